@@ -1,6 +1,8 @@
 // Small solid sections for the tests: rectangles, circles, lines and bars.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "quorextr/solid/solid.h"
 #include "quorextr/solid/solidlaw.h"
 
@@ -12,7 +14,7 @@ namespace solid_test {
 inline Solid_Material_Rec *Steel(double f = 235.0, double eps_u = 0.0)
 {
     Solid_Bilinear_Law_Rec p{};
-    Solid_Bilinear_Law(210000.0, f, eps_u, 0.0, &p);
+    EXPECT_EQ(Solid_Bilinear_Law(210000.0, f, eps_u, 0.0, &p), 1);
     return Solid_New_Material(1, 2, "S", &p);
 }
 
@@ -30,14 +32,14 @@ inline Solid_Group_Rec *Add_Polygon(Solid_Section_Rec *s, Solid_Material_Rec *m,
     std::vector<Solid_Node_Rec *> nodes;
     for (auto [y, z] : pts) {
         nodes.push_back(Solid_New_Node(0, y, z));
-        Solid_Add_Node(s, nodes.back());
+        EXPECT_EQ(Solid_Add_Node(s, nodes.back()), 1);
     }
     for (size_t i = 0; i < nodes.size(); ++i) {
         Solid_Edge_Rec *e = Solid_New_Edge(0, nodes[i], nodes[(i + 1) % nodes.size()], 0.0);
-        Solid_Add_Edge(s, e);
-        Solid_Group_Add_Edge(g, e);
+        EXPECT_EQ(Solid_Add_Edge(s, e), 1);
+        EXPECT_EQ(Solid_Group_Add_Edge(g, e), 1);
     }
-    Solid_Add_Group(s, g);
+    EXPECT_EQ(Solid_Add_Group(s, g), 1);
     return g;
 }
 
@@ -56,10 +58,10 @@ inline Solid_Group_Rec *Add_Rectangle(Solid_Section_Rec *s, Solid_Material_Rec *
 inline Solid_Group_Rec *Add_Bar(Solid_Section_Rec *s, Solid_Material_Rec *m, double y, double z, double area)
 {
     Solid_Node_Rec *n = Solid_New_Node(0, y, z);
-    Solid_Add_Node(s, n);
+    EXPECT_EQ(Solid_Add_Node(s, n), 1);
     Solid_Group_Rec *g = Solid_New_Point_Group(0, m);
     Solid_Group_Add_Point(g, n, area);
-    Solid_Add_Group(s, g);
+    EXPECT_EQ(Solid_Add_Group(s, g), 1);
     return g;
 }
 
@@ -67,7 +69,7 @@ inline Solid_Group_Rec *Add_Bar(Solid_Section_Rec *s, Solid_Material_Rec *m, dou
 inline Solid_Section_Rec *Section_With(Solid_Material_Rec *m)
 {
     Solid_Section_Rec *s = Solid_New_Section(1, 0);
-    Solid_Add_Material(s, m);
+    EXPECT_EQ(Solid_Add_Material(s, m), 1);
     return s;
 }
 

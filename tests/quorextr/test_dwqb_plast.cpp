@@ -173,7 +173,7 @@ struct Plastic_Law {
     Plastic_Law()
     {
         const double f = 23.5 / 1.1;
-        Solid_Bilinear_Law(21000, f, 150, f * 0.006666666666666667, &law);
+        EXPECT_EQ(Solid_Bilinear_Law(21000, f, 150, f * 0.006666666666666667, &law), 1);
         sigma_u = law.betaZ + law.steigung * (law.epsu - law.epsZ);
     }
 };
@@ -220,7 +220,7 @@ TEST(DwqbPlast, PlasticModuliOfAnIpe300PlateModelThroughTheSolver)
     Solid_Section_Rec *model = DWQB_Build_Solid_Model(&L.law, 0, 0);
     ASSERT_NE(model, nullptr);
     const double axes[3] = {0.5, -0.25, 0.125};
-    Solid_Set_Axes(model, axes[0], axes[1], axes[2], 0);
+    ASSERT_EQ(Solid_Set_Axes(model, axes[0], axes[1], axes[2], 0), 1);
     Expect_Block_Pairs(model, L.sigma_u, 0, 0,
                        {{"about y", 0, 602.099, 0, 0}, {"about z", M_PI / 2, 123.886, 0, 0}});
     // the section's own calculation axes are left as they were

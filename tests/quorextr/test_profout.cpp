@@ -322,14 +322,14 @@ TEST_F(Prof_Outline, Circle)
     EXPECT_EQ(y0, -5);
     EXPECT_EQ(z1, 5);
     double y, z, r;
-    Prof_Outline_Get_Point(0, 0, 6, &y, &z, &r); // 6·15° = 90°
+    ASSERT_EQ(Prof_Outline_Get_Point(0, 0, 6, &y, &z, &r), 1); // 6·15° = 90°
     EXPECT_NEAR(y, 0, 1e-8);
     EXPECT_NEAR(z, 5, 1e-12);
     Prof_Outline_Circle(10, 1);
     EXPECT_EQ(Prof_Outline_Loop_Size(0, 0), 60);
     Prof_Outline_Circle(10, 2);
     EXPECT_EQ(Prof_Outline_Loop_Size(0, 0), 2);
-    Prof_Outline_Get_Point(0, 0, 1, &y, &z, &r);
+    ASSERT_EQ(Prof_Outline_Get_Point(0, 0, 1, &y, &z, &r), 1);
     EXPECT_NEAR(y, -5, 1e-8);
     EXPECT_EQ(r, -5);
 }

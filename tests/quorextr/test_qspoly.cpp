@@ -122,7 +122,7 @@ TEST(Polygon_Properties, EquivalentRectangle)
     // h = sqrt(A·sqrt(I_1/I_2)), w = A/h.
     Polygon l = L_Shape();
     double w, h, phi;
-    Qsect_Polygon_Equivalent_Rectangle(l.n(), l.x.data(), l.y.data(), &w, &h, &phi);
+    ASSERT_EQ(Qsect_Polygon_Equivalent_Rectangle(l.n(), l.x.data(), l.y.data(), &w, &h, &phi), 0);
     const double root = std::sqrt(550000.0 * 550000.0 + 450000.0 * 450000.0);
     const double I_1 = 962500 + root, I_2 = 962500 - root;
     const double h_expected = std::sqrt(1500 * std::sqrt(I_1 / I_2));
@@ -134,7 +134,7 @@ TEST(Polygon_Properties, EquivalentRectangle)
 
     // A square has equal moments and no product moment: angle 0, its own sides.
     Polygon s = Rectangle(5, 5);
-    Qsect_Polygon_Equivalent_Rectangle(s.n(), s.x.data(), s.y.data(), &w, &h, &phi);
+    ASSERT_EQ(Qsect_Polygon_Equivalent_Rectangle(s.n(), s.x.data(), s.y.data(), &w, &h, &phi), 0);
     EXPECT_EQ(phi, 0);
     EXPECT_NEAR(w, 5, 1e-12);
     EXPECT_NEAR(h, 5, 1e-12);
@@ -144,7 +144,7 @@ TEST(Polygon_Properties, NoVertices)
 {
     const double x[2] = {1, 2}, y[2] = {3, 4};
     double x_c = 7, y_c = 7;
-    Qsect_Polygon_Centroid(0, x, y, &x_c, &y_c);
+    ASSERT_EQ(Qsect_Polygon_Centroid(0, x, y, &x_c, &y_c), 0);
     EXPECT_TRUE(std::isnan(x_c) && std::isnan(y_c));
     EXPECT_EQ(Qsect_Polygon_Area(0, x, y), 0);
     EXPECT_EQ(Qsect_Polygon_Perimeter(0, x, y), 0);
@@ -153,7 +153,7 @@ TEST(Polygon_Properties, NoVertices)
     EXPECT_EQ(Qsect_Polygon_Area(2, x, y), 0);
     EXPECT_EQ(Qsect_Polygon_Moment_XY(2, x, y), 0);
     double px[2] = {1, 2}, py[2] = {3, 4}, w = 0, h = 0, phi = 0;
-    Qsect_Polygon_Equivalent_Rectangle(0, px, py, &w, &h, &phi);
+    ASSERT_EQ(Qsect_Polygon_Equivalent_Rectangle(0, px, py, &w, &h, &phi), 0);
     EXPECT_TRUE(std::isnan(w) && std::isnan(h) && std::isnan(phi));
     EXPECT_EQ(px[0], 1);
 }

@@ -30,7 +30,7 @@ struct RC_Section {
         Solid_Material_Rec *c = Predefined("C30/37");
         Solid_Material_Rec *st = Predefined("BSt 500 S");
         s = Section_With(c);
-        Solid_Add_Material(s, st);
+        EXPECT_EQ(Solid_Add_Material(s, st), 1);
         Add_Rectangle(s, c, 0.3, 0.5);
         Add_Bar(s, st, 0.0, -0.2, 0.002)->option = 1; // scalable reinforcement
     }
@@ -58,13 +58,13 @@ TEST(SolidDesign, BoundsGovern)
     // Even three times the bars carry less than 3 x 352 kNm: status 2 at the highest factor.
     const Solid_Forces_Rec big = {0.0, -3.0 * Hand_Moment(0.002), 0.0, 0.0};
     const Solid_Design_Rec d1 = {0.0, 1.5, 0.002, 1.0};
-    Solid_Design_Reinforcement(rc.s, &big, &d1, nullptr, &r);
+    ASSERT_EQ(Solid_Design_Reinforcement(rc.s, &big, &d1, nullptr, &r), 1);
     EXPECT_EQ(r.design_status, 2);
     EXPECT_EQ(r.factor, 1.5);
     // A small moment that the lowest factor 1.0 already carries: status 1.
     const Solid_Forces_Rec small = {0.0, -0.5 * Hand_Moment(0.002), 0.0, 0.0};
     const Solid_Design_Rec d2 = {1.0, 2.0, 0.002, 1.0};
-    Solid_Design_Reinforcement(rc.s, &small, &d2, nullptr, &r);
+    ASSERT_EQ(Solid_Design_Reinforcement(rc.s, &small, &d2, nullptr, &r), 1);
     EXPECT_EQ(r.design_status, 1);
     EXPECT_NEAR(r.factor, 1.0, 0.002);
     // Safety from the steel strain: 1.5 per mille gives 2.1 - 1.5 * 7/60 = 1.925.
@@ -81,7 +81,7 @@ TEST(SolidDesign, FactorColumnOfTheJacobianIsTheDerivativeInLnX)
     const Solid_Forces_Rec T = {0.0, -Hand_Moment(0.0018), 0.0, 0.0};
     const Solid_Design_Rec design = {0.1, 3.0, 0.002, 1.0};
     Solid_Design_Result_Rec r{};
-    Solid_Design_Reinforcement(rc.s, &T, &design, nullptr, &r);
+    ASSERT_EQ(Solid_Design_Reinforcement(rc.s, &T, &design, nullptr, &r), 1);
     double target[4] = {0.0, -1.0, 0.0, 0.0};
     Solid_Solver_State_Rec &S = solid_solver_state;
     S.section = rc.s;

@@ -46,12 +46,12 @@ TEST(SolidExtremes, UtilisationOfTheStrainLimits)
     // Inside the fully compressed domain the utilisation stays below 1.
     Solid_Utilisation_Rec u{};
     const Solid_Strain_Plane_Rec inside = {0.0, -1.0, 0.0, 0.0};
-    Solid_Strain_Utilisation(s, &inside, &u);
+    ASSERT_EQ(Solid_Strain_Utilisation(s, &inside, &u), 1);
     EXPECT_GT(u.highest_positive, 0.0);
     EXPECT_LT(u.highest_positive, 1.0);
     Solid_Strain_Extremes_Rec x{};
     const Solid_Strain_Plane_Rec p = {-M_PI / 2, 0.0, 10.0, 0.0}; // eps = -10 z
-    Solid_Strain_Extremes(s, &p, &x);
+    ASSERT_EQ(Solid_Strain_Extremes(s, &p, &x), 1);
     EXPECT_NEAR(x.lo1, -2.5, 1e-12);
     EXPECT_NEAR(x.hi1, 2.5, 1e-12);
     EXPECT_NEAR(x.lo2, 2.0, 1e-12);
@@ -96,10 +96,10 @@ TEST(SolidExtremes, NeutralAxis)
     EXPECT_NEAR(na[0], M_PI / 2, 1e-15);
     EXPECT_NEAR(na[1], 0.5, 1e-15);
     const Solid_Strain_Plane_Rec flat = {0.0, 1.0, 0.0, 0.0};
-    Solid_Strain_Plane_Neutral_Axis(s, &flat, na);
+    ASSERT_EQ(Solid_Strain_Plane_Neutral_Axis(s, &flat, na), 1);
     EXPECT_EQ(na[1], 1e10);
     const Solid_Strain_Plane_Rec steep = {0.0, 1e12, 1.0, 0.0};
-    Solid_Strain_Plane_Neutral_Axis(s, &steep, na);
+    ASSERT_EQ(Solid_Strain_Plane_Neutral_Axis(s, &steep, na), 1);
     EXPECT_EQ(na[1], -1e10);
     EXPECT_EQ(Solid_Strain_Plane_Neutral_Axis(nullptr, &p, na), 0);
     Solid_Free_Section(s);

@@ -105,8 +105,8 @@ TEST(SolidIntegration, CircleHoleLinesAndBars)
         Solid_Section_Rec *s = Section_With(m);
         const double R = 0.1, yc = 0.3, zc = -0.2, e0 = 0.2, k = 1.5, A = M_PI * R * R;
         Solid_Node_Rec *n = Solid_New_Node(0, yc, zc);
-        Solid_Add_Node(s, n);
-        Solid_Add_Group(s, Solid_New_Circle_Group(0, m, n, R));
+        ASSERT_EQ(Solid_Add_Node(s, n), 1);
+        ASSERT_EQ(Solid_Add_Group(s, Solid_New_Circle_Group(0, m, n, R)), 1);
         Solid_Forces_Rec f = Forces(s, {0.0, e0, k, 0.0});
         const double N = E * (e0 + k * yc) * A;
         EXPECT_NEAR(f.N, N, 1e-9 * N);
@@ -116,14 +116,14 @@ TEST(SolidIntegration, CircleHoleLinesAndBars)
         // Fully plastic (kind 0 exactly): N = fy A; a negative radius subtracts the same.
         f = Forces(s, {0.0, 5.0, 0.0, 0.0});
         EXPECT_NEAR(f.N, 235000.0 * A, 1e-9 * 235000.0 * A);
-        Solid_Set_Circle_Radius(Solid_Group_At(s, 0), -R);
+        ASSERT_EQ(Solid_Set_Circle_Radius(Solid_Group_At(s, 0), -R), 1);
         EXPECT_NEAR(Forces(s, {0.0, 5.0, 0.0, 0.0}).N, -235000.0 * A, 1e-9 * 235000.0 * A);
         // Half plastic: strain from -5 to +5 over the diameter: N = 0 by symmetry, Mz = -fy 4 R³/3.
-        Solid_Set_Circle_Radius(Solid_Group_At(s, 0), R);
+        ASSERT_EQ(Solid_Set_Circle_Radius(Solid_Group_At(s, 0), R), 1);
         Solid_Section_Rec *c = Section_With(Steel());
         Solid_Node_Rec *o = Solid_New_Node(0, 0, 0);
-        Solid_Add_Node(c, o);
-        Solid_Add_Group(c, Solid_New_Circle_Group(0, Solid_Material_At(c, 0), o, R));
+        ASSERT_EQ(Solid_Add_Node(c, o), 1);
+        ASSERT_EQ(Solid_Add_Group(c, Solid_New_Circle_Group(0, Solid_Material_At(c, 0), o, R)), 1);
         f = Forces(c, {0.0, 0.0, 1e6, 0.0});
         EXPECT_NEAR(f.N, 0.0, 1e-6);
         EXPECT_NEAR(f.Mz, -235000.0 * 4 * R * R * R / 3, 1e-3 * 235000.0 * 4 * R * R * R / 3);
@@ -151,13 +151,13 @@ TEST(SolidIntegration, CircleHoleLinesAndBars)
         Solid_Section_Rec *s = Section_With(Steel());
         Solid_Material_Rec *st = Solid_Material_At(s, 0);
         Solid_Node_Rec *a = Solid_New_Node(0, 0.0, -0.1), *b2 = Solid_New_Node(0, 0.3, 0.2);
-        Solid_Add_Node(s, a);
-        Solid_Add_Node(s, b2);
+        ASSERT_EQ(Solid_Add_Node(s, a), 1);
+        ASSERT_EQ(Solid_Add_Node(s, b2), 1);
         Solid_Edge_Rec *e = Solid_New_Edge(0, b2, a, 0.0);
-        Solid_Add_Edge(s, e);
+        ASSERT_EQ(Solid_Add_Edge(s, e), 1);
         Solid_Group_Rec *g = Solid_New_Line_Group(0, st);
         Solid_Group_Add_Line(g, e, 0.01);
-        Solid_Add_Group(s, g);
+        ASSERT_EQ(Solid_Add_Group(s, g), 1);
         // eps = 1 + 4 y: elastic up to y = 0.03, plastic beyond; N = t L/0.3 int sigma dy.
         const double L = std::hypot(0.3, 0.3), t = 0.01, ey = 235000.0 / E;
         const double y1 = (ey - 1.0) / 4.0;
@@ -178,34 +178,34 @@ TEST(SolidIntegration, TangentMatchesDifferencesOfTheForces)
     Solid_Section_Rec *s = Section_With(m);
     Add_Rectangle(s, m, 0.3, 0.5, 0.05, 0.1);
     Solid_Material_Rec *st = Steel(500.0);
-    Solid_Add_Material(s, st);
+    ASSERT_EQ(Solid_Add_Material(s, st), 1);
     Add_Bar(s, st, -0.1, 0.3, 0.001);
     // A steel tube wall as a line and a round bar as a circle, both crossing the yield strain.
     Solid_Node_Rec *a = Solid_New_Node(0, -0.3, -0.2), *b = Solid_New_Node(0, 0.3, 0.4);
-    Solid_Add_Node(s, a);
-    Solid_Add_Node(s, b);
+    ASSERT_EQ(Solid_Add_Node(s, a), 1);
+    ASSERT_EQ(Solid_Add_Node(s, b), 1);
     Solid_Edge_Rec *e = Solid_New_Edge(0, a, b, 0.0);
-    Solid_Add_Edge(s, e);
+    ASSERT_EQ(Solid_Add_Edge(s, e), 1);
     Solid_Group_Rec *lg = Solid_New_Line_Group(0, st);
     Solid_Group_Add_Line(lg, e, 0.01);
-    Solid_Add_Group(s, lg);
+    ASSERT_EQ(Solid_Add_Group(s, lg), 1);
     Solid_Node_Rec *centre = Solid_New_Node(0, 0.2, -0.1);
-    Solid_Add_Node(s, centre);
-    Solid_Add_Group(s, Solid_New_Circle_Group(0, st, centre, 0.05));
+    ASSERT_EQ(Solid_Add_Node(s, centre), 1);
+    ASSERT_EQ(Solid_Add_Group(s, Solid_New_Circle_Group(0, st, centre, 0.05)), 1);
     const Solid_Strain_Plane_Rec p = {0.7, -0.8, 8.0, 0.0};
     Solid_Result_Rec K{};
     ASSERT_EQ(Solid_Integrate_Tangent(s, &p, 1.0, &K), 1);
     // Components x = (e0, ky, kz); plane back from components after a small step.
     Solid_Plane_Components_Rec c{};
-    Solid_Plane_To_Components(&p, &c);
+    ASSERT_EQ(Solid_Plane_To_Components(&p, &c), 1);
     const double h = 1e-6;
     for (int j = 0; j < 3; ++j) {
         Solid_Plane_Components_Rec a = c, b = c;
         (&a.e0)[j] += h;
         (&b.e0)[j] -= h;
         Solid_Strain_Plane_Rec pa{}, pb{};
-        Solid_Plane_From_Components(&a, &pa);
-        Solid_Plane_From_Components(&b, &pb);
+        ASSERT_EQ(Solid_Plane_From_Components(&a, &pa), 1);
+        ASSERT_EQ(Solid_Plane_From_Components(&b, &pb), 1);
         const Solid_Forces_Rec fa = Forces(s, pa), fb = Forces(s, pb);
         const double d[3] = {(fa.N - fb.N) / (2 * h), (fa.My - fb.My) / (2 * h), (fa.Mz - fb.Mz) / (2 * h)};
         for (int i = 0; i < 3; ++i)
@@ -220,23 +220,23 @@ TEST(SolidIntegration, GlobalFactorsAndWeights)
     Solid_Section_Rec *s = Section_With(m);
     Add_Rectangle(s, m, 0.2, 0.4, 0.1, 0.0);
     const double f1101[4] = {1, 1, 0, 1};
-    Solid_Set_Global_Factors(f1101);
+    ASSERT_EQ(Solid_Set_Global_Factors(f1101), 1);
     Solid_Result_Rec K{};
     const Solid_Strain_Plane_Rec p = {0.3, 0.2, 1.0, 0.0};
-    Solid_Integrate_Tangent(s, &p, 1.0, &K);
-    Solid_Set_Global_Factors(nullptr);
+    ASSERT_EQ(Solid_Integrate_Tangent(s, &p, 1.0, &K), 1);
+    ASSERT_EQ(Solid_Set_Global_Factors(nullptr), 1);
     EXPECT_EQ(K.v[2], 0.0);
     for (int j = 0; j < 4; ++j) EXPECT_EQ(Solid_K(K, j, 2), j == 1 ? 1e-6 : 0.0);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Solid_K(K, 1, i), i == 2 ? 1e-6 : 0.0);
     // The factor scales only groups of type-2 lines with an option word.
     const Solid_Forces_Rec f1 = Forces(s, {0.0, 0.5, 0.0, 0.0});
     Solid_Forces_Rec f3{};
-    Solid_Integrate(s, &p, 3.0, &f3);
+    ASSERT_EQ(Solid_Integrate(s, &p, 3.0, &f3), 1);
     Solid_Strain_Plane_Rec pu = {0.0, 0.5, 0.0, 0.0};
-    Solid_Integrate(s, &pu, 3.0, &f3);
+    ASSERT_EQ(Solid_Integrate(s, &pu, 3.0, &f3), 1);
     EXPECT_DOUBLE_EQ(f3.N, f1.N);
     Solid_Group_At(s, 0)->option = 1;
-    Solid_Integrate(s, &pu, 3.0, &f3);
+    ASSERT_EQ(Solid_Integrate(s, &pu, 3.0, &f3), 1);
     EXPECT_NEAR(f3.N, 3.0 * f1.N, 1e-9 * f1.N);
     Solid_Free_Section(s);
 }
@@ -247,7 +247,7 @@ TEST(SolidIntegration, PreStrainInitialStrainAndSecondaryLine)
     // Pre-strain 0.3 of the line: eps = 0.2 + 0.3 everywhere, N = E 0.5 A.
     {
         Solid_Bilinear_Law_Rec p{};
-        Solid_Bilinear_Law(210000.0, 235.0, 0.0, 0.0, &p);
+        ASSERT_EQ(Solid_Bilinear_Law(210000.0, 235.0, 0.0, 0.0, &p), 1);
         p.epsV = 0.3;
         Solid_Material_Rec *m = Solid_New_Material(1, 2, nullptr, &p);
         Solid_Section_Rec *s = Section_With(m);
@@ -268,10 +268,10 @@ TEST(SolidIntegration, PreStrainInitialStrainAndSecondaryLine)
         const int saved = Solid_Set_Global_Flags(0);
         Solid_Set_Global_Flags(0x10000);
         const Solid_Initial_Strain_Rec gi = {0.4, 0.0, 1.5, 0x10000, 0};
-        Solid_Set_Group_Initial_Strain(g, &gi);
+        ASSERT_EQ(Solid_Set_Group_Initial_Strain(g, &gi), 1);
         const Solid_Options_Rec opt = {0x2000, 0, 0.0};
-        Solid_Set_Analysis_Option(s, &opt);
-        Solid_Prepare(s, 0);
+        ASSERT_EQ(Solid_Set_Analysis_Option(s, &opt), 1);
+        ASSERT_EQ(Solid_Prepare(s, 0), 1);
         EXPECT_EQ(Solid_Has_Initial_Strains(s), 1);
         const double Iy = b * h * h * h / 12, w = 0.5;
         const Solid_Forces_Rec f = Forces(s, {0.0, 0.3, 0.0, w});
@@ -281,7 +281,7 @@ TEST(SolidIntegration, PreStrainInitialStrainAndSecondaryLine)
         EXPECT_NEAR(f.W, 0.4 * N + 1.5 * My, 1e-9 * E * A);
         // Without the section option the plane's w changes nothing.
         const Solid_Options_Rec none = {0, 0, 0.0};
-        Solid_Set_Analysis_Option(s, &none);
+        ASSERT_EQ(Solid_Set_Analysis_Option(s, &none), 1);
         EXPECT_NEAR(Forces(s, {0.0, 0.3, 0.0, w}).N, E * A * 0.3, 1e-9 * E * A);
         Solid_Set_Global_Flags(saved);
         Solid_Free_Section(s);
@@ -291,8 +291,8 @@ TEST(SolidIntegration, PreStrainInitialStrainAndSecondaryLine)
         Solid_Material_Rec *m = Steel(355.0);
         Solid_Material_Rec *sec = Steel(235.0);
         Solid_Section_Rec *s = Section_With(sec);
-        Solid_Add_Material(s, m);
-        Solid_Set_Secondary_Material(m, sec, -1.0);
+        ASSERT_EQ(Solid_Add_Material(s, m), 1);
+        ASSERT_EQ(Solid_Set_Secondary_Material(m, sec, -1.0), 1);
         Add_Rectangle(s, m, b, h);
         EXPECT_NEAR(Forces(s, {0.0, 5.0, 0.0, 0.0}).N, (355000.0 - 235000.0) * A, 1e-6);
         Solid_Free_Section(s);
@@ -317,14 +317,14 @@ TEST(SolidAreaValues, RectangleOffsetAndTurned)
     EXPECT_NEAR(a.I2, h * b * b * b / 12, 1e-12);
     EXPECT_NEAR(a.angle, 0.0, 1e-12);
     Solid_Area_Values_Rec l1{};
-    Solid_Area_Values(s, solid_sel_all, 1, &l1);
+    ASSERT_EQ(Solid_Area_Values(s, solid_sel_all, 1, &l1), 1);
     EXPECT_EQ(l1.Ivv, 0.0);
     EXPECT_EQ(l1.I1, 0.0);
-    Solid_Area_Values(s, solid_sel_type1, 0, &l1); // steel is type 2: nothing selected
+    ASSERT_EQ(Solid_Area_Values(s, solid_sel_type1, 0, &l1), 1); // steel is type 2: nothing selected
     EXPECT_EQ(l1.A, 0.0);
     // Axes turned by 30 degrees: the principal moments stay, the angle is -30 degrees.
-    Solid_Set_Axes(s, yc, zc, M_PI / 6, 0);
-    Solid_Area_Values(s, solid_sel_all, 0, &a);
+    ASSERT_EQ(Solid_Set_Axes(s, yc, zc, M_PI / 6, 0), 1);
+    ASSERT_EQ(Solid_Area_Values(s, solid_sel_all, 0, &a), 1);
     EXPECT_NEAR(a.uc, 0.0, 1e-12);
     EXPECT_NEAR(a.I1, b * h * h * h / 12, 1e-12);
     EXPECT_NEAR(a.I2, h * b * b * b / 12, 1e-12);

@@ -118,7 +118,7 @@ TEST(SolidLaw, BilinearLawOfS235AndItsSegments)
     EXPECT_NEAR(s, 235000.0 + k * 10.0, 1e-6);
     // Class 2 excluded by option bit 0x4: no continuation.
     opt.option = 0x5;
-    Solid_Prepare_Material_Law(m, &opt);
+    ASSERT_EQ(Solid_Prepare_Material_Law(m, &opt), 1);
     EXPECT_EQ(m->n_segments, 3);
     Solid_Free_Material(m);
 }
@@ -126,18 +126,18 @@ TEST(SolidLaw, BilinearLawOfS235AndItsSegments)
 TEST(SolidLaw, HardeningIsClampedAndReachesFAtTheUltimateStrain)
 {
     Solid_Bilinear_Law_Rec p{}, q{};
-    Solid_Bilinear_Law(210000.0, 235.0, 20.0, -5.0, &p);
-    Solid_Bilinear_Law(210000.0, 235.0, 20.0, 0.0, &q);
+    ASSERT_EQ(Solid_Bilinear_Law(210000.0, 235.0, 20.0, -5.0, &p), 1);
+    ASSERT_EQ(Solid_Bilinear_Law(210000.0, 235.0, 20.0, 0.0, &q), 1);
     EXPECT_DOUBLE_EQ(p.steigung, 0.0);
     EXPECT_DOUBLE_EQ(p.epsZ, q.epsZ);
-    Solid_Bilinear_Law(210000.0, 360.0, 20.0, 1e9, &p);
+    ASSERT_EQ(Solid_Bilinear_Law(210000.0, 360.0, 20.0, 1e9, &p), 1);
     EXPECT_DOUBLE_EQ(p.steigung, 0.9999 * 210000.0);
     // With E_h = 2100: fy + E_h (eps_u - eps_y) = f at eps_u = 20 per mille.
-    Solid_Bilinear_Law(210000.0, 360.0, 20.0, 2100.0, &p);
+    ASSERT_EQ(Solid_Bilinear_Law(210000.0, 360.0, 20.0, 2100.0, &p), 1);
     EXPECT_NEAR(p.betaZ + p.steigung * (20.0 - p.epsZ), 360000.0, 1e-6);
     Solid_Material_Rec *m = Solid_New_Material(1, 2, nullptr, &p);
     double s = 0;
-    Solid_Material_Stress(m, 20.0, &s);
+    ASSERT_EQ(Solid_Material_Stress(m, 20.0, &s), 1);
     EXPECT_NEAR(s, 360000.0, 1e-6);
     Solid_Free_Material(m);
 }
@@ -152,9 +152,9 @@ TEST(SolidLaw, ClassesPreStrainAndLawKinds)
     EXPECT_EQ(Solid_Material_Strain_Limits(m, &lo, &hi), 1); // type 3 with negative epsu
     EXPECT_EQ(hi, solid_no_limit);
     Solid_Options_Rec opt = {0x1000, 0, 0.0};
-    Solid_Prepare_Material_Law(m, &opt);
+    ASSERT_EQ(Solid_Prepare_Material_Law(m, &opt), 1);
     EXPECT_EQ(m->pre_plane.strain, 0.0);
-    Solid_Prepare_Material_Law(m, nullptr);
+    ASSERT_EQ(Solid_Prepare_Material_Law(m, nullptr), 1);
     EXPECT_EQ(m->pre_plane.strain, 0.4);
     Solid_Free_Material(m);
 

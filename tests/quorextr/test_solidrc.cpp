@@ -52,14 +52,14 @@ TEST(SolidReinforced, PointStatesTakeOneSlotPerPointAndAreBounded)
     Solid_Material_Rec *m = Solid_Material_At(s, 0);
     // A line group of two lines: slots 0-3 (start and end of each); then a bar in slot 4.
     Solid_Node_Rec *n[3] = {Solid_New_Node(0, 0, 0), Solid_New_Node(0, 1, 0), Solid_New_Node(0, 2, 0)};
-    for (auto *x : n) Solid_Add_Node(s, x);
+    for (auto *x : n) ASSERT_EQ(Solid_Add_Node(s, x), 1);
     Solid_Group_Rec *g = Solid_New_Line_Group(0, m);
     for (int i = 0; i < 2; ++i) {
         Solid_Edge_Rec *e = Solid_New_Edge(0, n[i], n[i + 1], 0.0);
-        Solid_Add_Edge(s, e);
+        ASSERT_EQ(Solid_Add_Edge(s, e), 1);
         Solid_Group_Add_Line(g, e, 0.01);
     }
-    Solid_Add_Group(s, g);
+    ASSERT_EQ(Solid_Add_Group(s, g), 1);
     Add_Bar(s, m, 5.0, 0.0, 0.001);
     Solid_Section_State_Rec st{};
     const Solid_Strain_Plane_Rec p = {0.0, 0.0, 0.1, 0.0}; // eps = 0.1 y
@@ -69,14 +69,14 @@ TEST(SolidReinforced, PointStatesTakeOneSlotPerPointAndAreBounded)
     EXPECT_NEAR(st.stress[4], 210000.0 * 0.5, 1e-6);
     // A circle of radius 0.1 adds 32 points at the radius of the 32-gon of equal area, 0.10032.
     Solid_Node_Rec *c = Solid_New_Node(0, 0, 0);
-    Solid_Add_Node(s, c);
-    Solid_Add_Group(s, Solid_New_Circle_Group(0, m, c, 0.1));
+    ASSERT_EQ(Solid_Add_Node(s, c), 1);
+    ASSERT_EQ(Solid_Add_Group(s, Solid_New_Circle_Group(0, m, c, 0.1)), 1);
     const Solid_Strain_Plane_Rec unit = {0.0, 0.0, 1.0, 0.0};
     ASSERT_EQ(Solid_Point_States(s, &unit, &st), 1);
     EXPECT_NEAR(st.strain[5], 0.1 * std::sqrt((M_PI / 16) / std::sin(M_PI / 16)), 1e-15);
     EXPECT_NEAR(st.strain[5], 0.10032, 1e-5);
     // Beyond 256 points the states fail and nothing is written past the record.
-    for (int i = 0; i < 8; ++i) Solid_Add_Group(s, Solid_New_Circle_Group(0, m, c, 0.1));
+    for (int i = 0; i < 8; ++i) ASSERT_EQ(Solid_Add_Group(s, Solid_New_Circle_Group(0, m, c, 0.1)), 1);
     EXPECT_EQ(Solid_Point_States(s, &unit, &st), 0);
     Solid_Free_Section(s);
 }
@@ -131,7 +131,7 @@ TEST(SolidReinforced, CurrentSectionRequests)
     Solid_Section_Rec *s = RC_Rectangle();
     Solid_Request_Result_Rec r{};
     EXPECT_EQ(Solid_Clear_Current_Section(), 0);
-    Solid_Set_Current_Section(s, 1, 1);
+    ASSERT_EQ(Solid_Set_Current_Section(s, 1, 1), 1);
     // Request 3: the ultimate state of My = -1 (as in the hand calculation above, lambda = 352.1 kNm).
     const double v[8] = {0.0, -1.0, 0.0, 0.0, 0, 0, 0, 0};
     ASSERT_EQ(Solid_Current_Request(3, v, &r), 1);
@@ -145,7 +145,7 @@ TEST(SolidReinforced, CurrentSectionRequests)
     EXPECT_NEAR(r.state.extremes[2], 0.0, 1e-12);
     // Forces beyond the resistance: the cleared block.
     const double big[8] = {0.0, -1000.0, 0.0, 0.0, 0, 0, 0, 0};
-    Solid_Current_Request(2, big, &r);
+    ASSERT_EQ(Solid_Current_Request(2, big, &r), 1);
     EXPECT_EQ(r.state.load_factor, 0.0);
     EXPECT_EQ(r.state.My, 0.0);
     // Request 4, the design: not available, it fails with the cleared block

@@ -156,7 +156,7 @@ TEST(SolidUltimate, ReinforcedConcreteRectangleReachesTheHandMoment)
     Solid_Material_Rec *c = Predefined("C30/37");
     Solid_Material_Rec *st = Predefined("BSt 500 S");
     Solid_Section_Rec *s = Section_With(c);
-    Solid_Add_Material(s, st);
+    ASSERT_EQ(Solid_Add_Material(s, st), 1);
     Add_Rectangle(s, c, b, 0.5);
     Add_Bar(s, st, 0.0, -0.2, As);
     const Solid_Forces_Rec T = {0.0, -1.0, 0.0, 0.0};
@@ -176,7 +176,7 @@ TEST(SolidUltimate, LimitStateStartRules)
     ASSERT_EQ(Solid_Limit_State_Start(r.s, &compression, &d, 1.0, 0.0, 0.0), 1);
     EXPECT_EQ(d.d, 1.0);
     const Solid_Forces_Rec moment = {0.0, 5.0, 0.0, 0.0};
-    Solid_Limit_State_Start(r.s, &moment, &d, 1.0, 0.0, 0.0);
+    ASSERT_EQ(Solid_Limit_State_Start(r.s, &moment, &d, 1.0, 0.0, 0.0), 1);
     EXPECT_EQ(d.d, 16.0);
 }
 

@@ -783,7 +783,9 @@ int Qsect_Build_Section_Model(const double *placement, const Sclass_Section_Rec 
         float r[PROFIL_VALUES] = {};
         char status[5] = {};
         if (code == 11 || code == 12) {
-            Prof_Lookup_Values(key.name, r, status);
+            // The type code was read from the same source, so the profile is
+            // there; a lookup that failed all the same leaves r zero.
+            (void)Prof_Lookup_Values(key.name, r, status);
             if (code == 11) {
                 if (key.mirror == '-')
                     Bar_Key(key, 1, r[0], r[1], &force_kind);
@@ -801,8 +803,8 @@ int Qsect_Build_Section_Model(const double *placement, const Sclass_Section_Rec 
                 // the profile is turned
                 std::memcpy(key.values, c.values, sizeof key.values);
             } else {
-                Prof_Lookup_Values(key.name, r, status);
-                if (status[0] == 'E') Message(messages, "Profil nicht bekannt.");
+                if (Prof_Lookup_Values(key.name, r, status) <= 0 || status[0] == 'E')
+                    Message(messages, "Profil nicht bekannt.");
                 for (int i = 0; i < PROFIL_VALUES; ++i) key.values[i] = std::isfinite(r[i]) ? r[i] : 0.0f;
             }
         }

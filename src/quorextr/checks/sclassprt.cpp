@@ -376,7 +376,9 @@ int Sclass_Plate_Stresses_Design(const Sclass_Plate_Rec *plate, const Sclass_Pla
 {
     if (!plate || !forces || !out) return 0;
     Sclass_Plate_Rec p = *plate;
-    Grade_Steel_Calc_Design_Strengths(p.grade_key, 10 * p.t, p.gamma_M, p.limits);
+    // A grade outside the tables gives the fallback entry's strengths, which
+    // the lookups of the check use as well.
+    (void)Grade_Steel_Calc_Design_Strengths(p.grade_key, 10 * p.t, p.gamma_M, p.limits);
     return Sclass_Plate_Stresses(&p, forces, out);
 }
 

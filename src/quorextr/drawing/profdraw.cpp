@@ -52,7 +52,9 @@ int Prof_Model_Load_Engine(const Prof_Model_Rec *model)
 void Prof_Model_Build_Outline(Prof_Model_Rec *model)
 {
     if (!model) return;
-    Prof_Model_Load_Engine(model);
+    // A model the engine cannot take leaves its lines without segments, which
+    // are skipped below: the model then has no outline to draw.
+    (void)Prof_Model_Load_Engine(model);
     bool started = false;
     for (int i = 0; i < model->line_count; ++i) {
         Prof_Model_Line_Rec &l = *model->lines[i];
@@ -131,8 +133,8 @@ struct Screen_Frame {
     int Y(double v) const { return (int)((v - v_min) * s + y0); }
 };
 
-bool Start_Drawing(double u_min, double u_max, double v_min, double v_max, int x0, int y0, int x1, int y1,
-                   Screen_Frame *f)
+[[nodiscard]] bool Start_Drawing(double u_min, double u_max, double v_min, double v_max, int x0, int y0,
+                                 int x1, int y1, Screen_Frame *f)
 {
     const double W = u_max - u_min, H = v_max - v_min;
     if (!(W > 0) || !(H > 0)) return false;

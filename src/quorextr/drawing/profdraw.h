@@ -11,7 +11,7 @@
 // Loads the model into the thin-walled engine (the nodes in use, every line
 // with its thicknesses, end angles, radii and rise) and computes its section
 // values by the way that builds the plate outlines; the engine's status.
-int Prof_Model_Load_Engine(const Prof_Model_Rec *model);
+[[nodiscard]] int Prof_Model_Load_Engine(const Prof_Model_Rec *model);
 // The same, then the closed outline polygon of every plate and the model's
 // bounding box from all its points.
 void Prof_Model_Build_Outline(Prof_Model_Rec *model);

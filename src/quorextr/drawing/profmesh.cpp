@@ -41,14 +41,14 @@ std::vector<Point2> Loop(int a, int n)
     std::vector<Point2> pts(Prof_Outline_Loop_Size(a, n));
     for (size_t k = 0; k < pts.size(); ++k) {
         double rise;
-        Prof_Outline_Get_Point(a, n, (int)k, &pts[k].y, &pts[k].z, &rise);
+        (void)Prof_Outline_Get_Point(a, n, (int)k, &pts[k].y, &pts[k].z, &rise); // k lies inside the loop
     }
     return pts;
 }
 
 // Unit direction of the edge from point k to its successor; false for an
 // edge without length (d is then the difference itself).
-bool Direction(const std::vector<Point2> &pts, size_t k, double *dy, double *dz)
+[[nodiscard]] bool Direction(const std::vector<Point2> &pts, size_t k, double *dy, double *dz)
 {
     const Point2 &P = pts[k], &Q = pts[k + 1 < pts.size() ? k + 1 : 0];
     *dy = Q.y - P.y;
@@ -67,8 +67,9 @@ void Side_Faces(const Mesh &m, Vec P1, Vec P2, int a)
         const std::vector<Point2> pts = Loop(a, n);
         for (size_t k = 0; k < pts.size(); ++k) {
             const Point2 &P = pts[k], &Q = pts[k + 1 < pts.size() ? k + 1 : 0];
+            // an edge without length keeps its difference (0, 0) as direction
             double dy, dz;
-            Direction(pts, k, &dy, &dz);
+            (void)Direction(pts, k, &dy, &dz);
             std::fprintf(m.s, "4 %d 1\n", m.id);
             m.Vector(0.01 * m.Across(dy, dz));
             m.Vertex(0, m.At(P1, P), zero);
@@ -116,7 +117,8 @@ void Prof_Extrude_Mesh(Prof_Model_Rec *model, FILE *stream, int identifier, int 
     if (model) {
         Prof_Outline_Release();
         if (Prof_Outline_Chains_From_Model(model, mode) == 0) return;
-        Prof_Outline_Link_Chains(model, mode);
+        // the count of the linked set is read back below
+        (void)Prof_Outline_Link_Chains(model, mode);
     }
     const int count = Prof_Outline_Count();
     if (count < 1) return;

@@ -30,32 +30,36 @@ struct Prof_Outline_Rec {
 // From a line model: the number of outer outlines (0 for a null model or
 // when no chain was built). A build that cannot allocate one of its points
 // fails as a whole: it leaves the empty set and answers 0, the circle too.
-int Prof_Outline_Build_From_Model(Prof_Model_Rec *model, int mode);
+[[nodiscard]] int Prof_Outline_Build_From_Model(Prof_Model_Rec *model, int mode);
 // The chains along the plate faces; the number of chain slots used, 0 on failure.
-int Prof_Outline_Chains_From_Model(Prof_Model_Rec *model, int mode);
+[[nodiscard]] int Prof_Outline_Chains_From_Model(Prof_Model_Rec *model, int mode);
 // Joins the chains at the nodes into loops; the number of outer outlines.
-int Prof_Outline_Link_Chains(Prof_Model_Rec *model, int mode);
+[[nodiscard]] int Prof_Outline_Link_Chains(Prof_Model_Rec *model, int mode);
 
 // Building interface: Begin, then per loop Next_Loop, Add_Point ..., Close_Loop,
 // and finally Finish. Arc mode below 2 replaces arc edges by points at Close_Loop.
-int Prof_Outline_Begin(int loop_count, int arc_mode);
+// Begin: 1 done, 0 for a negative count or when no memory is left. Finish: the
+// number of outer outlines, 0 when a point was lost.
+[[nodiscard]] int Prof_Outline_Begin(int loop_count, int arc_mode);
 int Prof_Outline_Next_Loop(void);
 // Null when no loop is open.
 Prof_Outline_Point_Rec *Prof_Outline_Add_Point(double y, double z, double rise);
 // Orientation +1 makes the loop counter-clockwise, −1 clockwise, 0 keeps it.
 void Prof_Outline_Close_Loop(int orientation);
-int Prof_Outline_Finish(void);
+[[nodiscard]] int Prof_Outline_Finish(void);
 // One circular outline of the diameter: 24 points, 60 in mode 1, two half
 // circles in mode 2.
 void Prof_Outline_Circle(double diameter, int mode);
 
 int Prof_Outline_Count(void);
 double Prof_Outline_Total_Area(void);
-int Prof_Outline_Bounds(double *y_min, double *y_max, double *z_min, double *z_max);
+// Bounds and Get_Point: 1 done, 0 (nothing written) when there is no such
+// outline, loop or point.
+[[nodiscard]] int Prof_Outline_Bounds(double *y_min, double *y_max, double *z_min, double *z_max);
 int Prof_Outline_Hole_Count(int a);
 // Loop n of outer outline a: 0 the outer loop, 1 ... holes its holes.
 int Prof_Outline_Loop_Size(int a, int n);
-int Prof_Outline_Get_Point(int a, int n, int k, double *y, double *z, double *rise);
+[[nodiscard]] int Prof_Outline_Get_Point(int a, int n, int k, double *y, double *z, double *rise);
 void Prof_Outline_Release(void);
 
 // Area of a closed point list (last point repeating the first) with the

@@ -25,8 +25,8 @@ struct Plot_Frame {
     double Y(double z) const { return (z_max - z) * s + y0; }
 };
 
-bool Make_Frame(double y_min, double y_max, double z_min, double z_max, double x0, double y0, double x1,
-                double y1, Plot_Frame *f)
+[[nodiscard]] bool Make_Frame(double y_min, double y_max, double z_min, double z_max, double x0, double y0,
+                              double x1, double y1, Plot_Frame *f)
 {
     const double W = y_max - y_min, H = z_max - z_min;
     if (!(W > 0) || !(H > 0)) return false;
@@ -137,7 +137,7 @@ void Prof_Outline_Plot(FILE *stream, double x0, double y0, double x1, double y1)
             std::vector<double> y(m), z(m);
             for (int k = 0; k < m; ++k) {
                 double rise;
-                Prof_Outline_Get_Point(a, n, k, &y[k], &z[k], &rise);
+                (void)Prof_Outline_Get_Point(a, n, k, &y[k], &z[k], &rise); // k lies inside the loop
             }
             if (n == 0)
                 Settings(stream, " 50 104 156 104\n", " 20 33\n");

@@ -17,7 +17,7 @@ constexpr double far_pixel = 1e6;
 
 // The pixel of a position; false for one that is no number or too far out to
 // stand in an int.
-bool Pixel(double v, int &p)
+[[nodiscard]] bool Pixel(double v, int &p)
 {
     if (!(std::fabs(v) <= far_pixel)) return false;
     p = static_cast<int>(v);
@@ -26,8 +26,8 @@ bool Pixel(double v, int &p)
 
 struct Fit {
     int cx, cy, scale;
-    bool X(double y, int &x) const { return Pixel(cx + scale * y, x); }
-    bool Y(double z, int &y) const { return Pixel(cy + scale * z, y); }
+    [[nodiscard]] bool X(double y, int &x) const { return Pixel(cx + scale * y, x); }
+    [[nodiscard]] bool Y(double z, int &y) const { return Pixel(cy + scale * z, y); }
 };
 
 void Draw_Plates(const Fit &f, int n)

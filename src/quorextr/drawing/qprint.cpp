@@ -40,7 +40,8 @@ void Thin_Title(FILE *stream, const Qimport_Section_Rec *rec, int options)
 // The quadrilateral of a plate from a to b of thickness t (cm), corners
 // a - o, a + o, b + o, b - o with o = (t/2)·(Δz, -Δy)/L; false for a plate
 // of no length.
-bool Plate_Corners(const Qimport_Node_Item &a, const Qimport_Node_Item &b, double t, double y[4], double z[4])
+[[nodiscard]] bool Plate_Corners(const Qimport_Node_Item &a, const Qimport_Node_Item &b, double t,
+                                 double y[4], double z[4])
 {
     const double L = std::hypot(b.y - a.y, b.z - a.z);
     if (!(L > 0)) return false;

@@ -37,8 +37,10 @@ const char *Grade_Alu_Get_Alloy(int id);
 const char *Grade_Alu_Get_Temper(int id);
 int Grade_Alu_Is_Class_B(int id);
 
-int Grade_Alu_Put_User(const Grade_Alu_Rec *alloy);
-int Grade_Alu_Remove_User(int id);
+// The stored id (bit 0x8000 set), 0 for a null alloy or when no memory is left.
+[[nodiscard]] int Grade_Alu_Put_User(const Grade_Alu_Rec *alloy);
+// 1 done (removed), 0 when there is no such user alloy.
+[[nodiscard]] int Grade_Alu_Remove_User(int id);
 void Grade_Alu_Clear_User(void);
 int Grade_Alu_Count_User(void);
 const Grade_Alu_Rec *Grade_Alu_Get_User(int position);

@@ -27,11 +27,14 @@ double Grade_Steel_Get_Fy(int id, double t);
 double Grade_Steel_Get_E_G(int id, double *G);
 const char *Grade_Steel_Get_Name(int id);
 // out[0], out[1], out[3] = f_y(t) / gamma_M, out[2] = f_y(t) / (gamma_M·√3).
-// 1 for a user id or a built-in index 0-43, 0 when a fallback entry was used.
-int Grade_Steel_Calc_Design_Strengths(int id, double t, double gamma_M, double *out);
+// 1 for a user id or a built-in index 0-43, 0 when a fallback entry was used
+// ("1 found"; the fallback's strengths are written all the same).
+[[nodiscard]] int Grade_Steel_Calc_Design_Strengths(int id, double t, double gamma_M, double *out);
 
-int Grade_Steel_Put_User(const Grade_Steel_Rec *grade);
-int Grade_Steel_Remove_User(int id);
+// The stored id (bit 0x8000 set), 0 for a null grade or when no memory is left.
+[[nodiscard]] int Grade_Steel_Put_User(const Grade_Steel_Rec *grade);
+// 1 done (removed), 0 when there is no such user grade.
+[[nodiscard]] int Grade_Steel_Remove_User(int id);
 void Grade_Steel_Clear_User(void);
 int Grade_Steel_Count_User(void);
 const Grade_Steel_Rec *Grade_Steel_Get_User(int position);

@@ -143,15 +143,16 @@ bool Solve(const Calc_Context &c, double s, Level &out, const Solid_Strain_Plane
 Solid_Strain_Plane_Rec Mixed_Plane(const Level &lo, const Level &hi, double lambda)
 {
     const double w = hi.lambda > lo.lambda ? (lambda - lo.lambda) / (hi.lambda - lo.lambda) : 0.5;
+    // the planes are there, so the conversions cannot fail
     Solid_Plane_Components_Rec a{}, b{}, m{};
-    Solid_Plane_To_Components(&lo.r.plane, &a);
-    Solid_Plane_To_Components(&hi.r.plane, &b);
+    (void)Solid_Plane_To_Components(&lo.r.plane, &a);
+    (void)Solid_Plane_To_Components(&hi.r.plane, &b);
     m.e0 = a.e0 + w * (b.e0 - a.e0);
     m.ky = a.ky + w * (b.ky - a.ky);
     m.kz = a.kz + w * (b.kz - a.kz);
     m.w = a.w + w * (b.w - a.w);
     Solid_Strain_Plane_Rec p{};
-    Solid_Plane_From_Components(&m, &p);
+    (void)Solid_Plane_From_Components(&m, &p);
     return p;
 }
 
@@ -213,9 +214,11 @@ struct Solid_State_Guard {
     Solid_Options_Rec options{};
     bool factors_saved = false, factors_on = false;
     double factors[4] = {1, 1, 1, 1};
+    // Without a model the options stay the zero record, which is what the
+    // restore would write back; the factor setter never fails.
     explicit Solid_State_Guard(Solid_Section_Rec *m) : flags(Solid_Get_Global_Flags()), model(m)
     {
-        Solid_Get_Analysis_Option(m, &options);
+        (void)Solid_Get_Analysis_Option(m, &options);
     }
     void Save_Factors()
     {
@@ -225,20 +228,21 @@ struct Solid_State_Guard {
     ~Solid_State_Guard()
     {
         Solid_Set_Global_Flags(flags);
-        if (model == DWQB_Cached_PLO_Solid_Model()) Solid_Set_Analysis_Option(model, &options);
-        if (factors_saved) Solid_Set_Global_Factors(factors_on ? factors : nullptr);
+        if (model == DWQB_Cached_PLO_Solid_Model()) (void)Solid_Set_Analysis_Option(model, &options);
+        if (factors_saved) (void)Solid_Set_Global_Factors(factors_on ? factors : nullptr);
     }
 };
 
 void Set_Warping(Solid_Section_Rec *model, bool on)
 {
+    // the model is there, so reading and setting its option cannot fail
     Solid_Options_Rec o{};
-    Solid_Get_Analysis_Option(model, &o);
+    (void)Solid_Get_Analysis_Option(model, &o);
     if (on)
         o.option |= 0x2000;
     else
         o.option &= ~0x2000;
-    Solid_Set_Analysis_Option(model, &o);
+    (void)Solid_Set_Analysis_Option(model, &o);
     const int f = Solid_Get_Global_Flags();
     Solid_Set_Global_Flags(on ? f | 0x10000 : f & ~0x10000);
 }
@@ -400,7 +404,7 @@ void Choose_Warping(Calc_Context &c, Solid_Section_Rec *model, Solid_State_Guard
         guard.Save_Factors();
         const double off[4] = {1, 1, 1, 0};
         Set_Warping(model, false);
-        Solid_Set_Global_Factors(off);
+        (void)Solid_Set_Global_Factors(off); // never fails
         c.plain_flags = 0;
         c.start_flags = 1;
         flags |= PLO_NO_WARPING;
@@ -441,7 +445,7 @@ void Store_Limit_Plane(Solid_Section_Rec *model, const Calc_Context &c, const Le
     result->kappa = P.curvature;
     result->w = P.scale;
     double na[3] = {0, 0, 0};
-    Solid_Strain_Plane_Neutral_Axis(model, &P, na);
+    (void)Solid_Strain_Plane_Neutral_Axis(model, &P, na); // model and plane are there: cannot fail
     result->phi = na[0];
     result->y0 = 100 * na[1];
     result->z0 = 100 * na[2];
@@ -451,10 +455,10 @@ void Store_Limit_Plane(Solid_Section_Rec *model, const Calc_Context &c, const Le
         Set_Warping(model, true);
         double saved[4] = {1, 1, 1, 1};
         const bool on = Solid_Get_Global_Factors(saved) != nullptr;
-        Solid_Set_Global_Factors(nullptr);
+        (void)Solid_Set_Global_Factors(nullptr); // never fails
         Solid_Forces_Rec Fw{};
         if (Solid_Integrate(model, &P, 1.0, &Fw)) F.W = Fw.W;
-        Solid_Set_Global_Factors(on ? saved : nullptr);
+        (void)Solid_Set_Global_Factors(on ? saved : nullptr);
         Set_Warping(model, false);
     }
     result->N = F.N;
@@ -565,7 +569,7 @@ int PLO_Calc(const Sclass_Forces_Rec *forces, const PLO_Strength_Rec *st, const 
     // limit stresses can be evaluated on it afterwards.
     const double level = (s.flags & PLO_NO_SHEAR) ? 0 : s.lambda;
     if (!Get_DWQB_PLO_TSG_Querschnitt(c.key, tsg, level)) return fail();
-    Solid_Prepare(model, 0);
+    if (!Solid_Prepare(model, 0)) return fail();
     Store_Utilisation(s, result);
     if (!(result->flags & PLO_NO_NORMAL)) Store_Limit_Plane(model, c, s.kept, p, result);
     if (!(result->flags & PLO_NO_SHEAR)) {

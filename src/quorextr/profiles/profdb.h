@@ -67,7 +67,7 @@ int Prof_Test_Model_Window_Present(void);
 // 1 when a whole, sound record was read into rec (names allocated); 0 at the
 // end of the file, on a short read, on name lengths above 39 bytes together
 // or on a value that is not a finite number (rec then holds no names).
-int Prof_Read_Database_Record(FILE *file, Prof_Db_Rec *rec);
+[[nodiscard]] int Prof_Read_Database_Record(FILE *file, Prof_Db_Rec *rec);
 // The stored name bytes are the plain ones combined with a key stream that
 // depends on the record's parameter (0-15) and the byte position; both
 // operations work in place on the first n bytes and undo each other.
@@ -76,8 +76,8 @@ void Prof_Scramble_Names(unsigned char *names, int n, int parameter);
 // Encodes one record into its 200 bytes (the inverse of the reader, without
 // its adjustments of the values): 0 when the names do not fit the 39 bytes or
 // the kind is not one of the ten letters, else 1.
-int Prof_Encode_Database_Record(const Prof_Db_Rec *rec, int parameter,
-                                unsigned char out[PROF_DB_RECORD_SIZE]);
+[[nodiscard]] int Prof_Encode_Database_Record(const Prof_Db_Rec *rec, int parameter,
+                                              unsigned char out[PROF_DB_RECORD_SIZE]);
 // Order of the file's first names: case-insensitive byte order; a missing
 // name sorts before every name.
 int Prof_Db_Compare_Names(const char *a, const char *b);
@@ -87,8 +87,12 @@ Prof_Db_Rec *Prof_Db_Find_Cached(const char *name);
 void Prof_Db_Free_Record(Prof_Db_Rec *rec);
 // Frees the list of read records (the next lookup reads the file again).
 void Prof_Db_Free_List(void);
-int Prof_Db_To_Record(const char *name, Prof_Lib_Rec *rec);
+// 1 done (the named database profile copied into rec), 0 when it is not found.
+[[nodiscard]] int Prof_Db_To_Record(const char *name, Prof_Lib_Rec *rec);
 Prof_Lib_Rec *Prof_Get_Record(const char *name);
 
-int Prof_Db_Calc_Shear_Areas(const Prof_Db_Rec *rec, double *web_area, double *A_w2, double *A_v);
+// Web area and shear areas of a database record; 1 done for a known series,
+// 0 (the areas 0) for a null record or another series.
+[[nodiscard]] int Prof_Db_Calc_Shear_Areas(const Prof_Db_Rec *rec, double *web_area, double *A_w2,
+                                           double *A_v);
 int Prof_Point_In_Outline(const Prof_Outline_Point_Rec *first, double y, double z);

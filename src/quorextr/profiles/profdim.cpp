@@ -42,11 +42,13 @@ struct Table {
     {
         Prof_Model_Rec *m = Prof_Model_Create((int)nodes.size(), (int)lines.size());
         if (!m) return nullptr;
+        // The model is made for the table: every index lies inside it (the
+        // marks below use the same slots), so the setters cannot fail.
         for (size_t i = 0; i < lines.size(); i++)
-            Prof_Model_Set_Line(m, (int)i, lines[i].a, lines[i].b, 0, lines[i].t, lines[i].t, 0, 0, 0, 0, 0,
-                                0);
+            (void)Prof_Model_Set_Line(m, (int)i, lines[i].a, lines[i].b, 0, lines[i].t, lines[i].t, 0, 0, 0,
+                                      0, 0, 0);
         for (size_t i = 0; i < nodes.size(); i++) {
-            Prof_Model_Set_Node(m, (int)i, nodes[i].y, nodes[i].z);
+            (void)Prof_Model_Set_Node(m, (int)i, nodes[i].y, nodes[i].z);
             m->nodes[i]->mark = nodes[i].mark;
         }
         return m;

@@ -36,11 +36,11 @@ struct Profil_Record_Rec {
 long Prof_Profil_Record_Count(FILE *file);
 // Reads record `index` (from 0): 1 when it was read whole and every value is
 // a finite number, else 0.
-int Prof_Profil_Read_Record(FILE *file, long index, Profil_Record_Rec *rec);
+[[nodiscard]] int Prof_Profil_Read_Record(FILE *file, long index, Profil_Record_Rec *rec);
 // Encodes a record (name cut to 15 characters and blank-padded); 0 for a
 // missing name or a name with a blank inside, else 1.
-int Prof_Profil_Encode_Record(const char *name, const float values[PROFIL_VALUES], const char code[4],
-                              unsigned char out[PROFIL_RECORD_SIZE]);
+[[nodiscard]] int Prof_Profil_Encode_Record(const char *name, const float values[PROFIL_VALUES],
+                                            const char code[4], unsigned char out[PROFIL_RECORD_SIZE]);
 // The file is sorted in the order of Prof_Db_Compare_Names (capitalised names
 // compared as unsigned bytes, a prefix before the longer name).
 
@@ -64,20 +64,29 @@ struct Prof_Db_Rec;
 // r34 = 0; each of r24 ... r33 that is negative becomes 0.
 void Prof_Db_Lookup_Vector(const Prof_Db_Rec *db, float values[PROFIL_VALUES]);
 
-int Prof_Lookup_Values(const char *name, float values[PROFIL_VALUES], char status[5]);
+// Looks a name up: PROF_LOOKUP_DATABASE from the database, the record number
+// (from 1) from the older file, 0 when the name is not found ("found" rule).
+[[nodiscard]] int Prof_Lookup_Values(const char *name, float values[PROFIL_VALUES], char status[5]);
 int Prof_Type_Code(const char *name);
 // Forgets the last lookup (the next lookup reads its source again).
 void Prof_Lookup_Forget(void);
 
-int Prof_Cache_Add(const char *name);
-int Prof_Cache_Find(const char *name, float *values, int n, int *type);
-int Prof_Cache_Get(int number, char *name, int name_size, float *values, int n, int *type);
+// Registers a name that the lookup finds: its number (above
+// PROF_CACHE_NUMBER_BASE), 0 when it is not found or no memory is left. Find
+// and Get give the entry's number and its values, 0 when there is none.
+[[nodiscard]] int Prof_Cache_Add(const char *name);
+[[nodiscard]] int Prof_Cache_Find(const char *name, float *values, int n, int *type);
+[[nodiscard]] int Prof_Cache_Get(int number, char *name, int name_size, float *values, int n, int *type);
 // Empties the table of registered profiles.
 void Prof_Cache_Clear(void);
 
-int Prof_Profil_Search(const char *name, FILE *file, int count, float values[PROFIL_VALUES], char status[5]);
-int Prof_Profil_Not_Found(const char *name, FILE *file, int count, float values[PROFIL_VALUES],
-                          char status[5]);
+// Searches an open older file: the record number (from 1), 0 when not found
+// (the values and status then hold the not-found entry). Not_Found gives the
+// reverse: 1 when the name is not found, 0 when it is.
+[[nodiscard]] int Prof_Profil_Search(const char *name, FILE *file, int count, float values[PROFIL_VALUES],
+                                     char status[5]);
+[[nodiscard]] int Prof_Profil_Not_Found(const char *name, FILE *file, int count, float values[PROFIL_VALUES],
+                                        char status[5]);
 
 // Forms for callers that pass names as pointer and length (not terminated).
 void Prof_Lookup_Values_Counted(int *result, float values[PROFIL_VALUES], const char *name, int length);
@@ -98,7 +107,9 @@ extern const Prof_Tube_Row_Rec prof_tube_diameter_tab[PROF_TUBE_ROWS];
 extern const char *const prof_tube_thickness_tab[PROF_TUBE_THICKNESSES];
 
 void Prof_Tube_Name_Of(int row, int position, char name[16]);
-int Prof_Tube_Parse_Name(const char *name, int *row, int *relative, int *position);
+// 1 done (a known tube name "R d X t"), 0 when it is none; row is set when the
+// diameter is known, the positions when the thickness is too, else -1.
+[[nodiscard]] int Prof_Tube_Parse_Name(const char *name, int *row, int *relative, int *position);
 void Prof_Tube_Clamp_Indices(int *row, int *position, int *relative);
 // Append the texts to a property-sheet string list.
 void Prof_Tube_Fill_Diameters(void *string_list);

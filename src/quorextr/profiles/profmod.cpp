@@ -178,17 +178,19 @@ double Positive(float r) { return r > 0 ? r : 0.0; }
 
 // Nodes with their marks; a line list then adds nothing to the marks.
 struct Builder {
+    // The builders number their nodes and lines inside the model made for
+    // them (the marks below use the same slots), so the setters cannot fail.
     Prof_Model_Rec *m;
     void Node(int i, int mark, double y, double z)
     {
-        Prof_Model_Set_Node(m, i, y, z);
+        (void)Prof_Model_Set_Node(m, i, y, z);
         m->nodes[i]->mark = mark;
     }
     void Line(int i, int a, int b, double t_a, double t_b, double angle_a, double angle_b, double r1a,
               double r1b, double r2a, double r2b, double rise = 0)
     {
         const int mark_a = m->nodes[a]->mark, mark_b = m->nodes[b]->mark;
-        Prof_Model_Set_Line(m, i, a, b, rise, t_a, t_b, angle_a, angle_b, r1a, r1b, r2a, r2b);
+        (void)Prof_Model_Set_Line(m, i, a, b, rise, t_a, t_b, angle_a, angle_b, r1a, r1b, r2a, r2b);
         m->nodes[a]->mark = mark_a;
         m->nodes[b]->mark = mark_b;
     }

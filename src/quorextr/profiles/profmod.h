@@ -40,12 +40,12 @@ struct Prof_Model_Rec {
 // A model with all nodes and lines zero; null when memory runs out.
 Prof_Model_Rec *Prof_Model_Create(int node_count, int line_count);
 // 1, or 0 (nothing changed) for a null model or an index outside the model.
-int Prof_Model_Set_Node(Prof_Model_Rec *model, int index, double y, double z);
+[[nodiscard]] int Prof_Model_Set_Node(Prof_Model_Rec *model, int index, double y, double z);
 // Fills a line and adds 1 to the marks of both its nodes; 1, or 0 (nothing
 // changed) for a null model or a line or node index outside the model.
-int Prof_Model_Set_Line(Prof_Model_Rec *model, int index, int node_a, int node_b, double rise, double t_a,
-                        double t_b, double end_angle_a, double end_angle_b, double radius_1a,
-                        double radius_1b, double radius_2a, double radius_2b);
+[[nodiscard]] int Prof_Model_Set_Line(Prof_Model_Rec *model, int index, int node_a, int node_b, double rise,
+                                      double t_a, double t_b, double end_angle_a, double end_angle_b,
+                                      double radius_1a, double radius_1b, double radius_2a, double radius_2b);
 void Prof_Model_Free(Prof_Model_Rec *model);
 
 // Two circular arcs tangent at the junction point (c, t) that replace the

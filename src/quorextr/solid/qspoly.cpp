@@ -100,7 +100,7 @@ int Qsect_Polygon_Equivalent_Rectangle(int n, double *x, double *y, double *widt
         return 0;
     }
     double x_c, y_c;
-    Qsect_Polygon_Centroid(n, x, y, &x_c, &y_c);
+    (void)Qsect_Polygon_Centroid(n, x, y, &x_c, &y_c); // always 0
     for (int i = 0; i < n; ++i) {
         x[i] -= x_c;
         y[i] -= y_c;

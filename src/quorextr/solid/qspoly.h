@@ -13,7 +13,7 @@ struct Qsect_Point_Pair {
     double x, y;
 };
 
-int Qsect_Polygon_Centroid(int n, const double *x, const double *y, double *x_c, double *y_c);
+[[nodiscard]] int Qsect_Polygon_Centroid(int n, const double *x, const double *y, double *x_c, double *y_c);
 Qsect_Point_Pair Qsect_Polygon_Centroid_Pair(int n, const double *x, const double *y);
 double Qsect_Polygon_Area(int n, const double *x, const double *y);
 double Qsect_Polygon_Perimeter(int n, const double *x, const double *y);
@@ -28,5 +28,5 @@ double Qsect_Polygon_Moment_XY(int n, const double *x, const double *y); // ∫ 
 // along x, height along y for a polygon that is a rectangle) and the principal
 // angle in radians (|angle| <= pi/4). A polygon whose two moments are equal
 // and whose product moment is 0 (a square, a regular polygon) has angle 0.
-int Qsect_Polygon_Equivalent_Rectangle(int n, double *x, double *y, double *width, double *height,
-                                       double *angle);
+[[nodiscard]] int Qsect_Polygon_Equivalent_Rectangle(int n, double *x, double *y, double *width,
+                                                     double *height, double *angle);

@@ -56,7 +56,7 @@ Solid_Group_Rec *New_Group(int id, Solid_Material_Rec *m, int kind, bool with_it
 }
 
 // Appends an element to a list and numbers it. 1 when stored.
-int Add_To(Solid_Section_Rec *s, Ptrarr_Rec *list, Solid_Object_Header_Rec *h)
+[[nodiscard]] int Add_To(Solid_Section_Rec *s, Ptrarr_Rec *list, Solid_Object_Header_Rec *h)
 {
     if (!s || !list || !h) return 0;
     int n = Ptrarr_Get_Count(list);
@@ -184,7 +184,7 @@ Solid_Edge_Rec *Solid_New_Edge(int id, Solid_Node_Rec *start, Solid_Node_Rec *en
     e->end = end;
     Acquire(&start->header);
     Acquire(&end->header);
-    Solid_Set_Edge_Sagitta(e, sagitta);
+    (void)Solid_Set_Edge_Sagitta(e, sagitta); // e is the new edge: cannot fail
     return e;
 }
 

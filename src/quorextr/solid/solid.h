@@ -2,6 +2,7 @@
 // with their typed object header, construction, destruction, the element
 // lists of a section and the module globals of the solid-section code.
 // Coordinates in the section's units, stresses in kN/m², strains in mm/m.
+// Status results: 1 done, 0 not, unless a declaration's comment says otherwise.
 #pragma once
 
 #include <cstdio>
@@ -202,8 +203,8 @@ extern double solid_pre_strain_scale;
 // Object header.
 Solid_Object_Header_Rec *Solid_Header_Init(Solid_Object_Header_Rec *h, const Solid_Object_Type_Rec *type,
                                            int id, int ref_count);
-int Solid_Header_Copy(Solid_Object_Header_Rec *dst, const Solid_Object_Header_Rec *src);
-int Solid_Header_Set_Number(Solid_Object_Header_Rec *h, int number);
+[[nodiscard]] int Solid_Header_Copy(Solid_Object_Header_Rec *dst, const Solid_Object_Header_Rec *src);
+[[nodiscard]] int Solid_Header_Set_Number(Solid_Object_Header_Rec *h, int number);
 int Solid_Ref_Acquire(Solid_Object_Header_Rec *h);
 int Solid_Ref_Release(Solid_Object_Header_Rec *h);
 int Solid_Ref_Count(const Solid_Object_Header_Rec *h);
@@ -230,10 +231,10 @@ void Solid_Destroy_Section(Solid_Section_Rec *s);
 void Solid_Free_Section(Solid_Section_Rec *s); // not with the keep flag 0x1000
 
 // Element lists.
-int Solid_Add_Node(Solid_Section_Rec *s, Solid_Node_Rec *e);
-int Solid_Add_Edge(Solid_Section_Rec *s, Solid_Edge_Rec *e);
-int Solid_Add_Material(Solid_Section_Rec *s, Solid_Material_Rec *e);
-int Solid_Add_Group(Solid_Section_Rec *s, Solid_Group_Rec *e);
+[[nodiscard]] int Solid_Add_Node(Solid_Section_Rec *s, Solid_Node_Rec *e);
+[[nodiscard]] int Solid_Add_Edge(Solid_Section_Rec *s, Solid_Edge_Rec *e);
+[[nodiscard]] int Solid_Add_Material(Solid_Section_Rec *s, Solid_Material_Rec *e);
+[[nodiscard]] int Solid_Add_Group(Solid_Section_Rec *s, Solid_Group_Rec *e);
 Solid_Node_Rec *Solid_Remove_Node_At(Solid_Section_Rec *s, int index);
 Solid_Edge_Rec *Solid_Remove_Edge_At(Solid_Section_Rec *s, int index);
 Solid_Material_Rec *Solid_Remove_Material_At(Solid_Section_Rec *s, int index);
@@ -260,16 +261,17 @@ Solid_Material_Rec *Solid_Find_Material_Number(const Solid_Section_Rec *s, int n
 Solid_Group_Rec *Solid_Find_Group_Number(const Solid_Section_Rec *s, int number);
 
 // Record accessors.
-int Solid_Set_Material_Params(Solid_Section_Rec *s, Solid_Material_Rec *m,
-                              const Solid_Bilinear_Law_Rec *params);
-int Solid_Copy_Material(Solid_Material_Rec *dst, const Solid_Material_Rec *src);
+[[nodiscard]] int Solid_Set_Material_Params(Solid_Section_Rec *s, Solid_Material_Rec *m,
+                                            const Solid_Bilinear_Law_Rec *params);
+[[nodiscard]] int Solid_Copy_Material(Solid_Material_Rec *dst, const Solid_Material_Rec *src);
 Solid_Material_Rec *Solid_Clone_Material(const Solid_Material_Rec *m);
-int Solid_Set_Secondary_Material(Solid_Material_Rec *m, Solid_Material_Rec *secondary, double weight);
-int Solid_Set_Node(Solid_Node_Rec *n, double y, double z);
-int Solid_Set_Edge_Sagitta(Solid_Edge_Rec *e, double sagitta);
-int Solid_Group_Set_Material(Solid_Group_Rec *g, Solid_Material_Rec *m);
+[[nodiscard]] int Solid_Set_Secondary_Material(Solid_Material_Rec *m, Solid_Material_Rec *secondary,
+                                               double weight);
+[[nodiscard]] int Solid_Set_Node(Solid_Node_Rec *n, double y, double z);
+[[nodiscard]] int Solid_Set_Edge_Sagitta(Solid_Edge_Rec *e, double sagitta);
+[[nodiscard]] int Solid_Group_Set_Material(Solid_Group_Rec *g, Solid_Material_Rec *m);
 Solid_Group_Point_Rec *Solid_Group_Add_Point(Solid_Group_Rec *g, Solid_Node_Rec *n, double area);
-int Solid_Group_Add_Edge(Solid_Group_Rec *g, Solid_Edge_Rec *e);
+[[nodiscard]] int Solid_Group_Add_Edge(Solid_Group_Rec *g, Solid_Edge_Rec *e);
 Solid_Group_Line_Rec *Solid_Group_Add_Line(Solid_Group_Rec *g, Solid_Edge_Rec *e, double thickness);
 int Solid_Group_Point_Count(const Solid_Group_Rec *g);
 int Solid_Group_Edge_Count(const Solid_Group_Rec *g);
@@ -277,23 +279,23 @@ int Solid_Group_Line_Count(const Solid_Group_Rec *g);
 Solid_Group_Point_Rec *Solid_Group_Point_At(const Solid_Group_Rec *g, int index);
 Solid_Edge_Rec *Solid_Group_Edge_At(const Solid_Group_Rec *g, int index);
 Solid_Group_Line_Rec *Solid_Group_Line_At(const Solid_Group_Rec *g, int index);
-int Solid_Group_Item_Set_Value(Solid_Group_Point_Rec *item, double value);
-int Solid_Group_Item_Set_Value(Solid_Group_Line_Rec *item, double value);
-int Solid_Set_Circle_Radius(Solid_Group_Rec *g, double radius);
-int Solid_Group_Get_Options(Solid_Group_Options_Rec *out, const Solid_Group_Rec *g);
-int Solid_Group_Swap_Options(Solid_Group_Options_Rec *out, Solid_Group_Rec *g,
-                             const Solid_Group_Options_Rec *in);
-int Solid_Group_Get_Material_Params(Solid_Bilinear_Law_Rec *out, const Solid_Group_Rec *g);
-int Solid_Group_Swap_Material_Params(Solid_Bilinear_Law_Rec *out, Solid_Group_Rec *g,
-                                     const Solid_Bilinear_Law_Rec *in);
-int Solid_Set_Group_Initial_Strain(Solid_Group_Rec *g, const Solid_Initial_Strain_Rec *plane);
+[[nodiscard]] int Solid_Group_Item_Set_Value(Solid_Group_Point_Rec *item, double value);
+[[nodiscard]] int Solid_Group_Item_Set_Value(Solid_Group_Line_Rec *item, double value);
+[[nodiscard]] int Solid_Set_Circle_Radius(Solid_Group_Rec *g, double radius);
+[[nodiscard]] int Solid_Group_Get_Options(Solid_Group_Options_Rec *out, const Solid_Group_Rec *g);
+[[nodiscard]] int Solid_Group_Swap_Options(Solid_Group_Options_Rec *out, Solid_Group_Rec *g,
+                                           const Solid_Group_Options_Rec *in);
+[[nodiscard]] int Solid_Group_Get_Material_Params(Solid_Bilinear_Law_Rec *out, const Solid_Group_Rec *g);
+[[nodiscard]] int Solid_Group_Swap_Material_Params(Solid_Bilinear_Law_Rec *out, Solid_Group_Rec *g,
+                                                   const Solid_Bilinear_Law_Rec *in);
+[[nodiscard]] int Solid_Set_Group_Initial_Strain(Solid_Group_Rec *g, const Solid_Initial_Strain_Rec *plane);
 void *Solid_User_Data(Solid_Section_Rec *s);
 int Solid_Set_Hull_Mode(Solid_Section_Rec *s, int on);
 
 // Module globals.
 int Solid_Get_Global_Flags(void);
 int Solid_Set_Global_Flags(int flags);
-int Solid_Set_Global_Factors(const double *factors);
+[[nodiscard]] int Solid_Set_Global_Factors(const double *factors);
 double *Solid_Get_Global_Factors(double *out);
 int Solid_Initial_Strain_Active(const Solid_Initial_Strain_Rec *plane);
 int Solid_Has_Initial_Strains(const Solid_Section_Rec *s);

@@ -33,10 +33,10 @@ Solid_Material_Rec Unit_Law(bool linear, double e0, double k)
     return m;
 }
 
-void Turn(Solid_Section_Rec *s, const double *a, double by)
+[[nodiscard]] int Turn(Solid_Section_Rec *s, const double *a, double by)
 {
-    Solid_Set_Axes(s, a[0], a[1], a[2] + by, 0);
-    Solid_Prepare(s, 0);
+    const int set = Solid_Set_Axes(s, a[0], a[1], a[2] + by, 0);
+    return Solid_Prepare(s, 0) && set;
 }
 
 } // namespace
@@ -47,8 +47,7 @@ int Solid_Area_Values(Solid_Section_Rec *s, int selection, int level, Solid_Area
     *out = Solid_Area_Values_Rec{};
     if (!s) return 0;
     if (level <= 0) level = 1000;
-    Solid_Prepare(s, 0);
-    int ok = 1;
+    int ok = Solid_Prepare(s, 0);
     const Solid_Material_Rec constant = Unit_Law(false, 1.0, 0.0);
     const Solid_Material_Rec linear = Unit_Law(true, 0.0, 1.0);
     for (int i = 0; i < Solid_Group_Count(s); ++i) {
@@ -65,38 +64,38 @@ int Solid_Area_Values(Solid_Section_Rec *s, int selection, int level, Solid_Area
         out->vc += r.v[1];
         if (level == 1) continue;
         r = Solid_Result_Rec{};
-        Solid_Integrate_Group_Kind(&linear, g, f, &r, solid_int_results, nullptr);
+        ok &= Solid_Integrate_Group_Kind(&linear, g, f, &r, solid_int_results, nullptr);
         out->Iuu += -r.v[2];
         out->Iuv += r.v[1];
         const double A1[3] = {s->axes[0], s->axes[1], s->axes[2]};
-        Turn(s, A1, M_PI / 2.0);
+        ok &= Turn(s, A1, M_PI / 2.0);
         r = Solid_Result_Rec{};
-        Solid_Integrate_Group_Kind(&linear, g, f, &r, solid_int_results, nullptr);
+        ok &= Solid_Integrate_Group_Kind(&linear, g, f, &r, solid_int_results, nullptr);
         out->Ivv += -r.v[2];
-        Turn(s, A1, 0.0);
+        ok &= Turn(s, A1, 0.0);
         if (level == 2) continue;
         if ((solid_global_flags & 0x10000) && Solid_Initial_Strain_Active(&g->initial)) {
             const Solid_Plane_Components_Rec gi = {g->initial.g0, g->initial.gy, g->initial.gz, 0.0};
             Solid_Plane_Components_Rec ga{};
-            Solid_Components_To_Axes(&gi, A1[0], A1[1], A1[2], &ga);
+            ok &= Solid_Components_To_Axes(&gi, A1[0], A1[1], A1[2], &ga);
             Solid_Strain_Plane_Rec P{};
-            Solid_Plane_From_Components(&ga, &P);
+            ok &= Solid_Plane_From_Components(&ga, &P);
             double th = P.angle;
             if (th > M_PI) th -= 2.0 * M_PI;
             const bool turned = std::fabs(th) > 1e-10;
             if (turned) {
-                Turn(s, A1, th);
-                Solid_Components_To_Axes(&gi, s->axes[0], s->axes[1], s->axes[2], &ga);
+                ok &= Turn(s, A1, th);
+                ok &= Solid_Components_To_Axes(&gi, s->axes[0], s->axes[1], s->axes[2], &ga);
             }
             // After the turn the gradient lies along the first axis.
             const Solid_Material_Rec lin = Unit_Law(true, ga.e0, ga.ky);
             const double G[3] = {ga.e0, ga.ky, ga.kz};
             r = Solid_Result_Rec{};
             if (g->kind == solid_group_points || g->kind == solid_group_polygon) {
-                Solid_Integrate_Group_Kind(&lin, g, f, &r, solid_int_results, G);
+                ok &= Solid_Integrate_Group_Kind(&lin, g, f, &r, solid_int_results, G);
                 out->Igg += r.v[3];
             }
-            if (turned) Turn(s, A1, 0.0);
+            if (turned) ok &= Turn(s, A1, 0.0);
         }
     }
     if (out->A != 0.0) {
@@ -135,7 +134,7 @@ int Solid_Plane_To_Axes(const Solid_Strain_Plane_Rec *p, double y0, double z0, d
 {
     if (!p || !out) return 0;
     double a[3] = {y0, z0, alpha};
-    Solid_Invert_Axes(a, a, flags & 1);
+    (void)Solid_Invert_Axes(a, a, flags & 1); // fails only for a null array
     const Solid_Strain_Plane_Rec q = *p;
     *out = q;
     out->strain = q.strain + q.curvature * (std::cos(q.angle) * a[0] + std::sin(q.angle) * a[1]);
@@ -155,7 +154,7 @@ int Solid_Forces_To_Axes(const Solid_Forces_Rec *f, double y0, double z0, double
 {
     if (!f || !out) return 0;
     double a[3] = {y0, z0, alpha};
-    Solid_Invert_Axes(a, a, flags & 1);
+    (void)Solid_Invert_Axes(a, a, flags & 1); // fails only for a null array
     const Solid_Forces_Rec F = *f;
     double My = F.My - a[1] * F.N, Mz = F.Mz + a[0] * F.N;
     if (a[2] != 0.0) {
@@ -178,7 +177,7 @@ int Solid_Forces_From_Axes(const Solid_Forces_Rec *f, double y0, double z0, doub
 {
     if (!f || !out) return 0;
     double a[3] = {y0, z0, alpha};
-    Solid_Invert_Axes(a, a, flags & 1);
+    (void)Solid_Invert_Axes(a, a, flags & 1); // fails only for a null array
     const Solid_Forces_Rec F = *f;
     double My = F.My, Mz = F.Mz;
     if (a[2] != 0.0) {
@@ -230,8 +229,7 @@ int Solid_Mean_Pre_Strain(Solid_Section_Rec *s, int selection, Solid_Strain_Plan
     if (!out) return 0;
     *out = Solid_Strain_Plane_Rec{};
     if (!s) return 0;
-    Solid_Prepare(s, 0);
-    int ok = 1;
+    int ok = Solid_Prepare(s, 0);
     double A = 0.0, P0 = 0.0, P1 = 0.0, P2 = 0.0;
     const Solid_Material_Rec constant = Unit_Law(false, 1.0, 0.0);
     for (int i = 0; i < Solid_Group_Count(s); ++i) {
@@ -246,7 +244,7 @@ int Solid_Mean_Pre_Strain(Solid_Section_Rec *s, int selection, Solid_Strain_Plan
         const Solid_Material_Rec lin =
             Unit_Law(true, g->material->pre_plane.strain, g->material->pre_plane.curvature);
         r = Solid_Result_Rec{};
-        Solid_Integrate_Group_Kind(&lin, g, g->factor, &r, solid_int_results, nullptr);
+        ok &= Solid_Integrate_Group_Kind(&lin, g, g->factor, &r, solid_int_results, nullptr);
         P0 += r.v[0], P1 += r.v[1], P2 += r.v[2];
     }
     const double sc = A > 0.0 ? 1.0 / A : A;
@@ -261,16 +259,17 @@ int Solid_Tension_Compression_Resultants(Solid_Section_Rec *s, const Solid_Strai
                                          double *out)
 {
     if (!s || !p || !out) return 0;
+    int ok = 1;
     for (int mode = 1; mode <= 2; ++mode) {
-        Solid_Prepare(s, 0);
-        Solid_Prepare_Materials_One_Sided(s, mode);
+        ok &= Solid_Prepare(s, 0);
+        ok &= Solid_Prepare_Materials_One_Sided(s, mode);
         Solid_Forces_Rec F{};
-        Solid_Integrate(s, p, factor, &F);
+        ok &= Solid_Integrate(s, p, factor, &F);
         double *o = out + 3 * (mode - 1);
         o[0] = F.N;
         o[1] = F.N != 0.0 ? -F.Mz / F.N : 0.0;
         o[2] = F.N != 0.0 ? F.My / F.N : 0.0;
     }
-    Solid_Prepare_All_Materials(s);
-    return 1;
+    ok &= Solid_Prepare_All_Materials(s);
+    return ok;
 }

@@ -22,8 +22,9 @@ double Factor_Of(double ln_x)
 
 double Gamma_For(Solid_Section_Rec *s, const Solid_Strain_Plane_Rec &p, double given)
 {
+    // Fails only without a section, when g keeps the given factor.
     double g = given;
-    Solid_Strain_Safety_Factor(s, &p, given, &g, nullptr);
+    (void)Solid_Strain_Safety_Factor(s, &p, given, &g, nullptr);
     return g;
 }
 
@@ -35,8 +36,10 @@ void Design_Residuals(const double *x, double f, double *r)
     const double gamma = Gamma_For(S.section, P, solid_design_safety_factor);
     double h = 0.0;
     r[3] = Solid_Highest_Ratio(S.section, P, h) ? 1.0 - h : 0.0;
+    // The solve prepared the section before the driver started, so the
+    // integration cannot fail here; the driver has no way to take a failure.
     Solid_Forces_Rec F{};
-    Solid_Integrate(S.section, &P, f, &F);
+    (void)Solid_Integrate(S.section, &P, f, &F);
     double q[4];
     Solid_Reduce_Forces(F, q);
     for (int i = 0; i < 3; ++i) r[i] = q[i] * S.scales[i] - gamma * S.target[i];
@@ -45,20 +48,22 @@ void Design_Residuals(const double *x, double f, double *r)
 Solid_Strain_Plane_Rec Blend_Planes(const Solid_Strain_Plane_Rec &a, const Solid_Strain_Plane_Rec &b,
                                     double t)
 {
+    // the planes are there, so the conversions cannot fail
     Solid_Plane_Components_Rec ca{}, cb{};
-    Solid_Plane_To_Components(&a, &ca);
-    Solid_Plane_To_Components(&b, &cb);
+    (void)Solid_Plane_To_Components(&a, &ca);
+    (void)Solid_Plane_To_Components(&b, &cb);
     const Solid_Plane_Components_Rec c = {(1 - t) * ca.e0 + t * cb.e0, (1 - t) * ca.ky + t * cb.ky,
                                           (1 - t) * ca.kz + t * cb.kz, 0.0};
     Solid_Strain_Plane_Rec p{};
-    Solid_Plane_From_Components(&c, &p);
+    (void)Solid_Plane_From_Components(&c, &p);
     return p;
 }
 
 // The plane and the factor at once (four variables: the plane and ln x).
-int Direct_Solve(Solid_Section_Rec *s, const Solid_Forces_Rec *T, const Solid_Design_Rec *design,
-                 const Solid_Solver_Control_Rec *control, double xn, const Solid_Strain_Plane_Rec &start,
-                 Solid_Design_Result_Rec *result)
+[[nodiscard]] int Direct_Solve(Solid_Section_Rec *s, const Solid_Forces_Rec *T,
+                               const Solid_Design_Rec *design, const Solid_Solver_Control_Rec *control,
+                               double xn, const Solid_Strain_Plane_Rec &start,
+                               Solid_Design_Result_Rec *result)
 {
     result->factor = xn;
     result->ult.status = 1;
@@ -72,9 +77,9 @@ int Direct_Solve(Solid_Section_Rec *s, const Solid_Forces_Rec *T, const Solid_De
     S.tol2 = c.tolerance * c.tolerance;
     solid_design_safety_factor = design->gamma;
     Solid_Area_Values_Rec a{};
-    Solid_Area_Values(s, solid_sel_all, 1, &a);
+    int ok = Solid_Area_Values(s, solid_sel_all, 1, &a);
     S.ref_y = a.uc, S.ref_z = a.vc;
-    Solid_Solver_Set_Scales(T);
+    ok &= Solid_Solver_Set_Scales(T);
     target[0] = T->N * S.scales[0];
     target[1] = (T->My - S.ref_z * T->N) * S.scales[1];
     target[2] = (T->Mz + S.ref_y * T->N) * S.scales[2];
@@ -89,7 +94,7 @@ int Direct_Solve(Solid_Section_Rec *s, const Solid_Forces_Rec *T, const Solid_De
     result->factor = Factor_Of(x[3]);
     result->ult.plane = Solid_Plane_From_Variables(x, 3, true);
     result->ult.iterations += iter;
-    Solid_Integrate(s, &result->ult.plane, result->factor, &result->ult.forces);
+    ok &= Solid_Integrate(s, &result->ult.plane, result->factor, &result->ult.forces);
     const double t[3] = {T->N, T->My, T->Mz},
                  F[3] = {result->ult.forces.N, result->ult.forces.My, result->ult.forces.Mz};
     double tf = 0.0, tt = 0.0;
@@ -97,12 +102,12 @@ int Direct_Solve(Solid_Section_Rec *s, const Solid_Forces_Rec *T, const Solid_De
     result->ult.load_factor = tt != 0.0 ? tf / tt : tf;
     S.section = nullptr;
     S.target = nullptr;
-    return result->ult.status == 0 ? 1 : 0;
+    return result->ult.status == 0 && ok ? 1 : 0;
 }
 
-int Ultimate_At(Solid_Section_Rec *s, const Solid_Forces_Rec *T, double x,
-                const Solid_Solver_Control_Rec *control, Solid_Ultimate_Result_Rec &r,
-                const Solid_Strain_Plane_Rec *start)
+[[nodiscard]] int Ultimate_At(Solid_Section_Rec *s, const Solid_Forces_Rec *T, double x,
+                              const Solid_Solver_Control_Rec *control, Solid_Ultimate_Result_Rec &r,
+                              const Solid_Strain_Plane_Rec *start)
 {
     if (start) {
         r.plane = *start;
@@ -122,12 +127,11 @@ int Solid_Strain_Safety_Factor(Solid_Section_Rec *s, const Solid_Strain_Plane_Re
     }
     if (given > 0.0) {
         if (gamma) *gamma = given;
-        if (extremes) Solid_Strain_Extremes(s, p, extremes);
-        return 1;
+        return !extremes || Solid_Strain_Extremes(s, p, extremes) ? 1 : 0;
     }
     Solid_Strain_Extremes_Rec local{};
     Solid_Strain_Extremes_Rec *x = extremes ? extremes : &local;
-    Solid_Strain_Extremes(s, p, x);
+    if (!Solid_Strain_Extremes(s, p, x)) return 0;
     const double c = x->hi2 * 7.0 / 60.0;
     const double g = c > 0.35 ? 1.75 : c < 0.0 ? 2.1 : 2.1 - c;
     if (gamma) *gamma = g;

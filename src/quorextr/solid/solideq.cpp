@@ -71,7 +71,7 @@ int Solid_Solver_Set_Scales(const Solid_Forces_Rec *T)
     for (double &s : S.scales) s = 1.0;
     if (!T || !S.section) return 0;
     Solid_Area_Values_Rec a{};
-    Solid_Area_Values(S.section, solid_sel_all, 3, &a);
+    const int ok = Solid_Area_Values(S.section, solid_sel_all, 3, &a);
     const double cN = a.A > 0.0 ? 1.0 / a.A : 1.0;
     const double im = std::sqrt(a.I1 * a.I1 + a.I2 * a.I2);
     const double cM = im > 0.0 ? 1.0 / im : 1.0;
@@ -83,7 +83,7 @@ int Solid_Solver_Set_Scales(const Solid_Forces_Rec *T)
         S.scales[1] = S.scales[2] = std::sqrt(cM / Q);
         S.scales[3] = std::sqrt(cW / Q);
     }
-    return 1;
+    return ok;
 }
 
 int Solid_Equilibrium_Start_Plane(const Solid_Forces_Rec *T, Solid_Strain_Plane_Rec *out)
@@ -93,8 +93,8 @@ int Solid_Equilibrium_Start_Plane(const Solid_Forces_Rec *T, Solid_Strain_Plane_
     Solid_Section_Rec *s = solid_solver_state.section;
     if (!T || !s) return 0;
     Solid_Area_Values_Rec a{};
-    Solid_Area_Values(s, solid_sel_all, 2, &a);
-    Solid_Prepare(s, 0);
+    int ok = Solid_Area_Values(s, solid_sel_all, 2, &a);
+    ok &= Solid_Prepare(s, 0);
     bool any = false;
     double lo = 0.0, hi = 0.0;
     for (int i = 0; i < Solid_Group_Count(s); ++i) {
@@ -114,13 +114,13 @@ int Solid_Equilibrium_Start_Plane(const Solid_Forces_Rec *T, Solid_Strain_Plane_
     const double gA = a.A > 0.0 ? 1.0 / a.A : 1.0;
     const double c1 = (Mz * std::sin(a.angle) + My * std::cos(a.angle)) * g1;
     const double c2 = (Mz * std::cos(a.angle) - My * std::sin(a.angle)) * g2;
-    if (c1 == 0.0 && c2 == 0.0) return 1;
+    if (c1 == 0.0 && c2 == 0.0) return ok;
     out->angle = std::atan2(c2, c1) + a.angle;
     const double r = std::sqrt(a.I1 * a.I1 + a.I2 * a.I2) * gA;
     out->curvature = r >= 0.0001 ? 0.01 / std::sqrt(r) : 1.0;
     out->strain =
         (-0.0001 - m) - (a.uc * std::cos(out->angle) + a.vc * std::sin(out->angle)) * out->curvature;
-    return 1;
+    return ok;
 }
 
 int Solid_Solve_Equilibrium_Plane(Solid_Section_Rec *s, const Solid_Forces_Rec *T,
@@ -129,8 +129,7 @@ int Solid_Solve_Equilibrium_Plane(Solid_Section_Rec *s, const Solid_Forces_Rec *
 {
     if (!result) return 0;
     result->status = 1;
-    if (!s || !T) return 0;
-    Solid_Prepare(s, 0);
+    if (!s || !T || !Solid_Prepare(s, 0)) return 0;
     const int n = Solid_Has_Initial_Strains(s) ? 4 : 3;
     const Solid_Solver_Control_Rec c = Solid_Control_Or_Default(control);
     Solid_Solver_State_Rec &S = solid_solver_state;
@@ -140,15 +139,16 @@ int Solid_Solve_Equilibrium_Plane(Solid_Section_Rec *s, const Solid_Forces_Rec *
     S.section = s;
     S.target = target;
     Solid_Area_Values_Rec a{};
-    Solid_Area_Values(s, solid_sel_all, 1, &a);
+    int ok = Solid_Area_Values(s, solid_sel_all, 1, &a);
     S.ref_y = a.uc;
     S.ref_z = a.vc;
-    Solid_Solver_Set_Scales(T);
+    ok &= Solid_Solver_Set_Scales(T);
     target[0] = T->N * S.scales[0];
     target[1] = (T->My - S.ref_z * T->N) * S.scales[1];
     target[2] = (T->Mz + S.ref_y * T->N) * S.scales[2];
     target[3] = T->W * S.scales[3];
-    if (!(flags & 1)) Solid_Equilibrium_Start_Plane(T, &result->plane);
+    // Only a start: a plane that cannot be had keeps the default plane it writes first.
+    if (!(flags & 1)) (void)Solid_Equilibrium_Start_Plane(T, &result->plane);
     double x[4] = {0, 0, 0, 0}, fvec[4] = {0, 0, 0, 0};
     Solid_Variables_From_Plane(&result->plane, n, x);
     int iter = 0;
@@ -160,5 +160,5 @@ int Solid_Solve_Equilibrium_Plane(Solid_Section_Rec *s, const Solid_Forces_Rec *
     result->iterations = iter;
     S.section = nullptr;
     S.target = nullptr;
-    return result->status == 0 ? 1 : 0;
+    return result->status == 0 && ok ? 1 : 0;
 }

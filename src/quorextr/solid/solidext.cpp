@@ -20,8 +20,9 @@ int Line_Type(const Solid_Group_Rec *g)
 
 // Lowest and highest strain of one group (and their coordinates) for the
 // plane P in axes already turned by P's angle. false when it has no extent.
-bool Group_Strains(Solid_Section_Rec *s, const Solid_Group_Rec *g, const Solid_Strain_Plane_Rec &P,
-                   double &e_lo, double &u_lo, double &e_hi, double &u_hi)
+[[nodiscard]] bool Group_Strains(Solid_Section_Rec *s, const Solid_Group_Rec *g,
+                                 const Solid_Strain_Plane_Rec &P, double &e_lo, double &u_lo, double &e_hi,
+                                 double &u_hi)
 {
     Solid_Strain_Plane_Rec C = {0.0, P.strain, P.curvature, 0.0};
     const bool initial =
@@ -31,33 +32,36 @@ bool Group_Strains(Solid_Section_Rec *s, const Solid_Group_Rec *g, const Solid_S
                      (m->pre_plane.strain != 0.0 || m->pre_plane.curvature != 0.0);
     double beta = 0.0;
     const double A1[3] = {s->axes[0], s->axes[1], s->axes[2]};
+    // The conversions below fail only for a null argument, and the section is
+    // there. Solid_Prepare applies the turned axes first; it fails only for a
+    // null line, which this needs not, so its result is not tested here.
     if (initial || pre) {
         Solid_Strain_Plane_Rec off{};
         if (initial) {
             const Solid_Plane_Components_Rec gi = {g->initial.g0, g->initial.gy, g->initial.gz, 0.0};
             Solid_Plane_Components_Rec ga{};
-            Solid_Components_To_Axes(&gi, A1[0], A1[1], A1[2], &ga);
+            (void)Solid_Components_To_Axes(&gi, A1[0], A1[1], A1[2], &ga);
             const Solid_Plane_Components_Rec c = {-P.scale * ga.e0, -P.scale * ga.ky, -P.scale * ga.kz, 0.0};
-            Solid_Plane_From_Components(&c, &off);
+            (void)Solid_Plane_From_Components(&c, &off);
         }
         if (pre) {
             Solid_Strain_Plane_Rec q = m->pre_plane;
             q.strain *= solid_pre_strain_scale;
             q.curvature *= solid_pre_strain_scale;
-            Solid_Add_Planes(&off, &q, &off);
+            (void)Solid_Add_Planes(&off, &q, &off);
         }
-        Solid_Add_Planes(&C, &off, &C);
+        (void)Solid_Add_Planes(&C, &off, &C);
         if (C.curvature != 0.0 && std::fabs(C.angle) > 1e-10) {
             beta = C.angle;
-            Solid_Set_Axes(s, A1[0], A1[1], A1[2] + beta, 0);
-            Solid_Prepare(s, 0);
+            (void)Solid_Set_Axes(s, A1[0], A1[1], A1[2] + beta, 0);
+            (void)Solid_Prepare(s, 0);
         }
     }
     double lo = 0.0, hi = 0.0;
     const bool found = Solid_Group_Extent(g, &lo, &hi) != 0;
     if (beta != 0.0) {
-        Solid_Set_Axes(s, A1[0], A1[1], A1[2], 0);
-        Solid_Prepare(s, 0);
+        (void)Solid_Set_Axes(s, A1[0], A1[1], A1[2], 0);
+        (void)Solid_Prepare(s, 0);
     }
     if (!found) return false;
     const double a = C.strain + C.curvature * lo, b = C.strain + C.curvature * hi;
@@ -77,12 +81,14 @@ struct Axes_Turn {
     Axes_Turn(Solid_Section_Rec *sec, double angle) : s(sec), saved{sec->axes[0], sec->axes[1], sec->axes[2]}
     {
         turned = angle != 0.0;
-        if (turned) Solid_Set_Axes(s, saved[0], saved[1], saved[2] + angle, 0);
-        Solid_Prepare(s, 0);
+        // As in Group_Strains: the turned axes are applied even when a null line
+        // makes the preparation answer 0.
+        if (turned) (void)Solid_Set_Axes(s, saved[0], saved[1], saved[2] + angle, 0);
+        (void)Solid_Prepare(s, 0);
     }
     ~Axes_Turn()
     {
-        if (turned) Solid_Set_Axes(s, saved[0], saved[1], saved[2], 0);
+        if (turned) (void)Solid_Set_Axes(s, saved[0], saved[1], saved[2], 0);
     }
 };
 
@@ -98,7 +104,8 @@ void Unit_Coordinates(Solid_Section_Rec *s, double angle, double &u1, double &u2
 {
     Solid_Strain_Extremes_Rec x{};
     const Solid_Strain_Plane_Rec unit = {angle, 0.0, 1.0, 0.0};
-    Solid_Strain_Extremes(s, &unit, &x);
+    // fails only for a null section; x then stays zero
+    (void)Solid_Strain_Extremes(s, &unit, &x);
     u1 = x.u_lo1, u2 = x.u_hi1, u3 = x.u_hi2;
 }
 
@@ -141,7 +148,7 @@ int Solid_Strain_Utilisation(Solid_Section_Rec *s, const Solid_Strain_Plane_Rec 
 {
     if (!s || !p || !out) return 0;
     Solid_Strain_Extremes_Rec x{};
-    Solid_Strain_Extremes(s, p, &x);
+    if (!Solid_Strain_Extremes(s, p, &x)) return 0;
     const double e_sec = x.hi1;
     Solid_Utilisation_Rec u = {0.0, 0.0, 0.0};
     Axes_Turn turn(s, p->angle);
@@ -195,7 +202,7 @@ int Solid_Limit_State_Plane(Solid_Section_Rec *s, const Solid_Strain_Domain_Rec 
     if (s->flags & solid_flag_hull_mode) return Solid_Hull_Limit_Plane(s, dom, out);
     double u1, u2, u3;
     Unit_Coordinates(s, dom->angle, u1, u2, u3);
-    Solid_Prepare(s, 0);
+    if (!Solid_Prepare(s, 0)) return 0;
     const double ecu = s->limits[0], ec2 = s->limits[1], esu = s->limits[3];
     double d = dom->d;
     if (!(d >= 0.0)) d = 0.0; // NaN counts as the lower bound
@@ -260,8 +267,7 @@ int Solid_Plane_Through_Fibre_Strains(Solid_Section_Rec *s, const double *v, int
     Solid_Strain_Extremes_Rec a{}, c{};
     const Solid_Strain_Plane_Rec ones = {v[0], 1.0, 0.0, 0.0};
     const Solid_Strain_Plane_Rec unit = {v[0], 0.0, 1.0, 0.0};
-    Solid_Strain_Extremes(s, &ones, &a);
-    Solid_Strain_Extremes(s, &unit, &c);
+    if (!Solid_Strain_Extremes(s, &ones, &a) || !Solid_Strain_Extremes(s, &unit, &c)) return 0;
     const double a1 = (flags & 2) ? a.lo2 : a.lo1;
     const double b2 = (flags & 0x10) ? a.hi1 : a.hi2;
     const double p1 = (flags & 2) ? c.u_lo2 : c.u_lo1;

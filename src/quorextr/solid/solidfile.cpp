@@ -13,15 +13,18 @@ namespace {
 // of the family's files hold at most 255 characters); longer names fail.
 const int solid_name_max = 255;
 
-bool Put(int r) { return r >= 0; }
+[[nodiscard]] bool Put(int r) { return r >= 0; }
 
-bool Read_Double(FILE *f, double *v) { return std::fscanf(f, " %lf", v) == 1 && std::isfinite(*v); }
-bool Read_Int(FILE *f, int *v) { return std::fscanf(f, " %d", v) == 1; }
+[[nodiscard]] bool Read_Double(FILE *f, double *v)
+{
+    return std::fscanf(f, " %lf", v) == 1 && std::isfinite(*v);
+}
+[[nodiscard]] bool Read_Int(FILE *f, int *v) { return std::fscanf(f, " %d", v) == 1; }
 
 // A count of records: not negative.
-bool Read_Count(FILE *f, int *n) { return Read_Int(f, n) && *n >= 0; }
+[[nodiscard]] bool Read_Count(FILE *f, int *n) { return Read_Int(f, n) && *n >= 0; }
 
-int Write_Count(FILE *f, int n) { return Put(std::fprintf(f, "%d\n", n)); }
+[[nodiscard]] int Write_Count(FILE *f, int n) { return Put(std::fprintf(f, "%d\n", n)); }
 
 int Dump_Header_Of(FILE *f, const void *rec)
 {
@@ -216,7 +219,7 @@ Solid_Material_Rec *Solid_Read_Material(FILE *f, Solid_Section_Rec *s)
                 return nullptr;
             }
         }
-        Solid_Set_Secondary_Material(m, sec, w);
+        (void)Solid_Set_Secondary_Material(m, sec, w); // m is the new line: cannot fail
     }
     if (s && !Solid_Add_Material(s, m)) {
         Solid_Free_Material(m);

@@ -147,8 +147,7 @@ int Solid_Hull_Add_Line_Group(Solid_Hull_Builder_Rec *b, const Solid_Group_Rec *
 
 int Convex_Hull(Solid_Section_Rec *s)
 {
-    if (!s) return 0;
-    Solid_Prepare(s, 0);
+    if (!s || !Solid_Prepare(s, 0)) return 0;
     int cap = 1;
     for (int i = 0; i < Solid_Node_Count(s); ++i) cap += std::max(0, Solid_Node_At(s, i)->header.ref_count);
     Solid_Hull_Rec *h = Make_Hull(s->hull, cap);
@@ -282,9 +281,9 @@ int Solid_Hull_Limit_Plane(Solid_Section_Rec *s, const Solid_Strain_Domain_Rec *
 {
     if (!s || !dom || !out) return 0;
     const double A[3] = {s->axes[0], s->axes[1], s->axes[2]};
-    Solid_Set_Axes(s, A[0], A[1], A[2] + dom->angle, 0);
-    Solid_Prepare(s, 0);
-    const int ok = Solid_Hull_Update(s);
+    int ok = Solid_Set_Axes(s, A[0], A[1], A[2] + dom->angle, 0);
+    ok &= Solid_Prepare(s, 0);
+    ok &= Solid_Hull_Update(s);
     const Solid_Hull_Rec *h = s->hull;
     double d = dom->d;
     if (!(d >= 0.0)) d = 0.0;
@@ -312,6 +311,6 @@ int Solid_Hull_Limit_Plane(Solid_Section_Rec *s, const Solid_Strain_Domain_Rec *
             out->angle += M_PI;
         }
     }
-    Solid_Set_Axes(s, A[0], A[1], A[2], 0);
-    return 1;
+    ok &= Solid_Set_Axes(s, A[0], A[1], A[2], 0);
+    return ok;
 }

@@ -1,5 +1,6 @@
 // Convex hull of the strain limits of a solid section's points along the
 // first calculation axis, and the limit-state planes read off it.
+// Status results: 1 done, 0 not, unless a declaration's comment says otherwise.
 #pragma once
 
 #include "quorextr/solid/solid.h"
@@ -31,12 +32,12 @@ struct Solid_Hull_Builder_Rec {
     int cls;
 };
 
-int Convex_Hull(Solid_Section_Rec *s);
-int Solid_Hull_Update(Solid_Section_Rec *s);
-int Solid_Hull_Rebuild(Solid_Section_Rec *s);
-int Solid_Hull_Limit_Plane(Solid_Section_Rec *s, const Solid_Strain_Domain_Rec *d,
-                           Solid_Strain_Plane_Rec *out);
-int Solid_Hull_Add_Point(Solid_Hull_Builder_Rec *b, double u, double v, int upper);
-int Solid_Hull_Add_Node(Solid_Hull_Builder_Rec *b, const Solid_Node_Rec *n);
-int Solid_Hull_Add_Line_Group(Solid_Hull_Builder_Rec *b, const Solid_Group_Rec *g);
+[[nodiscard]] int Convex_Hull(Solid_Section_Rec *s);
+[[nodiscard]] int Solid_Hull_Update(Solid_Section_Rec *s);
+[[nodiscard]] int Solid_Hull_Rebuild(Solid_Section_Rec *s);
+[[nodiscard]] int Solid_Hull_Limit_Plane(Solid_Section_Rec *s, const Solid_Strain_Domain_Rec *d,
+                                         Solid_Strain_Plane_Rec *out);
+[[nodiscard]] int Solid_Hull_Add_Point(Solid_Hull_Builder_Rec *b, double u, double v, int upper);
+[[nodiscard]] int Solid_Hull_Add_Node(Solid_Hull_Builder_Rec *b, const Solid_Node_Rec *n);
+[[nodiscard]] int Solid_Hull_Add_Line_Group(Solid_Hull_Builder_Rec *b, const Solid_Group_Rec *g);
 void Solid_Free_Hull(Solid_Hull_Rec *h);

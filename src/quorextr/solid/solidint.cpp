@@ -32,10 +32,10 @@ void Rotate_Back(Solid_Result_Rec &r, double beta, bool with_w)
     }
 }
 
-void Set_Axes_Block(Solid_Section_Rec *s, const double *a)
+[[nodiscard]] int Set_Axes_Block(Solid_Section_Rec *s, const double *a)
 {
-    Solid_Set_Axes(s, a[0], a[1], a[2], 0);
-    Solid_Prepare(s, 0);
+    const int set = Solid_Set_Axes(s, a[0], a[1], a[2], 0);
+    return Solid_Prepare(s, 0) && set;
 }
 
 void Apply_Factors(Solid_Result_Rec &r, bool tangent)
@@ -57,16 +57,15 @@ void Apply_Factors(Solid_Result_Rec &r, bool tangent)
         }
 }
 
-int Integrate_Section(Solid_Section_Rec *s, const Solid_Strain_Plane_Rec *p, double factor, int flags,
-                      Solid_Result_Rec &out)
+[[nodiscard]] int Integrate_Section(Solid_Section_Rec *s, const Solid_Strain_Plane_Rec *p, double factor,
+                                    int flags, Solid_Result_Rec &out)
 {
     out = Solid_Result_Rec{};
     if (!s || !p) return 0;
     const double A0[3] = {s->axes[0], s->axes[1], s->axes[2]};
     const double theta = p->angle;
-    if (theta != 0.0) Solid_Set_Axes(s, A0[0], A0[1], A0[2] + theta, 0);
-    Solid_Prepare(s, 0);
-    int ok = 1;
+    int ok = theta != 0.0 ? Solid_Set_Axes(s, A0[0], A0[1], A0[2] + theta, 0) : 1;
+    ok &= Solid_Prepare(s, 0);
     for (int i = 0; i < Solid_Group_Count(s); ++i) {
         const Solid_Group_Rec *g = Solid_Group_At(s, i);
         if (!g || !g->material) continue;
@@ -82,12 +81,12 @@ int Integrate_Section(Solid_Section_Rec *s, const Solid_Strain_Plane_Rec *p, dou
         if (sec && sec != m && m->secondary_weight != 0.0) {
             Solid_Result_Rec r{};
             if (!Solid_Integrate_Group(s, sec, p, g, m->secondary_weight * weight, &r, flags)) ok = 0;
-            Solid_Add_Results(&out, &r, &out);
+            ok &= Solid_Add_Results(&out, &r, &out);
         }
     }
     if (theta != 0.0) {
         Rotate_Back(out, theta, (s->options.option & 0x2000) != 0);
-        Solid_Set_Axes(s, A0[0], A0[1], A0[2], 0);
+        ok &= Solid_Set_Axes(s, A0[0], A0[1], A0[2], 0);
     }
     Apply_Factors(out, (flags & solid_int_tangent) != 0);
     return ok;
@@ -105,10 +104,11 @@ int Solid_Integrate_Group(Solid_Section_Rec *s, Solid_Material_Rec *m, const Sol
     const double A1[3] = {s->axes[0], s->axes[1], s->axes[2]};
     const bool initial = (s->options.option & 0x2000) && Solid_Initial_Strain_Active(&g->initial);
     double G[3] = {0.0, 0.0, 0.0};
+    int ok = 1;
     if (initial) {
         const Solid_Plane_Components_Rec gi = {g->initial.g0, g->initial.gy, g->initial.gz, 0.0};
         Solid_Plane_Components_Rec ga{};
-        Solid_Components_To_Axes(&gi, A1[0], A1[1], A1[2], &ga);
+        ok &= Solid_Components_To_Axes(&gi, A1[0], A1[1], A1[2], &ga);
         G[0] = ga.e0, G[1] = ga.ky, G[2] = ga.kz;
     }
     const Solid_Strain_Plane_Rec saved_pre = m->pre_plane;
@@ -125,16 +125,16 @@ int Solid_Integrate_Group(Solid_Section_Rec *s, Solid_Material_Rec *m, const Sol
         Solid_Strain_Plane_Rec off{};
         if (with_initial_offset) {
             const Solid_Plane_Components_Rec c = {-P.scale * G[0], -P.scale * G[1], -P.scale * G[2], 0.0};
-            Solid_Plane_From_Components(&c, &off);
+            ok &= Solid_Plane_From_Components(&c, &off);
         }
-        if (pre) Solid_Add_Planes(&off, &m->pre_plane, &off);
+        if (pre) ok &= Solid_Add_Planes(&off, &m->pre_plane, &off);
         const Solid_Strain_Plane_Rec base = {0.0, P.strain, P.curvature, 0.0};
         Solid_Strain_Plane_Rec C{};
-        Solid_Add_Planes(&base, &off, &C);
+        ok &= Solid_Add_Planes(&base, &off, &C);
         if (C.curvature != 0.0 && std::fabs(C.angle) > 1e-10) {
             beta = C.angle;
-            Solid_Set_Axes(s, A1[0], A1[1], A1[2] + beta, 0);
-            Solid_Prepare(s, 0);
+            ok &= Solid_Set_Axes(s, A1[0], A1[1], A1[2] + beta, 0);
+            ok &= Solid_Prepare(s, 0);
             const double c = std::cos(beta), sn = std::sin(beta);
             const double gu = G[1], gv = G[2];
             G[1] = c * gu + sn * gv;
@@ -145,14 +145,14 @@ int Solid_Integrate_Group(Solid_Section_Rec *s, Solid_Material_Rec *m, const Sol
         m->integ_plane = C;
     }
     Solid_Result_Rec r{};
-    const int ok = Solid_Integrate_Group_Kind(m, g, weight, &r, flags, nullptr);
+    ok &= Solid_Integrate_Group_Kind(m, g, weight, &r, flags, nullptr);
     if (initial) Solid_Apply_Initial_Strain_Block(&r, G, flags);
     if (beta != 0.0) {
         Rotate_Back(r, beta, initial);
-        Set_Axes_Block(s, A1);
+        ok &= Set_Axes_Block(s, A1);
     }
     m->pre_plane = saved_pre;
-    Solid_Add_Results(acc, &r, acc);
+    ok &= Solid_Add_Results(acc, &r, acc);
     return ok;
 }
 
@@ -202,8 +202,9 @@ int Solid_Add_Planes(const Solid_Strain_Plane_Rec *a, const Solid_Strain_Plane_R
 {
     if (!out) return 0;
     Solid_Plane_Components_Rec ca{}, cb{};
-    if (a) Solid_Plane_To_Components(a, &ca);
-    if (b) Solid_Plane_To_Components(b, &cb);
+    // both arguments are there, so the conversions cannot fail
+    if (a) (void)Solid_Plane_To_Components(a, &ca);
+    if (b) (void)Solid_Plane_To_Components(b, &cb);
     const double ky = ca.ky + cb.ky, kz = ca.kz + cb.kz;
     const double k = std::sqrt(ky * ky + kz * kz);
     *out = {k != 0.0 ? std::atan2(kz, ky) : 0.0, ca.e0 + cb.e0, k, ca.w + cb.w};
@@ -225,7 +226,7 @@ int Solid_Multiply_Factors(double *values, const double *factors)
 int Solid_Apply_Global_Factors(double *values)
 {
     if (!values) return 0;
-    if (solid_global_factors.on) Solid_Multiply_Factors(values, solid_global_factors.f);
+    if (solid_global_factors.on) return Solid_Multiply_Factors(values, solid_global_factors.f);
     return 1;
 }
 
@@ -234,7 +235,7 @@ int Solid_Plane_From_Scaled_Components(const Solid_Plane_Components_Rec *c, doub
 {
     if (!c || !out) return 0;
     const Solid_Plane_Components_Rec m = {-f * c->e0, -f * c->ky, -f * c->kz, 0.0};
-    Solid_Plane_From_Components(&m, out);
+    if (!Solid_Plane_From_Components(&m, out)) return 0;
     out->scale = 0.0;
     return 1;
 }

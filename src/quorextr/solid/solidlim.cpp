@@ -8,14 +8,14 @@
 
 namespace {
 
-bool Domain_Forces(double d, double theta, Solid_Forces_Rec &F)
+[[nodiscard]] bool Domain_Forces(double d, double theta, Solid_Forces_Rec &F)
 {
     const Solid_Strain_Domain_Rec dom = {theta, d};
     return Solid_Integrate_Limit_State(solid_solver_state.section, &dom, solid_solver_state.factor, &F) != 0;
 }
 
 // Residual pair of the direction (or angle) residual at (d, theta); false on a failed evaluation.
-bool Residual_At(double d, double theta, bool angles, double *r)
+[[nodiscard]] bool Residual_At(double d, double theta, bool angles, double *r)
 {
     Solid_Count_Evaluation(false);
     Solid_Forces_Rec F{};
@@ -225,7 +225,8 @@ int Solid_Search_Limit_State(Solid_Section_Rec *s, const Solid_Forces_Rec *T,
     const double T0[4] = {T->N, T->My, T->Mz, T->W};
     double work[4] = {T->N, T->My, T->Mz, T->W};
     Solid_State_Begin(s, factor, c, work, y_r, z_r);
-    if (!(flags & 1)) Solid_Limit_State_Start(s, T, &result->domain, factor, y_r, z_r);
+    // s, T and the result are there: the start rule cannot fail
+    if (!(flags & 1)) (void)Solid_Limit_State_Start(s, T, &result->domain, factor, y_r, z_r);
     work[1] = T->My - z_r * T->N;
     work[2] = T->Mz + y_r * T->N;
     S.target_moment = std::sqrt(work[1] * work[1] + work[2] * work[2]);
@@ -238,14 +239,14 @@ int Solid_Search_Limit_State(Solid_Section_Rec *s, const Solid_Forces_Rec *T,
     double th = std::fmod(x[1], 2.0 * M_PI);
     if (th < 0.0) th += 2.0 * M_PI;
     result->domain = {th, x[0]};
-    Solid_Integrate_Limit_State(s, &result->domain, factor, &result->forces);
+    const int integrated = Solid_Integrate_Limit_State(s, &result->domain, factor, &result->forces);
     const double F[3] = {result->forces.N, result->forces.My, result->forces.Mz};
     result->load_factor = Solid_Load_Factor(T0, F, 3);
     result->residual = Solid_Norm(fvec, 2);
     result->iterations = iter;
     S.section = nullptr;
     S.target = nullptr;
-    return result->status == 0 ? 1 : 0;
+    return result->status == 0 && integrated ? 1 : 0;
 }
 
 int Solid_Solve_Limit_State(Solid_Section_Rec *s, const Solid_Forces_Rec *T, double factor,
@@ -254,7 +255,7 @@ int Solid_Solve_Limit_State(Solid_Section_Rec *s, const Solid_Forces_Rec *T, dou
 {
     if (!s || !T || !result) return 0;
     Solid_Ultimate_Setup_Rec u{};
-    Solid_Ultimate_Setup(s, T, factor, &u);
+    if (!Solid_Ultimate_Setup(s, T, factor, &u)) return 0;
     result->status = 1;
     const int ok = Solid_Search_Limit_State(s, &u.scaled, control, factor, u.y_r, u.z_r, result, flags);
     result->load_factor *= u.scale;

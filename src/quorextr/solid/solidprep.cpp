@@ -142,7 +142,7 @@ int Solid_Prepare_All_Materials(Solid_Section_Rec *s)
 int Solid_Prepare_Materials_One_Sided(Solid_Section_Rec *s, int mode)
 {
     if (!s) return 0;
-    Solid_Prepare_All_Materials(s);
+    const int ok = Solid_Prepare_All_Materials(s);
     Solid_Law_Segment_Rec empty{};
     empty.scale = 1.0;
     empty.kind = -1;
@@ -157,7 +157,7 @@ int Solid_Prepare_Materials_One_Sided(Solid_Section_Rec *s, int mode)
                 m->segments[j] = empty;
         }
     }
-    return 1;
+    return ok;
 }
 
 int Solid_Invalidate(Solid_Section_Rec *s, int mask)
@@ -188,8 +188,7 @@ int Solid_Check_Initial_Strains(Solid_Section_Rec *s)
 int Solid_Prepare(Solid_Section_Rec *s, int mask)
 {
     if (!s) return 0;
-    Solid_Invalidate(s, mask);
-    int ok = 1;
+    int ok = Solid_Invalidate(s, mask);
     if (!(s->flags & solid_flag_axes) || std::memcmp(s->applied_axes, s->axes, sizeof s->axes) != 0) {
         ok &= Solid_Apply_Axes(s);
     } else {

@@ -30,7 +30,7 @@ struct Current_Section {
 // polygon start nodes, point nodes, 32 points of each circle, both ends of
 // each line. visit(group, y, z) returns false to stop; false on a malformed group.
 template <class Visit>
-bool For_Each_Point(Solid_Section_Rec *s, Visit visit)
+[[nodiscard]] bool For_Each_Point(Solid_Section_Rec *s, Visit visit)
 {
     for (int i = 0; i < Solid_Group_Count(s); ++i) {
         const Solid_Group_Rec *g = Solid_Group_At(s, i);
@@ -69,8 +69,10 @@ bool For_Each_Point(Solid_Section_Rec *s, Visit visit)
 
 void Centroid(Solid_Section_Rec *s, double &yc, double &zc)
 {
+    // Fails only for a group the integrators do not know, which the forces'
+    // integration of the same request reports; such a group adds nothing here.
     Solid_Area_Values_Rec a{};
-    Solid_Area_Values(s, solid_sel_type1, 1, &a);
+    (void)Solid_Area_Values(s, solid_sel_type1, 1, &a);
     yc = a.uc, zc = a.vc;
 }
 
@@ -96,26 +98,26 @@ void Plane_Values(Solid_Section_State_Rec *st, const Solid_Strain_Plane_Rec &p)
 void Extremes(Solid_Section_Rec *s, const Solid_Strain_Plane_Rec &p, Solid_Section_State_Rec *st)
 {
     Solid_Strain_Extremes_Rec x{};
-    Solid_Strain_Extremes(s, &p, &x);
+    (void)Solid_Strain_Extremes(s, &p, &x); // the section and the plane are there: cannot fail
     st->extremes[0] = x.lo2, st->extremes[1] = x.lo1, st->extremes[2] = x.hi1, st->extremes[3] = x.hi2;
 }
 
 void Neutral_Axis(Solid_Section_Rec *s, const Solid_Strain_Plane_Rec &p, Solid_Section_State_Rec *st)
 {
     double na[3];
-    Solid_Strain_Plane_Neutral_Axis(s, &p, na);
+    (void)Solid_Strain_Plane_Neutral_Axis(s, &p, na); // the section and the plane are there: cannot fail
     st->axis_angle = na[0] * rad_to_deg, st->axis_y = na[1], st->axis_z = na[2];
 }
 
 // Step 2 of the design query: the proportional correction of the lowest factor.
-int Design_Estimate(Solid_Section_Rec *s, Solid_Forces_Rec *forces, const Solid_Design_Rec *d,
-                    double ref_area, Solid_Section_State_Rec *st)
+[[nodiscard]] int Design_Estimate(Solid_Section_Rec *s, Solid_Forces_Rec *forces, const Solid_Design_Rec *d,
+                                  double ref_area, Solid_Section_State_Rec *st)
 {
     if (!(d->lowest >= 0.0001) || !(d->area > 0.0) || !(ref_area >= 0.0001)) return 0;
     Solid_Ultimate_Result_Rec u{};
     if (!Solid_Solve_Ultimate_Plane(s, forces, d->lowest, &state_control, &u, 0, 1.0)) return 0;
     double gamma = d->gamma;
-    if (gamma < 0.0001) Solid_Strain_Safety_Factor(s, &u.plane, 0.0, &gamma, nullptr);
+    if (gamma < 0.0001 && !Solid_Strain_Safety_Factor(s, &u.plane, 0.0, &gamma, nullptr)) return 0;
     const double t = u.load_factor / gamma;
     if (!(t > 1.0)) return 0;
     const double x1 = d->lowest / t;
@@ -182,8 +184,7 @@ Solid_Section_Rec *Solid_New_Reinforced_Section(int id, int n, const double *y, 
 
 int Solid_Point_States(Solid_Section_Rec *s, const Solid_Strain_Plane_Rec *p, Solid_Section_State_Rec *state)
 {
-    if (!s || !p || !state) return 0;
-    Solid_Prepare(s, 0);
+    if (!s || !p || !state || !Solid_Prepare(s, 0)) return 0;
     int k = 0;
     bool overflow = false;
     // One slot per point, in visiting order.
@@ -192,9 +193,11 @@ int Solid_Point_States(Solid_Section_Rec *s, const Solid_Strain_Plane_Rec *p, So
             overflow = true;
             return false;
         }
+        // The plane is there, so the strain cannot fail; a group without a
+        // line (which the section refuses) would give the stress 0.
         double e = 0.0, sg = 0.0;
-        Solid_Plane_Strain_At(s, p, y, z, &e);
-        Solid_Material_Stress(g->material, e, &sg);
+        (void)Solid_Plane_Strain_At(s, p, y, z, &e);
+        (void)Solid_Material_Stress(g->material, e, &sg);
         state->strain[k] = e;
         state->stress[k] = sg;
         ++k;
@@ -239,7 +242,7 @@ int Solid_State_For_Forces(Solid_Section_Rec *s, Solid_Forces_Rec *forces, Solid
     Plane_Values(st, p);
     Extremes(s, p, st);
     Solid_Forces_Rec F{};
-    Solid_Integrate(s, &p, 1.0, &F);
+    if (!Solid_Integrate(s, &p, 1.0, &F)) return 0;
     Forces_About_Centroid(st, F, 1.0);
     Neutral_Axis(s, p, st);
     return Solid_Point_States(s, &p, st);
@@ -266,7 +269,7 @@ int Solid_Design_State_For_Forces(Solid_Section_Rec *s, Solid_Forces_Rec *forces
 {
     if (!s || !forces || !design || !st) return 0;
     Solid_Area_Values_Rec a{};
-    Solid_Area_Values(s, solid_sel_type1, 1, &a);
+    if (!Solid_Area_Values(s, solid_sel_type1, 1, &a)) return 0;
     st->yc = a.uc, st->zc = a.vc;
     To_Origin(forces, st->yc, st->zc);
     const Solid_Forces_Rec at_origin = *forces;
@@ -279,7 +282,7 @@ int Solid_Design_State_For_Forces(Solid_Section_Rec *s, Solid_Forces_Rec *forces
     Plane_Values(st, r.ult.plane);
     st->reinforcement_factor = r.factor;
     Solid_Forces_Rec F{};
-    Solid_Integrate(s, &r.ult.plane, r.factor, &F);
+    if (!Solid_Integrate(s, &r.ult.plane, r.factor, &F)) return 0;
     Forces_About_Centroid(st, F, r.ult.load_factor != 0.0 ? 1.0 / r.ult.load_factor : 0.0);
     Extremes(s, r.ult.plane, st);
     return Solid_Point_States(s, &r.ult.plane, st);
@@ -297,12 +300,11 @@ int Solid_Design_State_Estimate(Solid_Section_Rec *s, Solid_Forces_Rec *forces,
 int Solid_Extreme_Fibre_Points(Solid_Section_Rec *s, const Solid_Strain_Plane_Rec *p,
                                Solid_Compression_Zone_Rec *zone)
 {
-    if (!s || !p || !zone) return 0;
-    Solid_Prepare(s, 0);
+    if (!s || !p || !zone || !Solid_Prepare(s, 0)) return 0;
     double lo = 1e10, hi = -1e10, C[2] = {1e10, 1e10}, S[2] = {1e10, 1e10};
     const bool ok = For_Each_Point(s, [&](const Solid_Group_Rec *g, double y, double z) {
         double e = 0.0;
-        Solid_Plane_Strain_At(s, p, y, z, &e);
+        (void)Solid_Plane_Strain_At(s, p, y, z, &e); // the plane is there: cannot fail
         const bool area = g->kind == solid_group_polygon || g->kind == solid_group_circle;
         if (area && e < lo) lo = e, C[0] = y, C[1] = z;
         if (!area && e > hi) hi = e, S[0] = y, S[1] = z;
@@ -330,7 +332,7 @@ int Solid_Compression_Zone_Values(Solid_Section_Rec *s, const double *v, int sel
     Solid_Strain_Plane_Rec p{};
     if (!Solid_Plane_Through_Fibre_Strains(s, v, selector, &p)) return 0;
     double R[6];
-    Solid_Tension_Compression_Resultants(s, &p, 1.0, R);
+    if (!Solid_Tension_Compression_Resultants(s, &p, 1.0, R)) return 0;
     for (int i = 0; i < 3; ++i) zone->first[i] = R[i], zone->second[i] = R[3 + i];
     auto clear_points = [&] {
         zone->compressed[0] = zone->compressed[1] = zone->stretched[0] = zone->stretched[1] = 0.0;
@@ -341,9 +343,10 @@ int Solid_Compression_Zone_Values(Solid_Section_Rec *s, const double *v, int sel
         return 1;
     }
     double na[3];
-    Solid_Strain_Plane_Neutral_Axis(s, &p, na);
+    (void)Solid_Strain_Plane_Neutral_Axis(s, &p, na); // the section and the plane are there: cannot fail
     zone->compressed[0] = zone->compressed[1] = zone->stretched[0] = zone->stretched[1] = 1e10;
-    Solid_Extreme_Fibre_Points(s, &p, zone);
+    // A failed search leaves the points at 1e10, which the test below reads as not found.
+    (void)Solid_Extreme_Fibre_Points(s, &p, zone);
     const double yC = zone->compressed[0], zC = zone->compressed[1], yS = zone->stretched[0],
                  zS = zone->stretched[1];
     const bool found = yC != 1e10 && zC != 1e10 && yS != 1e10 && zS != 1e10;
@@ -426,19 +429,21 @@ int Solid_Current_Request(int request, const double *v, Solid_Request_Result_Rec
         return 0;
     }
     if (!s || !v) return 1;
-    Solid_Invalidate(s, solid_flag_axes | solid_flag_limits | solid_flag_laws | solid_flag_initial_checked);
+    // s is there: the invalidation cannot fail
+    (void)Solid_Invalidate(s, solid_flag_axes | solid_flag_limits | solid_flag_laws |
+                                  solid_flag_initial_checked);
     double N = v[0], My = v[1], Mz = v[2];
+    int ok = 1;
     if (current_section.mode == 0 && (request == 2 || request == 3)) {
         Solid_Area_Values_Rec a{};
-        Solid_Area_Values(s, solid_sel_all, 1, &a);
+        ok = Solid_Area_Values(s, solid_sel_all, 1, &a);
         My -= N * a.vc;
         Mz += N * a.uc;
     }
-    int ok = 1;
     const double fibre[3] = {v[0] / rad_to_deg, v[1], v[2]};
     const int selector = v[3] != 1.0 ? 0x20 : 0x10;
     Solid_Forces_Rec F = {N, My, Mz, 0.0};
-    switch (request) {
+    switch (ok ? request : 0) {
     case 1:
         ok = Solid_State_For_Fibre_Strains(s, fibre, selector, &result->state);
         break;

@@ -35,7 +35,7 @@ double Dot(const double *a, const double *b)
 }
 
 // Normalises v in place; false (v untouched) when its length is 0.
-bool Normalise(double *v)
+[[nodiscard]] bool Normalise(double *v)
 {
     const double l = std::sqrt(Dot(v, v));
     if (!(l > 0.0)) return false;

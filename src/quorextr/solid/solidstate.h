@@ -1,6 +1,7 @@
 // State shared by the strain-plane solvers and their hybrid Powell
 // callbacks, the control record, the result of the ultimate search and the
 // target basis (the target direction and an orthonormal basis of its complement).
+// Status results: 1 done, 0 not, unless a declaration's comment says otherwise.
 #pragma once
 
 #include "quorextr/solid/solid.h"
@@ -55,7 +56,8 @@ void Solid_Variables_From_Plane(const Solid_Strain_Plane_Rec *p, int n, double *
 // (N, My - z_r N, Mz + y_r N, W) with the reference point of the state.
 void Solid_Reduce_Forces(const Solid_Forces_Rec &f, double *out);
 // Runs the driver with n variables; fvec receives the final residuals. Returns info.
-int Solid_Run_Driver(Solid_Hybrj_Fcn fcn, int n, double *x, double tol, int limit, double *fvec, int *iter);
+[[nodiscard]] int Solid_Run_Driver(Solid_Hybrj_Fcn fcn, int n, double *x, double tol, int limit, double *fvec,
+                                   int *iter);
 // Fills the state for a direction solve (limit state, ultimate plane): factor,
 // tolerance, section, working target, unit scales and weights, reference point,
 // basis to be rebuilt.

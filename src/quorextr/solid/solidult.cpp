@@ -20,8 +20,9 @@ Solid_Strain_Plane_Rec Scaled_Plane(const Solid_Strain_Plane_Rec &p, double f)
 Solid_Strain_Plane_Rec Blend(const Solid_Strain_Plane_Rec &a, const Solid_Strain_Plane_Rec &b, double r)
 {
     Solid_Plane_Components_Rec ca{}, cb{};
-    Solid_Plane_To_Components(&a, &ca);
-    Solid_Plane_To_Components(&b, &cb);
+    // both planes are there, so the conversions cannot fail
+    (void)Solid_Plane_To_Components(&a, &ca);
+    (void)Solid_Plane_To_Components(&b, &cb);
     const Solid_Plane_Components_Rec c = {(1 - r) * ca.e0 + r * cb.e0, (1 - r) * ca.ky + r * cb.ky,
                                           (1 - r) * ca.kz + r * cb.kz, (1 - r) * ca.w + r * cb.w};
     const double k = std::hypot(c.ky, c.kz);
@@ -40,14 +41,16 @@ void Adjust_Initial_Strain(Solid_Section_Rec *s, const Solid_Forces_Rec &T, doub
     Solid_Strain_Plane_Rec L = {0.0, 0.0, 0.0, T.W >= 0.0 ? -10.0 : 10.0};
     double h = 0.0;
     if (Solid_Highest_Ratio(s, L, h) && h > 0.0) L.scale *= eta / h;
+    // Only a start plane: the integrations cannot fail once the solve has
+    // prepared the section, and the driver judges the plane it gets.
     Solid_Forces_Rec FL{};
-    Solid_Integrate(s, &L, factor, &FL);
+    (void)Solid_Integrate(s, &L, factor, &FL);
     const double t[4] = {T.N, T.My, T.Mz, T.W};
     for (int round = 0; round < 10; ++round) {
         if (!Solid_Highest_Ratio(s, P, h) || h <= 0.0) break;
         const Solid_Strain_Plane_Rec Pp = Scaled_Plane(P, eta / h);
         Solid_Forces_Rec Fp{};
-        Solid_Integrate(s, &Pp, factor, &Fp);
+        (void)Solid_Integrate(s, &Pp, factor, &Fp);
         const double a[4] = {Fp.N, Fp.My, Fp.Mz, Fp.W}, l[4] = {FL.N, FL.My, FL.Mz, FL.W};
         double aa = 0, ll = 0, al = 0, at = 0, lt = 0;
         for (int i = 0; i < 4; ++i)
@@ -56,7 +59,7 @@ void Adjust_Initial_Strain(Solid_Section_Rec *s, const Solid_Forces_Rec &T, doub
         if (D == 0.0) break;
         const double alpha = (ll * at - al * lt) / D, beta = (aa * lt - al * at) / D;
         const Solid_Strain_Plane_Rec A = Scaled_Plane(L, beta), B = Scaled_Plane(Pp, alpha);
-        Solid_Add_Planes(&A, &B, &P);
+        (void)Solid_Add_Planes(&A, &B, &P); // all three planes are there: cannot fail
         L = Pp;
         FL = Fp;
     }
@@ -72,8 +75,10 @@ void Ultimate_Callback(int n, const double *x, double *fvec, double *fjac, int l
         const Solid_Strain_Plane_Rec P = Solid_Plane_From_Variables(xv, n, false);
         double h = 0.0;
         const double ru = Solid_Highest_Ratio(S.section, P, h) ? solid_target_utilisation - h : 0.0;
+        // The solve prepared the section before the driver started, so the
+        // integration cannot fail here; the driver has no way to take a failure.
         Solid_Forces_Rec F{};
-        Solid_Integrate(S.section, &P, S.factor, &F);
+        (void)Solid_Integrate(S.section, &P, S.factor, &F);
         double f[4];
         Solid_Reduce_Forces(F, f);
         len = Solid_Norm(f, m);
@@ -129,9 +134,10 @@ void Ultimate_Callback(int n, const double *x, double *fvec, double *fjac, int l
         for (int i = 0; i < n; ++i) xa[i] = xb[i] = x[i];
         xa[j] -= 0.001;
         xb[j] += 0.001;
+        // a ratio that cannot be computed counts as 0, as in the residual
         double ha = 0.0, hb = 0.0;
-        Solid_Highest_Ratio(S.section, Solid_Plane_From_Variables(xa, n, false), ha);
-        Solid_Highest_Ratio(S.section, Solid_Plane_From_Variables(xb, n, false), hb);
+        (void)Solid_Highest_Ratio(S.section, Solid_Plane_From_Variables(xa, n, false), ha);
+        (void)Solid_Highest_Ratio(S.section, Solid_Plane_From_Variables(xb, n, false), hb);
         fjac[(n - 1) + j * ld] = (ha - hb) * 500.0;
     }
 }
@@ -162,8 +168,7 @@ int Solid_Iterate_Ultimate_Plane(Solid_Section_Rec *s, const Solid_Forces_Rec *T
 {
     if (!result) return 0;
     result->status = 1;
-    if (!s || !T) return 0;
-    Solid_Prepare(s, 0);
+    if (!s || !T || !Solid_Prepare(s, 0)) return 0;
     const int n = Solid_Has_Initial_Strains(s) ? 4 : 3;
     const double saved_eta = solid_target_utilisation;
     solid_target_utilisation = eta;
@@ -175,7 +180,8 @@ int Solid_Iterate_Ultimate_Plane(Solid_Section_Rec *s, const Solid_Forces_Rec *T
     if (!(flags & 1)) {
         result->plane = Solid_Strain_Plane_Rec{};
         Solid_Strain_Domain_Rec dom{};
-        Solid_Limit_State_Start(s, T, &dom, factor, y_r, z_r);
+        // s and T are there: the start rule cannot fail
+        (void)Solid_Limit_State_Start(s, T, &dom, factor, y_r, z_r);
         Solid_Strain_Plane_Rec P{};
         if (Solid_Limit_State_Plane(s, &dom, &P)) {
             result->plane = {P.angle, P.strain, P.curvature, 0.0};
@@ -195,7 +201,7 @@ int Solid_Iterate_Ultimate_Plane(Solid_Section_Rec *s, const Solid_Forces_Rec *T
     result->plane = Solid_Plane_From_Variables(x, n, true);
     result->residual = Solid_Norm(fvec, n);
     result->status = info + 1;
-    Solid_Integrate(s, &result->plane, factor, &result->forces);
+    const int integrated = Solid_Integrate(s, &result->plane, factor, &result->forces);
     const double F[4] = {result->forces.N, result->forces.My, result->forces.Mz, result->forces.W};
     result->load_factor = Solid_Load_Factor(T0, F, 4);
     result->iterations = iter;
@@ -203,7 +209,7 @@ int Solid_Iterate_Ultimate_Plane(Solid_Section_Rec *s, const Solid_Forces_Rec *T
     S.target = nullptr;
     result->utilisation = eta;
     solid_target_utilisation = saved_eta;
-    return result->status == 0 ? 1 : 0;
+    return result->status == 0 && integrated ? 1 : 0;
 }
 
 int Solid_Ultimate_Setup(Solid_Section_Rec *s, const Solid_Forces_Rec *T, double factor,
@@ -225,13 +231,13 @@ int Solid_Ultimate_Setup(Solid_Section_Rec *s, const Solid_Forces_Rec *T, double
         SN = std::fmax(SN, std::fabs(Fa.N));
         SW = std::fmax(SW, std::fabs(Fa.W));
     }
-    Solid_Prepare(s, 0);
+    int ok = Solid_Prepare(s, 0);
     if (Solid_Has_Initial_Strains(s)) {
         Solid_Strain_Plane_Rec L = {0.0, 0.0, 0.0, T->W < 0.0 ? 10.0 : -10.0};
         double h = 0.0;
         if (Solid_Highest_Ratio(s, L, h) && h > 0.0) L.scale /= h;
         Solid_Forces_Rec FL{};
-        Solid_Integrate(s, &L, factor, &FL);
+        ok &= Solid_Integrate(s, &L, factor, &FL);
         SW = std::fmax(SW, std::fabs(FL.W));
     }
     const double My = T->My - zr * T->N, Mz = T->Mz + yr * T->N;
@@ -251,7 +257,7 @@ int Solid_Ultimate_Setup(Solid_Section_Rec *s, const Solid_Forces_Rec *T, double
     out->scale = sc;
     out->scaled = *T;
     if (sc != 1.0) out->scaled = {T->N * sc, T->My * sc, T->Mz * sc, T->W * sc};
-    return 1;
+    return ok;
 }
 
 int Solid_Solve_Ultimate_Plane(Solid_Section_Rec *s, const Solid_Forces_Rec *T, double factor,
@@ -261,7 +267,7 @@ int Solid_Solve_Ultimate_Plane(Solid_Section_Rec *s, const Solid_Forces_Rec *T, 
     if (!s || !T || !result) return 0;
     result->load_factor = -1.0;
     Solid_Ultimate_Setup_Rec u{};
-    Solid_Ultimate_Setup(s, T, factor, &u);
+    if (!Solid_Ultimate_Setup(s, T, factor, &u)) return 0;
     const Solid_Forces_Rec &Ts = u.scaled;
     const double sc = u.scale;
     // Stage 1: plane iteration.
@@ -376,7 +382,7 @@ int Solid_Solve_Ultimate_Plane(Solid_Section_Rec *s, const Solid_Forces_Rec *T, 
     // leave an unconverged search, which is reported as such.
     if (lo.set && (narrowed || eta - lo.eta < 0.01 * eta)) {
         result->plane = lo.plane;
-        Solid_Integrate(s, &lo.plane, factor, &result->forces);
+        const int integrated = Solid_Integrate(s, &lo.plane, factor, &result->forces);
         const double t[4] = {Ts.N, Ts.My, Ts.Mz, Ts.W};
         const double F[4] = {result->forces.N, result->forces.My, result->forces.Mz, result->forces.W};
         double tf = 0.0, tt = 0.0;
@@ -386,7 +392,7 @@ int Solid_Solve_Ultimate_Plane(Solid_Section_Rec *s, const Solid_Forces_Rec *T, 
         result->residual = lo.residual;
         result->utilisation = lo.eta;
         result->iterations = iterations;
-        return 1;
+        return integrated;
     }
     result->load_factor = sc * last_lambda;
     result->iterations = iterations;

@@ -208,7 +208,7 @@ int DWQB_Solid_Finish(DWQB_Result_Rec *section, void *user)
         Solid_Initial_Strain_Rec s{p.f[0] * 1e-4, p.f[1] * 0.01, p.f[2] * 0.01, 0x10000, 0};
         if (!(std::isfinite(s.g0) && std::isfinite(s.gy) && std::isfinite(s.gz)))
             s = Solid_Initial_Strain_Rec{};
-        Solid_Set_Group_Initial_Strain(p.g, &s);
+        if (!Solid_Set_Group_Initial_Strain(p.g, &s)) return 0;
     }
     return 1;
 }
@@ -227,8 +227,9 @@ Solid_Section_Rec *DWQB_Build_Solid_Model(const Solid_Bilinear_Law_Rec *law, dou
     v.user_section = v.user_entry = &b;
     const int saved = Solid_Get_Global_Flags();
     Solid_Set_Global_Flags(saved | 0x10000);
-    const int complete = DWQB_Visit_Result_Buffer(&v);
-    if (complete && b.s) Solid_Prepare(b.s, 0);
+    int complete = DWQB_Visit_Result_Buffer(&v);
+    // a model that cannot be prepared is as unusable as one not built whole
+    if (complete && b.s && !Solid_Prepare(b.s, 0)) complete = 0;
     Solid_Set_Global_Flags(saved);
     if (!complete) {
         if (b.s) Solid_Free_Section(b.s);
@@ -283,7 +284,7 @@ void DWQB_Set_Solid_Analysis_Value(Solid_Section_Rec *model, double value)
         o.option |= 0x1;
     else
         o.option &= ~0x1;
-    Solid_Set_Analysis_Option(model, &o);
+    (void)Solid_Set_Analysis_Option(model, &o); // the model is there: cannot fail
 }
 
 Solid_Section_Rec *DWQB_Cached_PLO_Solid_Model(void)
@@ -307,20 +308,24 @@ int DWQB_Plastic_Limit(Solid_Section_Rec *model, DWQB_Plastic_Block_Rec *block,
     v[1] = z_ref;
     v[2] = angle;
     const int saved_flags = Solid_Get_Global_Flags();
+    // The model is there, so the option setter cannot fail; the factor setter never does.
     auto restore = [&]() {
-        Solid_Set_Analysis_Option(model, option);
-        Solid_Set_Global_Factors(factors);
+        (void)Solid_Set_Analysis_Option(model, option);
+        (void)Solid_Set_Global_Factors(factors);
         Solid_Set_Global_Flags(saved_flags);
     };
     Solid_Options_Rec o = *option;
     o.option &= ~0x2000;
-    Solid_Set_Analysis_Option(model, &o);
+    (void)Solid_Set_Analysis_Option(model, &o);
     // mode 0 leaves the moment across the axis free and starts from a plane
     // whose neutral axis is the axis itself; mode 1 holds it at zero
     const double f0[4] = {1, 1, 0, 0}, f1[4] = {1, 1, 1, 0};
-    Solid_Set_Global_Factors(mode == 0 ? f0 : f1);
+    (void)Solid_Set_Global_Factors(mode == 0 ? f0 : f1);
     Solid_Set_Global_Flags(saved_flags & ~0x10000);
-    Solid_Prepare(model, 0);
+    if (!Solid_Prepare(model, 0)) {
+        restore();
+        return 0;
+    }
     const Solid_Forces_Rec T{0, sigma_u, 0, 0};
     const Solid_Solver_Control_Rec control{1e-6, 100};
     Solid_Ultimate_Result_Rec r{};
@@ -331,7 +336,7 @@ int DWQB_Plastic_Limit(Solid_Section_Rec *model, DWQB_Plastic_Block_Rec *block,
         return 0;
     }
     double na[3];
-    Solid_Strain_Plane_Neutral_Axis(model, &r.plane, na);
+    (void)Solid_Strain_Plane_Neutral_Axis(model, &r.plane, na); // model and plane are there: cannot fail
     const double phi = na[0], p = na[1] * 100, q = na[2] * 100;
     const double ct = std::cos(angle), st = std::sin(angle);
     const double Py = p * ct - q * st, Pz = q * ct + p * st;
@@ -347,13 +352,13 @@ int DWQB_Plastic_Limit(Solid_Section_Rec *model, DWQB_Plastic_Block_Rec *block,
     v[5] = z_ref + Pz + s * t;
     // force and moment of the found plane with the warping field switched on
     o.option |= 0x2000;
-    Solid_Set_Analysis_Option(model, &o);
+    (void)Solid_Set_Analysis_Option(model, &o);
     const double all[4] = {1, 1, 1, 1};
-    Solid_Set_Global_Factors(all);
+    (void)Solid_Set_Global_Factors(all);
     Solid_Set_Global_Flags(saved_flags | 0x10000);
-    Solid_Prepare(model, 0);
+    // as a failed integration, a failed preparation leaves force and moment out
     Solid_Forces_Rec F{};
-    if (Solid_Integrate(model, &r.plane, 1.0, &F)) {
+    if (Solid_Prepare(model, 0) && Solid_Integrate(model, &r.plane, 1.0, &F)) {
         v[7] = F.N * 1e6 / sigma_u;
         v[8] = F.My * 1e8 / sigma_u;
     }
@@ -372,15 +377,18 @@ int DWQB_Plastic_Block_Pair(Solid_Section_Rec *model, DWQB_Plastic_Block_Rec *b0
     if (!model) return 0;
     double kept[3];
     std::memcpy(kept, model->axes, sizeof kept);
-    Solid_Set_Axes(model, 0.01 * y_ref, 0.01 * z_ref, angle, 0);
+    // The model is there, so setting and reading its axes and option cannot fail.
+    (void)Solid_Set_Axes(model, 0.01 * y_ref, 0.01 * z_ref, angle, 0);
     Solid_Options_Rec option{};
-    Solid_Get_Analysis_Option(model, &option);
+    (void)Solid_Get_Analysis_Option(model, &option);
     double factors[4];
     const double *given = Solid_Get_Global_Factors(factors) ? factors : nullptr;
     if (b0) DWQB_Plastic_Limit(model, b0, &option, sigma_u, y_ref, z_ref, angle, given, 0);
     if (b1) DWQB_Plastic_Limit(model, b1, &option, sigma_u, y_ref, z_ref, angle, given, 1);
-    Solid_Copy_Axes(model, kept, 0);
-    Solid_Prepare(model, 0);
+    (void)Solid_Copy_Axes(model, kept, 0);
+    // Back to the kept axes for the next user; the blocks are written already
+    // and the next calculation prepares the model again.
+    (void)Solid_Prepare(model, 0);
     return 0;
 }
 

@@ -227,9 +227,9 @@ TEST(DwqbFlow, ThinTubeOfTwoArcsUnderShear)
     for (int id : {1, 2}) {
         const DWQB_Line_Rec *l = DWQB_Find_Line(id);
         double end[5], mid[5], quarter[5];
-        DWQB_Line_Shear_Values(l, 0, end, 1, 0, 0);
-        DWQB_Line_Shear_Values(l, 0, mid, 0, 0, 0);
-        DWQB_Line_Shear_Values(l, 0, quarter, 0.5, 0, 0);
+        ASSERT_EQ(1, DWQB_Line_Shear_Values(l, 0, end, 1, 0, 0));
+        ASSERT_EQ(1, DWQB_Line_Shear_Values(l, 0, mid, 0, 0, 0));
+        ASSERT_EQ(1, DWQB_Line_Shear_Values(l, 0, quarter, 0.5, 0, 0));
         EXPECT_NEAR(std::fabs(end[1]), q_max, 1e-9 * q_max) << id;
         EXPECT_NEAR(end[0], 0, 1e-9 * q_max) << id;
         EXPECT_NEAR(std::fabs(mid[0]), q_max, 1e-3 * q_max) << id;
@@ -257,7 +257,7 @@ TEST(DwqbFlow, GivenValuesKeepThePlainLineValues)
     EXPECT_EQ(DWQB_Flows_In_Use(), 0);
     EXPECT_NEAR(dwqb_section_values.I_omega, 2 * Iw, 1e-6);
     double w[5];
-    DWQB_Line_Warping_Values(DWQB_Find_Line(1), 2, w, -1, 0, 0, 1);
+    ASSERT_EQ(1, DWQB_Line_Warping_Values(DWQB_Find_Line(1), 2, w, -1, 0, 0, 1));
     EXPECT_NEAR(std::fabs(w[0]), 62.5 * std::sqrt(2.0) / (2 * Iw), 1e-9);
 }
 

@@ -185,7 +185,7 @@ TEST(DwqbModel, TransformAndBoundingBox)
 
     // move by (1, 2), then turn by 90°: (0, 0) → (1, 2) → (−2, 1)
     const double move[3] = {1, 2, M_PI / 2};
-    DWQB_Transform_Model(move);
+    ASSERT_EQ(1, DWQB_Transform_Model(move));
     EXPECT_NEAR(l->a->y, -2, 1e-12);
     EXPECT_NEAR(l->a->z, 1, 1e-12);
     EXPECT_NEAR(l->axis.h_mean, 1, 1e-12);
@@ -230,7 +230,7 @@ TEST(DwqbModel, SegmentPointsAndWalks)
     s.x_from = -1;
     s.x_to = 1;
     double y, z;
-    DWQB_Line_Point_At(0, &s, &y, &z);
+    ASSERT_EQ(0, DWQB_Line_Point_At(0, &s, &y, &z));
     EXPECT_EQ(y, 2);
     EXPECT_EQ(z, 1);
     EXPECT_NEAR(DWQB_Segment_Length(&s), std::sqrt(20.0), 1e-12);
@@ -260,7 +260,7 @@ TEST(DwqbModel, SegmentPointsAndWalks)
     a.z2 = 1;
     a.rise = -(1 - std::sqrt(0.5));
     a.chords = 20;
-    DWQB_Line_Point_At(0, &a, &y, &z);
+    ASSERT_EQ(0, DWQB_Line_Point_At(0, &a, &y, &z));
     EXPECT_NEAR(std::hypot(y, z), 1, 1e-12);
     EXPECT_NEAR(DWQB_Segment_Length(&a), M_PI / 2, 1e-3);
 }

@@ -72,7 +72,7 @@ TEST(DwqbPlast, PloSolidModelIsKeptPerKeyAndModel)
     ASSERT_EQ(Solid_Bilinear_Law(70000, 235, 150, 0.001 * 235 * 1000 / 150, &law), 1);
     EXPECT_DOUBLE_EQ(Solid_Find_Material(other, 2)->params.epsZ, law.epsZ);
     // a new computation of the section drops the model built before
-    DWQB_Compute_Section_Values();
+    (void)DWQB_Compute_Section_Values(); // whatever it gives, the computation drops the model first
     EXPECT_EQ(DWQB_Cached_PLO_Solid_Model(), nullptr);
     // keys that cannot be compared, and a model without the topology way
     EXPECT_EQ(DWQB_Get_PLO_Solid_Model(nullptr), nullptr);

@@ -76,8 +76,8 @@ TEST(DwqbPoint, EccentricNormalForceActsAtTheReferencePoint)
     // σ = N/A + N·e·z/I_y = 1/40 + 5·10/(4000/3); at the bottom 1/40 − 0.0375
     Build_Plate();
     double top[3], bottom[3];
-    DWQB_Normal_Stress_Factors(0, 20, 1, 0, 5, 0, 0, top);
-    DWQB_Normal_Stress_Factors(0, 0, 1, 0, 5, 0, 0, bottom);
+    ASSERT_EQ(1, DWQB_Normal_Stress_Factors(0, 20, 1, 0, 5, 0, 0, top));
+    ASSERT_EQ(1, DWQB_Normal_Stress_Factors(0, 0, 1, 0, 5, 0, 0, bottom));
     EXPECT_NEAR(top[0], 0.025 + 0.0375, 1e-12);
     EXPECT_NEAR(bottom[0], 0.025 - 0.0375, 1e-12);
     // the moment factors do not depend on where the moments are taken

@@ -36,10 +36,11 @@ TEST(DwqbRobust, RandomModelsGiveFiniteValuesOrAStatus)
         if (r == 0 || r == 5) {
             const double *f = &dwqb_section_values.A;
             for (int k = 0; k < 49; ++k) ASSERT_TRUE(std::isfinite(f[k])) << it << " " << k;
-            DWQB_Export_Compact_Table();
-            DWQB_Fill_Check_Stress_Points();
+            // the test looks for crashes and values that are not finite, not at these results
+            (void)DWQB_Export_Compact_Table();
+            (void)DWQB_Fill_Check_Stress_Points();
             DWQB_Line_Table_Rec *t = nullptr;
-            DWQB_Build_Line_Table(&t, 0);
+            (void)DWQB_Build_Line_Table(&t, 0);
             DWQB_Free_Line_Table(t);
             double mn[5], mx[5];
             DWQB_Shear_Extremes(0, 0, 5, mn, mx);

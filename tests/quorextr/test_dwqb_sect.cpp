@@ -48,7 +48,7 @@ TEST(DwqbSect, DimensionTablesAndTaper)
     const double V[10] = {300, 150, 7.1, 10.7, 150, 150, 14.2, 14.2, 10.7, 10.7};
     const double W[10] = {400, 180, 8.6, 13.5, 180, 180, 17.2, 17.2, 13.5, 13.5};
     Qsect_Rec q;
-    Qsect_Init(&q);
+    ASSERT_EQ(1, Qsect_Init(&q));
     ASSERT_EQ(Qsect_Set_Type(&q, 5, 100, 0, 0, V, V), 1);
     EXPECT_EQ(q.d[0], 300);
     EXPECT_EQ(q.d[1], 150);
@@ -101,14 +101,14 @@ TEST(DwqbSect, DataBlockRoundTrip)
 {
     const double V[10] = {300, 150, 7.1, 10.7, 150, 150, 14.2, 14.2, 10.7, 10.7};
     Qsect_Rec q, r;
-    Qsect_Init(&q);
-    Qsect_Set_Type(&q, 7, 100, 0, 0, V, V);
+    ASSERT_EQ(1, Qsect_Init(&q));
+    ASSERT_EQ(1, Qsect_Set_Type(&q, 7, 100, 0, 0, V, V));
     std::strcpy(q.name, std::string(35, 'N').c_str());
     FILE *f = std::tmpfile();
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(Qsect_Write(f, &q), 1);
     std::rewind(f);
-    Qsect_Init(&r);
+    ASSERT_EQ(1, Qsect_Init(&r));
     ASSERT_EQ(Qsect_Read(f, &r), 1);
     EXPECT_EQ(r.type, 0);
     EXPECT_EQ(r.material, 7);
@@ -127,7 +127,7 @@ TEST(DwqbSect, DataBlockRoundTrip)
         FILE *g = std::tmpfile();
         std::fputs(block.c_str(), g);
         std::rewind(g);
-        Qsect_Init(&r);
+        ASSERT_EQ(1, Qsect_Init(&r));
         EXPECT_EQ(Qsect_Read(g, &r), 0) << text;
         std::fclose(g);
     }
@@ -146,9 +146,9 @@ TEST(DwqbSect, CheckRecords)
     // Tapered I section (type 0): h 30 → 50 cm, b 20, t_w 1, t_f 1.5; at the
     // middle h = 40: f0 h, f1 b, f2 t_w, f3 t_f.
     Qsect_Rec q;
-    Qsect_Init(&q);
+    ASSERT_EQ(1, Qsect_Init(&q));
     const double a[QSECT_DIMS] = {30, 20, 1, 1.5}, b[QSECT_DIMS] = {50, 20, 1, 1.5};
-    Qsect_Set_Type(&q, 0x10005, 100, 0, 1, a, b);
+    ASSERT_EQ(1, Qsect_Set_Type(&q, 0x10005, 100, 0, 1, a, b));
     ASSERT_EQ(1, Qsect_To_Check_Records(&q, 0.5, &sec, &work, name));
     EXPECT_EQ(1, sec.type);
     EXPECT_EQ(0x10005, sec.grade);
@@ -159,7 +159,7 @@ TEST(DwqbSect, CheckRecords)
 
     // Round tube (type 6, code 7): f0 D, f2 t.
     const double tube[QSECT_DIMS] = {20, 20, 0.8, 0.8};
-    Qsect_Set_Type(&q, 5, 100, 6, 0, tube, tube);
+    ASSERT_EQ(1, Qsect_Set_Type(&q, 5, 100, 6, 0, tube, tube));
     ASSERT_EQ(1, Qsect_Fill_Check_Records(&q, &sec, &work, 0.5, name));
     EXPECT_EQ(7, sec.type);
     EXPECT_FLOAT_EQ(20, work.values[0]);
@@ -167,7 +167,7 @@ TEST(DwqbSect, CheckRecords)
 
     // A library profile: type code 0, its library code, the name after four
     // characters ('-' first when mirrored), padded with blanks to 35.
-    Qsect_Init(&q);
+    ASSERT_EQ(1, Qsect_Init(&q));
     q.mirrored = 1;
     ASSERT_EQ(1, Qsect_Fill_Check_Records(&q, &sec, &work, 0.5, name));
     EXPECT_EQ(0, sec.type);
@@ -176,7 +176,7 @@ TEST(DwqbSect, CheckRecords)
 
     // Failures: an imported section without a number in the store, a type
     // beyond the table, a missing record.
-    Qsect_Set_Imported(&q, 5, 100, nullptr);
+    ASSERT_EQ(1, Qsect_Set_Imported(&q, 5, 100, nullptr));
     EXPECT_EQ(0, Qsect_Fill_Check_Records(&q, &sec, &work, 0.5, name));
     EXPECT_EQ(0, Qsect_Build_Model_At(&q, 0.5, nullptr, 2));
     q.type = 13;
@@ -195,9 +195,9 @@ TEST(DwqbSect, ModelFollowsTheLibraryState)
 {
     const int ready = prof_library_ready;
     Qsect_Rec q;
-    Qsect_Init(&q);
+    ASSERT_EQ(1, Qsect_Init(&q));
     const double a[QSECT_DIMS] = {30, 20, 1, 1.5};
-    Qsect_Set_Type(&q, 5, 100, 0, 0, a, a);
+    ASSERT_EQ(1, Qsect_Set_Type(&q, 5, 100, 0, 0, a, a));
     prof_library_ready = 0;
     ASSERT_EQ(1, Qsect_Build_Model_At(&q, 0.5, nullptr, 2));
     EXPECT_NEAR(88.5, dwqb_section_values.A, 1e-6);

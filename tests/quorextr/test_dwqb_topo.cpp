@@ -328,7 +328,7 @@ TEST(DwqbTopo, ShearLineChains)
 
     // two separate plates: two parts with a chain each
     Build({{1, 0, 0}, {2, 10, 0}, {3, 0, 5}, {4, 10, 5}}, {{1, 1, 2, 1}, {2, 3, 4, 1}}, DWQB_OPT_TOPOLOGY);
-    DWQB_Compute_Section_Values();
+    ASSERT_EQ(0, DWQB_Compute_Section_Values());
     const DWQB_Result_Rec *root = DWQB_Result_Section();
     ASSERT_NE(root, nullptr);
     ASSERT_EQ(root->child_count, 2);
@@ -749,7 +749,7 @@ TEST(DwqbTopo, CellEquationsOfAPart)
     for (int k = 0; k < 4; ++k) c->F[k] = 0;
     DWQB_Result_Visitor_Rec add{};
     add.on_line = DWQB_Add_Line_To_Cell_Equations;
-    DWQB_Visit_Group(part, &add);
+    ASSERT_EQ(1, DWQB_Visit_Group(part, &add));
     EXPECT_NEAR(c->F[0], 60, 1e-12);
     EXPECT_NEAR(std::fabs(c->r3[0]), 400, 1e-9);
     Prepare_Torsion_Cells(part);
@@ -771,7 +771,7 @@ TEST(DwqbTopo, CellEquationsOfAPart)
     ASSERT_EQ(DWQB_Visit_Part_Cells(part, &reg), 1);
     ASSERT_EQ(c->n, 2);
     for (int k = 0; k < 2 * 5; ++k) c->F[k] = 0;
-    DWQB_Visit_Group(part, &add);
+    ASSERT_EQ(1, DWQB_Visit_Group(part, &add));
     EXPECT_NEAR(c->F[0], 40, 1e-12);
     EXPECT_NEAR(c->F[3], 40, 1e-12);
     EXPECT_NEAR(c->F[1], -10, 1e-12);

@@ -122,6 +122,14 @@ TEST(DwqbTri, NodeStressesOfNormalForceAndBending)
     EXPECT_EQ(Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_Stresses(t, 5, &M, mn, mx), 1);
     EXPECT_NEAR(mx[0], 1000 * 15 / Iy, 1e-9);
     EXPECT_NEAR(mn[0], -1000 * 15 / Iy, 1e-9);
+    // without forces or a triangulation no node is evaluated: the extremes of
+    // one line report it as those of all nodes do
+    EXPECT_EQ(Calc_DWQB_OUTLINE_TRIANGULATION_NODE_Stresses(t, nullptr, mn, mx), 0);
+    EXPECT_EQ(Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_Stresses(t, 5, nullptr, mn, mx), 0);
+    EXPECT_EQ(Calc_DWQB_OUTLINE_TRIANGULATION_LINE_IDX_Stresses(t, 0, nullptr, mn, mx), 0);
+    EXPECT_EQ(Calc_DWQB_OUTLINE_TRIANGULATION_LINE_IDX_Stresses(nullptr, 0, &M, mn, mx), 0);
+    EXPECT_EQ(mn[0], 0);
+    EXPECT_EQ(mx[0], 0);
     Free_DWQB_OUTLINE_TRIANGULATION(t);
 }
 

@@ -68,7 +68,8 @@ struct Fixture {
     std::string active(int first = 0, int length = 200, double tol = 1e-4)
     {
         std::vector<char> buf(size_t(std::max(length, 1)), 'x');
-        jointNMV_Get_Active_Constraints(joint.get(), result.get(), first, buf.data(), length, tol);
+        // a length of 0 is one of the cases: the buffer shows the outcome
+        (void)jointNMV_Get_Active_Constraints(joint.get(), result.get(), first, buf.data(), length, tol);
         return buf.data();
     }
 };

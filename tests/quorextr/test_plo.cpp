@@ -298,7 +298,7 @@ TEST(Plo, SetupAndTheCheckEntry)
     // the check entry takes the option word and the tolerance of the slot:
     // without warping the rectangle reaches N_pl as PLO_Calc does
     Build_Rectangle();
-    Sclass_Set_PLO_Option_Word(&s, &w, 0x1000001);
+    ASSERT_EQ(1, Sclass_Set_PLO_Option_Word(&s, &w, 0x1000001));
     const Sclass_Forces_Rec f{0.2 * 4700, 0, 0, 0, 0, 0, 0, 0};
     PLO_Result_Rec r{};
     ASSERT_EQ(PLO_Calc_For_Check(&f, &steel, &s, &w, nullptr, &r, nullptr), 1);

@@ -115,8 +115,9 @@ TEST_F(Sclass_Driver_Test, ElasticChecksOfAnISectionByHand)
     for (int i = 0; i < SCLASS_RESULTS; ++i) r[i] = &c.values[i];
     c.work.options[SCLASS_OPT_ELEMENTS] = Ec(0x100);
     c.work.beta_1 = 1, c.work.L_1 = 3;
-    Sclass_Check_And_Print(c.words, -200, 0, 0, 0, 50, 0, 0, 0, &c.section, c.section.name, &c.work, 0, r, 0,
-                           &c.U_b, 0, 1, nullptr, nullptr, &c.rec);
+    // the test reads the result record, not the flags
+    (void)Sclass_Check_And_Print(c.words, -200, 0, 0, 0, 50, 0, 0, 0, &c.section, c.section.name, &c.work, 0,
+                                 r, 0, &c.U_b, 0, 1, nullptr, nullptr, &c.rec);
     EXPECT_FALSE(Nachweis_U_Ok(c.values[SCLASS_R_U]));
     EXPECT_FALSE(Nachweis_U_Ok(c.U_b));
 }
@@ -359,15 +360,17 @@ TEST_F(Sclass_Driver_Test, DinElements747And749)
     c.work.options[SCLASS_OPT_ELEMENTS] = 1; // El. 747
     double *r[SCLASS_RESULTS];
     for (int i = 0; i < SCLASS_RESULTS; ++i) r[i] = &c.values[i];
-    Sclass_Check_And_Print(c.words, -200, 0, 10, 0, 50, 0, 0, 0, &c.section, c.section.name, &c.work, 1.1, r,
-                           1.1, &c.U_b, 0, 1, nullptr, nullptr, &c.rec);
+    // the test reads the result record, not the flags
+    (void)Sclass_Check_And_Print(c.words, -200, 0, 10, 0, 50, 0, 0, 0, &c.section, c.section.name, &c.work,
+                                 1.1, r, 1.1, &c.U_b, 0, 1, nullptr, nullptr, &c.rec);
     // small shear: no comparison stress utilisation
     EXPECT_EQ(c.rec.U_v, 0);
     EXPECT_NEAR(c.values[SCLASS_R_U], std::fmax(c.rec.U_sigma, c.rec.U_tau), 1e-12);
     // El. 749 with |σ| ≤ 0.8·f_y,d: σ_v,R,d = 1.1·f_y,d
     c.work.options[SCLASS_OPT_ELEMENTS] = 2;
-    Sclass_Check_And_Print(c.words, -100, 0, 150, 0, 20, 0, 0, 0, &c.section, c.section.name, &c.work, 1.1, r,
-                           1.1, &c.U_b, 0, 0, nullptr, nullptr, &c.rec);
+    // the test reads the result record, not the flags
+    (void)Sclass_Check_And_Print(c.words, -100, 0, 150, 0, 20, 0, 0, 0, &c.section, c.section.name, &c.work,
+                                 1.1, r, 1.1, &c.U_b, 0, 0, nullptr, nullptr, &c.rec);
     EXPECT_NEAR(c.rec.sigma_v_Rd, 1.1 * 24.0 / 1.1, 1e-9);
 }
 

@@ -85,7 +85,7 @@ TEST(Sclass_Classification, AlphaPsiAndEpsilonRaise)
     // 19.6876·√(235/100)... here f_y,d = 240: ε_3 = √(240/100)
     const Sclass_Part_Input_Rec din{0, 0, 0, 240, 1.0, -100, -100, 1.0};
     Sclass_Part_Class_Rec d{};
-    Sclass_Classify_Part(&din, &d);
+    ASSERT_EQ(1, Sclass_Classify_Part(&din, &d));
     EXPECT_NEAR(d.limit[0], 9, 1e-9);
     EXPECT_NEAR(d.limit[1], 11, 1e-9);
     EXPECT_NEAR(d.limit[2], 19.6876 * std::sqrt(2.4) * std::sqrt(0.43), 1e-9);

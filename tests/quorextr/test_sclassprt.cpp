@@ -46,8 +46,9 @@ TEST(Sclass_Trace, LinesOfAnElasticCheckWithBuckling)
     double U_b = 0;
     {
         Trace_Guard t;
-        Sclass_Check_And_Print(words, 100, 0, 0, 0, 0, 0, 0, 0, &s, s.name, &w, 1.0, r, 1.1, &U_b, 0, 0,
-                               nullptr, nullptr, nullptr);
+        // the test reads the trace, not the result flags
+        (void)Sclass_Check_And_Print(words, 100, 0, 0, 0, 0, 0, 0, 0, &s, s.name, &w, 1.0, r, 1.1, &U_b, 0, 0,
+                                     nullptr, nullptr, nullptr);
         const std::string text = t.Text();
         EXPECT_NE(text.find("   Schnittgrößen:  N = 100.00 kN,  V = 0.00 kN,  M = 0.00 kNm\n"),
                   std::string::npos)
@@ -58,8 +59,9 @@ TEST(Sclass_Trace, LinesOfAnElasticCheckWithBuckling)
     }
     {
         Trace_Guard t;
-        Sclass_Check_And_Print(words, -100, 0, 0, 0, 0, 0, 0, 0, &s, s.name, &w, 1.0, r, 1.1, &U_b, 0, 0,
-                               nullptr, nullptr, nullptr);
+        // the test reads the trace, not the result flags
+        (void)Sclass_Check_And_Print(words, -100, 0, 0, 0, 0, 0, 0, 0, &s, s.name, &w, 1.0, r, 1.1, &U_b, 0,
+                                     0, nullptr, nullptr, nullptr);
         const std::string text = t.Text();
         EXPECT_NE(
             text.find(
@@ -89,7 +91,7 @@ TEST(Sclass_Stress_Functions, UtilisationsOfGivenStresses)
     EXPECT_DOUBLE_EQ(u.U_sigma, 0.9);
     // a comparison stress that is not a number fails instead of counting as none
     const Sclass_Stress_Result_Rec n{120, -180, 50, NAN, 1, 2, 3, 4};
-    Sclass_Stress_Utilisations(0x31c, limits, &n, &u);
+    EXPECT_EQ(1, Sclass_Stress_Utilisations(0x31c, limits, &n, &u));
     EXPECT_TRUE(std::isnan(u.U_max));
     EXPECT_EQ(u.point, 4);
     EXPECT_EQ(Sclass_Stress_Utilisations(0x31c, limits, nullptr, &u), 0);
@@ -161,7 +163,7 @@ TEST(Sclass_Stress_Functions, PlateStressesByHand)
     // direction ½·atan(16/30) = 14.036°
     plate.t = 1;
     f = {200, -100, 80, 0, 0, 0, 0, 0};
-    Sclass_Plate_Stresses(&plate, &f, &r);
+    ASSERT_EQ(1, Sclass_Plate_Stresses(&plate, &f, &r));
     for (const Sclass_Plate_Face_Rec &k : r.face) {
         EXPECT_NEAR(k.sigma_1, 22, 1e-12);
         EXPECT_NEAR(k.sigma_2, -12, 1e-12);
@@ -176,7 +178,7 @@ TEST(Sclass_Stress_Functions, PlateStressesByHand)
     // t = 1, n_x = 300, v_x = 100: σ = 30, τ_xz = 15; spatial principal
     // stresses 15 ± √(15² + 15²) and 0; σ_v = √(30² + 3·15²)
     f = {300, 0, 0, 100, 0, 0, 0, 0};
-    Sclass_Plate_Stresses(&plate, &f, &r);
+    ASSERT_EQ(1, Sclass_Plate_Stresses(&plate, &f, &r));
     EXPECT_NEAR(r.tau_xz, 15, 1e-12);
     EXPECT_NEAR(r.face[0].s_1, 15 + std::sqrt(450.0), 1e-9);
     EXPECT_NEAR(r.face[0].s_2, 0, 1e-9);
@@ -186,7 +188,7 @@ TEST(Sclass_Stress_Functions, PlateStressesByHand)
 
     // a general spatial state: the three roots keep the invariants
     f = {120, -70, 45, 60, -30, 0.8, -0.3, 0.25};
-    Sclass_Plate_Stresses(&plate, &f, &r);
+    ASSERT_EQ(1, Sclass_Plate_Stresses(&plate, &f, &r));
     const Sclass_Plate_Face_Rec &k = r.face[1];
     const double I1 = k.sigma_x + k.sigma_y;
     const double I3 = -k.sigma_x * r.tau_yz * r.tau_yz - k.sigma_y * r.tau_xz * r.tau_xz +
@@ -198,7 +200,7 @@ TEST(Sclass_Stress_Functions, PlateStressesByHand)
 
     // no thickness: no stresses; a null argument: 0
     plate.t = 0;
-    Sclass_Plate_Stresses(&plate, &f, &r);
+    ASSERT_EQ(1, Sclass_Plate_Stresses(&plate, &f, &r));
     EXPECT_EQ(r.face[1].sigma_v, 0);
     EXPECT_EQ(r.U.U_max, 0);
     EXPECT_EQ(Sclass_Plate_Stresses(nullptr, &f, &r), 0);
@@ -228,7 +230,7 @@ TEST(Sclass_Stress_Functions, PlateStressesWithTheGradeStrengths)
     // γ_M = 0 gives no limits: the stressed plate fails instead of reading 0
     Sclass_Plate_Rec plate{2, {}, S235, 0};
     Sclass_Plate_Stress_Rec r{};
-    Sclass_Plate_Stresses_Design(&plate, &f, &r);
+    ASSERT_EQ(1, Sclass_Plate_Stresses_Design(&plate, &f, &r));
     EXPECT_TRUE(std::isnan(r.U.U_max));
 }
 

@@ -32,13 +32,13 @@ TEST(Tsv, NormalForceOnlyRaisesLambdaToThePlasticLimit)
     const TSV_Section_Params sp = I_Section();
     TSV_Result_Rec r;
     Sclass_Forces_Rec f{100, 0, 0, 0, 0, 0, 0, 0};
-    TSV_Evaluate(&f, fy, &sp, &r, nullptr);
+    ASSERT_EQ(1, TSV_Evaluate(&f, fy, &sp, &r, nullptr));
     EXPECT_NEAR(r.Nmax_o, N_pl_f, 1e-9);
     EXPECT_NEAR(r.Nmax_s, N_pl_w, 1e-9);
     EXPECT_NEAR(r.U_N, 100 / (2 * N_pl_f + N_pl_w), 1e-12);
     EXPECT_EQ(r.status, 0x170001f);
 
-    TSV_Calc_Limit_State(&f, fy, &sp, &r);
+    ASSERT_EQ(1, TSV_Calc_Limit_State(&f, fy, &sp, &r));
     // U(lambda) = 100·lambda / N_pl is stopped between 0.995 and 1.
     const double N_pl = 2 * N_pl_f + N_pl_w;
     EXPECT_GE(r.U, 100 / N_pl);
@@ -48,7 +48,7 @@ TEST(Tsv, NormalForceOnlyRaisesLambdaToThePlasticLimit)
     // Beyond N_pl the evaluation stops at the normal force stage and the
     // search supplies U = 1/lambda > 1.
     f.N = 1500;
-    TSV_Calc_Limit_State(&f, fy, &sp, &r);
+    ASSERT_EQ(1, TSV_Calc_Limit_State(&f, fy, &sp, &r));
     EXPECT_EQ(r.status, 0x1700013);
     EXPECT_GE(r.U, 1500 / N_pl);
     EXPECT_LE(r.U, 1500 / N_pl / 0.995);
@@ -72,7 +72,7 @@ TEST(Tsv, ISectionUnderNormalForceMomentAndShear)
     const double N = 200, M = 9000, V = 100;
     Sclass_Forces_Rec f{N, 0, V, 0, M, 0, 0, 0};
     TSV_Result_Rec r;
-    TSV_Evaluate(&f, fy, &sp, &r, nullptr);
+    ASSERT_EQ(1, TSV_Evaluate(&f, fy, &sp, &r, nullptr));
     ASSERT_EQ(r.status, 0x170001f);
     const double u_s = std::sqrt(3.0) * (V / A_w) / 23.5;
     EXPECT_NEAR(r.U_tau_s, u_s, 1e-12);
@@ -82,7 +82,7 @@ TEST(Tsv, ISectionUnderNormalForceMomentAndShear)
 
     // The search stops where the hand interaction reaches 1 (within the
     // window 0.995..1 of the search): U = 1/lambda.
-    TSV_Calc_Limit_State(&f, fy, &sp, &r);
+    ASSERT_EQ(1, TSV_Calc_Limit_State(&f, fy, &sp, &r));
     ASSERT_TRUE(r.status & TSV_ST_U_VALID);
     const double lambda = 1 / r.U;
     EXPECT_GE(Hand_U_My(lambda, N, M, V), 0.995 - 1e-9);
@@ -103,7 +103,7 @@ TEST(Tsv, ISectionMomentLimitsCompareWithEn1993)
     // 6.2.9.1 (4): N = 200 kN <= 0.25·N_pl and <= 0.5·h_w·t_w·f_y: M_N,Rd = M_pl.
     // Plate model: M_pl − (h_s/4)·N²/N_pl,s.
     Sclass_Forces_Rec f{200, 0, 0, 0, 1000, 0, 0, 0};
-    TSV_Evaluate(&f, fy, &sp, &r, nullptr);
+    ASSERT_EQ(1, TSV_Evaluate(&f, fy, &sp, &r, nullptr));
     EXPECT_NEAR(r.Mmax_s, M_pl - 27.86 / 4 * 200 * 200 / N_pl_w, 1e-6);
     EXPECT_LT(r.Mmax_s, M_pl);
     EXPECT_GT(r.Mmax_s, 0.95 * M_pl);
@@ -111,7 +111,7 @@ TEST(Tsv, ISectionMomentLimitsCompareWithEn1993)
     // M_y,V,Rd = M_pl − rho·h_w²·t_w/4·f_y. Plate model: the web reduced by
     // √(1 − (V/V_pl)²).
     f = {0, 0, 200, 0, 1000, 0, 0, 0};
-    TSV_Evaluate(&f, fy, &sp, &r, nullptr);
+    ASSERT_EQ(1, TSV_Evaluate(&f, fy, &sp, &r, nullptr));
     const double rho_en = std::pow(2 * 200 / V_pl - 1, 2);
     const double M_V = M_pl - rho_en * 27.86 * 27.86 * 0.71 / 4 * 23.5;
     const double rho_tsv = std::sqrt(1 - std::pow(200 / V_pl, 2));
@@ -128,7 +128,7 @@ TEST(Tsv, ZeroCapacityFailsTheStage)
     const double zero[2] = {0, 0};
     Sclass_Forces_Rec f{10, 0, 0, 0, 100, 0, 0, 0};
     TSV_Result_Rec r;
-    TSV_Calc_Limit_State(&f, zero, &sp, &r);
+    ASSERT_EQ(1, TSV_Calc_Limit_State(&f, zero, &sp, &r));
     EXPECT_EQ(r.rho_o, 1);
     EXPECT_EQ(r.U_N, 1000);
     EXPECT_FALSE(r.status & TSV_ST_U_VALID);
@@ -137,7 +137,7 @@ TEST(Tsv, ZeroCapacityFailsTheStage)
     // keeps no moment; the flanges carry M alone, no division by zero.
     const double V_full = A_w * 23.5 / std::sqrt(3.0);
     f = {0, 0, V_full, 0, 5000, 0, 0, 0};
-    TSV_Evaluate(&f, fy, &sp, &r, nullptr);
+    ASSERT_EQ(1, TSV_Evaluate(&f, fy, &sp, &r, nullptr));
     ASSERT_EQ(r.status & TSV_ST_STAGES, TSV_ST_STAGES);
     EXPECT_NEAR(r.rho_s, 0, 1e-6);
     EXPECT_TRUE(std::isfinite(r.U));
@@ -149,16 +149,16 @@ TEST(Tsv, ZeroCapacityFailsTheStage)
     c.P[10] = 20;
     c.P[11] = 1;
     f = {100, 0, 0, 0, 1000, 0, 0, 0};
-    TSV_Calc_Limit_State(&f, zero, &c, &r);
+    ASSERT_EQ(1, TSV_Calc_Limit_State(&f, zero, &c, &r));
     EXPECT_FALSE(r.status & TSV_ST_U_VALID);
     EXPECT_EQ(r.U_N, 1000);
     c.kind = TSV_KIND_RECTANGLE;
-    TSV_Calc_Limit_State(&f, zero, &c, &r);
+    ASSERT_EQ(1, TSV_Calc_Limit_State(&f, zero, &c, &r));
     EXPECT_FALSE(r.status & TSV_ST_U_VALID);
 
     // A NaN force never gives a valid utilisation.
     f = {NAN, 0, 0, 0, 1000, 0, 0, 0};
-    TSV_Calc_Limit_State(&f, fy, &sp, &r);
+    ASSERT_EQ(1, TSV_Calc_Limit_State(&f, fy, &sp, &r));
     EXPECT_FALSE(r.status & TSV_ST_U_VALID);
 }
 
@@ -171,7 +171,7 @@ TEST(Tsv, CircleAndRectangleClosedForms)
     c.P[11] = 1;  // t: R = 10, r = 9, A' = 19, C = 271
     Sclass_Forces_Rec f{300, 0, 0, 0, 2000, 0, 0, 0};
     TSV_Result_Rec r;
-    TSV_Evaluate(&f, fy, &c, &r, nullptr);
+    ASSERT_EQ(1, TSV_Evaluate(&f, fy, &c, &r, nullptr));
     EXPECT_EQ(r.status, 0x1c0001f);
     const double U_N = 300 / (23.5 * M_PI * 19), m = 2000 / (4.0 / 3 * 23.5 * 271);
     EXPECT_NEAR(r.U_N, U_N, 1e-12);
@@ -182,7 +182,7 @@ TEST(Tsv, CircleAndRectangleClosedForms)
     q.P[10] = 2; // h_s < t_s: M_z acts about the long side
     q.P[11] = 10;
     f = {100, 0, 0, 0, 500, 300, 0, 0};
-    TSV_Evaluate(&f, fy, &q, &r, nullptr);
+    ASSERT_EQ(1, TSV_Evaluate(&f, fy, &q, &r, nullptr));
     EXPECT_EQ(r.status, 0x148001f);
     const double N_pl = 23.5 * 20, un = 100 / N_pl, ua = 2 * 300 / (10 * N_pl);
     const double Ua = std::sqrt(un * un + ua * ua) + ua, ub = 2 * 500 / (2 * N_pl);
@@ -244,7 +244,7 @@ TEST(Tsv_Print, CompletePlateModelAndRectangle)
     const TSV_Section_Params sp = I_Section();
     Sclass_Forces_Rec f{200, 0, 100, 0, 9000, 0, 0, 0};
     TSV_Result_Rec r;
-    TSV_Calc_Limit_State(&f, fy, &sp, &r);
+    ASSERT_EQ(1, TSV_Calc_Limit_State(&f, fy, &sp, &r));
     const std::string s = Print(r);
     EXPECT_NE(s.find("> Grenznormalkräfte Steg:  "), std::string::npos);
     EXPECT_NE(s.find("> Ausnutzung y-Moment (Schwerpunkt):  "), std::string::npos);
@@ -254,7 +254,7 @@ TEST(Tsv_Print, CompletePlateModelAndRectangle)
     q.kind = TSV_KIND_RECTANGLE;
     q.P[10] = 10;
     q.P[11] = 2;
-    TSV_Calc_Limit_State(&f, fy, &q, &r);
+    ASSERT_EQ(1, TSV_Calc_Limit_State(&f, fy, &q, &r));
     const std::string t = Print(r);
     EXPECT_NE(t.find("> Ausnutzung aus Schub und Biegung:  U╬\\\xCC╬r = "), std::string::npos);
     EXPECT_EQ(t.find("Laststeigerung"), std::string::npos);

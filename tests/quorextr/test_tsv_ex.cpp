@@ -111,11 +111,11 @@ TEST_F(Tsv_Ex_Test, ControlWordAndPrintout)
     ASSERT_NE(TSV_Ex_Calc(&f, s, nullptr, &r, nullptr), 0);
     EXPECT_EQ(last_word, 1);
     TSV_Ex_Control_Rec c{4, 0, 0, 0, 0, 0, 100, 0};
-    TSV_Ex_Calc(&f, s, &c, &r, nullptr);
+    ASSERT_NE(TSV_Ex_Calc(&f, s, &c, &r, nullptr), 0);
     EXPECT_EQ(last_word, 4);
 
     TSV_Ex_Lines_Rec *lines = nullptr;
-    TSV_Ex_Calc(&f, s, nullptr, &r, &lines);
+    ASSERT_NE(TSV_Ex_Calc(&f, s, nullptr, &r, &lines), 0);
     ASSERT_NE(lines, nullptr);
     EXPECT_EQ(TSV_Ex_Lines_Find(lines, 4), &lines->lines[1]);
     EXPECT_EQ(TSV_Ex_Lines_Find(lines, 9), nullptr);

@@ -89,6 +89,14 @@ TEST_F(Tsv_Setup_Test, ModelKindsAndSectionsThatCannotBeModelled)
         EXPECT_EQ(TSV_Is_Applicable(&s, &w, s.name, c.options), c.rc == 3 ? 1 : 0);
     }
     EXPECT_EQ(TSV_Check_Section(0, &s, &w, nullptr), 2);
+    // the set-up itself, called without a work record or a section: the slot
+    // cannot be set, so the method cannot model the section
+    s = {};
+    s.type = 11;
+    EXPECT_EQ(TSV_Setup_Section(5, &s, nullptr, s.name, 0), 2);
+    w = {};
+    EXPECT_EQ(TSV_Setup_Section(5, nullptr, &w, "    ", 0), 2);
+    EXPECT_EQ(w.method_word, 0);
 }
 
 } // namespace

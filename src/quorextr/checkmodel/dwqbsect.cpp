@@ -65,7 +65,7 @@ void Get_One(int type, const double d[QSECT_DIMS], double V[QSECT_DIMS])
 
 // Vector of a library profile from its first four table values; 0 when the
 // library does not know the name.
-int Library_Vector(const Qsect_Rec *q, double V[QSECT_DIMS])
+[[nodiscard]] int Library_Vector(const Qsect_Rec *q, double V[QSECT_DIMS])
 {
     float values[PROFIL_VALUES];
     char status[5];
@@ -128,7 +128,8 @@ const Term check_tab[QSECT_TYPES][8] = {
 
 // The records of the checks from a section whose dimensions are already those
 // at the wanted position.
-int Fill_Records(const Qsect_Rec *q, Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work, char *name)
+[[nodiscard]] int Fill_Records(const Qsect_Rec *q, Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work,
+                               char *name)
 {
     section->grade = q->material;
     section->n = 0;
@@ -215,12 +216,12 @@ int Qsect_Set_Library_Profile(Qsect_Rec *q, int material, int option, const char
 {
     if (!q) return 0;
     Qsect_Release(q);
-    Qsect_Init(q);
+    (void)Qsect_Init(q); // q is not null: the call cannot fail
     q->material = material;
     q->option = option;
     if (name) {
         Copy_Name(q->name, name);
-        Qsect_Fill_Dimensions(q);
+        (void)Qsect_Fill_Dimensions(q); // q is not null: the call cannot fail
     }
     return 1;
 }
@@ -232,13 +233,14 @@ int Qsect_Set_Type(Qsect_Rec *q, int material, int option, int type, int tapered
     // a type outside the table has no dimensions to keep
     if (type < 0 || type >= QSECT_TYPES) return 0;
     Qsect_Release(q);
-    Qsect_Init(q);
+    (void)Qsect_Init(q); // q is not null: the call cannot fail
     q->type = type;
     q->parametrised = 1;
     q->material = material;
     q->option = option;
     q->tapered = tapered != 0;
-    if (start && end) Qsect_Store_Dimensions(q, start, end);
+    // neither pointer is null: the call cannot fail
+    if (start && end) (void)Qsect_Store_Dimensions(q, start, end);
     return 1;
 }
 
@@ -246,7 +248,7 @@ int Qsect_Set_Imported(Qsect_Rec *q, int material, int option, Qimport_Section_R
 {
     if (!q) return 0;
     Qsect_Release(q);
-    Qsect_Init(q);
+    (void)Qsect_Init(q); // q is not null: the call cannot fail
     q->type = QSECT_IMPORTED;
     q->material = material;
     q->option = option;
@@ -267,7 +269,7 @@ int Qsect_Copy(Qsect_Rec *dst, const Qsect_Rec *src)
 int Qsect_Refresh(Qsect_Rec *q)
 {
     if (!q) return 0;
-    if (Is_Library(q)) Qsect_Fill_Dimensions(q);
+    if (Is_Library(q)) (void)Qsect_Fill_Dimensions(q); // q is not null: the call cannot fail
     return 1;
 }
 
@@ -307,8 +309,8 @@ int Qsect_Fill_Dimensions(Qsect_Rec *q)
     char status[5];
     q->library_code = Prof_Lookup_Values(q->name, values, status);
     double V[QSECT_DIMS], W[QSECT_DIMS];
-    Qsect_Get_Dimensions(q, V, W);
-    Qsect_Store_Dimensions(q, V, W);
+    (void)Qsect_Get_Dimensions(q, V, W); // no pointer is null: the calls cannot fail
+    (void)Qsect_Store_Dimensions(q, V, W);
     return 1;
 }
 
@@ -435,7 +437,7 @@ int Qsect_Change_Type(int new_type, Qsect_Rec *q)
     }
     if (new_type < 0 || new_type >= QSECT_TYPES) return 0;
     double V[QSECT_DIMS], W[QSECT_DIMS];
-    Qsect_Get_Dimensions(q, V, W);
+    (void)Qsect_Get_Dimensions(q, V, W); // no pointer is null: the call cannot fail
     if (Is_Library(q)) {
         int series = 0;
         const int s = q->series;
@@ -471,7 +473,7 @@ int Qsect_Change_Type(int new_type, Qsect_Rec *q)
             q->type = new_type;
             q->tapered = 0;
             Copy_Name(q->name, list.names[index]);
-            Qsect_Fill_Dimensions(q);
+            (void)Qsect_Fill_Dimensions(q); // q is not null: the call cannot fail
             return 1;
         }
         if (new_type == 6 || new_type == 10) {
@@ -479,7 +481,7 @@ int Qsect_Change_Type(int new_type, Qsect_Rec *q)
                 q->series = new_type == 6 ? 4096 : 4097;
                 q->type = new_type;
                 q->tapered = 0;
-                Qsect_Fill_Dimensions(q);
+                (void)Qsect_Fill_Dimensions(q); // q is not null: the call cannot fail
                 return 1;
             }
             if (new_type == 6) {
@@ -492,7 +494,7 @@ int Qsect_Change_Type(int new_type, Qsect_Rec *q)
                 q->type = new_type;
                 q->tapered = 0;
                 Copy_Name(q->name, name);
-                Qsect_Fill_Dimensions(q);
+                (void)Qsect_Fill_Dimensions(q); // q is not null: the call cannot fail
                 return 1;
             }
         }
@@ -500,7 +502,7 @@ int Qsect_Change_Type(int new_type, Qsect_Rec *q)
     q->type = new_type;
     q->parametrised = 1;
     if (new_type == 6) q->tapered = 0;
-    Qsect_Store_Dimensions(q, V, W);
+    (void)Qsect_Store_Dimensions(q, V, W); // no pointer is null: the call cannot fail
     return 1;
 }
 

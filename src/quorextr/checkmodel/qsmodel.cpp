@@ -390,7 +390,7 @@ void Direct_Value_Model(const Qsect_Model_Key_Rec &key, int force_kind)
     }
 }
 
-bool Read_Line(FILE *f, char *buf, int size)
+[[nodiscard]] bool Read_Line(FILE *f, char *buf, int size)
 {
     if (!std::fgets(buf, size, f)) return false;
     // the rest of an over-long line is not part of the next field
@@ -408,7 +408,7 @@ void Message(FILE *messages, const char *text)
 }
 
 // The imported section of the exchange text; 0 or 1 on a failed read.
-int Read_Imported(const Qsect_Model_Key_Rec &key, FILE *in, FILE *messages)
+[[nodiscard]] int Read_Imported(const Qsect_Model_Key_Rec &key, FILE *in, FILE *messages)
 {
     std::memset(dwqb_compact_table.name, 0, sizeof dwqb_compact_table.name);
     std::strcpy(dwqb_compact_table.name, " ?????");
@@ -647,7 +647,7 @@ void Copy_Point_Tables()
     }
 }
 
-int Fill_Plate_Parts()
+[[nodiscard]] int Fill_Plate_Parts()
 {
     static DWQB_Chain_End_Tables_Rec tables;
     const int r = DWQB_Export_Chain_Ends(&tables);
@@ -666,7 +666,7 @@ int Fill_Plate_Parts()
     return 0;
 }
 
-int Build_Model(const Qsect_Model_Key_Rec &key, int force_kind, FILE *imported, FILE *messages)
+[[nodiscard]] int Build_Model(const Qsect_Model_Key_Rec &key, int force_kind, FILE *imported, FILE *messages)
 {
     DWQB_Reset_Model();
     Clear_State();
@@ -699,13 +699,14 @@ int Build_Model(const Qsect_Model_Key_Rec &key, int force_kind, FILE *imported, 
         zm = (z0 + z1) / 2;
         if (key.mirror == '-') {
             const double move[3] = {-ym, -zm, pi / 2};
-            DWQB_Transform_Model(move);
+            (void)DWQB_Transform_Model(move); // move is not null: the call cannot fail
         } else if (ym != 0 || zm != 0) {
             const double move[3] = {-ym, -zm, 0};
-            DWQB_Transform_Model(move);
+            (void)DWQB_Transform_Model(move);
         }
     }
-    if (key.has_placement) DWQB_Transform_Model(key.placement);
+    // the placement is not null: the call cannot fail
+    if (key.has_placement) (void)DWQB_Transform_Model(key.placement);
     if (key.type == 0 && key.library_number > 0)
         Replace_Library_Values(key, ym, zm);
     else if (key.type >= 1 && key.type <= 14)

@@ -111,14 +111,17 @@ extern int qsect_library_value_flags;
 // Thin-walled model of a standard type (see the type table in the source);
 // flag is set to 1 when the plate parts were filled. 0, or 3 when a plate
 // thickness of the model is not a positive number (nothing is built then).
-int Qsect_Build_Standard_Model(int library_number, const char *name, const float *values, int *flag);
+[[nodiscard]] int Qsect_Build_Standard_Model(int library_number, const char *name, const float *values,
+                                             int *flag);
 
-int Qsect_Build_Section_Model(const double *placement, const Sclass_Section_Rec *section, const char *name,
-                              const Sclass_Check_Work_Rec *work, int force_kind, FILE *imported,
-                              FILE *messages);
-int Qsect_Build_Model_For_Check(const Sclass_Section_Rec *section, const char *name,
-                                const Sclass_Check_Work_Rec *work, int force_kind, FILE *imported,
-                                FILE *messages);
+// 0 when the model stands (built, or the cached one), else non-zero: 1 when
+// it cannot be built (also for a cached failed build), or the engine's status.
+[[nodiscard]] int Qsect_Build_Section_Model(const double *placement, const Sclass_Section_Rec *section,
+                                            const char *name, const Sclass_Check_Work_Rec *work,
+                                            int force_kind, FILE *imported, FILE *messages);
+[[nodiscard]] int Qsect_Build_Model_For_Check(const Sclass_Section_Rec *section, const char *name,
+                                              const Sclass_Check_Work_Rec *work, int force_kind,
+                                              FILE *imported, FILE *messages);
 // Marks the current model stale (the next build request rebuilds).
 void Qsect_Invalidate_Model_Cache(void);
 void Qsect_Reset_Check_State(void);

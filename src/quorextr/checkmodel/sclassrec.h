@@ -146,9 +146,13 @@ extern const char *const *sclass_symbol_names;
 int Sclass_Fallback_Mask(int code);
 
 // Method slot of the work record: the three families address the same slot.
-int Sclass_Set_TSV_Option_Word(const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work, int value);
-int Sclass_Set_PLO_Option_Word(const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work, int value);
-int Sclass_Set_TSV_Ex_Option_Word(const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work, int value);
+// The setters give 1, or 0 for a null work record.
+[[nodiscard]] int Sclass_Set_TSV_Option_Word(const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work,
+                                             int value);
+[[nodiscard]] int Sclass_Set_PLO_Option_Word(const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work,
+                                             int value);
+[[nodiscard]] int Sclass_Set_TSV_Ex_Option_Word(const Sclass_Section_Rec *section,
+                                                Sclass_Check_Work_Rec *work, int value);
 int Sclass_Get_TSV_Option_Word(const Sclass_Section_Rec *section, const Sclass_Check_Work_Rec *work);
 int Sclass_Get_PLO_Option_Word(const Sclass_Section_Rec *section, const Sclass_Check_Work_Rec *work);
 int Sclass_Get_TSV_Ex_Option_Word(const Sclass_Section_Rec *section, const Sclass_Check_Work_Rec *work);
@@ -185,5 +189,6 @@ struct TSG_Line_Item_Rec;
 // forces: the shear force parts F_y, F_z and the St. Venant torsion part it
 // carries, its greatest shear stress and √3·τ/x (0 when x is 0; the callers
 // pass f_y, so it is the line's utilisation). 0 when a pointer is null.
-int Sclass_Calc_Line_Stresses(const Sclass_Forces_Rec *forces, const DWQB_Line_Table_Entry_Rec *entry,
-                              double x, TSG_Line_Item_Rec *item);
+[[nodiscard]] int Sclass_Calc_Line_Stresses(const Sclass_Forces_Rec *forces,
+                                            const DWQB_Line_Table_Entry_Rec *entry, double x,
+                                            TSG_Line_Item_Rec *item);

@@ -16,9 +16,9 @@ struct Sclass_Check_Work_Rec;
 // 3 (N_0/N_pl, kind 2), 4 (M/M_pl, kind 5) when exceeded; error values (may be
 // null) receive the ratio and its limit. A capacity that is zero or not a
 // number counts as exceeded.
-int TSV_Shape_Plastic_Interaction(const int *words, double N, double M, double V, const double values[6],
-                                  int kind, double *M_gr, int *exceeded, double *U, double *error_values,
-                                  int unused);
+[[nodiscard]] int TSV_Shape_Plastic_Interaction(const int *words, double N, double M, double V,
+                                                const double values[6], int kind, double *M_gr, int *exceeded,
+                                                double *U, double *error_values, int unused);
 
 // The first count of the 17 shape values of a simple solid shape (cm, cm²,
 // cm³, cm⁴): A, W_T, I_y/z_1, I_y/z_2 (z_1 > 0 > z_2), I_z/y_1, I_z/y_2,
@@ -40,8 +40,10 @@ double Shape_Copy_Sign(double a, double b);
 
 typedef int (*TSV_Output_Hook)(int key, Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work, char *name);
 extern TSV_Output_Hook tsv_output_hook;
-// Passes the arguments to the registered hook; 0 without one.
-int TSV_Call_Output_Hook(int key, Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work, char *name);
+// Passes the arguments to the registered hook and gives its answer (non-zero:
+// the records are filled); 0 without one.
+[[nodiscard]] int TSV_Call_Output_Hook(int key, Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work,
+                                       char *name);
 void TSV_Reset_Output_Hooks(void);
 
 // Section values of a parametrised standard section (cm, cm², cm³, cm⁴): b, h,
@@ -61,4 +63,5 @@ struct Standard_Section_Values_Rec {
 // the torsion constant. 1 when the type is handled; 0 without a record (then
 // nothing is written), without dimensions or for another type (the record
 // cleared).
-int Solid_Standard_Section_Values(int type, const float *dims, int mode, Standard_Section_Values_Rec *out);
+[[nodiscard]] int Solid_Standard_Section_Values(int type, const float *dims, int mode,
+                                                Standard_Section_Values_Rec *out);

@@ -141,7 +141,8 @@ void Tsv_Ex_Step(Sclass_Check_Ctx &c, double *const r[SCLASS_RESULTS])
     }
     if (c.rec) c.rec->tsv_ex = res;
     if (sclass_trace_stream)
-        TSV_Ex_Print_Results(sclass_trace_stream, 0, "   ", &f, &res, keep ? lines : nullptr);
+        // trace lines: stream and result are not null, a failed write stays on the stream
+        (void)TSV_Ex_Print_Results(sclass_trace_stream, 0, "   ", &f, &res, keep ? lines : nullptr);
     if (!(res.status & TSV_EX_LIMIT_FOUND)) return;
     // a limit state without a usable utilisation verifies nothing
     if (!Usable_U(res.U_pl)) {
@@ -231,7 +232,8 @@ void Plo_Step(Sclass_Check_Ctx &c, double *const r[SCLASS_RESULTS])
         return;
     }
     if (sclass_trace_stream)
-        PLO_Print_Results(sclass_trace_stream, 0, "   ", &f, &res, keep ? lines : nullptr);
+        // trace lines: stream and result are not null, a failed write stays on the stream
+        (void)PLO_Print_Results(sclass_trace_stream, 0, "   ", &f, &res, keep ? lines : nullptr);
     c.U = c.U_plastic = res.U;
     Raise_Level(c, res.U);
     if (r && r[SCLASS_R_M_LIMIT]) *r[SCLASS_R_M_LIMIT] = 0.01 * std::fabs(res.My);

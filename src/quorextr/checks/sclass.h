@@ -29,26 +29,30 @@ enum {
 
 // Standard words: may be null (DIN 18800 rules). imported and messages are
 // handed to the model build. Returns the result flags.
-int Sclass_Check_And_Print(const int *words, double N, double V_y, double V_z, double T_t, double M_y,
-                           double M_z, double T_w, double B, const Sclass_Section_Rec *section,
-                           const char *name, const Sclass_Check_Work_Rec *work, double gamma_M0,
-                           double *const results[SCLASS_RESULTS], double gamma_M1, double *U_b,
-                           int option_flags, int spatial, FILE *imported, FILE *messages,
-                           Sclass_Check_Result_Rec *result);
-int Sclass_Check_Section(const int *words, double N, double V_y, double V_z, double T_t, double M_y,
-                         double M_z, double T_w, double B, const Sclass_Section_Rec *section,
-                         const char *name, const Sclass_Check_Work_Rec *work, double gamma_M0,
-                         double *const results[SCLASS_RESULTS], int option_flags, int spatial, FILE *imported,
-                         FILE *messages, Sclass_Check_Result_Rec *result);
-int Sclass_Check_Section_No_Result(const int *words, double N, double V_y, double V_z, double T_t, double M_y,
-                                   double M_z, double T_w, double B, const Sclass_Section_Rec *section,
-                                   const char *name, const Sclass_Check_Work_Rec *work, double gamma_M0,
-                                   double *const results[SCLASS_RESULTS], int option_flags, int spatial,
-                                   FILE *imported, FILE *messages);
-int Sclass_Check_Section_No_Warping(const int *words, double N, double V_y, double V_z, double T_t,
-                                    double M_y, double M_z, double B, const Sclass_Section_Rec *section,
-                                    const char *name, const Sclass_Check_Work_Rec *work, double gamma_M0,
-                                    double *const results[SCLASS_RESULTS], int option_flags, int spatial,
-                                    FILE *imported, FILE *messages);
+[[nodiscard]] int Sclass_Check_And_Print(const int *words, double N, double V_y, double V_z, double T_t,
+                                         double M_y, double M_z, double T_w, double B,
+                                         const Sclass_Section_Rec *section, const char *name,
+                                         const Sclass_Check_Work_Rec *work, double gamma_M0,
+                                         double *const results[SCLASS_RESULTS], double gamma_M1, double *U_b,
+                                         int option_flags, int spatial, FILE *imported, FILE *messages,
+                                         Sclass_Check_Result_Rec *result);
+[[nodiscard]] int Sclass_Check_Section(const int *words, double N, double V_y, double V_z, double T_t,
+                                       double M_y, double M_z, double T_w, double B,
+                                       const Sclass_Section_Rec *section, const char *name,
+                                       const Sclass_Check_Work_Rec *work, double gamma_M0,
+                                       double *const results[SCLASS_RESULTS], int option_flags, int spatial,
+                                       FILE *imported, FILE *messages, Sclass_Check_Result_Rec *result);
+[[nodiscard]] int Sclass_Check_Section_No_Result(const int *words, double N, double V_y, double V_z,
+                                                 double T_t, double M_y, double M_z, double T_w, double B,
+                                                 const Sclass_Section_Rec *section, const char *name,
+                                                 const Sclass_Check_Work_Rec *work, double gamma_M0,
+                                                 double *const results[SCLASS_RESULTS], int option_flags,
+                                                 int spatial, FILE *imported, FILE *messages);
+[[nodiscard]] int Sclass_Check_Section_No_Warping(const int *words, double N, double V_y, double V_z,
+                                                  double T_t, double M_y, double M_z, double B,
+                                                  const Sclass_Section_Rec *section, const char *name,
+                                                  const Sclass_Check_Work_Rec *work, double gamma_M0,
+                                                  double *const results[SCLASS_RESULTS], int option_flags,
+                                                  int spatial, FILE *imported, FILE *messages);
 int Sclass_Select_Checks(const int *words, const Sclass_Section_Rec *section, const char *name,
                          const Sclass_Check_Work_Rec *work, int spatial);

@@ -34,8 +34,10 @@ struct Sclass_Part_Class_Rec {
     double eps, alpha, psi, k_sigma, limit[3];
 };
 
-int Sclass_Classify_Parts(const Sclass_Class_Request_Rec *request, Sclass_Class_Result_Rec *result);
-int Sclass_Classify_Part(const Sclass_Part_Input_Rec *input, Sclass_Part_Class_Rec *result);
+// Both give 1, or 0 for a null request, input or result record.
+[[nodiscard]] int Sclass_Classify_Parts(const Sclass_Class_Request_Rec *request,
+                                        Sclass_Class_Result_Rec *result);
+[[nodiscard]] int Sclass_Classify_Part(const Sclass_Part_Input_Rec *input, Sclass_Part_Class_Rec *result);
 
 // The c/t check of the section check driver. Standard: 0 DIN 18800, 1 EN
 // 1993, 2 EN 1999, other: EN 1993 ε and DIN limits. Flags as above, 0x1
@@ -63,5 +65,6 @@ struct Sclass_Ct_Part_Rec {
     double eps, eps_3, alpha, psi, k_sigma, limit[3];
 };
 
-int Sclass_Ct_Check_Parts(const Sclass_Ct_Request_Rec *request, Sclass_Ct_Result_Rec *result);
-int Sclass_Ct_Limits_Of_Part(const Sclass_Ct_Part_Input_Rec *input, Sclass_Ct_Part_Rec *result);
+// Both give 1, or 0 for a null request, input or result record.
+[[nodiscard]] int Sclass_Ct_Check_Parts(const Sclass_Ct_Request_Rec *request, Sclass_Ct_Result_Rec *result);
+[[nodiscard]] int Sclass_Ct_Limits_Of_Part(const Sclass_Ct_Part_Input_Rec *input, Sclass_Ct_Part_Rec *result);

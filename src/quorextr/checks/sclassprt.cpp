@@ -126,7 +126,8 @@ void Sclass_Trace_Tsv(const Sclass_Check_Ctx *c, const TSV_Result_Rec *r)
 {
     FILE *o = sclass_trace_stream;
     if (!o) return;
-    TSV_Print_Results(o, 0, P, r);
+    // trace lines: stream and result are not null, a failed write stays on the stream
+    (void)TSV_Print_Results(o, 0, P, r);
     const int st = r->status;
     if (st & TSV_ST_U_VALID) return;
     const int kind = c->work ? c->work->method_word & 0xf : 0;
@@ -361,7 +362,8 @@ int Sclass_Plate_Stresses(const Sclass_Plate_Rec *plate, const Sclass_Plate_Forc
     // a stress that is not a number must fail the check
     for (const Sclass_Plate_Face_Rec *f : {&f0, &f1})
         if (std::isnan(f->s_1) || std::isnan(f->sigma_v)) s.sigma_max = s.sigma_v = NAN;
-    Sclass_Stress_Utilisations(SCLASS_CHK_ELASTIC, out->limits, &s, &out->U);
+    // no pointer is null: the call cannot fail
+    (void)Sclass_Stress_Utilisations(SCLASS_CHK_ELASTIC, out->limits, &s, &out->U);
     // a limit that is not a positive number (a partial factor of 0, a grade
     // without strength) would read as no utilisation: under stress it fails
     bool limits_ok = true;
@@ -409,7 +411,7 @@ struct Printed_Check {
     const int *words = nullptr;
     int spatial = 0;
 
-    bool Load(int k, const int *w, int sp)
+    [[nodiscard]] bool Load(int k, const int *w, int sp)
     {
         o = sclass_print_stream;
         if (!o) return false;

@@ -46,16 +46,17 @@ struct Sclass_Stress_Util_Rec {
 };
 // Limits: compressive σ, tensile σ, τ, σ_v. A stress that is not a number
 // gives a utilisation that is not a number (it fails). 1, or 0 for a null pointer.
-int Sclass_Stress_Utilisations(int check, const double limits[4], const Sclass_Stress_Result_Rec *stress,
-                               Sclass_Stress_Util_Rec *out);
+[[nodiscard]] int Sclass_Stress_Utilisations(int check, const double limits[4],
+                                             const Sclass_Stress_Result_Rec *stress,
+                                             Sclass_Stress_Util_Rec *out);
 // Edge stresses of a simple section for N, M_1 (about the first axis) and
 // M_2, in MN/m² (N in kN, moments in kNm): works only for a section record
 // of kind 2, 5 or 8, else 0 with the results 0. The four results are the
 // stresses at the corners (+y face, +z face combinations); a section given by
 // its values has the two fibres of M_1. 1 when computed.
-int Sclass_Simple_Stresses(double N, double M_1, double M_2, const Sclass_Section_Rec *section,
-                           const char *name, const Sclass_Check_Work_Rec *work, double results[4],
-                           int spatial, FILE *imported, FILE *messages);
+[[nodiscard]] int Sclass_Simple_Stresses(double N, double M_1, double M_2, const Sclass_Section_Rec *section,
+                                         const char *name, const Sclass_Check_Work_Rec *work,
+                                         double results[4], int spatial, FILE *imported, FILE *messages);
 
 // A plate of thickness t [cm]; the limits {compressive σ, tensile σ, τ, σ_v}
 // in MN/m² for Sclass_Plate_Stresses, the grade key and γ_M for the design
@@ -87,10 +88,11 @@ struct Sclass_Plate_Stress_Rec {
     Sclass_Stress_Util_Rec U;      // point: the face that governs
 };
 // 1, or 0 for a null argument; a plate without thickness has no stresses.
-int Sclass_Plate_Stresses(const Sclass_Plate_Rec *plate, const Sclass_Plate_Forces_Rec *forces,
-                          Sclass_Plate_Stress_Rec *out);
-int Sclass_Plate_Stresses_Design(const Sclass_Plate_Rec *plate, const Sclass_Plate_Forces_Rec *forces,
-                                 Sclass_Plate_Stress_Rec *out);
+[[nodiscard]] int Sclass_Plate_Stresses(const Sclass_Plate_Rec *plate, const Sclass_Plate_Forces_Rec *forces,
+                                        Sclass_Plate_Stress_Rec *out);
+[[nodiscard]] int Sclass_Plate_Stresses_Design(const Sclass_Plate_Rec *plate,
+                                               const Sclass_Plate_Forces_Rec *forces,
+                                               Sclass_Plate_Stress_Rec *out);
 
 Sclass_Forces_Rec *Sclass_Scale_Forces(Sclass_Forces_Rec *forces, double factor);
 
@@ -100,8 +102,9 @@ Sclass_Forces_Rec *Sclass_Scale_Forces(Sclass_Forces_Rec *forces, double factor)
 // when printed, 0 without a stream, a registered hook or a model. words: the
 // standard words (may be null); spatial as in the check; T_fi the temperature
 // of the fire case [°C].
-int Sclass_Print_Section_Data(int key, const int *words, int spatial);
-int Sclass_Print_Material(int key, const int *words);
-int Sclass_Print_Section_Report(int key, const int *words, int spatial, double T_fi);
-int Sclass_Print_Check_Report(int key, const int *words, int spatial, double gamma_M0, double T_fi);
-int Sclass_Print_Elastic_Check(int key, const int *words, int spatial, double gamma_M0);
+[[nodiscard]] int Sclass_Print_Section_Data(int key, const int *words, int spatial);
+[[nodiscard]] int Sclass_Print_Material(int key, const int *words);
+[[nodiscard]] int Sclass_Print_Section_Report(int key, const int *words, int spatial, double T_fi);
+[[nodiscard]] int Sclass_Print_Check_Report(int key, const int *words, int spatial, double gamma_M0,
+                                            double T_fi);
+[[nodiscard]] int Sclass_Print_Elastic_Check(int key, const int *words, int spatial, double gamma_M0);

@@ -81,7 +81,8 @@ void Prof_Model_Build_Outline(Prof_Model_Rec *model)
             if (!Segment_In_Use(seg[k])) continue;
             const int n = Segment_Points(seg[k], k);
             for (int j = 0; j < n; ++j) {
-                DWQB_Line_Point_At(j * (2.0 / n) - 1, &seg[k], &l.outline_y[p], &l.outline_z[p]);
+                // a segment of the line, not null
+                (void)DWQB_Line_Point_At(j * (2.0 / n) - 1, &seg[k], &l.outline_y[p], &l.outline_z[p]);
                 ++p;
             }
         }

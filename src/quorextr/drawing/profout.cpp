@@ -238,7 +238,7 @@ void Append_Segment(Chain &c, const DWQB_Segment_Rec &g, int number, int mode, C
     }
     for (int i = 0; i < n; ++i) {
         double y, z;
-        DWQB_Line_Point_At(i * (2.0 / n) - 1, &g, &y, &z);
+        (void)DWQB_Line_Point_At(i * (2.0 / n) - 1, &g, &y, &z); // a segment of the line, not null
         Append(c, y - o.y, z - o.z, arc && mode == 2 && i % 2 == 1 ? 1.0 : 0.0);
     }
 }

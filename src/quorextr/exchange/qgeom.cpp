@@ -56,7 +56,7 @@ bool Finite(double a, double b, double c = 0.0)
 }
 
 // Plate i of the loaded set with its unit direction, length and half thickness.
-bool Plate(const Qimport_Section_Rec *rec, int i, double *dy, double *dz, double *h)
+[[nodiscard]] bool Plate(const Qimport_Section_Rec *rec, int i, double *dy, double *dz, double *h)
 {
     if (!plates.key.Is(rec) || i < 0 || i >= static_cast<int>(plates.lines.size())) return false;
     const Qimport_Plate_Rec &l = plates.lines[static_cast<size_t>(i)];

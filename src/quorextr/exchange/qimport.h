@@ -33,13 +33,16 @@ extern int qimport_program_present; // -1 = not yet tested
 
 // Exchange text
 void Qimport_Read_Exchange_File(Qimport_Section_Rec *rec);
-int Qimport_Rename_Section(Qimport_Section_Rec *rec, const char *name);
-int Qimport_Find_Keyword(const Qimport_Section_Rec *rec, const char *keyword, int *value);
+// 1 renamed in the record and in its text, 0 when the text has no name field.
+[[nodiscard]] int Qimport_Rename_Section(Qimport_Section_Rec *rec, const char *name);
+// 1 found (the cursor then stands on the next line), else 0.
+[[nodiscard]] int Qimport_Find_Keyword(const Qimport_Section_Rec *rec, const char *keyword, int *value);
 const char *Qimport_Next_Line(void);
 // Number of lines from the cursor to the end of the text (a count read from
 // the text never asks for more).
 int Qimport_Lines_Left(void);
-int Qimport_Get_Value(const Qimport_Section_Rec *rec, const char *key, double *value);
+// 1 found and finite, else 0 (value untouched).
+[[nodiscard]] int Qimport_Get_Value(const Qimport_Section_Rec *rec, const char *key, double *value);
 int Qimport_Section_Type(const Qimport_Section_Rec *rec);
 const char *Qimport_Section_Name(const Qimport_Section_Rec *rec);
 

@@ -58,7 +58,8 @@ Qimport_Section_Rec *Qimport_Write_Object_Lines(const Qimport_Lines_Desc_Rec *de
 Qimport_Section_Rec *Qimport_Write_Object_Newlines(const Qimport_Newlines_Desc_Rec *desc);
 Qimport_Section_Rec *Qimport_Write_Object_From_Arrays(const Qimport_Arrays_Desc_Rec *desc);
 
-// The standard callbacks of the array writer (user: the array descriptor).
-int Qimport_Get_Node_Item(int index, Qimport_Node_Item *out, void *user);
-int Qimport_Get_Line_Item(int index, Qimport_Line_Item *out, void *user);
-int Qimport_Copy_Values(Qimport_Values_Item *out, void *user);
+// The standard callbacks of the array writer (user: the array descriptor): 1,
+// or 0 for an index out of range or a missing array.
+[[nodiscard]] int Qimport_Get_Node_Item(int index, Qimport_Node_Item *out, void *user);
+[[nodiscard]] int Qimport_Get_Line_Item(int index, Qimport_Line_Item *out, void *user);
+[[nodiscard]] int Qimport_Copy_Values(Qimport_Values_Item *out, void *user);

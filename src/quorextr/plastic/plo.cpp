@@ -124,7 +124,8 @@ struct Calc_Context {
     double eta_t;
 };
 
-bool Solve(const Calc_Context &c, double s, Level &out, const Solid_Strain_Plane_Rec *start = nullptr)
+[[nodiscard]] bool Solve(const Calc_Context &c, double s, Level &out,
+                         const Solid_Strain_Plane_Rec *start = nullptr)
 {
     out.lambda = s;
     out.r = Solid_Ultimate_Result_Rec{};
@@ -159,7 +160,7 @@ Solid_Strain_Plane_Rec Mixed_Plane(const Level &lo, const Level &hi, double lamb
 // Root of g(λ) = λ − λ_N(λ) on the bracket [lo, hi] by Brent's method; the
 // level found is handed back in best. False when a trial cannot be solved
 // and the caller is to bisect.
-bool Brent(const Calc_Context &c, Level &lo, Level &hi, double tol, double tol2, Level &best)
+[[nodiscard]] bool Brent(const Calc_Context &c, Level &lo, Level &hi, double tol, double tol2, Level &best)
 {
     Level a = lo, b = hi, cc = a;
     double fa = a.g(), fb = b.g(), fc = fa;
@@ -271,7 +272,7 @@ struct Search {
 
 // The one-step estimate: the shear level from the greatest shear utilisation
 // alone; true when it is taken.
-bool One_Step(Search &s)
+[[nodiscard]] bool One_Step(Search &s)
 {
     const double u = s.u;
     if (u >= s.tol2) {
@@ -301,7 +302,7 @@ bool One_Step(Search &s)
 
 // Root of g(λ) = λ − λ_N(λ) above the level lo without shear: bracket it,
 // then Brent, else bisection. False when a level cannot be solved.
-bool Root_Search(Search &s, Level lo)
+[[nodiscard]] bool Root_Search(Search &s, Level lo)
 {
     const Calc_Context &c = s.c;
     const double u = s.u, tol2 = s.tol2;
@@ -370,7 +371,7 @@ bool Root_Search(Search &s, Level lo)
 // The shear level: the one-step estimate where asked for and taken, else the
 // level without shear when normal forces or shear do not limit, else the
 // root search. False when a level cannot be solved.
-bool Find_Shear_Level(Search &s, int options)
+[[nodiscard]] bool Find_Shear_Level(Search &s, int options)
 {
     if ((options & 0x2) && One_Step(s)) return true;
     Level lo;
@@ -470,8 +471,8 @@ void Store_Limit_Plane(Solid_Section_Rec *model, const Calc_Context &c, const Le
 
 // The shear result of every line into the caller's record, which is made or
 // grown as needed; false when memory runs out.
-bool Fill_Line_Results(PLO_Line_Results_Rec *&lines, const DWQB_Line_Table_Rec *table,
-                       const TSG_Result_Rec *tsg)
+[[nodiscard]] bool Fill_Line_Results(PLO_Line_Results_Rec *&lines, const DWQB_Line_Table_Rec *table,
+                                     const TSG_Result_Rec *tsg)
 {
     if (!lines) {
         lines = (PLO_Line_Results_Rec *)Util_Calloc(__FILE__, __LINE__, "PLO_Line_Results", 1,
@@ -623,8 +624,9 @@ namespace {
 
 // Extremes of strain, σ, τ and σ_v over the nodes the filter keeps (kind 0
 // all, 1 line position, 2 line number); 0 when a node failed.
-int PLO_Node_Extremes(const DWQB_Outline_Triangulation_Rec *t, int kind, int key, const PLO_Result_Rec *r,
-                      PLO_Line_Results_Rec *lines, double *e_min, double *e_max, double mn[3], double mx[3])
+[[nodiscard]] int PLO_Node_Extremes(const DWQB_Outline_Triangulation_Rec *t, int kind, int key,
+                                    const PLO_Result_Rec *r, PLO_Line_Results_Rec *lines, double *e_min,
+                                    double *e_max, double mn[3], double mx[3])
 {
     double emin = 0, emax = 0, smin[3] = {0, 0, 0}, smax[3] = {0, 0, 0};
     int ok = t ? 1 : 0;
@@ -853,6 +855,7 @@ int PLO_Setup(const PLO_Defaults_Rec *defaults, const Sclass_Section_Rec *sectio
         block[2 + k] = (float)values[k];
         work->plo[k] = values[k];
     }
-    Sclass_Set_PLO_Option_Word(section, work, (d.options & 0xfffff) | 0x1000000);
+    // work is not null: the call cannot fail
+    (void)Sclass_Set_PLO_Option_Word(section, work, (d.options & 0xfffff) | 0x1000000);
     return 4;
 }

@@ -55,8 +55,8 @@ struct PLO_Line_Results_Rec {
 
 // Forces in kN, kNcm and kNcm²; 1 on success. The slot is in/out: an object
 // in it is reused and handed back filled; on failure it is freed.
-int PLO_Calc(const Sclass_Forces_Rec *forces, const PLO_Strength_Rec *strengths, const PLO_Params_Rec *params,
-             PLO_Result_Rec *result, PLO_Line_Results_Rec **slot);
+[[nodiscard]] int PLO_Calc(const Sclass_Forces_Rec *forces, const PLO_Strength_Rec *strengths,
+                           const PLO_Params_Rec *params, PLO_Result_Rec *result, PLO_Line_Results_Rec **slot);
 void PLO_Free_Line_Results(PLO_Line_Results_Rec *object);
 PLO_Line_Result_Rec *PLO_Find_Line_Result(PLO_Line_Results_Rec *object, int line_id);
 
@@ -65,31 +65,33 @@ PLO_Line_Result_Rec *PLO_Find_Line_Result(PLO_Line_Results_Rec *object, int line
 // of the TSG result, or the plain model when strengths or result are null.
 Solid_Section_Rec *Get_DWQB_PLO_TSG_Querschnitt(const double *strengths, const TSG_Result_Rec *tsg,
                                                 double shear_level);
-int PLO_Solve_At_Shear_Level(const Sclass_Forces_Rec *forces, const double *strengths,
-                             const Solid_Solver_Control_Rec *control, double shear_level, int with_warping,
-                             const TSG_Result_Rec *tsg, double eta_t, Solid_Ultimate_Result_Rec *result,
-                             int search_flags, int *status);
+// The ultimate strain plane at one shear level: 1 found (status 0x1000001;
+// 0x1001001 without normal forces), 0 when no model or no finite load factor.
+[[nodiscard]] int PLO_Solve_At_Shear_Level(const Sclass_Forces_Rec *forces, const double *strengths,
+                                           const Solid_Solver_Control_Rec *control, double shear_level,
+                                           int with_warping, const TSG_Result_Rec *tsg, double eta_t,
+                                           Solid_Ultimate_Result_Rec *result, int search_flags, int *status);
 
 int PLO_Match_Node_Line_Idx(const DWQB_Outline_Node_Rec *node, int key);
 int PLO_Match_Node_Line_Nr(const DWQB_Outline_Node_Rec *node, int key);
 
-// Limit strain (‰) and stresses (σ, τ, σ_v in kN/cm²) at a mesh node.
-int PLO_Eval_Node(const DWQB_Outline_Node_Rec *node, const Solid_Section_Rec *model,
-                  const Solid_Group_Rec *group, const PLO_Result_Rec *result, PLO_Line_Results_Rec *lines,
-                  double *strain, double stresses[3]);
-int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(const DWQB_Outline_Node_Rec *node,
-                                                    const PLO_Result_Rec *result, PLO_Line_Results_Rec *lines,
-                                                    double *strain, double stresses[3]);
-int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(const DWQB_Outline_Triangulation_Rec *t,
-                                                           const PLO_Result_Rec *result,
-                                                           PLO_Line_Results_Rec *lines, double *min_strain,
-                                                           double *max_strain, double min[3], double max[3]);
-int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(const DWQB_Outline_Triangulation_Rec *t,
-                                                              int line_number, const PLO_Result_Rec *result,
-                                                              PLO_Line_Results_Rec *lines, double *min_strain,
-                                                              double *max_strain, double min[3],
-                                                              double max[3]);
-int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_IDX_PLO_Result_MinMax(
+// Limit strain (‰) and stresses (σ, τ, σ_v in kN/cm²) at a mesh node: 1
+// done, 0 (all 0) for a null argument or a point the model cannot evaluate;
+// the extremes give 1 when every node was evaluated.
+[[nodiscard]] int PLO_Eval_Node(const DWQB_Outline_Node_Rec *node, const Solid_Section_Rec *model,
+                                const Solid_Group_Rec *group, const PLO_Result_Rec *result,
+                                PLO_Line_Results_Rec *lines, double *strain, double stresses[3]);
+[[nodiscard]] int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(const DWQB_Outline_Node_Rec *node,
+                                                                  const PLO_Result_Rec *result,
+                                                                  PLO_Line_Results_Rec *lines, double *strain,
+                                                                  double stresses[3]);
+[[nodiscard]] int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(
+    const DWQB_Outline_Triangulation_Rec *t, const PLO_Result_Rec *result, PLO_Line_Results_Rec *lines,
+    double *min_strain, double *max_strain, double min[3], double max[3]);
+[[nodiscard]] int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(
+    const DWQB_Outline_Triangulation_Rec *t, int line_number, const PLO_Result_Rec *result,
+    PLO_Line_Results_Rec *lines, double *min_strain, double *max_strain, double min[3], double max[3]);
+[[nodiscard]] int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_IDX_PLO_Result_MinMax(
     const DWQB_Outline_Triangulation_Rec *t, int line_position, const PLO_Result_Rec *result,
     PLO_Line_Results_Rec *lines, double *min_strain, double *max_strain, double min[3], double max[3]);
 
@@ -103,16 +105,18 @@ struct PLO_Defaults_Rec {
 // PLO_Calc with the section block from the work record's method slot (option
 // word, tolerance in the third float of the parameter block) and the current
 // section values.
-int PLO_Calc_For_Check(const Sclass_Forces_Rec *forces, const PLO_Strength_Rec *strengths,
-                       const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work, const void *ignored,
-                       PLO_Result_Rec *result, PLO_Line_Results_Rec **slot);
+[[nodiscard]] int PLO_Calc_For_Check(const Sclass_Forces_Rec *forces, const PLO_Strength_Rec *strengths,
+                                     const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work,
+                                     const void *ignored, PLO_Result_Rec *result,
+                                     PLO_Line_Results_Rec **slot);
 // 1 when PLO applies to the section: library ready and an imported section, a
 // library profile or a parametrised section other than flat and round bars.
 int PLO_Applies(const Sclass_Section_Rec *section, const Sclass_Check_Work_Rec *work, const char *name);
 // Fills the method slot for PLO: 4, or 2 when PLO cannot be set up.
-int PLO_Setup(const PLO_Defaults_Rec *defaults, const Sclass_Section_Rec *section,
-              Sclass_Check_Work_Rec *work, const char *name);
+[[nodiscard]] int PLO_Setup(const PLO_Defaults_Rec *defaults, const Sclass_Section_Rec *section,
+                            Sclass_Check_Work_Rec *work, const char *name);
 
 // Prints the results on a trace stream; 0 when the stream or the result is null.
-int PLO_Print_Results(FILE *stream, int ignored, const char *prefix, const Sclass_Forces_Rec *forces,
-                      const PLO_Result_Rec *result, PLO_Line_Results_Rec *lines);
+[[nodiscard]] int PLO_Print_Results(FILE *stream, int ignored, const char *prefix,
+                                    const Sclass_Forces_Rec *forces, const PLO_Result_Rec *result,
+                                    PLO_Line_Results_Rec *lines);

@@ -111,7 +111,7 @@ int TSG_Calc(const Sclass_Forces_Rec *forces, const DWQB_Line_Table_Rec *table, 
         const DWQB_Line_Table_Entry_Rec *e = TSG_Get_Entry(table, i, by_leaves, nullptr, nullptr);
         if (!e) return 0;
         TSG_Line_Item_Rec &it = r->items[i];
-        TSG_Calc_Line_Stresses(forces, e, f_y, &it);
+        (void)TSG_Calc_Line_Stresses(forces, e, f_y, &it); // no pointer is null: the call cannot fail
         sy += it.F_y;
         sz += it.F_z;
         st += (it.y - table->pole_y) * it.F_z - (it.z - table->pole_z) * it.F_y + it.T_i;

@@ -32,8 +32,9 @@ struct TSG_Result_Rec {
 
 // Shear of one line-table entry (the fifth result is √3·τ/f_y, 0 for f_y 0);
 // 0 when a pointer is null.
-int TSG_Calc_Line_Stresses(const Sclass_Forces_Rec *forces, const DWQB_Line_Table_Entry_Rec *entry,
-                           double f_y, TSG_Line_Item_Rec *item);
+[[nodiscard]] int TSG_Calc_Line_Stresses(const Sclass_Forces_Rec *forces,
+                                         const DWQB_Line_Table_Entry_Rec *entry, double f_y,
+                                         TSG_Line_Item_Rec *item);
 
 int TSG_Count_Leaves(const DWQB_Line_Sub_Table_Rec *table);
 int TSG_Count_Entries(const DWQB_Line_Table_Rec *table, int by_leaves);
@@ -46,6 +47,7 @@ const DWQB_Line_Table_Entry_Rec *TSG_Get_Entry_At(const DWQB_Line_Table_Rec *tab
 
 // Fills *result (reused when its room suffices, else replaced) with one item
 // per top entry or per leaf; the result pointer is always written back.
-int TSG_Calc(const Sclass_Forces_Rec *forces, const DWQB_Line_Table_Rec *table, double f_y,
-             TSG_Result_Rec **result, int least_capacity, int by_leaves);
+// 1 done, 0 for a null argument, no memory or an entry not found.
+[[nodiscard]] int TSG_Calc(const Sclass_Forces_Rec *forces, const DWQB_Line_Table_Rec *table, double f_y,
+                           TSG_Result_Rec **result, int least_capacity, int by_leaves);
 void TSG_Free(TSG_Result_Rec *result);

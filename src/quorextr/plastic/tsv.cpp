@@ -361,13 +361,15 @@ struct Search {
     double Eval(double lambda)
     {
         const Sclass_Forces_Rec f = Scaled(forces, lambda);
-        TSV_Evaluate(&f, strengths, params, &result, nullptr);
+        // the result is not null: the call cannot fail
+        (void)TSV_Evaluate(&f, strengths, params, &result, nullptr);
         return Effective_U(result);
     }
 
     void Finish(double lambda)
     {
-        TSV_Evaluate(&forces, strengths, params, &result, nullptr);
+        // the result is not null: the call cannot fail
+        (void)TSV_Evaluate(&forces, strengths, params, &result, nullptr);
         if (!(lambda > 0)) return;
         const double u = 1 / lambda;
         if (!(result.status & TSV_ST_U_VALID)) {
@@ -383,7 +385,8 @@ struct Search {
 
     void No_Convergence(double lambda_lo)
     {
-        TSV_Evaluate(&forces, strengths, params, &result, nullptr);
+        // the result is not null: the call cannot fail
+        (void)TSV_Evaluate(&forces, strengths, params, &result, nullptr);
         if (lambda_lo > 0 && (result.status & TSV_ST_U_VALID)) result.U = std::max(result.U, 1 / lambda_lo);
     }
 
@@ -500,7 +503,8 @@ struct Search {
                 has_best = true;
             }
         }
-        TSV_Evaluate(&forces, strengths, params, &result, nullptr);
+        // the result is not null: the call cannot fail
+        (void)TSV_Evaluate(&forces, strengths, params, &result, nullptr);
     }
 };
 
@@ -562,7 +566,8 @@ int TSV_Evaluate(const Sclass_Forces_Rec *forces, const double *strengths, const
 double TSV_Evaluate_Scaled(TSV_Scaled_Context *ctx, int *error, double lambda)
 {
     const Sclass_Forces_Rec f = Scaled(*ctx->forces, lambda);
-    TSV_Evaluate(&f, ctx->strengths, ctx->params, ctx->result, nullptr);
+    // the result is not null: the call cannot fail
+    (void)TSV_Evaluate(&f, ctx->strengths, ctx->params, ctx->result, nullptr);
     TSV_Result_Rec &r = *ctx->result;
     if (!Complete(r)) {
         if (error) *error = 1;
@@ -578,7 +583,8 @@ int TSV_Calc_Limit_State(const Sclass_Forces_Rec *forces, const double *strength
                          const TSV_Section_Params *sp, TSV_Result_Rec *result)
 {
     if (!result) return 0;
-    TSV_Evaluate(forces, strengths, sp, result, nullptr);
+    // the result is not null: the call cannot fail
+    (void)TSV_Evaluate(forces, strengths, sp, result, nullptr);
     if (!forces || !strengths || !sp) return 1;
     const int k = sp->kind;
     if (k == TSV_KIND_FLANGE_WEB || k == TSV_KIND_TWO_FLANGES || k == TSV_KIND_CIRCLE ||

@@ -58,14 +58,17 @@ struct TSV_Scaled_Context {
 };
 
 void TSV_Init_Result(TSV_Result_Rec *result);
-// strengths: two doubles, the second is the yield strength used.
-int TSV_Evaluate(const Sclass_Forces_Rec *forces, const double *strengths, const TSV_Section_Params *params,
-                 TSV_Result_Rec *result, int *status_out);
+// strengths: two doubles, the second is the yield strength used. The three
+// give 1 when the result is filled (its status bits tell what was verified),
+// 0 for a null result (TSV_Run: also a null work record).
+[[nodiscard]] int TSV_Evaluate(const Sclass_Forces_Rec *forces, const double *strengths,
+                               const TSV_Section_Params *params, TSV_Result_Rec *result, int *status_out);
 double TSV_Evaluate_Scaled(TSV_Scaled_Context *context, int *error, double lambda);
-int TSV_Calc_Limit_State(const Sclass_Forces_Rec *forces, const double *strengths,
-                         const TSV_Section_Params *params, TSV_Result_Rec *result);
-int TSV_Run(const Sclass_Forces_Rec *forces, const double *strengths, const Sclass_Section_Rec *section,
-            Sclass_Check_Work_Rec *work, const char *name, TSV_Result_Rec *result);
+[[nodiscard]] int TSV_Calc_Limit_State(const Sclass_Forces_Rec *forces, const double *strengths,
+                                       const TSV_Section_Params *params, TSV_Result_Rec *result);
+[[nodiscard]] int TSV_Run(const Sclass_Forces_Rec *forces, const double *strengths,
+                          const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work, const char *name,
+                          TSV_Result_Rec *result);
 
 // Report lines of a result; 0 without stream or result.
-int TSV_Print_Results(FILE *out, int unused, const char *indent, const TSV_Result_Rec *result);
+[[nodiscard]] int TSV_Print_Results(FILE *out, int unused, const char *indent, const TSV_Result_Rec *result);

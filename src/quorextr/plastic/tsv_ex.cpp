@@ -89,7 +89,8 @@ int TSV_Ex_Setup(const int *tag, const Sclass_Section_Rec *section, Sclass_Check
     p[0] = p[1] = 0.0f;
     if (Is_Bar(section, name)) return 2;
     p[0] = p[1] = 1.0f;
-    Sclass_Set_TSV_Ex_Option_Word(section, work, ((tag ? *tag : 0) & 0xfffff) | 0x1000000);
+    // work is not null: the call cannot fail
+    (void)Sclass_Set_TSV_Ex_Option_Word(section, work, ((tag ? *tag : 0) & 0xfffff) | 0x1000000);
     return 5;
 }
 

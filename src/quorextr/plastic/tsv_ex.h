@@ -43,21 +43,26 @@ struct TSV_Ex_Lines_Rec {
 };
 
 // strengths: f_y, f_y,d (the method reads f_y,d). Non-zero on success.
-int TSV_Ex_Calc(const Sclass_Forces_Rec *forces, const double *strengths, const TSV_Ex_Control_Rec *control,
-                TSV_Ex_Result_Rec *result, TSV_Ex_Lines_Rec **slot);
-int TSV_Ex_Calc_By_Option_Word(const Sclass_Forces_Rec *forces, const double *strengths,
-                               const Sclass_Section_Rec *section, const Sclass_Check_Work_Rec *work,
-                               int unused, TSV_Ex_Result_Rec *result, TSV_Ex_Lines_Rec **slot);
+[[nodiscard]] int TSV_Ex_Calc(const Sclass_Forces_Rec *forces, const double *strengths,
+                              const TSV_Ex_Control_Rec *control, TSV_Ex_Result_Rec *result,
+                              TSV_Ex_Lines_Rec **slot);
+[[nodiscard]] int TSV_Ex_Calc_By_Option_Word(const Sclass_Forces_Rec *forces, const double *strengths,
+                                             const Sclass_Section_Rec *section,
+                                             const Sclass_Check_Work_Rec *work, int unused,
+                                             TSV_Ex_Result_Rec *result, TSV_Ex_Lines_Rec **slot);
 int TSV_Ex_Is_Applicable(const Sclass_Section_Rec *section, const Sclass_Check_Work_Rec *work,
                          const char *name);
 // 5 (TSV-EX) when the slot was set up, else 2 (elastic only).
-int TSV_Ex_Setup(const int *tag, const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work,
-                 const char *name);
+[[nodiscard]] int TSV_Ex_Setup(const int *tag, const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work,
+                               const char *name);
 
 TSV_Ex_Lines_Rec *TSV_Ex_Lines_Reserve(TSV_Ex_Lines_Rec *lines, int n);
 void TSV_Ex_Lines_Free(TSV_Ex_Lines_Rec *lines);
 TSV_Ex_Line_Rec *TSV_Ex_Lines_Find(TSV_Ex_Lines_Rec *lines, int number);
 
-int TSV_Ex_Print_Section_Lines(FILE *out, int unused, const char *indent);
-int TSV_Ex_Print_Results(FILE *out, int unused, const char *indent, const Sclass_Forces_Rec *forces,
-                         const TSV_Ex_Result_Rec *result, const TSV_Ex_Lines_Rec *lines);
+// The printers give 1 when printed, 0 without a stream or a result (the
+// section lines: without the registered component or its lines).
+[[nodiscard]] int TSV_Ex_Print_Section_Lines(FILE *out, int unused, const char *indent);
+[[nodiscard]] int TSV_Ex_Print_Results(FILE *out, int unused, const char *indent,
+                                       const Sclass_Forces_Rec *forces, const TSV_Ex_Result_Rec *result,
+                                       const TSV_Ex_Lines_Rec *lines);

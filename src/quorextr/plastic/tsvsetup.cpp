@@ -264,7 +264,8 @@ float Shape_Factor(const Sclass_Forces_Rec &f, const double *strengths, const Sc
 int TSV_Setup_Section(int tag, const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work,
                       const char *name, int options)
 {
-    Sclass_Set_TSV_Option_Word(section, work, 0);
+    // without a work record or a section there is no slot to set up
+    if (!section || !Sclass_Set_TSV_Option_Word(section, work, 0)) return 2;
     float *P = Sclass_Get_TSV_Param_Block(section, work);
     std::memset(P, 0, 16 * sizeof(float));
     if (section->type == 99) return 2;
@@ -286,7 +287,8 @@ int TSV_Setup_Section(int tag, const Sclass_Section_Rec *section, Sclass_Check_W
     }
     P[0] = P[4];
     P[1] = P[5];
-    Sclass_Set_TSV_Option_Word(section, work, kind | ((tag & 0xfffff) << 4) | TSV_OPTION_VALID);
+    // work is not null: the call cannot fail
+    (void)Sclass_Set_TSV_Option_Word(section, work, kind | ((tag & 0xfffff) << 4) | TSV_OPTION_VALID);
 
     if (Qsect_Build_Section_Model(nullptr, section, name, work, 1, nullptr, nullptr) > 0) return 3;
     const DWQB_Section_Values_Rec &sv = dwqb_section_values;

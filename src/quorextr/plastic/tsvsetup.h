@@ -10,13 +10,13 @@
 enum { TSV_SETUP_TURN = 0x1, TSV_SETUP_FIT = 0x2 };
 
 // 3 when the slot was set up, 2 when the method cannot model the section.
-int TSV_Setup_Section(int tag, const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work,
-                      const char *name, int options);
+[[nodiscard]] int TSV_Setup_Section(int tag, const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work,
+                                    const char *name, int options);
 // 2 when a record is missing, else TSV_Setup_Section without option bits.
-int TSV_Check_Section(int tag, const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work,
-                      const char *name);
-int TSV_Check_Section_With_Options(int tag, const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work,
-                                   const char *name, int options);
+[[nodiscard]] int TSV_Check_Section(int tag, const Sclass_Section_Rec *section, Sclass_Check_Work_Rec *work,
+                                    const char *name);
+[[nodiscard]] int TSV_Check_Section_With_Options(int tag, const Sclass_Section_Rec *section,
+                                                 Sclass_Check_Work_Rec *work, const char *name, int options);
 // 1 when the section can be modelled (no profile lookup), else 0.
 int TSV_Is_Applicable(const Sclass_Section_Rec *section, const Sclass_Check_Work_Rec *work, const char *name,
                       int options);

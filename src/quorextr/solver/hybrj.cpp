@@ -326,8 +326,8 @@ void form_qtf_and_r(int n, double *fjac, int ldfjac, const double *fvec, double 
 // wa4, the scaled norm of p into pnorm and of the residuals into fnorm1.
 // Returns the caller's flag; a negative one stops the solve at the trial
 // point, which then is the result.
-int trust_region_step(Solid_Hybrj_Fcn fcn, int n, double *x, double *fvec, double *fjac, int ldfjac,
-                      const Work &w, Iterate &s, double &pnorm, double &fnorm1)
+[[nodiscard]] int trust_region_step(Solid_Hybrj_Fcn fcn, int n, double *x, double *fvec, double *fjac,
+                                    int ldfjac, const Work &w, Iterate &s, double &pnorm, double &fnorm1)
 {
     const double *diag = w.diag;
     double *wa1 = w.wa1, *wa2 = w.wa2, *wa3 = w.wa3, *wa4 = w.wa4;
@@ -403,7 +403,8 @@ void update_radius(Iterate &s, double ratio, double pnorm)
 
 // The progress counters and the convergence tests after a step; the info
 // code to stop with, 0 to go on.
-int convergence_test(Iterate &s, double actred, bool jeval, double pnorm, double xtol, int maxiter)
+[[nodiscard]] int convergence_test(Iterate &s, double actred, bool jeval, double pnorm, double xtol,
+                                   int maxiter)
 {
     ++s.nslow1;
     if (actred >= 0.001) s.nslow1 = 0;
@@ -441,8 +442,8 @@ void jacobian_update(int n, double *fjac, int ldfjac, const Work &w, double pnor
 
 // The hybrid method itself; returns the info code. iter counts the accepted
 // iterates from 1 (after the first evaluation); maxiter limits it.
-int hybrj(Solid_Hybrj_Fcn fcn, int n, double *x, double *fvec, double *fjac, int ldfjac, double xtol,
-          int maxiter, double factor, const Work &w, int &iter)
+[[nodiscard]] int hybrj(Solid_Hybrj_Fcn fcn, int n, double *x, double *fvec, double *fjac, int ldfjac,
+                        double xtol, int maxiter, double factor, const Work &w, int &iter)
 {
     iter = 0;
     int iflag = 1;

@@ -341,7 +341,7 @@ double zmax_of(const JointNMV_Rec *j)
 
 // Builds and solves the model; on success w·(dN·N0 + dM·M0 + dV·V0) of the
 // objective is handed back in *constant so that λ can be taken out of it.
-int build_and_solve(Lp_Setup &p, Work_Buffer &wb, Lp_Model &model, double *constant)
+[[nodiscard]] int build_and_solve(Lp_Setup &p, Work_Buffer &wb, Lp_Model &model, double *constant)
 {
     const JointNMV_Rec *j = p.j;
     const JointNMV_Result_Rec *r = p.r;
@@ -572,7 +572,7 @@ namespace {
 
 // Every failure leaves U at 1e10, so that a caller who reads U without the
 // status never takes a failed solve for a safe joint.
-int fail(JointNMV_Result_Rec *r, int status)
+[[nodiscard]] int fail(JointNMV_Result_Rec *r, int status)
 {
     r->status = status;
     r->U = big_axis;
@@ -715,7 +715,8 @@ int jointNMV_Solve_LP(JointNMV_Rec *joint, JointNMV_Result_Rec *result)
         if (!(flags & JOINTNMV_NEUTRAL_AXIS_AUTO))
             r->axis_z = j->axis_z, r->direction = j->direction;
         else if (j->n_tension + j->n_compression > 0)
-            jointNMV_Neutral_Axis_Elastic(j, 1e-6, &r->axis_z, &r->direction, nullptr);
+            // j is not null: the call cannot fail
+            (void)jointNMV_Neutral_Axis_Elastic(j, 1e-6, &r->axis_z, &r->direction, nullptr);
     }
     mark_rows(j, r, lin, axis);
     count_active(j, r);
@@ -945,7 +946,7 @@ void unlink_from(JointNMV_MN_Point_Rec *pt, int k, int *first, int *count)
     --*count;
 }
 
-int point_list_grow(JointNMV_Point_List_Rec *list)
+[[nodiscard]] int point_list_grow(JointNMV_Point_List_Rec *list)
 {
     const int cap = list->capacity + 20;
     auto *pts = static_cast<JointNMV_MN_Point_Rec *>(Util_Realloc(
@@ -1009,8 +1010,8 @@ int jointNMV_Point_List_Remove(JointNMV_Point_List_Rec *list, int index)
 namespace {
 
 // One limit point in the load direction (dN, dM), appended before position.
-int solve_point(JointNMV_Rec *joint, JointNMV_Result_Rec *result, JointNMV_Point_List_Rec *list, double dN,
-                double dM, int position)
+[[nodiscard]] int solve_point(JointNMV_Rec *joint, JointNMV_Result_Rec *result, JointNMV_Point_List_Rec *list,
+                              double dN, double dM, int position)
 {
     joint->dN = dN;
     joint->dM = dM;
@@ -1366,7 +1367,8 @@ void jointNMV_Print_MN_Limit_Constraints(FILE *stream, const char *title,
         joint->dM = a[1] + b[1];
         if (jointNMV_Solve_LP(joint, result)) {
             char text[200];
-            jointNMV_Get_Active_Constraints(joint, result, first_number, text, int(sizeof text), 1e-4);
+            // text is a local buffer: the call cannot fail
+            (void)jointNMV_Get_Active_Constraints(joint, result, first_number, text, int(sizeof text), 1e-4);
             std::fprintf(f, "%s", text);
         } else {
             std::fprintf(f, "*** Fehler %d ***", result->status);

@@ -123,15 +123,16 @@ JointNMV_Result_Rec *jointNMV_Free_Result(JointNMV_Result_Rec *result);
 // Largest λ with the row forces in equilibrium with N0 + λ dN, M0 + λ dM,
 // V0 + λ dV and each within its resistance. 1 when the result holds a
 // solution or there is nothing to solve, 0 on failure (result->status).
-int jointNMV_Solve_LP(JointNMV_Rec *joint, JointNMV_Result_Rec *result);
+[[nodiscard]] int jointNMV_Solve_LP(JointNMV_Rec *joint, JointNMV_Result_Rec *result);
 
 // ---------------------------------------------------------------------------
 // Elastic neutral axis: row forces proportional to K_ini·(z - h).
 
 // flags: 0x1 the best axis still leaves rows on the wrong side, 0x2 other
-// positions with as few wrong rows remained. Outputs may be null.
-int jointNMV_Neutral_Axis_Elastic(const JointNMV_Rec *joint, double eps, double *z, int *direction,
-                                  int *flags);
+// positions with as few wrong rows remained. Outputs may be null. 1, or 0 for
+// a null joint.
+[[nodiscard]] int jointNMV_Neutral_Axis_Elastic(const JointNMV_Rec *joint, double eps, double *z,
+                                                int *direction, int *flags);
 // One trial position c of that search.
 int jointNMV_Try_Neutral_Axis(const JointNMV_Rec *joint, double eps, double c, double *best_z,
                               int *best_direction, int *fewest_wrong, int *competitors);
@@ -139,9 +140,9 @@ int jointNMV_Try_Neutral_Axis(const JointNMV_Rec *joint, double eps, double c, d
 // kind 2 (compression rows).
 int jointNMV_Row_Side(double z, int kind, double axis_z, double direction);
 // Over the rows on their working side of axis h: ΣK(z-h)², ΣK(z-h)·z, and
-// -ΣK(z-h)/h.
-int jointNMV_Elastic_Sums(const JointNMV_Rec *joint, double h, int direction, double *sum_kzz,
-                          double *sum_kz_z, double *value);
+// -ΣK(z-h)/h; 1, or 0 (sums 0) for a null joint.
+[[nodiscard]] int jointNMV_Elastic_Sums(const JointNMV_Rec *joint, double h, int direction, double *sum_kzz,
+                                        double *sum_kz_z, double *value);
 
 // ---------------------------------------------------------------------------
 // M/N interaction polygon.
@@ -182,10 +183,11 @@ JointNMV_MN_Limits_Rec *jointNMV_MN_Limits_Axes(JointNMV_Rec *joint, JointNMV_Re
 JointNMV_MN_Limits_Rec *jointNMV_Free_MN_Limits(JointNMV_MN_Limits_Rec *limits);
 
 // Links a free record into the used ring before the point at position (a
-// negative position on an empty ring) with the result's N, M, Vzug.
-int jointNMV_Point_List_Insert(JointNMV_Point_List_Rec *list, const JointNMV_Result_Rec *result,
-                               int position);
-int jointNMV_Point_List_Remove(JointNMV_Point_List_Rec *list, int index);
+// negative position on an empty ring) with the result's N, M, Vzug. Both give
+// 1 when done, 0 for a null argument, a position that is not used or no memory.
+[[nodiscard]] int jointNMV_Point_List_Insert(JointNMV_Point_List_Rec *list, const JointNMV_Result_Rec *result,
+                                             int position);
+[[nodiscard]] int jointNMV_Point_List_Remove(JointNMV_Point_List_Rec *list, int index);
 
 // ---------------------------------------------------------------------------
 // Plain-text dumps (no document markup) and the limiting rows of a solution.
@@ -197,7 +199,9 @@ void jointNMV_Print_MN_Limits(FILE *stream, const char *title, const JointNMV_MN
 void jointNMV_Print_MN_Limit_Constraints(FILE *stream, const char *title,
                                          const JointNMV_MN_Limits_Rec *limits, JointNMV_Rec *joint,
                                          JointNMV_Result_Rec *result, int first_number);
-int jointNMV_Get_Active_Constraints(const JointNMV_Rec *joint, const JointNMV_Result_Rec *result,
-                                    int first_number, char *buffer, int length, double tolerance);
+// 1 with the text in the buffer, 0 without a buffer.
+[[nodiscard]] int jointNMV_Get_Active_Constraints(const JointNMV_Rec *joint,
+                                                  const JointNMV_Result_Rec *result, int first_number,
+                                                  char *buffer, int length, double tolerance);
 int jointNMV_Active_Constraints_Text(const JointNMV_Rec *joint, const JointNMV_Result_Rec *result,
                                      int first_number, char *buffer, int length, double tolerance);

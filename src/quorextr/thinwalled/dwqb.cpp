@@ -451,13 +451,13 @@ int DWQB_Walk_Segment(const DWQB_Segment_Rec *seg, int n, DWQB_Chord_Fct callbac
     if (n < 0) n = seg->chords;
     if (n <= 0) n = 1;
     double y0, z0;
-    DWQB_Line_Point_At(-1, seg, &y0, &z0);
+    (void)DWQB_Line_Point_At(-1, seg, &y0, &z0); // seg is not null here
     double x0 = Lerp_Range(seg->x_from, seg->x_to, -1);
     int r = 0;
     for (int i = 1; i <= n; ++i) {
         const double e = i == n ? 1.0 : i * (2.0 / n) - 1;
         double y, z;
-        DWQB_Line_Point_At(e, seg, &y, &z);
+        (void)DWQB_Line_Point_At(e, seg, &y, &z);
         const double x = Lerp_Range(seg->x_from, seg->x_to, e);
         r = callback(y0, z0, y, z, x0, x, user);
         if (r == 0) return 0;
@@ -485,7 +485,8 @@ double DWQB_Segment_Length(const DWQB_Segment_Rec *seg)
     if (!seg) return 0;
     if (!(seg->flags & DWQB_SEG_ARC)) return std::hypot(seg->y2 - seg->y1, seg->z2 - seg->z1);
     double len = 0;
-    DWQB_Walk_Segment(seg, 2 * (seg->chords > 0 ? seg->chords : 1), DWQB_Add_Segment_Length, &len);
+    // the length callback never stops the walk
+    (void)DWQB_Walk_Segment(seg, 2 * (seg->chords > 0 ? seg->chords : 1), DWQB_Add_Segment_Length, &len);
     return len;
 }
 
@@ -538,7 +539,7 @@ void DWQB_Line_Outline_Point(const DWQB_Line_Rec *line, double x, double s, doub
     const double w = use->x_to - use->x_from;
     const double u = w == 0 ? 0 : (2 * Xc - (use->x_from + use->x_to)) / w;
     double py, pz, ay, az;
-    DWQB_Line_Point_At(u, use, &py, &pz);
+    (void)DWQB_Line_Point_At(u, use, &py, &pz); // use is one of the line's segments
     DWQB_Axis_Offset_Point(ax, 0, &line->axis, &ay, &az);
     const double f = std::fabs(s);
     if (out_y) *out_y = ay + f * (py - ay);
@@ -591,7 +592,8 @@ int DWQB_Model_Bounding_Box(double *out_y_min, double *out_z_min, double *out_y_
                     if (n < 1) n = 1;
                     for (int i = 0; i <= n; ++i) {
                         double y, z;
-                        DWQB_Line_Point_At(-1 + 2.0 * i / n, &s, &y, &z);
+                        // a segment of the line, not null
+                        (void)DWQB_Line_Point_At(-1 + 2.0 * i / n, &s, &y, &z);
                         box.add(y, z);
                     }
                 }

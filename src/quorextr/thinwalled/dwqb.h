@@ -37,9 +37,12 @@ void DWQB_Axis_Derivative(double x, double s, const DWQB_Line_Axis_Rec *axis, do
 void DWQB_Axis_Local_Coords(double y, double z, const DWQB_Line_Axis_Rec *axis, double *out_x, double *out_s);
 
 // Walker callback: chord from (y1, z1) to (y2, z2), local x of its ends on the
-// owner line; a result of 0 ends the walk.
+// owner line; a result of 0 ends the walk. The walkers give the last
+// callback's answer: non-zero when they walked to the end, 0 when a callback
+// stopped them or the axis, segment or callback is null.
 typedef int (*DWQB_Chord_Fct)(double y1, double z1, double y2, double z2, double x1, double x2, void *user);
-int DWQB_Walk_Axis_Chords(const DWQB_Line_Axis_Rec *axis, int n, DWQB_Chord_Fct callback, void *user);
+[[nodiscard]] int DWQB_Walk_Axis_Chords(const DWQB_Line_Axis_Rec *axis, int n, DWQB_Chord_Fct callback,
+                                        void *user);
 
 // ---------------------------------------------------------------------------
 // Outline segment of a line (ten per line, numbered 0 to 9; see dwqbtopo.h).
@@ -187,19 +190,26 @@ void DWQB_Add_Straight_Line(int id, int id_a, int id_b, double t);
 int DWQB_Get_Line_Type(const DWQB_Line_Rec *line);
 DWQB_Line_Rec *DWQB_Find_Line(int id);
 DWQB_Segment_Rec *DWQB_Find_Line_Segments(int id);
-int DWQB_Get_Line_Warping(int id, double *out_a, double *out_b);
-int DWQB_Get_Line_Chain_Data(int id, int *chain_kind, int *end_index_a, int *end_kind_a, double *fillet_a,
-                             int *end_index_b, int *end_kind_b, double *fillet_b, double *chain_length,
-                             double *chain_thickness);
-int DWQB_Export_Compact_Table(void);
-int DWQB_Export_Chain_Ends(DWQB_Chain_End_Tables_Rec *tables);
+// The line's warping ordinates and chain data: 1 found, 0 for a line that is
+// not in the model (the outputs are then not written).
+[[nodiscard]] int DWQB_Get_Line_Warping(int id, double *out_a, double *out_b);
+[[nodiscard]] int DWQB_Get_Line_Chain_Data(int id, int *chain_kind, int *end_index_a, int *end_kind_a,
+                                           double *fillet_a, int *end_index_b, int *end_kind_b,
+                                           double *fillet_b, double *chain_length, double *chain_thickness);
+// 0, or 1 when the model has more nodes or lines than the table holds (the
+// table is cut at DWQB_COMPACT_MAX).
+[[nodiscard]] int DWQB_Export_Compact_Table(void);
+// 0, or 11 when a line of the compact table is not in the model.
+[[nodiscard]] int DWQB_Export_Chain_Ends(DWQB_Chain_End_Tables_Rec *tables);
 int DWQB_Node_Count(void);
 int DWQB_Line_Count(void);
 
 // 0 on success, 1 for a null segment (the point is then (0, 0)).
-int DWQB_Line_Point_At(double x, const DWQB_Segment_Rec *segment, double *out_y, double *out_z);
-int DWQB_Walk_Segment(const DWQB_Segment_Rec *segment, int n, DWQB_Chord_Fct callback, void *user);
-int DWQB_Walk_Segment_If_Valid(const DWQB_Segment_Rec *segment, int n, DWQB_Chord_Fct callback, void *user);
+[[nodiscard]] int DWQB_Line_Point_At(double x, const DWQB_Segment_Rec *segment, double *out_y, double *out_z);
+[[nodiscard]] int DWQB_Walk_Segment(const DWQB_Segment_Rec *segment, int n, DWQB_Chord_Fct callback,
+                                    void *user);
+[[nodiscard]] int DWQB_Walk_Segment_If_Valid(const DWQB_Segment_Rec *segment, int n, DWQB_Chord_Fct callback,
+                                             void *user);
 double DWQB_Segment_Length(const DWQB_Segment_Rec *segment);
 // Walker callback adding the length of each chord to the double at user.
 int DWQB_Add_Segment_Length(double y1, double z1, double y2, double z2, double x1, double x2, void *user);
@@ -207,7 +217,9 @@ const DWQB_Line_Rec *DWQB_Line_Axis_Point(const DWQB_Line_Rec *line, double x, d
 void DWQB_Line_Local_Coords(const DWQB_Line_Rec *line, double y, double z, double *out_x, double *out_s);
 void DWQB_Line_Outline_Point(const DWQB_Line_Rec *line, double x, double s, double *out_y, double *out_z);
 int DWQB_Model_Bounding_Box(double *out_y_min, double *out_z_min, double *out_y_max, double *out_z_max);
-int DWQB_Transform_Model(const double move[3]);
+// Moves every node by (move[0], move[1]) and turns it by move[2] about the
+// origin: 1 done, 0 for a null move.
+[[nodiscard]] int DWQB_Transform_Model(const double move[3]);
 
 // The same services under the names the section builder and the section
 // checks use.
@@ -215,17 +227,21 @@ void DWQB_Add_Plate_Line(int id, int id_a, int id_b, double t);
 void DWQB_Get_Bounding_Box(double *out_y_min, double *out_y_max, double *out_z_min, double *out_z_max);
 DWQB_Segment_Rec *DWQB_Find_Line_Results(int id);
 int DWQB_Key_Compare(const DWQB_Model_Key_Rec *a, const DWQB_Model_Key_Rec *b);
-int DWQB_Key_Copy(DWQB_Model_Key_Rec *dst, const DWQB_Model_Key_Rec *src);
+// 1 copied, 0 for a null key, a source that lacks the data it announces or
+// no memory (the copy then holds no data).
+[[nodiscard]] int DWQB_Key_Copy(DWQB_Model_Key_Rec *dst, const DWQB_Model_Key_Rec *src);
 void DWQB_Key_Free(DWQB_Model_Key_Rec *key);
 
 int DWQB_Compare_Key(const DWQB_Model_Key_Rec *a, const DWQB_Model_Key_Rec *b);
-int DWQB_Copy_Key(DWQB_Model_Key_Rec *dst, const DWQB_Model_Key_Rec *src);
+[[nodiscard]] int DWQB_Copy_Key(DWQB_Model_Key_Rec *dst, const DWQB_Model_Key_Rec *src);
 void DWQB_Free_Key_Data(DWQB_Model_Key_Rec *key);
 
 // ---------------------------------------------------------------------------
 // Point, extent and ordering routines.
 void DWQB_Axis_Point_At(const DWQB_Line_Axis_Rec *axis, double x, double *out_y, double *out_z);
-int DWQB_Point_Stress_Factors(double out[3], double y, double z);
+// Normal-stress factors (1/A, η/I_ξ, −ξ/I_η) at a point: 1 done (all 0 before
+// the topology way ran), 0 for a null out.
+[[nodiscard]] int DWQB_Point_Stress_Factors(double out[3], double y, double z);
 
 // Frame of DWQB_Extend_Rotated_Extents: eight extents (u/v of two directions
 // and of the rotated frame) around a reference point.
@@ -253,5 +269,6 @@ struct DWQB_Clip_State_Rec {
     DWQB_Chord_Fct callback;
     void *user;
 };
-int DWQB_Clip_Walk_Segment(double y1, double z1, double e, double y2, double z2, double g,
-                           DWQB_Clip_State_Rec *state);
+// 1 to go on, 0 when a callback stopped the walk or there is none.
+[[nodiscard]] int DWQB_Clip_Walk_Segment(double y1, double z1, double e, double y2, double z2, double g,
+                                         DWQB_Clip_State_Rec *state);

@@ -34,7 +34,7 @@ void Face_Point(const DWQB_Line_Rec *l, const int segs[3], bool left, double x, 
     const double xc = std::fmin(std::fmax(x, lo), hi);
     const double w = use->x_to - use->x_from;
     const double u = w == 0 ? 0 : (2 * xc - (use->x_from + use->x_to)) / w;
-    DWQB_Line_Point_At(u, use, y, z);
+    (void)DWQB_Line_Point_At(u, use, y, z); // use is one of the line's segments
 }
 
 void Fill_Header(Sclass_Stress_Point_Tables &T, int n)
@@ -57,7 +57,7 @@ double Given_Or(double computed, int bit, double given)
     return (dwqb_engine.options & bit) && given > 0 ? given : computed;
 }
 
-int Fill_Topology(Sclass_Stress_Point_Tables &T, int n)
+[[nodiscard]] int Fill_Topology(Sclass_Stress_Point_Tables &T, int n)
 {
     const DWQB_Compact_Table_Rec &c = dwqb_compact_table;
     const DWQB_Engine_State_Rec &e = dwqb_engine;
@@ -76,10 +76,11 @@ int Fill_Topology(Sclass_Stress_Point_Tables &T, int n)
             Face_Point(line, right, false, Map(xi, line->seg[1].x_from, line->seg[3].x_to), &py[2], &pz[2]);
             double q[5] = {0, 0, 0, 0, 0}, qs[5] = {0, 0, 0, 0, 0}, w[5] = {0, 0, 0, 0, 0},
                    ws[5] = {0, 0, 0, 0, 0};
-            DWQB_Line_Shear_Values(line, 1, q, xi, 0, 0);
-            DWQB_Line_Shear_Values(line, 1, qs, xi, 0, 1);
-            DWQB_Line_Warping_Values(line, 2, w, xi, 0, 0, 0);
-            DWQB_Line_Warping_Values(line, 2, ws, xi, 0, 0, 1);
+            // line and the value arrays are not null: the calls cannot fail
+            (void)DWQB_Line_Shear_Values(line, 1, q, xi, 0, 0);
+            (void)DWQB_Line_Shear_Values(line, 1, qs, xi, 0, 1);
+            (void)DWQB_Line_Warping_Values(line, 2, w, xi, 0, 0, 0);
+            (void)DWQB_Line_Warping_Values(line, 2, ws, xi, 0, 0, 1);
             T.q_1[11 * l + i] = q[0];
             T.q_2[11 * l + i] = q[1];
             T.q_w[11 * l + i] = w[3];
@@ -94,7 +95,8 @@ int Fill_Topology(Sclass_Stress_Point_Tables &T, int n)
             for (int k = 0; k < 3; ++k) {
                 const int j = Index(l, i, k);
                 double f[3] = {0, 0, 0};
-                if (!plain) DWQB_Point_Stress_Factors(f, py[k], pz[k]);
+                // f is a local array: the call cannot fail
+                if (!plain) (void)DWQB_Point_Stress_Factors(f, py[k], pz[k]);
                 T.point[SCLASS_Y][j] = py[k];
                 T.point[SCLASS_Z][j] = pz[k];
                 T.point[SCLASS_OMEGA][j] = w[0];
@@ -113,7 +115,7 @@ int Fill_Topology(Sclass_Stress_Point_Tables &T, int n)
     return 0;
 }
 
-int Fill_Plain(Sclass_Stress_Point_Tables &T, int n)
+[[nodiscard]] int Fill_Plain(Sclass_Stress_Point_Tables &T, int n)
 {
     const DWQB_Compact_Table_Rec &c = dwqb_compact_table;
     const DWQB_Section_Values_Rec &v = dwqb_section_values;

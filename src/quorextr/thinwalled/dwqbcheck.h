@@ -46,4 +46,4 @@ extern Sclass_Stress_Point_Tables sclass_stress_point_tables;
 
 // 0 when the tables are filled (also for no line); 10 when a line of the
 // compact table is not in the model (the tables are then partly filled).
-int DWQB_Fill_Check_Stress_Points(void);
+[[nodiscard]] int DWQB_Fill_Check_Stress_Points(void);

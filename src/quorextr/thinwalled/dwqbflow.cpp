@@ -150,7 +150,7 @@ int DWQB_Line_Open_Shear_Flows(DWQB_Shear_Line_Entry *entry, void *user)
     const double c = std::cos(u.part_alpha), s = std::sin(u.part_alpha);
     auto Q = [&](double x, double q[2]) {
         double I[6];
-        DWQB_Axis_Integrals(l, x, I);
+        (void)DWQB_Axis_Integrals(l, x, I); // l and I are not null: the call cannot fail
         const double Qy = I[1] - u.part_y_s * I[0], Qz = I[2] - u.part_z_s * I[0];
         q[0] = c * Qy + s * Qz;
         q[1] = -s * Qy + c * Qz;
@@ -362,7 +362,7 @@ int DWQB_Outline_Part_Values(void)
     v.on_entry = DWQB_Line_Open_Shear_Flows;
     v.on_group_end = DWQB_Part_Shear_Flows_Callback;
     v.user_section = v.user_group = v.user_entry = &u;
-    DWQB_Visit_Result_Buffer(&v);
+    (void)DWQB_Visit_Result_Buffer(&v); // the callbacks never stop the visit
     double *R = root->sums;
     for (int i = 0; i < 4; ++i) R[35 + i] = u.acc[i];
     for (int i = 0; i < 3; ++i) R[41 + i] = R[18] * u.acc[4 + i];
@@ -381,7 +381,7 @@ int DWQB_Outline_Part_Values(void)
     scale.user_entry = &factor;
     for (int p = 0; p < root->child_count; ++p)
         For_Lines(root->children[p], [](DWQB_Line_Rec *, DWQB_Result_Rec &r) { r.qT_b = r.qT_a; });
-    DWQB_Visit_Result_Buffer(&scale);
+    (void)DWQB_Visit_Result_Buffer(&scale); // the callbacks never stop the visit
     return DWQB_Outline_Warping();
 }
 
@@ -415,7 +415,7 @@ static void Shift_Parts(double y_P, double z_P)
     v.on_group = DWQB_Group_Values_Callback;
     v.on_entry = DWQB_Shift_Line_Warping;
     v.user_group = v.user_entry = shift;
-    DWQB_Visit_Result_Buffer(&v);
+    (void)DWQB_Visit_Result_Buffer(&v); // the callbacks never stop the visit
     for (int k = 28; k < 35; ++k) root->sums[k] = 0;
     for (int p = 0; p < root->child_count; ++p)
         for (int k = 28; k < 35; ++k) root->children[p]->sums[k] = 0;
@@ -513,7 +513,8 @@ int DWQB_Outline_Warping(void)
     // take ∫ω dA = 0 for granted
     Shift_Parts(0, 0);
     double *W = flow_results.warping;
-    DWQB_Calc_Warping_Values(root->sums, W);
+    // without centre-line area the values stay 0, as the section has them
+    (void)DWQB_Calc_Warping_Values(root->sums, W);
     // a section whose centre-line second moments are singular (a single
     // straight plate) does not warp; its shear centre is the centroid
     const double *R = root->sums;
@@ -526,7 +527,8 @@ int DWQB_Outline_Warping(void)
     // parts' shear flows carry the shear forces (the sums' formula takes the
     // section's second moments, which hold for one part only)
     const bool parts = root->child_count > 1;
-    if (parts) DWQB_Flow_Shear_Centre(root, &W[0], &W[1]);
+    // parallel resultants keep the shear centre of the sums
+    if (parts) (void)DWQB_Flow_Shear_Centre(root, &W[0], &W[1]);
     // and then so do the ordinates ω_M about the shear centre, as the
     // warping stresses and the warping flows need them
     Shift_Parts(W[0], W[1]);
@@ -558,7 +560,7 @@ int DWQB_Outline_Shear_Centre(void)
     v.on_entry = DWQB_Line_Warping_Flow;
     v.on_group_end = DWQB_Part_Warping_Flows;
     v.user_entry = v.user_group = &u;
-    DWQB_Visit_Result_Buffer(&v);
+    (void)DWQB_Visit_Result_Buffer(&v); // the callbacks never stop the visit
     root->sums[39] = u.acc[1];
     root->sums[40] = u.acc[2];
     root->sums[44] = (root->sums[45] + root->sums[46]) * u.acc[3];

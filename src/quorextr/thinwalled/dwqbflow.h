@@ -73,7 +73,7 @@ double DWQB_Warping_Square_About(const double *sums, double y_P, double z_P);
 // The point through which the unit shear flows of a group (a part, or the
 // section root with its parts) carry their resultants; 0 when the two
 // resultants are parallel.
-int DWQB_Flow_Shear_Centre(const DWQB_Result_Rec *group, double *y_M, double *z_M);
+[[nodiscard]] int DWQB_Flow_Shear_Centre(const DWQB_Result_Rec *group, double *y_M, double *z_M);
 int DWQB_Outline_Shear_Centre(void);
 
 // Results of the passes for the section values.

@@ -54,7 +54,7 @@ void Moments(const double *sums, double m[6])
 
 // Solves [[m00, m01, m02], [m01, m11, m12], [m02, m12, m22]]·x = r by
 // eliminating a first; false when the matrix is singular.
-bool Solve_Normal_Equations(const double m[6], const double r[3], double x[3])
+[[nodiscard]] bool Solve_Normal_Equations(const double m[6], const double r[3], double x[3])
 {
     const double m00 = m[0], m01 = m[1], m02 = m[2], m11 = m[3], m12 = m[4], m22 = m[5];
     const double d1 = m00 * m22 - m02 * m02, d2 = m00 * m11 - m01 * m01, d3 = m00 * m12 - m01 * m02;
@@ -76,7 +76,7 @@ void Field_Integrals(const double m[6], const double f[3], double F[3], double *
     *F2 = f[0] * F[0] + f[1] * F[1] + f[2] * F[2];
 }
 
-bool Add_Edge(Build_State &b, Solid_Node_Rec *from, Solid_Node_Rec *to)
+[[nodiscard]] bool Add_Edge(Build_State &b, Solid_Node_Rec *from, Solid_Node_Rec *to)
 {
     Solid_Edge_Rec *e = Solid_New_Edge(b.next_edge++, from, to, 0.0);
     if (!e) return false;
@@ -87,7 +87,7 @@ bool Add_Edge(Build_State &b, Solid_Node_Rec *from, Solid_Node_Rec *to)
     return Solid_Group_Add_Edge(b.g, e) != 0;
 }
 
-bool Add_Node(Build_State &b, double y, double z)
+[[nodiscard]] bool Add_Node(Build_State &b, double y, double z)
 {
     Solid_Node_Rec *n = Solid_New_Node(b.next_node++, 0.01 * y, 0.01 * z);
     if (!n) return false;
@@ -107,7 +107,10 @@ bool Add_Node(Build_State &b, double y, double z)
     return true;
 }
 
-bool Close_Polygon(Build_State &b) { return !b.first || b.last == b.first || Add_Edge(b, b.last, b.first); }
+[[nodiscard]] bool Close_Polygon(Build_State &b)
+{
+    return !b.first || b.last == b.first || Add_Edge(b, b.last, b.first);
+}
 
 // The field of one line: its outline moments against the centre-line
 // integrals of the warping ordinate about the pole.
@@ -383,8 +386,9 @@ int DWQB_Plastic_Block_Pair(Solid_Section_Rec *model, DWQB_Plastic_Block_Rec *b0
     (void)Solid_Get_Analysis_Option(model, &option);
     double factors[4];
     const double *given = Solid_Get_Global_Factors(factors) ? factors : nullptr;
-    if (b0) DWQB_Plastic_Limit(model, b0, &option, sigma_u, y_ref, z_ref, angle, given, 0);
-    if (b1) DWQB_Plastic_Limit(model, b1, &option, sigma_u, y_ref, z_ref, angle, given, 1);
+    // a plane not found leaves the block as not computed (W = -1)
+    if (b0) (void)DWQB_Plastic_Limit(model, b0, &option, sigma_u, y_ref, z_ref, angle, given, 0);
+    if (b1) (void)DWQB_Plastic_Limit(model, b1, &option, sigma_u, y_ref, z_ref, angle, given, 1);
     (void)Solid_Copy_Axes(model, kept, 0);
     // Back to the kept axes for the next user; the blocks are written already
     // and the next calculation prepares the model again.

@@ -32,7 +32,7 @@ struct DWQB_Plastic_Values_Rec {
 // 1 when the values were computed; 0 for a null out, when the topology way
 // is not allowed (out all zero, index 3 of every block −1) or when the model
 // has no outlines to integrate.
-int DWQB_Calc_Plastic_Values(DWQB_Plastic_Values_Rec *out);
+[[nodiscard]] int DWQB_Calc_Plastic_Values(DWQB_Plastic_Values_Rec *out);
 
 // Fills the two blocks of one axis through (y_ref, z_ref) at angle, mode 0
 // (neutral axis kept parallel to the axis) into b0 and mode 1 (moment about
@@ -45,9 +45,9 @@ int DWQB_Plastic_Block_Pair(Solid_Section_Rec *model, DWQB_Plastic_Block_Rec *b0
 // plane of zero N and moment sigma_u·W at the material limit strains. factors
 // are the global material factors to restore (null: switched off). 1 when the
 // solver found the plane (block filled), else 0 (block as given).
-int DWQB_Plastic_Limit(Solid_Section_Rec *model, DWQB_Plastic_Block_Rec *block,
-                       const Solid_Options_Rec *option, double sigma_u, double y_ref, double z_ref,
-                       double angle, const double *factors, int mode);
+[[nodiscard]] int DWQB_Plastic_Limit(Solid_Section_Rec *model, DWQB_Plastic_Block_Rec *block,
+                                     const Solid_Options_Rec *option, double sigma_u, double y_ref,
+                                     double z_ref, double angle, const double *factors, int mode);
 
 // Solid model of the current section built from the result buffer of the
 // topology way: one material "DWQB" with the law and one polygon group per
@@ -75,7 +75,8 @@ Solid_Group_Rec *DWQB_Find_Solid_Group(Solid_Section_Rec *model, int line_id);
 
 // Visitor callbacks of the build (user: the build state) and the walker
 // callback that adds an outline point; 0 stops (an allocation failed).
-int DWQB_Solid_Begin(DWQB_Result_Rec *section, void *user);
-int DWQB_Solid_Add_Line(DWQB_Shear_Line_Entry *entry, void *user);
-int DWQB_Solid_Finish(DWQB_Result_Rec *section, void *user);
-int DWQB_Solid_Add_Point(double y1, double z1, double y2, double z2, double x1, double x2, void *user);
+[[nodiscard]] int DWQB_Solid_Begin(DWQB_Result_Rec *section, void *user);
+[[nodiscard]] int DWQB_Solid_Add_Line(DWQB_Shear_Line_Entry *entry, void *user);
+[[nodiscard]] int DWQB_Solid_Finish(DWQB_Result_Rec *section, void *user);
+[[nodiscard]] int DWQB_Solid_Add_Point(double y1, double z1, double y2, double z2, double x1, double x2,
+                                       void *user);

@@ -154,7 +154,7 @@ void Track(const double val[], int count, bool *first, double *mn, double *mx)
 }
 
 template <class F>
-int Track_Line(DWQB_Line_Rec *l, DWQB_Extremes_Tracker_Rec *t, F values, bool warping)
+[[nodiscard]] int Track_Line(DWQB_Line_Rec *l, DWQB_Extremes_Tracker_Rec *t, F values, bool warping)
 {
     if (!t || !t->min || !t->max) return 0;
     const int n = t->n < 2 ? 11 : t->n;
@@ -180,7 +180,8 @@ int Extremes(int n, double min[5], double max[5], F values, bool warping)
 {
     double mn[5] = {0, 0, 0, 0, 0}, mx[5] = {0, 0, 0, 0, 0};
     DWQB_Extremes_Tracker_Rec t{0, 0, n, 0, {0, 0}, mn, mx};
-    for (DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) Track_Line(l, &t, values, warping);
+    // the tracker holds its own minimum and maximum: tracking cannot fail
+    for (DWQB_Line_Rec *l = dwqb_model.first_line; l; l = l->next) (void)Track_Line(l, &t, values, warping);
     for (int k = 0; k < 5; ++k) {
         if (min) min[k] = mn[k];
         if (max) max[k] = mx[k];
@@ -195,7 +196,8 @@ int DWQB_Section_Shear_Extremes(int mode, int n, double min[5], double angle, do
     return Extremes(
         n, min, max,
         [&](const DWQB_Line_Rec *l, double x, double val[5]) {
-            DWQB_Line_Shear_Values(l, mode, val, x, angle, per_t);
+            // val is a local array: the call cannot fail
+            (void)DWQB_Line_Shear_Values(l, mode, val, x, angle, per_t);
         },
         false);
 }
@@ -241,7 +243,8 @@ int DWQB_Normal_Stress_Factors(double y, double z, int reference_system, double 
     out[0] = out[1] = out[2] = 0;
     if (!Values_Available()) return 1;
     const DWQB_Section_Values_Rec &v = dwqb_section_values;
-    DWQB_To_Absolute_Point(reference_system, ry, rz, &ry, &rz);
+    // an unknown system takes the point as absolute
+    (void)DWQB_To_Absolute_Point(reference_system, ry, rz, &ry, &rz);
     const double a = v.alpha;
     const double beta = angle + (angle_system == 1 ? a : 0) - a;
     const double c = std::cos(a), s = std::sin(a);
@@ -296,12 +299,15 @@ int DWQB_Init_Stress_Point(int line_id, double y, double z, int flags, int refer
     p->pole_system = pole_system;
     p->pole[0] = pole_y;
     p->pole[1] = pole_z;
-    DWQB_To_Absolute_Point(reference_system, reference_y, reference_z, &p->reference_abs[0],
-                           &p->reference_abs[1]);
-    DWQB_To_Absolute_Point(pole_system, pole_y, pole_z, &p->pole_abs[0], &p->pole_abs[1]);
+    // an unknown system takes the point as absolute
+    (void)DWQB_To_Absolute_Point(reference_system, reference_y, reference_z, &p->reference_abs[0],
+                                 &p->reference_abs[1]);
+    (void)DWQB_To_Absolute_Point(pole_system, pole_y, pole_z, &p->pole_abs[0], &p->pole_abs[1]);
     if (!(flags & 0x1) && !(l && l->type == 1)) {
         double f[3];
-        DWQB_Normal_Stress_Factors(y, z, reference_system, reference_y, reference_z, angle_system, angle, f);
+        // f is a local array: the call cannot fail
+        (void)DWQB_Normal_Stress_Factors(y, z, reference_system, reference_y, reference_z, angle_system,
+                                         angle, f);
         p->f_N = f[0];
         p->f_M1 = f[1];
         p->f_M2 = f[2];
@@ -315,7 +321,8 @@ int DWQB_Init_Stress_Point(int line_id, double y, double z, int flags, int refer
     const DWQB_Engine_State_Rec &e = dwqb_engine;
     if (!(flags & 0x2)) {
         double q[5] = {0, 0, 0, 0, 0};
-        DWQB_Line_Shear_Values(l, angle_system, q, p->x, angle, 1);
+        // q is a local array: the call cannot fail
+        (void)DWQB_Line_Shear_Values(l, angle_system, q, p->x, angle, 1);
         p->f_V1 = q[0];
         p->f_V2 = q[1];
         p->f_T = q[2] - p->s * q[3];
@@ -324,10 +331,11 @@ int DWQB_Init_Stress_Point(int line_id, double y, double z, int flags, int refer
     }
     if (!(flags & 0x4)) {
         double w[5] = {0, 0, 0, 0, 0};
-        DWQB_Line_Warping_Values(l, pole_system, w, p->x, pole_y, pole_z, 1);
+        // w is a local array: the calls cannot fail
+        (void)DWQB_Line_Warping_Values(l, pole_system, w, p->x, pole_y, pole_z, 1);
         p->f_B = w[0];
         p->f_Tw = w[3];
-        DWQB_Line_Warping_Values(l, pole_system, w, p->x, pole_y, pole_z, 0);
+        (void)DWQB_Line_Warping_Values(l, pole_system, w, p->x, pole_y, pole_z, 0);
         p->omega = w[0];
         if ((e.options & DWQB_OPT_GIVEN_IW) && e.saved.I_omega > 0) p->f_B = p->omega / e.saved.I_omega;
     }
@@ -360,7 +368,8 @@ int DWQB_Normal_Factor_Extremes(int reference_system, double ry, double rz, int 
     bool first = true;
     auto visit = [&](double y, double z) {
         double f[3];
-        DWQB_Normal_Stress_Factors(y, z, reference_system, ry, rz, angle_system, angle, f);
+        // f is a local array: the call cannot fail
+        (void)DWQB_Normal_Stress_Factors(y, z, reference_system, ry, rz, angle_system, angle, f);
         for (int k = 0; k < 3; ++k) {
             if (first || f[k] < mn[k]) mn[k] = f[k];
             if (first || f[k] > mx[k]) mx[k] = f[k];
@@ -379,7 +388,8 @@ int DWQB_Normal_Factor_Extremes(int reference_system, double ry, double rz, int 
             const int n = g.chords < 2 ? 1 : g.chords;
             for (int i = 0; i <= n; ++i) {
                 double y, z;
-                DWQB_Line_Point_At(i == n ? 1.0 : -1 + 2.0 * i / n, &g, &y, &z);
+                // a segment of the line, not null
+                (void)DWQB_Line_Point_At(i == n ? 1.0 : -1 + 2.0 * i / n, &g, &y, &z);
                 visit(y, z);
             }
         }
@@ -428,7 +438,8 @@ static int Warping_Extremes(int pole_system, double py, double pz, int n, double
     return Extremes(
         n, min, max,
         [&](const DWQB_Line_Rec *l, double x, double val[5]) {
-            DWQB_Line_Warping_Values(l, pole_system, val, x, py, pz, st);
+            // val is a local array: the call cannot fail
+            (void)DWQB_Line_Warping_Values(l, pole_system, val, x, py, pz, st);
         },
         true);
 }
@@ -448,7 +459,7 @@ double DWQB_Line_Warping_At(const DWQB_Line_Rec *line, double x)
 {
     if (DWQB_Flows_In_Use() && line && line->result) return DWQB_Flow_Warping_At(line, x);
     double w[5] = {0, 0, 0, 0, 0};
-    DWQB_Line_Warping_Values(line, 0, w, x, 0, 0, 0);
+    (void)DWQB_Line_Warping_Values(line, 0, w, x, 0, 0, 0); // w is a local array: the call cannot fail
     return w[0];
 }
 
@@ -458,7 +469,8 @@ int DWQB_Track_Shear_Extremes(DWQB_Line_Rec *line, int, void *tracker)
     return Track_Line(
         line, t,
         [&](const DWQB_Line_Rec *l, double x, double val[5]) {
-            DWQB_Line_Shear_Values(l, t->mode, val, x, t->angle_or_pole[0], t->per_t);
+            // val is a local array: the call cannot fail
+            (void)DWQB_Line_Shear_Values(l, t->mode, val, x, t->angle_or_pole[0], t->per_t);
         },
         false);
 }
@@ -469,7 +481,9 @@ int DWQB_Track_Warping_Extremes(DWQB_Line_Rec *line, int, void *tracker)
     return Track_Line(
         line, t,
         [&](const DWQB_Line_Rec *l, double x, double val[5]) {
-            DWQB_Line_Warping_Values(l, t->mode, val, x, t->angle_or_pole[0], t->angle_or_pole[1], t->per_t);
+            // val is a local array: the call cannot fail
+            (void)DWQB_Line_Warping_Values(l, t->mode, val, x, t->angle_or_pole[0], t->angle_or_pole[1],
+                                           t->per_t);
         },
         true);
 }

@@ -50,8 +50,9 @@ int DWQB_Fill_Line_Table_Entry(const DWQB_Line_Rec *l, DWQB_Line_Table_Entry_Rec
     double mean_w = 0, tds = 0;
     Integrate(l, -1, 1, Sub_Intervals(l), [&](double x, double ty, double tz, double ds) {
         double q[5] = {0, 0, 0, 0, 0}, w[5] = {0, 0, 0, 0, 0};
-        DWQB_Line_Shear_Values(l, 0, q, x, 0, 0);
-        DWQB_Line_Warping_Values(l, 2, w, x, 0, 0, 0);
+        // l and the local arrays are not null: the calls cannot fail
+        (void)DWQB_Line_Shear_Values(l, 0, q, x, 0, 0);
+        (void)DWQB_Line_Warping_Values(l, 2, w, x, 0, 0, 0);
         e->f_yy += q[0] * ty * ds;
         e->f_zy += q[1] * ty * ds;
         e->f_yz += q[0] * tz * ds;
@@ -93,7 +94,8 @@ int DWQB_Fill_Line_Table_Entry(const DWQB_Line_Rec *l, DWQB_Line_Table_Entry_Rec
                     s.type = e->type;
                     s.angle = l->axis.angle - l->axis.beta * xi;
                     double w[5] = {0, 0, 0, 0, 0};
-                    DWQB_Line_Warping_Values(l, 0, w, xi, 0, 0, 0);
+                    // w is a local array: the call cannot fail
+                    (void)DWQB_Line_Warping_Values(l, 0, w, xi, 0, 0, 0);
                     s.omega_mean = w[0];
                     double a = 0, sy = 0, sz = 0;
                     Integrate(l, xi - 1.0 / n, xi + 1.0 / n, 1, [&](double x, double, double, double ds) {
@@ -151,7 +153,7 @@ int DWQB_Add_Line_Table_Entry(DWQB_Shear_Line_Entry *entry, void *user)
     if (!t->entries || t->count >= t->capacity) return 0;
     DWQB_Line_Table_Entry_Rec &e = t->entries[t->count];
     e = DWQB_Line_Table_Entry_Rec{};
-    DWQB_Fill_Line_Table_Entry(entry->line, &e);
+    (void)DWQB_Fill_Line_Table_Entry(entry->line, &e); // neither pointer is null: the call cannot fail
     t->count++;
     return 1;
 }
@@ -213,7 +215,8 @@ int DWQB_Build_Line_Table(DWQB_Line_Table_Rec **table, int min_capacity)
     DWQB_Result_Visitor_Rec count{};
     count.on_entry = DWQB_Count_Lines_Callback;
     count.user_entry = &lines;
-    DWQB_Visit_Result_Buffer(&count);
+    // the callback never stops the visit; without a buffer lines stays 0
+    (void)DWQB_Visit_Result_Buffer(&count);
     const int capacity = min_capacity > lines ? min_capacity : lines;
     DWQB_Line_Table_Rec *t = *table;
     if (t && t->capacity >= capacity) {

@@ -41,11 +41,13 @@ struct DWQB_Line_Table_Rec {
     double totals[16];
 };
 
-int DWQB_Build_Line_Table(DWQB_Line_Table_Rec **table, int min_capacity);
+// The table and its entries: 1 done, 0 for a null argument, no memory or a
+// table too small for the lines (DWQB_Add_Line_Table_Entry stops the visit).
+[[nodiscard]] int DWQB_Build_Line_Table(DWQB_Line_Table_Rec **table, int min_capacity);
 int DWQB_Sort_Line_Table(DWQB_Line_Table_Rec *table);
 void DWQB_Free_Line_Table(DWQB_Line_Table_Rec *table);
-int DWQB_Init_Line_Table_Entry(const DWQB_Line_Rec *line, DWQB_Line_Table_Entry_Rec *entry);
+[[nodiscard]] int DWQB_Init_Line_Table_Entry(const DWQB_Line_Rec *line, DWQB_Line_Table_Entry_Rec *entry);
 void DWQB_Free_Line_Table_Entry(DWQB_Line_Table_Entry_Rec *entry);
-int DWQB_Fill_Line_Table_Entry(const DWQB_Line_Rec *line, DWQB_Line_Table_Entry_Rec *entry);
+[[nodiscard]] int DWQB_Fill_Line_Table_Entry(const DWQB_Line_Rec *line, DWQB_Line_Table_Entry_Rec *entry);
 struct DWQB_Shear_Line_Entry;
-int DWQB_Add_Line_Table_Entry(DWQB_Shear_Line_Entry *entry, void *table);
+[[nodiscard]] int DWQB_Add_Line_Table_Entry(DWQB_Shear_Line_Entry *entry, void *table);

@@ -43,7 +43,8 @@ static double Chord_Area(const DWQB_Line_Axis_Rec &ax)
     struct Sum {
         double a = 0;
     } sum;
-    DWQB_Walk_Axis_Chords(
+    // the callback never stops the walk
+    (void)DWQB_Walk_Axis_Chords(
         &ax, -1,
         [](double y1, double z1, double y2, double z2, double, double, void *u) {
             ((Sum *)u)->a += (y1 * z2 - y2 * z1) / 2;
@@ -281,8 +282,8 @@ int DWQB_Intersect_Curves(double *out_xa, double *out_xb, double xa, double xb, 
     return (info == 1 || info == -1) && std::isfinite(x[0]) && std::isfinite(x[1]);
 }
 
-static int Solve(const DWQB_Line_Axis_Rec *a, double s_a, const DWQB_Line_Axis_Rec *b, double s_b, double xa,
-                 double xb, double *out_xa, double *out_xb)
+[[nodiscard]] static int Solve(const DWQB_Line_Axis_Rec *a, double s_a, const DWQB_Line_Axis_Rec *b,
+                               double s_b, double xa, double xb, double *out_xa, double *out_xb)
 {
     problem.a = a;
     problem.b = b;
@@ -538,8 +539,9 @@ void _Line_Outline(const DWQB_Node_Rec *N, DWQB_Line_Rec *L1, int code1, DWQB_Li
     // direction through the node
     if (std::fabs(t1z + t2z) + std::fabs(t1y + t2y) > 1e-6) {
         const double rot = std::atan2(t1z + t2z, t1y + t2y);
-        _Calc_Line_Node_Rot_Outline(N, L1, &x1, rot, c1.s);
-        _Calc_Line_Node_Rot_Outline(N, L2, &x2, rot, c2.s);
+        // a cut not found is reported on the console and keeps the sharp end
+        (void)_Calc_Line_Node_Rot_Outline(N, L1, &x1, rot, c1.s);
+        (void)_Calc_Line_Node_Rot_Outline(N, L2, &x2, rot, c2.s);
     }
     Write_Sharp(N, c1, x1, true);
     Write_Sharp(N, c2, x2, false);
@@ -811,7 +813,8 @@ void DWQB_Calc_Line_Outline_Sums(const DWQB_Line_Rec *l, double *sums)
     for (const DWQB_Segment_Rec &g : l->seg) {
         if (!Seg_In_Use(g)) continue;
         if (g.flags & DWQB_SEG_ARC)
-            DWQB_Walk_Segment(&g, Integration_Chords(g), DWQB_Edge_Moments_Callback, &e);
+            // the callback never stops the walk
+            (void)DWQB_Walk_Segment(&g, Integration_Chords(g), DWQB_Edge_Moments_Callback, &e);
         else
             DWQB_Add_Edge_Moments(sums, &e.started, g.y1, g.z1, g.y2, g.z2);
     }
@@ -985,7 +988,8 @@ static void Line_Polygon(const DWQB_Line_Rec *l, std::vector<double> &p)
             p.push_back(g.z1);
         }
         if (g.flags & DWQB_SEG_ARC) {
-            DWQB_Walk_Segment(&g, Integration_Chords(g), Collect_Point, &p);
+            // the callback never stops the walk
+            (void)DWQB_Walk_Segment(&g, Integration_Chords(g), Collect_Point, &p);
         } else {
             p.push_back(g.y2);
             p.push_back(g.z2);
@@ -1106,8 +1110,9 @@ void DWQB_Walk_Group_Outline(const DWQB_Result_Rec *group, DWQB_Extent_Frame_Rec
         if (c->kind == 2 || !c->line) continue;
         for (const DWQB_Segment_Rec &g : c->line->seg)
             if (Seg_In_Use(g))
-                DWQB_Walk_Segment(&g, (g.flags & DWQB_SEG_ARC) ? Integration_Chords(g) : 1,
-                                  DWQB_Rotated_Extents_Callback, frame);
+                // the callback never stops the walk
+                (void)DWQB_Walk_Segment(&g, (g.flags & DWQB_SEG_ARC) ? Integration_Chords(g) : 1,
+                                        DWQB_Rotated_Extents_Callback, frame);
     }
 }
 
@@ -1317,7 +1322,7 @@ static void Share_Part_Flows(const std::vector<Part_Result> &parts, const std::v
 // the torsion constants add, each part takes the share of the shear forces
 // of its stiffness, and each part keeps its own mean warping ordinate. A
 // model of one part is computed as a whole.
-static int Centre_Line_By_Parts(void)
+[[nodiscard]] static int Centre_Line_By_Parts(void)
 {
     DWQB_Engine_State_Rec &e = dwqb_engine;
     DWQB_Section_Values_Rec &v = dwqb_section_values;
@@ -1446,7 +1451,7 @@ static int Centre_Line_By_Parts(void)
 // plates is computed on a copy in which every arc is a chain of short chords
 // (eight per outline chord, at least 16), and the warping ordinates and
 // torsion flows of its end pieces are handed back to the arc.
-static int Centre_Line_On_Chords(void)
+[[nodiscard]] static int Centre_Line_On_Chords(void)
 {
     bool arcs = false;
     int min_id = 0;
@@ -1857,7 +1862,7 @@ int DWQB_Line_Chain_Code(int line_id, int *sign)
     DWQB_Result_Visitor_Rec v{};
     v.on_entry = DWQB_Entry_Code_Callback;
     v.user_entry = &probe;
-    DWQB_Visit_Result_Buffer(&v);
+    (void)DWQB_Visit_Result_Buffer(&v); // the callback never stops the visit
     if (sign) *sign = probe.sign;
     return probe.code;
 }
@@ -1959,7 +1964,8 @@ int DWQB_Topology_Way(void)
     DWQB_Outline_Part_Values();
     DWQB_Outline_Shear_Centre();
     DWQB_Map_Section_Values();
-    DWQB_Export_Compact_Table();
+    // a table cut at 100 lines is clamped by its readers; the values do not use it
+    (void)DWQB_Export_Compact_Table();
     dwqb_compact_table.cell_count = e.cell_count;
     if (DWQB_Calc_Plate_Chains(1, 0) == 2 && dwqb_topology_counts.parts == 1) DWQB_Calc_Plate_Chains(1, 1);
     return 0;
@@ -2060,7 +2066,7 @@ int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line_Rec *face, int flags)
     return 1;
 }
 
-static int Register_Cell(DWQB_Line_Rec *face, int flags, void *)
+[[nodiscard]] static int Register_Cell(DWQB_Line_Rec *face, int flags, void *)
 {
     return REALLOC_DWQB_CELLS_BUFFER(face, flags);
 }
@@ -2191,19 +2197,21 @@ int DWQB_Part_Cell_Equations(DWQB_Result_Rec *part, int warping)
 {
     DWQB_Clear_Cell_Buffer();
     DWQB_Cell_Visitor_Rec reg{Register_Cell, nullptr, nullptr, nullptr};
-    DWQB_Visit_Part_Cells(part, &reg);
+    // a cell the buffer cannot take is reported on the console by the buffer,
+    // and the equations are solved for the cells it holds
+    (void)DWQB_Visit_Part_Cells(part, &reg);
     const int n = cell_buffer.n;
     if (n < 1) return 0;
     for (int k = 0; k < n * (n + 3); ++k) cell_buffer.F[k] = 0;
     DWQB_Result_Visitor_Rec v{};
     v.on_line = warping ? DWQB_Add_Line_To_Warping_Cell_Equations : DWQB_Add_Line_To_Cell_Equations;
-    DWQB_Visit_Group(part, &v);
+    (void)DWQB_Visit_Group(part, &v); // the line callbacks of the cell equations never stop the visit
     if (warping)
         DWQB_Gauss_Solve_One(cell_buffer.F, cell_buffer.r1, n);
     else
         DWQB_Gauss_Solve(cell_buffer.F, cell_buffer.r1, cell_buffer.r2, cell_buffer.r3, n, 3);
     v.on_line = warping ? DWQB_Apply_Warping_Cell_Solution : DWQB_Apply_Cell_Solution;
-    DWQB_Visit_Group(part, &v);
+    (void)DWQB_Visit_Group(part, &v);
     part->cell_count = n;
     return n;
 }

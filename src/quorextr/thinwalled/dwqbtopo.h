@@ -51,9 +51,12 @@ void _Set_Line_Outlines(void);
 // b, right face; 10: its node a, left face), that of L2 runs out of N (code 5:
 // N is its node a, right face; 10: its node b, left face); either may be null.
 void _Line_Outline(const DWQB_Node_Rec *N, DWQB_Line_Rec *L1, int code1, DWQB_Line_Rec *L2, int code2);
-int _Calc_Line_Node_Rot_Outline(const DWQB_Node_Rec *N, const DWQB_Line_Rec *line, double *x, double rot,
-                                double s);
-int DWQB_Intersect_Curves(double *out_xa, double *out_xb, double xa, double xb, double tol2);
+// 1 with x moved to where the ray through N at rot meets the line's face s;
+// 0 (reported on the console, x kept) when no intersection is found.
+[[nodiscard]] int _Calc_Line_Node_Rot_Outline(const DWQB_Node_Rec *N, const DWQB_Line_Rec *line, double *x,
+                                              double rot, double s);
+// 1 when the solver converged to a finite point, else 0.
+[[nodiscard]] int DWQB_Intersect_Curves(double *out_xa, double *out_xb, double xa, double xb, double tol2);
 void DWQB_Intersect_Residual(int n, const double *x, double *fvec, double *fjac, int ldfjac, int *iflag);
 
 // Result records of the topology way: one per part (group) and per line.
@@ -102,7 +105,7 @@ void DWQB_Sum_Group_Warping(DWQB_Result_Rec *group);
 // Warping values (9 doubles: shear centre, ω min/max, I_ω, I_ω,S, I_zω, I_yω,
 // r_ω) from the centre-line and warping sums of a group (ω with the pole at
 // the model origin); 0 when the centre-line area is 0.
-int DWQB_Calc_Warping_Values(const double *sums, double *out);
+[[nodiscard]] int DWQB_Calc_Warping_Values(const double *sums, double *out);
 // Sums of every line record and of the parts and the section.
 int DWQB_Calc_Line_Integrals(void);
 // Forgets the result buffer (the model is released).
@@ -118,8 +121,9 @@ struct DWQB_Result_Visitor_Rec {
     int (*on_section_end)(DWQB_Result_Rec *section, void *user);
     void *user_section, *user_group, *user_line, *user_entry;
 };
-int DWQB_Visit_Result_Buffer(const DWQB_Result_Visitor_Rec *visitor);
-int DWQB_Visit_Group(DWQB_Result_Rec *group, const DWQB_Result_Visitor_Rec *visitor);
+// 1 when every callback went on, 0 when one stopped or there is no buffer.
+[[nodiscard]] int DWQB_Visit_Result_Buffer(const DWQB_Result_Visitor_Rec *visitor);
+[[nodiscard]] int DWQB_Visit_Group(DWQB_Result_Rec *group, const DWQB_Result_Visitor_Rec *visitor);
 // Position code of a line among the shear-line entries (numbered from 1 in
 // visiting order; +1000 chain start at a free end, +2000 chain end, +10000
 // closes a cell; negated from node b to a); sign −1 for that direction.
@@ -160,15 +164,16 @@ struct DWQB_Shear_Constants_Rec {
 // console.
 int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, double x1, double x2,
                                     void *rec);
-// Centre-line integrals with t ds from x = −1 to x: A, ∫y, ∫z, ∫y², ∫yz, ∫z².
-int DWQB_Axis_Integrals(const DWQB_Line_Rec *line, double x, double out[6]);
+// Centre-line integrals with t ds from x = −1 to x: A, ∫y, ∫z, ∫y², ∫yz, ∫z²;
+// 1, or 0 for a null argument.
+[[nodiscard]] int DWQB_Axis_Integrals(const DWQB_Line_Rec *line, double x, double out[6]);
 // Sums of a group from its children (recursively): outline sums and extents
 // of the lines not of kind 2, centre-line and torsion sums of all.
 void DWQB_Sum_Group_Values(DWQB_Result_Rec *group);
 // Plastic modulus of the outline regions of the last topology-way computation
 // about the axis through (y_ref, z_ref) at the angle (neutral axis parallel to
 // it) and the neutral axis's offset across the axis; 0 without outlines.
-int DWQB_Outline_Plastic_About(double angle, double y_ref, double z_ref, double *W, double *c);
+[[nodiscard]] int DWQB_Outline_Plastic_About(double angle, double y_ref, double z_ref, double *W, double *c);
 // The first 14 basic values (A .. I_η) from positions 0 to 5 of a sums block.
 int DWQB_Outline_Basic_Values(const double *sums, double *out);
 // Basic values (positions 0-25 of the outline-values layout) from a 16-double
@@ -209,7 +214,7 @@ struct DWQB_Section_Summary_Rec {
 };
 // Fills the summary from the last topology-way computation: 1; 0 for a null
 // out or when the topology way has not run on the current model.
-int DWQB_Section_Summary(DWQB_Section_Summary_Rec *out);
+[[nodiscard]] int DWQB_Section_Summary(DWQB_Section_Summary_Rec *out);
 
 // Makes the warping ordinates of a part's lines (their result records)
 // continuous along its shear-line chains: each line is shifted so that it
@@ -234,7 +239,7 @@ const DWQB_Cell_Buffer_Rec *DWQB_Cell_Buffer(void);
 // Appends a cell (its face and the side's flags word) to the buffer: 1, or 0
 // when the buffer cannot grow. The caller sets the count to 0 before the
 // first cell of a part (DWQB_Clear_Cell_Buffer).
-int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line_Rec *face, int flags);
+[[nodiscard]] int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line_Rec *face, int flags);
 void DWQB_Clear_Cell_Buffer(void);
 struct DWQB_Cell_Visitor_Rec {
     int (*begin)(DWQB_Line_Rec *face, int flags, void *user);
@@ -243,10 +248,11 @@ struct DWQB_Cell_Visitor_Rec {
     void *user;
 };
 // Visits one cell: begin, every line of the list on the face's side, end.
-int DWQB_Visit_Cell(DWQB_Result_Rec **lines, int count, DWQB_Line_Rec *face, int flags,
-                    const DWQB_Cell_Visitor_Rec *visitor);
+// Both visitors give 1 when every callback went on, else 0.
+[[nodiscard]] int DWQB_Visit_Cell(DWQB_Result_Rec **lines, int count, DWQB_Line_Rec *face, int flags,
+                                  const DWQB_Cell_Visitor_Rec *visitor);
 // Visits every cell of a part, once per face.
-int DWQB_Visit_Part_Cells(DWQB_Result_Rec *part, const DWQB_Cell_Visitor_Rec *visitor);
+[[nodiscard]] int DWQB_Visit_Part_Cells(DWQB_Result_Rec *part, const DWQB_Cell_Visitor_Rec *visitor);
 // Line callbacks (on_line of the result-buffer visitor) of the cell
 // equations: assemble the line into F and the right-hand sides, apply the
 // solution to its flows; the warping pair does the same for the warping flow.
@@ -267,7 +273,7 @@ int DWQB_Line_Result_Kind(const DWQB_Line_Rec *line);
 // flows of the result buffer (step 7.6 of the driver).
 void DWQB_Map_Section_Values(void);
 // Steps 7.1 to 7.8 of the driver: the section values by the topology way.
-int DWQB_Topology_Way(void);
+[[nodiscard]] int DWQB_Topology_Way(void);
 
 // Widens the frame's extents by the outline points of every line of a group
 // (recursively; lines of kind 2 left out).

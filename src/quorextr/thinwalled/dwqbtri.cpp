@@ -19,7 +19,7 @@ bool Seg_Takes_Part(const DWQB_Segment_Rec &s)
 }
 
 template <class T>
-bool Grow(T *&items, int &capacity, int count, const char *label)
+[[nodiscard]] bool Grow(T *&items, int &capacity, int count, const char *label)
 {
     if (count < capacity) return true;
     T *grown =
@@ -59,7 +59,7 @@ int Store_Node(DWQB_Outline_Triangulation_Rec *t, const DWQB_Stress_Point_Option
     return t->node_count++;
 }
 
-int Store_Triangle(DWQB_Outline_Triangulation_Rec *t, int a, int b, int c)
+[[nodiscard]] int Store_Triangle(DWQB_Outline_Triangulation_Rec *t, int a, int b, int c)
 {
     if (a < 0 || b < 0 || c < 0) return 0;
     if (!Grow(t->triangles, t->triangle_capacity, t->triangle_count, "DWQB_Outline_Triangles")) return 0;
@@ -120,7 +120,7 @@ int Add_DWQB_OUTLINE_TRIANGULATION_Segment_Node(DWQB_Outline_Triangulation_Rec *
 {
     if (!segment) return -1;
     double y, z;
-    DWQB_Line_Point_At(x, segment, &y, &z);
+    (void)DWQB_Line_Point_At(x, segment, &y, &z); // segment is not null here
     return Store_Node(t, o, line, position, y, z);
 }
 
@@ -240,9 +240,10 @@ void Free_DWQB_OUTLINE_TRIANGULATION(DWQB_Outline_Triangulation_Rec *t)
 }
 
 // One plate line: end-face columns, fillet strips at both ends, long strip.
-static int Triangulate_Line(DWQB_Outline_Triangulation_Rec *t, const DWQB_Stress_Point_Options_Rec *o,
-                            const DWQB_Triangulation_Options_Rec &opt, const DWQB_Line_Rec *line,
-                            int position)
+[[nodiscard]] static int Triangulate_Line(DWQB_Outline_Triangulation_Rec *t,
+                                          const DWQB_Stress_Point_Options_Rec *o,
+                                          const DWQB_Triangulation_Options_Rec &opt,
+                                          const DWQB_Line_Rec *line, int position)
 {
     const DWQB_Segment_Rec *S = DWQB_Find_Line_Segments(line->id);
     if (!S) return 0;
@@ -339,8 +340,8 @@ int Calc_DWQB_OUTLINE_TRIANGULATION_Node_Stress(const DWQB_Outline_Node_Rec *n,
 }
 
 // Extremes over the nodes that the filter keeps (kind 0 all, 1 line position, 2 line number).
-static int Node_Extremes(const DWQB_Outline_Triangulation_Rec *t, int kind, int key,
-                         const DWQB_Internal_Forces_Rec *f, double min[3], double max[3])
+[[nodiscard]] static int Node_Extremes(const DWQB_Outline_Triangulation_Rec *t, int kind, int key,
+                                       const DWQB_Internal_Forces_Rec *f, double min[3], double max[3])
 {
     for (int k = 0; k < 3; ++k) min[k] = max[k] = 0;
     if (!t || !f) return 0;
@@ -376,16 +377,14 @@ int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_IDX_Stresses(const DWQB_Outline_Triangu
                                                       const DWQB_Internal_Forces_Rec *f, double min[3],
                                                       double max[3])
 {
-    Node_Extremes(t, 1, position, f, min, max);
-    return 1;
+    return Node_Extremes(t, 1, position, f, min, max);
 }
 
 int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_Stresses(const DWQB_Outline_Triangulation_Rec *t, int number,
                                                      const DWQB_Internal_Forces_Rec *f, double min[3],
                                                      double max[3])
 {
-    Node_Extremes(t, 2, number, f, min, max);
-    return 1;
+    return Node_Extremes(t, 2, number, f, min, max);
 }
 
 int Match_DWQB_OUTLINE_Node_Line_Idx(const DWQB_Outline_Node_Rec *n, int key)

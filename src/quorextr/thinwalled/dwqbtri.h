@@ -58,25 +58,29 @@ Create_DWQB_OUTLINE_TRIANGULATION(int bending_kind, double dy, double dz, int g,
                                   const DWQB_Triangulation_Options_Rec *options);
 void Free_DWQB_OUTLINE_TRIANGULATION(DWQB_Outline_Triangulation_Rec *t);
 
-// out = (σ, τ, σ_v) of one node.
-int Calc_DWQB_OUTLINE_TRIANGULATION_Node_Stress(const DWQB_Outline_Node_Rec *node,
-                                                const DWQB_Internal_Forces_Rec *forces, double out[3]);
-// Extremes over all nodes (or the nodes of one line); 1 when every node was evaluated.
-int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_Stresses(const DWQB_Outline_Triangulation_Rec *t,
-                                                  const DWQB_Internal_Forces_Rec *forces, double min[3],
-                                                  double max[3]);
-int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_IDX_Stresses(const DWQB_Outline_Triangulation_Rec *t,
-                                                      int line_position,
-                                                      const DWQB_Internal_Forces_Rec *forces, double min[3],
-                                                      double max[3]);
-int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_Stresses(const DWQB_Outline_Triangulation_Rec *t, int line_number,
-                                                     const DWQB_Internal_Forces_Rec *forces, double min[3],
-                                                     double max[3]);
+// out = (σ, τ, σ_v) of one node: 1, or 0 (out all 0) for a null argument.
+[[nodiscard]] int Calc_DWQB_OUTLINE_TRIANGULATION_Node_Stress(const DWQB_Outline_Node_Rec *node,
+                                                              const DWQB_Internal_Forces_Rec *forces,
+                                                              double out[3]);
+// Extremes over all nodes (or the nodes of one line); 1 when every node was
+// evaluated, 0 for a null triangulation or forces.
+[[nodiscard]] int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_Stresses(const DWQB_Outline_Triangulation_Rec *t,
+                                                                const DWQB_Internal_Forces_Rec *forces,
+                                                                double min[3], double max[3]);
+[[nodiscard]] int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_IDX_Stresses(const DWQB_Outline_Triangulation_Rec *t,
+                                                                    int line_position,
+                                                                    const DWQB_Internal_Forces_Rec *forces,
+                                                                    double min[3], double max[3]);
+[[nodiscard]] int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_Stresses(const DWQB_Outline_Triangulation_Rec *t,
+                                                                   int line_number,
+                                                                   const DWQB_Internal_Forces_Rec *forces,
+                                                                   double min[3], double max[3]);
 
 int Match_DWQB_OUTLINE_Node_Line_Idx(const DWQB_Outline_Node_Rec *node, int key);
 int Match_DWQB_OUTLINE_Node_Line_Nr(const DWQB_Outline_Node_Rec *node, int key);
 
-// Construction steps: the new node's index (−1 when it cannot be stored), or 1/0.
+// Construction steps: the new node's index (−1 when it cannot be stored), or 1
+// done, 0 failed.
 int Add_DWQB_OUTLINE_TRIANGULATION_Node(DWQB_Outline_Triangulation_Rec *t,
                                         const DWQB_Stress_Point_Options_Rec *o, const DWQB_Line_Rec *line,
                                         int line_position, double along, double across);
@@ -84,14 +88,16 @@ int Add_DWQB_OUTLINE_TRIANGULATION_Segment_Node(DWQB_Outline_Triangulation_Rec *
                                                 const DWQB_Stress_Point_Options_Rec *o,
                                                 const DWQB_Line_Rec *line, int line_position,
                                                 const DWQB_Segment_Rec *segment, double x);
-int Add_DWQB_OUTLINE_TRIANGULATION_Triangle(DWQB_Outline_Triangulation_Rec *t,
-                                            const DWQB_Stress_Point_Options_Rec *o, const DWQB_Line_Rec *line,
-                                            int a, int b, int c, int refinement);
+[[nodiscard]] int Add_DWQB_OUTLINE_TRIANGULATION_Triangle(DWQB_Outline_Triangulation_Rec *t,
+                                                          const DWQB_Stress_Point_Options_Rec *o,
+                                                          const DWQB_Line_Rec *line, int a, int b, int c,
+                                                          int refinement);
 // Strip between side A (run −1 → +1) and side B (run +1 → −1); start[3] and
 // end[3] hold the node indices (A, M, B) of its columns, −1 where missing,
 // and are handed back as far as made.
-int Calc_DWQB_OUTLINE_TRIANGULATION_Strip(DWQB_Outline_Triangulation_Rec *t,
-                                          const DWQB_Stress_Point_Options_Rec *o, const DWQB_Line_Rec *line,
-                                          int line_position, const DWQB_Segment_Rec *A,
-                                          const DWQB_Segment_Rec *B, int start[3], int end[3], int n_min,
-                                          int n_max, int refinement);
+[[nodiscard]] int Calc_DWQB_OUTLINE_TRIANGULATION_Strip(DWQB_Outline_Triangulation_Rec *t,
+                                                        const DWQB_Stress_Point_Options_Rec *o,
+                                                        const DWQB_Line_Rec *line, int line_position,
+                                                        const DWQB_Segment_Rec *A, const DWQB_Segment_Rec *B,
+                                                        int start[3], int end[3], int n_min, int n_max,
+                                                        int refinement);

@@ -15,7 +15,8 @@ const DWQB_User_Ops_Rec *DWQB_Set_User_Ops(const DWQB_User_Ops_Rec *table);
 const DWQB_User_Ops_Rec *DWQB_Get_User_Ops(void);
 void *DWQB_Get_User_Context(const double *key);
 void *DWQB_Current_User_Context(void);
-int DWQB_Call_User_Compute(void *context, void *p1, void *p2, void *p3, void *p4, void *p5);
+// The compute callback's answer (non-zero done); 0 without one.
+[[nodiscard]] int DWQB_Call_User_Compute(void *context, void *p1, void *p2, void *p3, void *p4, void *p5);
 
 // Releases the user context through the release callback and clears the
 // context and its failed flag (the stored key stays).

@@ -621,7 +621,7 @@ static void Fill_Cell_Matrix(double *F, int n)
         }
 }
 
-static bool Grow_Cell_Matrix(size_t doubles)
+[[nodiscard]] static bool Grow_Cell_Matrix(size_t doubles)
 {
     try {
         if (work.cell_matrix.size() < doubles) work.cell_matrix.resize(doubles);

@@ -79,14 +79,14 @@ void DWQB_Clear_Section_Values(void);
 // 1 when the topology way is allowed: the library is ready or option 0x1000.
 int DWQB_Topology_Switch_Allowed(void);
 
-int DWQB_Compute_Section_Values(void);
-int _Init_Result_Buffer(void);
+[[nodiscard]] int DWQB_Compute_Section_Values(void);
+[[nodiscard]] int _Init_Result_Buffer(void);
 // Cells, area, second moments, shear flows, torsion and warping on the centre
 // lines (steps 6.1 to 6.5); the topology way takes its thin-walled values from
 // here too. 0 or the status that stopped it.
-int DWQB_Centre_Line_Values(int topology);
+[[nodiscard]] int DWQB_Centre_Line_Values(int topology);
 // Step 6 of the driver: the plain way on the centre lines (model checked).
-int DWQB_Plain_Way(void);
+[[nodiscard]] int DWQB_Plain_Way(void);
 
 // Plain way.
 void DWQB_Calc_Area_Centroid(void);
@@ -111,8 +111,9 @@ struct DWQB_Tree_Node_Rec {
     DWQB_Line_Rec *tree_line; // line by which the node was first reached
 };
 
-int DWQB_Calc_Connectivity(void);
-int DWQB_Find_Cells(void);
+// 1 when every node is reached from the first one, else 0.
+[[nodiscard]] int DWQB_Calc_Connectivity(void);
+[[nodiscard]] int DWQB_Find_Cells(void);
 void DWQB_Calc_Shear_Flows(void);
 void DWQB_Calc_Warping(void);
 // Shear deformation factors, shear centre and extreme flows from the unit

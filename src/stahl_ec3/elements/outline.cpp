@@ -102,7 +102,8 @@ int Model_Get_Segments(void *, int k, Outline_Segment_Info out[OUTLINE_SEGMENTS_
 void Model_Point_At(void *, int k, int s, double x, double *y, double *z)
 {
     const DWQB_Segment_Rec *seg = Model_Segments(k);
-    DWQB_Line_Point_At(x, seg && s >= 0 && s < OUTLINE_SEGMENTS_PER_LINE ? &seg[s] : nullptr, y, z);
+    // a missing segment gives the point (0, 0): this callback has no result to report it in
+    (void)DWQB_Line_Point_At(x, seg && s >= 0 && s < OUTLINE_SEGMENTS_PER_LINE ? &seg[s] : nullptr, y, z);
 }
 
 Outline_Source_Rec Model_Source()

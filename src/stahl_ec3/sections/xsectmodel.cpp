@@ -142,7 +142,7 @@ Qsect_Rec *Xsect_Build_Check_Model(const Xsect_Rec *rec, int mode)
         Put_User_Grade(&rec->matl);
     qsect_model_cache.type = 122910;
     if (First_Use) {
-        Qsect_Init(&xsect_check_qsect);
+        (void)Qsect_Init(&xsect_check_qsect); // a record of our own: the call cannot fail
         First_Use = false;
     } else {
         Qsect_Invalidate_Model_Cache();

@@ -16,7 +16,9 @@ void Build_Plate(int options)
     DWQB_Add_Node(2, 10, 0);
     DWQB_Add_Straight_Line(1, 1, 2, 2);
     dwqb_compact_table.options = options;
-    DWQB_Compute_Section_Values();
+    // the plain way reports the plate's principal moment of 0 (status 5)
+    const int r = DWQB_Compute_Section_Values();
+    ASSERT_TRUE(r == DWQB_STATUS_OK || r == DWQB_STATUS_PRINCIPAL) << r;
 }
 
 TEST(OutlineDwqb, PointsOfAFreePlate)

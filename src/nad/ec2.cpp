@@ -598,9 +598,9 @@ void NAD_EC2_Write(FILE *f, const NAD_EC2_Rec *r)
     std::fprintf(f, " %lf\n", r->theta_0_den);
 }
 
-void NAD_EC2_Read(FILE *stream, NAD_EC2_Rec *rec)
+int NAD_EC2_Read(FILE *stream, NAD_EC2_Rec *rec)
 {
-    if (!stream || !rec) return;
+    if (!stream || !rec) return 1;
     NAD_EC2_Init(rec);
     rec->version = 0;
     int v = 0;
@@ -608,12 +608,13 @@ void NAD_EC2_Read(FILE *stream, NAD_EC2_Rec *rec)
     Sanitize(rec);
     if (!ok) {
         rec->version = 0;
-        return;
+        return 1;
     }
     if (v != 0) rec->version = v;
     // Without repair the check only sets the fire factors of the German rules:
     // out-of-range switches stay as read, and every value but 1 counts as 2.
     (void)NAD_EC2_Check(rec, 0);
+    return 0;
 }
 
 void NAD_EC2_Set_Rules_Flag(NAD_EC2_Rec *rec, int de_rules)

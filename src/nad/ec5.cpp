@@ -235,19 +235,19 @@ int NAD_EC5_Write(FILE *file, const NAD_EC5_Rec *r)
 
 int NAD_EC5_Read(FILE *file, NAD_EC5_Rec *rec, int in_nad_file)
 {
-    if (!rec) return 0;
+    if (!rec) return 1;
     rec->version = 0;
-    if (!file) return 0;
+    if (!file) return 1;
     NAD_EC5_Init(rec);
-    if (!in_nad_file && NAD_Find_Keyword_Line(file, " EC5 Parameter", "#NAD", nullptr) != 1) return 0;
+    if (!in_nad_file && NAD_Find_Keyword_Line(file, " EC5 Parameter", "#NAD", nullptr) != 1) return 1;
     int v = 0;
-    if (!Int(file, &v)) return 0;
-    if (!NAD_Block_Version_Ok(v, NAD_EC5_BLOCK_VERSION)) return 0;
+    if (!Int(file, &v)) return 1;
+    if (!NAD_Block_Version_Ok(v, NAD_EC5_BLOCK_VERSION)) return 1;
     rec->version = v;
-    if (!Int(file, &rec->rules_flag)) return 0;
+    if (!Int(file, &rec->rules_flag)) return 1;
     bool ok = Read_Versioned(file, rec, v);
     Sanitize(rec);
-    return ok ? 1 : 0;
+    return ok ? 0 : 1;
 }
 
 void NAD_EC5_Set_Rules_Flag(NAD_EC5_Rec *rec, int flag)

@@ -150,20 +150,17 @@ int NAD_File_Read(FILE *file, NAD_Set_Rec *set)
     // A file in memory is searched for its sections once.
     Section_Index index;
     if (!Index_Sections(file, index)) index.text = nullptr;
-    auto section = [&](int k, auto read_whole) {
+    auto section = [&](int k, auto read) {
         if (!Seek_Section(file, index, k)) return;
         const int newer = NAD_Newer_Blocks_Pending();
-        if (!read_whole() && NAD_Newer_Blocks_Pending() == newer) set->fallback = NAD_FALLBACK_FACTORS;
+        if (read() != 0 && NAD_Newer_Blocks_Pending() == newer) set->fallback = NAD_FALLBACK_FACTORS;
     };
-    section(0, [&] { return NAD_EC0_Read(file, &set->ec0, 1) == 1; });
-    section(1, [&] {
-        NAD_EC2_Read(file, &set->ec2);
-        return true;
-    });
-    section(2, [&] { return NAD_EC3_Read(file, &set->ec3, 1) == 0; });
-    section(3, [&] { return NAD_EC5_Read(file, &set->ec5, 1) == 1; });
-    section(4, [&] { return NAD_EC6_Read(file, &set->ec6) == 1; });
-    section(5, [&] { return NAD_EC9_Read(file, &set->ec9) == 1; });
+    section(0, [&] { return NAD_EC0_Read(file, &set->ec0, 1); });
+    section(1, [&] { return NAD_EC2_Read(file, &set->ec2); });
+    section(2, [&] { return NAD_EC3_Read(file, &set->ec3, 1); });
+    section(3, [&] { return NAD_EC5_Read(file, &set->ec5, 1); });
+    section(4, [&] { return NAD_EC6_Read(file, &set->ec6); });
+    section(5, [&] { return NAD_EC9_Read(file, &set->ec9); });
     return 1;
 }
 
@@ -325,7 +322,7 @@ namespace {
         // An old entry is taken over as far as its blocks can be read; the
         // rest keeps the recommended values. A failed write skips the entry:
         // the migration runs once, at start, with no one to tell.
-        NAD_EC2_Read(old, &set.ec2);
+        (void)NAD_EC2_Read(old, &set.ec2);
         (void)NAD_EC3_Read(old, &set.ec3, 0);
         (void)NAD_EC5_Read(old, &set.ec5, 0);
         (void)NAD_EC0_Read(old, &set.ec0, 0);

@@ -218,7 +218,7 @@ void Set_Other_Standard(NAD_EC2_Rec *r)
 // Reads one word as fscanf's "%63s" reads it into word (64 bytes): white
 // space, then up to 63 characters before the next white space, which stays
 // in the stream. False at the end of the stream.
-bool Read_Word(FILE *f, char *word)
+[[nodiscard]] bool Read_Word(FILE *f, char *word)
 {
     int c;
     do c = std::getc(f);
@@ -240,7 +240,7 @@ bool Read_Word(FILE *f, char *word)
 }
 
 // Reads a block as far as it goes; false at the first item that does not read.
-bool Read_Block(FILE *f, NAD_EC2_Rec *r, int *version_out)
+[[nodiscard]] bool Read_Block(FILE *f, NAD_EC2_Rec *r, int *version_out)
 {
     auto ii = [f](int *a, int *b) { return Util_Read_Fields(f, a, b) == 2; };
     auto id = [f](int *a, double *b) { return Util_Read_Fields(f, a, b) == 2; };

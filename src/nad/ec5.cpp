@@ -13,7 +13,7 @@ const double kmod_default[5][3] = {
     {0.60, 0.60, 0.50}, {0.70, 0.70, 0.55}, {0.80, 0.80, 0.65}, {0.90, 0.90, 0.70}, {1.10, 1.10, 0.90}};
 
 // fscanf helpers: false once a read fails; the slot keeps its value then.
-bool Int(FILE *f, int *slot)
+[[nodiscard]] bool Int(FILE *f, int *slot)
 {
     int v = 0;
     if (Util_Read_Int(f, &v) != 0) return false;
@@ -21,7 +21,7 @@ bool Int(FILE *f, int *slot)
     return true;
 }
 
-bool Dbl(FILE *f, double *slot)
+[[nodiscard]] bool Dbl(FILE *f, double *slot)
 {
     double v = 0;
     if (Util_Read_Fields(f, &v) != 1) return false;
@@ -30,10 +30,10 @@ bool Dbl(FILE *f, double *slot)
 }
 
 // A partial factor: a refused one keeps its recommended value (NAD_Read_Factor).
-bool Fac(FILE *f, double *slot) { return NAD_Read_Factor(f, slot); }
+[[nodiscard]] bool Fac(FILE *f, double *slot) { return NAD_Read_Factor(f, slot); }
 
 // Reads the block after its version and flag; false at the first failed read.
-bool Read_Versioned(FILE *f, NAD_EC5_Rec *r, int v)
+[[nodiscard]] bool Read_Versioned(FILE *f, NAD_EC5_Rec *r, int v)
 {
     int skip_i = 0;
     double skip_d = 0;

@@ -21,7 +21,7 @@ double *Factor(NAD_EC9_Rec *rec, int i)
     return f[i];
 }
 
-int Read_Body(FILE *file, NAD_EC9_Rec *rec)
+[[nodiscard]] int Read_Body(FILE *file, NAD_EC9_Rec *rec)
 {
     int v = 0;
     if (Util_Read_Int(file, &v) != 0) return 1;

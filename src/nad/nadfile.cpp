@@ -28,7 +28,7 @@ std::string User_File_Path(const char *dram, int number)
     return path;
 }
 
-int Write_Set(FILE *file, const void *data)
+[[nodiscard]] int Write_Set(FILE *file, const void *data)
 {
     return NAD_File_Write(file, static_cast<const NAD_Set_Rec *>(data));
 }
@@ -43,7 +43,7 @@ int Write_Set(FILE *file, const void *data)
     return stat(mapped, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool Make_Folder(const char *path)
+[[nodiscard]] bool Make_Folder(const char *path)
 {
     char mapped[KIV_PATH_MAX];
     if (!KIVMapPath(path, mapped, sizeof mapped)) return false;
@@ -95,7 +95,7 @@ struct Section_Index {
 
 // False when the stream is no file in memory or its text holds a zero byte,
 // which the keyword search reads otherwise.
-bool Index_Sections(FILE *file, Section_Index &index)
+[[nodiscard]] bool Index_Sections(FILE *file, Section_Index &index)
 {
     size_t size;
     if (!Util_Memory_Text(file, &index.text, &size) || std::memchr(index.text, '\0', size)) return false;
@@ -117,7 +117,7 @@ bool Index_Sections(FILE *file, Section_Index &index)
 // Places the stream after the keyword line of section k; false when the file
 // has none. As NAD_Find_Keyword leaves the stream: a keyword line without
 // line feed ends the file, and the stream has read to its end.
-bool Seek_Section(FILE *file, const Section_Index &index, int k)
+[[nodiscard]] bool Seek_Section(FILE *file, const Section_Index &index, int k)
 {
     if (!index.text) return NAD_Find_Keyword(file, section_keywords[k], nullptr) != 0;
     if (index.next[k] < 0) return false;
@@ -257,8 +257,9 @@ int NAD_File_Load(int number, const char *name, NAD_Set_Rec *set)
     }
     if (refused) set->fallback = NAD_FALLBACK_FACTORS;
     set->user_set = number > 0 ? 1 : 0;
-    // The load tables of EN 1991 take the standard entry when the annex has none.
-    NAD_EC1_Select_Table_Set(number, set->name, &set->ec1);
+    // The load tables of EN 1991 take the standard entry when the annex has none;
+    // without the environment variable they keep the values they had.
+    (void)NAD_EC1_Select_Table_Set(number, set->name, &set->ec1);
     NAD_EC1_Set_Rules(&set->ec1, set->de_rules);
     NAD_EC2_Set_Rules_Flag(&set->ec2, set->de_rules);
     NAD_EC3_Set_Rules_Flag(&set->ec3, set->de_rules);

@@ -37,7 +37,7 @@ struct KXP_Data_Rec {
 extern const KXP_Ops kxp_data_ops;
 
 void *KXP_Data_New(KXP_Object *object);
-int KXP_Data_Write(FILE *stream, void *data, const KXP_Ops *ops);
+[[nodiscard]] int KXP_Data_Write(FILE *stream, void *data, const KXP_Ops *ops);
 void *KXP_Data_Read(FILE *stream, KXP_Object *object);
 void KXP_Data_Free(void *data, const KXP_Ops *ops);
 
@@ -50,20 +50,20 @@ constexpr int KXP_TEXT_FLAG = 0x10000000;
 // with_ops 1: kxp_data_ops and the user data (a new one when none is given).
 KXP_Object *KXP_New_Object(int type, int number, int id, const char *name, int with_ops, void *data);
 void KXP_Free_Object(KXP_Object *object);
-int KXP_Set_Object_Text(KXP_Object *object, const char *text);
+[[nodiscard]] int KXP_Set_Object_Text(KXP_Object *object, const char *text);
 const char *KXP_Get_Object_Text(const KXP_Object *object);
-int KXP_Write_Object(FILE *stream, const KXP_Object *object);
-int KXP_Write_Object_Body(FILE *stream, const KXP_Object *object);
+[[nodiscard]] int KXP_Write_Object(FILE *stream, const KXP_Object *object);
+[[nodiscard]] int KXP_Write_Object_Body(FILE *stream, const KXP_Object *object);
 KXP_Object *KXP_Read_Object(FILE *stream);
 
 KXP_Object *KXP_New_Header_Object(void);
-int KXP_Write_Header_Object(FILE *stream, const KXP_Object *object);
+[[nodiscard]] int KXP_Write_Header_Object(FILE *stream, const KXP_Object *object);
 KXP_Object *KXP_Read_Header_Object(FILE *stream);
-int KXP_Write_End_Object(FILE *stream, int number);
+[[nodiscard]] int KXP_Write_End_Object(FILE *stream, int number);
 
 const char *KXP_Section_Name(int number);
-int KXP_Write_Section(FILE *stream, int number);
-int KXP_Seek_Section(FILE *stream, int number, int rewind_first);
+[[nodiscard]] int KXP_Write_Section(FILE *stream, int number);
+[[nodiscard]] int KXP_Seek_Section(FILE *stream, int number, int rewind_first);
 
 // key[0] id, key[1] type: 1 when the object matches.
 int KXP_Match_Type_Id(const KXP_Object *object, const int *key);

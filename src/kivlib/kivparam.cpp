@@ -27,7 +27,7 @@ void Free_Text(char **text)
 
 // Resizes one array to n entries of size bytes, new entries zeroed; 0 when
 // the allocation fails (the array is then unchanged).
-int Resize_Array(void **array, int old_n, int n, size_t size)
+[[nodiscard]] int Resize_Array(void **array, int old_n, int n, size_t size)
 {
     if (n == old_n) return 1;
     if (n == 0) {
@@ -169,7 +169,7 @@ int Param_Write_Header(FILE *stream, const Param_Header *header)
 int Param_Read_Header(FILE *stream, Param_Header *header)
 {
     if (header == nullptr) return 0;
-    Param_Init_Header(header);
+    (void)Param_Init_Header(header); // fails only for a null header
     if (stream == nullptr) return 0;
     int type = 0, number = 0;
     if (fscanf(stream, " %i%d", &type, &number) != 2) return 0;
@@ -380,7 +380,7 @@ int Param_Read_Values(FILE *stream, int int_count, int double_count, int text_co
                       int flags)
 {
     if (set == nullptr) return 0;
-    Param_Init_Values(set);
+    (void)Param_Init_Values(set); // fails only for a null set
     if (stream == nullptr) return 0;
     int given[3] = {int_count, double_count, text_count};
     int in_file[3] = {0, 0, 0};

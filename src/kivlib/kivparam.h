@@ -35,35 +35,36 @@ struct Param_Values {
     char **texts;    // entries may be null; null when text_count is 0
 };
 
-int Param_Init_Header(Param_Header *header);
-int Param_Set_Header(int type, int number, int id, const char *name, Param_Header *header);
+[[nodiscard]] int Param_Init_Header(Param_Header *header);
+[[nodiscard]] int Param_Set_Header(int type, int number, int id, const char *name, Param_Header *header);
 // Takes the heap text over (null removes the comment).
 int Param_Set_Comment(char *text, Param_Header *header);
 void Param_Free_Header(Param_Header *header);
-int Param_Write_Header(FILE *stream, const Param_Header *header);
+[[nodiscard]] int Param_Write_Header(FILE *stream, const Param_Header *header);
 // Reads into a fresh or released header (what it held is not freed).
-int Param_Read_Header(FILE *stream, Param_Header *header);
+[[nodiscard]] int Param_Read_Header(FILE *stream, Param_Header *header);
 
-int Param_Init_Values(Param_Values *set);
-int Param_Resize_Values(Param_Values *set, int int_count, int double_count, int text_count);
+[[nodiscard]] int Param_Init_Values(Param_Values *set);
+[[nodiscard]] int Param_Resize_Values(Param_Values *set, int int_count, int double_count, int text_count);
 void Param_Free_Values(Param_Values *set);
 void Param_Clear_Values(Param_Values *set);
 int Param_Has_Values(const Param_Values *set);
-int Param_Copy_Values(Param_Values *target, const Param_Values *source);
+[[nodiscard]] int Param_Copy_Values(Param_Values *target, const Param_Values *source);
 int Param_Get_Int(const Param_Values *set, int index);
 double Param_Get_Double(const Param_Values *set, int index);
 // The stored text (may be null); the empty text outside the range.
 const char *Param_Get_String(const Param_Values *set, int index);
-int Param_Get_Values(const Param_Values *set, int *ints, const int *int_defaults, int int_count,
-                     double *doubles, const double *double_defaults, int double_count, const char **texts,
-                     const char *const *text_defaults, int text_count);
-int Param_Set_Values(Param_Values *set, const int *ints, const int *int_source_map, int int_count,
-                     const int *int_target_map, const double *doubles, const int *double_source_map,
-                     int double_count, const int *double_target_map, const char *const *texts,
-                     const int *text_source_map, int text_count, const int *text_target_map);
-int Param_Write_Values(FILE *stream, const Param_Values *set);
+[[nodiscard]] int Param_Get_Values(const Param_Values *set, int *ints, const int *int_defaults, int int_count,
+                                   double *doubles, const double *double_defaults, int double_count,
+                                   const char **texts, const char *const *text_defaults, int text_count);
+[[nodiscard]] int Param_Set_Values(Param_Values *set, const int *ints, const int *int_source_map,
+                                   int int_count, const int *int_target_map, const double *doubles,
+                                   const int *double_source_map, int double_count,
+                                   const int *double_target_map, const char *const *texts,
+                                   const int *text_source_map, int text_count, const int *text_target_map);
+[[nodiscard]] int Param_Write_Values(FILE *stream, const Param_Values *set);
 // Counts a, b, c >= 0 are read from the stream (negative: not in it); with bit
 // 0 of the flags the set takes the stream's counts, else a, b, c. Every number
 // must be finite. Reads into a fresh or released set.
-int Param_Read_Values(FILE *stream, int int_count, int double_count, int text_count, Param_Values *set,
-                      int flags);
+[[nodiscard]] int Param_Read_Values(FILE *stream, int int_count, int double_count, int text_count,
+                                    Param_Values *set, int flags);

@@ -150,7 +150,7 @@ void KXP_Key_Rec_Init(KXP_Key_Rec *record)
 {
     if (record == nullptr) return;
     Unset_Key(&record->key);
-    Param_Init_Values(&record->values);
+    (void)Param_Init_Values(&record->values); // fails only for a null set
 }
 
 int KXP_Key_Rec_Resize(KXP_Key_Rec *record, int int_count, int double_count, int text_count)
@@ -185,7 +185,7 @@ void KXP_Result_Rec_Init(KXP_Result_Rec *record)
 {
     if (record == nullptr) return;
     Unset_Key(&record->key);
-    Param_Init_Values(&record->values);
+    (void)Param_Init_Values(&record->values); // fails only for a null set
     record->words[0] = record->words[1] = record->words[2] = 0;
     record->table = nullptr;
 }

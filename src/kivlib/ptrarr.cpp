@@ -12,7 +12,7 @@ namespace {
 const char *const src_name = "ptrarr";
 
 // The one resizing step of creation, reservation and growth.
-bool Resize(Ptrarr_Rec *a, int n)
+[[nodiscard]] bool Resize(Ptrarr_Rec *a, int n)
 {
     if (n <= 0) {
         Util_Free(src_name, __LINE__, "items", a->items);
@@ -32,7 +32,7 @@ bool Resize(Ptrarr_Rec *a, int n)
 }
 
 // Makes room for storing at index (index >= capacity).
-bool Grow_For(Ptrarr_Rec *a, int index)
+[[nodiscard]] bool Grow_For(Ptrarr_Rec *a, int index)
 {
     if (index >= INT_MAX - 1) return false;
     int n = index + 1;
@@ -78,13 +78,13 @@ Ptrarr_Rec *Ptrarr_Create(int capacity)
 
 void Ptrarr_Clear(Ptrarr_Rec *array)
 {
-    if (array) Resize(array, 0);
+    if (array) (void)Resize(array, 0); // freeing the slots cannot fail
 }
 
 void Ptrarr_Destroy(Ptrarr_Rec *array)
 {
     if (!array) return;
-    Resize(array, 0);
+    (void)Resize(array, 0); // freeing the slots cannot fail
     Util_Free(src_name, __LINE__, "array", array);
 }
 

@@ -23,7 +23,7 @@ double Util_Round_To_Step(double x, double step);
 double Geom2d_Distance(double x1, double y1, double x2, double y2);
 void Util_Swap_Doubles(double *a, double *b);
 // Roots of x^2 + p x + q = 0: 0 with two real roots, 1 with none (both 0).
-int Util_Solve_Quadratic(double p, double q, double *x1, double *x2);
+[[nodiscard]] int Util_Solve_Quadratic(double p, double q, double *x1, double *x2);
 // Simpson's rule over n equally spaced samples between a and b (0 for n < 1).
 double Util_Integrate_Simpson(double a, double b, int n, const double *f);
 
@@ -36,22 +36,22 @@ int Geom2d_Point_Inside_Segment(double x1, double y1, double x2, double y2, doub
 void Geom2d_Polygon_Properties(int n, const double *x, const double *y, double *cx, double *cy, double *area,
                                double *perimeter);
 // 0 point found, 1 parallel (point 0, 0).
-int Geom2d_Intersect_Lines(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                           double y4, double *ix, double *iy);
+[[nodiscard]] int Geom2d_Intersect_Lines(double x1, double y1, double x2, double y2, double x3, double y3,
+                                         double x4, double y4, double *ix, double *iy);
 // 0 crossing, 1 parallel (or a degenerate case), -1 outside the segments.
-int Geom2d_Intersect_Segments(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                              double y4, double *ix, double *iy);
+[[nodiscard]] int Geom2d_Intersect_Segments(double x1, double y1, double x2, double y2, double x3, double y3,
+                                            double x4, double y4, double *ix, double *iy);
 double Geom2d_Point_Segment_Distance(double x1, double y1, double x2, double y2, double px, double py);
 // 0 point found, 1 none; left != 0 takes the point left of centre 1 -> centre 2.
-int Geom2d_Intersect_Circles(double x1, double y1, double r1, double x2, double y2, double r2, int left,
-                             double *ix, double *iy);
+[[nodiscard]] int Geom2d_Intersect_Circles(double x1, double y1, double r1, double x2, double y2, double r2,
+                                           int left, double *ix, double *iy);
 // 1 for a proper crossing of the two segments.
 int Geom2d_Segments_Cross(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                           double y4);
 
 // Moves every vertex by d along its corner bisector, outward for d > 0.
 // 0 done, 1 unchanged (degenerate input or more than 50 points).
-int Geom2d_Offset_Polygon_Vertices(int n, double *x, double *y, double d);
+[[nodiscard]] int Geom2d_Offset_Polygon_Vertices(int n, double *x, double *y, double d);
 // Common region of polygons A and B, clockwise, at most capacity points.
 void Geom2d_Intersect_Polygons(const double *xa, const double *ya, int na, const double *xb, const double *yb,
                                int nb, double *xo, double *yo, int *no, int capacity);

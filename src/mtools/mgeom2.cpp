@@ -43,7 +43,7 @@ Slope slope_form(double xa, double ya, double xb, double yb)
 }
 
 // 1 parallel, else 0 and the point.
-int slope_intersect(const Slope &l1, const Slope &l2, double *x, double *y)
+[[nodiscard]] int slope_intersect(const Slope &l1, const Slope &l2, double *x, double *y)
 {
     if (!(fabs(l1.m - l2.m) >= 1e-5)) return 1;
     double X, Y;
@@ -62,8 +62,8 @@ int slope_intersect(const Slope &l1, const Slope &l2, double *x, double *y)
     return 0;
 }
 
-int slope_intersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
-                       double *x, double *y)
+[[nodiscard]] int slope_intersection(double x1, double y1, double x2, double y2, double x3, double y3,
+                                     double x4, double y4, double *x, double *y)
 {
     return slope_intersect(slope_form(x1, y1, x2, y2), slope_form(x3, y3, x4, y4), x, y);
 }
@@ -180,7 +180,7 @@ int Geom2d_Is_Point_On_Line_At_X(double x1, double y1, double x2, double y2, dou
 
 namespace {
 // Start of the common part of the sorted ranges [a1, a2] and [b1, b2].
-bool overlap_start(double a1, double a2, double b1, double b2, double *start)
+[[nodiscard]] bool overlap_start(double a1, double a2, double b1, double b2, double *start)
 {
     if (b1 <= a1 && a1 <= b2)
         *start = a1;
@@ -754,7 +754,7 @@ void Geom2d_Point_Extents(int n, const double *x, const double *y, double *xmin,
 
 namespace {
 // The centroid; false for a polygon without area, whose centroid is not defined.
-bool centroid(int n, const double *x, const double *y, double *cx, double *cy)
+[[nodiscard]] bool centroid(int n, const double *x, const double *y, double *cx, double *cy)
 {
     if (n < 1 || !x || !y) return false;
     double area;

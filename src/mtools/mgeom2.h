@@ -30,8 +30,8 @@ int Geom2d_Is_Point_On_Line_At_X(double x1, double y1, double x2, double y2, dou
 int Geom2d_Overlap_Parallel_Segments(double x1, double y1, double x2, double y2, double x3, double y3,
                                      double x4, double y4, double *xa, double *ya, double *xb, double *yb);
 // 0 with a point, 1 parallel (point 0, 0).
-int Geom2d_Intersect_Lines_Slope(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                                 double y4, double *x, double *y);
+[[nodiscard]] int Geom2d_Intersect_Lines_Slope(double x1, double y1, double x2, double y2, double x3,
+                                               double y3, double x4, double y4, double *x, double *y);
 // 1 when the lines' point lies on both segments to 5 decimals (it is stored
 // either way; parallel: 0, 0 and result 0).
 int Geom2d_Intersect_Segments_Slope(double x1, double y1, double x2, double y2, double x3, double y3,

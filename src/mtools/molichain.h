@@ -11,7 +11,7 @@ struct Plot_Chain_Point_Rec {
 };
 
 // 1 when a new point record was appended, 0 when no memory was left.
-int Plot_Chain_Add_Point(Ptrarr_Rec *points, double x, double y);
+[[nodiscard]] int Plot_Chain_Add_Point(Ptrarr_Rec *points, double x, double y);
 // The unit name selects the length texts: "cm" (units u), "mm" (tenths of the
 // drawing unit), anything else or null metres. Both point-list chains take the
 // records: they free them and leave the array empty. The result is the

@@ -167,8 +167,8 @@ void side_and_caption_text(double x, double y, const char *text, bool vertical, 
 }
 
 // The profile over the given heights; plain selects the unrotated text writers.
-int draw_profile(double a, double b, double c, double d, const double *heights, double *values, int n,
-                 const char *side_text, const char *caption, double th, bool plain)
+[[nodiscard]] int draw_profile(double a, double b, double c, double d, const double *heights, double *values,
+                               int n, const char *side_text, const char *caption, double th, bool plain)
 {
     if (caption && caption[0]) b += 1.3 * th;
     if (n < 1 || !heights || !values) return 0;

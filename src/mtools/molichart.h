@@ -23,7 +23,7 @@ extern int plot_chart_valid; // start 1
 Plot_Chart_Rec *Plot_Chart_Init(Plot_Chart_Rec *chart);
 // Opens the chart's window on the stream and draws axes, ticks, labels and
 // grid; 1, or 0 (nothing drawn) when a range is empty.
-int Plot_Draw_Chart_Axes(FILE *stream, const Plot_Chart_Rec *chart);
+[[nodiscard]] int Plot_Draw_Chart_Axes(FILE *stream, const Plot_Chart_Rec *chart);
 void Plot_End_Chart(void);
 // A graphics block of its own with the line graph of count points; x mode 1
 // runs x to the right, y mode 0 runs y upwards.
@@ -32,9 +32,11 @@ void Plot_Draw_Quick_Graph(FILE *stream, int count, const double *xs, const doub
 // Profile of n values (2 to 100) over the heights in the box (a, b)-(c, d);
 // th is the text height. All values equal: the first and last value of the
 // caller's array become 0. 1 when drawn, else 0.
-int Plot_Draw_Profile(double a, double b, double c, double d, const double *heights, double *values, int n,
-                      const char *side_text, const char *caption, double th);
+[[nodiscard]] int Plot_Draw_Profile(double a, double b, double c, double d, const double *heights,
+                                    double *values, int n, const char *side_text, const char *caption,
+                                    double th);
 // The same over n heights equally spaced from the box's bottom to its top;
 // the height range e to g must span at least 0.1.
-int Plot_Draw_Profile_Equal(double a, double b, double c, double d, double e, double g, double *values, int n,
-                            const char *side_text, const char *caption, double th);
+[[nodiscard]] int Plot_Draw_Profile_Equal(double a, double b, double c, double d, double e, double g,
+                                          double *values, int n, const char *side_text, const char *caption,
+                                          double th);

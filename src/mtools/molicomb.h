@@ -27,7 +27,8 @@ struct Oli_Combination_Table {
 
 // Fills the record for the counts: actions numbered from 1, combinations
 // without name and with all factors 1.0. 0, or -1 for a null record.
-int Oli_Init_Combination_Table(Oli_Combination_Table *table, int action_count, int combination_count);
+[[nodiscard]] int Oli_Init_Combination_Table(Oli_Combination_Table *table, int action_count,
+                                             int combination_count);
 // Frees what the record holds (the names too) and zeroes counts and callbacks.
 void Oli_Free_Combination_Table(Oli_Combination_Table *table);
 void Oli_Write_Combination_Table(FILE *stream, Oli_Combination_Table *table);

@@ -727,7 +727,7 @@ void Oli_Write_Table(FILE *stream, int row_count, int column_count, const Oli_Ta
     Oli_Table_Options own;
     const bool defaults = !options;
     if (defaults) {
-        Oli_Init_Table_Options(&own, row_count);
+        (void)Oli_Init_Table_Options(&own, row_count); // fails only for a null record
         options = &own;
     }
     row_break = options->row_break;

@@ -74,7 +74,7 @@ void OliTabelle(FILE *stream, int column_count, int row_count, const Oli_Table_C
 void Oli_Write_Table(FILE *stream, int row_count, int column_count, const Oli_Table_Column *columns,
                      const Oli_Table_Options *options);
 // 0 on success, -1 for a null record.
-int Oli_Init_Table_Options(Oli_Table_Options *options, int row_count);
+[[nodiscard]] int Oli_Init_Table_Options(Oli_Table_Options *options, int row_count);
 void Oli_Free_Table_Options(Oli_Table_Options *options);
 
 // (Re)allocates *columns to count records, all with their defaults.

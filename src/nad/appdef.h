@@ -26,7 +26,7 @@ void NAD_Set_Used_EC3_Parts(void);
 // The sheet "Darstellungsoptionen": all rules, or the view of one of the
 // defined applications. 1 when closed with OK (the choice becomes the
 // selected application), else 0 (nothing changes).
-int NAD_Display_Options_Sheet(void);
+[[nodiscard]] int NAD_Display_Options_Sheet(void);
 // Its remembered centre (the screen centre at the first opening).
 extern struct Dlg_Centre nad_display_options_centre;
 

@@ -118,10 +118,10 @@ void NAD_EC0_Write(FILE *file, const NAD_EC0_Rec *rec)
 
 int NAD_EC0_Read(FILE *file, NAD_EC0_Rec *rec, int in_nad_file)
 {
-    if (!file || !rec) return 0;
+    if (!file || !rec) return 1;
     int legacy = 1;
     if (!in_nad_file) {
-        if (NAD_Find_Keyword_Line(file, " Lastfaktoren", "#NAD", &legacy) != 1) return 0;
+        if (NAD_Find_Keyword_Line(file, " Lastfaktoren", "#NAD", &legacy) != 1) return 1;
     }
     const NAD_EC0_Rec before = *rec;
     Reader in{file};
@@ -129,14 +129,14 @@ int NAD_EC0_Read(FILE *file, NAD_EC0_Rec *rec, int in_nad_file)
     in.Get_Run(&rec->bldg_gamma[0][0][0], 7 * 2);
     if (legacy > 0) in.Get_Run(&rec->bldg_gamma[1][0][0], 3 * 7 * 2);
     for (int r = 0; r < 12; r++) in.Get_Run(rec->bldg_psi[r], 3);
-    if (!in.ok) return 0;
+    if (!in.ok) return 1;
 
     rec->version = 2;
     int version = 0;
-    if (Util_Read_Int(file, &version) != 0) return 0;
+    if (Util_Read_Int(file, &version) != 0) return 1;
     if (!NAD_Block_Version_Ok(version, NAD_EC0_BLOCK_VERSION)) {
         *rec = before; // a newer block is refused as a whole
-        return 0;
+        return 1;
     }
     rec->version = version;
     for (int s = 0; s < 4; s++) {
@@ -163,7 +163,7 @@ int NAD_EC0_Read(FILE *file, NAD_EC0_Rec *rec, int in_nad_file)
     if (version >= 5) {
         for (int r = 0; r < 12; r++) in.Get(&rec->bldg_psi[r][3]);
     }
-    return in.ok ? 1 : 0;
+    return in.ok ? 0 : 1;
 }
 
 int NAD_EC0_Compare(const NAD_EC0_Rec *a, const NAD_EC0_Rec *b)

@@ -21,7 +21,8 @@ struct NAD_EC0_Rec {
 
 int NAD_EC0_Init(NAD_EC0_Rec *rec);
 void NAD_EC0_Write(FILE *file, const NAD_EC0_Rec *rec);
-// 1 when the block was read whole, else 0 (also for a refused newer block).
+// 0 when the block was read whole, 1 when it was not (also for a refused
+// newer block, and in an old file without its keyword line).
 [[nodiscard]] int NAD_EC0_Read(FILE *file, NAD_EC0_Rec *rec, int in_nad_file);
 int NAD_EC0_Compare(const NAD_EC0_Rec *a, const NAD_EC0_Rec *b); // 1 differ
 void NAD_EC0_Copy(const NAD_EC0_Rec *src, NAD_EC0_Rec *dst);

@@ -86,7 +86,7 @@ void Drop_Values(NAD_EC1_Table_Rec *t)
     t->loaded = 0;
 }
 
-int Write_Entry(FILE *f, const char *name, const NAD_EC1_Rec *ec1)
+[[nodiscard]] int Write_Entry(FILE *f, const char *name, const NAD_EC1_Rec *ec1)
 {
     std::fprintf(f, "#NAD\n");
     std::fprintf(f, "%s\n", name ? name : "");
@@ -101,7 +101,7 @@ struct Entry_Job {
     const NAD_EC1_Rec *ec1;
 };
 
-int Write_Job(FILE *f, const void *data)
+[[nodiscard]] int Write_Job(FILE *f, const void *data)
 {
     const auto *job = static_cast<const Entry_Job *>(data);
     if (!job->old_contents.empty()) std::fwrite(job->old_contents.data(), 1, job->old_contents.size(), f);

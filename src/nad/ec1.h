@@ -37,4 +37,7 @@ int NAD_EC1_Placeholder(void);
 void NAD_EC1_Read_Values(FILE *stream, NAD_EC1_Rec *ec1);
 void NAD_EC1_Read_Value_File(const char *path, const char *name, NAD_EC1_Rec *ec1);
 void NAD_EC1_Init(NAD_EC1_Rec *ec1);
-int NAD_EC1_Select_Table_Set(int user, const char *name, NAD_EC1_Rec *ec1);
+// The table values of the annex name from the user's value file (user != 0)
+// or the shipped one: 1 done (the values as far as the file gives them), 0
+// when an argument or the environment variable is missing.
+[[nodiscard]] int NAD_EC1_Select_Table_Set(int user, const char *name, NAD_EC1_Rec *ec1);

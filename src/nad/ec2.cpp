@@ -218,7 +218,7 @@ void Set_Other_Standard(NAD_EC2_Rec *r)
 // Reads one word as fscanf's "%63s" reads it into word (64 bytes): white
 // space, then up to 63 characters before the next white space, which stays
 // in the stream. False at the end of the stream.
-bool Read_Word(FILE *f, char *word)
+[[nodiscard]] bool Read_Word(FILE *f, char *word)
 {
     int c;
     do c = std::getc(f);
@@ -240,7 +240,7 @@ bool Read_Word(FILE *f, char *word)
 }
 
 // Reads a block as far as it goes; false at the first item that does not read.
-bool Read_Block(FILE *f, NAD_EC2_Rec *r, int *version_out)
+[[nodiscard]] bool Read_Block(FILE *f, NAD_EC2_Rec *r, int *version_out)
 {
     auto ii = [f](int *a, int *b) { return Util_Read_Fields(f, a, b) == 2; };
     auto id = [f](int *a, double *b) { return Util_Read_Fields(f, a, b) == 2; };
@@ -598,9 +598,9 @@ void NAD_EC2_Write(FILE *f, const NAD_EC2_Rec *r)
     std::fprintf(f, " %lf\n", r->theta_0_den);
 }
 
-void NAD_EC2_Read(FILE *stream, NAD_EC2_Rec *rec)
+int NAD_EC2_Read(FILE *stream, NAD_EC2_Rec *rec)
 {
-    if (!stream || !rec) return;
+    if (!stream || !rec) return 1;
     NAD_EC2_Init(rec);
     rec->version = 0;
     int v = 0;
@@ -608,12 +608,13 @@ void NAD_EC2_Read(FILE *stream, NAD_EC2_Rec *rec)
     Sanitize(rec);
     if (!ok) {
         rec->version = 0;
-        return;
+        return 1;
     }
     if (v != 0) rec->version = v;
     // Without repair the check only sets the fire factors of the German rules:
     // out-of-range switches stay as read, and every value but 1 counts as 2.
     (void)NAD_EC2_Check(rec, 0);
+    return 0;
 }
 
 void NAD_EC2_Set_Rules_Flag(NAD_EC2_Rec *rec, int de_rules)

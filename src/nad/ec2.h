@@ -118,7 +118,9 @@ void NAD_EC2_Init(NAD_EC2_Rec *rec);
 void NAD_EC2_Init_For_Standard(int standard, NAD_EC2_Rec *rec);
 void NAD_EC2_Init_DE(NAD_EC2_Rec *rec);
 void NAD_EC2_Write(FILE *stream, const NAD_EC2_Rec *rec);
-void NAD_EC2_Read(FILE *stream, NAD_EC2_Rec *rec);
+// 0 when the block was read whole, 1 when it was not (also for a refused
+// newer block); what was not read keeps the recommended value.
+[[nodiscard]] int NAD_EC2_Read(FILE *stream, NAD_EC2_Rec *rec);
 void NAD_EC2_Set_Rules_Flag(NAD_EC2_Rec *rec, int de_rules);
 // The number of switches out of range (0: none); with repair they get their
 // repair values.

@@ -47,9 +47,9 @@ void Sanitize_EC3_8(NAD_EC3_8_Rec *r)
 bool Differ(double a, double b) { return std::fabs(a - b) > 0.0001; }
 
 // Reads one partial factor; false when the block ends.
-bool Read_Double(FILE *file, double *value) { return NAD_Read_Factor(file, value); }
+[[nodiscard]] bool Read_Double(FILE *file, double *value) { return NAD_Read_Factor(file, value); }
 
-int Read_EC3_1_Body(FILE *file, NAD_EC3_1_Rec *r)
+[[nodiscard]] int Read_EC3_1_Body(FILE *file, NAD_EC3_1_Rec *r)
 {
     int v = 0;
     if (Util_Read_Int(file, &v) != 0) return 1;
@@ -77,7 +77,7 @@ int Read_EC3_1_Body(FILE *file, NAD_EC3_1_Rec *r)
     return n == 0 && std::feof(file) ? 1 : 0;
 }
 
-int Read_EC3_8_Body(FILE *file, NAD_EC3_8_Rec *r)
+[[nodiscard]] int Read_EC3_8_Body(FILE *file, NAD_EC3_8_Rec *r)
 {
     int v = 0;
     if (Util_Read_Int(file, &v) != 0) return 1;

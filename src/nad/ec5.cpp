@@ -13,7 +13,7 @@ const double kmod_default[5][3] = {
     {0.60, 0.60, 0.50}, {0.70, 0.70, 0.55}, {0.80, 0.80, 0.65}, {0.90, 0.90, 0.70}, {1.10, 1.10, 0.90}};
 
 // fscanf helpers: false once a read fails; the slot keeps its value then.
-bool Int(FILE *f, int *slot)
+[[nodiscard]] bool Int(FILE *f, int *slot)
 {
     int v = 0;
     if (Util_Read_Int(f, &v) != 0) return false;
@@ -21,7 +21,7 @@ bool Int(FILE *f, int *slot)
     return true;
 }
 
-bool Dbl(FILE *f, double *slot)
+[[nodiscard]] bool Dbl(FILE *f, double *slot)
 {
     double v = 0;
     if (Util_Read_Fields(f, &v) != 1) return false;
@@ -30,10 +30,10 @@ bool Dbl(FILE *f, double *slot)
 }
 
 // A partial factor: a refused one keeps its recommended value (NAD_Read_Factor).
-bool Fac(FILE *f, double *slot) { return NAD_Read_Factor(f, slot); }
+[[nodiscard]] bool Fac(FILE *f, double *slot) { return NAD_Read_Factor(f, slot); }
 
 // Reads the block after its version and flag; false at the first failed read.
-bool Read_Versioned(FILE *f, NAD_EC5_Rec *r, int v)
+[[nodiscard]] bool Read_Versioned(FILE *f, NAD_EC5_Rec *r, int v)
 {
     int skip_i = 0;
     double skip_d = 0;
@@ -235,19 +235,19 @@ int NAD_EC5_Write(FILE *file, const NAD_EC5_Rec *r)
 
 int NAD_EC5_Read(FILE *file, NAD_EC5_Rec *rec, int in_nad_file)
 {
-    if (!rec) return 0;
+    if (!rec) return 1;
     rec->version = 0;
-    if (!file) return 0;
+    if (!file) return 1;
     NAD_EC5_Init(rec);
-    if (!in_nad_file && NAD_Find_Keyword_Line(file, " EC5 Parameter", "#NAD", nullptr) != 1) return 0;
+    if (!in_nad_file && NAD_Find_Keyword_Line(file, " EC5 Parameter", "#NAD", nullptr) != 1) return 1;
     int v = 0;
-    if (!Int(file, &v)) return 0;
-    if (!NAD_Block_Version_Ok(v, NAD_EC5_BLOCK_VERSION)) return 0;
+    if (!Int(file, &v)) return 1;
+    if (!NAD_Block_Version_Ok(v, NAD_EC5_BLOCK_VERSION)) return 1;
     rec->version = v;
-    if (!Int(file, &rec->rules_flag)) return 0;
+    if (!Int(file, &rec->rules_flag)) return 1;
     bool ok = Read_Versioned(file, rec, v);
     Sanitize(rec);
-    return ok ? 1 : 0;
+    return ok ? 0 : 1;
 }
 
 void NAD_EC5_Set_Rules_Flag(NAD_EC5_Rec *rec, int flag)

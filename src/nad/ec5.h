@@ -52,8 +52,8 @@ struct NAD_EC5_Rec {
 
 NAD_EC5_Rec *NAD_EC5_Init(NAD_EC5_Rec *rec);
 // The writer gives the result of its last write (negative when one failed,
-// where it stops), 0 for a null file; the reader 1 when the block was read
-// whole, else 0 (also for a refused newer block).
+// where it stops), 0 for a null file; the reader 0 when the block was read
+// whole, 1 when it was not (also for a refused newer block).
 [[nodiscard]] int NAD_EC5_Write(FILE *file, const NAD_EC5_Rec *rec);
 [[nodiscard]] int NAD_EC5_Read(FILE *file, NAD_EC5_Rec *rec, int in_nad_file);
 void NAD_EC5_Set_Rules_Flag(NAD_EC5_Rec *rec, int flag);

@@ -54,13 +54,13 @@ int NAD_EC6_Write(FILE *file, const NAD_EC6_Rec *rec)
 // for what it lacks: a masonry factor of 0 would make every resistance infinite.
 int NAD_EC6_Read(FILE *file, NAD_EC6_Rec *rec)
 {
-    if (!file || !rec) return 0;
+    if (!file || !rec) return 1;
     NAD_EC6_Init(rec);
     int version = 0;
     int flag = 0;
-    if (Util_Read_Int(file, &version) != 0) return 0;
-    if (Util_Read_Int(file, &flag) != 0) return 0;
-    if (!NAD_Block_Version_Ok(version, NAD_EC6_BLOCK_VERSION)) return 0;
+    if (Util_Read_Int(file, &version) != 0) return 1;
+    if (Util_Read_Int(file, &flag) != 0) return 1;
+    if (!NAD_Block_Version_Ok(version, NAD_EC6_BLOCK_VERSION)) return 1;
     rec->rules_flag = flag;
     if (version > 0) {
         double *slots[4] = {&rec->gm_persistent, &rec->gm_accidental, &rec->gm_seismic, &rec->gm_sls};
@@ -74,7 +74,7 @@ int NAD_EC6_Read(FILE *file, NAD_EC6_Rec *rec)
     rec->gm_accidental = NAD_Valid_Resistance_Factor(rec->gm_accidental, d.gm_accidental);
     rec->gm_seismic = NAD_Valid_Resistance_Factor(rec->gm_seismic, d.gm_seismic);
     rec->gm_sls = NAD_Valid_Resistance_Factor(rec->gm_sls, d.gm_sls);
-    return 1;
+    return 0;
 }
 
 int NAD_EC6_Compare(const NAD_EC6_Rec *a, const NAD_EC6_Rec *b)

@@ -18,7 +18,7 @@ NAD_EC6_Rec *NAD_EC6_Init(NAD_EC6_Rec *rec);
 NAD_EC6_Rec *NAD_EC6_Init_DE(NAD_EC6_Rec *rec);
 void NAD_EC6_Set_Rules_Flag(NAD_EC6_Rec *rec, int flag);
 // Writer and reader as those of the timber section: the result of the last
-// write; 1 when the block was read, else 0.
+// write; 0 when the block was read, 1 when it was not.
 [[nodiscard]] int NAD_EC6_Write(FILE *file, const NAD_EC6_Rec *rec);
 [[nodiscard]] int NAD_EC6_Read(FILE *file, NAD_EC6_Rec *rec);
 int NAD_EC6_Compare(const NAD_EC6_Rec *a, const NAD_EC6_Rec *b); // 1 equal

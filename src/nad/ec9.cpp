@@ -21,33 +21,33 @@ double *Factor(NAD_EC9_Rec *rec, int i)
     return f[i];
 }
 
-int Read_Body(FILE *file, NAD_EC9_Rec *rec)
+[[nodiscard]] int Read_Body(FILE *file, NAD_EC9_Rec *rec)
 {
     int v = 0;
-    if (Util_Read_Int(file, &v) != 0) return 0;
-    if (Util_Read_Int(file, &rec->rules_flag) != 0) return 0;
-    if (!NAD_Block_Version_Ok(v, NAD_EC9_BLOCK_VERSION)) return 0;
+    if (Util_Read_Int(file, &v) != 0) return 1;
+    if (Util_Read_Int(file, &rec->rules_flag) != 0) return 1;
+    if (!NAD_Block_Version_Ok(v, NAD_EC9_BLOCK_VERSION)) return 1;
     rec->version = v;
-    if (v <= 0) return 1;
+    if (v <= 0) return 0;
     // Partial factors: a refused one keeps its recommended value and the block goes on.
     auto rd = [file](double *slot) { return NAD_Read_Factor(file, slot); };
     if (v < 4) {
-        if (!rd(&rec->gm0_section)) return 0;
-        if (!rd(&rec->gm2_tension_fracture)) return 0;
+        if (!rd(&rec->gm0_section)) return 1;
+        if (!rd(&rec->gm2_tension_fracture)) return 1;
         rec->gm1_instability = rec->gm0_section;
     } else {
-        if (!rd(&rec->gm0_section) || !rd(&rec->gm1_instability) || !rd(&rec->gm2_tension_fracture)) return 0;
+        if (!rd(&rec->gm0_section) || !rd(&rec->gm1_instability) || !rd(&rec->gm2_tension_fracture)) return 1;
     }
-    if (!rd(&rec->gm_pins)) return 0;
+    if (!rd(&rec->gm_pins)) return 1;
     if (v >= 2) {
         if (!rd(&rec->gm_welds) || !rd(&rec->gm_slip_sls) || !rd(&rec->gm_slip_uls) || !rd(&rec->gm_bonded) ||
             !rd(&rec->gm_pins_sls))
-            return 0;
+            return 1;
     }
     if (v >= 3) {
-        if (Util_Read_Fields(file, &rec->c_eq_6_15) != 1) return 0;
+        if (Util_Read_Fields(file, &rec->c_eq_6_15) != 1) return 1;
     }
-    return 1;
+    return 0;
 }
 
 } // namespace
@@ -96,7 +96,7 @@ int NAD_EC9_Write(FILE *file, const NAD_EC9_Rec *rec)
 
 int NAD_EC9_Read(FILE *file, NAD_EC9_Rec *rec)
 {
-    if (!file || !rec) return 0;
+    if (!file || !rec) return 1;
     NAD_EC9_Init(rec);
     int result = Read_Body(file, rec);
     // A factor of 0 or garbage would divide every aluminium resistance by

@@ -25,7 +25,7 @@ NAD_EC9_Rec *NAD_EC9_Init(NAD_EC9_Rec *rec);
 NAD_EC9_Rec *NAD_EC9_Init_DE(NAD_EC9_Rec *rec);
 void NAD_EC9_Set_Rules_Flag(NAD_EC9_Rec *rec, int flag);
 // Writer and reader as those of the timber section: the result of the last
-// write; 1 when the block was read whole, else 0.
+// write; 0 when the block was read whole, 1 when it was not.
 [[nodiscard]] int NAD_EC9_Write(FILE *file, const NAD_EC9_Rec *rec);
 [[nodiscard]] int NAD_EC9_Read(FILE *file, NAD_EC9_Rec *rec);
 int NAD_EC9_Compare(const NAD_EC9_Rec *a, const NAD_EC9_Rec *b); // 1 equal

@@ -52,7 +52,7 @@ void Read_Entry_Blocks(FILE *file, NAD_Legacy_Rec *node)
     NAD_EC5_Init(&node->ec5);
     // The list only serves to find the annex of an old data file again: a
     // block that cannot be read whole keeps the recommended values.
-    NAD_EC2_Read(file, &node->ec2);
+    (void)NAD_EC2_Read(file, &node->ec2);
     (void)NAD_EC3_Read(file, &node->ec3, 0);
     (void)NAD_EC5_Read(file, &node->ec5, 0);
     // Any other word is left in the stream: it may be the "#NAD" of the next entry.

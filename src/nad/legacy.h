@@ -55,4 +55,4 @@ void NAD_Legacy_Free_List(void);
 
 void NAD_Startup(int unused = 0);
 int NAD_Legacy_Placeholder(void);
-int NAD_Menu_Select(void);
+[[nodiscard]] int NAD_Menu_Select(void); // NAD_Run_Selection_Dialog

@@ -28,7 +28,7 @@ std::string User_File_Path(const char *dram, int number)
     return path;
 }
 
-int Write_Set(FILE *file, const void *data)
+[[nodiscard]] int Write_Set(FILE *file, const void *data)
 {
     return NAD_File_Write(file, static_cast<const NAD_Set_Rec *>(data));
 }
@@ -43,7 +43,7 @@ int Write_Set(FILE *file, const void *data)
     return stat(mapped, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool Make_Folder(const char *path)
+[[nodiscard]] bool Make_Folder(const char *path)
 {
     char mapped[KIV_PATH_MAX];
     if (!KIVMapPath(path, mapped, sizeof mapped)) return false;
@@ -95,7 +95,7 @@ struct Section_Index {
 
 // False when the stream is no file in memory or its text holds a zero byte,
 // which the keyword search reads otherwise.
-bool Index_Sections(FILE *file, Section_Index &index)
+[[nodiscard]] bool Index_Sections(FILE *file, Section_Index &index)
 {
     size_t size;
     if (!Util_Memory_Text(file, &index.text, &size) || std::memchr(index.text, '\0', size)) return false;
@@ -117,7 +117,7 @@ bool Index_Sections(FILE *file, Section_Index &index)
 // Places the stream after the keyword line of section k; false when the file
 // has none. As NAD_Find_Keyword leaves the stream: a keyword line without
 // line feed ends the file, and the stream has read to its end.
-bool Seek_Section(FILE *file, const Section_Index &index, int k)
+[[nodiscard]] bool Seek_Section(FILE *file, const Section_Index &index, int k)
 {
     if (!index.text) return NAD_Find_Keyword(file, section_keywords[k], nullptr) != 0;
     if (index.next[k] < 0) return false;
@@ -150,20 +150,17 @@ int NAD_File_Read(FILE *file, NAD_Set_Rec *set)
     // A file in memory is searched for its sections once.
     Section_Index index;
     if (!Index_Sections(file, index)) index.text = nullptr;
-    auto section = [&](int k, auto read_whole) {
+    auto section = [&](int k, auto read) {
         if (!Seek_Section(file, index, k)) return;
         const int newer = NAD_Newer_Blocks_Pending();
-        if (!read_whole() && NAD_Newer_Blocks_Pending() == newer) set->fallback = NAD_FALLBACK_FACTORS;
+        if (read() != 0 && NAD_Newer_Blocks_Pending() == newer) set->fallback = NAD_FALLBACK_FACTORS;
     };
-    section(0, [&] { return NAD_EC0_Read(file, &set->ec0, 1) == 1; });
-    section(1, [&] {
-        NAD_EC2_Read(file, &set->ec2);
-        return true;
-    });
-    section(2, [&] { return NAD_EC3_Read(file, &set->ec3, 1) == 0; });
-    section(3, [&] { return NAD_EC5_Read(file, &set->ec5, 1) == 1; });
-    section(4, [&] { return NAD_EC6_Read(file, &set->ec6) == 1; });
-    section(5, [&] { return NAD_EC9_Read(file, &set->ec9) == 1; });
+    section(0, [&] { return NAD_EC0_Read(file, &set->ec0, 1); });
+    section(1, [&] { return NAD_EC2_Read(file, &set->ec2); });
+    section(2, [&] { return NAD_EC3_Read(file, &set->ec3, 1); });
+    section(3, [&] { return NAD_EC5_Read(file, &set->ec5, 1); });
+    section(4, [&] { return NAD_EC6_Read(file, &set->ec6); });
+    section(5, [&] { return NAD_EC9_Read(file, &set->ec9); });
     return 1;
 }
 
@@ -260,8 +257,9 @@ int NAD_File_Load(int number, const char *name, NAD_Set_Rec *set)
     }
     if (refused) set->fallback = NAD_FALLBACK_FACTORS;
     set->user_set = number > 0 ? 1 : 0;
-    // The load tables of EN 1991 take the standard entry when the annex has none.
-    NAD_EC1_Select_Table_Set(number, set->name, &set->ec1);
+    // The load tables of EN 1991 take the standard entry when the annex has none;
+    // without the environment variable they keep the values they had.
+    (void)NAD_EC1_Select_Table_Set(number, set->name, &set->ec1);
     NAD_EC1_Set_Rules(&set->ec1, set->de_rules);
     NAD_EC2_Set_Rules_Flag(&set->ec2, set->de_rules);
     NAD_EC3_Set_Rules_Flag(&set->ec3, set->de_rules);
@@ -325,7 +323,7 @@ namespace {
         // An old entry is taken over as far as its blocks can be read; the
         // rest keeps the recommended values. A failed write skips the entry:
         // the migration runs once, at start, with no one to tell.
-        NAD_EC2_Read(old, &set.ec2);
+        (void)NAD_EC2_Read(old, &set.ec2);
         (void)NAD_EC3_Read(old, &set.ec3, 0);
         (void)NAD_EC5_Read(old, &set.ec5, 0);
         (void)NAD_EC0_Read(old, &set.ec0, 0);

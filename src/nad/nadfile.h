@@ -36,4 +36,4 @@ void Safeguard_Proper_Version(void);
 // names of the regular files in <DRAM>\NADS when that folder was there and
 // could be listed; false otherwise (also in the run that creates it), names
 // then empty, and each file is to be looked for on its own.
-bool NAD_Safeguard_User_Folder(std::vector<std::string> &files);
+[[nodiscard]] bool NAD_Safeguard_User_Folder(std::vector<std::string> &files);

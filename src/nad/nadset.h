@@ -57,8 +57,8 @@ int NAD_Get_DE_Rules_Flag(void);
 const char *NAD_Get_Active_Name(void);
 const char *NAD_Get_Display_Name(void); // static buffer for user sets
 int NAD_Get_Active_Flag_Index(void);
-[[nodiscard]] int NAD_Activate(void); // 1 when the annex file was read
-int NAD_Select_EC1_Din1055(void);
+[[nodiscard]] int NAD_Activate(void);           // 1 when the annex file was read
+[[nodiscard]] int NAD_Select_EC1_Din1055(void); // as NAD_EC1_Select_Table_Set: 1 done
 
 // Replaces nad_active_name by a copy of name (null clears it).
 void NAD_Set_Active_Name(const char *name);

@@ -6,8 +6,9 @@
 struct Dlg_Centre;
 
 // The menu command: the dialog; OK keeps the row last clicked, cancel the
-// annex that was active before. Returns NAD_Activate's result.
-int NAD_Run_Selection_Dialog(void);
+// annex that was active before. Returns NAD_Activate's result (1 when the
+// annex file was read).
+[[nodiscard]] int NAD_Run_Selection_Dialog(void);
 // Fills the list form area (a row clicked since the last fill becomes the
 // active name first).
 void NAD_Draw_Selection_List(int area);

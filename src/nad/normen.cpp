@@ -71,7 +71,7 @@ struct Line {
 
 // The literature of a Eurocode: the standard and its German national annex;
 // false for a number that is no Eurocode.
-bool Eurocode_Entry(int n, std::vector<Line> &lines)
+[[nodiscard]] bool Eurocode_Entry(int n, std::vector<Line> &lines)
 {
     switch (n) {
     case 4:
@@ -198,7 +198,7 @@ bool Eurocode_Entry(int n, std::vector<Line> &lines)
 
 // The literature of a national standard or guideline; false for a number
 // that is none.
-bool National_Entry(int n, std::vector<Line> &lines)
+[[nodiscard]] bool National_Entry(int n, std::vector<Line> &lines)
 {
     switch (n) {
     case 0:

@@ -32,4 +32,4 @@ void NAD_Registry_Forget_Scan(void);
 // (nadwahl.h): 1 when the user asks to choose another annex.
 int NAD_Show_Missing_Annex_Warning(const char *requested, const char *active);
 // The menu command "choose the national annex" is NAD_Run_Selection_Dialog (nadwahl.h).
-int NAD_Menu_Select_2(void);
+[[nodiscard]] int NAD_Menu_Select_2(void); // NAD_Run_Selection_Dialog

@@ -19,7 +19,7 @@ using testutil::Text_Stream;
 Param_Values Make_Set(int n, int m, int k)
 {
     Param_Values v;
-    Param_Init_Values(&v);
+    EXPECT_EQ(Param_Init_Values(&v), 1);
     EXPECT_EQ(Param_Resize_Values(&v, n, m, k), 1);
     for (int i = 0; i < n; ++i) v.ints[i] = i * 10;
     for (int i = 0; i < m; ++i) v.doubles[i] = i + 0.5;
@@ -36,7 +36,7 @@ Param_Values Make_Set(int n, int m, int k)
 TEST(ParamHeader, WrittenAsOneLineAndReadBack)
 {
     Param_Header h;
-    Param_Init_Header(&h);
+    ASSERT_EQ(Param_Init_Header(&h), 1);
     ASSERT_EQ(Param_Set_Header(2, 1, 0, "KIVExportObject_Header", &h), 1);
     FILE *f = tmpfile();
     ASSERT_EQ(Param_Write_Header(f, &h), 1);
@@ -172,7 +172,7 @@ TEST(ParamValues, ResizeCopyClearAndGetters)
     EXPECT_STREQ(v.texts[0], "t0");
 
     Param_Values c;
-    Param_Init_Values(&c);
+    ASSERT_EQ(Param_Init_Values(&c), 1);
     ASSERT_EQ(Param_Copy_Values(&c, &v), 1);
     EXPECT_EQ(c.int_count, 4);
     EXPECT_NE(c.texts[0], v.texts[0]); // a copy
@@ -207,7 +207,7 @@ TEST(ParamValues, ResizeCopyClearAndGetters)
 TEST(ParamValues, SetValuesWithMaps)
 {
     Param_Values v;
-    Param_Init_Values(&v);
+    ASSERT_EQ(Param_Init_Values(&v), 1);
     const int ints[] = {5, 6, 7};
     const int src_map[] = {2, -1, 0};
     const int dst_map[] = {0, 3, 4};

@@ -46,7 +46,7 @@ TEST_F(PlotChartTest, InitialValuesAndWindow)
     out.clear();
     chart.x_direction = 3;
     chart.y_direction = 2;
-    Plot_Draw_Chart_Axes(out.stream, &chart);
+    ASSERT_EQ(Plot_Draw_Chart_Axes(out.stream, &chart), 1);
     EXPECT_EQ(Plot_Lines(out.text()).at(4), "4.500000 -0.500000 4.500000 -0.500000");
 }
 
@@ -66,7 +66,7 @@ TEST_F(PlotChartTest, TickLabelsFollowTheStep)
         chart.x_max = c.x_max;
         chart.x_step = c.step;
         std::strcpy(chart.x_label, "x");
-        Plot_Draw_Chart_Axes(out.stream, &chart);
+        ASSERT_EQ(Plot_Draw_Chart_Axes(out.stream, &chart), 1);
         Texts t = Plot_Texts_With_Prefix(out.text(), " 10 ");
         Texts want = {"x"};
         want.insert(want.end(), c.labels.begin(), c.labels.end());
@@ -80,7 +80,7 @@ TEST_F(PlotChartTest, TickLabelsFollowTheStep)
     chart.y_max = 10;
     chart.y_step = 5;
     chart.grid = 1;
-    Plot_Draw_Chart_Axes(out.stream, &chart);
+    ASSERT_EQ(Plot_Draw_Chart_Axes(out.stream, &chart), 1);
     Texts t = Plot_Texts_With_Prefix(out.text(), " 10 ");
     EXPECT_EQ(t, (Texts{"", "", "-5", "5"}));
     EXPECT_EQ(Plot_Count_Prefix(out.text(), " 1 "), 2 + 2 * 2);

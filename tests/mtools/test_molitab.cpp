@@ -143,7 +143,7 @@ TEST_F(OliTable, ReferenceColumnAndCallerSelection)
     numeric(1, "x", "m", 5, 1, x);
     numeric(2, "N", "kN", 6, 1, n);
     Oli_Table_Options o;
-    Oli_Init_Table_Options(&o, 5);
+    ASSERT_EQ(Oli_Init_Table_Options(&o, 5), 0);
     o.flags = 0x10;
     o.reference_column = 1;
     Oli_Write_Table(out.stream, 5, 3, cols, &o);

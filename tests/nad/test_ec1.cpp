@@ -92,7 +92,7 @@ TEST_F(Ec1, ValuesOfTheStandardEntryAndOfAnAnnex)
     EXPECT_EQ(ec1.table_option[0], 1);
 
     // An entry whose name line begins with the requested name is read.
-    NAD_EC1_Select_Table_Set(0, "Deutschland", &ec1);
+    ASSERT_EQ(NAD_EC1_Select_Table_Set(0, "Deutschland", &ec1), 1);
     EXPECT_EQ(ec1.table_set, 2);
     EXPECT_EQ(ec1.tables[0]->values[0], 1.0);
     EXPECT_EQ(ec1.tables[8]->loaded, 1);
@@ -128,7 +128,7 @@ TEST_F(Ec1, UserFileWrittenAndReadBackComparesEqual)
     NAD_EC1_Rec back{};
     Definitions(Block(1, 2, 2) + Block(5, 1, 1));
     NAD_EC1_Load_Tables(&back);
-    NAD_EC1_Select_Table_Set(1, "Alpenland", &back);
+    ASSERT_EQ(NAD_EC1_Select_Table_Set(1, "Alpenland", &back), 1);
     EXPECT_EQ(NAD_EC1_Compare(&ec1, &back), 0);
     back.tables[0]->values[1] = 1.2502;
     EXPECT_EQ(NAD_EC1_Compare(&ec1, &back), 1);

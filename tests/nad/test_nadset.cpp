@@ -342,6 +342,33 @@ TEST_F(Active_Set, SectionsInMemoryAreTheOnesTheKeywordSearchFinds)
     }
 }
 
+// The shipped annex files are read whole: the set names the annex. A file
+// whose section of any Eurocode ends after its first line keeps the
+// recommended values for the rest, and the set says so.
+TEST_F(Active_Set, ASectionCutShortMarksTheSet)
+{
+    auto read = [](const std::string &text) {
+        NAD_Set_Rec set{};
+        NAD_Reset_Set(&set);
+        EXPECT_EQ(Read_Text(NAD_File_Read, text, &set), 1);
+        return set.fallback;
+    };
+    for (const char *name : {"Deutschland", "Standard"})
+        EXPECT_EQ(read(Read_File(data + "/NAD/" + name + ".NAD")), NAD_FALLBACK_NONE) << name;
+
+    const std::string shipped = Read_File(data + "/NAD/Deutschland.NAD");
+    for (const char *keyword : {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"}) {
+        // The keyword line and the first line of the section stay.
+        const size_t from = shipped.find(std::string("\n") + keyword + "\n");
+        ASSERT_NE(from, std::string::npos) << keyword;
+        const size_t first_end = shipped.find('\n', shipped.find('\n', from + 1) + 1);
+        const size_t next = shipped.find("\n#", from + 1);
+        const std::string cut =
+            shipped.substr(0, first_end + 1) + (next == std::string::npos ? "" : shipped.substr(next));
+        EXPECT_EQ(read(cut), NAD_FALLBACK_FACTORS) << keyword;
+    }
+}
+
 TEST_F(Active_Set, FileReaderEdgeCases)
 {
     NAD_Set_Rec set{};

@@ -49,12 +49,12 @@ std::string EC2_Block_Of_Version(const NAD_EC2_Rec &r, int v)
     return out;
 }
 
-NAD_EC2_Rec Read_EC2(const std::string &text)
+// The record read from text; the reader's result in *status when asked for.
+NAD_EC2_Rec Read_EC2(const std::string &text, int *status = nullptr)
 {
     NAD_EC2_Rec r;
-    FILE *f = Text_Stream(text);
-    NAD_EC2_Read(f, &r);
-    std::fclose(f);
+    const int result = Read_Text(NAD_EC2_Read, text, &r);
+    if (status) *status = result;
     return r;
 }
 
@@ -70,7 +70,10 @@ TEST(Ec2, WriteAndReadBackCompareEqual)
     r.gamma_c[3] = 1.3;
     r.k_slender[4] = 0.5;
     r.sw_lambda_lim = 1;
-    NAD_EC2_Rec back = Read_EC2(Block_Of([](FILE *f, const NAD_EC2_Rec *x) { NAD_EC2_Write(f, x); }, &r));
+    int status = -1;
+    NAD_EC2_Rec back =
+        Read_EC2(Block_Of([](FILE *f, const NAD_EC2_Rec *x) { NAD_EC2_Write(f, x); }, &r), &status);
+    EXPECT_EQ(status, 0);
     EXPECT_EQ(back.version, 18);
     EXPECT_EQ(NAD_EC2_Compare(&r, &back), 0);
     EXPECT_EQ(back.gamma_c[3], 1.3);
@@ -164,7 +167,9 @@ TEST(Ec2, VersionZeroComparesEqualToAnything)
 
 TEST(Ec2, BrokenBlockKeepsTheResetValuesAndNoZeroFactor)
 {
-    NAD_EC2_Rec r = Read_EC2(" 2 2 2 2 2 2 2 2 2 1.0 0 0 1.0 1.0\n 0.26 0.08 1 1.2 0.44 1.25 0.54");
+    int status = 0;
+    NAD_EC2_Rec r = Read_EC2(" 2 2 2 2 2 2 2 2 2 1.0 0 0 1.0 1.0\n 0.26 0.08 1 1.2 0.44 1.25 0.54", &status);
+    EXPECT_NE(status, 0);
     EXPECT_EQ(r.version, 0);
     EXPECT_EQ(r.redis_k[2], 0.54);
     EXPECT_EQ(r.redis_k[3], 1.25); // not read: the reset value
@@ -525,4 +530,70 @@ TEST(Ec5, LegacyEntryWithoutItsLineGivesTheDefaults)
     (void)Read_Text(NAD_EC5_Read, "#NAD\n EC5 Parameter\n 17\n 1\n", &r, 0);
     EXPECT_EQ(r.rules_flag, 0);
     EXPECT_EQ(r.gm_solid, 1.3);
+}
+
+// ---------------------------------------------------------------------------
+// All section readers
+
+// Every reader gives 0 for a block it read whole and non-zero for one that
+// ends after its first line: the file reader marks the set by this result.
+TEST(Sections, ReadersGiveZeroOnlyForAWholeBlock)
+{
+    struct Case {
+        const char *name;
+        std::string whole;
+        int (*read)(const std::string &text);
+    } cases[] = {
+        {"EC0", testutil::Written([](FILE *f) {
+             NAD_EC0_Rec r;
+             NAD_EC0_Init(&r);
+             NAD_EC0_Write(f, &r);
+         }),
+         [](const std::string &text) {
+             NAD_EC0_Rec r;
+             NAD_EC0_Init(&r);
+             return Read_Text(NAD_EC0_Read, text, &r, 1);
+         }},
+        {"EC2", testutil::Written([](FILE *f) {
+             NAD_EC2_Rec r;
+             NAD_EC2_Init(&r);
+             NAD_EC2_Write(f, &r);
+         }),
+         [](const std::string &text) {
+             NAD_EC2_Rec r;
+             return Read_Text(NAD_EC2_Read, text, &r);
+         }},
+        {"EC5", testutil::Written([](FILE *f) {
+             NAD_EC5_Rec r;
+             NAD_EC5_Init(&r);
+             (void)NAD_EC5_Write(f, &r);
+         }),
+         [](const std::string &text) {
+             NAD_EC5_Rec r;
+             return Read_Text(NAD_EC5_Read, text, &r, 1);
+         }},
+        {"EC6", testutil::Written([](FILE *f) {
+             NAD_EC6_Rec r;
+             NAD_EC6_Init_DE(&r);
+             (void)NAD_EC6_Write(f, &r);
+         }),
+         [](const std::string &text) {
+             NAD_EC6_Rec r;
+             return Read_Text(NAD_EC6_Read, text, &r);
+         }},
+        {"EC9", testutil::Written([](FILE *f) {
+             NAD_EC9_Rec r;
+             NAD_EC9_Init_DE(&r);
+             (void)NAD_EC9_Write(f, &r);
+         }),
+         [](const std::string &text) {
+             NAD_EC9_Rec r;
+             return Read_Text(NAD_EC9_Read, text, &r);
+         }},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.read(c.whole), 0) << c.name;
+        EXPECT_NE(c.read(c.whole.substr(0, c.whole.find('\n') + 1)), 0) << c.name;
+        EXPECT_NE(c.read(""), 0) << c.name;
+    }
 }

@@ -373,7 +373,7 @@ void Doc_Init_Table_Colours(void)
     if (!getOLITableColours(colours)) return;
     colours[0] = colours[1] = Nearest_Color_Index(240, 240, 240);
     colours[4] = BUTTON_CI;
-    setOLITableColours(colours);
+    (void)setOLITableColours(colours); // fails only for a null array
 }
 
 int Doc_Show_Error_List(FILE *stream)
@@ -478,7 +478,9 @@ const char *Util_Split_Drive_Dir(const char *path)
     char full[UTIL_MAX_PATH + 1];
     if (!Util_Full_Path(full, path, sizeof full)) return result;
     char drive[UTIL_MAX_DRIVE], dir[UTIL_MAX_DIR];
-    Util_Split_Path(full, drive, dir, nullptr, nullptr);
+    // A folder part too long for its buffer would give a cut path: none, as
+    // for a path that has no full form.
+    if (Util_Split_Path(full, drive, dir, nullptr, nullptr)) return result;
     std::snprintf(result, sizeof result, "%s%s", drive, dir);
     return result;
 }

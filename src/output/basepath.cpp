@@ -25,7 +25,7 @@ Util_Base_Path_Rec base_path = {{0}, 0, {0}};
 namespace {
 
 // Copies src into dst of size n (n > 0), cut to n - 1 characters; true when it fitted.
-bool Copy_Cut(const char *src, char *dst, size_t n)
+[[nodiscard]] bool Copy_Cut(const char *src, char *dst, size_t n)
 {
     size_t len = strlen(src);
     bool fits = len < n;
@@ -234,7 +234,7 @@ FILE *Memory_Stream(Memory_File *m)
 // end of the file: a file grown before it would have filled the room, and one
 // that grows after it is read as it stood, as by any later read. Only then is
 // the read that would give nothing left out.
-bool Read_All(int fd, const struct stat &st, Memory_Text &text)
+[[nodiscard]] bool Read_All(int fd, const struct stat &st, Memory_Text &text)
 {
     const size_t known = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
     size_t capacity = (known > 0 ? known : 65536) + 1;
@@ -476,7 +476,7 @@ FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec)
 
 namespace {
 
-int Commit_Atomic(Util_Atomic_Rec *rec, bool sync_folder)
+[[nodiscard]] int Commit_Atomic(Util_Atomic_Rec *rec, bool sync_folder)
 {
     if (!rec || !rec->stream) return 1;
     FILE *f = rec->stream;
@@ -803,7 +803,7 @@ namespace {
 // are taken as parse (text, end, value) reads one after the other; 0 only
 // when no line could be read.
 template <typename T, typename Parse>
-int Read_Number_Line(FILE *stream, T *values, int n, Parse parse)
+[[nodiscard]] int Read_Number_Line(FILE *stream, T *values, int n, Parse parse)
 {
     if (!values) return 0;
     for (int i = 0; i < n; ++i) values[i] = T{};

@@ -147,7 +147,7 @@ constexpr int UTIL_MAX_DRIVE = 3;
 constexpr int UTIL_MAX_DIR = 256;
 constexpr int UTIL_MAX_FNAME = 256;
 constexpr int UTIL_MAX_EXT = 256;
-int Util_Split_Path(const char *path, char *drive, char *dir, char *fname, char *ext);
+[[nodiscard]] int Util_Split_Path(const char *path, char *drive, char *dir, char *fname, char *ext);
 
 // ---------------------------------------------------------------------------
 // Temporary files in the desktop's "TEMP" folder, prefix "KIV".

@@ -116,7 +116,7 @@ void Take_Digit(Decimal_Digits &d, int digit)
 // The double nearest to integer * 10^power when one exact operation gives it
 // (the integer and the power of ten both exact doubles: one division or
 // multiplication rounds once, to nearest, as strtod rounds); false otherwise.
-bool Exact_Double(uint64_t integer, int power, double &v)
+[[nodiscard]] bool Exact_Double(uint64_t integer, int power, double &v)
 {
     if (integer > (1ull << 53) || power < -22 || power > 22) return false;
     const double m = static_cast<double>(integer);
@@ -133,7 +133,7 @@ namespace {
 // below 10^19 (leading zeros add nothing), and the value is that integer
 // scaled by one exact operation. False for any other text, which is left to
 // the full reader below.
-bool Parse_Plain(const char *p, const char **end, double *value)
+[[nodiscard]] bool Parse_Plain(const char *p, const char **end, double *value)
 {
     const bool negative = *p == '-';
     if (*p == '+' || *p == '-') p++;
@@ -213,7 +213,7 @@ namespace {
 
 // Util_Read_Finite after the null checks: the token gathered character by
 // character, then parsed as a text.
-int Read_Finite_Token(FILE *stream, double *value)
+[[nodiscard]] int Read_Finite_Token(FILE *stream, double *value)
 {
     int c;
     do c = getc_unlocked(stream);

@@ -106,4 +106,4 @@ int Util_Skip_Line(FILE *stream);
 [[nodiscard]] int Util_Seek_Keyword_Line(FILE *stream, const char *keyword, int from_start);
 // As clearerr and then fseek(stream, offset, SEEK_SET): the end-of-file mark
 // of a stream read to its end is cleared. 0 done.
-int Util_Seek_Read_Stream(FILE *stream, long offset);
+[[nodiscard]] int Util_Seek_Read_Stream(FILE *stream, long offset);

@@ -83,7 +83,7 @@ double Nachweis_Print_Check(FILE *out, const Nachweis_Line_Rec &line, double e, 
 // ("Fehler: <name> < 0", red), one below 0.001 leaves the check not done
 // ("<name> = 0 ê Nachweis wird nicht geführt", violet).
 enum { NACHWEIS_RESISTANCE_OK = 0, NACHWEIS_RESISTANCE_NEGATIVE = 1, NACHWEIS_RESISTANCE_ZERO = 2 };
-int Nachweis_Guard_Resistance(FILE *out, const char *r_name, double r);
+[[nodiscard]] int Nachweis_Guard_Resistance(FILE *out, const char *r_name, double r);
 
 // The verdict of a case after 0.3 cm of space: "Tragfähigkeit nicht
 // gewährleistet !!" when it fails, "Nachweis erbracht" when it passes and

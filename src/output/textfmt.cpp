@@ -191,7 +191,7 @@ int General(Sink &out, const Conversion &c, double value)
 
 // Parses the conversion at percent (its '%'); a width or a precision of '*'
 // is only marked (Take_Stars reads it). False at a format that ends inside it.
-bool Parse(const char *percent, Conversion &c)
+[[nodiscard]] bool Parse(const char *percent, Conversion &c)
 {
     const char *s = percent + 1;
     c.left = c.other_flags = false;

@@ -12,7 +12,7 @@ namespace {
 
 // The text as UTF-8 in out; false when the memory for it ran out (the
 // message of a program out of memory is written as it stands then).
-bool Convert(const char *text, std::string &out)
+[[nodiscard]] bool Convert(const char *text, std::string &out)
 {
     try {
         out = Cp850_To_Utf8(text, text ? std::strlen(text) : 0);

@@ -97,7 +97,7 @@ bool Same_Folder(const Folder_Listing &l, const struct stat &st)
 // Reads the entries of the folder at path (following a link), with the
 // folder's identity and times from the same open descriptor. False when it
 // cannot be opened as a folder or read.
-bool Read_Folder(const std::string &path, Folder_Listing &listing)
+[[nodiscard]] bool Read_Folder(const std::string &path, Folder_Listing &listing)
 {
     const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
@@ -205,7 +205,8 @@ bool Plain_Folder(const std::string &folder)
 // would keep each one as it stands. A folder not resolved before is known by
 // its listing, which is then in listing (else listing is null): a folder
 // that can be listed is there, and the one look serves for the name too.
-bool Known_Folder(const std::string &folder, std::string &mapped, const Folder_Listing *&listing)
+[[nodiscard]] bool Known_Folder(const std::string &folder, std::string &mapped,
+                                const Folder_Listing *&listing)
 {
     listing = nullptr;
     if (!Plain_Folder(folder)) return false;
@@ -231,7 +232,7 @@ bool Known_Folder(const std::string &folder, std::string &mapped, const Folder_L
 // listing tells whether the name is there as written (an entry of that name
 // is what makes it so) or in another case, without a look at the name
 // itself. False when it cannot tell.
-bool Kept_Answer(const std::string &s, std::string &out, bool *absent = nullptr)
+[[nodiscard]] bool Kept_Answer(const std::string &s, std::string &out, bool *absent = nullptr)
 {
     const size_t last = s.rfind('/');
     if (s.empty() || s[0] != '/' || last == std::string::npos || last == 0 || last + 1 == s.size())
@@ -440,7 +441,7 @@ int KIVRemoveFile(const char *path)
 
 namespace {
 
-bool Write_All(int fd, const char *data, size_t n)
+[[nodiscard]] bool Write_All(int fd, const char *data, size_t n)
 {
     while (n > 0) {
         ssize_t w = write(fd, data, n);
@@ -454,7 +455,7 @@ bool Write_All(int fd, const char *data, size_t n)
     return true;
 }
 
-bool Copy_Contents(int in, int out)
+[[nodiscard]] bool Copy_Contents(int in, int out)
 {
     char buf[65536];
     for (;;) {
@@ -556,7 +557,7 @@ bool Pattern_Match(const std::string &pat, const char *name)
     return false;
 }
 
-bool Put_Name(const std::string &found, char *name, size_t size)
+[[nodiscard]] bool Put_Name(const std::string &found, char *name, size_t size)
 {
     if (!name || found.size() >= size) return false;
     memcpy(name, found.c_str(), found.size() + 1);
@@ -596,7 +597,8 @@ const Folder_Listing *Scanned_Folder(const std::string &folder, std::string &lis
 // The names in the folder of pattern that match its last part and are of
 // the kind asked for (folders or regular files), shorter than size, in byte
 // order; false when the folder cannot be read.
-bool Scan_Names(const char *pattern, size_t size, bool directories, std::vector<std::string> &names)
+[[nodiscard]] bool Scan_Names(const char *pattern, size_t size, bool directories,
+                              std::vector<std::string> &names)
 {
     std::string p(pattern);
     std::replace(p.begin(), p.end(), '\\', '/');
@@ -638,7 +640,7 @@ DOS_Find_Handle Find_First(const char *pattern, char *name, size_t size, bool di
             delete rec;
             return nullptr;
         }
-        Put_Name(rec->names[0], name, size);
+        (void)Put_Name(rec->names[0], name, size); // Scan_Names keeps only names that fit
         rec->next = 1;
         return rec;
     } catch (...) {

@@ -124,14 +124,14 @@ struct DOS_Find_Rec;
 typedef DOS_Find_Rec *DOS_Find_Handle;
 DOS_Find_Handle DOSFindFirstFile(const char *pattern, char *name, size_t size);
 DOS_Find_Handle DOSFindFirstDirectory(const char *pattern, char *name, size_t size);
-int DOSFindNext(DOS_Find_Handle handle, char *name, size_t size);
+[[nodiscard]] int DOSFindNext(DOS_Find_Handle handle, char *name, size_t size);
 void DOSFindClose(DOS_Find_Handle handle);
 // The regular files of a folder (mapped as every path; links followed), as
 // DOSFindFirstFile lists "folder\*", in byte order: 1 when the folder could be
 // read (the names may be none), 0 when it could not (not there, no folder, not
 // readable), names then empty. One look at the folder answers for every file
 // of it that a caller is about to look for.
-int KIVListFolderFiles(const char *folder, std::vector<std::string> &names);
+[[nodiscard]] int KIVListFolderFiles(const char *folder, std::vector<std::string> &names);
 
 // Close callback of the main window: the window back end calls it when the user
 // closes the window; 0x8000 from it means "end now".

@@ -101,7 +101,7 @@ std::vector<double> Numbers(const std::string &text)
 }
 
 // True when the line holds nothing but numbers (at least one).
-bool Numeric_Line(const std::string &line, std::vector<double> &values)
+[[nodiscard]] bool Numeric_Line(const std::string &line, std::vector<double> &values)
 {
     values = Numbers(line);
     if (values.empty()) return false;
@@ -318,7 +318,8 @@ struct Para_Settings {
 
 // Interprets a paragraph block (the lines between its flags line and "-1")
 // from line first on; true when the lines are used up exactly.
-bool Parse_Para_Block_From(const std::vector<std::string> &b, size_t first, unsigned flags, Para_Settings &p)
+[[nodiscard]] bool Parse_Para_Block_From(const std::vector<std::string> &b, size_t first, unsigned flags,
+                                         Para_Settings &p)
 {
     size_t k = first;
     auto next = [&](std::vector<double> &v) {
@@ -746,7 +747,8 @@ struct Parser {
 // lowest point the overlay reaches below the graphic's end (cm, down
 // positive). Not such an overlay, or one whose height is not known (a nested
 // overlay, a table that cannot be laid out): no result.
-bool Raised_Overlay(Render_Doc_Rec &doc, size_t begin, size_t end, const Render_Block_Rec &g, double *bottom)
+[[nodiscard]] bool Raised_Overlay(Render_Doc_Rec &doc, size_t begin, size_t end, const Render_Block_Rec &g,
+                                  double *bottom)
 {
     Render_Block_Rec *first = nullptr;
     for (size_t k = begin + 1; k < end && !first; k++)
@@ -873,7 +875,7 @@ void Frame_Texts(Render_Doc_Rec &doc)
     }
 }
 
-bool Read_All(FILE *in, std::string &data)
+[[nodiscard]] bool Read_All(FILE *in, std::string &data)
 {
     char buffer[65536];
     size_t n;
@@ -2300,8 +2302,8 @@ cairo_status_t Pdf_Write(void *closure, const unsigned char *data, unsigned int 
 
 // Lays the document out on PDF pages and writes them to out, or to nowhere
 // for a null out; places, when given, takes where each block went.
-int Pdf_Run(FILE *out, const Render_Doc_Rec *doc, std::vector<Render_Place_Rec> *places, int page_count,
-            int *pages)
+[[nodiscard]] int Pdf_Run(FILE *out, const Render_Doc_Rec *doc, std::vector<Render_Place_Rec> *places,
+                          int page_count, int *pages)
 {
     Pdf_Sink sink{out, true};
     cairo_surface_t *surface = cairo_pdf_surface_create_for_stream(Pdf_Write, &sink, PDF_PAGE_W, PDF_PAGE_H);

@@ -43,7 +43,7 @@ struct Record {
     std::string rest;
 };
 
-bool Parse_Record(const std::string &line, Record &r)
+[[nodiscard]] bool Parse_Record(const std::string &line, Record &r)
 {
     const char *s = line.c_str();
     while (*s == ' ' || *s == '\t') s++;
@@ -123,7 +123,7 @@ uint32_t Le16(const unsigned char *p) { return uint32_t(p[0]) | (uint32_t(p[1]) 
 
 // The format of picture bytes and their size in pixels; false when the bytes
 // are none of PNG, BMP and JPEG or their size cannot be read.
-bool Picture_Format(const std::vector<unsigned char> &b, std::string &mime, int &w, int &h)
+[[nodiscard]] bool Picture_Format(const std::vector<unsigned char> &b, std::string &mime, int &w, int &h)
 {
     size_t n = b.size();
     long pw = 0, ph = 0;
@@ -172,7 +172,8 @@ bool Picture_Format(const std::vector<unsigned char> &b, std::string &mime, int 
 
 // Reads the hex bytes of an embedded picture: from a line beginning with "{"
 // up to "}". Moves k behind the lines used; false when they are broken.
-bool Picture_Bytes(const std::vector<std::string> &records, size_t &k, std::vector<unsigned char> &out)
+[[nodiscard]] bool Picture_Bytes(const std::vector<std::string> &records, size_t &k,
+                                 std::vector<unsigned char> &out)
 {
     if (k >= records.size() || Trim(records[k]).compare(0, 1, "{") != 0) return false;
     bool open = false;

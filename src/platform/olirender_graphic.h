@@ -100,7 +100,7 @@ std::string Render_Css_Number(double v);
 [[nodiscard]] int Render_Graphic_Drawing(const Render_Graphic_Rec *graphic, Render_Drawing_Rec *drawing);
 // The size of the graphic's window box in cm (at least 0.5 by 0.3), the size
 // of its drawing; 1, or 0 for a box that is not finite (then 10 by 5).
-int Render_Graphic_Window_Size(const Render_Graphic_Rec *graphic, double *w, double *h);
+[[nodiscard]] int Render_Graphic_Window_Size(const Render_Graphic_Rec *graphic, double *w, double *h);
 
 // The drawing as one inline <svg> element of the shown size in cm (the
 // drawing is scaled to it). id is unique in the page; the pattern ids of

@@ -32,7 +32,7 @@ void Reap_Openers()
     }
 }
 
-bool Map(const char *path, std::string &out)
+[[nodiscard]] bool Map(const char *path, std::string &out)
 {
     char buffer[KIV_PATH_MAX];
     if (!path || !KIVMapPath(path, buffer, sizeof buffer) || !buffer[0]) return false;
@@ -42,7 +42,7 @@ bool Map(const char *path, std::string &out)
 
 // Renders the open document into a new temporary file beside target and
 // renames it over target.
-int Write_Atomic(FILE *in, const std::string &target, int kind)
+[[nodiscard]] int Write_Atomic(FILE *in, const std::string &target, int kind)
 {
     size_t slash = target.rfind('/');
     std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
@@ -81,7 +81,7 @@ int Write_Atomic(FILE *in, const std::string &target, int kind)
 // Starts the desktop's opener on the page (by its argument vector; the page
 // name is never read by a command interpreter). Its output goes nowhere.
 // Whether it started.
-bool Start_Opener(const std::string &page)
+[[nodiscard]] bool Start_Opener(const std::string &page)
 {
     char full[PATH_MAX];
     std::string path = realpath(page.c_str(), full) ? std::string(full) : page;
@@ -115,7 +115,7 @@ bool Opener_Allowed()
     return !refresh_mode && display && *display;
 }
 
-int View_Or_Print(const char *document_path, int kind, char *written, size_t size)
+[[nodiscard]] int View_Or_Print(const char *document_path, int kind, char *written, size_t size)
 {
     if (written && size > 0) written[0] = '\0';
     try {

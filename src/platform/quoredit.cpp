@@ -170,6 +170,6 @@ int Short_Edit_Float(int x, int y, const char *format, double *value)
     std::string text;
     int result = Short_Edit_Float_Text(x, y, format, *value, &text);
     if (result < 0) return 0;
-    Read_Edited_Float(text.c_str(), value);
+    (void)Read_Edited_Float(text.c_str(), value); // a text that is no number leaves the value as it was
     return result;
 }

@@ -100,8 +100,8 @@ int OLITablePropSheet(OLI_Table_Rec *table, const char *title, int *settings);
 // Colours of the table sheet (0xRRGGBB): 0 row background, 1 header background,
 // 2 text, 3 rules, 4 buttons and frame, 5 selection, 6 selected text, 7 title.
 enum { OLI_TABLE_COLOUR_COUNT = 8 };
-int getOLITableColours(int *colours);       // fills 8 entries; 1, or 0 for a null array
-int setOLITableColours(const int *colours); // takes 8 entries; 1, or 0 for a null array
+[[nodiscard]] int getOLITableColours(int *colours);       // fills 8 entries; 1, or 0 for a null array
+[[nodiscard]] int setOLITableColours(const int *colours); // takes 8 entries; 1, or 0 for a null array
 
 // A small image of the list views (check boxes, radio buttons, image items):
 // width x height pixels of 0xRRGGBB, -1 for a pixel left out.

@@ -62,7 +62,7 @@ std::deque<int> &Answers(void)
 // that helpers can be called in any order. Null when there is no back end.
 const Screen_Backend_Rec *Screen(void)
 {
-    if (!screen.backend) Init_Grafik_Mode();
+    if (!screen.backend) (void)Init_Grafik_Mode(); // the back end is looked at below
     return screen.backend;
 }
 

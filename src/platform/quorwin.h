@@ -21,8 +21,9 @@ extern int WHITE_CI;
 extern int MENUE_CI;
 extern int BUTTON_CI;
 
-// Start and end of the graphics mode and the property sheets.
-int Init_Grafik_Mode(void);
+// Start and end of the graphics mode and the property sheets. Init_Grafik_Mode:
+// 1 done (the screen is there), 0 when the screen back end cannot be loaded.
+[[nodiscard]] int Init_Grafik_Mode(void);
 void Exit_Grafik_Mode(void);
 int Init_Prop_Sheets(void);
 void Exit_Prop_Sheets(void);
@@ -189,7 +190,7 @@ void Wait_Seconds(double seconds);
 int KIVGetClipboardText(char *buffer, int size);
 void KIVSetClipboardText(const char *text);
 // A user setting of the desktop: $KIV_USER_<name>; 1 with the text, else 0.
-int KIVGetUserString(const char *name, char *buffer, int size);
+[[nodiscard]] int KIVGetUserString(const char *name, char *buffer, int size);
 void setMouseCursor(int shape);
 int Quorwin_Mouse_Cursor(void);
 // The sheet position on the screen (always 0, 0: sheets fill the screen).
@@ -295,7 +296,7 @@ void Set_Short_Edit_Text_Scrollmode(int display_length);
 int Short_Edit_Float_Text(int x, int y, const char *format, double value, std::string *text);
 // Reads an edited number: blanks around it, a decimal comma or point. False,
 // and *value unchanged, for any other text and for numbers out of double range.
-bool Read_Edited_Float(const char *text, double *value);
+[[nodiscard]] bool Read_Edited_Float(const char *text, double *value);
 // A number in the format; a finite number typed (a comma counts as the
 // decimal point) replaces the value, any other text leaves it unchanged.
 int Short_Edit_Float(int x, int y, const char *format, double *value);

@@ -154,7 +154,7 @@ void Draw_Shape(const Screen_Pen_Rec *pen, int left, int top, int right, int bot
     cairo_restore(cr);
 }
 
-int Init(int width, int height)
+[[nodiscard]] int Init(int width, int height)
 {
     if (screen.cr) return 1;
     screen.surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
@@ -177,7 +177,7 @@ void Exit(void)
     screen = Surface_State{};
 }
 
-int Save_Png(const char *path)
+[[nodiscard]] int Save_Png(const char *path)
 {
     if (!screen.surface || !path) return 0;
     cairo_surface_flush(screen.surface);
@@ -293,8 +293,8 @@ void Flush(void)
     if (screen.surface) cairo_surface_flush(screen.surface);
 }
 
-int Draw_Bmp(const Screen_Pen_Rec *pen, const unsigned char *bytes, size_t size, const int source[4],
-             const int target[4], int key_colour)
+[[nodiscard]] int Draw_Bmp(const Screen_Pen_Rec *pen, const unsigned char *bytes, size_t size,
+                           const int source[4], const int target[4], int key_colour)
 {
     if (!screen.cr || !bytes) return 0;
     cairo_surface_t *picture = Render_Decode_Picture(std::vector<unsigned char>(bytes, bytes + size));
@@ -525,7 +525,7 @@ void Pattern_Fill(const Screen_Pen_Rec *pen, int n, const int *x, const int *y, 
     cairo_surface_destroy(tile);
 }
 
-int Render(FILE *in, FILE *out, int kind)
+[[nodiscard]] int Render(FILE *in, FILE *out, int kind)
 {
     return kind == OLI_RENDER_PDF ? Oli_Render_Pdf(in, out) : Oli_Render_Html(in, out);
 }

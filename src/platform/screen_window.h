@@ -7,7 +7,9 @@
 
 struct Screen_Event_Rec;
 
-int Screen_Window_Open(const char *title, int *width, int *height, char *reason, size_t reason_size);
+// 1 done (the window is open), 0 with the reason in the buffer.
+[[nodiscard]] int Screen_Window_Open(const char *title, int *width, int *height, char *reason,
+                                     size_t reason_size);
 void Screen_Window_Close(void);
 void Screen_Window_Set_Title(const char *title);
 void Screen_Window_Present(void);

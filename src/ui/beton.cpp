@@ -248,7 +248,7 @@ namespace {
 // Pushes the block's structure version (version 0 when the block has none)
 // and reads the name into the record. 0 done, 1 on an error; on success the
 // caller pops the version.
-int Begin_Block(char *name, size_t size, double program_version)
+[[nodiscard]] int Begin_Block(char *name, size_t size, double program_version)
 {
     char text[256];
     const long at = Datafile_Tell();
@@ -259,7 +259,7 @@ int Begin_Block(char *name, size_t size, double program_version)
         if (stack.depth + 1 >= DATAFILE_STACK_SIZE) return 1;
         stack.version[++stack.depth] = 0.0;
     } else {
-        Datafile_Seek(at);
+        if (Datafile_Seek(at)) return 1;
         const int pushed = Datafile_Push_Version(program_version);
         if (pushed != 0) {
             if (pushed == 2) Datafile_Pop_Version(); // a newer version was pushed

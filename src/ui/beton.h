@@ -63,7 +63,7 @@ void Rebar_Steel_Set_Old_Grade(Rebar_Steel_Rec *rec, int index);
 
 // Blocks of the data file being written or read (ui/datafile.h): 0 done,
 // 1 when a write or read failed (the record is then partly filled).
-int Concrete_Write(const Concrete_Rec *rec);
-int Rebar_Steel_Write(const Rebar_Steel_Rec *rec);
-int Concrete_Read(Concrete_Rec *rec);
-int Rebar_Steel_Read(Rebar_Steel_Rec *rec);
+[[nodiscard]] int Concrete_Write(const Concrete_Rec *rec);
+[[nodiscard]] int Rebar_Steel_Write(const Rebar_Steel_Rec *rec);
+[[nodiscard]] int Concrete_Read(Concrete_Rec *rec);
+[[nodiscard]] int Rebar_Steel_Read(Rebar_Steel_Rec *rec);

@@ -44,7 +44,7 @@ int Round_Default(double value) { return static_cast<int>(std::round(value)); }
 
 // Reads a version number into the entry at depth; the result codes of
 // Datafile_Open_Read without its -1 case.
-int Read_Version(int depth, double program_version)
+[[nodiscard]] int Read_Version(int depth, double program_version)
 {
     Datafile_Skip_Comments(state.read_stream);
     double v = 0.0;
@@ -67,14 +67,14 @@ void Decode_Text(char *text)
     if (strcmp(text, " ") == 0 || strcmp(text, EMPTY_MARKER) == 0) text[0] = '\0';
 }
 
-int Read_Token(char *dest)
+[[nodiscard]] int Read_Token(char *dest)
 {
     Datafile_Skip_Comments(state.read_stream);
     if (state.read_stream == nullptr) return 1;
     return Util_Read_Token(state.read_stream, dest, DATAFILE_TEXT_SIZE) != 0 ? 1 : 0;
 }
 
-int Read_Text(char *dest)
+[[nodiscard]] int Read_Text(char *dest)
 {
     if (Read_Token(dest) != 0) return 1;
     Decode_Text(dest);
@@ -118,7 +118,7 @@ void Clear_Names(void)
 }
 
 // Two texts joined into a name buffer; false when the join does not fit.
-bool Join(char *target, const char *a, const char *b, const char *suffix)
+[[nodiscard]] bool Join(char *target, const char *a, const char *b, const char *suffix)
 {
     std::string s = a ? a : "";
     s += b ? b : "";
@@ -131,8 +131,8 @@ bool Join(char *target, const char *a, const char *b, const char *suffix)
 // The backup names from folder and name, the regular and second paths as
 // prefix + file name (an absent file name gives an empty path); 0, or 1 with
 // all names cleared when one does not fit.
-int Set_Names(Datafile_Reader reader, Datafile_Writer writer, const char *folder, const char *name,
-              const char *prefix, const char *regular, const char *second)
+[[nodiscard]] int Set_Names(Datafile_Reader reader, Datafile_Writer writer, const char *folder,
+                            const char *name, const char *prefix, const char *regular, const char *second)
 {
     state.reader = reader;
     state.writer = writer;
@@ -153,7 +153,7 @@ FILE *Open_Existing(const char *path)
     return Util_Fopen_Path(path, "rb");
 }
 
-int Read_With(Datafile_Reader reader, const char *path)
+[[nodiscard]] int Read_With(Datafile_Reader reader, const char *path)
 {
     FILE *f = datafile_backups_on ? Open_Existing(path) : nullptr;
     if (f == nullptr || reader == nullptr) {

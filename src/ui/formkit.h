@@ -192,7 +192,7 @@ void Form_Set_Value_Callback(int area, Form_Value_Fct fct);
 void Form_Declare_Value_Range(Form_Value_Fct fct, double minimum, double maximum);
 // The declared range of a callback, or that of a mask clamp (maskbutton.h);
 // false for a callback without one.
-bool Form_Value_Range(Form_Value_Fct fct, double *minimum, double *maximum);
+[[nodiscard]] bool Form_Value_Range(Form_Value_Fct fct, double *minimum, double *maximum);
 void Form_Set_Text_Field_Length(int area, int n);
 void Form_Set_Inactive_Text(int area, const char *text);
 void Form_Set_Button_Cursor(int area, int cursor);

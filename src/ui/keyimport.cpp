@@ -61,7 +61,7 @@ int Read_Line(FILE *stream, char *line)
 }
 
 // The token as a single-precision number; false when it is none, or not finite.
-bool Token_Value(const char *token, double *value)
+[[nodiscard]] bool Token_Value(const char *token, double *value)
 {
     const char *end = nullptr;
     double v = 0;
@@ -228,7 +228,7 @@ int Util_Write_Keyword_Block(FILE *stream, const double *column1, const double *
 
 namespace {
 
-bool Write_Ring(FILE *f, double radius, int points)
+[[nodiscard]] bool Write_Ring(FILE *f, double radius, int points)
 {
     const double step = 2 * M_PI / points;
     bool ok = true;

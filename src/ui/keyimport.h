@@ -30,24 +30,26 @@ FILE *Util_File_Dialog_Open(int write);
 // characters, ends the import (the rows before it stay). The count is written
 // unless the dialog was cancelled (1) or n is outside 1 to 20 (0). 1 when a
 // row was read or the limit reached, else 0.
-int Util_Import_Keyword_Block_Rows(double *values, int *count, int n, int step, int limit, char *texts,
-                                   int text_length, char keyword);
+[[nodiscard]] int Util_Import_Keyword_Block_Rows(double *values, int *count, int n, int step, int limit,
+                                                 char *texts, int text_length, char keyword);
 // The same reading from the stream's position, no dialog and no texts, into
 // keyword_value_table; then the first, second and third value of every row
 // into the column arrays that are given and that the rows have. The count is
 // written in every case (0 on failure). When a "#" line ended the block the
-// stream stands at that line again.
-int Util_Read_Keyword_Block_Columns(FILE *stream, double *column1, double *column2, double *column3, int n,
-                                    int *count, int limit, char keyword);
+// stream stands at that line again. 1 when a row was read, else 0.
+[[nodiscard]] int Util_Read_Keyword_Block_Columns(FILE *stream, double *column1, double *column2,
+                                                  double *column3, int n, int *count, int limit,
+                                                  char keyword);
 // "#<name>", each row's 1 to 3 values " %f" and a line end, then an empty
 // line. 0 for a null stream, a value count outside 1 to 3 or a failed write.
-int Util_Write_Keyword_Block(FILE *stream, const double *column1, const double *column2,
-                             const double *column3, int n, int count, const char *name);
+[[nodiscard]] int Util_Write_Keyword_Block(FILE *stream, const double *column1, const double *column2,
+                                           const double *column3, int n, int count, const char *name);
 // Asks for a file and writes the keyword template of a ring cross section
 // (radii and covers in cm, points on a ring: 32 when below 1). 0 when
 // cancelled or when the file cannot be written (an existing file stays).
-int Util_Write_Ring_Section_Template(double outer_radius, double hole_radius, double outer_cover,
-                                     double hole_cover, int line_reinforcement, int points);
+[[nodiscard]] int Util_Write_Ring_Section_Template(double outer_radius, double hole_radius,
+                                                   double outer_cover, double hole_cover,
+                                                   int line_reinforcement, int points);
 // The characters up to a line feed (not kept) or the limit (at most 255), in
 // a static buffer, without trailing blanks.
 char *Util_Read_Text_Line(FILE *stream, int limit);

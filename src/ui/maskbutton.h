@@ -17,7 +17,7 @@ void Mask_Clamp_Absolute_Fct(void *value);
 // The range that a clamp callback above keeps its value in (no maximum:
 // +infinity). False for any other callback, and for the absolute clamp,
 // which turns a sign and has no bound.
-bool Mask_Clamp_Range(void (*fct)(void *), double *minimum, double *maximum);
+[[nodiscard]] bool Mask_Clamp_Range(void (*fct)(void *), double *minimum, double *maximum);
 
 // "act_but.bmp" left of (x, y); a caption is drawn at (x, y) unless
 // no_label is set, and widens the button by 6 pixels a character.

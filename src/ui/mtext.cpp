@@ -28,7 +28,7 @@ void Resolve_Colours(void)
 }
 
 // Appends a line start, growing the table fourfold when it is full.
-bool Record_Line(Form_Editor_Rec *ed, int position)
+[[nodiscard]] bool Record_Line(Form_Editor_Rec *ed, int position)
 {
     if (ed->count >= ed->capacity) {
         int capacity = ed->capacity * 4;

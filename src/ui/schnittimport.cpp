@@ -32,7 +32,7 @@ std::string Join(const char *folder, const char *name)
 }
 
 // A quoted text as a heap text, null for «»; false when no « follows.
-bool Read_Text(FILE *f, char **text)
+[[nodiscard]] bool Read_Text(FILE *f, char **text)
 {
     char buffer[256];
     const int n = Tool_Read_Quoted(f, buffer);
@@ -42,7 +42,7 @@ bool Read_Text(FILE *f, char **text)
 }
 
 // A finite number that fits a float.
-bool Read_Float(FILE *f, float *value)
+[[nodiscard]] bool Read_Float(FILE *f, float *value)
 {
     double v = 0.0;
     if (Util_Read_Finite(f, &v) != 0 || !(std::fabs(v) <= FLT_MAX)) return false;
@@ -51,7 +51,7 @@ bool Read_Float(FILE *f, float *value)
 }
 
 // An integer standing alone ("1.0" or "1x" is no integer here).
-bool Read_Int(FILE *f, int *value)
+[[nodiscard]] bool Read_Int(FILE *f, int *value)
 {
     if (Util_Read_Int(f, value) != 0) return false;
     const int c = fgetc(f);
@@ -78,7 +78,7 @@ const char *Info(int index, int k)
 
 // Allocates the table and reads the sets (values, integer and number, two
 // texts); on success the import is valid. On failure everything is released.
-bool Read_Sets(FILE *f, int count, int per_set)
+[[nodiscard]] bool Read_Sets(FILE *f, int count, int per_set)
 {
     Tool_Force_Import_Rec &t = tool_force_import;
     if (count <= 0 || per_set <= 0 || count > MAX_SETS || per_set > MAX_PER_SET) return false;
@@ -140,7 +140,8 @@ Tool_Component_Rec *Pick_Component(Tool_Component_Rec *component)
 // The export file of the component: extracted from its archive into the
 // temporary folder (extracted = true, the caller removes it), or its base
 // path with ".EX2". False when the archive cannot be extracted.
-bool Export_File(const Tool_Component_Rec *c, const char *temp, std::string *file, bool *extracted)
+[[nodiscard]] bool Export_File(const Tool_Component_Rec *c, const char *temp, std::string *file,
+                               bool *extracted)
 {
     *extracted = false;
     if (c->archive_flag) {

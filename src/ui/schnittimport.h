@@ -42,7 +42,8 @@ int Tool_Import_Multi_Forces_New(int a, int b, int c, int d, int n, const char *
 // when valid, else 0 (nothing half-built is left).
 int Tool_Read_Forces_Answer(const char *path);
 
-int Tool_Get_Imported_Values(int index, float *values);
+// The values of set index: 1 copied, 0 for an index without a set.
+[[nodiscard]] int Tool_Get_Imported_Values(int index, float *values);
 int Tool_Get_Imported_Int(int index);
 float Tool_Get_Imported_Float(int index);
 const char *Tool_Get_Imported_Text_1(int index);

@@ -15,7 +15,7 @@ extern const char TOOL_TITLE_PLAN[];      // "KIV - Planbearbeitung", 21
 void Tool_Wait_For_Window(const char *title, int title_length, const char *text, int text_length,
                           int x_offset);
 // fflush of every stream, then KIVSpawnv; the spawn's result.
-int Tool_Start(int mode, const char *path, const char *const argv[]);
+[[nodiscard]] int Tool_Start(int mode, const char *path, const char *const argv[]);
 
 void Form_Start_Sand_Clock(int x, int y, int background);
 void Form_Tick_Sand_Clock(void);
@@ -39,13 +39,15 @@ extern Tool_Component_Rec tool_component_answer;
 // The chosen component (tool_component_answer), or null.
 Tool_Component_Rec *Tool_Choose_Component(int kind);
 // Reads the component tool's answer into the record; 0, or 1 when it cannot be opened.
-int Tool_Read_Component_Answer(const char *path, Tool_Component_Rec *record);
-int Tool_Run_Plan_Tool(const char *path, const char *extra);
-int Tool_Run_Plan_Editor(const char *path);
+[[nodiscard]] int Tool_Read_Component_Answer(const char *path, Tool_Component_Rec *record);
+// The plan tool on a path and waits for it: 1 done (started), 0 after a
+// message box that says why it cannot run.
+[[nodiscard]] int Tool_Run_Plan_Tool(const char *path, const char *extra);
+[[nodiscard]] int Tool_Run_Plan_Editor(const char *path);
 int Tool_Show_Photo(const char *file);
 // 0 extracted; 1 archive not readable, 2 target not writable, 3 no "EXEC",
 // 4 no "TEMP", 5 the extraction failed (also: 7za not installed).
-int Tool_Extract_Archive(const char *archive, const char *file, const char *target);
+[[nodiscard]] int Tool_Extract_Archive(const char *archive, const char *file, const char *target);
 
 // ---------------------------------------------------------------------------
 // Screen feedback: a box with a saved background, progress bars in six

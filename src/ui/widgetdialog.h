@@ -79,8 +79,10 @@ void Widget_Set_Mouse_To_Default(int on);
 void Widget_Mouse_To_Default_On(void);
 void Widget_Mouse_To_Default_Off(void);
 
-int Widget_Apply_Level_Values(int level);
-int Widget_Apply_All_Levels(void);
+// The values of a level (or of all levels) converted back, then the pages'
+// checks: 0, or the first non-zero result of a check.
+[[nodiscard]] int Widget_Apply_Level_Values(int level);
+[[nodiscard]] int Widget_Apply_All_Levels(void);
 
-// The sheet rectangle of the innermost running dialog (0 when none runs).
-int Widget_Get_Sheet_Rect(int *x0, int *y0, int *x1, int *y1);
+// The sheet rectangle of the innermost running dialog: 1 done, 0 when none runs.
+[[nodiscard]] int Widget_Get_Sheet_Rect(int *x0, int *y0, int *x1, int *y1);

@@ -30,8 +30,10 @@ int Widget_Warning_Printf_Mode(int mode, const char *format, ...) __attribute__(
 int Widget_Hint_Printf_Mode(int mode, const char *format, ...) __attribute__((format(printf, 2, 3)));
 
 int Widget_Open_Message_Context(void);
-int Widget_Select_Message_Context(int k);
-int Widget_Set_Message_Context_Title(int k, const char *title);
+// Selecting a context and setting its title: 0, 1 for a context not open,
+// 2 for a number outside 0 to 9.
+[[nodiscard]] int Widget_Select_Message_Context(int k);
+[[nodiscard]] int Widget_Set_Message_Context_Title(int k, const char *title);
 int Widget_Get_Message_Count(int k);
 int Widget_Get_Current_Message_Count(void);
 void Widget_Set_Message_Background(int colour);

@@ -363,4 +363,10 @@ TEST_F(Frame, SplitDriveDir)
 {
     EXPECT_STREQ(Util_Split_Drive_Dir(nullptr), "");
     EXPECT_EQ(std::string(Util_Split_Drive_Dir("/pos/AB12_01.OLI")), "/pos/");
+    // The folder part takes at most 255 characters: one that fits comes back
+    // whole, a longer one gives no folder rather than a cut one.
+    const std::string fits = "/" + std::string(253, 'a') + "/";
+    EXPECT_EQ(std::string(Util_Split_Drive_Dir((fits + "x").c_str())), fits);
+    const std::string too_long = "/" + std::string(255, 'a') + "/";
+    EXPECT_STREQ(Util_Split_Drive_Dir((too_long + "x").c_str()), "");
 }

@@ -32,7 +32,7 @@ TEST_F(Picture_Page, DrawsTheBitmapOfThePrivateFolderOverThePageArea)
 {
     testutil::Env_Guard priv("KIV_PRIVATE_DATA", dir.string().c_str());
     testutil::Write_Bmp((dir / "Bild.BMP").string(), 200, 30, 40);
-    Init_Grafik_Mode();
+    ASSERT_EQ(Init_Grafik_Mode(), 1);
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     Util_Draw_Picture_Page("Bild", 0, 0);
     EXPECT_EQ(Screen_Pixel((dir / "screen.png").string(), 200, 300), 0xc81e28u); // the picture, scaled up
@@ -43,7 +43,7 @@ TEST_F(Picture_Page, DrawsTheBitmapOfThePrivateFolderOverThePageArea)
 TEST_F(Picture_Page, WithoutTheBitmapOnlyThePageAreaIsFilled)
 {
     testutil::Env_Guard priv("KIV_PRIVATE_DATA", dir.string().c_str());
-    Init_Grafik_Mode();
+    ASSERT_EQ(Init_Grafik_Mode(), 1);
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     Util_Draw_Picture_Page("Fehlt", 0, 0);
     EXPECT_EQ(Screen_Pixel((dir / "screen.png").string(), 200, 300), 0xebf5e1u); // RGB 235 245 225

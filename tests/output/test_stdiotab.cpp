@@ -69,7 +69,7 @@ struct Screen_Fixture : ::testing::Test {
     cairo_surface_t *shot = nullptr;
     void SetUp() override
     {
-        Init_Grafik_Mode();
+        ASSERT_EQ(Init_Grafik_Mode(), 1);
         pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
         pxFgc(WHITE_CI);
         pxRect(0, 0, 399, 299);

@@ -256,5 +256,5 @@ TEST(OliTable, SheetAndColours)
     EXPECT_EQ(back[4], 0xc0c0c0);
     EXPECT_EQ(getOLITableColours(nullptr), 0);
     EXPECT_EQ(setOLITableColours(nullptr), 0);
-    setOLITableColours(saved);
+    EXPECT_EQ(setOLITableColours(saved), 1);
 }

@@ -14,7 +14,7 @@ namespace {
 struct Turn_Fixture : ::testing::Test {
     void SetUp() override
     {
-        Init_Grafik_Mode();
+        ASSERT_EQ(Init_Grafik_Mode(), 1);
         pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
         pxFgc(WHITE_CI);
         pxRect(0, 0, 599, 599);

@@ -67,7 +67,7 @@ TEST_F(Quorwin_Fixture, RefreshModeSkipsBoxesAndAnswersNo)
 
 TEST_F(Quorwin_Fixture, RectangleFillsTheSurfaceInsideTheViewPort)
 {
-    Init_Grafik_Mode();
+    ASSERT_EQ(Init_Grafik_Mode(), 1);
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     pxFgc(WHITE_CI);
     pxRect(0, 0, 99, 99);
@@ -99,7 +99,7 @@ TEST_F(Quorwin_Fixture, PictureNamedWithoutFolderComesFromThePrivateDataFolder)
     ASSERT_FALSE(own.empty());
     testutil::Write_Bmp(own + "/eigen.bmp", 0, 0, 255);
     testutil::Env_Guard priv("KIV_PRIVATE_DATA", own.c_str());
-    Init_Grafik_Mode();
+    ASSERT_EQ(Init_Grafik_Mode(), 1);
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     EXPECT_EQ(pxDrawTransparentDIB("eigen.bmp", 0, 0, 9, 9, 201, -1, -1, -1, -1), 1);
     EXPECT_EQ(pxDrawTransparentDIB((own + "/eigen.bmp").c_str(), 0, 0, 9, 9, 201, -1, -1, -1, -1), 1);
@@ -114,7 +114,7 @@ TEST_F(Quorwin_Fixture, BitmapIsScaledIntoItsBoxAndItsTransparentColourLeftOut)
     ASSERT_FALSE(dir.empty());
     testutil::Write_Bmp(dir + "/rot.bmp", 255, 0, 0);
     testutil::Write_Bmp(dir + "/grau.bmp", 219, 213, 203);
-    Init_Grafik_Mode();
+    ASSERT_EQ(Init_Grafik_Mode(), 1);
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     pxFgc(WHITE_CI);
     pxRect(0, 0, 99, 99);

@@ -242,7 +242,7 @@ TEST_F(Messages, FileNameCheckRefusesDotsAndReservedCharacters)
 
 TEST_F(Messages, TextWidthIsTheLibrarysMeasureInTheChosenFont)
 {
-    Init_Grafik_Mode();
+    ASSERT_EQ(Init_Grafik_Mode(), 1);
     Init_RFont();
     EXPECT_EQ(Form_Text_Width(nullptr), 0);
     EXPECT_EQ(Form_Text_Width("Nachweis"), pxQTxX("Nachweis"));

@@ -258,7 +258,7 @@ namespace {
 int simple_rect[4];
 void Simple_Builder(int, int)
 {
-    Widget_Get_Sheet_Rect(&simple_rect[0], &simple_rect[1], &simple_rect[2], &simple_rect[3]);
+    EXPECT_EQ(Widget_Get_Sheet_Rect(&simple_rect[0], &simple_rect[1], &simple_rect[2], &simple_rect[3]), 1);
     Builder(0, 0);
 }
 

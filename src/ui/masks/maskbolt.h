@@ -11,7 +11,7 @@ extern double mask_bolt_hole_length;
 // Record to mask units (areas cm², preload kN) and back; the way back runs
 // the fastener check and returns its result (1 on an input error).
 Bolt_Rec *Mask_Bolt_Before_Edit(Bolt_Rec *bolt);
-int Mask_Bolt_After_Edit(Bolt_Rec *bolt);
+[[nodiscard]] int Mask_Bolt_After_Edit(Bolt_Rec *bolt);
 // flags: 1 no nut countersink, 2 no countersunk option (either: no heading
 // and kind), 4 no friction grip, 8 high-strength only, 0x10 no wrench rows,
 // 0x20 no size rows, 0x40 elongation row, 0x80 no fitted bolt, 0x100 hole

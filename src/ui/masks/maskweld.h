@@ -28,4 +28,5 @@ void Mask_Draw_Packing_Plate_Picture(int x, int y, int spare1, int spare2, int o
                                      int t1, int t2, int number1, int number2, double angle, int line_width,
                                      int straight, int marks);
 void Mask_Weld_Nothing(void);
-int Mask_Weld_Check_Throat(Weld_Rec *weld);
+// The throat rules of the weld: 1 when an input error was found, else 0.
+[[nodiscard]] int Mask_Weld_Check_Throat(Weld_Rec *weld);

@@ -120,8 +120,8 @@ void Fill_Class_List(Panel_Slot_Rec *s, int count, int editable, const int *allo
 
 // Takes the slot's library profile into the section with the first allowed
 // type it fits; false when none fits (the type message is shown once).
-bool Take_Library_Profile(Xsect_Rec *section, Prof_Ref_Rec *ref, int *allowed, int n_allowed,
-                          const char *message)
+[[nodiscard]] bool Take_Library_Profile(Xsect_Rec *section, Prof_Ref_Rec *ref, int *allowed, int n_allowed,
+                                        const char *message)
 {
     for (int i = 0; i < n_allowed; i++) {
         if (Xsect_Type_From_Library_Kind(ref, &allowed[i]) != 1) continue;

@@ -106,7 +106,8 @@ bool Plate_Verdict(const Plate_Run &r, const char *e_name, const char *r_name, d
         U = Nachweis_Print_Check(
             r.out, {lead.c_str(), e_name, "%.1lf kN", 0.001, r_name, "%.1lf kN", 0.001, "U╬\\zp╬r"}, E, R);
     } else {
-        Nachweis_Guard_Resistance(r.out, r_name, R);
+        // Either outcome prints its line and leaves the part not verified.
+        (void)Nachweis_Guard_Resistance(r.out, r_name, R);
         U = -1.0;
     }
     return Store_U(r, U);

@@ -343,7 +343,7 @@ void Print_Two_Sided_Text(const Joint_Rec &w, FILE *stream)
 }
 
 // The input echo of the report (host 167 writes its own title).
-int Print_Echo(Joint_Rec &caller, Joint_Rec &w, FILE *stream, double &sketch_scale)
+[[nodiscard]] int Print_Echo(Joint_Rec &caller, Joint_Rec &w, FILE *stream, double &sketch_scale)
 {
     const Output_Options_Rec &o = w.out_opts;
     int refused = 0;
@@ -563,7 +563,7 @@ bool Splice_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, FILE *stream)
                        doc_message_prefix, Doc_Get_Mark_Violet());
             Doc_Add_Space(0.3);
         } else {
-            Splice_Verify(&w, i, &r, nullptr, 0);
+            (void)Splice_Verify(&w, i, &r, nullptr, 0); // no load: the entry's utilisations are the result
         }
     }
     return true;
@@ -1138,7 +1138,7 @@ void Decide_Requests(const Joint_Rec &c, Joint_Rec &w, const Joint_Class &kind)
 // The input check of the work copy (hosts that verify frame corners and
 // T-joints on a transformed copy check the transformed joint instead); true
 // on an input error, which the report names.
-bool Check_Input(Joint_Rec &c, Joint_Rec &w, FILE *stream, int level, int refused, int host)
+[[nodiscard]] bool Check_Input(Joint_Rec &c, Joint_Rec &w, FILE *stream, int level, int refused, int host)
 {
     const bool transformed =
         (host == 153 || host == 154) && (c.geom.state == JOINT_FRAME_CORNER || c.geom.state == JOINT_T_JOINT);

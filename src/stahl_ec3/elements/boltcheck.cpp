@@ -46,7 +46,7 @@ int German_Rules(void)
 bool Is_Stainless(int class_index) { return class_index >= 7 && class_index <= 9; }
 
 // Rivets and pins.
-int Check_Rivet_Or_Pin(Bolt_Rec *b, FILE *out, int show_boxes)
+[[nodiscard]] int Check_Rivet_Or_Pin(Bolt_Rec *b, FILE *out, int show_boxes)
 {
     const bool pin = b->type == BOLT_TYPE_PIN;
     int err = 0;

@@ -75,7 +75,7 @@ struct Distance_Check {
 };
 
 // Minimum and maximum end, edge and inner distances (EN 1993-1-8 Table 3.3).
-bool Check_Distances(Bolt_Conn_Rec *c, FILE *out, int show_boxes, bool *printed)
+[[nodiscard]] bool Check_Distances(Bolt_Conn_Rec *c, FILE *out, int show_boxes, bool *printed)
 {
     const Bolt_Rec &b = c->bolt;
     const double d0 = Bolt_Get_Hole_Diameter(&b);
@@ -287,7 +287,7 @@ void Check_Categories(Bolt_Conn_Rec *c, Conn_Findings *f)
 }
 
 // The fastener and both plates; true on an error.
-bool Check_Parts(Bolt_Conn_Rec *c, FILE *out, int show_boxes)
+[[nodiscard]] bool Check_Parts(Bolt_Conn_Rec *c, FILE *out, int show_boxes)
 {
     bool err = false;
     if (Bolt_Check(&c->bolt, out, show_boxes)) err = true;

@@ -75,7 +75,7 @@ void pad_designation(Matl_Rec *m)
 
 // Reads one blank-separated token; keeps at most size - 1 characters and
 // consumes the rest of a longer token. 0 at the end of the stream.
-int read_token(FILE *fp, char *buf, size_t size)
+[[nodiscard]] int read_token(FILE *fp, char *buf, size_t size)
 {
     int c;
     do {
@@ -296,7 +296,8 @@ void print_faults(const Matl_Faults &faults, FILE *out, int show_messages, const
 
 // One completion pass; `report` selects the checking form (lines, boxes,
 // E test, error result) against the silent form.
-int complete(Matl_Rec *m, double t, FILE *out, int show_messages, const char *prefix, bool report)
+[[nodiscard]] int complete(Matl_Rec *m, double t, FILE *out, int show_messages, const char *prefix,
+                           bool report)
 {
     if (!m) return 0;
     if (!prefix) prefix = "";
@@ -361,7 +362,7 @@ void Matl_Set_From_Grade(Matl_Rec *m)
 {
     if (!m) return;
     Matl_Init(m);
-    complete(m, 0.0, nullptr, 0, nullptr, false);
+    (void)complete(m, 0.0, nullptr, 0, nullptr, false); // a grade of the table, no user values to refuse
 }
 
 void Matl_Copy(const Matl_Rec *src, Matl_Rec *dst)
@@ -446,11 +447,11 @@ int Matl_Check(Matl_Rec *m, double t, FILE *out, int show_messages, const char *
     return complete(m, t, out, show_messages, prefix, true);
 }
 
-void Matl_Complete(Matl_Rec *m, double t) { complete(m, t, nullptr, 0, nullptr, false); }
+void Matl_Complete(Matl_Rec *m, double t) { (void)complete(m, t, nullptr, 0, nullptr, false); }
 
 const char *Grade_Get_EC3_Name(int flag, int index)
 {
-    char *buf = next_name_buffer();
+    char *buf = next_name_buffer(); // silent; Matl_Check reports
     if (flag || !in_table(index)) return buf;
     // "%s" into 20 bytes: the name (17 bytes with its end) always fits.
     static_assert(sizeof ec3_grade_table[0].name < 20, "a grade name fits the buffer");

@@ -36,7 +36,7 @@ std::string Box_Prefix(int kind, bool show)
 
 // The distance rules against d_p: each offending value gets its line, each
 // rule one box. 1 when a rule is broken.
-int Distances(const Tstub_Rec *r, int kind, double d_p, FILE *out, bool show, const char *box)
+[[nodiscard]] int Distances(const Tstub_Rec *r, int kind, double d_p, FILE *out, bool show, const char *box)
 {
     const char *P = doc_message_prefix, *D = out ? kDocPrefix : "";
     const double half = d_p / 2.0;
@@ -121,7 +121,7 @@ int Distances(const Tstub_Rec *r, int kind, double d_p, FILE *out, bool show, co
     return bad;
 }
 
-int Given_Lengths(const Tstub_Rec *r, FILE *out, bool show, const char *box)
+[[nodiscard]] int Given_Lengths(const Tstub_Rec *r, FILE *out, bool show, const char *box)
 {
     if (r->sum_leff_1 >= 0.001 && r->sum_leff_2 >= 0.001) return 0;
     Show_Box(show, "%swirksame Längen ▓leff,1 ¾ 0  oder  ▓leff,2 ¾ 0", box);
@@ -186,7 +186,9 @@ int Tstub_Check_Rows(Tstub_Rec *r, int kind, double d_p, FILE *out, int show)
                 D);
         }
         if (bad) {
-            if (r->leff_given) Given_Lengths(r, out, show != 0, box.c_str());
+            if (r->leff_given)
+                (void)Given_Lengths(r, out, show != 0,
+                                    box.c_str()); // refused already; this adds its report lines
             return 1;
         }
     }

@@ -24,7 +24,7 @@ void Input_Error_Line(FILE *out)
 
 // Steps 1 to 3 of the check; 1 on an error, 2 when the check ended early
 // (low concrete strength without message boxes: the error line is printed).
-int Check_Steps(Tstub_Comp_Rec *r, FILE *out, int show, const char *prefix)
+[[nodiscard]] int Check_Steps(Tstub_Comp_Rec *r, FILE *out, int show, const char *prefix)
 {
     const char *P = doc_message_prefix;
     int error = 0;

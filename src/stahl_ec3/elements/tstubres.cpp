@@ -20,7 +20,7 @@ const char *const kPrefixBox = "Äquivalenter T-Stummel (Zug)\n";
 const char *const kPrefixDoc = "Äquivalenter T-Stummel (Zug): ";
 
 // Summary of a verified T-stub: maximum utilisation and the final verdict.
-int Summary(Tstub_Rec *r, FILE *out, int detail)
+[[nodiscard]] int Summary(Tstub_Rec *r, FILE *out, int detail)
 {
     if (r->with_loads && r->print_summary)
         Nachweis_Print_Summary(out, detail, r->U_max, (r->result_flags & TSTUB_RESULT_FAILED) != 0);
@@ -125,7 +125,7 @@ enum {
 };
 
 // Preparation and the input checks; 1 on an input error.
-int Prepare_And_Check(Work &w)
+[[nodiscard]] int Prepare_And_Check(Work &w)
 {
     Tstub_Rec *r = w.r;
     FILE *out = w.out;

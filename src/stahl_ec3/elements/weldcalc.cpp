@@ -39,7 +39,7 @@ void simplified_verdict(Weld_Conn_Rec *rec, FILE *doc, const char *label)
 
 // The simplified verdict of a force on the weld, after the guard of its
 // resistance; 1 when the weld is not verified.
-int guarded_simplified_verdict(Weld_Conn_Rec *rec, FILE *doc, const char *label)
+[[nodiscard]] int guarded_simplified_verdict(Weld_Conn_Rec *rec, FILE *doc, const char *label)
 {
     // A force that is not a number is checked, and fails.
     if (!rec->with_loads || rec->F_w_Ed_work <= 0.001) return 0;
@@ -296,7 +296,7 @@ void print_resultant(const Weld_Conn_Rec *rec, const Throat_Rec &t, FILE *doc, i
 }
 
 // Load mode 0: forces per length on the throat section from the internal forces.
-int throat_forces_from_internal(Weld_Conn_Rec *rec, FILE *doc, int level)
+[[nodiscard]] int throat_forces_from_internal(Weld_Conn_Rec *rec, FILE *doc, int level)
 {
     Throat_Rec t;
     if (throat_inputs_missing(rec, t, doc, level)) return 1;
@@ -319,7 +319,7 @@ int throat_forces_from_internal(Weld_Conn_Rec *rec, FILE *doc, int level)
 }
 
 // Directional method: the throat stresses and the two conditions.
-int check_directional(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
+[[nodiscard]] int check_directional(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
 {
     const char *P = doc_message_prefix, *X = doc_mult_dot, *S = doc_index_perp, *Pa = doc_index_par;
     const Weld_Rec &w = rec->weld;
@@ -462,7 +462,7 @@ int check_directional(Weld_Conn_Rec *rec, FILE *doc, int level, const char *labe
 }
 
 // Simplified method: F_w,Ed against F_w,Rd.
-int check_simplified(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
+[[nodiscard]] int check_simplified(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
 {
     const char *P = doc_message_prefix;
     if (rec->with_loads && Weld_Calc_Throat_Forces(rec, doc, level)) {
@@ -612,7 +612,7 @@ void clear_results(Weld_Conn_Rec *rec)
 }
 
 // Plug welds: resistance over the effective area, referred to the perimeter.
-int calc_plug(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
+[[nodiscard]] int calc_plug(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
 {
     const char *P = doc_message_prefix, *X = doc_mult_dot;
     const Weld_Rec &w = rec->weld;

@@ -66,7 +66,7 @@ bool has_normal_loads(const Weld_Conn_Rec *rec)
 }
 
 // Slot and plug weld rules (EN 1993-1-8 4.3.3 to 4.3.5); 1 on an input error.
-int slot_rules(const Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
+[[nodiscard]] int slot_rules(const Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
 {
     const Weld_Rec &w = rec->weld;
     const double t1 = rec->plate1.t, d_req = 4.0 * t1;
@@ -83,7 +83,7 @@ int slot_rules(const Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
     return error;
 }
 
-int plug_rules(const Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
+[[nodiscard]] int plug_rules(const Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
 {
     const Weld_Rec &w = rec->weld;
     const double t1 = rec->plate1.t, d_req = t1 + 8.0;

@@ -28,8 +28,8 @@ int de_rules()
 }
 
 // Minimum plate thickness of one part (index 1 or 2); 1 on an input error.
-int plate_thickness_rule(double t, int index, int hollow, FILE *doc, int messages, const char *prefix,
-                         int verbose)
+[[nodiscard]] int plate_thickness_rule(double t, int index, int hollow, FILE *doc, int messages,
+                                       const char *prefix, int verbose)
 {
     if (!hollow) {
         if (t <= 2.499) return 0; // not given
@@ -70,8 +70,8 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
     return 1;
 }
 
-int fillet_rules(const Weld_Rec *weld, double t1, double t2, int hollow, FILE *doc, int messages,
-                 const char *prefix, int verbose)
+[[nodiscard]] int fillet_rules(const Weld_Rec *weld, double t1, double t2, int hollow, FILE *doc,
+                               int messages, const char *prefix, int verbose)
 {
     const double a = weld->a;
     const int too_thick = fillet_throat_too_thick(a, t1, t2, hollow, doc, messages, prefix);
@@ -138,8 +138,8 @@ int fillet_rules(const Weld_Rec *weld, double t1, double t2, int hollow, FILE *d
 }
 
 // Partially penetrated butt weld: the throat against the remaining thickness.
-int partial_butt_rule(const Weld_Rec *weld, double t1, double t2, int side, FILE *doc, int messages,
-                      const char *prefix, int verbose)
+[[nodiscard]] int partial_butt_rule(const Weld_Rec *weld, double t1, double t2, int side, FILE *doc,
+                                    int messages, const char *prefix, int verbose)
 {
     const double a = weld->a;
     if (a < 0.1) {

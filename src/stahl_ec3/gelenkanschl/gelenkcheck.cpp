@@ -259,9 +259,9 @@ void Complete_Profile_Kind(const Hinge_Geom_Rec &g, Hinge_Side_Rec &s, bool holl
 {
     if (!Angles(g.conn_type)) return;
     if (!hollow && s.angle_section.type != XSECT_ANGLE)
-        Xsect_Set_Default_L150x100x10(&s.angle_section);
+        (void)Xsect_Set_Default_L150x100x10(&s.angle_section); // the input check completes it and reports
     else if (hollow && s.angle_section.type == XSECT_ANGLE)
-        Xsect_Set_Default_T100(&s.angle_section);
+        (void)Xsect_Set_Default_T100(&s.angle_section); // the input check completes it and reports
 }
 
 // W: the half width of the element at the support bolts (for the clearance rule below).
@@ -425,7 +425,7 @@ void Rules_Weld_Throat(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, int rig
 }
 
 // Completion: the element described in the forms of the other kinds.
-bool Complete_Element(const Hinge_Geom_Rec &g, Hinge_Side_Rec &s, Side_Run &run)
+[[nodiscard]] bool Complete_Element(const Hinge_Geom_Rec &g, Hinge_Side_Rec &s, Side_Run &run)
 {
     bool error = false;
     switch (g.conn_type) {
@@ -809,7 +809,7 @@ int Hinge_Check_Input(int standard, Hinge_Geom_Rec *geom, FILE *stream, int mode
         if (!s.present) continue;
         Side_Run run{stream, messages, side == HINGE_RIGHT ? "Träger rechts: " : "Träger links: ", {}};
         if (Xsect_Complete(&s.nt_section, stream, messages, run.label)) run.error = true;
-        Complete_Element(g, s, run);
+        (void)Complete_Element(g, s, run); // it sets run.error itself
         Complete_Position(g, s, messages, stream);
         const Side_Sizes z = Sizes_Of(g, s);
         const bool hollow = Hinge_Side_Beam_Is_Hollow(&s);
@@ -932,5 +932,5 @@ void Hinge_Set_Defaults(Hinge_Rec *rec)
     g.contact_height = 0.0;
     g.bearing_param = 0.0;
     rec->output_options.scale = 7.5;
-    Hinge_Check_Input(rec->standard, &g, nullptr, 0, 0);
+    (void)Hinge_Check_Input(rec->standard, &g, nullptr, 0, 0); // every calculation checks again and reports
 }

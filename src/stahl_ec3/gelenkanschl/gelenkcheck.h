@@ -13,7 +13,7 @@
 // heading, the closing line and the spacing headings, above 1 also the detail
 // lines of the weld throat rules; messages 1 shows message boxes. The
 // geometry is completed in every mode.
-int Hinge_Check_Input(int standard, Hinge_Geom_Rec *geom, FILE *stream, int mode, int messages);
+[[nodiscard]] int Hinge_Check_Input(int standard, Hinge_Geom_Rec *geom, FILE *stream, int mode, int messages);
 
 // Copies the common material and the common bolt into every section, plate
 // and bolt group when the uniform switches are on.

@@ -14,7 +14,7 @@ constexpr int LAST_GRADE = 26; // grade indexes above are not in the grade list 
 
 // A pattern's row values: the n - 1 used spacings and a closing 0, so that the
 // count of values is n whatever n is (the file has always held n values).
-bool Write_Spacings(FILE *stream, const double *p, int n)
+[[nodiscard]] bool Write_Spacings(FILE *stream, const double *p, int n)
 {
     for (int i = 0; i < n - 1; i++)
         if (fprintf(stream, " %lf", p[i]) < 0) return false;
@@ -28,7 +28,7 @@ bool Count_Ok(int n) { return n >= 0 && n <= HINGE_MAX_ROWS; }
 
 // n values: the spacings into the array, the closing value into the slot
 // after them when there is one.
-bool Read_Spacings(FILE *stream, double *p, int n)
+[[nodiscard]] bool Read_Spacings(FILE *stream, double *p, int n)
 {
     for (int i = 0; i < n; i++) {
         double v = 0.0;
@@ -38,7 +38,7 @@ bool Read_Spacings(FILE *stream, double *p, int n)
     return true;
 }
 
-bool Write_Side(FILE *stream, const Hinge_Side_Rec &s)
+[[nodiscard]] bool Write_Side(FILE *stream, const Hinge_Side_Rec &s)
 {
     if (fprintf(stream, " %d %lf %lf %lf %lf %lf %lf %lf %lf\n", s.present, s.angle_length, s.notch_top_e,
                 s.notch_bottom_e, s.notch_top_a, s.notch_bottom_a, s.gap_s, s.overhang_top,
@@ -63,7 +63,7 @@ bool Write_Side(FILE *stream, const Hinge_Side_Rec &s)
     return fprintf(stream, " %d %d %d\n", s.web_reinforcement, s.notch_top, s.notch_bottom) >= 0;
 }
 
-bool Read_Side(FILE *stream, Hinge_Side_Rec &s, int g)
+[[nodiscard]] bool Read_Side(FILE *stream, Hinge_Side_Rec &s, int g)
 {
     if (Util_Read_Fields(stream, &s.present, &s.angle_length, &s.notch_top_e, &s.notch_bottom_e,
                          &s.notch_top_a, &s.notch_bottom_a, &s.gap_s, &s.overhang_top, &s.support_top) != 9)
@@ -142,7 +142,7 @@ void Finish(Hinge_Rec *rec)
     }
 }
 
-int Read_Body(FILE *stream, Hinge_Rec *rec, int v)
+[[nodiscard]] int Read_Body(FILE *stream, Hinge_Rec *rec, int v)
 {
     if (Util_Read_Fields(stream, &rec->standard, &rec->notch_check, &rec->notch_plastic, &rec->weld_check) !=
         4)
@@ -206,7 +206,8 @@ int Read_Body(FILE *stream, Hinge_Rec *rec, int v)
         rec->notch_check = 1;
         rec->record_flag = 1;
     }
-    Hinge_Check_Input(rec->standard, &geom, nullptr, 0, 0);
+    (void)Hinge_Check_Input(rec->standard, &geom, nullptr, 0,
+                            0); // only its corrections; every calculation checks again
     return 0;
 }
 

@@ -11,8 +11,8 @@
 enum { HINGE_FILE_VERSION = 5, HINGE_GEOM_VERSION = 9 };
 
 // 0 written, 1 as soon as a write failed.
-int Hinge_Write_Datafile(FILE *stream, Hinge_Rec *rec);
+[[nodiscard]] int Hinge_Write_Datafile(FILE *stream, Hinge_Rec *rec);
 // 0 read, 2 the file asked for the defaults, 1 on any failure (the record then
 // holds what was read, completed). Bolt counts outside 0..21 are a damaged
 // file.
-int Hinge_Read_Datafile(FILE *stream, Hinge_Rec *rec);
+[[nodiscard]] int Hinge_Read_Datafile(FILE *stream, Hinge_Rec *rec);

@@ -16,5 +16,5 @@ extern double hinge_bolt_z[HINGE_MAX_PATTERN_BOLTS];
 // with the utilisations u_shear, u_normal, u_interaction of the entry. 0 at
 // once for an absent side, an end plate, or welded angles at an open beam. 1
 // when the calculation failed.
-int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int side, FILE *out,
-                                   int detail, int intermediate, int explain);
+[[nodiscard]] int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int side,
+                                                 FILE *out, int detail, int intermediate, int explain);

@@ -120,7 +120,8 @@ bool Net_Web(const Notch_Work &w, Notch_Section &ns, double *tw_net)
     }
     ns.x.t_w = *tw_net;
     ns.x.source = 0;
-    Xsect_Complete(&ns.x, nullptr, 0, "");
+    (void)Xsect_Complete(&ns.x, nullptr, 0,
+                         ""); // a thinner web than the completed one: nothing new to refuse
     return true;
 }
 
@@ -179,7 +180,7 @@ void Print_Section_Moments(const Notch_Work &w, const Notch_Section &ns, double 
 
 // The elastic check of the section and its utilisations; 1 when it cannot be
 // verified.
-int Elastic_Check(const Notch_Work &w, Notch_Section &ns, const Xsect_Forces_Rec &forces)
+[[nodiscard]] int Elastic_Check(const Notch_Work &w, Notch_Section &ns, const Xsect_Forces_Rec &forces)
 {
     Hinge_Rec &h = w.h;
     Hinge_Result_Tab *entry = w.entry;
@@ -206,7 +207,7 @@ int Elastic_Check(const Notch_Work &w, Notch_Section &ns, const Xsect_Forces_Rec
 
 // One section of the side: its net web, the forces at its place and the
 // check; 1 when it cannot be verified.
-int Check_Section(const Notch_Work &w, Notch_Section &ns)
+[[nodiscard]] int Check_Section(const Notch_Work &w, Notch_Section &ns)
 {
     const Hinge_Geom_Rec &g = w.h.geom;
     const Hinge_Side_Rec &s = w.s;
@@ -243,7 +244,8 @@ int Check_Section(const Notch_Work &w, Notch_Section &ns)
 }
 
 // The sections of side sd in their order; 1 when one cannot be verified.
-int Check_Side(Hinge_Rec &h, Hinge_Result_Tab *entry, int sd, FILE *out, int detail, int sketch, bool biax)
+[[nodiscard]] int Check_Side(Hinge_Rec &h, Hinge_Result_Tab *entry, int sd, FILE *out, int detail, int sketch,
+                             bool biax)
 {
     const Hinge_Geom_Rec &g = h.geom;
     const Hinge_Side_Rec &s = g.side[sd];

@@ -312,7 +312,7 @@ bool Throat_Check(FILE *out, double a_w, double erf, int intermediate, const cha
 }
 
 // The end of both model-safety checks: the verdict line and the result.
-int Safety_End(const Hinge_Geom_Rec *geom, FILE *out, bool failed, bool printed)
+[[nodiscard]] int Safety_End(const Hinge_Geom_Rec *geom, FILE *out, bool failed, bool printed)
 {
     const bool eccs = geom->method != 0;
     if (failed && eccs && out)

@@ -12,29 +12,31 @@
 // main beam and/or the capacity at the secondary beam by connection type;
 // case_min_v_rd / case_min_n_rd of the entry. 1 when a resistance could not
 // be determined.
-int Hinge_Calc_Side_Load_Case(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int side, FILE *out, int detail,
-                              int intermediate, int explain);
+[[nodiscard]] int Hinge_Calc_Side_Load_Case(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int side,
+                                            FILE *out, int detail, int intermediate, int explain);
 // The side resistance without a load case (ECCS end plates).
-int Hinge_Calc_Side_Capacity(Hinge_Geom_Rec *geom, int side, int skip_normal, FILE *out, int detail,
-                             int intermediate);
+[[nodiscard]] int Hinge_Calc_Side_Capacity(Hinge_Geom_Rec *geom, int side, int skip_normal, FILE *out,
+                                           int detail, int intermediate);
 // u_ht_bearing of the entry: the main beam's web under the bolts of both
 // sides. 1 when that check fails or cannot be made.
-int Hinge_Calc_Two_Sided_Bearing(Hinge_Rec *rec, Hinge_Result_Tab *entry, FILE *out, int detail);
+[[nodiscard]] int Hinge_Calc_Two_Sided_Bearing(Hinge_Rec *rec, Hinge_Result_Tab *entry, FILE *out,
+                                               int detail);
 
 // The names the driver's connection check uses.
-inline int Hinge_Side_Resistance(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int side, FILE *out,
-                                 int detail, int intermediate, int explain)
+[[nodiscard]] inline int Hinge_Side_Resistance(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int side,
+                                               FILE *out, int detail, int intermediate, int explain)
 {
     return Hinge_Calc_Side_Load_Case(geom, entry, side, out, detail, intermediate, explain);
 }
-inline int Hinge_Check_Main_Web_Both_Sides(Hinge_Rec *rec, Hinge_Result_Tab *entry, FILE *out, int detail)
+[[nodiscard]] inline int Hinge_Check_Main_Web_Both_Sides(Hinge_Rec *rec, Hinge_Result_Tab *entry, FILE *out,
+                                                         int detail)
 {
     return Hinge_Calc_Two_Sided_Bearing(rec, entry, out, detail);
 }
 
 // Safety of the model at the main beam (HT) and at the secondary beam (NT)
 // for one side; 1 when a condition is not met.
-int Hinge_Check_Model_Safety_HT(Hinge_Geom_Rec *geom, int side, FILE *out, int intermediate);
-int Hinge_Check_Model_Safety_NT(Hinge_Geom_Rec *geom, int side, FILE *out, int intermediate);
+[[nodiscard]] int Hinge_Check_Model_Safety_HT(Hinge_Geom_Rec *geom, int side, FILE *out, int intermediate);
+[[nodiscard]] int Hinge_Check_Model_Safety_NT(Hinge_Geom_Rec *geom, int side, FILE *out, int intermediate);
 // Takes no effect.
 void Hinge_Empty_Hook(void);

@@ -27,5 +27,6 @@ struct Hinge_Result_Tab;
 // Resistance of one side (0 right, 1 left) at the main beam: min_v_rd and
 // min_n_rd of the side. A fin plate at an open secondary beam has nothing to
 // verify here (0). 1 when a check could not be carried out.
-int Hinge_Calc_Side_Resistance(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int skip_normal, int side,
-                               FILE *out, int detail, int intermediate, int thickness_mode);
+[[nodiscard]] int Hinge_Calc_Side_Resistance(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int skip_normal,
+                                             int side, FILE *out, int detail, int intermediate,
+                                             int thickness_mode);

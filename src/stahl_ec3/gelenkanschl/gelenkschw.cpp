@@ -27,8 +27,8 @@ struct Weld_Setup {
     double N, M_y, M_z, V_y, V_z, M_x;
 };
 
-int Run_Weld_Group(const Weld_Setup &w, Hinge_Result_Tab *entry, FILE *out, int detail, int sketch,
-                   int intermediate, double *U_w)
+[[nodiscard]] int Run_Weld_Group(const Weld_Setup &w, Hinge_Result_Tab *entry, FILE *out, int detail,
+                                 int sketch, int intermediate, double *U_w)
 {
     const Hinge_Rec &h = hinge_work_rec;
     Xsect_Weld_Group_Rec g;
@@ -155,7 +155,8 @@ bool Weld_Vs_Plate(Hinge_Result_Tab *e, double U_w, double U_a, FILE *out, int d
     return fail;
 }
 
-int Angles(Hinge_Result_Tab *entry, FILE *out, int detail, int sketch, int intermediate, bool own_heading)
+[[nodiscard]] int Angles(Hinge_Result_Tab *entry, FILE *out, int detail, int sketch, int intermediate,
+                         bool own_heading)
 {
     Hinge_Rec &h = hinge_work_rec;
     Hinge_Geom_Rec &g = h.geom;

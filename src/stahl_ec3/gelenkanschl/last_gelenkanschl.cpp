@@ -70,7 +70,7 @@ bool Any_Above(std::initializer_list<double> v, double limit)
     return false;
 }
 
-int Write_Names_And_Forces(FILE *f, Hinge_Load_Rec *e, int n)
+[[nodiscard]] int Write_Names_And_Forces(FILE *f, Hinge_Load_Rec *e, int n)
 {
     for (int i = 0; i < n; ++i) {
         char token[HINGE_LOAD_NAME_SIZE];
@@ -88,7 +88,7 @@ int Write_Names_And_Forces(FILE *f, Hinge_Load_Rec *e, int n)
     return 0;
 }
 
-int Read_Names_And_Forces(FILE *f, Hinge_Load_Rec *e, int n, int version)
+[[nodiscard]] int Read_Names_And_Forces(FILE *f, Hinge_Load_Rec *e, int n, int version)
 {
     for (int i = 0; i < n; ++i) {
         // The name is one token into its 48-byte field; a longer one is an

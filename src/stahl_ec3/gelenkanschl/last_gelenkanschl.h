@@ -31,8 +31,8 @@ void Hinge_Load_Copy(const Hinge_Load_Tab *source, Hinge_Load_Tab *target);
 
 // The load block of the module's data file; 0 on success, 1 on failure. The
 // writer leaves every name trimmed to at most 40 characters.
-int Hinge_Load_Write(FILE *stream, Hinge_Load_Tab *tab);
-int Hinge_Load_Read(FILE *stream, Hinge_Load_Tab *tab);
+[[nodiscard]] int Hinge_Load_Write(FILE *stream, Hinge_Load_Tab *tab);
+[[nodiscard]] int Hinge_Load_Read(FILE *stream, Hinge_Load_Tab *tab);
 // Removes the cases without force (all six within ±0.001 N) from the active
 // array; one (empty) case is left when none remains. A table of kind 3 stays.
 void Hinge_Load_Drop_Empty(Hinge_Load_Tab *tab);

@@ -442,7 +442,7 @@ void Print_Notes(const Hinge_Rec &w, FILE *stream)
 
 // Step 11: the checks of the connection before the load cases; false when
 // one of them fails.
-bool Pre_Checks(Hinge_Rec &w, FILE *stream)
+[[nodiscard]] bool Pre_Checks(Hinge_Rec &w, FILE *stream)
 {
     Hinge_Geom_Rec &g = w.geom;
     const Output_Options_Rec &o = w.output_options;
@@ -489,7 +489,7 @@ bool Pre_Checks(Hinge_Rec &w, FILE *stream)
 }
 
 // Step 12 for one case; false when the case failed.
-bool Compute_Case(Hinge_Rec &w, int i, FILE *stream, bool with_heading)
+[[nodiscard]] bool Compute_Case(Hinge_Rec &w, int i, FILE *stream, bool with_heading)
 {
     const Output_Options_Rec &o = w.output_options;
     const int detail = o.results;
@@ -584,7 +584,7 @@ void Run_Cases(Hinge_Rec &w, FILE *case_stream, FILE *stream, int only)
     const int first = only >= 0 ? only : 0, last = only >= 0 ? only : w.loads.count - 1;
     for (int i = first; i <= last; i++) {
         if (i > first && !Hinge_Load_Case_Nonzero(&w.loads, i)) continue;
-        Compute_Case(w, i, case_stream, only < 0);
+        (void)Compute_Case(w, i, case_stream, only < 0); // a failed case sets error_flag
     }
 }
 
@@ -780,7 +780,8 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
 {
     if (!rec) return;
     // 1. The caller's record.
-    Hinge_Check_Input(rec->standard, &rec->geom, nullptr, 0, 0);
+    (void)Hinge_Check_Input(rec->standard, &rec->geom, nullptr, 0,
+                            0); // silent corrections; the working copy's check below reports
     Hinge_Load_Drop_Empty(&rec->loads);
     if (rec->loads.count < 1) rec->loads.count = 1;
     Hinge_Alloc_Results(rec, rec->loads.count);

@@ -18,7 +18,7 @@ namespace {
 
 // Shear of the group, category A or C. Returns 0, or the code of the failed
 // part: a bolt that carries nothing in shear is a failure too.
-int calc_shear(Comp11_Rec *rec, FILE *doc, int detail)
+[[nodiscard]] int calc_shear(Comp11_Rec *rec, FILE *doc, int detail)
 {
     const char *P = doc_message_prefix;
     Matl_Gamma_Rec gamma{};
@@ -80,7 +80,7 @@ int calc_shear(Comp11_Rec *rec, FILE *doc, int detail)
 }
 
 // Tension of the same bolts, category D or E.
-int calc_tension(Comp11_Rec *rec, FILE *doc, int detail)
+[[nodiscard]] int calc_tension(Comp11_Rec *rec, FILE *doc, int detail)
 {
     const char *P = doc_message_prefix;
     Matl_Gamma_Rec gamma{};

@@ -147,7 +147,7 @@ int bolts_in_compression(const Comp15_Rec *rec, const Layer_State &s, double h_m
 }
 
 // The bolts for the shear force as pins through the layer; -1 on failure.
-int shear_bolts(Comp15_Rec *rec, int n_d, bool compressed, FILE *doc, int detail)
+[[nodiscard]] int shear_bolts(Comp15_Rec *rec, int n_d, bool compressed, FILE *doc, int detail)
 {
     const char *P = doc_message_prefix, *X = doc_mult_dot;
     if (!(std::fabs(rec->V_Ed) > EPS)) return 0;

@@ -80,7 +80,7 @@ bool dimension_rule(FILE *doc, bool print_all, bool kept, const char *format, do
 }
 
 // The four dimension rules; 1 when one is broken (tolerance 0.001, NaN breaks).
-int check_dimension_rules(const Comp20_Rec *rec, FILE *doc, int print_all)
+[[nodiscard]] int check_dimension_rules(const Comp20_Rec *rec, FILE *doc, int print_all)
 {
     int failed = 0;
     const bool all = print_all != 0;
@@ -118,7 +118,7 @@ void part_caption(FILE *doc, int detail, const char *title, int number)
 
 // The haunch at the column as component 7 on the beam with the haunch; 0 when
 // it was computed, F_c_f then holds its value times cos alpha_v.
-int haunch_column(Comp20_Rec *rec, FILE *doc, int detail, double cos_a, double tan_a)
+[[nodiscard]] int haunch_column(Comp20_Rec *rec, FILE *doc, int detail, double cos_a, double tan_a)
 {
     const char *P = doc_message_prefix, *X = doc_mult_dot;
     part_caption(doc, detail, "Anschluss Voute-Stütze:", 7);
@@ -238,7 +238,7 @@ int haunch_column(Comp20_Rec *rec, FILE *doc, int detail, double cos_a, double t
 
 // The haunch at the beam as component 2 on the beam web under the haunch
 // flange, loaded over s_s = t_f,v / sin alpha_v; 0 when it was computed.
-int haunch_beam(Comp20_Rec *rec, FILE *doc, int detail, double sin_a, double cot_a)
+[[nodiscard]] int haunch_beam(Comp20_Rec *rec, FILE *doc, int detail, double sin_a, double cot_a)
 {
     const char *P = doc_message_prefix, *X = doc_mult_dot;
     part_caption(doc, detail, "Anschluss Voute-Träger:", 2);

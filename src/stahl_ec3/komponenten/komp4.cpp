@@ -294,7 +294,7 @@ void Comp4_Copy(const Comp4_Rec *src, Comp4_Rec *dst)
 
 namespace {
 
-int read_block(FILE *file, Comp4_Rec *rec, int &version)
+[[nodiscard]] int read_block(FILE *file, Comp4_Rec *rec, int &version)
 {
     if (fscanf(file, "%d", &version) != 1) return 1;
     if (!Util_Check_File_Version(version, COMP4_DATA_VERSION, FILE_VERSION_INPUT)) return 1;
@@ -568,10 +568,10 @@ void Comp4_Report_Input(const Comp4_Rec *rec, FILE *doc, int extra_info)
 namespace {
 
 // Verdict of a resistance: "Widerstand < 0" / "Widerstand = 0" and 1, else 0.
-int verdict(double F, FILE *doc) { return Comp_Apply_Closing_Rule(F, doc); }
+[[nodiscard]] int verdict(double F, FILE *doc) { return Comp_Apply_Closing_Rule(F, doc); }
 
 // Beam flange welded to an unstiffened column flange (4.10, 6.2.6.4.3).
-int calc_welded(Comp4_Rec *rec, FILE *doc, int detail)
+[[nodiscard]] int calc_welded(Comp4_Rec *rec, FILE *doc, int detail)
 {
     const char *P = doc_message_prefix, *x = doc_mult_dot;
     const bool printing = doc && detail >= 1, detailed = doc && detail >= 2;
@@ -901,7 +901,7 @@ int group_pass(Bolted &b, int f, int l, double p_min, int m2_row, bool top_group
 }
 
 // The message of a failed group pass; its code is the result.
-int pass_failed(const Bolted &b, int code)
+[[nodiscard]] int pass_failed(const Bolted &b, int code)
 {
     return code == -1 ? Comp_Report_Tstub_Length_Error(b.doc) : Comp_Report_Tstub_Resistance_Error(b.doc);
 }
@@ -986,7 +986,7 @@ struct Group_Search {
 };
 
 // The resistance of the one group of the input, and its verdict.
-int print_fixed_group(const Bolted &b, const Group_Result &res, int rows)
+[[nodiscard]] int print_fixed_group(const Bolted &b, const Group_Result &res, int rows)
 {
     const char *P = doc_message_prefix;
     if (b.doc && res.L > 0.001) {
@@ -1085,7 +1085,7 @@ bool search_groups(Bolted &b, int grc, int first, int count, Group_Search &s, in
 
 // The governing group (the least resistance per row) as the flange's result,
 // and its verdict.
-int governing_group(const Bolted &b, const Group_Search &s, int result)
+[[nodiscard]] int governing_group(const Bolted &b, const Group_Search &s, int result)
 {
     Comp4_Rec *rec = b.rec;
     const char *P = doc_message_prefix;
@@ -1109,7 +1109,7 @@ int governing_group(const Bolted &b, const Group_Search &s, int result)
 }
 
 // The resistance of every group found, none governing on its own.
-int each_group(const Bolted &b, int groups, int result)
+[[nodiscard]] int each_group(const Bolted &b, int groups, int result)
 {
     Comp4_Rec *rec = b.rec;
     const char *P = doc_message_prefix;
@@ -1143,7 +1143,7 @@ int each_group(const Bolted &b, int groups, int result)
 // The groups of bolt rows (above the first stiffener; the range between
 // stiffeners or the first rows; fixed or automatic). Returns the result of
 // the calculation after the groups; `result` is the single rows' result.
-int calc_groups(Bolted &b, int result)
+[[nodiscard]] int calc_groups(Bolted &b, int result)
 {
     Comp4_Rec *rec = b.rec;
     const int grc = std::min(rec->group_row_count, b.rows);
@@ -1157,7 +1157,7 @@ int calc_groups(Bolted &b, int result)
     return each_group(b, s.groups, result);
 }
 
-int calc_bolted(Comp4_Rec *rec, FILE *doc, int detail)
+[[nodiscard]] int calc_bolted(Comp4_Rec *rec, FILE *doc, int detail)
 {
     const char *P = doc_message_prefix;
     Bolted b{};

@@ -292,7 +292,7 @@ void Comp5_Copy(const Comp5_Rec *src, Comp5_Rec *dst)
 
 namespace {
 
-int read_block(FILE *file, Comp5_Rec *rec, int &version)
+[[nodiscard]] int read_block(FILE *file, Comp5_Rec *rec, int &version)
 {
     if (fscanf(file, "%d", &version) != 1) return 1;
     if (!Util_Check_File_Version(version, COMP5_DATA_VERSION, FILE_VERSION_INPUT)) return 1;
@@ -594,7 +594,7 @@ bool row_bolts(Plate_Calc &c, int i, double *e, double *w)
 }
 
 // The row in the extension above the tension flange; 0, or 1 with its failure.
-int extension_row(Plate_Calc &c, int *result)
+[[nodiscard]] int extension_row(Plate_Calc &c, int *result)
 {
     Comp5_Rec *rec = c.rec;
     Tstub_Rec &ts = c.ts;
@@ -907,7 +907,7 @@ void begin_plate(Plate_Calc &c, Comp5_Rec *rec, FILE *doc, int detail)
 }
 
 // The shortest lengths no row reached count as none.
-int finish_plate(Comp5_Rec *rec, int result)
+[[nodiscard]] int finish_plate(Comp5_Rec *rec, int result)
 {
     for (int i = 0; i < N; i++)
         if (rec->l_eff_min_row[i] > 1.0e9) rec->l_eff_min_row[i] = 0.0;
@@ -1099,7 +1099,7 @@ bool search_groups(Plate_Calc &c, Group_Search &s, int *error)
 }
 
 // The resistance of the one group of the input, and its closing rule.
-int print_fixed_group(const Plate_Calc &c, const Group_Result &fixed)
+[[nodiscard]] int print_fixed_group(const Plate_Calc &c, const Group_Result &fixed)
 {
     const char *P = doc_message_prefix;
     FILE *doc = c.doc;

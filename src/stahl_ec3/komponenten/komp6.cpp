@@ -144,7 +144,7 @@ int Comp6_Calc(Comp6_Rec *rec, FILE *doc, int detail)
     }
     const bool lines = doc && detail >= 1;
     if (!(t.sum_leff_1 >= EPS)) {
-        Comp_Report_Tstub_Length_Error(doc);
+        (void)Comp_Report_Tstub_Length_Error(doc); // its 1 is returned below
         if (lines) Comp_Indent(-0.3);
         return 1;
     }
@@ -163,13 +163,9 @@ int Comp6_Calc(Comp6_Rec *rec, FILE *doc, int detail)
                 P, m, X, 0.4 * rec->t_1a);
     }
     if (lines) Comp_Indent(-0.3);
-    if (!(m >= EPS) || !(rec->e_1 >= EPS)) {
-        Comp_Report_Tstub_Length_Error(doc);
-        return 1;
-    }
+    if (!(m >= EPS) || !(rec->e_1 >= EPS)) return Comp_Report_Tstub_Length_Error(doc);
     if (Tstub_Calc_Resistance(&t, doc, detail, 1)) {
-        Comp_Report_Tstub_Resistance_Error(doc);
-        return 1;
+        return Comp_Report_Tstub_Resistance_Error(doc);
     }
     rec->F_a_Rd = t.F_T_Rd;
     rec->l_eff = t.leff_weld;
@@ -265,7 +261,7 @@ int Comp6_Write(FILE *file, const Comp6_Rec *rec)
 
 namespace {
 
-int read_groups(FILE *file, Comp6_Rec *rec, int version)
+[[nodiscard]] int read_groups(FILE *file, Comp6_Rec *rec, int version)
 {
     if (Util_Read_Fields(file, &rec->r_a, &rec->b_a, &rec->t_1a, &rec->l_1a, &rec->t_2a, &rec->g_a,
                          &rec->gamma_M0, &rec->gamma_M2, &rec->e_1) != 9)

@@ -34,10 +34,10 @@ double Comp_Add_Web_Plate_Shear_Area(double A_v, int n, double b_s, double t_s, 
                                        const Matl_Rec *column, double b_eff_c, double b_eff_t, double min_l_s,
                                        int check_mode, FILE *doc, int box, int print_all);
 // 1 when a bolt row lies at a stiffener or more than one row lies above the first one.
-int Comp_Find_Rows_Above_Stiffener(int rows, const double *row_pitches, double first_row, int stiffeners,
-                                   const double *stiffener_pitches, double first_stiffener,
-                                   const double *thicknesses, const double *extras, double width, FILE *doc,
-                                   int box);
+[[nodiscard]] int Comp_Find_Rows_Above_Stiffener(int rows, const double *row_pitches, double first_row,
+                                                 int stiffeners, const double *stiffener_pitches,
+                                                 double first_stiffener, const double *thicknesses,
+                                                 const double *extras, double width, FILE *doc, int box);
 // Cuts *rows to the rows that lie before the zone of the last stiffener.
 void Comp_Find_Row_Index(int *rows, const double *row_pitches, double first_row, int stiffeners,
                          const double *stiffener_pitches, double first_stiffener, const double *thicknesses,
@@ -51,8 +51,8 @@ void Comp_Accumulate_Positions(int n, double *out, double start, const double *s
 const char *Comp_Get_Name(int n, int short_form);
 // The two error lines of the equivalent T-stub (nothing without a
 // document); both return 1, the failure of the calculation that prints them.
-int Comp_Report_Tstub_Length_Error(FILE *doc);
-int Comp_Report_Tstub_Resistance_Error(FILE *doc);
+[[nodiscard]] int Comp_Report_Tstub_Length_Error(FILE *doc);
+[[nodiscard]] int Comp_Report_Tstub_Resistance_Error(FILE *doc);
 // The smallest effective length met for a row: *slot kept at the least of
 // itself and the sums of modes 1 and 2.
 inline void Comp_Keep_Min_Length(double *slot, double l_1, double l_2)
@@ -101,8 +101,8 @@ void Comp_Report_Bolt_And_Plate(const Bolt_Rec *bolt, const Plate_Rec *plate, FI
 
 // The values v[from] .. v[to - 1] of a data block, written with " %lf" each,
 // and read back as finite numbers; false when a value cannot be written or read.
-bool Comp_Write_Doubles(FILE *f, const double *v, int from, int to);
-bool Comp_Read_Doubles(FILE *f, double *v, int from, int to);
+[[nodiscard]] bool Comp_Write_Doubles(FILE *f, const double *v, int from, int to);
+[[nodiscard]] bool Comp_Read_Doubles(FILE *f, double *v, int from, int to);
 
 // Bolt rows of the T-stub components 4 and 5 after their check: with two
 // bolts per row every row with bolts holds 2 (the outer pair), with four a
@@ -125,8 +125,8 @@ void Comp_Print_Group_Row_Resistances(FILE *doc, bool bold, const char *part, co
 // p[i - 1] between rows i and i + 1 is at least d_p. A rule that fails gives
 // its line in the document and its message box when msg is set; 1 when a
 // rule fails (NaN fails it).
-int Comp_Check_Inner_Bolt_Distance(double w2, double d_p, FILE *doc, int msg);
-int Comp_Check_Row_Pitches(const double *p, int row_count, double d_p, FILE *doc, int msg);
+[[nodiscard]] int Comp_Check_Inner_Bolt_Distance(double w2, double d_p, FILE *doc, int msg);
+[[nodiscard]] int Comp_Check_Row_Pitches(const double *p, int row_count, double d_p, FILE *doc, int msg);
 // No group of rows f .. l carries more than its resistance F_group: the
 // excess comes off the last rows of the group.
 void Comp_Reduce_Rows_To_Group(double *F_row, int f, int l, double F_group);

@@ -21,7 +21,7 @@ void Set_Blank_Name(Wconn_Load_Rec &c)
     c.name[0] = ' ';
 }
 
-bool Read_Case(FILE *stream, Wconn_Load_Rec &c)
+[[nodiscard]] bool Read_Case(FILE *stream, Wconn_Load_Rec &c)
 {
     if (Util_Read_Token(stream, c.name, sizeof c.name)) return false;
     Util_Convert_Tilde_To_Blank(c.name);

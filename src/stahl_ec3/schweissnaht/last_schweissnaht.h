@@ -47,9 +47,9 @@ struct Wconn_Load_Tab {
 int Wconn_Load_Alloc(Wconn_Rec *rec, int n);
 void Wconn_Load_Copy(const Wconn_Rec *src, Wconn_Rec *dst);
 // 0 written, 1 for a null argument or a failed write.
-int Wconn_Load_Write(FILE *stream, Wconn_Rec *rec);
+[[nodiscard]] int Wconn_Load_Write(FILE *stream, Wconn_Rec *rec);
 // 0 read, 1 on failure (the cases read so far stay).
-int Wconn_Load_Read(FILE *stream, Wconn_Rec *rec);
+[[nodiscard]] int Wconn_Load_Read(FILE *stream, Wconn_Rec *rec);
 // Removes the cases without forces, keeping the order of the others and each
 // case's number; the new count, or 0 when no case had forces (one empty case
 // then remains).

@@ -74,7 +74,7 @@ std::string Trimmed(const char *name)
 // The stress check of the member section for one case (forces in N and N·mm,
 // tension positive, as the check takes them); the stress and c/t utilisations go into the
 // result entry. Returns the check's flag word.
-int Section_Check(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, int level)
+[[nodiscard]] int Section_Check(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, int level)
 {
     const Xsect_Rec &section = work->weld.section;
     const double gamma = work->standard == 1 ? work->gamma_m : work->gamma.gamma_M0;
@@ -106,7 +106,7 @@ bool Welds_Ok(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, int level,
 }
 
 // One load case (step 6 of the calculation). with_heading: the case heading of the all-cases run.
-bool Compute_Case(Wconn_Rec *work, int i, FILE *stream, bool with_heading)
+[[nodiscard]] bool Compute_Case(Wconn_Rec *work, int i, FILE *stream, bool with_heading)
 {
     const Output_Options_Rec &o = work->options;
     const int level = o.results;
@@ -288,7 +288,7 @@ void Print_Chapters_After(Wconn_Rec *work, FILE *stream)
         report_heading_level = 2;
         Doc_Add_Space(0.3);
         work->options.results = OUTPUT_RESULTS_STANDARD;
-        Compute_Case(work, detailed - 1, stream, false);
+        (void)Compute_Case(work, detailed - 1, stream, false); // a failed case sets error_flag
         Doc_End_Paragraph(stream);
         Doc_Start_New_Paragraph();
         return;
@@ -304,7 +304,8 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
     if (!rec) return;
     // 1. Preparation on the caller's record.
     if (rec->gamma.from_annex) Matl_Gamma_Refresh_From_NAD(&rec->gamma);
-    Wconn_Check_Input(&rec->weld, nullptr, 0, 0);
+    (void)Wconn_Check_Input(&rec->weld, nullptr, 0,
+                            0); // silent corrections; the working copy's check reports
     Wconn_Load_Remove_Empty(rec);
     Wconn_Alloc_Results(rec, rec->loads.count);
     rec->governing_case = -1;
@@ -371,7 +372,8 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
         return;
     } else {
         FILE *case_stream = level == 3 || level == 4 ? nullptr : stream;
-        for (int i = 0; i < work->loads.count; i++) Compute_Case(work, i, case_stream, true);
+        for (int i = 0; i < work->loads.count; i++)
+            (void)Compute_Case(work, i, case_stream, true); // a failed case sets error_flag
         computed = true;
     }
 
@@ -615,7 +617,8 @@ void Wconn_Print_Input_Protocol(Wconn_Rec *work, FILE *stream)
             }
         }
     }
-    Wconn_Check_Input(&w, stream, 0, 0);
+    (void)Wconn_Check_Input(&w, stream, 0,
+                            0); // the listing shows the input errors; the calculation refuses them
     if (o.results != OUTPUT_RESULTS_TABULAR) Wconn_Load_Print(work, stream, o.results);
     report_heading_level--;
 }

@@ -22,8 +22,8 @@ extern int wconn_message_boxes;
 void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream);
 
 // The weld check of one case into entry->U_w: 0 verified, non-zero failed.
-int Wconn_Check_Welds(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, int level, int sketches,
-                      int intermediate);
+[[nodiscard]] int Wconn_Check_Welds(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, int level,
+                                    int sketches, int intermediate);
 
 // Report sections, from the working copy.
 void Wconn_Draw_Report_Sketch(Wconn_Rec *work, int grafik, FILE *stream);

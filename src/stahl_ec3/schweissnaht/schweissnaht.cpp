@@ -195,7 +195,7 @@ void Wconn_Set_Defaults(Wconn_Rec *rec)
     Wconn_Weld_Rec *w = &rec->weld;
     w->uniform_grade = 1;
     Matl_Set_From_Grade(&w->material);
-    Xsect_Set_Default_HE280A(&w->section);
+    (void)Xsect_Set_Default_HE280A(&w->section); // the input check completes it and reports
     w->plate.t = 35.0;
     Matl_Set_From_Grade(&w->plate.material);
     // Completes the default plate silently; the defaults are sound, so the check cannot fail.
@@ -205,7 +205,7 @@ void Wconn_Set_Defaults(Wconn_Rec *rec)
     w->a_w = w->a_w_fo = w->a_w_fu = 5.0;
     w->shear_split = WCONN_SHEAR_CONVENTIONAL;
     w->contact_share = 0.75;
-    Wconn_Check_Input(w, nullptr, 0, 0);
+    (void)Wconn_Check_Input(w, nullptr, 0, 0); // every calculation checks again and reports
     rec->options.scale = 5.0;
 }
 
@@ -358,7 +358,7 @@ int Wconn_Read_Datafile(FILE *stream, Wconn_Rec *rec)
         PrintMessage("Die Orientierung des U-Profils hat sich geändert\nBitte überprüfen Sie die Eingabe.");
     if (w_version > 4 && Util_Read_Int(stream, &w->neglect_short_welds)) return 1;
     if (w_version > 5 && Util_Read_Int(stream, &w->full_penetration)) return 1;
-    Wconn_Check_Input(w, nullptr, 0, 0);
+    (void)Wconn_Check_Input(w, nullptr, 0, 0); // only its corrections; every calculation checks again
     if (Wconn_Load_Read(stream, rec)) return 1;
     Wconn_Alloc_Results(rec, rec->loads.count);
     return Axial_Read_Output_Options(stream, &rec->options) ? 1 : 0;

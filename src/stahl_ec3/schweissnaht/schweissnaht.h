@@ -113,10 +113,10 @@ void Wconn_Alloc_Results(Wconn_Rec *rec, int count);
 
 // Checks and normalises the weld part in place; 1 when the plate check or the
 // section completion reported an input error, else 0. level is not used.
-int Wconn_Check_Input(Wconn_Weld_Rec *weld, FILE *stream, int level, int messages);
+[[nodiscard]] int Wconn_Check_Input(Wconn_Weld_Rec *weld, FILE *stream, int level, int messages);
 
 // Data file: 0 written, 1 failed.
-int Wconn_Write_Datafile(FILE *stream, Wconn_Rec *rec);
+[[nodiscard]] int Wconn_Write_Datafile(FILE *stream, Wconn_Rec *rec);
 // 0 read, 2 the file asked for the defaults, 1 on any failure (rec then holds
 // what was read on top of the cleared record).
-int Wconn_Read_Datafile(FILE *stream, Wconn_Rec *rec);
+[[nodiscard]] int Wconn_Read_Datafile(FILE *stream, Wconn_Rec *rec);

@@ -120,7 +120,9 @@ void Xsect_Make_Symmetric(Xsect_Rec *rec);
 // Class codes: 4 the I-like types 4, 5, 7, 10, 13; 11 the tees 11 and 15;
 // 12 the channels 6 and 12; 9 the hollow types 8 and 9; others themselves.
 int Xsect_Is_In_Class(int class_code, int type);
-int Xsect_Type_From_Library_Kind(const Prof_Ref_Rec *ref, int *type_io);
+// The section type of a library profile, fitted to the type in *type_io:
+// 1 done (the library kind maps onto a section type), 0 when not.
+[[nodiscard]] int Xsect_Type_From_Library_Kind(const Prof_Ref_Rec *ref, int *type_io);
 void Xsect_Normalize_HE_Name(char *name);
 double Xsect_Calc_Rect_Torsion(double a, double b, double *w_t);
 double Xsect_Calc_Trapezoid_Area(double a, double b, double c);

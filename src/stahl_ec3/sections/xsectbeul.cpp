@@ -24,8 +24,8 @@ void print_exact_needed(FILE *doc)
 
 // The class of the profile (web 0) or of its web plate (web 1) against the
 // class the method allows.
-int check_plate_buckling(const Xsect_Rec *s, int method, const Xsect_Forces_Rec &forces, double gamma_M0,
-                         FILE *doc, int detail, bool web)
+[[nodiscard]] int check_plate_buckling(const Xsect_Rec *s, int method, const Xsect_Forces_Rec &forces,
+                                       double gamma_M0, FILE *doc, int detail, bool web)
 {
     if (method < 0 || !s) return 0;
     int allowed = method == 0 ? 3 : 2;

@@ -12,11 +12,14 @@
 #include "stahl_ec3/sections/xsect.h"
 
 // 1 when a more exact verification is needed, else 0.
-int Xsect_Check_Profile_Buckling(const Xsect_Rec *xsect, int method, const Xsect_Forces_Rec &forces,
-                                 double gamma_M0, FILE *doc, int detail);
-int Xsect_Check_Web_Plate_Buckling(const Xsect_Rec *xsect, int method, const Xsect_Forces_Rec &forces,
-                                   double gamma_M0, FILE *doc, int detail);
+[[nodiscard]] int Xsect_Check_Profile_Buckling(const Xsect_Rec *xsect, int method,
+                                               const Xsect_Forces_Rec &forces, double gamma_M0, FILE *doc,
+                                               int detail);
+[[nodiscard]] int Xsect_Check_Web_Plate_Buckling(const Xsect_Rec *xsect, int method,
+                                                 const Xsect_Forces_Rec &forces, double gamma_M0, FILE *doc,
+                                                 int detail);
 // 1 when h_p/t_p exceeds 72·ε/η (η of the active national annex); E below 0.001 means 210000.
-int Xsect_Check_Shear_Buckling(double h_p, double t_p, double f_y, double E, FILE *doc, int detail);
+[[nodiscard]] int Xsect_Check_Shear_Buckling(double h_p, double t_p, double f_y, double E, FILE *doc,
+                                             int detail);
 // 1 when a flange of a parametrised I-like section is too narrow.
-int Xsect_Check_Flange_Width_For_Welds(const Xsect_Rec *xsect);
+[[nodiscard]] int Xsect_Check_Flange_Width_For_Welds(const Xsect_Rec *xsect);

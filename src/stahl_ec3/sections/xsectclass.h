@@ -43,8 +43,8 @@ void Xsect_Calc_Element_Stress_Ratios(const Xsect_Rec *xsect, double *alpha_top,
                                       double *sigma_bottom, double *sigma_web, FILE *doc);
 
 // 1 when a stiffener of outstand width b and thickness t is class 4, else 0.
-int Xsect_Check_Stiffener_Class(double b, double t, double f_y, double E, double N, double gamma_M0,
-                                FILE *doc, int detail);
+[[nodiscard]] int Xsect_Check_Stiffener_Class(double b, double t, double f_y, double E, double N,
+                                              double gamma_M0, FILE *doc, int detail);
 
 // The overall class of a member cross section (largest part class), 0 when
 // nothing is classified, -1 for a type without classifiable elements.

@@ -228,7 +228,7 @@ void report(FILE *doc, int msgbox, const char *prefix, const char *what)
 }
 
 // Step 3: normalise the dimensions of the type; false when they fail.
-bool normalise(Xsect_Rec *s)
+[[nodiscard]] bool normalise(Xsect_Rec *s)
 {
     // A dimension, radius or throat that is not a finite number describes no section.
     for (double v :
@@ -521,8 +521,8 @@ int Xsect_Complete(Xsect_Rec *s, FILE *doc, int msgbox, const char *prefix)
     s->c_fu = Xsect_Get_Clear_Flange_Width(s, 0);
 
     // The engine's values; the closed forms below replace its area, centroid
-    // and second moments.
-    Xsect_Update_Section_Values(s, nullptr, nullptr, 0, 0, nullptr);
+    // and second moments. A failure leaves the engine's values cleared (0).
+    (void)Xsect_Update_Section_Values(s, nullptr, nullptr, 0, 0, nullptr);
 
     Moments m;
     double axis_x;
@@ -599,7 +599,7 @@ void Xsect_Set_Default_Flat(Xsect_Rec *rec)
     rec->h = 100.0;
     rec->t_w = 10.0;
     Matl_Set_From_Grade(&rec->matl);
-    Xsect_Complete(rec, nullptr, 0, "");
+    (void)Xsect_Complete(rec, nullptr, 0, ""); // the default flat bar completes
 }
 
 int Xsect_Take_Library_Profile(Xsect_Rec *rec, const char *name)

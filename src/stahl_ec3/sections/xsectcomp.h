@@ -16,7 +16,7 @@
 // 0 when the record is complete (also a null record, an imported section and
 // type 0, which are left alone), 1 on an error. Errors go into doc (may be
 // null) and, with msgbox, into a message box, each after prefix (null: "").
-int Xsect_Complete(Xsect_Rec *rec, FILE *doc, int msgbox, const char *prefix);
+[[nodiscard]] int Xsect_Complete(Xsect_Rec *rec, FILE *doc, int msgbox, const char *prefix);
 
 // A parametrised flat bar 100 x 10 mm of the default grade, completed silently.
 void Xsect_Set_Default_Flat(Xsect_Rec *rec);
@@ -24,11 +24,11 @@ void Xsect_Set_Default_Flat(Xsect_Rec *rec);
 // null record or a family the record does not support, else 0.
 // Takes the library profile `name` into rec (keeping its material), without the
 // completion: 1 when the library kind maps onto a section type, 0 when not.
-int Xsect_Take_Library_Profile(Xsect_Rec *rec, const char *name);
-int Xsect_Set_Library_Profile(Xsect_Rec *rec, const char *name);
+[[nodiscard]] int Xsect_Take_Library_Profile(Xsect_Rec *rec, const char *name);
+[[nodiscard]] int Xsect_Set_Library_Profile(Xsect_Rec *rec, const char *name);
 // A flat bar of the plate's width and thickness and material; the result of
 // completion.
-int Xsect_Set_Flat_From_Plate(const Plate_Rec *plate, Xsect_Rec *rec);
+[[nodiscard]] int Xsect_Set_Flat_From_Plate(const Plate_Rec *plate, Xsect_Rec *rec);
 
 // Steps of completion; they read A, y_s and z_s as completion wrote them.
 double Xsect_Calc_Shear_Area_Vz(const Xsect_Rec *rec);

@@ -11,5 +11,6 @@
 // the class 2 limits, else class 3. Forces as Xsect_Forces_Rec (xsect.h). U_out receives
 // the governing c/t utilisation (0 when none). 1 when the classification
 // fails, else 0.
-int Xsect_Check_Profile_Ct(const Xsect_Rec *xsect, double k_fi, int option, int fire, double gamma_M0,
-                           int method, const Xsect_Forces_Rec &forces, double *U_out, FILE *doc, int detail);
+[[nodiscard]] int Xsect_Check_Profile_Ct(const Xsect_Rec *xsect, double k_fi, int option, int fire,
+                                         double gamma_M0, int method, const Xsect_Forces_Rec &forces,
+                                         double *U_out, FILE *doc, int detail);

@@ -27,9 +27,10 @@ void Xsect_Init_Cut_Section(Xsect_Cut_Section_Rec *cut);
 // Completes section and overwrites its values with the net values of the cut;
 // prints them for mode > 0 (1 a run-in label, else a sub-heading). The
 // completion's error code, 1 when the net values cannot be computed, else 0.
-int Xsect_Print_Cut_Section_Values(const Xsect_Cut_Section_Rec *cut, Xsect_Rec *section, FILE *doc, int mode,
-                                   int with_moduli);
+[[nodiscard]] int Xsect_Print_Cut_Section_Values(const Xsect_Cut_Section_Rec *cut, Xsect_Rec *section,
+                                                 FILE *doc, int mode, int with_moduli);
 // Without forces sets the stress points up, with forces (Xsect_Forces_Rec,
 // xsect.h) evaluates them; torsion and warping take no part.
 // 0 done, 1 failed.
-int Xsect_Calc_Cut_Section_Stresses(Xsect_Cut_Section_Rec *cut, const Xsect_Forces_Rec *forces, FILE *doc);
+[[nodiscard]] int Xsect_Calc_Cut_Section_Stresses(Xsect_Cut_Section_Rec *cut, const Xsect_Forces_Rec *forces,
+                                                  FILE *doc);

@@ -108,7 +108,8 @@ double Xsect_Calc_Net_Area(const Xsect_Rec *rec, int by_second_leg, int n, doubl
             shorter = true;
         }
         if (shorter) {
-            Xsect_Complete(&leg, nullptr, 0, "");
+            (void)Xsect_Complete(&leg, nullptr, 0,
+                                 ""); // a shorter leg of the completed angle: nothing new to refuse
             return leg.A - n * t * d;
         }
     }

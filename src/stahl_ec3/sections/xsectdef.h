@@ -7,15 +7,16 @@
 // Clears the record to the library profile (database_name in the profile
 // manager's database, file_name in the older profile file) of the default
 // grade with the given type code; the result of completion.
-int Xsect_Set_Library_Default(Xsect_Rec *rec, int type, const char *database_name, const char *file_name);
+[[nodiscard]] int Xsect_Set_Library_Default(Xsect_Rec *rec, int type, const char *database_name,
+                                            const char *file_name);
 // Each clears the record (not null) to its library profile of the default
 // grade and returns the result of completion.
-int Xsect_Set_Default_HE280A(Xsect_Rec *rec);
-int Xsect_Set_Default_L150x100x10(Xsect_Rec *rec);
-int Xsect_Set_Default_L120x10(Xsect_Rec *rec);
-int Xsect_Set_Default_L100x10(Xsect_Rec *rec);
-int Xsect_Set_Default_T100(Xsect_Rec *rec);
-int Xsect_Set_Default_Tube(Xsect_Rec *rec);
+[[nodiscard]] int Xsect_Set_Default_HE280A(Xsect_Rec *rec);
+[[nodiscard]] int Xsect_Set_Default_L150x100x10(Xsect_Rec *rec);
+[[nodiscard]] int Xsect_Set_Default_L120x10(Xsect_Rec *rec);
+[[nodiscard]] int Xsect_Set_Default_L100x10(Xsect_Rec *rec);
+[[nodiscard]] int Xsect_Set_Default_T100(Xsect_Rec *rec);
+[[nodiscard]] int Xsect_Set_Default_Tube(Xsect_Rec *rec);
 
 // dst cleared, then every field of src but prof_manager copied (a null src
 // leaves dst cleared). 0 (the material copy gives no result).

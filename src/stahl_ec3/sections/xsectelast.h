@@ -22,11 +22,12 @@ enum : unsigned {
 // section. verify 0 computes the stresses only. Every output may be null;
 // with U_ct_out null the closed form makes no c/t classification. Stresses
 // N/mm², M_pl kNm.
-unsigned Xsect_Check_Elastic(const Xsect_Rec *xsect, double gamma_M0, int no_raise, int use_matl_E,
-                             int verify, int method, const Xsect_Forces_Rec &forces, double *U_max_out,
-                             double *U_sigma_out, double *U_ct_out, double *sigma_max_out,
-                             double *sigma_min_out, double *tau_out, double *sigma_v_out, double *M_pl_out,
-                             FILE *doc, int detail);
+[[nodiscard]] unsigned Xsect_Check_Elastic(const Xsect_Rec *xsect, double gamma_M0, int no_raise,
+                                           int use_matl_E, int verify, int method,
+                                           const Xsect_Forces_Rec &forces, double *U_max_out,
+                                           double *U_sigma_out, double *U_ct_out, double *sigma_max_out,
+                                           double *sigma_min_out, double *tau_out, double *sigma_v_out,
+                                           double *M_pl_out, FILE *doc, int detail);
 
 extern int xsect_text_suffix_number;
 int Xsect_Set_Text_Suffix_Number(int n);

@@ -13,13 +13,13 @@ int xsect_prof_manager_available_shown = 0;
 
 namespace {
 
-bool read_int(FILE *f, int *v) { return Util_Read_Int(f, v) == 0; }
+[[nodiscard]] bool read_int(FILE *f, int *v) { return Util_Read_Int(f, v) == 0; }
 
 // A number that is not finite makes the read fail.
-bool read_real(FILE *f, double *v) { return Util_Read_Finite(f, v) == 0; }
+[[nodiscard]] bool read_real(FILE *f, double *v) { return Util_Read_Finite(f, v) == 0; }
 
 // The name token: at most 39 characters; a longer token is a read error.
-bool read_name(FILE *f, char name[40])
+[[nodiscard]] bool read_name(FILE *f, char name[40])
 {
     char token[41];
     if (std::fscanf(f, "%40s", token) != 1) return false;
@@ -48,7 +48,8 @@ void upgrade_old_block(Xsect_Rec *rec)
     }
     char name[sizeof rec->name];
     std::memcpy(name, rec->name, sizeof name);
-    if (Xsect_Take_Library_Profile(rec, name)) Xsect_Complete(rec, nullptr, 0, "");
+    if (Xsect_Take_Library_Profile(rec, name))
+        (void)Xsect_Complete(rec, nullptr, 0, ""); // the input check completes it and reports
 }
 
 } // namespace

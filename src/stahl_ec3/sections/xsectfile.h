@@ -23,8 +23,8 @@ extern int xsect_prof_manager_available_shown;
 
 // 0 on success; 1 for a null file or record, a failed write or a material
 // block error. The record is not changed.
-int Xsect_Write(FILE *file, const Xsect_Rec *rec);
+[[nodiscard]] int Xsect_Write(FILE *file, const Xsect_Rec *rec);
 // 0 on success, 1 on failure (a short, unreadable or non-finite value, a name
 // longer than 39 characters, a block newer than version 10). The record is
 // cleared first, so a failed read leaves it partly filled.
-int Xsect_Read(FILE *file, Xsect_Rec *rec);
+[[nodiscard]] int Xsect_Read(FILE *file, Xsect_Rec *rec);

@@ -27,5 +27,6 @@ Qsect_Rec *Xsect_Build_Check_Model(const Xsect_Rec *rec, int mode);
 // and the largest comparison stress (kN/cm², as the model gives it); every
 // output may be null. 1 when no model could
 // be built, else 0.
-int Xsect_Calc_Point_Stresses(const Xsect_Rec *rec, const Xsect_Forces_Rec &forces, double *sigma_max,
-                              double *sigma_min, double *tau_max, double *out4);
+[[nodiscard]] int Xsect_Calc_Point_Stresses(const Xsect_Rec *rec, const Xsect_Forces_Rec &forces,
+                                            double *sigma_max, double *sigma_min, double *tau_max,
+                                            double *out4);

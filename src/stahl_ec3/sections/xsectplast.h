@@ -14,6 +14,6 @@
 // normal force resistance left after the shear reduction is used up), U_max_out
 // the larger of it and the c/t utilisation, which is computed only when
 // U_ct_out is given. 0 verified or nothing to verify, 2 refused.
-int Xsect_Check_Plastic(Xsect_Rec *xsect, double gamma_M0, int no_raise, int fire, int verify,
-                        const Xsect_Forces_Rec &forces, double *U_max_out, double *U_res_out,
-                        double *U_ct_out, FILE *doc, int detail);
+[[nodiscard]] int Xsect_Check_Plastic(Xsect_Rec *xsect, double gamma_M0, int no_raise, int fire, int verify,
+                                      const Xsect_Forces_Rec &forces, double *U_max_out, double *U_res_out,
+                                      double *U_ct_out, FILE *doc, int detail);

@@ -15,8 +15,10 @@ struct Qsect_Rec;
 // the c/t check. Forces as Xsect_Forces_Rec (xsect.h); outputs as Xsect_Check_Elastic.
 // Returns the flag word of the section check (0x100 made, 0x4000 a result
 // of the method or of its elastic fallback, 0x8000 not verifiable).
-unsigned Xsect_Check_Section_Stresses(const Qsect_Rec *model, const int options[10], int verify,
-                                      double gamma_M0, int is_tube, const Xsect_Forces_Rec &forces,
-                                      double *U_max_out, double *U_sigma_out, double *U_ct_out,
-                                      double *sigma_max_out, double *sigma_min_out, double *tau_out,
-                                      double *sigma_v_out, double *M_pl_out, FILE *doc, int detail);
+[[nodiscard]] unsigned Xsect_Check_Section_Stresses(const Qsect_Rec *model, const int options[10], int verify,
+                                                    double gamma_M0, int is_tube,
+                                                    const Xsect_Forces_Rec &forces, double *U_max_out,
+                                                    double *U_sigma_out, double *U_ct_out,
+                                                    double *sigma_max_out, double *sigma_min_out,
+                                                    double *tau_out, double *sigma_v_out, double *M_pl_out,
+                                                    FILE *doc, int detail);

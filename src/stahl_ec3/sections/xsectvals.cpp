@@ -452,7 +452,7 @@ void zero_small(double &v)
 // just computed: block 0 bends about y, block 1 about z (cm³ → mm³). False when
 // the engine cannot give them; a block whose neutral axis was not found (−1)
 // fails as well, so no modulus is ever taken from an unsolved block.
-bool plastic_moduli(double *W_pl_y, double *W_pl_z)
+[[nodiscard]] bool plastic_moduli(double *W_pl_y, double *W_pl_z)
 {
     *W_pl_y = *W_pl_z = 0.0;
     DWQB_Plastic_Values_Rec values{};
@@ -484,8 +484,9 @@ void build_flat(Model &m, const Xsect_Rec &s, const Groups &g)
 
 // The engine's model of a section of the dimensions' source. False for a
 // type without shape.
-bool Build_Model(const Xsect_Rec *s, const Xsect_Part_Block *blocks, const Xsect_Hole_Block *holes,
-                 int mirrored, int point_count, Xsect_Stress_Point *points)
+[[nodiscard]] bool Build_Model(const Xsect_Rec *s, const Xsect_Part_Block *blocks,
+                               const Xsect_Hole_Block *holes, int mirrored, int point_count,
+                               Xsect_Stress_Point *points)
 {
     DWQB_Reset_Model();
     if (s->type <= XSECT_DEFAULT || s->type >= XSECT_TYPE_COUNT) return false;
@@ -537,7 +538,8 @@ bool Build_Model(const Xsect_Rec *s, const Xsect_Part_Block *blocks, const Xsect
 // The closed forms of the round bar and of the stocky flat bar without holes
 // or panels, which the thin-walled engine does not describe well. False for
 // every other section.
-bool Closed_Form_Values(Xsect_Rec *s, const Xsect_Part_Block *blocks, const Xsect_Hole_Block *holes)
+[[nodiscard]] bool Closed_Form_Values(Xsect_Rec *s, const Xsect_Part_Block *blocks,
+                                      const Xsect_Hole_Block *holes)
 {
     if (s->type == XSECT_ROUND) {
         const double r = s->h / 2;

@@ -55,13 +55,13 @@ struct Xsect_Stress_Point {
 // plate, both webs of hollow and box sections), 1 top flange, 2 bottom flange.
 // 0 when the values were computed, nonzero when the section cannot be
 // computed (the engine's code or 1). Blocks and points may be null.
-int Xsect_Calc_Section_Values(Xsect_Rec *section, const Xsect_Part_Block *blocks,
-                              const Xsect_Hole_Block *holes, int mirrored, int point_count,
-                              Xsect_Stress_Point *points);
+[[nodiscard]] int Xsect_Calc_Section_Values(Xsect_Rec *section, const Xsect_Part_Block *blocks,
+                                            const Xsect_Hole_Block *holes, int mirrored, int point_count,
+                                            Xsect_Stress_Point *points);
 // 0 at once for an imported section, else Xsect_Calc_Section_Values.
-int Xsect_Update_Section_Values(Xsect_Rec *section, const Xsect_Part_Block *blocks,
-                                const Xsect_Hole_Block *holes, int mirrored, int point_count,
-                                Xsect_Stress_Point *points);
+[[nodiscard]] int Xsect_Update_Section_Values(Xsect_Rec *section, const Xsect_Part_Block *blocks,
+                                              const Xsect_Hole_Block *holes, int mirrored, int point_count,
+                                              Xsect_Stress_Point *points);
 // Adds line `id` between nodes a and b with line type 0; the nine values of
 // the line input (thickness at a and b, arc rise, two further plate values,
 // corner sizes at a first/second side and at b first/second side) in mm.

@@ -67,8 +67,8 @@ int Xsect_Weld_Group_Limit_Lengths(const Xsect_Rec *xsect, double *lengths);
 
 // One weld checked through the welded plate connection: the larger
 // utilisation is kept in U_w. 1 when the weld calculation failed, else 0.
-int Xsect_Weld_Group_Check_Weld(Xsect_Weld_Group_Rec *rec, double a, double t, double l_or_stress,
-                                const Matl_Rec *matl, FILE *doc, int print);
+[[nodiscard]] int Xsect_Weld_Group_Check_Weld(Xsect_Weld_Group_Rec *rec, double a, double t,
+                                              double l_or_stress, const Matl_Rec *matl, FILE *doc, int print);
 
 // The weld calculation of one weld of the group: the connection cleared, its
 // weld taken from the record (kind, opening angle, penetration, full length),
@@ -79,7 +79,7 @@ void Xsect_Weld_Group_Setup_Conn(const Xsect_Weld_Group_Rec *rec, Weld_Conn_Rec 
 
 // The worked example (HE400A on a 24 mm plate, all-round weld). Returns the
 // plate check's result.
-int Xsect_Weld_Group_Set_Defaults(Xsect_Weld_Group_Rec *rec);
+[[nodiscard]] int Xsect_Weld_Group_Set_Defaults(Xsect_Weld_Group_Rec *rec);
 
 // The check of the weld group (lines, forces, stresses, weld checks and the
 // report). detail 0 no report, 1 short, 2 full; print_limits the constructive
@@ -88,5 +88,5 @@ int Xsect_Weld_Group_Set_Defaults(Xsect_Weld_Group_Rec *rec);
 // (U_w holds the result), 1 when it stopped (U_w -1: a limit violated or
 // forces that cannot be carried; U_w 0: nothing to check). A null stream
 // computes the same silently.
-int Xsect_Weld_Group_Check(Xsect_Weld_Group_Rec *rec, FILE *doc, int detail, int print_limits, int sketch,
-                           int print_split);
+[[nodiscard]] int Xsect_Weld_Group_Check(Xsect_Weld_Group_Rec *rec, FILE *doc, int detail, int print_limits,
+                                         int sketch, int print_split);

@@ -390,7 +390,7 @@ void find_symmetry(Check &c)
 }
 
 // Constructive limits and the lines; false when a throat rule failed.
-bool build_lines(Check &c)
+[[nodiscard]] bool build_lines(Check &c)
 {
     Xsect_Weld_Group_Rec &r = *c.rec;
     const Xsect_Rec &s = r.xsect;
@@ -746,7 +746,7 @@ void report_values(Check &c)
 
 // Distributes the forces; false when the lines do not reproduce them, with
 // nm_fails / v_fails telling which.
-bool distribute(Check &c, bool &nm_fails, bool &v_fails)
+[[nodiscard]] bool distribute(Check &c, bool &nm_fails, bool &v_fails)
 {
     nm_fails = v_fails = false;
     const Xsect_Weld_Group_Rec &r = *c.rec;
@@ -1355,14 +1355,14 @@ bool finite_input(const Xsect_Weld_Group_Rec &r)
     return true;
 }
 
-int stop(Check &c, double U)
+[[nodiscard]] int stop(Check &c, double U)
 {
     if (U < 0) space(c.doc);
     c.rec->U_w = U;
     return 1;
 }
 
-int run_check(Check &c)
+[[nodiscard]] int run_check(Check &c)
 {
     Xsect_Weld_Group_Rec &r = *c.rec;
     FILE *doc = c.doc;

@@ -51,4 +51,4 @@ void Axial_Build_Page5(int area, int dx, int dy, int right_edge);
 int Axial_Read_Load_File(FILE *file, Axial_Load_Row *rows, int limit, char *error, int error_size);
 // Appends the rows of a load file to the table (all or none); 1 when rows
 // were appended, else 0 with the message box of the reason.
-int Axial_Import_Load_File(const char *path);
+[[nodiscard]] int Axial_Import_Load_File(const char *path);

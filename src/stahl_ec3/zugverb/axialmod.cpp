@@ -353,7 +353,7 @@ int Axial_Fill_Type3(const Axial_Rec *rec)
     Wconn_Weld_Rec *w = &wrec->weld;
     w->uniform_grade = 1;
     Matl_Copy(&rec->material, &w->material);
-    Xsect_Set_Flat_From_Plate(&rec->plate_1, &w->section);
+    (void)Xsect_Set_Flat_From_Plate(&rec->plate_1, &w->section); // the input check reports
     Plate_Copy(&rec->plate_2, &w->plate);
     w->plate.b = 0.0;
     w->plate.l = 0.0;
@@ -405,7 +405,7 @@ void Axial_Result_Pass_Type3(Axial_Rec *rec, FILE *doc)
 
 namespace {
 
-int Fill(const Axial_Rec *rec, int type)
+[[nodiscard]] int Fill(const Axial_Rec *rec, int type)
 {
     switch (type) {
     case AXIAL_TYPE_BOLTED_DIRECT:

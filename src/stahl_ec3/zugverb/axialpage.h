@@ -25,7 +25,7 @@ void Axial_Sync_From_Mask(Axial_Rec *rec);
 void Axial_Serve_Pending_Actions(Axial_Rec *rec);
 // The sketch box's draw callback (data: the record).
 void Axial_On_Input_Change(int x1, int y1, int x2, int y2, void *rec);
-int Axial_Draw_Sketch(Axial_Rec *rec, int x1, int y1, int x2, int y2, int *flag);
+[[nodiscard]] int Axial_Draw_Sketch(Axial_Rec *rec, int x1, int y1, int x2, int y2, int *flag);
 
 void Axial_Build_Input_Page(int area, int dx, int dy, int right_edge);
 void Axial_Mask_Connection(Axial_Rec *rec, int area, int x, int *y, int step, int step2, int editable);

@@ -502,7 +502,7 @@ double Axial_Overlap_Length(const Axial_Rec *rec)
 
 namespace {
 
-int Check_Record(Axial_Rec *rec, FILE *stream, int show, std::vector<std::string> *texts)
+[[nodiscard]] int Check_Record(Axial_Rec *rec, FILE *stream, int show, std::vector<std::string> *texts)
 {
     Complete(rec, std::max(rec->plate_1.t, rec->plate_2.t));
     Input_Errors errors(stream, show, texts);

@@ -9,4 +9,4 @@ struct Axial_Rec;
 // current type's unless automatic calculation keeps it current. *flag is
 // handed to the component sketch (type 2) only. Returns 0, or the type when
 // it is none of the four.
-int Axial_Draw_Module_Sketch(Axial_Rec *rec, int x1, int y1, int x2, int y2, int *flag);
+[[nodiscard]] int Axial_Draw_Module_Sketch(Axial_Rec *rec, int x1, int y1, int x2, int y2, int *flag);

@@ -6,4 +6,4 @@
 // Runs the import when it was asked for, then the export; clears both
 // requests. The result of the last action run (the import's 0 imported, 1
 // not; the export's 0), 0 when none ran.
-int Wconn_Mask_Exchange_Action(void);
+[[nodiscard]] int Wconn_Mask_Exchange_Action(void);

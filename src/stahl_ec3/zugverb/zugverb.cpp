@@ -53,7 +53,7 @@ bool Parse_Id(const char *text, int *value)
 }
 
 // Copies a text that must fit; false when it does not.
-bool Copy_Bounded(const char *text, char *target, size_t size)
+[[nodiscard]] bool Copy_Bounded(const char *text, char *target, size_t size)
 {
     if (!text || strlen(text) >= size) return false;
     memcpy(target, text, strlen(text) + 1);
@@ -62,7 +62,7 @@ bool Copy_Bounded(const char *text, char *target, size_t size)
 
 // Copy_Bounded for the folders the window keeps; in a refresh only the test
 // whether the text fits.
-bool Keep_Path(const char *text, char *target, size_t size)
+[[nodiscard]] bool Keep_Path(const char *text, char *target, size_t size)
 {
     if (refresh_mode) return strlen(text) < size;
     return Copy_Bounded(text, target, size);

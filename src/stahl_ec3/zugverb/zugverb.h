@@ -25,7 +25,7 @@ constexpr int AXIAL_EXIT_REFRESH_DONE = 1;   // the output document was written
 constexpr int AXIAL_EXIT_REFRESH_FAILED = 2; // input unreadable or output not writable
 constexpr int AXIAL_EXIT_NO_WINDOW = 3;      // without -refresh: no display to open the window on
 
-int Axial_Main(int argc, char **argv);
+[[nodiscard]] int Axial_Main(int argc, char **argv);
 // Whether the command line asks for the window (the four ids without
 // "-refresh"); a shorter one only gets the usage line.
 bool Axial_Wants_Window(int argc, char **argv);
@@ -33,7 +33,7 @@ bool Axial_Wants_Window(int argc, char **argv);
 // command line (a program linked statically for a fast refresh cannot load
 // the graphics libraries); returns only when it cannot be started, with
 // AXIAL_EXIT_NO_WINDOW and the reason on stderr.
-int Axial_Start_Window_Program(const char *program, char **argv);
+[[nodiscard]] int Axial_Start_Window_Program(const char *program, char **argv);
 
 // Builds the position's file names from the file id and the position id.
 void Axial_Build_File_Names(const char *key, int file_id, int pos_id);

@@ -27,7 +27,7 @@ protected:
             splice_test::Set_I_Beam(m.section);
             Matl_Init(&m.section.matl);
             Matl_Set_From_Grade(&m.section.matl);
-            Xsect_Complete(&m.section, nullptr, 0, "");
+            ASSERT_EQ(0, Xsect_Complete(&m.section, nullptr, 0, ""));
             Xsect_Copy(&m.section, &m.joint_section);
             result.sides[s].model = &model[s];
         }

@@ -20,7 +20,7 @@ struct SpliceListing : ::testing::Test {
     void TearDown() override { Joint_Free(&joint); }
     std::string List(int &result, int extra_info = 0)
     {
-        Joint_Check_Data(&g, 0, nullptr, 0, 0); // derives e11, e22, w1 as the driver does
+        EXPECT_EQ(0, Joint_Check_Data(&g, 0, nullptr, 0, 0)); // derives e11, e22, w1 as the driver does
         testutil::Doc_Capture doc;
         result = Joint_Print_Input(&g, doc.stream(), extra_info);
         return doc.text();
@@ -90,10 +90,10 @@ TEST(BeamSpliceListing, EqualFlangeGroupsAreOneBlock)
     splice_test::Set_I_Beam(g.side[1].section);
     for (int k = 0; k < 3; k++) Splice_Set_Plate_Group_Defaults(&g.plate_group[k], k);
     Joint_Derive_Values(&joint);
-    Joint_Check_Data(&g, 0, nullptr, 0, 0);
+    (void)Joint_Check_Data(&g, 0, nullptr, 0, 0);
     for (int extra : {0, 1}) {
         testutil::Doc_Capture doc;
-        Joint_Print_Input(&g, doc.stream(), extra);
+        EXPECT_EQ(0, Joint_Print_Input(&g, doc.stream(), extra));
         const std::string text = doc.text();
         EXPECT_EQ(Contains(text, "Laschen am Ober- und Untergurt:\n"), extra == 0) << text;
         EXPECT_EQ(Contains(text, "Schrauben im Ober- und Untergurt:\n"), extra == 0) << text;
@@ -119,7 +119,7 @@ TEST(ColumnListing, MissingPlateDimensionsShowTheDefaults)
     g.state = JOINT_BEAM_TO_COLUMN;
     g.common_material = 1;
     splice_test::Set_I_Beam(g.column);
-    Xsect_Complete(&g.column, nullptr, 0, "");
+    ASSERT_EQ(0, Xsect_Complete(&g.column, nullptr, 0, ""));
     splice_test::Set_I_Beam(g.side[0].section);
     g.side[0].conn_type = JOINT_CONN_WELDED;
     g.col_web_plates = 1;

@@ -111,8 +111,8 @@ TEST(Web_Buckling_Effective, ANormalForceOfTheOtherSignCountsByItsSize)
     ASSERT_EQ(0, Xsect_Complete(&X, nullptr, 0, nullptr));
     double u = 0.0;
     testutil::Doc_Capture doc;
-    Joint_Web_Buckling_Effective_Section(&X, 0, 1, 0.0, 1500.0, -200e3, 400e6, 0.0, 1.0, 1.1, 0, &u,
-                                         doc.stream(), 1, 0);
+    EXPECT_EQ(0, Joint_Web_Buckling_Effective_Section(&X, 0, 1, 0.0, 1500.0, -200e3, 400e6, 0.0, 1.0, 1.1, 0,
+                                                      &u, doc.stream(), 1, 0));
     const std::string t = doc.text();
     const double N_Rd = Value_After(t, "N╬\\Rd╬r = (f╬\\y╬r╬/.╬rA╬\\eff╬r) / └╬\\M0╬r = ") * 1e3;
     ASSERT_TRUE(std::isfinite(N_Rd)) << t;
@@ -128,8 +128,8 @@ TEST(Web_Buckling_Effective, SketchOfTheEffectiveSection)
     Xsect_Rec X;
     Set_Girder(X, 4.0);
     double u_plain = 0.0, u_sketch = 0.0;
-    Joint_Web_Buckling_Effective_Section(&X, 0, 1, 0.0, 1500.0, 0.0, 400e6, 0.0, 1.0, 1.1, 0, &u_plain,
-                                         nullptr, 1, 0);
+    EXPECT_EQ(0, Joint_Web_Buckling_Effective_Section(&X, 0, 1, 0.0, 1500.0, 0.0, 400e6, 0.0, 1.0, 1.1, 0,
+                                                      &u_plain, nullptr, 1, 0));
     testutil::Doc_Capture doc;
     EXPECT_EQ(0, Joint_Web_Buckling_Effective_Section(&X, 0, 1, 0.0, 1500.0, 0.0, 400e6, 0.0, 1.0, 1.1, 0,
                                                       &u_sketch, doc.stream(), 1, 1));
@@ -208,8 +208,8 @@ TEST(Web_Buckling_Effective, InteractionOfBendingAndShear)
     EXPECT_GE(u, U_i);
     // A shear of 0.5 V_bw or less needs no interaction.
     testutil::Doc_Capture low;
-    Joint_Web_Buckling_Effective_Section(&X, 0, 1, 0.0, 1000.0, 0.0, M, 0.5 * V_bw, 1.0, 1.1, 1, &u,
-                                         low.stream(), 1, 0);
+    EXPECT_EQ(0, Joint_Web_Buckling_Effective_Section(&X, 0, 1, 0.0, 1000.0, 0.0, M, 0.5 * V_bw, 1.0, 1.1, 1,
+                                                      &u, low.stream(), 1, 0));
     EXPECT_TRUE(testutil::Contains(low.text(), "╬_Interaktion╬r nicht erforderlich")) << low.text();
 }
 
@@ -243,15 +243,18 @@ TEST(Web_Buckling_Reduced, ShearOfTheWebWithAndWithoutWebPlates)
     Xsect_Rec Y;
     Set_Girder(Y, 8.0);
     double u8 = 0.0;
-    Joint_Web_Buckling_Reduced_Stress(&Y, 0, 1, 0.0, 1000.0, 0.0, 0.0, V, 1.0, 1.1, 1, &u8, nullptr, 0);
+    EXPECT_EQ(0, Joint_Web_Buckling_Reduced_Stress(&Y, 0, 1, 0.0, 1000.0, 0.0, 0.0, V, 1.0, 1.1, 1, &u8,
+                                                   nullptr, 0));
     EXPECT_DOUBLE_EQ(u8, u2);
     // A plate thinner than 0.001 mm counts with the web's thickness.
     double u0 = 0.0;
-    Joint_Web_Buckling_Reduced_Stress(&X, 2, 1, 0.0, 1000.0, 0.0, 0.0, V, 1.0, 1.1, 1, &u0, nullptr, 0);
+    EXPECT_EQ(0, Joint_Web_Buckling_Reduced_Stress(&X, 2, 1, 0.0, 1000.0, 0.0, 0.0, V, 1.0, 1.1, 1, &u0,
+                                                   nullptr, 0));
     EXPECT_DOUBLE_EQ(u8, u0);
     // Without the shear screen's request the shear stress is left out.
     double u_off = 5.0;
-    Joint_Web_Buckling_Reduced_Stress(&X, 0, 1, 0.0, 1000.0, 0.0, 0.0, V, 1.0, 1.1, 0, &u_off, nullptr, 0);
+    EXPECT_EQ(0, Joint_Web_Buckling_Reduced_Stress(&X, 0, 1, 0.0, 1000.0, 0.0, 0.0, V, 1.0, 1.1, 0, &u_off,
+                                                   nullptr, 0));
     EXPECT_EQ(0.0, u_off);
 }
 
@@ -299,7 +302,8 @@ TEST_F(Joint_Buckling_Test, BoundedColumnPanelIsVerifiedAndFolded)
     EXPECT_NEAR(U_tau, B().u_buckling, 0.01 * U_tau);
     Xsect_Rec C = j.geom.column;
     double u = 0.0;
-    Joint_Web_Buckling_Reduced_Stress(&C, 0, 0, 0.0, a, 0.0, 0.0, 200e3, 1.0, 1.1, 1, &u, nullptr, 0);
+    EXPECT_EQ(
+        0, Joint_Web_Buckling_Reduced_Stress(&C, 0, 0, 0.0, a, 0.0, 0.0, 200e3, 1.0, 1.1, 1, &u, nullptr, 0));
     EXPECT_DOUBLE_EQ(u, B().u_buckling);
     EXPECT_DOUBLE_EQ(u, B().u_side);
     EXPECT_DOUBLE_EQ(u, r.u_case);

@@ -132,7 +132,7 @@ TEST_F(Shear_Panel_Test, WebPlateAndItsWeld)
     Joint_Result_Rec r2{};
     r2.sides[0].m_d = 200e6;
     testutil::Doc_Capture doc2;
-    Joint_Check_Shear_Panel(&j, 0, &r2, doc2.stream(), 1);
+    EXPECT_EQ(0, Joint_Check_Shear_Panel(&j, 0, &r2, doc2.stream(), 1));
     EXPECT_TRUE(
         testutil::Contains(doc2.text(), "Schweißnaht um das Stegblech herum: Nachweis nicht erforderlich"));
     EXPECT_NEAR(tau2 / tau_Rd, r2.sides[0].u_shear_panel, 1e-9);
@@ -144,7 +144,7 @@ TEST_F(Shear_Panel_Test, StressAtTheStrengthIsExactlyOne)
     j.check_stiffeners = 1;
     B().m_d = (tau_Rd - 0.0005) * 560.0 * 8.0 * 560.0;
     testutil::Doc_Capture doc;
-    Joint_Check_Shear_Panel(&j, 0, &r, doc.stream(), 0);
+    EXPECT_EQ(0, Joint_Check_Shear_Panel(&j, 0, &r, doc.stream(), 0));
     EXPECT_DOUBLE_EQ(1.0, B().u_shear_panel);
     EXPECT_TRUE(
         testutil::Contains(doc.text(), "max Í╬\\Ed╬r = 135.7 N/mm²  ¾  Í╬\\Rd╬r = 135.7 N/mm²  ê  U = 1.000"))
@@ -244,7 +244,7 @@ TEST_F(Panel_Check_Test, EndPlateSideTakesTheLeverArm)
     j.geom.side[0].conn_type = JOINT_CONN_END_PLATE;
     ASSERT_NEAR(580.0, Joint_Calc_Lever_Arm(&j.geom, 0, &B(), nullptr, nullptr, nullptr, 0), 1e-9);
     testutil::Doc_Capture doc;
-    Joint_Check_Shear_Panel(&j, 0, &r, doc.stream(), 2);
+    EXPECT_EQ(0, Joint_Check_Shear_Panel(&j, 0, &r, doc.stream(), 2));
     EXPECT_TRUE(testutil::Contains(doc.text(), "geschraubter Anschluss: l╬\\r╬r = z╬\\eq╬r' = 580.0 mm\n"))
         << doc.text();
     Joint_Result_Rec fresh{};
@@ -252,7 +252,8 @@ TEST_F(Panel_Check_Test, EndPlateSideTakesTheLeverArm)
     EXPECT_EQ(0, Joint_Check_Plate_Buckling(&j, 0, &fresh, nullptr, 0));
     Xsect_Rec C = j.geom.column;
     double u = 0.0;
-    Joint_Web_Buckling_Reduced_Stress(&C, 0, 0, 0.0, 572.5, 0.0, 0.0, 200e3, 1.0, 1.1, 1, &u, nullptr, 0);
+    EXPECT_EQ(0, Joint_Web_Buckling_Reduced_Stress(&C, 0, 0, 0.0, 572.5, 0.0, 0.0, 200e3, 1.0, 1.1, 1, &u,
+                                                   nullptr, 0));
     EXPECT_GT(u, 0.1);
     EXPECT_DOUBLE_EQ(u, fresh.sides[0].u_buckling);
 }

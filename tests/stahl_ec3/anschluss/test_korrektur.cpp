@@ -39,7 +39,7 @@ TEST_F(ColumnFixture, StiffenerWeldThroatsAreRaisedToThreeMillimetres)
         g.col_stiffener_a_f = c.a;
         g.col_stiffener_a_w = 4.0;
         testutil::Doc_Capture doc;
-        Joint_Correct_Column(&g, 0, doc.stream(), 0, 0);
+        EXPECT_EQ(0, Joint_Correct_Column(&g, 0, doc.stream(), 0, 0));
         EXPECT_EQ(g.col_stiffener_a_f, c.expected) << c.a;
         EXPECT_EQ(Contains(doc.text(),
                            "Stegsteifen: wirksame Nahtdicke a╬\\st,f╬r < 3.0 mm, wird auf a╬\\st,f╬r = "
@@ -60,7 +60,7 @@ TEST_F(ColumnFixture, StiffenerLengthAgainstTheClearWebHeight)
     } cases[] = {{260.0, 270.0, 1}, {250.5, 270.0, 1}, {200.0, 200.0, 0}, {35.0, 0.0, 0}, {0.0, 0.0, 1}};
     for (const auto &c : cases) {
         g.col_stiffener.l = c.l;
-        Joint_Correct_Column(&g, 0, nullptr, 0, 0);
+        EXPECT_EQ(0, Joint_Correct_Column(&g, 0, nullptr, 0, 0));
         EXPECT_DOUBLE_EQ(g.col_stiffener.l, c.expected) << c.l;
         EXPECT_EQ(g.col_stiffener_full, c.full) << c.l;
     }
@@ -71,7 +71,7 @@ TEST_F(ColumnFixture, FlatBarColumnLosesItsReinforcements)
 {
     splice_test::Set_Flat_Bar(g.column, 200.0, 20.0);
     g.col_web_plates = 1;
-    Joint_Correct_Column(&g, 0, nullptr, 0, 0);
+    EXPECT_EQ(0, Joint_Correct_Column(&g, 0, nullptr, 0, 0));
     EXPECT_EQ(g.col_stiffeners, 0);
     EXPECT_EQ(g.col_web_plates, 0);
 }
@@ -85,7 +85,7 @@ TEST(JointCorrectInput, HaunchAngleBelowTheBeamsIsDropped)
     s.haunch_incl_deg = 5.0;
     s.haunch_length = 500.0;
     testutil::Doc_Capture doc;
-    Joint_Correct_Input(&s, 0, 0, nullptr, doc.stream(), 0, 0);
+    EXPECT_EQ(0, Joint_Correct_Input(&s, 0, 0, nullptr, doc.stream(), 0, 0));
     EXPECT_TRUE(Contains(doc.text(),
                          "Träger: Voute: Differenzwinkel negativ (ú║v = ║v-║b = 5.0 - 10.0 = -5.0 < 0)  "
                          "ê  Die Voute wird ignoriert"))
@@ -106,7 +106,7 @@ TEST(JointCorrectInput, HaunchSteeperThan45DegreesIsReported)
         s.haunch_incl_deg = d;
         s.haunch_length = 300.0;
         testutil::Doc_Capture doc;
-        Joint_Correct_Input(&s, 0, 0, nullptr, doc.stream(), 0, 0);
+        EXPECT_EQ(0, Joint_Correct_Input(&s, 0, 0, nullptr, doc.stream(), 0, 0));
         EXPECT_EQ(Contains(doc.text(), "Voutenneigung"), d > 45.001) << d;
         EXPECT_EQ(s.haunched, 1);
     }
@@ -121,7 +121,7 @@ TEST(JointCorrectInput, NonISectionClearsRibsWebPlatesAndInclination)
     s.web_plates = 1;
     s.incl_deg = 12.0;
     s.haunch_incl_deg = 20.0;
-    Joint_Correct_Input(&s, 0, 0, nullptr, nullptr, 0, 0);
+    EXPECT_EQ(0, Joint_Correct_Input(&s, 0, 0, nullptr, nullptr, 0, 0));
     EXPECT_EQ(s.ribs, 0);
     EXPECT_EQ(s.web_plates, 0);
     EXPECT_EQ(s.inclined, 0);

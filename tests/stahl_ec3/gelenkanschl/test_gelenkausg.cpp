@@ -161,7 +161,7 @@ TEST(Hinge_Print_Side_Geometry, EmbeddedFinPlateHasNoWeldLine)
     Hinge_Holder h;
     hinge_test::Fill_Fin_Plate(&h.rec);
     h.rec.geom.embedded_b = 1;
-    Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0);
+    EXPECT_EQ(0, Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0));
     testutil::Doc_Capture doc;
     Hinge_Print_Side_Geometry(&h.rec.geom.side[HINGE_RIGHT], HINGE_TYPE_FIN_PLATE, 1, 1, 0, 1, doc.stream(),
                               1, 0);

@@ -79,7 +79,7 @@ TEST(Hinge_Check_Input, CentredElementPosition)
             s.notch_bottom_e = 30;
             s.notch_bottom_a = 90;
         }
-        Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0);
+        (void)Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0);
         EXPECT_NEAR(s.overhang_top, c.expected, 1e-9) << c.what;
         EXPECT_NEAR(s.overhang_bottom, 300 - c.expected - 150, 1e-9) << c.what;
     }
@@ -91,11 +91,11 @@ TEST(Hinge_Check_Input, NotchesCountOnlyOnAMainBeamWeb)
     Fill_Fin_Plate(&h.rec);
     Hinge_Side_Rec &s = h.rec.geom.side[HINGE_RIGHT];
     s.notch_bottom = 1; // requested, but without sizes
-    Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0);
+    EXPECT_EQ(0, Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0));
     EXPECT_EQ(s.nt_web_flag_a, 1);
     EXPECT_EQ(s.nt_web_flag_b, 0);
     h.rec.geom.support = HINGE_SUPPORT_FLANGE;
-    Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0);
+    EXPECT_EQ(0, Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0));
     EXPECT_EQ(s.notch_top, 0);
     EXPECT_EQ(s.nt_web_flag_a, 0);
 }
@@ -111,7 +111,7 @@ TEST(Hinge_Check_Input, EndPlateSetsGapAndLength)
     s.ht_edge_z = 50;
     s.ht_pitch_z[0] = 100;
     s.ht_edge_x = 30;
-    Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0);
+    EXPECT_EQ(0, Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0));
     EXPECT_DOUBLE_EQ(s.gap_s, 12.0);
     EXPECT_DOUBLE_EQ(s.angle_length, 200.0);
 }
@@ -123,7 +123,7 @@ TEST(Hinge_Check_Input, RestrictionsByStandardAndMethod)
         Hinge_Holder h;
         Fill_Fin_Plate(&h.rec);
         h.rec.geom.side[HINGE_RIGHT].nt_section.type = XSECT_RHS;
-        Hinge_Check_Input(1, &h.rec.geom, nullptr, 0, 0);
+        EXPECT_EQ(0, Hinge_Check_Input(1, &h.rec.geom, nullptr, 0, 0));
         EXPECT_EQ(h.rec.geom.side[HINGE_RIGHT].nt_section.type, XSECT_I);
         EXPECT_EQ(h.rec.geom.plate_check_at_bolts, 1);
     }
@@ -135,7 +135,7 @@ TEST(Hinge_Check_Input, RestrictionsByStandardAndMethod)
         Hinge_Side_Rec &s = h.rec.geom.side[HINGE_RIGHT];
         s.nt_section = xsect_test::Param(XSECT_RHS, 200, 8, 100, 8, 100, 8);
         s.notch_top = 1;
-        Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0);
+        (void)Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0);
         EXPECT_EQ(h.rec.geom.method, 0);
         EXPECT_EQ(h.rec.geom.no_contact_pressure, 1);
         EXPECT_EQ(h.rec.geom.plate_check_at_bolts, 1);
@@ -147,7 +147,7 @@ TEST(Hinge_Check_Input, RestrictionsByStandardAndMethod)
         Fill_Fin_Plate(&h.rec);
         h.rec.geom.method = 1;
         h.rec.geom.bolt.kind_of_hole = 2;
-        Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0);
+        EXPECT_EQ(0, Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0));
         EXPECT_EQ(h.rec.geom.method, 0);
     }
 }

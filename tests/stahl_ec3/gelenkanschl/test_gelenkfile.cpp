@@ -47,7 +47,7 @@ void Fill_Sample(Hinge_Rec *rec)
     std::strcpy(rec->loads.entries_1[0].name, "G+Q");
     rec->loads.entries_1[0].n_1 = 120.0e3;
     rec->loads.entries_1[1].v_1z = -45.5e3;
-    Hinge_Check_Input(0, &rec->geom, nullptr, 0, 0);
+    (void)Hinge_Check_Input(0, &rec->geom, nullptr, 0, 0);
 }
 
 TEST(Hinge_Datafile, RoundTripKeepsGeometryLoadsAndSwitches)

@@ -136,7 +136,7 @@ TEST_F(HingeConnectionCheck, OverOneIsNotOk)
     Hinge_Result_Tab r{};
     r.vz_ed[HINGE_RIGHT] = 100.5e3;
     Doc_Capture doc;
-    Hinge_Check_Connection(&r, doc.stream(), 1);
+    EXPECT_EQ(0, Hinge_Check_Connection(&r, doc.stream(), 1));
     EXPECT_TRUE(Contains(doc.text(), "nicht ok")) << doc.text();
 }
 
@@ -146,7 +146,7 @@ TEST_F(HingeConnectionCheck, MissingResistanceIsAnErrorMark)
     Hinge_Result_Tab r{};
     r.n_ed[HINGE_RIGHT] = 10e3;
     Doc_Capture doc;
-    Hinge_Check_Connection(&r, doc.stream(), 1);
+    EXPECT_EQ(0, Hinge_Check_Connection(&r, doc.stream(), 1));
     EXPECT_EQ(r.u_normal[HINGE_RIGHT], -1.0);
     EXPECT_EQ(r.u_conn[HINGE_RIGHT], -1.0);
     EXPECT_TRUE(Contains(doc.text(), "-1.000  <  1  ")) << doc.text();
@@ -161,7 +161,7 @@ TEST_F(HingeConnectionCheck, BoltsInShearWithTension)
         r.vz_ed[HINGE_RIGHT] = 10e3;
         r.u_bolt_shear[HINGE_RIGHT] = 0.5;
         r.u_bolt_tension[HINGE_RIGHT] = ut;
-        Hinge_Check_Connection(&r, nullptr, 1);
+        EXPECT_EQ(0, Hinge_Check_Connection(&r, nullptr, 1));
         EXPECT_NEAR(r.u_interaction[HINGE_RIGHT], expected, 1e-9);
         EXPECT_NEAR(r.u_conn[HINGE_RIGHT], expected, 1e-9);
     }

@@ -41,7 +41,7 @@ protected:
         Hinge_Result_Tab e{};
         e.n_ed[HINGE_RIGHT] = 200e3;
         e.u_conn[HINGE_RIGHT] = U_a;
-        Hinge_Check_Welds_Fin_Plate(&e, out, 1, 0, 0);
+        (void)Hinge_Check_Welds_Fin_Plate(&e, out, 1, 0, 0);
         if (out_entry) *out_entry = e;
         return e.u_weld[HINGE_RIGHT];
     }

@@ -108,9 +108,9 @@ TEST(Comp_Shared, SmallHelpers)
     Comp_Accumulate_Positions(0, &untouched, 50.0, steps);
     EXPECT_EQ(untouched, -1.0);
     testutil::Doc_Capture doc;
-    Comp_Report_Tstub_Length_Error(doc.stream());
-    Comp_Report_Tstub_Resistance_Error(doc.stream());
-    Comp_Report_Tstub_Length_Error(nullptr);
+    EXPECT_EQ(1, Comp_Report_Tstub_Length_Error(doc.stream()));
+    EXPECT_EQ(1, Comp_Report_Tstub_Resistance_Error(doc.stream()));
+    EXPECT_EQ(1, Comp_Report_Tstub_Length_Error(nullptr));
     std::string text = doc.text();
     EXPECT_NE(text.find("wirksame Länge des äquivalenten T-Stummels nicht ermittelbar !"), std::string::npos);
     EXPECT_NE(text.find("Tragfähigkeit des äquivalenten T-Stummels nicht ermittelbar !"), std::string::npos);

@@ -120,7 +120,7 @@ TEST(Wconn_Check_Input, ATubeIsAlwaysWeldedAllRound)
     w.section = xsect_test::Param(XSECT_TUBE, 168.3, 8.0);
     w.plate.t = 20.0;
     w.all_round = 0;
-    Wconn_Check_Input(&w, nullptr, 0, 0);
+    EXPECT_EQ(0, Wconn_Check_Input(&w, nullptr, 0, 0));
     EXPECT_EQ(1, w.all_round);
 }
 

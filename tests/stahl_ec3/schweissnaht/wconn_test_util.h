@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstring>
+#include <gtest/gtest.h>
 
 #include "stahl_ec3/schweissnaht/schweissnaht.h"
 #include "stahl_ec3/sections/xsectcomp.h"
@@ -34,7 +35,7 @@ inline void Fill_Flat_Tee(Wconn_Rec *rec, double b, double t, double t_p, double
     bar.t = t;
     bar.b = b;
     Matl_Copy(&w.material, &bar.material);
-    Xsect_Set_Flat_From_Plate(&bar, &w.section);
+    EXPECT_EQ(0, Xsect_Set_Flat_From_Plate(&bar, &w.section));
     Plate_Init(&w.plate);
     w.plate.t = t_p;
     Matl_Copy(&w.material, &w.plate.material);
@@ -51,7 +52,7 @@ inline void Fill_Flat_Tee(Wconn_Rec *rec, double b, double t, double t_p, double
         w.weld_l[i] = lengths[i];
     }
     w.shear_split = -1;
-    Wconn_Check_Input(&w, nullptr, 0, 0);
+    EXPECT_EQ(0, Wconn_Check_Input(&w, nullptr, 0, 0));
 }
 
 } // namespace wconn_test

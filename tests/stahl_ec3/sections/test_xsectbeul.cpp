@@ -62,7 +62,7 @@ TEST(XsectBuckling, ShearBucklingSlenderness)
     EXPECT_EQ(1, Xsect_Check_Shear_Buckling(72 * std::sqrt(235.0 / 355.0) + 0.01, 1, 355, 0, nullptr, 0));
     testutil::Doc_Stream doc;
     set->ec3_8.eta = 1.2;
-    Xsect_Check_Shear_Buckling(600, 10, 355, 0, doc.f, 2);
+    EXPECT_EQ(1, Xsect_Check_Shear_Buckling(600, 10, 355, 0, doc.f, 2));
     EXPECT_TRUE(testutil::Contains(doc.text(), "h╬\\p╬r = 600.0 mm,  t╬\\p╬r = 10.0 mm")) << doc.text();
     set->ec3_8.eta = kept;
 }

@@ -357,10 +357,10 @@ TEST(XsectComplete, HollowSectionsFromLibraryAreHotOrColdFormed)
 {
     Xsect_Rec s;
     Xsect_Init(&s);
-    Xsect_Set_Library_Profile(&s, "RR100X100X5k");
+    ASSERT_EQ(0, Xsect_Set_Library_Profile(&s, "RR100X100X5k"));
     EXPECT_EQ(XSECT_RHS, s.type);
     EXPECT_EQ(0, s.hot_formed);
-    Xsect_Set_Library_Profile(&s, "RR100X100X5");
+    ASSERT_EQ(0, Xsect_Set_Library_Profile(&s, "RR100X100X5"));
     EXPECT_EQ(1, s.hot_formed);
     Xsect_Rec p = Param(XSECT_RHS, 100, 5, 100, 5);
     EXPECT_EQ(0, complete(p).s.hot_formed);

@@ -81,7 +81,7 @@ TEST(XsectDefaults, CopyKeepsEverythingButTheLibraryFlag)
     a.a_o = 4, a.a_u = 5, a.thru_welded_u = 1, a.b_ueo = 3;
     a.matl.grade = 2;
     std::snprintf(a.name, sizeof a.name, "Träger");
-    Xsect_Complete(&a, nullptr, 0, "");
+    ASSERT_EQ(0, Xsect_Complete(&a, nullptr, 0, ""));
     a.prof_manager = 7;
     Xsect_Rec b;
     std::memset(&b, 0x33, sizeof b);
@@ -147,7 +147,7 @@ TEST(XsectDefaults, NetArea)
     // Connected by the longer leg: its own area.
     EXPECT_DOUBLE_EQ(2400.0 - 440.0, Xsect_Calc_Net_Area(&l, 0, 2, 22, 10));
     Xsect_Rec f = Param(XSECT_FLAT, 100, 10);
-    Xsect_Complete(&f, nullptr, 0, "");
+    ASSERT_EQ(0, Xsect_Complete(&f, nullptr, 0, ""));
     EXPECT_DOUBLE_EQ(1000.0 - 2 * 10 * 18, Xsect_Calc_Net_Area(&f, 0, 2, 18, 10));
     EXPECT_EQ(0.0, Xsect_Calc_Net_Area(nullptr, 0, 1, 18, 10));
 }

@@ -93,7 +93,7 @@ TEST(XsectPrint, LibraryImportedAndImpossibleSections)
     Xsect_Rec s;
     Xsect_Init(&s);
     Matl_Set_From_Grade(&s.matl);
-    Xsect_Set_Library_Profile(&s, "HE280A");
+    ASSERT_EQ(0, Xsect_Set_Library_Profile(&s, "HE280A"));
     EXPECT_EQ("Profil  HE280A\n", printed(s, 0, 0, 0));
     EXPECT_EQ("Profil  HE280A,  Stahlgüte S235\n", printed(s, 0, 0, 1));
     std::string values = printed(s, 0, 1, 0);

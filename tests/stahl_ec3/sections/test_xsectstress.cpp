@@ -273,7 +273,8 @@ TEST(XsectPlastic, InteractionOfRolledI)
     // ρ stays 0 below half the shear resistance.
     testutil::Doc_Stream doc;
     double U_res = -1;
-    Xsect_Check_Plastic(&s, 1.0, 0, 0, 1, {.M_y = 100e6, .V_z = 150e3}, nullptr, &U_res, nullptr, doc.f, 2);
+    EXPECT_EQ(0, Xsect_Check_Plastic(&s, 1.0, 0, 0, 1, {.M_y = 100e6, .V_z = 150e3}, nullptr, &U_res, nullptr,
+                                     doc.f, 2));
     EXPECT_NEAR(100 / 147.66, U_res, 0.001);
     EXPECT_TRUE(testutil::Contains(doc.text(), "(keine Abminderung)"));
 }
@@ -421,8 +422,8 @@ TEST(XsectStress, ZeroPartialFactorFails)
     ASSERT_EQ(0, Xsect_Complete(&box, nullptr, 0, ""));
     for (const Xsect_Rec *s : {&flat, &box}) {
         double U_max = 0, U_sigma = 0;
-        Xsect_Check_Elastic(s, 0.0, 1, 0, 1, 0, {.N = 100e3}, &U_max, &U_sigma, nullptr, nullptr, nullptr,
-                            nullptr, nullptr, nullptr, nullptr, 0);
+        (void)Xsect_Check_Elastic(s, 0.0, 1, 0, 1, 0, {.N = 100e3}, &U_max, &U_sigma, nullptr, nullptr,
+                                  nullptr, nullptr, nullptr, nullptr, nullptr, 0);
         EXPECT_FALSE(Nachweis_U_Ok(U_sigma)) << s->type;
         EXPECT_FALSE(Nachweis_U_Ok(U_max)) << s->type;
     }

@@ -56,7 +56,7 @@ TEST(XsectSectionValues, ClosedForms)
     EXPECT_DOUBLE_EQ(-5.0, flat.y_s);
 
     Xsect_Rec round = Param(XSECT_ROUND, 20, 0);
-    Xsect_Calc_Section_Values(&round, nullptr, nullptr, 0, 0, nullptr);
+    ASSERT_EQ(0, Xsect_Calc_Section_Values(&round, nullptr, nullptr, 0, 0, nullptr));
     EXPECT_NEAR(314.159, round.A, 0.001);
     EXPECT_NEAR(15707.96, round.I_T, 0.01);
 

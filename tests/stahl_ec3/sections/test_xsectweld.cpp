@@ -35,7 +35,7 @@ Xsect_Weld_Group_Rec group(Xsect_Rec s, double t_p)
     g.plate.t = t_p;
     EXPECT_EQ(0, Plate_Check(&g.plate, nullptr, 0, 0x41, ""));
     g.xsect = s;
-    Xsect_Complete(&g.xsect, nullptr, 0, "");
+    EXPECT_EQ(0, Xsect_Complete(&g.xsect, nullptr, 0, ""));
     g.line_mode = 1;
     double l[20];
     Xsect_Weld_Group_Edge_Lengths(&g.xsect, l, g.weld_no);
@@ -110,13 +110,13 @@ TEST(XsectWeldGroupLayout, EdgeLengthsByType)
     }
 
     Xsect_Rec tube = xsect_test::Param(XSECT_TUBE, 100, 5);
-    Xsect_Complete(&tube, nullptr, 0, "");
+    ASSERT_EQ(0, Xsect_Complete(&tube, nullptr, 0, ""));
     EXPECT_EQ(1, Xsect_Weld_Group_Edge_Lengths(&tube, l, code));
     EXPECT_NEAR(314.16, l[0], 0.005); // pi d
     EXPECT_EQ(1, code[0]);
 
     Xsect_Rec i = xsect_test::Param(XSECT_I, 200, 6, 100, 10, 100, 10, 0);
-    Xsect_Complete(&i, nullptr, 0, "");
+    ASSERT_EQ(0, Xsect_Complete(&i, nullptr, 0, ""));
     EXPECT_EQ(12, Xsect_Weld_Group_Edge_Lengths(&i, l, code));
     for (int s = 0; s < 12; ++s) EXPECT_GT(code[s], 0) << s;
     EXPECT_EQ(0, Xsect_Weld_Group_Edge_Lengths(&i, nullptr, code));
@@ -414,7 +414,7 @@ TEST(XsectWeldGroupCheck, EachPartTakesTheStrengthOfItsOwnThickness)
         g.plate.material.grade = 2;
         EXPECT_EQ(0, Plate_Check(&g.plate, nullptr, 0, 0x41, ""));
         g.xsect = bar;
-        Xsect_Complete(&g.xsect, nullptr, 0, "");
+        ASSERT_EQ(0, Xsect_Complete(&g.xsect, nullptr, 0, ""));
         double l[20];
         Xsect_Weld_Group_Edge_Lengths(&g.xsect, l, g.weld_no);
         g.line_mode = 1;

@@ -51,8 +51,8 @@ double Print_Panel_Head(const Joint_Rec &J, const char *member, const char *web,
 }
 
 // The closer check of a panel by the joint's method.
-int Run_Method(const Joint_Rec &J, Xsect_Rec *section, int n_s, int plate, double t_s, double a, double N,
-               double M, double V, int shear, double *u, FILE *out, int level)
+[[nodiscard]] int Run_Method(const Joint_Rec &J, Xsect_Rec *section, int n_s, int plate, double t_s, double a,
+                             double N, double M, double V, int shear, double *u, FILE *out, int level)
 {
     const double g0 = J.gamma.gamma_M0, g1 = J.gamma.gamma_M1;
     if (J.buckling_method == 1)
@@ -63,7 +63,7 @@ int Run_Method(const Joint_Rec &J, Xsect_Rec *section, int n_s, int plate, doubl
 }
 
 // A panel whose length cannot be found is not verified: it fails.
-int Panel_Length_Missing(FILE *out, double *u)
+[[nodiscard]] int Panel_Length_Missing(FILE *out, double *u)
 {
     if (out) Doc_Print_Calc_Error(out, "Länge des Beulfelds nicht ermittelbar");
     *u = -1.0;
@@ -109,7 +109,7 @@ int Joint_Web_Buckling_Reduced_Stress(Xsect_Rec *section, int n_s, int plate_rel
     if (u) *u = U;
     if (n_s >= 1) {
         X.t_w = t_w0;
-        Xsect_Complete(&X, nullptr, 0, nullptr);
+        (void)Xsect_Complete(&X, nullptr, 0, nullptr); // puts back the section the caller completed
     }
     return Nachweis_U_Failed(U) ? 1 : 0;
 }

@@ -14,12 +14,14 @@
 // the side's u_side and the case's u_case. Returns 1 when the column panel
 // is not bounded, a closer check fails or a utilisation cannot be computed,
 // else 0.
-int Joint_Check_Plate_Buckling(Joint_Rec *joint, int side, Joint_Result_Rec *result, FILE *stream, int level);
+[[nodiscard]] int Joint_Check_Plate_Buckling(Joint_Rec *joint, int side, Joint_Result_Rec *result,
+                                             FILE *stream, int level);
 
 // The reduced stress method on the web panel of length a of a member
 // section (n_s web plates of thickness t_s add n_s·t_s/2 to its web for
 // the call). N compression positive, M positive when it compresses the
 // bottom. u receives the utilisation; returns 1 when it cannot be computed.
-int Joint_Web_Buckling_Reduced_Stress(Xsect_Rec *section, int n_s, int plate_relevant, double t_s, double a,
-                                      double N_Ed, double M_Ed, double V_Ed, double gamma_M0, double gamma_M1,
-                                      int shear_relevant, double *u, FILE *out, int level);
+[[nodiscard]] int Joint_Web_Buckling_Reduced_Stress(Xsect_Rec *section, int n_s, int plate_relevant,
+                                                    double t_s, double a, double N_Ed, double M_Ed,
+                                                    double V_Ed, double gamma_M0, double gamma_M1,
+                                                    int shear_relevant, double *u, FILE *out, int level);

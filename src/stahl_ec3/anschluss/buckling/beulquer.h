@@ -17,10 +17,10 @@
 // web buckling cannot be excluded. Returns 1 in those cases (and for a
 // utilisation that is no number), else 0. sketches draws the effective
 // cross section into the report (off at level 0).
-int Joint_Web_Buckling_Effective_Section(Xsect_Rec *X, int n_s, int plate_relevant, double t_s, double a,
-                                         double N_Ed, double M_Ed, double V_Ed, double gamma_M0,
-                                         double gamma_M1, int shear_relevant, double *u, FILE *out, int level,
-                                         int sketches);
+[[nodiscard]] int Joint_Web_Buckling_Effective_Section(Xsect_Rec *X, int n_s, int plate_relevant, double t_s,
+                                                       double a, double N_Ed, double M_Ed, double V_Ed,
+                                                       double gamma_M0, double gamma_M1, int shear_relevant,
+                                                       double *u, FILE *out, int level, int sketches);
 
 // Steps shared by both methods of a web panel.
 // Direct stress (compression positive) at depth z from the top of section s.

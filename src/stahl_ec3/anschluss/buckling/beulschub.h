@@ -18,12 +18,14 @@ extern int joint_panel_check_active;
 // u_shear_panel of the side block and folds it into u_side and the case's
 // u_case. Returns 1 when the column panel is not bounded by stiffeners, the
 // weld check fails or a utilisation cannot be computed, else 0.
-int Joint_Check_Shear_Panel(Joint_Rec *joint, int side, Joint_Result_Rec *result, FILE *stream, int level);
+[[nodiscard]] int Joint_Check_Shear_Panel(Joint_Rec *joint, int side, Joint_Result_Rec *result, FILE *stream,
+                                          int level);
 
 // Folds a panel utilisation into the side and the case: a value that marks
 // a failure (no number, or below -0.001) sets both to -1 or to itself and
 // gives 1; otherwise the larger values stay.
-int Joint_Fold_Panel_Utilisation(double u, Joint_Result_Side_Rec *side, Joint_Result_Rec *result);
+[[nodiscard]] int Joint_Fold_Panel_Utilisation(double u, Joint_Result_Side_Rec *side,
+                                               Joint_Result_Rec *result);
 
 // The web panels of a side that the panel checks look at.
 struct Joint_Panels_Rec {

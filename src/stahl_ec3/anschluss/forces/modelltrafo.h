@@ -12,7 +12,8 @@
 // frame corner or T-joint) and checks its input with the stream's level of
 // the results; the forces of the case chosen for detail are written. 1 when
 // the input check refuses the transformed joint, else 0.
-int Joint_Transform_Host_Model(Joint_Rec *work, const Joint_Rec *caller, FILE *stream, int show_boxes);
+[[nodiscard]] int Joint_Transform_Host_Model(Joint_Rec *work, const Joint_Rec *caller, FILE *stream,
+                                             int show_boxes);
 
 // Side 0 of a frame corner of variant 3 as the one side of a splice at the
 // plate between beam and column: the joint becomes a beam splice without the

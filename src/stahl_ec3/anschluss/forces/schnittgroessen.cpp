@@ -892,7 +892,7 @@ void Mirror_Model(Design_Work &w)
 // End plates verified with the rows of the elastic tension zone only: the
 // rows below the zero line of the elastic stresses drop out; 1 when none is
 // left.
-int Elastic_Tension_Zone(Design_Work &w)
+[[nodiscard]] int Elastic_Tension_Zone(Design_Work &w)
 {
     Joint_Result_Side_Rec &B = w.B;
     FILE *stream = w.stream;

@@ -36,5 +36,6 @@ void Joint_Transform_Forces(const Joint_Rec *joint, int load_index, int side, FI
 // the axis offset), then the flange forces, the load kind and the bolt rows
 // of the elastic tension zone. 1 when no bolt row lies in the elastic
 // tension zone (the side cannot be verified), else 0.
-int Joint_Calc_Design_Forces(Joint_Rec *joint, Joint_Result_Rec *result, int load_index, int side,
-                             FILE *stream, int level, int sketch, int intermediate, int variant);
+[[nodiscard]] int Joint_Calc_Design_Forces(Joint_Rec *joint, Joint_Result_Rec *result, int load_index,
+                                           int side, FILE *stream, int level, int sketch, int intermediate,
+                                           int variant);

@@ -60,14 +60,14 @@ void Write_Row_Table(Out &o, const Joint_Side_Rec &s)
     o(" %lf\n", s.beta_j);
 }
 
-bool Read_Row_Pitches(FILE *f, Joint_Side_Rec &s)
+[[nodiscard]] bool Read_Row_Pitches(FILE *f, Joint_Side_Rec &s)
 {
     for (int i = 0; i < s.rows - 1; i++)
         if (!Get(f, &s.row_pitch[i])) return false;
     return true;
 }
 
-bool Read_Row_Table(FILE *f, Joint_Side_Rec &s, int v)
+[[nodiscard]] bool Read_Row_Table(FILE *f, Joint_Side_Rec &s, int v)
 {
     if (v >= 35)
         for (int i = 0; i < s.rows; i++) {
@@ -77,7 +77,7 @@ bool Read_Row_Table(FILE *f, Joint_Side_Rec &s, int v)
     return v < 41 || Get(f, &s.beta_j);
 }
 
-bool Read_Side_Head(FILE *f, Joint_Side_Rec &s, int v)
+[[nodiscard]] bool Read_Side_Head(FILE *f, Joint_Side_Rec &s, int v)
 {
     if (Xsect_Read(f, &s.section)) return false;
     if (!Get(f, &s.ribs, &s.incl_deg, &s.haunch_incl_deg, &s.haunch_length)) return false;
@@ -91,7 +91,7 @@ void Box(const char *text)
 }
 
 // Steps 4 to the end of the geometry; false on a read error.
-bool Read_Geometry(FILE *f, Joint_Rec &j, int v, bool host_is_splice, bool &refused)
+[[nodiscard]] bool Read_Geometry(FILE *f, Joint_Rec &j, int v, bool host_is_splice, bool &refused)
 {
     Joint_Geom_Rec &g = j.geom;
     Joint_Side_Rec &s0 = g.side[0];
@@ -210,7 +210,7 @@ bool Read_Geometry(FILE *f, Joint_Rec &j, int v, bool host_is_splice, bool &refu
 }
 
 // Lines 36 to 42 by record version r.
-bool Read_Switches(FILE *f, Joint_Rec &j, int r)
+[[nodiscard]] bool Read_Switches(FILE *f, Joint_Rec &j, int r)
 {
     int reserved = 0;
     double reserved_d = 0.0;
@@ -536,6 +536,6 @@ int Joint_Read_Data(FILE *stream, Joint_Rec *joint)
 done:
     if (refused) return 1;
     // The corrections of the input check apply to whatever was read.
-    Joint_Check_Data(&j.geom, 0, nullptr, 0, 0);
+    (void)Joint_Check_Data(&j.geom, 0, nullptr, 0, 0); // only its corrections; every calculation checks again
     return result;
 }

@@ -19,7 +19,7 @@ namespace {
 
 constexpr double SQRT2 = 1.4142135623730951;
 
-int Refuse_Kinds(const int *kinds, FILE *stream, int show_box, const char *prefix)
+[[nodiscard]] int Refuse_Kinds(const int *kinds, FILE *stream, int show_box, const char *prefix)
 {
     if (!stream && !show_box) return 1;
     std::string names;
@@ -39,7 +39,8 @@ int Refuse_Kinds(const int *kinds, FILE *stream, int show_box, const char *prefi
     return 1;
 }
 
-int Check_Kinds(Xsect_Rec *section, const int *kinds, FILE *stream, int show_box, const char *prefix)
+[[nodiscard]] int Check_Kinds(Xsect_Rec *section, const int *kinds, FILE *stream, int show_box,
+                              const char *prefix)
 {
     for (const int *k = kinds; *k >= 0; k++)
         if (Xsect_Is_In_Class(*k, section->type)) {
@@ -216,7 +217,8 @@ double Corner(const Xsect_Rec &s) { return s.rolled ? s.r : s.a_o * SQRT2; }
 
 // The rules of the bolted cover-plate splice; side record 0 is the left
 // beam, side record 1 the right one.
-int Check_Cover_Plate_Splice(Joint_Geom_Rec &g, FILE *stream, int level, int show_boxes, bool heading)
+[[nodiscard]] int Check_Cover_Plate_Splice(Joint_Geom_Rec &g, FILE *stream, int level, int show_boxes,
+                                           bool heading)
 {
     int error = 0;
     Joint_Side_Rec &sl = g.side[0];
@@ -302,7 +304,7 @@ int Check_Cover_Plate_Splice(Joint_Geom_Rec &g, FILE *stream, int level, int sho
 // The rules of every joint but the cover-plate splice: the column part, the
 // side loop, the rules across both sides, the derived stiffener positions
 // and the bolt spacings.
-int Check_Joint_Rules(const Joint_Check_Args &a, bool heading)
+[[nodiscard]] int Check_Joint_Rules(const Joint_Check_Args &a, bool heading)
 {
     Joint_Geom_Rec &g = a.g;
     int error = Joint_Check_Column_Rules(a);

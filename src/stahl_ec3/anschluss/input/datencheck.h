@@ -9,13 +9,14 @@
 
 // 1 when a rule found an error, else 0 (null geometry: 0). level above 0
 // with a stream writes the heading and the "ok" lines.
-int Joint_Check_Data(Joint_Geom_Rec *geom, int frame_corner_mode, FILE *stream, int level, int show_boxes);
+[[nodiscard]] int Joint_Check_Data(Joint_Geom_Rec *geom, int frame_corner_mode, FILE *stream, int level,
+                                   int show_boxes);
 // 0 when the section belongs to one of the kinds (the list ends with a
 // negative entry; the section is then completed silently), when the section
 // or the list is null or the list is empty; 1 with the refusal text
 // "<prefix>Es sind nur <names> zugelassen!" otherwise.
-int Joint_Report_Allowed_Choices(Xsect_Rec *section, const int *allowed_kinds, FILE *stream, int show_box,
-                                 const char *prefix);
+[[nodiscard]] int Joint_Report_Allowed_Choices(Xsect_Rec *section, const int *allowed_kinds, FILE *stream,
+                                               int show_box, const char *prefix);
 // The same inside the input check; an empty list gives 1.
-int Joint_Check_Allowed_Kinds(Xsect_Rec *section, const int *allowed_kinds, FILE *stream, int show_box,
-                              const char *prefix);
+[[nodiscard]] int Joint_Check_Allowed_Kinds(Xsect_Rec *section, const int *allowed_kinds, FILE *stream,
+                                            int show_box, const char *prefix);

@@ -22,17 +22,17 @@ void Joint_Check_Refuse(const Joint_Check_Args &a, const char *line, const char 
 // The column section, the column part and the rules of the sides before the
 // side loop: intermediate stiffeners, free-end distances, web plates and
 // tension plates. 1 when an error was found.
-int Joint_Check_Column_Rules(const Joint_Check_Args &a);
+[[nodiscard]] int Joint_Check_Column_Rules(const Joint_Check_Args &a);
 
 // First half of the rules of side record k: section kinds, flange cleats,
 // the side corrections and the derived geometry of its connection type.
-int Joint_Check_Side_Geometry(const Joint_Check_Args &a, int k);
+[[nodiscard]] int Joint_Check_Side_Geometry(const Joint_Check_Args &a, int k);
 // Second half: triangular ribs, separation layer, welds, element checks,
 // overhang rows, preload. ok is cleared when the side gets no "ok" line (an
 // error or the rib weld correction). 1 when an error was found.
-int Joint_Check_Side_Parts(const Joint_Check_Args &a, int k, bool &ok);
+[[nodiscard]] int Joint_Check_Side_Parts(const Joint_Check_Args &a, int k, bool &ok);
 // The rules that look at both sides after the side loop.
-int Joint_Check_Both_Sides(const Joint_Check_Args &a);
+[[nodiscard]] int Joint_Check_Both_Sides(const Joint_Check_Args &a);
 
 // The bolt-row table of a bolted side: the used rows take the bolts per row;
 // the unused ones are reset and their pitches cleared.

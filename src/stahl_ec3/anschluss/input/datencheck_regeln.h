@@ -11,7 +11,8 @@
 // diagonal stiffener, the intermediate stiffeners and the web-plate lengths,
 // and runs the web plates' element checks. level above 1 with a stream prints
 // the derived lengths. 1 when an element check found an error, else 0.
-int Joint_Check_Column_Stiffeners(Joint_Geom_Rec *geom, FILE *stream, int level, int show_boxes);
+[[nodiscard]] int Joint_Check_Column_Stiffeners(Joint_Geom_Rec *geom, FILE *stream, int level,
+                                                int show_boxes);
 
 // The bolt spacing rules of end plates and flange cleats (the caller runs it
 // when check_bolt_spacing is above 0; nothing for the cover-plate splice,
@@ -19,4 +20,5 @@ int Joint_Check_Column_Stiffeners(Joint_Geom_Rec *geom, FILE *stream, int level,
 // cleared for a side record k with a violation, which suppresses its "ok"
 // line: in strict mode every violation, in mode 1 also advice. 1 when a rule
 // makes the check fail, else 0.
-int Joint_Check_Bolt_Spacing(Joint_Geom_Rec *geom, FILE *stream, int level, int show_boxes, bool side_ok[2]);
+[[nodiscard]] int Joint_Check_Bolt_Spacing(Joint_Geom_Rec *geom, FILE *stream, int level, int show_boxes,
+                                           bool side_ok[2]);

@@ -417,7 +417,7 @@ void Check_Rows_Between_Flanges(Side_Rules &r)
     }
 }
 
-int Check_Side(Joint_Geom_Rec &g, int k, FILE *stream, int level, int show_boxes, bool &ok)
+[[nodiscard]] int Check_Side(Joint_Geom_Rec &g, int k, FILE *stream, int level, int show_boxes, bool &ok)
 {
     Joint_Side_Rec &s = g.side[k];
     if (s.conn_type != JOINT_CONN_END_PLATE && s.conn_type != JOINT_CONN_CLEATS) return 0;

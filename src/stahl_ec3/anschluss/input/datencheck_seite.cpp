@@ -102,7 +102,7 @@ void Inner_Width(Joint_Side_Rec &s)
 
 // Row counts, missing pitches, the bottom edge distance and the width
 // between the outer bolt axes of an end plate.
-int End_Plate_Rows(const Joint_Check_Args &a, Joint_Side_Rec &s)
+[[nodiscard]] int End_Plate_Rows(const Joint_Check_Args &a, Joint_Side_Rec &s)
 {
     const Joint_Geom_Rec &g = a.g;
     int error = 0;
@@ -140,7 +140,7 @@ int End_Plate_Rows(const Joint_Check_Args &a, Joint_Side_Rec &s)
     return error;
 }
 
-int Cleat_Rows(const Joint_Check_Args &a, const Joint_Side_Rec &s)
+[[nodiscard]] int Cleat_Rows(const Joint_Check_Args &a, const Joint_Side_Rec &s)
 {
     const Xsect_Rec &angle = s.section2;
     const double c = angle.rolled ? angle.r : angle.a_o;
@@ -156,7 +156,7 @@ int Cleat_Rows(const Joint_Check_Args &a, const Joint_Side_Rec &s)
 }
 
 // Triangular ribs of a side.
-int Triangular_Ribs(const Joint_Check_Args &a, Joint_Side_Rec &s, bool &ok)
+[[nodiscard]] int Triangular_Ribs(const Joint_Check_Args &a, Joint_Side_Rec &s, bool &ok)
 {
     const Joint_Geom_Rec &g = a.g;
     int error = 0;
@@ -207,7 +207,7 @@ int Triangular_Ribs(const Joint_Check_Args &a, Joint_Side_Rec &s, bool &ok)
 }
 
 // The thermal separation layer behind an end plate.
-int Separation_Layer(const Joint_Check_Args &a, Joint_Side_Rec &s)
+[[nodiscard]] int Separation_Layer(const Joint_Check_Args &a, Joint_Side_Rec &s)
 {
     int error = 0;
     Plate_Rec &layer = s.layer;
@@ -292,7 +292,7 @@ void Connection_Welds(const Joint_Geom_Rec &g, Joint_Side_Rec &s)
 
 // Element checks of end plate or cleat angle, bolt and filler; fitted bolts,
 // rows in the overhangs and the preload of the side bolt.
-int Bolted_Parts(const Joint_Check_Args &a, Joint_Side_Rec &s)
+[[nodiscard]] int Bolted_Parts(const Joint_Check_Args &a, Joint_Side_Rec &s)
 {
     const Joint_Geom_Rec &g = a.g;
     int error = 0;

@@ -211,8 +211,8 @@ double Side_Web_Reference(const Joint_Geom_Rec &g, int k)
     return v;
 }
 
-int Check_Web_Plate(Plate_Rec &plate, double a_s, const Xsect_Rec &member, double L, const Joint_Geom_Rec &g,
-                    FILE *stream, int show_boxes)
+[[nodiscard]] int Check_Web_Plate(Plate_Rec &plate, double a_s, const Xsect_Rec &member, double L,
+                                  const Joint_Geom_Rec &g, FILE *stream, int show_boxes)
 {
     return Comp_Check_Web_Plate(&plate, a_s, member.t_w, member.d_w, &member.matl, 0.0, 0.0, L,
                                 g.check_web_plate_dims, stream, show_boxes, 0)

@@ -114,7 +114,7 @@ void Web_Plate_Material(const Xsect_Rec &web, Plate_Rec &plate, double &a, int c
 
 // The tension plate of a welded side of a frame corner or T-joint and the
 // throat of its flange weld.
-int Tension_Plate(const Joint_Check_Args &a, int k)
+[[nodiscard]] int Tension_Plate(const Joint_Check_Args &a, int k)
 {
     const Joint_Geom_Rec &g = a.g;
     int exists = 0;

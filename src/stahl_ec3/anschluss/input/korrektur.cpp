@@ -48,8 +48,8 @@ void Cut_Width_To_Outstand(Plate_Rec &p, const Xsect_Rec &s, int show_boxes, con
 }
 
 // The web-plate step shared by the column and the beam sides.
-int Check_Web_Plate(Plate_Rec &plate, double &a_s, const Xsect_Rec &s, int mode, FILE *stream, int level,
-                    int show_boxes)
+[[nodiscard]] int Check_Web_Plate(Plate_Rec &plate, double &a_s, const Xsect_Rec &s, int mode, FILE *stream,
+                                  int level, int show_boxes)
 {
     int error = 0;
     Raise_Throat(a_s, stream, "Stegblech: ", "s");

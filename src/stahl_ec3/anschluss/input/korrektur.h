@@ -7,11 +7,12 @@
 
 // Completes the column section and corrects its stiffeners and web plates;
 // 1 when an input error was found (null: 0).
-int Joint_Correct_Column(Joint_Geom_Rec *geom, int mode, FILE *stream, int level, int show_boxes);
+[[nodiscard]] int Joint_Correct_Column(Joint_Geom_Rec *geom, int mode, FILE *stream, int level,
+                                       int show_boxes);
 // The same for one beam side; with `column` set the side's section is
 // replaced by `replacement` for the completion and the labels name the column.
-int Joint_Correct_Input(Joint_Side_Rec *side, int mode, int column, const Xsect_Rec *replacement,
-                        FILE *stream, int level, int show_boxes);
+[[nodiscard]] int Joint_Correct_Input(Joint_Side_Rec *side, int mode, int column,
+                                      const Xsect_Rec *replacement, FILE *stream, int level, int show_boxes);
 // Partial factors from the annex, the joint material and bolt into every part.
 void Joint_Derive_Values(Joint_Rec *joint);
 // The standard calculation switches unless further settings were chosen;

@@ -27,7 +27,7 @@ void Set_Cleat_Angle(Xsect_Rec &s)
 void Set_Side_Defaults(Joint_Geom_Rec &g, Joint_Side_Rec &s)
 {
     Joint_Clear_Side_Member(&s);
-    Xsect_Set_Default_HE280A(&s.section);
+    (void)Xsect_Set_Default_HE280A(&s.section); // completed and checked again just below
     if (Joint_Correct_Input(&s, 0, 0, nullptr, nullptr, 0, 0)) {
         // The library profile completes; nothing to report silently.
     }
@@ -77,7 +77,7 @@ int Joint_Set_Geom_Defaults(Joint_Geom_Rec *geom)
     Joint_Geom_Rec &g = *geom;
     Joint_Init_Geom(&g);
     Joint_Reset_Column_Part(&g);
-    Xsect_Set_Default_HE280A(&g.column);
+    (void)Xsect_Set_Default_HE280A(&g.column); // completed and checked again just below
     if (Joint_Correct_Column(&g, 0, nullptr, 0, 0)) {
         // The library profile completes; nothing to report silently.
     }
@@ -92,7 +92,7 @@ void Joint_Set_Defaults(Joint_Rec *joint)
 {
     if (!joint) return;
     Joint_Reset(joint);
-    Joint_Set_Geom_Defaults(&joint->geom);
+    (void)Joint_Set_Geom_Defaults(&joint->geom); // every calculation checks again and reports
     joint->calc_switch_22 = 1;
     if (Joint_Is_Cover_Plate_Splice(&joint->geom)) joint->partial_forces = 1;
 }

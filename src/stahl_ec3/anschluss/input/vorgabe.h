@@ -5,5 +5,5 @@
 #include "stahl_ec3/anschluss/model/anschluss.h"
 
 // Builds the default geometry; the result of the silent input check.
-int Joint_Set_Geom_Defaults(Joint_Geom_Rec *geom);
+[[nodiscard]] int Joint_Set_Geom_Defaults(Joint_Geom_Rec *geom);
 void Joint_Set_Defaults(Joint_Rec *joint);

@@ -29,14 +29,14 @@ void Set_Plate(Plate_Rec &p, double t, double b, double l)
 
 bool Near(double a, double b) { return std::fabs(a - b) <= 0.01; }
 
-int Write_Pattern(FILE *stream, const Splice_Bolt_Pattern_Rec &p)
+[[nodiscard]] int Write_Pattern(FILE *stream, const Splice_Bolt_Pattern_Rec &p)
 {
     if (Bolt_Write(stream, &p.bolt)) return 1;
     return fprintf(stream, " %d %d %lf %lf %lf %lf\n", p.rows, p.per_row, p.e1, p.p1, p.e2, p.p2) < 0 ||
            fprintf(stream, " %d\n", p.thread_in_shear_plane) < 0;
 }
 
-int Read_Pattern(FILE *stream, Splice_Bolt_Pattern_Rec &p, int version)
+[[nodiscard]] int Read_Pattern(FILE *stream, Splice_Bolt_Pattern_Rec &p, int version)
 {
     Splice_Bolt_Pattern_Rec r = p;
     if (Bolt_Read(stream, &r.bolt)) return 1;
@@ -173,8 +173,8 @@ double Row_Extent(const Splice_Bolt_Pattern_Rec &p) { return p.e1 + (p.rows - 1)
 
 double Far_Edge(double b, const Splice_Bolt_Pattern_Rec &p) { return b - p.e2 - (p.per_row - 1) * p.p2; }
 
-int Check_Web_Group(Splice_Plate_Group_Rec &g, const Xsect_Rec *left, const Xsect_Rec *right, double dz,
-                    double web_z, FILE *stream, int show_boxes, const char *label)
+[[nodiscard]] int Check_Web_Group(Splice_Plate_Group_Rec &g, const Xsect_Rec *left, const Xsect_Rec *right,
+                                  double dz, double web_z, FILE *stream, int show_boxes, const char *label)
 {
     const bool flat = left && left->type == XSECT_FLAT;
     const char *word = flat ? "L" : "Stegl";
@@ -213,8 +213,8 @@ int Check_Web_Group(Splice_Plate_Group_Rec &g, const Xsect_Rec *left, const Xsec
     return error;
 }
 
-int Check_Flange_Group(Splice_Plate_Group_Rec &g, const Xsect_Rec *left, const Xsect_Rec *right, double dz,
-                       int kind, FILE *stream, int show_boxes, const char *label)
+[[nodiscard]] int Check_Flange_Group(Splice_Plate_Group_Rec &g, const Xsect_Rec *left, const Xsect_Rec *right,
+                                     double dz, int kind, FILE *stream, int show_boxes, const char *label)
 {
     const bool both = left && right;
     const bool top = kind == 0;

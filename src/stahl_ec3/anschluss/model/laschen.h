@@ -50,13 +50,15 @@ int Splice_Compare_Plate_Group(const Splice_Plate_Group_Rec *a, const Splice_Pla
 // dz: offset of the right beam's axis below the left one's; web_z: the web
 // plates' offset; kind 0 top flange, 1 web, 2 bottom flange. 1 when an input
 // error was found (a plate too high or too low is reported, not an error).
-int Splice_Check_Plate_Widths(Splice_Plate_Group_Rec *group, const Xsect_Rec *left, const Xsect_Rec *right,
-                              double dz, double web_z, double gap, int kind, FILE *stream, int show_boxes,
-                              int level, const char *label);
+[[nodiscard]] int Splice_Check_Plate_Widths(Splice_Plate_Group_Rec *group, const Xsect_Rec *left,
+                                            const Xsect_Rec *right, double dz, double web_z, double gap,
+                                            int kind, FILE *stream, int show_boxes, int level,
+                                            const char *label);
 // Checks the bolt distances of the group's patterns on both beams against
 // EN 1993-1-8 Table 3.3; level above 0 prints every distance. 1 on an error.
-int Splice_Check_Bolt_Spacing(Splice_Plate_Group_Rec *group, const Xsect_Rec *left, const Xsect_Rec *right,
-                              int kind, FILE *stream, int show_boxes, int level);
+[[nodiscard]] int Splice_Check_Bolt_Spacing(Splice_Plate_Group_Rec *group, const Xsect_Rec *left,
+                                            const Xsect_Rec *right, int kind, FILE *stream, int show_boxes,
+                                            int level);
 
 // Data-file block of a group; 0 ok, 1 on a null argument or a failed write
 // or read. The reader takes the joint's geometry version; a negative bolt

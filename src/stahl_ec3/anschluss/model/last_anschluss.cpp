@@ -70,7 +70,7 @@ void Free_Array(Joint_Load_Rec *&a)
     a = nullptr;
 }
 
-int Write_Case(FILE *stream, Joint_Load_Rec &c)
+[[nodiscard]] int Write_Case(FILE *stream, Joint_Load_Rec &c)
 {
     char name[JOINT_LOAD_NAME_SIZE];
     std::memcpy(name, c.name, sizeof name);
@@ -89,7 +89,7 @@ int Write_Case(FILE *stream, Joint_Load_Rec &c)
     return fprintf(stream, "\n") < 0;
 }
 
-bool Read_Name(FILE *stream, Joint_Load_Rec &c)
+[[nodiscard]] bool Read_Name(FILE *stream, Joint_Load_Rec &c)
 {
     int ignored = 0;
     if (Util_Read_Int(stream, &ignored)) return false;
@@ -102,12 +102,12 @@ bool Read_Name(FILE *stream, Joint_Load_Rec &c)
     return true;
 }
 
-bool Read_Triple(FILE *stream, double *a, double *b, double *c)
+[[nodiscard]] bool Read_Triple(FILE *stream, double *a, double *b, double *c)
 {
     return Util_Read_Fields(stream, a, b, c) == 3;
 }
 
-bool Read_Case(FILE *stream, Joint_Load_Rec &c, bool normal, int version)
+[[nodiscard]] bool Read_Case(FILE *stream, Joint_Load_Rec &c, bool normal, int version)
 {
     if (!Read_Name(stream, c)) return false;
     if (!normal) {

@@ -8,4 +8,4 @@
 
 // 0 at once for a null record or stream; otherwise 1 when a section of a
 // kind the connection does not allow was reported, else 0.
-int Joint_Print_Input(Joint_Geom_Rec *geom, FILE *stream, int extra_info);
+[[nodiscard]] int Joint_Print_Input(Joint_Geom_Rec *geom, FILE *stream, int extra_info);

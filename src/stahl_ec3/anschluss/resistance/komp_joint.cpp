@@ -84,7 +84,7 @@ void Sketch(const Ctx &c, const Rec &r, void (*extents)(const Rec *, double *, d
 }
 
 // A failed input check: the data-check error and its result as the status.
-int Check_Failed(const Ctx &c, int rc, const char *text = "")
+[[nodiscard]] int Check_Failed(const Ctx &c, int rc, const char *text = "")
 {
     Doc_Print_Data_Check_Error(c.out, text);
     return rc != 0 ? rc : 1;
@@ -165,7 +165,7 @@ bool Column_Web_Plate(const Ctx &c, Rec &r)
 // ---------------------------------------------------------------------------
 // Component 1, column web panel in shear.
 
-int Calc_Comp1(Ctx &c)
+[[nodiscard]] int Calc_Comp1(Ctx &c)
 {
     const Joint_Geom_Rec &G = c.G;
     const char *P = doc_message_prefix;
@@ -259,7 +259,7 @@ void Comp2_Flange(const Ctx &c, Comp2_Rec &r, bool top)
     r.s_p = t_p + std::min(u, t_p);
 }
 
-int Calc_Comp2(Ctx &c)
+[[nodiscard]] int Calc_Comp2(Ctx &c)
 {
     const Joint_Geom_Rec &G = c.G;
     const Xsect_Rec &col = G.column;
@@ -330,7 +330,7 @@ int Calc_Comp2(Ctx &c)
 // ---------------------------------------------------------------------------
 // Component 6, flange cleat in bending.
 
-int Calc_Comp6(Ctx &c)
+[[nodiscard]] int Calc_Comp6(Ctx &c)
 {
     if (c.S.bolts_per_row != 2) return Check_Failed(c, 1, "(Anzahl Schrauben je Reihe)");
     const Xsect_Rec &a = c.S.section2;
@@ -415,7 +415,7 @@ void Comp7_Fill(const Ctx &c, Comp7_Rec &r)
     r.weld_flag = 0;
 }
 
-int Calc_Comp7(Ctx &c)
+[[nodiscard]] int Calc_Comp7(Ctx &c)
 {
     const int cls = c.B.comp.section_class;
     if (cls == 0) return Check_Failed(c, 1, "(Querschnittsklasse des Trägers)");
@@ -452,7 +452,7 @@ int Calc_Comp7(Ctx &c)
 // ---------------------------------------------------------------------------
 // Component 9, the tension flange of a welded side as a plate in tension.
 
-int Calc_Comp9(Ctx &c)
+[[nodiscard]] int Calc_Comp9(Ctx &c)
 {
     if (c.S.conn_type != JOINT_CONN_WELDED) {
         Doc_Print_Not_Calculated(c.out, "kein geschweißter Anschluss");
@@ -483,7 +483,7 @@ bool Centroid_To_Compression(const Ctx &c, double *e_c)
     return z > 0.001 && std::isfinite(*e_c);
 }
 
-int Calc_Comp15(Ctx &c)
+[[nodiscard]] int Calc_Comp15(Ctx &c)
 {
     const Joint_Side_Rec &S = c.S;
     if (S.conn_type != JOINT_CONN_END_PLATE || S.side_option_a != 1) return 0;
@@ -566,7 +566,7 @@ void Weld_Plate_1(const Ctx &c, Plate_Rec &p, double t_splice)
 
 // One flange weld: 0 done, the status otherwise; `checked` false when its
 // input check failed.
-int Flange_Weld(Ctx &c, bool top, double *F_w_Rd, bool *checked)
+[[nodiscard]] int Flange_Weld(Ctx &c, bool top, double *F_w_Rd, bool *checked)
 {
     const char *P = doc_message_prefix;
     const char *what = top ? "Trägerflansch mit Zug" : "Trägerflansch mit Druck";
@@ -617,7 +617,7 @@ int Flange_Weld(Ctx &c, bool top, double *F_w_Rd, bool *checked)
     return status;
 }
 
-int Calc_Comp19(Ctx &c)
+[[nodiscard]] int Calc_Comp19(Ctx &c)
 {
     if (c.weld_top.a <= 0.1 && c.weld_bottom.a <= 0.1) {
         Doc_Print_Not_Calculated(c.out, "keine Schweißnähte vorhanden");
@@ -663,7 +663,7 @@ int Calc_Comp19(Ctx &c)
 // ---------------------------------------------------------------------------
 // Component 20, haunched beam in compression.
 
-int Calc_Comp20(Ctx &c)
+[[nodiscard]] int Calc_Comp20(Ctx &c)
 {
     const char *P = doc_message_prefix;
     const Joint_Side_Rec &m = c.m;

@@ -22,5 +22,6 @@ int Joint_Is_Flange_Component(int n);
 // The heading and the preparation values are the caller's. 0 when the
 // component was evaluated or does not apply to the side, nonzero when its
 // input check or calculation failed. Silent without a stream.
-int Joint_Calc_Flange_Component(int n, const Joint_Rec *joint, int side, Joint_Result_Rec *results,
-                                FILE *stream, int detail, int with_sketch);
+[[nodiscard]] int Joint_Calc_Flange_Component(int n, const Joint_Rec *joint, int side,
+                                              Joint_Result_Rec *results, FILE *stream, int detail,
+                                              int with_sketch);

@@ -26,4 +26,4 @@ int Joint_Comp_Applies(const Joint_Rec *joint, int side, int n);
 // the result is 1. With a stream and detail 2 or more the head of the joint
 // type and its component list (all, or the chosen ones) are printed. 0 when
 // the check passes (always with `component_choice` 0 or 2).
-int Joint_Print_Chosen_Components(const Joint_Rec *joint, int side, FILE *stream, int detail);
+[[nodiscard]] int Joint_Print_Chosen_Components(const Joint_Rec *joint, int side, FILE *stream, int detail);

@@ -119,7 +119,7 @@ double Joint_Calc_Rib_Resistance(const Plate_Rec *rib, FILE *stream, int detail,
 
     // The rib as a plate between two flanges of its own thickness.
     Xsect_Rec section;
-    Xsect_Set_Default_HE280A(&section);
+    (void)Xsect_Set_Default_HE280A(&section); // a template, its dimensions are set below
     section.t_w = section.t_fo = section.t_fu = t;
     section.h = 1.5 * (b + 2.0 * t);
     Matl_Copy(&rib->material, &section.matl);

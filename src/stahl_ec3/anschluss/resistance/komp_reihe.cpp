@@ -143,7 +143,7 @@ void Copy_Rows(const Joint_Result_Side_Rec &B, int n, int *bolts, int *pair, dou
     }
 }
 
-int Check_Failed(FILE *f, int code)
+[[nodiscard]] int Check_Failed(FILE *f, int code)
 {
     Doc_Print_Data_Check_Error(f, "");
     return code;
@@ -296,7 +296,7 @@ void Store_Comp4_Rows(const Joint_Comp_Frame &c, const Comp4_Rec &r, int from, i
                      r, from, count, to);
 }
 
-int Comp4(const Joint_Comp_Frame &c, int n)
+[[nodiscard]] int Comp4(const Joint_Comp_Frame &c, int n)
 {
     const Joint_Side_Rec &S = c.S;
     const Joint_Result_Side_Rec &B = c.B;
@@ -458,7 +458,7 @@ void Store_Comp5_Rows(const Joint_Comp_Frame &c, const Comp5_Rec &r, int from, i
 
 bool First_Row_In_Top_Extension(const Joint_Result_Side_Rec &B) { return B.edge_top < B.plate_ext_a; }
 
-int Comp5(const Joint_Comp_Frame &c, int n)
+[[nodiscard]] int Comp5(const Joint_Comp_Frame &c, int n)
 {
     const Joint_Side_Rec &S = c.S;
     const Joint_Result_Side_Rec &B = c.B;
@@ -690,7 +690,7 @@ bool Web_Groups(const Joint_Comp_Frame &c, int n, Rec &r, double &width_field,
     return ok;
 }
 
-int Comp3(const Joint_Comp_Frame &c, int n)
+[[nodiscard]] int Comp3(const Joint_Comp_Frame &c, int n)
 {
     const Joint_Side_Rec &S = c.S;
     Joint_Comp_Side_Rec &R = c.B.comp;
@@ -757,7 +757,7 @@ int Comp3(const Joint_Comp_Frame &c, int n)
 
 // --- component 8 ---------------------------------------------------------
 
-int Comp8(const Joint_Comp_Frame &c, int n)
+[[nodiscard]] int Comp8(const Joint_Comp_Frame &c, int n)
 {
     const Joint_Side_Rec &S = c.S;
     const Joint_Result_Side_Rec &B = c.B;

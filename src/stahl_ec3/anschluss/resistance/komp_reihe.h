@@ -19,8 +19,9 @@ struct Xsect_Rec;
 // detail: below 1 compact, 1 standard, 2 and more detailed. 0 when the
 // component was evaluated or does not apply, nonzero when its input check or
 // calculation failed or a required value is missing.
-int Joint_Calc_Component_Resistances(int component, const Joint_Rec *joint, int side,
-                                     Joint_Result_Rec *results, FILE *stream, int detail, int with_sketch);
+[[nodiscard]] int Joint_Calc_Component_Resistances(int component, const Joint_Rec *joint, int side,
+                                                   Joint_Result_Rec *results, FILE *stream, int detail,
+                                                   int with_sketch);
 
 // The side values that several components share (beta_j, stiffener flag,
 // web stresses, section class, V_Ed), each computed for the components that

@@ -41,7 +41,7 @@ struct Joint_Comp_Frame {
 };
 
 // The bolt components 10 (tension), 11 (shear) and 12 (bearing) of the side.
-int Joint_Calc_Bolt_Component(int component, const Joint_Comp_Frame &c);
+[[nodiscard]] int Joint_Calc_Bolt_Component(int component, const Joint_Comp_Frame &c);
 
 // The explanatory sketch of a component in a small frame of its own, both
 // views side by side; extra widens the margin below (cm).

@@ -101,7 +101,7 @@ bool Other_Count(const Bolt_Side &c, int from, int to, bool shear, int except)
     return false;
 }
 
-int Comp10(const Bolt_Side &c)
+[[nodiscard]] int Comp10(const Bolt_Side &c)
 {
     const Joint_Result_Side_Rec &B = c.B;
     const int n = Joint_Side_Tension_Rows(c.G, c.S, B);
@@ -161,7 +161,7 @@ int Comp10(const Bolt_Side &c)
 
 // --- component 11 --------------------------------------------------------
 
-int Comp11(const Bolt_Side &c)
+[[nodiscard]] int Comp11(const Bolt_Side &c)
 {
     if (c.end_plate() && c.shear_rows() < 1) {
         Doc_Print_Not_Calculated(c.f, "keine Schrauben zur Querkraftübertragung vorhanden");
@@ -255,7 +255,7 @@ void Relation_Note(FILE *f, int detail, double V)
     Doc_Printf(f, ":\n");
 }
 
-int Comp12_End_Plate(const Bolt_Side &c, Comp12_Rec &r)
+[[nodiscard]] int Comp12_End_Plate(const Bolt_Side &c, Comp12_Rec &r)
 {
     const Joint_Side_Rec &S = c.S;
     Joint_Result_Side_Rec &B = c.B;
@@ -379,7 +379,7 @@ void Leg_Heading(FILE *f, int detail, const char *text)
         Doc_Printf(f, "%s:\n", text);
 }
 
-int Comp12(const Bolt_Side &c)
+[[nodiscard]] int Comp12(const Bolt_Side &c)
 {
     const Joint_Side_Rec &S = c.S;
     if (c.end_plate() && c.shear_rows() < 1) {

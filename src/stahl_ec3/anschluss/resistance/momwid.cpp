@@ -620,7 +620,7 @@ void Open_Component_Chapter(Moment_Work &w)
 }
 
 // 5. to 7. The components of the side, listed; false when there are none.
-bool Select_Components(Moment_Work &w)
+[[nodiscard]] bool Select_Components(Moment_Work &w)
 {
     const char *P = doc_message_prefix;
     FILE *cs = w.cs;
@@ -670,7 +670,7 @@ void Report_Component_Failures(const Moment_Work &w, const std::string &failures
 }
 
 // 8. and 9. The component calculations; false when one of them failed.
-bool Calc_Components(Moment_Work &w)
+[[nodiscard]] bool Calc_Components(Moment_Work &w)
 {
     FILE *cs = w.cs;
     if (cs) report_heading_level++;
@@ -831,7 +831,7 @@ void Connection_Type_Resistances(Moment_Work &w)
 
 // 20. and 21. The shear stage, the summary when at least two parts were
 // reported, and the end of the chapter; 1 when the calculation failed.
-int Shear_And_Summary(Moment_Work &w)
+[[nodiscard]] int Shear_And_Summary(Moment_Work &w)
 {
     FILE *stream = w.stream;
     const Joint_Result_Side_Rec &B = w.B;
@@ -855,8 +855,8 @@ int Shear_And_Summary(Moment_Work &w)
     return failed ? 1 : 0;
 }
 
-int Calc_Moment_Resistance(Joint_Rec *joint, int side, Joint_Result_Rec *results, FILE *stream, int detail,
-                           int with_sketch, int intermediate, int message_box)
+[[nodiscard]] int Calc_Moment_Resistance(Joint_Rec *joint, int side, Joint_Result_Rec *results, FILE *stream,
+                                         int detail, int with_sketch, int intermediate, int message_box)
 {
     Moment_Work w(joint, side, results, stream, detail, with_sketch, intermediate, message_box);
     Joint_Result_Side_Rec &B = w.B;

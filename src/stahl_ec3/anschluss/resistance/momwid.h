@@ -74,5 +74,6 @@ void Joint_Publish_Resistances(Joint_Result_Side_Rec *block);
 // resistances were determined or there was nothing to determine; 1 when the
 // joint type has no applicable chosen component, a component failed, the
 // column web plate breaks its rules or a stage could not be computed.
-int Joint_Calc_Moment_Resistance(Joint_Rec *joint, int side, Joint_Result_Rec *results, FILE *stream,
-                                 int detail, int with_sketch, int intermediate, int message_box);
+[[nodiscard]] int Joint_Calc_Moment_Resistance(Joint_Rec *joint, int side, Joint_Result_Rec *results,
+                                               FILE *stream, int detail, int with_sketch, int intermediate,
+                                               int message_box);

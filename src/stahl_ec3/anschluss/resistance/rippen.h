@@ -35,14 +35,16 @@ enum {
 // (kind 0 only). The largest utilisation goes to *utilisation, the part of F
 // the web takes to *web_share (may be null). 0 all checks ran, 1 an input or
 // a calculation failed or the stiffener class check refused the rib.
-int Joint_Check_Rib_Welds(const Xsect_Rec *section, int kind, int check_sections, int directional, double F,
-                          int n, const Plate_Rec *rib, double c_st, double a_f, double a_w, double contact,
-                          double gamma_M0, double gamma_M2, double *utilisation, double *web_share,
-                          FILE *stream, int level);
+[[nodiscard]] int Joint_Check_Rib_Welds(const Xsect_Rec *section, int kind, int check_sections,
+                                        int directional, double F, int n, const Plate_Rec *rib, double c_st,
+                                        double a_f, double a_w, double contact, double gamma_M0,
+                                        double gamma_M2, double *utilisation, double *web_share, FILE *stream,
+                                        int level);
 
 // The head plate on top of a column (kind 0 tension, 1 compression) under F:
 // its cross section as a plate and its welds to the column flange (butt 1: a
 // full-penetration butt weld, else fillet welds on both sides) and web.
-int Joint_Check_Head_Plate(const Xsect_Rec *column, int kind, int directional, double F,
-                           const Plate_Rec *plate, int butt, double a_f, double a_w, double gamma_M0,
-                           double gamma_M2, double *utilisation, FILE *stream, int level);
+[[nodiscard]] int Joint_Check_Head_Plate(const Xsect_Rec *column, int kind, int directional, double F,
+                                         const Plate_Rec *plate, int butt, double a_f, double a_w,
+                                         double gamma_M0, double gamma_M2, double *utilisation, FILE *stream,
+                                         int level);

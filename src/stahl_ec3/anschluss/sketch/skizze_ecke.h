@@ -34,7 +34,7 @@ void Joint_Elev_Draw_Angle_Labels(const Joint_Sketch_Frame_Rec &F, const Joint_S
                                   double t_fo, double t_fu, double z_B, double L);
 
 // Extents of the drawing for the forms above; false when it cannot be drawn.
-bool Joint_Elev_Corner_Extents(Joint_Sketch_Frame_Rec &F);
+[[nodiscard]] bool Joint_Elev_Corner_Extents(Joint_Sketch_Frame_Rec &F);
 // The pass of one side: column, beam, plates, welds, bolts, dimensions and
 // the side label.
 void Joint_Elev_Corner_Draw_Side(Joint_Sketch_Frame_Rec &F);

@@ -22,7 +22,7 @@ struct Joint_Elev_Side_Rec {
 
 // Extents of a joint that is not a cover-plate splice; false when the sketch
 // cannot draw it (its message is then the caller's fallback).
-bool Joint_Elev_Extents(Joint_Sketch_Frame_Rec &F);
+[[nodiscard]] bool Joint_Elev_Extents(Joint_Sketch_Frame_Rec &F);
 // The pass of one side: the column (first pass), the beam end with its
 // haunch, stiffener and ribs, the connection details and the section marks.
 void Joint_Elev_Draw_Side(Joint_Sketch_Frame_Rec &F);

@@ -118,8 +118,8 @@ struct Beam_Forces {
 // The web plates and the bar as plates through basic component 9, in
 // tension or compression and in shear. With plates 1 the resistance of one
 // plate is doubled (two plates, half of the force each).
-int Plate_Checks(const Joint_Rec &j, const Xsect_Rec &bar, const Splice_Bolt_Pattern_Rec &pat, int plates,
-                 const Beam_Forces &f, FILE *out, int D, int sketch, double &field)
+[[nodiscard]] int Plate_Checks(const Joint_Rec &j, const Xsect_Rec &bar, const Splice_Bolt_Pattern_Rec &pat,
+                               int plates, const Beam_Forces &f, FILE *out, int D, int sketch, double &field)
 {
     const Plate_Rec &p = j.geom.plate_group[WEB_GROUP].outer_plate;
     Comp9_Rec c{};
@@ -325,7 +325,7 @@ int Web_Bolt_Forces(Web_Bolt_Work &w, const Beam_Forces &f, double M_star)
 
 // Double shear, one bolt; the joint length lets EN 1993-1-8 3.8 reduce it.
 // 1 when the check could not be carried out.
-int Check_Web_Bolt_Shear(Web_Bolt_Work &w, int governing, Splice_Part_Result_Rec &web)
+[[nodiscard]] int Check_Web_Bolt_Shear(Web_Bolt_Work &w, int governing, Splice_Part_Result_Rec &web)
 {
     const Joint_Rec &j = w.j;
     const Splice_Bolt_Pattern_Rec &pat = w.pat;
@@ -509,8 +509,8 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, Splice_Part_Result_Re
 // The web bolts of beam `side`: forces, double shear, bearing in the two
 // directions and the plastic shear over the plate height. 1 when a check
 // could not be carried out.
-int Bolt_Checks(const Joint_Rec &j, int side, const Beam_Forces &f, double M_star, FILE *out, int D,
-                int sketch, Splice_Part_Result_Rec &web)
+[[nodiscard]] int Bolt_Checks(const Joint_Rec &j, int side, const Beam_Forces &f, double M_star, FILE *out,
+                              int D, int sketch, Splice_Part_Result_Rec &web)
 {
     Web_Bolt_Work w(j, side, out, D, sketch);
     if (w.n < 1 || w.n > MAX_WEB_BOLTS) {
@@ -546,8 +546,8 @@ bool Flange_Takes_Part(const Joint_Geom_Rec &g, int group, double sigma)
 // stiffness of the profile's parts that take part: the flanges as lines at
 // their centres, the web as a line over its clear height; N acts at the
 // centroid. 1 when the parts cannot carry the forces.
-int Split_Profile(const Joint_Geom_Rec &g, int side, const Splice_Cut_Stress_Rec &cut, const Beam_Forces &f,
-                  Joint_Result_Side_Rec &res, FILE *out, int D)
+[[nodiscard]] int Split_Profile(const Joint_Geom_Rec &g, int side, const Splice_Cut_Stress_Rec &cut,
+                                const Beam_Forces &f, Joint_Result_Side_Rec &res, FILE *out, int D)
 {
     const Xsect_Rec &x = g.side[side].section;
     const char *P = doc_message_prefix;
@@ -633,7 +633,7 @@ int Split_Profile(const Joint_Geom_Rec &g, int side, const Splice_Cut_Stress_Rec
 }
 
 // Steps of one beam; 1 when the beam failed.
-int Verify_Beam(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *out, int D)
+[[nodiscard]] int Verify_Beam(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *out, int D)
 {
     Joint_Geom_Rec &g = j.geom;
     const Joint_Result_Side_Rec &forces = r.sides[side == 1 ? 0 : 1];
@@ -810,10 +810,10 @@ double Packing(const Splice_Plate_Group_Rec &grp, int side, bool inner)
 // calculation failed (the plate then has no utilisation). In tension the
 // detailed report shows the net width, with `holes` the formula of the
 // width of the holes.
-int Flange_Plate_Check(FILE *out, int D, int extra, int sketch, const Matl_Rec &m, double t, double b,
-                       double length, double net_width, const char *holes, bool tension, int section_class,
-                       double gM0, double gM2, double N_f, double share, const char *r_name_t,
-                       const char *r_name_c, double &field)
+[[nodiscard]] int Flange_Plate_Check(FILE *out, int D, int extra, int sketch, const Matl_Rec &m, double t,
+                                     double b, double length, double net_width, const char *holes,
+                                     bool tension, int section_class, double gM0, double gM2, double N_f,
+                                     double share, const char *r_name_t, const char *r_name_c, double &field)
 {
     Comp9_Rec c{};
     Joint_Set_Plate_Component(&c, &m, t, b, tension ? 0 : 1, section_class, gM0, gM2);

@@ -44,5 +44,5 @@ double Joint_Calc_Lever_Arm(const Joint_Geom_Rec *geom, int side, const Joint_Re
 // S_j,ini, S_j and phi_j,Ed of side `side` for the load case of `result`,
 // stored in its side block: 0 done (also when not applicable), 1 after an
 // error (nothing stored). `unused` is not read.
-int Joint_Calc_Rotational_Stiffness(const Joint_Rec *joint, int side, Joint_Result_Rec *result, double unused,
-                                    FILE *stream, int level);
+[[nodiscard]] int Joint_Calc_Rotational_Stiffness(const Joint_Rec *joint, int side, Joint_Result_Rec *result,
+                                                  double unused, FILE *stream, int level);

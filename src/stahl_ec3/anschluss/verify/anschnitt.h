@@ -11,4 +11,5 @@
 // block, stores the utilisations there and folds them into the side's and
 // the load case's utilisation. 0 when every check that ran was carried
 // out, 1 when one failed (the side and the case are then marked -1).
-int Joint_Check_Section_At_Cut(Joint_Rec *joint, int side, Joint_Result_Rec *result, FILE *stream, int level);
+[[nodiscard]] int Joint_Check_Section_At_Cut(Joint_Rec *joint, int side, Joint_Result_Rec *result,
+                                             FILE *stream, int level);

@@ -29,5 +29,6 @@ enum {
 // switch. A null stream computes silently. 0 when every check could be
 // computed, 1 when a resistance is missing or an additional check failed
 // to compute.
-int Joint_Verify_Components(Joint_Rec *joint, int side, Joint_Result_Rec *result, int caller_state,
-                            const char *member_name, FILE *stream, int level, int sketches);
+[[nodiscard]] int Joint_Verify_Components(Joint_Rec *joint, int side, Joint_Result_Rec *result,
+                                          int caller_state, const char *member_name, FILE *stream, int level,
+                                          int sketches);

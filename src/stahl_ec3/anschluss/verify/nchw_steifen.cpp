@@ -508,7 +508,7 @@ void Triangular_Rib(Checks &k, const Forces &f)
     // The section the rib stands in: flanges of the column's flange
     // thickness, a web of the beam's flange thickness.
     Xsect_Rec x;
-    Xsect_Set_Default_HE280A(&x);
+    (void)Xsect_Set_Default_HE280A(&x); // a template, its dimensions are set below
     const double t_fc = g.column.t_fu;
     x.t_fo = x.t_fu = t_fc;
     x.t_w = r.m().section.t_fu;

@@ -13,5 +13,5 @@
 // into the side and case maxima. 1 when a part failed its check or a needed
 // plate is missing (u_stiffeners -1), else 0; a side without stiffeners,
 // ribs or triangular rib returns 0 and writes nothing.
-int Joint_Verify_Stiffeners(Joint_Rec *joint, int side, Joint_Result_Rec *result, int corner, FILE *stream,
-                            int L);
+[[nodiscard]] int Joint_Verify_Stiffeners(Joint_Rec *joint, int side, Joint_Result_Rec *result, int corner,
+                                          FILE *stream, int L);

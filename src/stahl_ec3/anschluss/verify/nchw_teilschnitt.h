@@ -11,5 +11,5 @@
 // ratio goes to u_partial_forces of the side block and into the side and
 // case maxima. 1 when that utilisation marks a failure, else 0 (also for a
 // side without any component resistance, which writes nothing).
-int Joint_Verify_Partial_Forces(Joint_Rec *joint, int side, Joint_Result_Rec *result, FILE *stream,
-                                int level);
+[[nodiscard]] int Joint_Verify_Partial_Forces(Joint_Rec *joint, int side, Joint_Result_Rec *result,
+                                              FILE *stream, int level);

@@ -13,5 +13,6 @@
 // (null: "Träger"); sketches the explanatory sketches. Returns the result of
 // the weld-group check, or 1 when a throat rule is violated or u_welds marks
 // a failure.
-int Joint_Verify_Deviation_Forces(Joint_Rec *joint, int side, Joint_Result_Rec *result,
-                                  const char *member_name, FILE *stream, int level, int sketches);
+[[nodiscard]] int Joint_Verify_Deviation_Forces(Joint_Rec *joint, int side, Joint_Result_Rec *result,
+                                                const char *member_name, FILE *stream, int level,
+                                                int sketches);

@@ -77,7 +77,7 @@ bool Store_U(const Plate_Run &r, double U)
 // The plate as basic component 9: mode 0 tension, 1 compression, 2 shear,
 // over the length between the projections. Non-zero when the data are
 // refused (reported) or the resistances cannot be computed.
-int Plate_Component(const Plate_Run &r, int mode, Comp9_Rec &c)
+[[nodiscard]] int Plate_Component(const Plate_Run &r, int mode, Comp9_Rec &c)
 {
     const Joint_Geom_Rec &g = r.joint.geom;
     const Plate_Rec &p = g.inter_plate;
@@ -137,7 +137,7 @@ bool Local_Load(const Plate_Run &r, const char *head, const char *derivation, do
     return true;
 }
 
-int Normal_Force(const Plate_Run &r)
+[[nodiscard]] int Normal_Force(const Plate_Run &r)
 {
     const double S_t = r.a().v_b_t + r.b().v_b_t, S_c = r.a().v_b_c + r.b().v_b_c;
     const bool by_tension_flange = std::fabs(S_t) >= std::fabs(S_c);
@@ -190,7 +190,7 @@ double Web_Welds(const Plate_Run &r, const Joint_Result_Side_Rec &e, int entry, 
     return F;
 }
 
-int Shear_Force(const Plate_Run &r)
+[[nodiscard]] int Shear_Force(const Plate_Run &r)
 {
     const double V = std::max(std::fabs(r.a().v_b_w), std::fabs(r.b().v_b_w));
     if (r.printing() && r.level >= 2) Doc_Add_Space(0.3);

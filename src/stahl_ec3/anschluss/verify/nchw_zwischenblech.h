@@ -18,5 +18,5 @@ double Joint_Calc_Column_Web_Shear(const Joint_Geom_Rec *geom, int side, const J
 // both may be the same entry, only side block 0 of each is used. Non-zero
 // when the plate data are refused, a resistance cannot be computed or a
 // utilisation marks a failure.
-int Joint_Verify_Intermediate_Plate(Joint_Rec *joint, Joint_Result_Rec *result_a, Joint_Result_Rec *result_b,
-                                    FILE *stream, int level);
+[[nodiscard]] int Joint_Verify_Intermediate_Plate(Joint_Rec *joint, Joint_Result_Rec *result_a,
+                                                  Joint_Result_Rec *result_b, FILE *stream, int level);

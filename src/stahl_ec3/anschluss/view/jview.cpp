@@ -48,7 +48,7 @@ const Xsect_Rec &Tested_Section(const Joint_Side_Rec &s)
 
 // 0 when every member section is one the joint can have. The names of
 // refused library profiles are gathered for the message.
-int Test_Member_Types(const Joint_View_Ctx &c, std::string &names)
+[[nodiscard]] int Test_Member_Types(const Joint_View_Ctx &c, std::string &names)
 {
     const Joint_Geom_Rec &g = *c.g;
     int kinds[4], n = 0;

@@ -113,7 +113,7 @@ const Position positions[] = {
       {"LK 5 Anprall", 390.0}}},
 };
 
-bool Write_Title_File(const std::string &path, const Position &p)
+[[nodiscard]] bool Write_Title_File(const std::string &path, const Position &p)
 {
     Util_Atomic_Rec atomic;
     FILE *f = Util_Open_Atomic(path.c_str(), "w", &atomic);
@@ -122,7 +122,7 @@ bool Write_Title_File(const std::string &path, const Position &p)
     return Util_Commit_Atomic(&atomic) == 0;
 }
 
-bool Write_Position(const std::string &folder, const Position &p)
+[[nodiscard]] bool Write_Position(const std::string &folder, const Position &p)
 {
     std::string key = folder + "/ZV01";
     if (!Util_Set_Base_Path(key.c_str())) return false;

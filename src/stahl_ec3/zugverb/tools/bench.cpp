@@ -61,7 +61,7 @@ const int sizes[] = {1, 100, 10000};
 // A type-2 position of the program's defaults (S235, plates 20 x 140 and
 // 30 x 160, German annex) with count combinations of tension and compression,
 // some of them above the resistance.
-bool Write_Position(const std::string &key, int count)
+[[nodiscard]] bool Write_Position(const std::string &key, int count)
 {
     if (!Util_Set_Base_Path(key.c_str())) return false;
     Axial_Build_File_Names(key.c_str(), 1, 1);

@@ -36,7 +36,9 @@ template <typename Build>
 void Write_Line(FILE *out, Build build)
 {
     try {
+        // Room for a whole check line, so that it is built without growing.
         std::string line;
+        line.reserve(256);
         build(line);
         Doc_Write_Text(out, line.data(), line.size());
     } catch (const std::bad_alloc &) {

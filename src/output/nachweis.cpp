@@ -36,11 +36,13 @@ template <typename Build>
 void Write_Line(FILE *out, Build build)
 {
     try {
-        // Room for a whole check line, so that it is built without growing.
+        // Room for a whole check line, so that it is built without growing,
+        // behind the blank the writer puts before a line (it needs no copy).
         std::string line;
         line.reserve(256);
+        line += ' ';
         build(line);
-        Doc_Write_Text(out, line.data(), line.size());
+        Doc_Write_Blank_Text(out, line.data(), line.size() - 1);
     } catch (const std::bad_alloc &) {
         // Memory ran out: the line is lost, as a failed write loses it.
     }

@@ -1,7 +1,6 @@
 // One-pass formatting of report texts.
 #include "output/textfmt.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -55,43 +54,16 @@ inline char *Digits_Before(char *end, Whole m)
     return p;
 }
 
-// Where the formatter writes: a buffer of its own that goes to the end of
-// the string whenever it is full and when the sink ends, so that a text
-// costs one append.
+// Where the formatter writes: the end of the string.
 class Sink {
 public:
     explicit Sink(std::string &s) : s_(s) {}
-    ~Sink() { Flush(); }
     Sink(const Sink &) = delete;
     Sink &operator=(const Sink &) = delete;
 
-    void Put(const char *text, size_t n)
-    {
-        if (n > static_cast<size_t>(end_ - p_)) {
-            Flush();
-            if (n > sizeof buffer_) {
-                s_.append(text, n);
-                return;
-            }
-        }
-        std::memcpy(p_, text, n);
-        p_ += n;
-    }
-    void Put(char c)
-    {
-        if (p_ == end_) Flush();
-        *p_++ = c;
-    }
-    void Blanks(size_t n)
-    {
-        while (n > 0) {
-            if (p_ == end_) Flush();
-            size_t k = std::min(n, static_cast<size_t>(end_ - p_));
-            std::memset(p_, ' ', k);
-            p_ += k;
-            n -= k;
-        }
-    }
+    void Put(const char *text, size_t n) { s_.append(text, n); }
+    void Put(char c) { s_.push_back(c); }
+    void Blanks(size_t n) { s_.append(n, ' '); }
     // Pads a converted piece to its width: on the left, or on the right for '-'.
     void Padded(const char *text, size_t n, int width, bool left)
     {
@@ -102,15 +74,7 @@ public:
     }
 
 private:
-    void Flush()
-    {
-        s_.append(buffer_, static_cast<size_t>(p_ - buffer_));
-        p_ = buffer_;
-    }
     std::string &s_;
-    char buffer_[1024];
-    char *p_ = buffer_;
-    char *const end_ = buffer_ + sizeof buffer_;
 };
 
 // One conversion of a format as it was parsed.

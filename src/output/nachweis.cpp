@@ -36,11 +36,12 @@ template <typename Build>
 void Write_Line(FILE *out, Build build)
 {
     try {
-        // Room for a whole check line, so that it is built without growing,
-        // behind the blank the writer puts before a line (it needs no copy).
-        std::string line;
-        line.reserve(256);
-        line += ' ';
+        // The line is built behind the blank the writer puts before a line
+        // (it needs no copy), in a string kept from line to line so that a
+        // line costs no allocation (nothing is read back from it: it is
+        // emptied first, and the writer prints no check line of its own).
+        static std::string line;
+        line.assign(1, ' ');
         build(line);
         Doc_Write_Blank_Text(out, line.data(), line.size() - 1);
     } catch (const std::bad_alloc &) {

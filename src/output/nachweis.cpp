@@ -21,10 +21,14 @@ void Append_Value(std::string &line, const char *format, double value)
     if (Util_Format_Append(line, format, value) != 0) line.resize(size);
 }
 
-// The text of Nachweis_Print_U: "<u>  <sign>  1  <verdict>".
+// The text of Nachweis_Print_U: "<u>  <sign>  1  <verdict>", u as "%.3lf"
+// prints it (the routine the formatter takes for it, without a format to
+// parse on every line).
 void Append_U(std::string &line, FILE *out, double u, bool ok)
 {
-    Append_Value(line, "%.3lf", u);
+    char text[UTIL_FIXED_MAX];
+    const int n = Util_Format_Fixed(text, u, 3);
+    line.append(text, static_cast<size_t>(n));
     line += "  ";
     line += Doc_Get_Relation_Symbol_Le((float)u, 1.0f);
     line += "  1  ";

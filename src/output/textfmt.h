@@ -16,8 +16,7 @@ enum { UTIL_FIXED_MAX = 352 };
 int Util_Format_Fixed(char *out, double value, int decimals);
 
 // Writes value as "%.*g" prints it with precision (up to 300; as "%g" for a
-// negative one) into out, which must hold UTIL_FIXED_MAX bytes; the texts of
-// recent values are kept, as records repeat a few reals over and over.
+// negative one) into out, which must hold UTIL_FIXED_MAX bytes.
 // Returns the length written, or -1.
 int Util_Format_General(char *out, double value, int precision);
 

@@ -525,15 +525,15 @@ namespace {
 // A conversion of a format takes its argument by number ("%1$d"): the
 // arguments are then taken out of order, and the library formats the whole.
 // Only conversions up to one the format ends inside count, as the library
-// reads them.
+// reads them. No flag, width, precision or length holds a '$': Parse ends
+// such a conversion at it, as its letter.
 bool Numbered_Arguments(const char *format)
 {
-    if (!std::strchr(format, '$')) return false;
     for (const char *f = format;;) {
         const char *percent = std::strchr(f, '%');
         Conversion c;
         if (!percent || !Parse(percent, c)) return false;
-        if (std::memchr(percent, '$', c.size)) return true;
+        if (c.letter == '$') return true;
         f = percent + c.size;
     }
 }
@@ -562,13 +562,18 @@ int Vformat_Append(std::string &out, const char *format, va_list args)
         out.append(format, static_cast<size_t>(percent - format));
         return 0;
     }
-    if (Numbered_Arguments(percent)) return Library_Whole(out, format, args);
+    // A format with numbered arguments goes to the library whole; that is
+    // found on the way, at its first numbered conversion, or asked of the
+    // rest of the format where a conversion fails before it.
+    const size_t start = out.size();
+    bool numbered = false;
     int result = 0;
     Sink sink(out);
     va_list ap;
     va_copy(ap, args);
     for (const char *f = format;;) {
-        sink.Put(f, static_cast<size_t>(percent - f));
+        // Most formats begin with their conversion or end with it.
+        if (percent > f) sink.Put(f, static_cast<size_t>(percent - f));
         if (!*percent) break;
         Conversion c;
         // A format that ends inside a conversion is an error for the
@@ -577,14 +582,23 @@ int Vformat_Append(std::string &out, const char *format, va_list args)
             result = -1;
             break;
         }
+        if (c.letter == '$') {
+            numbered = true;
+            break;
+        }
         Take_Stars(c, &ap);
         result = Convert(sink, c, &ap);
-        if (result != 0) break;
+        if (result != 0) {
+            numbered = Numbered_Arguments(percent + c.size);
+            break;
+        }
         f = percent + c.size;
         percent = strchrnul(f, '%');
     }
     va_end(ap);
-    return result;
+    if (!numbered) return result;
+    out.resize(start);
+    return Library_Whole(out, format, args);
 }
 
 } // namespace

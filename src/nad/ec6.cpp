@@ -62,10 +62,16 @@ int NAD_EC6_Read(FILE *file, NAD_EC6_Rec *rec)
     if (Util_Read_Int(file, &flag) != 0) return 1;
     if (!NAD_Block_Version_Ok(version, NAD_EC6_BLOCK_VERSION)) return 1;
     rec->rules_flag = flag;
+    // A factor line cut short is a block not read whole, as in the other
+    // sections; a factor out of range counts as read (it is replaced below).
+    int result = 0;
     if (version > 0) {
         double *slots[4] = {&rec->gm_persistent, &rec->gm_accidental, &rec->gm_seismic, &rec->gm_sls};
         for (double *slot : slots) {
-            if (!NAD_Read_Factor(file, slot)) break;
+            if (!NAD_Read_Factor(file, slot)) {
+                result = 1;
+                break;
+            }
         }
     }
     NAD_EC6_Rec d;
@@ -74,7 +80,7 @@ int NAD_EC6_Read(FILE *file, NAD_EC6_Rec *rec)
     rec->gm_accidental = NAD_Valid_Resistance_Factor(rec->gm_accidental, d.gm_accidental);
     rec->gm_seismic = NAD_Valid_Resistance_Factor(rec->gm_seismic, d.gm_seismic);
     rec->gm_sls = NAD_Valid_Resistance_Factor(rec->gm_sls, d.gm_sls);
-    return 0;
+    return result;
 }
 
 int NAD_EC6_Compare(const NAD_EC6_Rec *a, const NAD_EC6_Rec *b)

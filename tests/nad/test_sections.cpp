@@ -251,23 +251,23 @@ TEST(Ec6, WriteAndReadBack)
     EXPECT_EQ(NAD_EC6_Compare(&de, &back), 1);
 }
 
-// A block cut short keeps the recommended factors, never 0.
+// A block cut short keeps the recommended factors, never 0, and is not read
+// whole; factors out of range are replaced and count as read.
 TEST(Ec6, TruncatedBlocksKeepTheDefaults)
 {
     struct Case {
         const char *text;
+        int read_whole;
         int flag;
         double persistent, accidental, seismic, sls;
     } cases[] = {
-        {" 0 1\n", 1, 1.5, 1.5, 1.5, 1.0},
-        {" 1 1\n 1.4", 1, 1.4, 1.5, 1.5, 1.0},
-        {" 1", 0, 1.5, 1.5, 1.5, 1.0},
-        {"", 0, 1.5, 1.5, 1.5, 1.0},
-        {" 1 0\n 0 -2 1.2 1.1\n", 0, 1.5, 1.5, 1.2, 1.1},
+        {" 0 1\n", 1, 1, 1.5, 1.5, 1.5, 1.0}, // version 0 holds no factors
+        {" 1 1\n 1.4", 0, 1, 1.4, 1.5, 1.5, 1.0}, {" 1", 0, 0, 1.5, 1.5, 1.5, 1.0},
+        {"", 0, 0, 1.5, 1.5, 1.5, 1.0},           {" 1 0\n 0 -2 1.2 1.1\n", 1, 0, 1.5, 1.5, 1.2, 1.1},
     };
     for (const Case &c : cases) {
         NAD_EC6_Rec r;
-        (void)Read_Text(NAD_EC6_Read, c.text, &r);
+        EXPECT_EQ(Read_Text(NAD_EC6_Read, c.text, &r) == 0, c.read_whole == 1) << c.text;
         EXPECT_EQ(r.rules_flag, c.flag) << c.text;
         EXPECT_EQ(r.gm_persistent, c.persistent) << c.text;
         EXPECT_EQ(r.gm_accidental, c.accidental) << c.text;

@@ -41,10 +41,10 @@ void Write_Line(FILE *out, Build build)
 {
     try {
         // The line is built behind the blank the writer puts before a line
-        // (it needs no copy), in a string kept from line to line so that a
-        // line costs no allocation (nothing is read back from it: it is
-        // emptied first, and the writer prints no check line of its own).
-        static std::string line;
+        // (it needs no copy), with room for a whole check line so that it
+        // does not grow on the way.
+        std::string line;
+        line.reserve(256);
         line.assign(1, ' ');
         build(line);
         Doc_Write_Blank_Text(out, line.data(), line.size() - 1);

@@ -500,10 +500,9 @@ int Doc_Write_Text(FILE *stream, const char *text, size_t size)
 int Doc_Write_Blank_Text(FILE *stream, const char *blank_text, size_t size)
 {
     if (!stream || !blank_text || blank_text[0] != ' ') return -1;
-    // A text of one line that goes on in the paragraph of the line before
-    // needs no records and no scratch texts.
-    if (size > 0 && !std::memchr(blank_text + 1, '\n', size - 1) && Paragraph_Stands(doc_writer_state))
-        return Put_One_Line(stream, blank_text + 1, size) ? 0 : -1;
+    // A text with no line feed before its last byte is one line.
+    if (size > 0 && !std::memchr(blank_text + 1, '\n', size - 1))
+        return Doc_Write_Blank_Line(stream, blank_text, size);
     Scratch_Use scratch;
     return Write_Text(stream, blank_text + 1, size, *scratch.texts);
 }

@@ -247,16 +247,28 @@ TEST_F(Kit, CheckLine)
 // prints them, whatever the format.
 TEST_F(Kit, CheckLineValuesAsPrintfPrintsThem)
 {
-    for (const char *format :
-         {"%.1lf kN", "%.2f kN/cm²", "%.0lf", "%6.2lf kN", "%.3lf %% ", "%g kN", "%.12lf"}) {
+    // The usual shape "%.<n>lf <unit>" (and its neighbours: no unit, a unit
+    // right behind the number, "%f" without "l", nine decimals) and shapes
+    // that are formatted as they stand (a width, a unit with a conversion,
+    // two-digit decimals, other conversions).
+    const char *const formats[] = {"%.1lf kN",  "%.2f kN/cm²", "%.0lf",  "%.2lfkN",  "%.9lf m", "%6.2lf kN",
+                                   "%.3lf %% ", "%.2lf kN %%", "%.12lf", "%-8.2lf|", "%g kN",   "%.2e kN"};
+    for (const char *format : formats) {
         const Nachweis_Line_Rec line{"", "E", format, 0.001, "R", format, 0.001, "U"};
         Doc_Stream d;
         Nachweis_Print_Check(d.f, line, -1234.5, 2500.25);
-        char e[64], r[64];
+        char e[512], r[512];
         std::snprintf(e, sizeof e, format, -1.2345);
         std::snprintf(r, sizeof r, format, 2.50025);
         EXPECT_TRUE(Has(d.text(), std::string(" E = ") + e + "  <  R = " + r + "  ê  U = -0.494  <  1  "))
             << d.text();
+        // Values that are no plain decimal and a rounding tie.
+        for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL, -0.0, 0.125, 1e300}) {
+            Doc_Stream dv;
+            Nachweis_Print_Check(dv.f, line, v * 1000.0, 2500.25);
+            std::snprintf(e, sizeof e, format, v);
+            EXPECT_TRUE(Has(dv.text(), std::string(" E = ") + e + "  ")) << format << " " << dv.text();
+        }
     }
 }
 

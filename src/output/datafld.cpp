@@ -131,23 +131,47 @@ namespace {
 // The plain decimals of data files ("12.500000", "-3"): a sign, at most 19
 // digits with or without a point, no exponent. Their digits make an integer
 // below 10^19 (leading zeros add nothing), and the value is that integer
-// scaled by one exact operation. False for any other text, which is left to
-// the full reader below.
+// scaled by one exact operation. The characters of a token are taken one by
+// one, as a text holds them or as a stream gives them; a token of any other
+// shape is left to the full reader below.
+class Plain_Decimal {
+public:
+    void Take(int c)
+    {
+        if (Is_Digit(c)) {
+            integer_ = integer_ * 10 + static_cast<uint64_t>(c - '0'); // wraps past 19 digits, refused
+            digits_++;
+            if (point_) decimals_++;
+        } else if (c == '.' && !point_) {
+            point_ = true;
+        } else if ((c == '+' || c == '-') && taken_ == 0) {
+            negative_ = c == '-';
+        } else {
+            plain_ = false;
+        }
+        taken_++;
+    }
+    // True and the value when every character taken was of a plain decimal.
+    [[nodiscard]] bool Value(double *value) const
+    {
+        double v;
+        if (!plain_ || digits_ == 0 || digits_ > 19 || !Exact_Double(integer_, -decimals_, v)) return false;
+        *value = negative_ ? -v : v;
+        return true;
+    }
+
+private:
+    uint64_t integer_ = 0;
+    int digits_ = 0, decimals_ = 0, taken_ = 0;
+    bool negative_ = false, point_ = false, plain_ = true;
+};
+
+// The plain decimal that stands as a whole token at p, and *end after it.
 [[nodiscard]] bool Parse_Plain(const char *p, const char **end, double *value)
 {
-    const bool negative = *p == '-';
-    if (*p == '+' || *p == '-') p++;
-    uint64_t integer = 0; // wraps past 19 digits, which are then refused
-    int digits = 0, decimals = 0;
-    for (; Is_Digit(*p); p++, digits++) integer = integer * 10 + static_cast<uint64_t>(*p - '0');
-    if (*p == '.')
-        for (p++; Is_Digit(*p); p++, digits++, decimals++)
-            integer = integer * 10 + static_cast<uint64_t>(*p - '0');
-    double v;
-    if (digits == 0 || digits > 19 || *p == 'e' || *p == 'E' ||
-        Continues_Token(static_cast<unsigned char>(*p)) || !Exact_Double(integer, -decimals, v))
-        return false;
-    *value = negative ? -v : v;
+    Plain_Decimal plain;
+    for (; Continues_Token(static_cast<unsigned char>(*p)); p++) plain.Take(*p);
+    if (!plain.Value(value)) return false;
     if (end) *end = p;
     return true;
 }
@@ -228,18 +252,23 @@ namespace {
     }
     // The whole token, up to white space or a character no number holds; a
     // number of more than 500 characters is no number of a data file.
+    // A plain decimal, the numbers of data files, is read on the way; any
+    // other token is parsed as a text.
     char token[502];
     size_t size = 0;
+    Plain_Decimal plain;
     while (c != EOF && Continues_Token(c) && size <= 500) {
         token[size++] = static_cast<char>(c);
+        plain.Take(c);
         c = getc_unlocked(stream);
     }
     if (c != EOF) std::ungetc(c, stream);
+    if (size == 0) return 1;
+    if (size > 500) return 2;
+    if (plain.Value(value)) return 0;
     token[size] = '\0';
     const char *end = nullptr;
-    if (size == 0) return 1;
-    if (size > 500 || Util_Parse_Finite(token, &end, value) != 0) return 2;
-    return 0;
+    return Util_Parse_Finite(token, &end, value) != 0 ? 2 : 0;
 }
 
 } // namespace

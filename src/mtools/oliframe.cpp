@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <stdio_ext.h>
 #include <string>
 
 Position_Rec position_info;
@@ -69,7 +70,11 @@ FILE *Create_Document(void)
         Util_Atomic_Rec &rec = open_documents[i];
         if (rec.stream) continue;
         FILE *doc = Util_Open_Base_Atomic(doc_output_path, "w", &rec);
-        if (doc) std::setvbuf(doc, document_buffers[i], _IOFBF, sizeof document_buffers[i]);
+        if (!doc) return nullptr;
+        std::setvbuf(doc, document_buffers[i], _IOFBF, sizeof document_buffers[i]);
+        // A document is written by the thread that created it alone: the
+        // runtime need not take its lock on every write.
+        __fsetlocking(doc, FSETLOCKING_BYCALLER);
         return doc;
     }
     return nullptr;

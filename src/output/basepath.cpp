@@ -1,6 +1,8 @@
 // Base path, file opener, atomic writes, temporary files, number rows, allocation.
 #include "output/basepath.h"
 
+#include <stdio_ext.h>
+
 #include "output/datafld.h"
 #include "platform/kiv.h"
 
@@ -219,6 +221,9 @@ FILE *Memory_Stream(Memory_File *m)
         delete m;
         return nullptr;
     }
+    // The stream is read by the thread that opened it alone: the runtime
+    // need not take its lock on every character put back or block read.
+    __fsetlocking(memory, FSETLOCKING_BYCALLER);
     try {
         memory_files.push_back(Memory_Stream_Entry{memory, m});
     } catch (...) {

@@ -13,36 +13,12 @@
 
 namespace {
 
-// The decimals of a check line's value format "%.<n>lf<unit>" (or "%.<n>f"),
-// the shape every check line has ("%.2lf kN/cm²"), and where its unit begins;
-// -1 for a format of any other shape, or a unit that holds a conversion.
-int Fixed_Format_Decimals(const char *format, const char **unit)
-{
-    if (!format || format[0] != '%' || format[1] != '.' || format[2] < '0' || format[2] > '9') return -1;
-    const char *letter = format[3] == 'l' ? format + 4 : format + 3;
-    if (*letter != 'f' || std::strchr(letter + 1, '%')) return -1;
-    *unit = letter + 1;
-    return format[2] - '0';
-}
-
-// Appends a value by its format. A check line's format is written as the
-// formatter writes it, by the fixed-decimals routine "%.<n>lf" goes to and
-// then its unit, without parsing the format on every line; any other format
-// goes through the formatter. A format that cannot be formatted leaves its
-// piece out, as Doc_Printf leaves out a text it cannot format.
+// Appends a value by its format; a format that cannot be formatted leaves
+// its piece out, as Doc_Printf leaves out a text it cannot format.
 void Append_Value(std::string &line, const char *format, double value)
 {
-    const char *unit = nullptr;
-    const int decimals = Fixed_Format_Decimals(format, &unit);
-    if (decimals >= 0) {
-        char text[UTIL_FIXED_MAX];
-        const int n = Util_Format_Fixed(text, value, decimals);
-        line.append(text, static_cast<size_t>(n));
-        line += unit;
-        return;
-    }
     const size_t size = line.size();
-    if (Util_Format_Append(line, format, value) != 0) line.resize(size);
+    if (Util_Format_Value_Append(line, format, value) != 0) line.resize(size);
 }
 
 // The text of Nachweis_Print_U: "<u>  <sign>  1  <verdict>", u as "%.3lf"

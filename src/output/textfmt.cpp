@@ -553,6 +553,18 @@ int Library_Whole(std::string &out, const char *format, va_list args)
     return 0;
 }
 
+// The decimals of a format's only conversion when it is "%.<n>lf" (or
+// "%.<n>f") at percent, with no other '%' behind it, and where the text behind
+// it begins; -1 for any other shape.
+int Single_Fixed_Decimals(const char *percent, const char **rest)
+{
+    if (percent[1] != '.' || percent[2] < '0' || percent[2] > '9') return -1;
+    const char *letter = percent[3] == 'l' ? percent + 4 : percent + 3;
+    if (*letter != 'f' || std::strchr(letter + 1, '%')) return -1;
+    *rest = letter + 1;
+    return percent[2] - '0';
+}
+
 // The format in one pass: each literal run and conversion as it comes (a
 // report's formats are nearly all written once).
 int Vformat_Append(std::string &out, const char *format, va_list args)
@@ -621,4 +633,22 @@ int Util_Format_Append(std::string &out, const char *format, ...)
     int r = Util_Vformat_Append(out, format, args);
     va_end(args);
     return r;
+}
+
+int Util_Format_Value_Append(std::string &out, const char *format, double value)
+{
+    const char *percent = format ? std::strchr(format, '%') : nullptr;
+    const char *rest = nullptr;
+    const int decimals = percent ? Single_Fixed_Decimals(percent, &rest) : -1;
+    if (decimals < 0) return Util_Format_Append(out, format, value);
+    try {
+        char text[UTIL_FIXED_MAX];
+        const int n = Util_Format_Fixed(text, value, decimals);
+        out.append(format, static_cast<size_t>(percent - format));
+        out.append(text, static_cast<size_t>(n));
+        out.append(rest);
+        return 0;
+    } catch (...) {
+        return -1;
+    }
 }

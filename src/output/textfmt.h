@@ -25,3 +25,9 @@ int Util_Format_General(char *out, double value, int precision);
 // "%n" conversion, which writes instead of printing, and when memory runs out.
 int Util_Vformat_Append(std::string &out, const char *format, va_list args);
 int Util_Format_Append(std::string &out, const char *format, ...) __attribute__((format(printf, 2, 3)));
+// Appends what snprintf(format, value) prints for a format of one double
+// conversion, 0 or -1 as Util_Format_Append. The values of check lines
+// ("%.2lf kN/cm²": a text without '%' around one "%.<n>lf" or "%.<n>f") are
+// written by the fixed-decimals routine without parsing the format; every
+// other format goes through Util_Format_Append.
+int Util_Format_Value_Append(std::string &out, const char *format, double value);

@@ -210,6 +210,26 @@ TEST(Format_Append, ConversionsAsVsnprintfPrintsThem)
     EXPECT_LIKE_PRINTF("");
 }
 
+// One value by its format: the check lines' shape (text without '%' around
+// "%.<n>lf" or "%.<n>f") and formats of other shapes print as snprintf prints
+// them, behind what the text held before.
+TEST(Format_Append, OneValueAsSnprintfPrintsIt)
+{
+    const char *const formats[] = {"%.2lf kN/cm²", "U = %.3lf", "%.0f",     "%.9lfm", "%.12lf",
+                                   "%.2lf %%",     "%6.2lf",    "%-8.1lf|", "%.2e",   "%g kN"};
+    for (const char *format : formats)
+        for (double v :
+             {520.125, -0.0, 0.125, 1e300, -1e-300, double{NAN}, double{INFINITY}, -double{INFINITY}}) {
+            std::string out = "vor ";
+            ASSERT_EQ(Util_Format_Value_Append(out, format, v), 0) << format;
+            char library[512];
+            std::snprintf(library, sizeof library, format, v);
+            EXPECT_EQ(out, std::string("vor ") + library) << format << " " << v;
+        }
+    std::string out = "vor ";
+    EXPECT_EQ(Util_Format_Value_Append(out, nullptr, 1.0), -1);
+}
+
 TEST(Format_Append, RepeatedRealsOfTheRecordsAndTheirNeighbours)
 {
     // The records repeat a few reals in "%.6g"; each value, its neighbours,

@@ -12,13 +12,18 @@
 
 namespace {
 
-TEST(SolidHull, LimitPlanesOfAReinforcedRectangle)
+// A concrete rectangle of 0.30 x 0.50 m with two bars of 10 cm² at z = -0.2 m.
+Solid_Section_Rec *Reinforced_Rectangle()
 {
     const double y[4] = {-0.15, 0.15, 0.15, -0.15}, z[4] = {-0.25, -0.25, 0.25, 0.25};
     const double by[2] = {-0.1, 0.1}, bz[2] = {-0.2, -0.2}, ba[2] = {0.001, 0.001};
-    Solid_Section_Rec *s =
-        Solid_New_Reinforced_Section(1, 4, y, z, 2, by, bz, ba, Solid_Find_Predefined_Material("C30/37"),
-                                     Solid_Find_Predefined_Material("BSt 500 S"));
+    return Solid_New_Reinforced_Section(1, 4, y, z, 2, by, bz, ba, Solid_Find_Predefined_Material("C30/37"),
+                                        Solid_Find_Predefined_Material("BSt 500 S"));
+}
+
+TEST(SolidHull, LimitPlanesOfAReinforcedRectangle)
+{
+    Solid_Section_Rec *s = Reinforced_Rectangle();
     ASSERT_EQ(Solid_Set_Hull_Mode(s, 1), 0);
     // theta = -pi/2: u = -z, the top fibre (z = 0.25) at u = -0.25, the bars at u = 0.2.
     const double th = -M_PI / 2;
@@ -59,11 +64,7 @@ TEST(SolidHull, LimitPlanesOfAReinforcedRectangle)
 // answering the zero plane as found, and the axes are turned back all the same.
 TEST(SolidHull, AHullThatCannotBeBuiltFailsTheLimitPlane)
 {
-    const double y[4] = {-0.15, 0.15, 0.15, -0.15}, z[4] = {-0.25, -0.25, 0.25, 0.25};
-    const double by[2] = {-0.1, 0.1}, bz[2] = {-0.2, -0.2}, ba[2] = {0.001, 0.001};
-    Solid_Section_Rec *s =
-        Solid_New_Reinforced_Section(1, 4, y, z, 2, by, bz, ba, Solid_Find_Predefined_Material("C30/37"),
-                                     Solid_Find_Predefined_Material("BSt 500 S"));
+    Solid_Section_Rec *s = Reinforced_Rectangle();
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(Solid_Set_Hull_Mode(s, 1), 0);
     for (int i = 0; i < Solid_Node_Count(s); ++i) Solid_Node_At(s, i)->header.ref_count = 0;

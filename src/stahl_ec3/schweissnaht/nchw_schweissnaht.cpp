@@ -219,8 +219,12 @@ void Print_Final_Result(Wconn_Rec *work, FILE *stream)
     const Output_Options_Rec &o = work->options;
     const int level = o.results;
     const double m = work->max_utilisation;
+    const bool failed = work->error_flag != 0;
     Chapter(stream, "Endergebnis");
-    if (m > NONE) {
+    // A maximum that would read "ok" in a run with a case that could not be
+    // verified is not shown: the reason is, once.
+    const bool max_shown = m > NONE && (!failed || Nachweis_U_Over(m));
+    if (max_shown) {
         const double tabs[2] = {23.0, 34.0};
         Doc_Set_Tabs(2, nullptr, tabs, 2);
         Doc_Printf(stream, "%s%sMaximale Ausnutzung", doc_message_prefix, level >= 1 ? "╬H" : "");
@@ -237,8 +241,8 @@ void Print_Final_Result(Wconn_Rec *work, FILE *stream)
             Doc_Printf(stream, "\n");
         }
     }
-    if (m < -0.1) Doc_Print_Calc_Error(stream, "der maximalen Ausnutzung");
-    Nachweis_Print_Final_Verdict(stream, level, m, work->error_flag != 0, o.tolerance);
+    if (!max_shown && (m < -0.1 || failed)) Doc_Print_Calc_Error(stream, "der maximalen Ausnutzung");
+    Nachweis_Print_Final_Verdict(stream, level, m, failed, o.tolerance);
     Doc_Print_EC3_Condition_Hint(stream);
 }
 
@@ -478,8 +482,10 @@ int Wconn_Check_Welds(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, in
     const int result =
         Xsect_Weld_Group_Check(&group, stream, level, work->options.extra_info, sketches, intermediate);
     entry->U_w = group.U_w;
-    // A utilisation that is not a number never passes.
-    if (!std::isfinite(entry->U_w)) {
+    // A weld check that stopped before its utilisation (no weld left to
+    // carry the forces: 0; not a number) marks the case as failed, so that
+    // no maximum over the cases passes without it.
+    if (result != 0 || !std::isfinite(entry->U_w)) {
         entry->U_w = -1.0;
         return 1;
     }

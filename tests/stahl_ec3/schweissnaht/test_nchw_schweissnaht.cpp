@@ -77,6 +77,40 @@ TEST(Wconn_Calc, AllRoundWeldSimplifiedMethodAndTheFinalResult)
     }
 }
 
+// Both fillet welds shorter than 6a (EN 1993-1-8 4.5.1: l = 30 < 6·6 = 36 mm)
+// carry nothing, so no weld is left and the weld check cannot be made. The
+// bar alone would pass: σ = 90 000/(120·15) = 50.0 N/mm², U_σ = 50/235 = 0.213.
+// The case fails without a weld utilisation: the final result shows no
+// maximum "ok" beside it, but its reason once, and the verdict fails.
+TEST(Wconn_Calc, AWeldCheckThatCannotBeMadeLeavesNoMaximumOk)
+{
+    Refresh_Guard refresh;
+    for (int level : {1, 2, 3}) {
+        SCOPED_TRACE(level);
+        Wconn_Holder h;
+        Fill_Flat_Tee(&h.rec, 120, 15, 25, 6, 30, 0);
+        h.rec.section_check = 1;
+        h.rec.weld_method = 1;
+        Wconn_Load_Alloc(&h.rec, 1);
+        h.rec.loads.cases[0].N = 90000.0;
+        h.rec.options.results = level;
+        testutil::Doc_Capture doc;
+        Wconn_Calc_Report(&h.rec, doc.stream());
+        EXPECT_NEAR(90000.0 / 1800.0 / 235.0, h.rec.results[0].U_sigma, 0.0006);
+        EXPECT_LT(h.rec.results[0].U_w, -0.001); // the weld check marks its case failed
+        EXPECT_LT(h.rec.max_utilisation, -0.001);
+        EXPECT_EQ(1, h.rec.error_flag);
+        const std::string text = doc.text();
+        const std::string final_part = text.substr(text.rfind("Endergebnis"));
+        EXPECT_FALSE(Contains(final_part, "max U =")) << final_part;
+        const std::string reason = "Fehler bei der Berechnung der maximalen Ausnutzung";
+        ASSERT_TRUE(Contains(final_part, reason)) << final_part;
+        EXPECT_EQ(final_part.find(reason), final_part.rfind(reason)) << final_part;
+        EXPECT_TRUE(Contains(final_part, "Tragfähigkeit nicht gewährleistet !!"));
+        EXPECT_FALSE(Contains(text, "Nachweis erbracht"));
+    }
+}
+
 TEST(Wconn_Calc, NoLoadAndInputErrorsComputeNothing)
 {
     Refresh_Guard refresh;

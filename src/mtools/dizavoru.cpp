@@ -9,7 +9,9 @@
 #include "mtools/mgeom.h"
 #include "mtools/moliplot.h"
 #include "mtools/oliframe.h"
+#include "output/atomstate.h"
 #include "output/basepath.h"
+#include "platform/kiv.h"
 
 FILE *dizavoru_file = nullptr;
 
@@ -220,8 +222,17 @@ void Plot_Close_DizaVoru(void)
     if (!dizavoru_file) return;
     Util_Fprintf(dizavoru_file, "*EOI\n\n");
     if (created_plot_file.stream && created_plot_file.stream == dizavoru_file) {
-        // A failed write leaves the previous plot file as it was; the user is told.
-        if (Util_Commit_Atomic(&created_plot_file) != 0) Util_Show_Write_Error();
+        // A failed write leaves the previous plot file as it was; the user is
+        // told: in the window at once, by a refresh in its one line that names
+        // the file.
+        char target[sizeof created_plot_file.target];
+        std::memcpy(target, created_plot_file.target, sizeof target);
+        if (Util_Commit_Atomic(&created_plot_file) != 0) {
+            if (refresh_mode)
+                Util_Note_Failed_Write(target);
+            else
+                Util_Show_Write_Error();
+        }
     } else {
         fclose(dizavoru_file);
     }

@@ -3,6 +3,7 @@
 
 #include <stdio_ext.h>
 
+#include "output/atomstate.h"
 #include "output/datafld.h"
 #include "platform/kiv.h"
 
@@ -17,6 +18,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -462,13 +465,22 @@ FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec)
         if (name.empty()) return Fail_Atomic(rec);
         if (!Copy_Cut((folder + "." + name + ".XXXXXX").c_str(), rec->temp, sizeof rec->temp))
             return Fail_Atomic(rec);
+        // No signal comes between the creation and the entry in the table
+        // of the temporary files: a signal that ends the process finds every
+        // one it must remove.
+        sigset_t all, before;
+        sigfillset(&all);
+        sigprocmask(SIG_BLOCK, &all, &before);
+        FILE *f = Create_Exclusive(rec->temp, mode);
+        if (f) (void)Util_Hold_Temp_Name(rec->temp);
+        sigprocmask(SIG_SETMASK, &before, nullptr);
+        if (!f) return Fail_Atomic(rec);
         // A new file keeps the bits it was made with; a replaced file's own
         // bits are set on the temporary file before anything is written.
-        FILE *f = Create_Exclusive(rec->temp, mode);
-        if (!f) return Fail_Atomic(rec);
         if (exists && fchmod(fileno(f), st.st_mode & 07777) != 0) {
             fclose(f);
             unlink(rec->temp);
+            Util_Release_Temp_Name(rec->temp);
             return Fail_Atomic(rec);
         }
         rec->stream = f;
@@ -488,10 +500,9 @@ namespace {
     bool ok = fflush(f) == 0 && !ferror(f) && fsync(fileno(f)) == 0;
     ok = fclose(f) == 0 && ok;
     if (ok) ok = rename(rec->temp, rec->target) == 0;
-    if (!ok)
-        unlink(rec->temp);
-    else if (sync_folder)
-        Sync_Folder(rec->target);
+    if (!ok) unlink(rec->temp);
+    Util_Release_Temp_Name(rec->temp);
+    if (ok && sync_folder) Sync_Folder(rec->target);
     Reset_Atomic(rec);
     return ok ? 0 : 1;
 }
@@ -507,6 +518,7 @@ void Util_Abort_Atomic(Util_Atomic_Rec *rec)
     if (!rec || !rec->stream) return;
     fclose(rec->stream);
     unlink(rec->temp);
+    Util_Release_Temp_Name(rec->temp);
     Reset_Atomic(rec);
 }
 

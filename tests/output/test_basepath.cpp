@@ -1,6 +1,7 @@
 // Base path, the file opener, atomic writes, temporary files, number rows.
 #include <gtest/gtest.h>
 
+#include "output/atomstate.h"
 #include "output/basepath.h"
 #include "platform/kiv.h"
 #include "testutil.h"
@@ -373,6 +374,37 @@ TEST_F(Base_Dir, AtomicFailureOrAbortKeepsTheOldFileAndLeavesNoTemporary)
     // Only writing modes.
     EXPECT_EQ(Util_Open_Atomic(target.c_str(), "r+", &rec), nullptr);
     EXPECT_EQ(Util_Open_Atomic(target.c_str(), "a", &rec), nullptr);
+}
+
+// What a handler of a terminating signal calls: every temporary file of a
+// write still open goes, the files written before stay as they are. More
+// writes than the table has slots came and went before, so a slot that a
+// commit or an abort did not give back would leave a temporary file here.
+TEST_F(Base_Dir, TheTemporariesOfTheOpenWritesAreRemovedForASignal)
+{
+    for (int i = 0; i < 40; i++) {
+        Util_Atomic_Rec done;
+        ASSERT_NE(Util_Open_Atomic((dir / "fertig.dat").c_str(), "w", &done), nullptr);
+        fprintf(done.stream, "%d\n", i);
+        if (i % 2)
+            Util_Abort_Atomic(&done);
+        else
+            ASSERT_EQ(Util_Commit_Atomic(&done), 0);
+    }
+    Write_File(dir / "alt.dat", "alt\n");
+    Util_Atomic_Rec a, b;
+    ASSERT_NE(Util_Open_Atomic((dir / "alt.dat").c_str(), "w", &a), nullptr);
+    ASSERT_NE(Util_Open_Atomic((dir / "neu.dat").c_str(), "w", &b), nullptr);
+    fputs("halb", a.stream);
+    EXPECT_EQ(Names().size(), 4u); // two files and two temporary ones
+    Util_Remove_Held_Temps();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"alt.dat", "fertig.dat"}));
+    EXPECT_EQ(Read_File(dir / "alt.dat"), "alt\n");
+    EXPECT_EQ(Read_File(dir / "fertig.dat"), "38\n");
+    // The records are not touched; their commits find no file to put in place.
+    EXPECT_EQ(Util_Commit_Atomic(&a), 1);
+    EXPECT_EQ(Util_Commit_Atomic(&b), 1);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"alt.dat", "fertig.dat"}));
 }
 
 TEST_F(Base_Dir, AtomicNewFileTakesTheUmaskAndAReplacedOneKeepsItsBits)

@@ -5,6 +5,7 @@
 #include "mtools/moliline.h"
 #include "mtools/oliframe.h"
 #include "nad/normen.h"
+#include "output/atomstate.h"
 #include "output/stdiotab.h"
 #include "platform/errout.h"
 #include "platform/kiv.h"
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -146,7 +148,29 @@ void Show_Read_Error_And_Set_Defaults(void)
     Axial_Set_Defaults(&axial_main_rec);
 }
 
+// A signal that ends a refresh: the temporary files of its writes go first,
+// then the signal ends the process as it would have without the handler
+// (the desktop sees the signal). Only async-signal-safe calls: unlink and
+// raise; the handler was reset to the default one on entry.
+extern "C" void Remove_Temps_And_End(int signal_number)
+{
+    Util_Remove_Held_Temps();
+    raise(signal_number);
+}
+
 } // namespace
+
+void Axial_Install_Refresh_Signals(void)
+{
+    struct sigaction action {};
+    action.sa_handler = Remove_Temps_And_End;
+    sigfillset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    for (int signal_number : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal_number, &action, nullptr);
+    // Beyond a file-size limit a write fails (EFBIG) instead of killing the
+    // process, so that the refresh ends on its path for a file it cannot write.
+    signal(SIGXFSZ, SIG_IGN);
+}
 
 int Axial_Read_Input_File(std::string *reason)
 {
@@ -271,6 +295,7 @@ int Axial_Main(int argc, char **argv)
     axial_main_rec.results = nullptr;
 
     if (refresh_mode) {
+        Axial_Install_Refresh_Signals();
         // A new position is made in the window; a refresh has nothing to compute.
         if (!Util_Access_Base_File(input_file_name)) {
             Err_Printf("zugverb: die Eingabedatei %s%s gibt es nicht: mit -refresh wird nur eine vorhandene "
@@ -291,7 +316,14 @@ int Axial_Main(int argc, char **argv)
             }
             return AXIAL_EXIT_REFRESH_FAILED;
         }
-        if (Axial_Compute_And_Write_Output()) {
+        const int not_written = Axial_Compute_And_Write_Output();
+        // One line for the first file that could not be written: a plot file
+        // is put in place before the document.
+        if (const char *plot = Util_First_Failed_Write(); plot[0]) {
+            Err_Printf("zugverb: die Plotdatei %s kann nicht geschrieben werden\n", plot);
+            return AXIAL_EXIT_REFRESH_FAILED;
+        }
+        if (not_written) {
             Err_Printf("zugverb: das Ausgabedokument %s%s kann nicht geschrieben werden\n", component_key,
                        doc_output_path);
             return AXIAL_EXIT_REFRESH_FAILED;

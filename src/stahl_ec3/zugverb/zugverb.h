@@ -26,6 +26,12 @@ constexpr int AXIAL_EXIT_REFRESH_FAILED = 2; // input unreadable or output not w
 constexpr int AXIAL_EXIT_NO_WINDOW = 3;      // without -refresh: no display to open the window on
 
 [[nodiscard]] int Axial_Main(int argc, char **argv);
+// The signals of a refresh: SIGTERM, SIGINT and SIGHUP remove the temporary
+// files of the writes open at that moment (Util_Remove_Held_Temps) and then
+// end the process with the signal as usual; SIGXFSZ is ignored, so that a
+// write beyond a file-size limit fails and the refresh ends with
+// AXIAL_EXIT_REFRESH_FAILED and the name of the file.
+void Axial_Install_Refresh_Signals(void);
 // Whether the command line asks for the window (the four ids without
 // "-refresh"); a shorter one only gets the usage line.
 bool Axial_Wants_Window(int argc, char **argv);

@@ -11,10 +11,13 @@
 #include <elf.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -68,9 +71,11 @@ Elf_Links Read_Elf_Links(const char *path)
     return links;
 }
 
-// Runs a program with an argument vector and a clean environment of its own.
+// Runs a program with an argument vector and a clean environment of its own;
+// with file_size_limit (bytes) above 0 the program runs under that limit of
+// the size of a file it writes (as "ulimit -f" sets it).
 Run_Result Run_Tool(const char *program, const std::vector<std::string> &args,
-                    const std::vector<std::string> &env, const fs::path &work)
+                    const std::vector<std::string> &env, const fs::path &work, rlim_t file_size_limit = 0)
 {
     std::vector<char *> argv{const_cast<char *>(program)};
     for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
@@ -88,7 +93,17 @@ Run_Result Run_Tool(const char *program, const std::vector<std::string> &args,
     posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     Run_Result r;
     pid_t pid;
-    if (posix_spawn(&pid, program, &fa, nullptr, argv.data(), envp.data()) == 0) {
+    // The child takes the limit over from this process, which writes no
+    // file while it is set.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    if (file_size_limit > 0) {
+        const rlimit limited{file_size_limit, saved.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    const int spawned = posix_spawn(&pid, program, &fa, nullptr, argv.data(), envp.data());
+    if (file_size_limit > 0) setrlimit(RLIMIT_FSIZE, &saved);
+    if (spawned == 0) {
         int st = 0;
         waitpid(pid, &st, 0);
         r.exit_code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
@@ -100,9 +115,9 @@ Run_Result Run_Tool(const char *program, const std::vector<std::string> &args,
 }
 
 Run_Result Run_Program(const std::vector<std::string> &args, const std::vector<std::string> &env,
-                       const fs::path &work)
+                       const fs::path &work, rlim_t file_size_limit = 0)
 {
-    return Run_Tool(ZV_PROGRAM, args, env, work);
+    return Run_Tool(ZV_PROGRAM, args, env, work, file_size_limit);
 }
 
 struct Startup : ::testing::Test {
@@ -643,4 +658,72 @@ TEST(Startup_Window, AWindowProgramThatCannotBeStartedEndsWithTheNoWindowCode)
     EXPECT_EQ(code, AXIAL_EXIT_NO_WINDOW);
     EXPECT_NE(err.find("zugverb_no_such_window_program kann nicht gestartet werden"), std::string::npos)
         << err;
+}
+
+namespace {
+
+// The names in a folder that begin with a dot: the temporary files of the
+// atomic writes (".NAME.XXXXXX").
+std::vector<std::string> Hidden_Names(const fs::path &folder)
+{
+    std::vector<std::string> names;
+    for (const auto &e : fs::directory_iterator(folder))
+        if (e.path().filename().string()[0] == '.') names.push_back(e.path().filename().string());
+    return names;
+}
+
+} // namespace
+
+// A refresh ended by SIGTERM, SIGINT or SIGHUP while its document is being
+// written removes the document's temporary file and ends by the signal, as
+// the desktop expects of a killed program; the older document stays.
+TEST_F(Startup, ASignalThatEndsARefreshRemovesItsTemporaryFiles)
+{
+    const fs::path doc = work / "pos" / "AB12_07.OLI";
+    for (int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal_number);
+        std::ofstream(doc) << "alt\n";
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            Axial_Install_Refresh_Signals();
+            Util_Atomic_Rec rec;
+            if (!Util_Open_Atomic(doc.c_str(), "w", &rec)) _exit(90);
+            std::fputs("halb geschrieben", rec.stream);
+            std::fflush(rec.stream);
+            raise(signal_number);
+            _exit(91); // not reached: the signal ends the process
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+        EXPECT_EQ(WTERMSIG(status), signal_number);
+        EXPECT_TRUE(Hidden_Names(work / "pos").empty()) << Hidden_Names(work / "pos")[0];
+        EXPECT_EQ(Read_File(doc), "alt\n");
+    }
+}
+
+// Under a file-size limit a write beyond it fails instead of the process
+// being killed by SIGXFSZ: the refresh ends with exit code 2 and one line
+// that names the file it could not write, leaves no temporary file and keeps
+// the older document.
+TEST_F(Startup, ARefreshBeyondTheFileSizeLimitNamesTheFileAndExitsTwo)
+{
+    for (const char *example : {"ZV01_01", "ZV01_04"}) {
+        SCOPED_TRACE(example);
+        fs::copy_file(fs::path(ZV_SOURCE_DIR "/data/beispiel") / (std::string(example) + ".INP"),
+                      work / "pos" / "AB12_07.INP", fs::copy_options::overwrite_existing);
+        std::ofstream(work / "pos" / "AB12_07.OLI") << "alt\n";
+        Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work, 2048);
+        EXPECT_EQ(r.exit_code, 2) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find("kann nicht geschrieben werden"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("AB12"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("Schreibfehler"), std::string::npos) << r.err;
+        EXPECT_TRUE(Hidden_Names(work / "pos").empty()) << Hidden_Names(work / "pos")[0];
+        EXPECT_EQ(Read_File(work / "pos" / "AB12_07.OLI"), "alt\n");
+        // Without the limit the same refresh writes its document.
+        r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
+        EXPECT_EQ(r.exit_code, 1) << r.err;
+    }
 }

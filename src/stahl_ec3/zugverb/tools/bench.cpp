@@ -60,15 +60,19 @@ const int sizes[] = {1, 100, 10000};
 
 // A type-2 position of the program's defaults (S235, plates 20 x 140 and
 // 30 x 160, German annex) with count combinations of tension and compression,
-// some of them above the resistance.
-[[nodiscard]] bool Write_Position(const std::string &key, int count)
+// some of them above the resistance. Another type takes the example
+// connection of that type (Axial_Set_Type_Defaults) with the same loads.
+[[nodiscard]] bool Write_Position(const std::string &key, int count, int type = AXIAL_TYPE_BUTT_WELD)
 {
     if (!Util_Set_Base_Path(key.c_str())) return false;
     Axial_Build_File_Names(key.c_str(), 1, 1);
     if (NAD_Select_By_Name("Deutschland") != 0) return false;
     Axial_Rec rec{};
     Axial_Set_Defaults(&rec);
-    rec.type = AXIAL_TYPE_BUTT_WELD;
+    if (type == AXIAL_TYPE_BUTT_WELD)
+        rec.type = AXIAL_TYPE_BUTT_WELD;
+    else
+        Axial_Set_Type_Defaults(&rec, type);
     Axial_Alloc_Loads(&rec, count);
     for (int i = 0; i < count; i++) {
         char name[AXIAL_LOAD_NAME_SIZE];
@@ -241,16 +245,21 @@ bool Bench_Redraw(int count, int runs)
 
 int main(int argc, char **argv)
 {
-    // zugverb_bench --write FOLDER COUNT: only writes the position of COUNT
-    // combinations as FOLDER/BNCH, to look at one refresh with other tools.
-    bool write_only = argc == 4 && std::string(argv[1]) == "--write";
+    // zugverb_bench --write FOLDER COUNT [TYPE]: only writes the position of
+    // COUNT combinations as FOLDER/BNCH (connection type TYPE, 2 when not
+    // given), to look at one refresh with other tools.
+    bool write_only = (argc == 4 || argc == 5) && std::string(argv[1]) == "--write";
     int runs = argc > 1 ? std::atoi(argv[1]) : 21;
     if (runs < 1) runs = 1;
     if (!getenv("EXEC")) setenv("EXEC", ZV_DATA_DIR, 1);
     if (!getenv("DATA")) setenv("DATA", ZV_DATA_DIR, 1);
     if (!getenv("DRAM")) setenv("DRAM", fs::temp_directory_path().c_str(), 1);
     if (!getenv("TEMP")) setenv("TEMP", fs::temp_directory_path().c_str(), 1);
-    if (write_only) return Write_Position(std::string(argv[2]) + "/BNCH", std::atoi(argv[3])) ? 0 : 1;
+    if (write_only) {
+        const int type = argc == 5 ? std::atoi(argv[4]) : AXIAL_TYPE_BUTT_WELD;
+        if (type < 0 || type >= AXIAL_TYPE_COUNT) return 1;
+        return Write_Position(std::string(argv[2]) + "/BNCH", std::atoi(argv[3]), type) ? 0 : 1;
+    }
     fs::path dir = fs::path(argv[0]).parent_path();
     std::string bin = dir.empty() ? std::string(".") : dir.string();
     std::printf("refresh of a butt-welded splice, %d runs each\n", runs);

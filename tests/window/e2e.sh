@@ -6,7 +6,7 @@
 # answered no, back on page 1 the recalculated utilisation, the report
 # viewed, the print options closed with Esc, Esc pressed on the page, then
 # saved at the end with Enter. Checked: pixels of the screen, the report
-# page and the input file.
+# page, the input file and the saved report against a refresh of that file.
 # Every step waits for the state it goes on from (the field editor open or
 # closed, a page, a box, a file, the program's end), never a fixed time.
 # Arguments: the program, the pixel checker, the source folder.
@@ -127,6 +127,11 @@ check_that "the input file holds plate 1 of 10 mm" grep -qx " 10.000000 140.0000
 check_that "and the load of 600 kN" env LC_ALL=C grep -q "^ LK~1~.* 600000.000000$" "$work/pos/ZV01_03.INP"
 check_that "and the second load as it was" env LC_ALL=C grep -q "^ LK~2~.* -180000.000000$" "$work/pos/ZV01_03.INP"
 check_that "nothing on standard error" test ! -s "$work/err"
+# The saved report is the one a refresh of the saved input writes, byte for byte.
+cp "$work/pos/ZV01_03.OLI" "$work/saved.OLI"
+"$program" "$work/pos/ZV01" 1 3 3 -refresh >"$work/refresh.out" 2>&1
+check_that "a refresh of the saved input runs" test $? = 1
+check_that "and writes the saved report again" cmp "$work/saved.OLI" "$work/pos/ZV01_03.OLI"
 
 echo "window end to end: $passed passed, $fail failed"
 [ "$fail" -eq 0 ]

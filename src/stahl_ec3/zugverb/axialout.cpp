@@ -230,6 +230,10 @@ void Axial_Write_Output(Axial_Rec *rec, FILE *doc)
     rec->governing_case = -1;
     rec->calc_error = 0;
     rec->max_utilisation = 0.0;
+    // The hint on an EC 3-1-8 condition is printed by the report that found
+    // the condition: one left pending by an earlier (silent) calculation of
+    // the window would stand in this report where a refresh prints none.
+    doc_ec3_hint_pending = 0;
 
     if (doc) Write_Header(rec, doc);
 

@@ -159,15 +159,31 @@ void Set_Auto_Calc_Pictures(int on)
 int form_area = -1, tab_area = -1;
 int tab_request = 0;
 
-// Saves the record to the input file; the old file stays when it fails.
-void Save_Input_File()
+// Saves the position: the values of the pages and masks into the record
+// (in the record's units: the bolt mask holds its areas in cm² while the
+// page is open), the record computed, the input file written and then the
+// report from that same record, so that the report says what a refresh of
+// the saved file says. A failed input file writes no report and keeps the
+// old file and the window; the exit code of a save, or -1 to go on.
+int Save_Input_File()
 {
-    (void)Axial_Compute_And_Write_Output();
-    Axial_Sync_From_Mask(&axial_main_rec);
-    if (Axial_Save_Input_File(&axial_main_rec) != 0)
+    Axial_Rec *rec = &axial_main_rec;
+    Axial_Sync_From_Mask(rec);
+    Axial_Write_Output(rec, nullptr);
+    int code = -1;
+    if (Axial_Save_Input_File(rec) != 0) {
         PrintMessage(
             "Die Eingabedaten konnten nicht gespeichert werden.\nDie bisherige Datei bleibt erhalten.");
-    Axial_Sync_To_Mask(&axial_main_rec);
+    } else if (Axial_Compute_And_Write_Output() != 0) {
+        // The input is saved: nothing the user entered is lost, a refresh
+        // writes the report; the exit code says that it is missing.
+        PrintMessage("Die Eingabedaten wurden gespeichert,\ndie Druckliste konnte nicht geschrieben werden.");
+        code = AXIAL_EXIT_SAVED_NO_REPORT;
+    } else {
+        code = AXIAL_EXIT_SAVED;
+    }
+    Axial_Sync_To_Mask(rec);
+    return code;
 }
 
 void Build_Page(int page)
@@ -256,11 +272,8 @@ int Axial_Serve_Command(unsigned command)
         break;
     case 7: {
         const int choice = Dlg_Exit();
-        if (choice == 0) return 0;
-        if (choice == 1) {
-            Save_Input_File();
-            return 1;
-        }
+        if (choice == 0) return AXIAL_EXIT_NOT_SAVED;
+        if (choice == 1) return Save_Input_File();
         break;
     }
     case 8:
@@ -319,7 +332,7 @@ int Axial_Run_Window(void)
         Axial_Rec *rec = &axial_main_rec;
         if (code == PS_EVENT_CLOSE) {
             // The desktop's close: the same question, nothing saved.
-            if (Axial_On_Close() == 0x8000) return 0;
+            if (Axial_On_Close() == 0x8000) return AXIAL_EXIT_NOT_SAVED;
             continue;
         }
         if (code == 1) {

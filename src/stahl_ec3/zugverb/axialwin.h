@@ -19,9 +19,11 @@ int Axial_On_Close(void);
 void Axial_Write_Document(void);
 // The many-combinations question of preview and print: 1 go on, 0 skip.
 int Axial_Ask_Many_Loads(void);
-// Serves one command of the icon bar; 0 or 1 when the program is to end
-// with that code, -1 to go on.
+// Serves one command of the icon bar; the exit code (AXIAL_EXIT_NOT_SAVED,
+// AXIAL_EXIT_SAVED, AXIAL_EXIT_SAVED_NO_REPORT) when the program is to end,
+// -1 to go on (also after a save that failed: the window stays).
 int Axial_Serve_Command(unsigned command);
 // Builds the window on the open screen and runs the page loop; the exit
-// code of the program (0 ended without saving, 1 saved).
+// code of the program (AXIAL_EXIT_NOT_SAVED, AXIAL_EXIT_SAVED or
+// AXIAL_EXIT_SAVED_NO_REPORT).
 int Axial_Run_Window(void);

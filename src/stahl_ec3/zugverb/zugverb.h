@@ -24,6 +24,10 @@ extern int import_mode;
 constexpr int AXIAL_EXIT_REFRESH_DONE = 1;   // the output document was written
 constexpr int AXIAL_EXIT_REFRESH_FAILED = 2; // input unreadable or output not writable
 constexpr int AXIAL_EXIT_NO_WINDOW = 3;      // without -refresh: no display to open the window on
+// Exit codes of the window.
+constexpr int AXIAL_EXIT_NOT_SAVED = 0;       // ended without saving (also after a save that failed)
+constexpr int AXIAL_EXIT_SAVED = 1;           // the input file and its report were written
+constexpr int AXIAL_EXIT_SAVED_NO_REPORT = 4; // the input file was written, its report could not be
 
 [[nodiscard]] int Axial_Main(int argc, char **argv);
 // The signals of a refresh: SIGTERM, SIGINT and SIGHUP remove the temporary

@@ -314,15 +314,16 @@ Preload_Kind Preload_Kind_Of(const Bolt_Rec *b)
 }
 
 // The wrench size and its notes; the base line of the last note, -1 for none.
+// Sizes below M12 have no large wrench size. Without the wrench rows (flag
+// 0x10) the record keeps its wrench size: a mask that does not show the
+// choice must not change it (an HV set read from a file stays one).
 int Wrench_Rows(Bolt_Mask_Work &w, const Mask_Group &g, const Preload_Kind &k, int note)
 {
     Bolt_Rec *b = w.b;
     const int x = w.x, area = w.area;
     int bottom = -1;
-    if (b->size_index < 4 || (w.flags & 0x10)) {
-        b->hv_set = 0;
-        return bottom;
-    }
+    if (b->size_index < 4) b->hv_set = 0;
+    if (b->size_index < 4 || (w.flags & 0x10)) return bottom;
     const int c = (w.flags & 3) ? x + 190 : x + 225;
     if (w.flags & 8) {
         b->hv_set = 1;

@@ -7,6 +7,7 @@
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/zugverb.h"
 #include "testutil.h"
+#include "zvtest.h"
 
 #include <elf.h>
 #include <fcntl.h>
@@ -32,13 +33,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Run_Result {
-    int exit_code = -1;
-    std::string out;
-    std::string err;
-};
-
 using testutil::Read_File;
+using zvtest::Run_Result;
+using zvtest::Run_Tool;
 
 // What the program headers of an ELF file say about its linking: whether it
 // names a loader (PT_INTERP, a dynamically linked program) and whether it
@@ -69,49 +66,6 @@ Elf_Links Read_Elf_Links(const char *path)
     }
     links.read = true;
     return links;
-}
-
-// Runs a program with an argument vector and a clean environment of its own;
-// with file_size_limit (bytes) above 0 the program runs under that limit of
-// the size of a file it writes (as "ulimit -f" sets it).
-Run_Result Run_Tool(const char *program, const std::vector<std::string> &args,
-                    const std::vector<std::string> &env, const fs::path &work, rlim_t file_size_limit = 0)
-{
-    std::vector<char *> argv{const_cast<char *>(program)};
-    for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
-    argv.push_back(nullptr);
-    std::vector<std::string> env_all = env;
-    env_all.push_back("ASAN_OPTIONS=detect_leaks=0");
-    std::vector<char *> envp;
-    for (const std::string &e : env_all) envp.push_back(const_cast<char *>(e.c_str()));
-    envp.push_back(nullptr);
-
-    fs::path out = work / "stdout.txt", err = work / "stderr.txt";
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    Run_Result r;
-    pid_t pid;
-    // The child takes the limit over from this process, which writes no
-    // file while it is set.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    if (file_size_limit > 0) {
-        const rlimit limited{file_size_limit, saved.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    const int spawned = posix_spawn(&pid, program, &fa, nullptr, argv.data(), envp.data());
-    if (file_size_limit > 0) setrlimit(RLIMIT_FSIZE, &saved);
-    if (spawned == 0) {
-        int st = 0;
-        waitpid(pid, &st, 0);
-        r.exit_code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    }
-    posix_spawn_file_actions_destroy(&fa);
-    r.out = Read_File(out);
-    r.err = Read_File(err);
-    return r;
 }
 
 Run_Result Run_Program(const std::vector<std::string> &args, const std::vector<std::string> &env,

@@ -29,6 +29,7 @@
 #include "zvtest.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -392,10 +393,15 @@ TEST_F(Window_Fixture, ARefusedSaveKeepsTheOldFileAndSaysSo)
         zvtest::File_Size_Limit limit(64); // no file can grow past 64 bytes
         code = Run();
     }
-    EXPECT_EQ(code, 1); // the program ends as after a save
+    // The window stays after the message; the script's end closes it with
+    // "Aktuelle Bearbeitung abbrechen?" answered yes: ended without saving.
+    EXPECT_EQ(code, AXIAL_EXIT_NOT_SAVED);
     EXPECT_EQ(zvtest::Read_File(Input_File()), before);
-    EXPECT_NE(zvtest::Messages().find("Die Eingabedaten konnten nicht gespeichert werden."),
-              std::string::npos);
+    const std::string messages = zvtest::Messages();
+    const size_t refused = messages.find("Die Eingabedaten konnten nicht gespeichert werden.");
+    ASSERT_NE(refused, std::string::npos) << messages;
+    EXPECT_NE(messages.find("Aktuelle Bearbeitung abbrechen?", refused), std::string::npos) << messages;
+    EXPECT_FALSE(fs::exists(dir / "ZV01_03.OLI"));        // no report of an input that was not saved
     for (const auto &entry : fs::directory_iterator(dir)) // no temporary file left
         EXPECT_EQ(entry.path().filename().string().find(".ZV01_03.INP"), std::string::npos) << entry.path();
 }
@@ -735,4 +741,315 @@ TEST_F(Window_Fixture, ANewPositionOpensWithAConnectionThatIsVerified)
     const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
     const std::vector<std::string> blue = Page_Texts(area, 0x0402fc);
     EXPECT_TRUE(Has(blue, "0.863")) << testing::PrintToString(blue);
+}
+
+// ---------------------------------------------------------------------------
+// Saving: what the window saves is what a refresh of the saved file says.
+
+namespace {
+
+// One control of page 1 that the user can change, found on the page as the
+// loop builds it: its kind, the value it is bound to and where to click.
+struct Control {
+    int type;
+    std::string name; // for the trace: the label before it or its text
+    Point at;
+    bool selected = false; // a radio button already chosen
+};
+
+// The folder of the shipped examples and of the reviewed positions.
+const fs::path kExamples = ZV_SOURCE_DIR "/data/beispiel", kPositions = ZV_SOURCE_DIR "/tests/positions";
+
+// Where two texts first differ: the line number and both lines, or "" when equal.
+std::string First_Difference(const std::string &a, const std::string &b)
+{
+    if (a == b) return "";
+    size_t line = 1, start = 0;
+    for (size_t i = 0; i < std::min(a.size(), b.size()) && a[i] == b[i]; ++i)
+        if (a[i] == '\n') {
+            ++line;
+            start = i + 1;
+        }
+    auto rest = [start](const std::string &t) { return t.substr(start, t.find('\n', start) - start); };
+    return "line " + std::to_string(line) + ":\n  " + rest(a) + "\n  " + rest(b);
+}
+
+struct Save_Fixture : Window_Fixture {
+    // Puts the position file in place of the fixture's input file, lets the
+    // change act on the record read from it (in the record's units) and
+    // writes it back, then reads it as the start-up does.
+    void Start_With(const fs::path &input, void (*change)(Axial_Rec *) = nullptr)
+    {
+        Axial_Loads_From_Table(&axial_main_rec);
+        Form_Delete_All_Areas();
+        Quorwin_Script_Clear();
+        Quorwin_Clear_Message_Log();
+        fs::copy_file(input, Input_File(), fs::copy_options::overwrite_existing);
+        fs::remove(dir / "ZV01_03.OLI");
+        axial_current_page = 1;
+        axial_results_current = 0;
+        if (change) {
+            Axial_Rec rec{};
+            ASSERT_TRUE(Read_Saved(&rec));
+            change(&rec);
+            ASSERT_EQ(Axial_Save_Input_File(&rec), 0);
+            Axial_Free(&rec);
+        }
+        // As at the program's start: the mask's values those of the position,
+        // the record in its own units (the last run left it in the mask's).
+        Axial_Sync_From_Mask(&axial_main_rec);
+        ASSERT_EQ(Axial_Read_Input_File(), 0);
+        Axial_Sync_To_Mask(&axial_main_rec);
+        Axial_Sync_From_Mask(&axial_main_rec);
+    }
+
+    // The controls of page 1 that take an edit, in the order of the page.
+    std::vector<Control> Page_One_Controls()
+    {
+        const int probe = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+        Axial_Build_Input_Page(probe, 0, 0, NPIXEL_X - 30);
+        const Form_Area_Rec *a = Form_Area(probe);
+        std::vector<Control> controls;
+        std::string last_label;
+        for (Form_Item_Rec *it = a->first; it; it = it->next) {
+            if (it->type == FORM_LABEL && it->text) last_label = it->text;
+            const bool editable = !it->active || *it->active != 0;
+            // Below the visible area a click reaches nothing.
+            if (!editable || it->y1 + 20 > a->bottom - a->top) continue;
+            Control c{it->type, last_label, {}};
+            switch (it->type) {
+            case FORM_NUMBER_FIELD:
+            case FORM_CHOICE_LIST:
+                c.at = {kAreaLeft + it->x1 + 5, kAreaTop + it->y1 - 4};
+                break;
+            case FORM_CHECK_BOX:
+            case FORM_RADIO_BUTTON:
+                c.name = it->text ? it->text : "";
+                c.at = {kAreaLeft + it->x1 - 10, kAreaTop + it->y1 - 4};
+                c.selected = it->type == FORM_RADIO_BUTTON && it->bound_int && *it->bound_int == it->extra;
+                break;
+            default:
+                continue;
+            }
+            if (it->type == FORM_NUMBER_FIELD && it->bound_double) {
+                // A value clearly different and within the field's range: one
+                // more of a count, 10 % less of a length, a strength or an area
+                // (a weld is no longer than its plate), 10 % more of a factor.
+                const double v = *it->bound_double;
+                const bool count = it->text && std::string(it->text).find(".0f") != std::string::npos;
+                char text[32];
+                snprintf(text, sizeof text, "%g", count ? v + 1 : v > 2 ? v * 0.9 : v == 0 ? 0.1 : v * 1.1);
+                c.name += std::string(" := ") + text;
+            }
+            controls.push_back(c);
+        }
+        Form_Delete_All_Areas();
+        Axial_Sync_From_Mask(&axial_main_rec);
+        return controls;
+    }
+
+    // The script of one edit of a control.
+    static void Edit(const Control &c)
+    {
+        switch (c.type) {
+        case FORM_NUMBER_FIELD:
+            Type_Number(c.at, c.name.substr(c.name.rfind(" := ") + 4).c_str());
+            break;
+        case FORM_CHOICE_LIST:
+            Quorwin_Script_Click(c.at.x, c.at.y);
+            Quorwin_Script_Key(FORM_KEY_DOWN);
+            Quorwin_Script_Key(FORM_KEY_ENTER);
+            Quorwin_Script_Key(FORM_KEY_ESC);
+            break;
+        default:
+            Quorwin_Script_Click(c.at.x, c.at.y);
+            break;
+        }
+    }
+
+    // The report the program's refresh writes from the saved input file, in
+    // the same folder under the same key; the saved report is kept aside.
+    std::string Refresh_Report() const
+    {
+        const fs::path report = dir / "ZV01_03.OLI";
+        fs::remove(report);
+        const std::vector<std::string> env = {"EXEC=" ZV_SOURCE_DIR "/data", "DATA=" ZV_SOURCE_DIR "/data",
+                                              "DRAM=" + (dir / "dram").string(), "TEMP=" + dir.string()};
+        const zvtest::Run_Result r =
+            zvtest::Run_Tool(ZV_PROGRAM, {component_key, "1", "3", "3", "-refresh"}, env, dir);
+        EXPECT_EQ(r.exit_code, AXIAL_EXIT_REFRESH_DONE) << r.err;
+        return zvtest::Read_File(report);
+    }
+
+    // Saves with "Ende" and "speichern und beenden" after the scripted edit:
+    // the program ends as saved, and its report is byte for byte the one a
+    // refresh of the saved file writes.
+    void Expect_Saved_Report_Is_The_Refresh()
+    {
+        Save_And_End();
+        ASSERT_EQ(Run(), AXIAL_EXIT_SAVED) << zvtest::Messages();
+        const std::string saved = zvtest::Read_File(dir / "ZV01_03.OLI");
+        ASSERT_FALSE(saved.empty());
+        EXPECT_EQ(First_Difference(saved, Refresh_Report()), "") << "the saved report and the refresh";
+    }
+};
+
+// Every example connection type, the bolted one also with the bolt's size
+// and class given by the user ("Vorgabe": areas in cm² on the page), each
+// with automatic calculation on and off.
+struct Save_Case {
+    const char *name;
+    const char *example;
+    int user_bolt; // "Vorgabe" ticked beside the size and the class
+    int auto_calc;
+};
+
+struct Save_Every_Edit : Save_Fixture, ::testing::WithParamInterface<Save_Case> {
+    void Start() { Start_With(kExamples / (std::string(GetParam().example) + ".INP"), Change()); }
+    static void (*Change())(Axial_Rec *)
+    {
+        return [](Axial_Rec *r) {
+            r->auto_calc = GetParam().auto_calc;
+            r->bolt.user_diameter = r->bolt.user_strengths = GetParam().user_bolt;
+        };
+    }
+};
+
+} // namespace
+
+TEST_P(Save_Every_Edit, EachEditOfPageOneSavesTheReportOfTheSavedInput)
+{
+    Start();
+    const std::vector<Control> controls = Page_One_Controls();
+    ASSERT_GT(controls.size(), 10u);
+    const std::string original = zvtest::Read_File(Input_File());
+    for (const Control &c : controls) {
+        if (c.selected) continue;
+        SCOPED_TRACE(c.name);
+        Start();
+        Edit(c);
+        Expect_Saved_Report_Is_The_Refresh();
+        if (c.type != FORM_CHOICE_LIST) {
+            EXPECT_NE(zvtest::Read_File(Input_File()), original) << "not edited";
+        }
+    }
+}
+
+TEST_P(Save_Every_Edit, EachEditOfTheLoadTableSavesTheReportOfTheSavedInput)
+{
+    Start();
+    const Point n1 = Field(4, nullptr, 0);
+    ASSERT_GE(n1.x, 0);
+    // The table's left edge is 47 left of the N_Ed cell, the row's band
+    // 10 above its base line; rows stand 22 apart.
+    const Point delete_row_1 = {n1.x - 5 - 47 + 5, n1.y + 4 - 10 + 5};
+    struct Edit_Case {
+        const char *what;
+        void (*script)(Point n1, Point delete_row_1);
+    };
+    const Edit_Case edits[] = {
+        {"force of row 1 ten times", [](Point n, Point) { Type_Number(n, "1400"); }},
+        {"force of row 1 in compression", [](Point n, Point) { Type_Number(n, "-95,5"); }},
+        {"row 1 deleted",
+         [](Point, Point d) {
+             Quorwin_Script_Click(d.x, d.y);
+             Quorwin_Push_Answer(1);
+         }},
+        {"a row appended",
+         [](Point, Point d) { Quorwin_Script_Click(d.x + 5, d.y + 22 * axial_main_rec.load_count); }},
+    };
+    for (const Edit_Case &e : edits) {
+        SCOPED_TRACE(e.what);
+        Start();
+        Tab(4);
+        e.script(n1, delete_row_1);
+        Tab(1);
+        Expect_Saved_Report_Is_The_Refresh();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, Save_Every_Edit,
+                         ::testing::Values(Save_Case{"bolted_lap_auto", "ZV01_01", 0, 1},
+                                           Save_Case{"bolted_lap_manual", "ZV01_01", 0, 0},
+                                           Save_Case{"bolted_lap_user_bolt_auto", "ZV01_01", 1, 1},
+                                           Save_Case{"bolted_lap_user_bolt_manual", "ZV01_01", 1, 0},
+                                           Save_Case{"cover_plates_auto", "ZV01_02", 0, 1},
+                                           Save_Case{"cover_plates_manual", "ZV01_02", 0, 0},
+                                           Save_Case{"butt_weld_auto", "ZV01_03", 0, 1},
+                                           Save_Case{"butt_weld_manual", "ZV01_03", 0, 0},
+                                           Save_Case{"fillet_welds_auto", "ZV01_04", 0, 1},
+                                           Save_Case{"fillet_welds_manual", "ZV01_04", 0, 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A position opened and saved without an edit keeps its input file byte for
+// byte (the HV bolt sets of the examples among it), and its saved report is
+// the refresh of it.
+TEST_F(Save_Fixture, EveryExampleAndReviewedPositionOpenedAndSavedIsUnchanged)
+{
+    std::vector<fs::path> inputs;
+    for (const fs::path &folder : {kExamples, kPositions})
+        for (const auto &entry : fs::directory_iterator(folder))
+            if (entry.path().extension() == ".INP") inputs.push_back(entry.path());
+    std::sort(inputs.begin(), inputs.end());
+    ASSERT_GE(inputs.size(), 19u);
+    for (const fs::path &input : inputs) {
+        SCOPED_TRACE(input.filename().string());
+        Start_With(input);
+        Expect_Saved_Report_Is_The_Refresh();
+        EXPECT_EQ(First_Difference(zvtest::Read_File(Input_File()), zvtest::Read_File(input)), "")
+            << "the input file changed";
+    }
+}
+
+// ZV01_01's M16 10.9 is an HV set (large wrench size s = 27 mm): it stays one.
+TEST_F(Save_Fixture, AnHvBoltSetStaysOneWhenAnotherValueIsEdited)
+{
+    Start_With(kExamples / "ZV01_01.INP");
+    ASSERT_EQ(axial_main_rec.bolt.hv_set, 1);
+    Type_Number(Field(1, &axial_main_rec.plate_1.t), "12");
+    Save_And_End();
+    ASSERT_EQ(Run(), AXIAL_EXIT_SAVED);
+    Axial_Rec saved{};
+    ASSERT_TRUE(Read_Saved(&saved));
+    EXPECT_DOUBLE_EQ(saved.plate_1.t, 12.0);
+    EXPECT_EQ(saved.bolt.hv_set, 1);
+    EXPECT_DOUBLE_EQ(saved.bolt.head_s, 27.0);
+    Axial_Free(&saved);
+}
+
+// A save into a folder that is gone fails and says so; the window stays with
+// every edit, and once the folder is back the next save writes them.
+TEST_F(Save_Fixture, AFailedSaveKeepsTheWindowAndTheNextSaveWritesTheEdits)
+{
+    // The plan tool stands in for the user who makes the folder again.
+    const fs::path tools = dir.parent_path() / (dir.filename().string() + "_exec");
+    fs::remove_all(tools);
+    fs::create_directories(tools);
+    zvtest::Write_File(tools / "Dizavoru.exe", "#!/bin/sh\nmkdir -p \"" + dir.string() + "\"\n");
+    fs::permissions(tools / "Dizavoru.exe", fs::perms::owner_all);
+    Type_Number(Field(1, &axial_main_rec.plate_1.t), "12,5");
+    Save_And_End(); // fails: the folder is gone
+    Quorwin_Script_Move(600, 600);
+    Icon(290); // "plotten": the folder is made again
+    Quorwin_Script_Move(600, 600);
+    Save_And_End();
+    const std::string dram = (dir / "dram").string();
+    fs::remove_all(dir);
+    int code;
+    {
+        testutil::Env_Guard exec("EXEC", tools.c_str());
+        code = Run();
+    }
+    fs::remove_all(tools);
+    EXPECT_EQ(code, AXIAL_EXIT_SAVED);
+    const std::string messages = zvtest::Messages();
+    EXPECT_NE(messages.find("Die Eingabedaten konnten nicht gespeichert werden.\nDie bisherige Datei bleibt "
+                            "erhalten.\n"),
+              std::string::npos)
+        << messages;
+    Axial_Rec saved{};
+    ASSERT_TRUE(Read_Saved(&saved));
+    EXPECT_DOUBLE_EQ(saved.plate_1.t, 12.5);
+    Axial_Free(&saved);
+    EXPECT_TRUE(fs::exists(dir / "ZV01_03.OLI"));
 }

@@ -11,13 +11,17 @@
 #include "stahl_ec3/zugverb/axialout.h"
 #include "testutil.h"
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace zvtest {
 
@@ -102,5 +106,56 @@ private:
     rlimit old_{};
     void (*old_handler_)(int) = nullptr;
 };
+
+struct Run_Result {
+    int exit_code = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs a program with an argument vector and a clean environment of its own
+// (leak reports off); its output lands in work/stdout.txt and work/stderr.txt.
+// With file_size_limit (bytes) above 0 the program runs under that limit of the
+// size of a file it writes (as "ulimit -f" sets it).
+inline Run_Result Run_Tool(const char *program, const std::vector<std::string> &args,
+                           const std::vector<std::string> &env, const fs::path &work,
+                           rlim_t file_size_limit = 0)
+{
+    std::vector<char *> argv{const_cast<char *>(program)};
+    for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> env_all = env;
+    env_all.push_back("ASAN_OPTIONS=detect_leaks=0");
+    std::vector<char *> envp;
+    for (const std::string &e : env_all) envp.push_back(const_cast<char *>(e.c_str()));
+    envp.push_back(nullptr);
+
+    fs::path out = work / "stdout.txt", err = work / "stderr.txt";
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    Run_Result r;
+    pid_t pid;
+    // The child takes the limit over from this process, which writes no
+    // file while it is set.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    if (file_size_limit > 0) {
+        const rlimit limited{file_size_limit, saved.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    const int spawned = posix_spawn(&pid, program, &fa, nullptr, argv.data(), envp.data());
+    if (file_size_limit > 0) setrlimit(RLIMIT_FSIZE, &saved);
+    if (spawned == 0) {
+        int st = 0;
+        waitpid(pid, &st, 0);
+        r.exit_code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    }
+    posix_spawn_file_actions_destroy(&fa);
+    r.out = Read_File(out);
+    r.err = Read_File(err);
+    return r;
+}
 
 } // namespace zvtest

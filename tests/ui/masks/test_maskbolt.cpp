@@ -5,6 +5,7 @@
 
 #include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/elements/boltcheck.h"
+#include "stahl_ec3/elements/bolttab.h"
 #include "ui/maskbutton.h"
 #include "ui/masks/maskbolt.h"
 #include "ui/textfile.h"
@@ -77,6 +78,24 @@ TEST_F(Bolt_Mask, ConnectionPageShowsSizeAndClassWithTheirVorgabeOnly)
     EXPECT_TRUE(Items(FORM_RADIO_BUTTON).empty());
     EXPECT_TRUE(Items(FORM_NUMBER_FIELD).empty());
     EXPECT_GE(y, 20 + 2 * 22);
+}
+
+// The connection page shows no wrench-size choice: the record keeps the one
+// it holds, so that an HV set read from a file is saved as one; only sizes
+// below M12, which have no large wrench size, lose it.
+TEST_F(Bolt_Mask, ConnectionPageKeepsTheWrenchSizeItDoesNotShow)
+{
+    struct Case {
+        int size_index, hv_set, kept;
+    };
+    const Case cases[] = {{5, 1, 1}, {6, 1, 1}, {6, 0, 0}, {4, 1, 1}, {3, 1, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << Bolt_Get_Size_Name(c.size_index) << ", HV " << c.hv_set);
+        b.size_index = c.size_index;
+        b.hv_set = c.hv_set;
+        Build(0x96);
+        EXPECT_EQ(b.hv_set, c.kept);
+    }
 }
 
 TEST_F(Bolt_Mask, UserValuesLockTheirListsAndOpenTheirRows)

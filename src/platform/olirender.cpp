@@ -2072,8 +2072,12 @@ struct Pdf_Writer {
             if (p.format == 5) l.heading = 1;
             if (overlay_y.empty() && Heading_Line(l, p.format)) {
                 // A heading stays with the two lines after it, or with the
-                // beginning of the next block when the paragraph ends.
-                size_t after = std::min<size_t>(2, p.lines.size() - k - 1);
+                // beginning of the next block when the paragraph ends; a
+                // heading right after it does not count, so that a chain of
+                // headings stays with its first two lines of text.
+                size_t after = 0;
+                for (size_t m = k + 1, text = 0; m < p.lines.size() && text < 2; m++, after++)
+                    if (!Heading_Line(p.lines[m], p.format)) text++;
                 Keep_Heading(size * 1.32, static_cast<double>(after) * size * 1.32 + (after ? 0 : next_lead));
             }
             Line(l, size, left, p.indent_cm * PT_PER_CM, right, tabs, Flush_Right(b) && !Has_Tab(l));

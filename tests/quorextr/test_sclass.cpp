@@ -185,7 +185,8 @@ TEST_F(Sclass_Driver_Test, CtStepForTheRequiredClass)
     const double s1 = 10 * 800 / I.A, e3 = std::sqrt(235 / s1);
     const double web = (30 - 2.14 - 1.42) / 0.71, flange = (7.5 - 0.355 - 0.71) / 1.07;
     EXPECT_NEAR(c.values[SCLASS_R_CT_INTERNAL], web / (42 * e3), 1e-4);
-    EXPECT_NEAR(c.values[SCLASS_R_CT_OUTSTAND], flange / (21 * e3 * std::sqrt(0.43)), 1e-4);
+    // Uniform compression: the outstand's class 3 row 14·ε_3 (EN 1993-1-1 Table 5.2).
+    EXPECT_NEAR(c.values[SCLASS_R_CT_OUTSTAND], flange / (14 * e3), 1e-4);
     EXPECT_NEAR(c.rec.ct_max, web / (42 * e3), 1e-4);
     // a flat bar has no c/t check
     Check f(11, {20, 1});

@@ -24,11 +24,11 @@ Sclass_Part_Class_Rec En_Part(int kind, double f_y, double sa, double sb, int fl
 
 // EN 1993-1-1 Table 5.2 (ε = √(235/f_y)):
 //   internal, compression (ψ = 1):    33ε, 38ε, 42ε
-//   internal, bending (ψ = −1):       72ε, 83ε, 42ε/(0.67 − 0.33) = 123.5ε (table: 124ε)
+//   internal, bending (ψ = −1):       72ε, 83ε, 62ε·(1 − ψ)·√(−ψ) = 124ε (ψ ≤ −1)
 //   internal, N + M with ψ = −0.5:    α = 1/(1 − ψ) = 2/3 > 0.5: 396ε/(13α − 1), 456ε/(13α − 1),
 //                                     42ε/(0.67 + 0.33ψ)
 //   internal, α ≤ 0.5 (ψ = −2 → −1):  36ε/α, 41.5ε/α with α = 0.5
-//   outstand, compression:            9ε, 10ε, 21ε·√0.43 = 13.8ε (table: 14ε)
+//   outstand, compression:            9ε, 10ε, 14ε (the compression row, not 21ε·√0.43 = 13.8ε)
 //   outstand, tip in tension (ψ = −2 → −1, α = 0.5): 9ε/(α√α), 10ε/(α√α), 21ε√k_σ,
 //                                     k_σ = 1.7 + 5 + 17.1 = 23.8
 TEST(Sclass_Classification, Table52LimitsByGrade)
@@ -42,11 +42,11 @@ TEST(Sclass_Classification, Table52LimitsByGrade)
             double l1, l2, l3;
         } cases[] = {
             {"internal compression", 2, -100, -100, 33 * e, 38 * e, 42 * e},
-            {"internal bending", 2, -100, 100, 72 * e, 83 * e, 42 * e / 0.34},
+            {"internal bending", 2, -100, 100, 72 * e, 83 * e, 124 * e},
             {"internal psi -0.5", 2, -100, 50, 396 * e / (13 * 2.0 / 3 - 1), 456 * e / (13 * 2.0 / 3 - 1),
              42 * e / (0.67 - 0.165)},
-            {"internal psi -2", 2, -100, 200, 72 * e, 83 * e, 42 * e / 0.34},
-            {"outstand compression", 0, -100, -100, 9 * e, 10 * e, 21 * e * std::sqrt(0.43)},
+            {"internal psi -2", 2, -100, 200, 72 * e, 83 * e, 124 * e},
+            {"outstand compression", 0, -100, -100, 9 * e, 10 * e, 14 * e},
             {"outstand tip in tension", 1, -100, 200, 9 * e / (0.5 * std::sqrt(0.5)),
              10 * e / (0.5 * std::sqrt(0.5)), 21 * e * std::sqrt(23.8)},
             {"circular compression", -1, -100, -100, 50 * e * e, 70 * e * e, 90 * e * e},

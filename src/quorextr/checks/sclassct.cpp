@@ -22,20 +22,6 @@ struct Part {
     double eps, eps_3, alpha, psi, k_sigma, limit[3];
 };
 
-double K_Sigma(int kind, double psi)
-{
-    switch (kind) {
-    case 0:
-        return 0.57 - 0.21 * psi + 0.07 * psi * psi;
-    case 1:
-        return psi >= 0 ? 0.578 / (psi + 0.34) : 1.7 - 5 * psi + 17.1 * psi * psi;
-    case 2:
-        return psi > 0 ? 8.2 / (psi + 1.05) : 7.81 - 6.29 * psi + 9.78 * psi * psi;
-    default:
-        return 1;
-    }
-}
-
 // β/ε of EN 1999-1-1 Table 6.2: [outstand, internal][class A, A welded, B, B welded][class 1..3].
 constexpr double alu_beta[2][4][3] = {
     {{3, 4.5, 6}, {2.5, 4, 5}, {3.5, 4.5, 5}, {3, 3.5, 4}},
@@ -46,53 +32,40 @@ void Steel_Limits(Part &p, const Rules &r)
 {
     const double e = p.eps, e3 = p.eps_3, a = p.alpha, psi = p.psi, ks = p.k_sigma;
     double *L = p.limit;
+    if (r.en) {
+        if (p.kind < -1 || p.kind > 2) return;
+        Sclass_Steel_Ct_Limits(p.kind, a, psi, L);
+        const bool tube = p.kind == -1;
+        L[0] *= tube ? e * e : e;
+        L[1] *= tube ? e * e : e;
+        L[2] *= tube ? e3 * e3 : e3;
+        return;
+    }
     switch (p.kind) {
     case 0:
-        if (r.en) {
-            L[0] = 9 * e / a;
-            L[1] = 10 * e / a;
-            L[2] = 21 * e3 * std::sqrt(ks);
-        } else {
-            L[0] = 9 * e;
-            L[1] = 11 * e;
-            L[2] = 19.6876 * e3 * std::sqrt(ks);
-        }
+        L[0] = 9 * e;
+        L[1] = 11 * e;
+        L[2] = 19.6876 * e3 * std::sqrt(ks);
         break;
     case 1: {
         const double d = a * std::sqrt(a);
-        if (r.en) {
-            L[0] = 9 * e / d;
-            L[1] = 10 * e / d;
-            L[2] = 21 * e3 * std::sqrt(ks);
-        } else {
-            L[0] = r.alpha_1 ? 9 * e / d : 9 * e;
-            L[1] = r.alpha_1 ? 11 * e / d : 11 * e;
-            L[2] = 19.6876 * e3 * std::sqrt(ks);
-        }
+        L[0] = r.alpha_1 ? 9 * e / d : 9 * e;
+        L[1] = r.alpha_1 ? 11 * e / d : 11 * e;
+        L[2] = 19.6876 * e3 * std::sqrt(ks);
         break;
     }
-    case 2:
-        if (r.en) {
-            if (a > 0.5) {
-                L[0] = 396 * e / (13 * a - 1);
-                L[1] = 456 * e / (13 * a - 1);
-            } else {
-                L[0] = 36 * e / a;
-                L[1] = 41.5 * e / a;
-            }
-            L[2] = 42 * e3 / (0.67 + 0.33 * psi);
-        } else {
-            const double ad = a < 0.5 && !r.alpha_1 ? 0.5 : a;
-            L[0] = 32 * e / ad;
-            L[1] = 37 * e / ad;
-            L[2] = 27.1367 * e3 * std::sqrt(ks);
-            if (psi > 0) L[2] *= 1 - 0.278 * psi - 0.025 * psi * psi;
-        }
+    case 2: {
+        const double ad = a < 0.5 && !r.alpha_1 ? 0.5 : a;
+        L[0] = 32 * e / ad;
+        L[1] = 37 * e / ad;
+        L[2] = 27.1367 * e3 * std::sqrt(ks);
+        if (psi > 0) L[2] *= 1 - 0.278 * psi - 0.025 * psi * psi;
         break;
+    }
     case -1:
         L[0] = 50 * e * e;
         L[1] = 70 * e * e;
-        L[2] = r.en ? 90 * e3 * e3 : (90 - 10 * (psi + 1)) * e3 * e3;
+        L[2] = (90 - 10 * (psi + 1)) * e3 * e3;
         break;
     default:
         break;
@@ -136,7 +109,7 @@ bool Prepare(Part &p, double sigma_a, double sigma_b, double f_y, const Rules &r
     } else {
         p.alpha = r.alpha_1 || p.psi >= 0 ? 1 : 1 / (1 - p.psi);
     }
-    p.k_sigma = K_Sigma(p.kind, p.psi);
+    p.k_sigma = Sclass_K_Sigma(p.kind, p.psi);
     return true;
 }
 
@@ -322,4 +295,44 @@ int Sclass_Ct_Limits_Of_Part(const Sclass_Ct_Part_Input_Rec *in, Sclass_Ct_Part_
         for (int k = 0; k < 3; ++k) result->limit[k] = p.limit[k];
     }
     return 1;
+}
+
+double Sclass_K_Sigma(int kind, double psi)
+{
+    switch (kind) {
+    case 0:
+        return 0.57 - 0.21 * psi + 0.07 * psi * psi;
+    case 1:
+        return psi >= 0 ? 0.578 / (psi + 0.34) : 1.7 - 5 * psi + 17.1 * psi * psi;
+    case 2:
+        return psi > 0 ? 8.2 / (psi + 1.05) : 7.81 - 6.29 * psi + 9.78 * psi * psi;
+    default:
+        return 1;
+    }
+}
+
+void Sclass_Steel_Ct_Limits(int kind, double alpha, double psi, double limit[3])
+{
+    const bool compression = psi >= 1.0;
+    switch (kind) {
+    case 0:
+    case 1: {
+        const double d = kind == 0 ? alpha : alpha * std::sqrt(alpha);
+        limit[0] = 9 / d;
+        limit[1] = 10 / d;
+        limit[2] = compression ? 14 : 21 * std::sqrt(Sclass_K_Sigma(kind, psi));
+        break;
+    }
+    case 2:
+        limit[0] = alpha > 0.5 ? 396 / (13 * alpha - 1) : 36 / alpha;
+        limit[1] = alpha > 0.5 ? 456 / (13 * alpha - 1) : 41.5 / alpha;
+        limit[2] = psi > -1 ? 42 / (0.67 + 0.33 * psi) : 62 * (1 - psi) * std::sqrt(-psi);
+        break;
+    case -1:
+        limit[0] = 50, limit[1] = 70, limit[2] = 90;
+        break;
+    default:
+        limit[0] = limit[1] = limit[2] = 0;
+        break;
+    }
 }

@@ -7,6 +7,19 @@
 
 struct Qsect_Check_State_Rec;
 
+// Buckling factor k_σ of EN 1993-1-5 Tables 4.1 and 4.2 for the stress ratio
+// psi = σ2/σ1: kind 0 outstand with its tip in compression, 1 outstand with
+// its tip in tension, 2 internal part; 1 for any other kind.
+double Sclass_K_Sigma(int kind, double psi);
+
+// The c/t limits of classes 1, 2 and 3 of a steel plate part to EN 1993-1-1
+// Table 5.2, in units of ε (a circular tube's d/t in units of ε²). Kinds as
+// Sclass_K_Sigma, -1 a circular tube; alpha is the compressed share of the
+// part (plastic, classes 1 and 2), psi the stress ratio (elastic, class 3).
+// Pure compression (psi 1 or more) takes the table's compression rows, for an
+// outstand's class 3 14 rather than 21·√k_σ. Any other kind gives 0.
+void Sclass_Steel_Ct_Limits(int kind, double alpha, double psi, double limit[3]);
+
 // Request of Sclass_Classify_Parts. Standard: low 16 bits 1 = EN 1993, else
 // DIN 18800. Flags: 0x1 (EN) raise of ε for class 3 by the compression
 // stress, 0x2 α = 1, 0x4 ε times the ε factor.

@@ -718,6 +718,28 @@ int Bolt_Calc_Slip(Bolt_Conn_Rec *c, FILE *out, int detail)
     return f < -0.001 ? 1 : 0;
 }
 
+void Bolt_Print_Block_Tearing(int centric, double v, double f_y, double f_u, FILE *out, int detail)
+{
+    if (!out || detail < 1) return;
+    if (detail >= 2)
+        Doc_Printf(out,
+                   centric ? "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung:\n"
+                           : "%sSchraubengruppe unter exzentrischer Belastung:\n",
+                   doc_message_prefix);
+    if (centric)
+        Doc_Printf(out,
+                   "%sSchubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r + "
+                   "(A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = %.2lf kN",
+                   doc_message_prefix, X(), X(), v * 0.001);
+    else
+        Doc_Printf(out,
+                   "%sSchubwiderstand V╬\\eff,Rd╬r = (0.5%sA╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r + "
+                   "(A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = %.2lf kN",
+                   doc_message_prefix, X(), X(), X(), v * 0.001);
+    if (detail >= 2) Doc_Printf(out, ",  f╬\\u╬r = %.1lf N/mm²,  f╬\\y╬r = %.1lf N/mm²", f_u, f_y);
+    Doc_Printf(out, "\n");
+}
+
 double Bolt_Calc_Block_Tearing(int centric, double t, double l_nt, double l_nv, double f_y, double f_u,
                                double gamma_m0, double gamma_m2, FILE *out, int detail)
 {
@@ -725,26 +747,84 @@ double Bolt_Calc_Block_Tearing(int centric, double t, double l_nt, double l_nv, 
     const double a_nt = t * l_nt, a_nv = t * l_nv;
     const double tension = (centric ? 1.0 : 0.5) * f_u * a_nt / gamma_m2;
     const double v = tension + f_y * a_nv / (std::sqrt(3.0) * gamma_m0);
-    if (out && detail >= 1) {
-        if (detail >= 2)
-            Doc_Printf(out,
-                       centric ? "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung:\n"
-                               : "%sSchraubengruppe unter exzentrischer Belastung:\n",
-                       doc_message_prefix);
-        if (centric)
-            Doc_Printf(out,
-                       "%sSchubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r + "
-                       "(A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = %.2lf kN",
-                       doc_message_prefix, X(), X(), v * 0.001);
-        else
-            Doc_Printf(out,
-                       "%sSchubwiderstand V╬\\eff,Rd╬r = (0.5%sA╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r + "
-                       "(A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = %.2lf kN",
-                       doc_message_prefix, X(), X(), X(), v * 0.001);
-        if (detail >= 2) Doc_Printf(out, ",  f╬\\u╬r = %.1lf N/mm²,  f╬\\y╬r = %.1lf N/mm²", f_u, f_y);
-        Doc_Printf(out, "\n");
-    }
+    Bolt_Print_Block_Tearing(centric, v, f_y, f_u, out, detail);
     return v;
+}
+
+namespace {
+
+// The group reads the same from either edge (tolerance 0.1 mm).
+bool Block_Group_Symmetric(const Bolt_Block_Geom_Rec &g)
+{
+    if (!g.free_edges) return true;
+    if (!(std::fabs(g.e_first - g.e_second) <= 0.1)) return false;
+    const size_t n = g.pitch.size();
+    for (size_t i = 0; i < n; ++i)
+        if (!(std::fabs(g.pitch[i] - g.pitch[n - 1 - i]) <= 0.1)) return false;
+    return true;
+}
+
+// A tension plane made of pieces; its length and its shortest piece.
+struct Block_Plane {
+    double length = 0.0, shortest = 1e300;
+    void add(double piece)
+    {
+        length += piece;
+        // The comparison lets a piece that is not a number through as the shortest.
+        if (!(piece >= shortest)) shortest = piece;
+    }
+};
+
+} // namespace
+
+int Bolt_Calc_Block_Patterns(const Bolt_Block_Geom_Rec &g, std::vector<Bolt_Block_Rec> *blocks)
+{
+    blocks->clear();
+    const bool lines = !g.pitch.empty();
+    Block_Plane inner;
+    for (double p : g.pitch) inner.add(p - g.d_t);
+    auto plane = [&](std::initializer_list<double> edges, bool with_inner) {
+        Block_Plane q = with_inner ? inner : Block_Plane{};
+        for (double e : edges) q.add(e - g.d_t / 2);
+        return q;
+    };
+    const int centric = Block_Group_Symmetric(g) ? 1 : 0;
+    auto add = [&](Bolt_Block_Kind kind, const Block_Plane &q, int planes) {
+        Bolt_Block_Rec b{kind, q.length, planes * g.l_v, planes, centric, false, q.shortest, 0.0};
+        if (!(g.l_v >= b.l_short)) b.l_short = g.l_v;
+        b.lengths_ok = b.l_short > 0.0;
+        if (b.lengths_ok)
+            b.V_eff = Bolt_Calc_Block_Tearing(centric, g.t, b.l_nt, b.l_nv, g.f_y, g.f_u, g.gamma_M0,
+                                              g.gamma_M2, nullptr, 0);
+        blocks->push_back(b);
+    };
+    if (lines) {
+        add(BOLT_BLOCK_CENTRAL, inner, 2);
+        if (g.free_edges) add(BOLT_BLOCK_EDGE_STRIPS, plane({g.e_first, g.e_second}, false), 2);
+    }
+    if (g.free_edges) {
+        add(BOLT_BLOCK_FIRST_EDGE, plane({g.e_first}, true), 1);
+        add(BOLT_BLOCK_SECOND_EDGE, plane({g.e_second}, true), 1);
+    }
+    // Of blocks equal but for rounding (the two one-sided blocks of a
+    // symmetric group) the first governs: a later one must be smaller by more
+    // than a micronewton.
+    int gov = -1;
+    for (size_t i = 0; i < blocks->size(); ++i) {
+        const double v = (*blocks)[i].V_eff;
+        if (gov < 0 || !(v >= (*blocks)[gov].V_eff - 1e-6)) gov = static_cast<int>(i);
+        if (std::isnan(v)) break;
+    }
+    return gov;
+}
+
+void Bolt_Print_Block_Length_Error(FILE *out, const Bolt_Block_Rec &b)
+{
+    if (!out || b.lengths_ok) return;
+    Doc_Printf(out,
+               "%sEin Loch schneidet in den Rand oder in das Nachbarloch: Nettolänge %.1lf mm, "
+               "V╬\\eff,Rd╬r = 0  %s\n",
+               doc_message_prefix, b.l_short, Doc_Get_Mark_Red());
 }
 
 double Bolt_Calc_Elongation_Length(const Bolt_Rec *b, double t_total, FILE *out, int detail)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "stahl_ec3/elements/boltconn.h"
 
@@ -32,6 +33,64 @@ double Bolt_Calc_Tension_Resistance(const Bolt_Rec *bolt, int fracture, double g
 // V_eff,Rd of block tearing (EN 1993-1-8 3.10.2) with A_nt = t l_nt, A_nv = t l_nv.
 double Bolt_Calc_Block_Tearing(int centric, double t, double l_nt, double l_nv, double f_y, double f_u,
                                double gamma_m0, double gamma_m2, FILE *out, int detail);
+// Prints the formula line of one block tearing resistance v (N), as
+// Bolt_Calc_Block_Tearing does (nothing below detail 1 or without a stream).
+void Bolt_Print_Block_Tearing(int centric, double v, double f_y, double f_u, FILE *out, int detail);
+
+// The blocks a bolt group can tear out of a plate pulled along its bolt lines
+// (EN 1993-1-8 3.10.2, Figure 3.8). The tension plane runs across the lines,
+// the shear planes along the outer ones.
+enum Bolt_Block_Kind {
+    BOLT_BLOCK_CENTRAL,     // tension between the outer lines, a shear plane along each
+    BOLT_BLOCK_EDGE_STRIPS, // tension from each outer line to its edge, a shear plane along each
+    BOLT_BLOCK_FIRST_EDGE,  // tension from the first edge to the far outer line, one shear plane
+    BOLT_BLOCK_SECOND_EDGE  // the same from the second edge
+};
+
+// The bolt group and the plate of a block tearing check. Lengths in mm,
+// strengths in N/mm².
+struct Bolt_Block_Geom_Rec {
+    std::vector<double> pitch;            // spacings of the bolt lines across the force (lines - 1 of them)
+    double e_first = 0.0, e_second = 0.0; // outer lines to the plate's edges (free edges only)
+    bool free_edges = false;              // the plate ends at free edges beside the group
+    double d_t = 0.0;                     // hole width in the tension plane
+    double l_v = 0.0;                     // net length of one shear plane along an outer line
+    double t = 0.0, f_y = 0.0, f_u = 0.0, gamma_M0 = 0.0, gamma_M2 = 0.0;
+};
+
+struct Bolt_Block_Rec {
+    Bolt_Block_Kind kind;
+    double l_nt;     // net length of the tension plane
+    double l_nv;     // net length of all shear planes together
+    int planes;      // shear planes (1 or 2)
+    int centric;     // 1: eq. 3.9, 0: eq. 3.10
+    bool lengths_ok; // every piece of the tension plane and the shear plane is longer than 0
+    double l_short;  // the shortest of those pieces
+    double V_eff;    // V_eff,Rd in N; 0 when a length is not
+};
+
+// Every block the group can tear out, in the order of Bolt_Block_Kind, and the
+// index of the governing one (-1 when the group forms none: fewer than two
+// lines in a plate without free edges). The central block and the edge strips
+// need two lines or more; the blocks to one edge need free edges.
+//
+// The equation follows the loading of the group (3.10.2 (2) and (3)), not the
+// block: a group symmetric about the middle of the plate (equal edge
+// distances, pitches that read the same from either edge; a plate without free
+// edges counts as symmetric) is loaded concentrically and every block takes
+// eq. 3.9, the one-sided blocks included; a group off the middle is loaded
+// eccentrically and every block takes eq. 3.10 with half the tension.
+//
+// A piece of the tension plane (edge to hole, hole to hole) or the shear plane
+// of 0 mm or less means a hole cuts into an edge or into the next hole: that
+// block has no resistance (V_eff = 0, lengths_ok false) and governs, so that
+// the check fails. A value that is not a number governs as well.
+int Bolt_Calc_Block_Patterns(const Bolt_Block_Geom_Rec &g, std::vector<Bolt_Block_Rec> *blocks);
+
+// Prints the reason of a block without resistance (lengths_ok false) as a red
+// line; nothing for a sound block.
+void Bolt_Print_Block_Length_Error(FILE *out, const Bolt_Block_Rec &b);
+
 // Elongation length L_b of a bolt for the clamped thickness t_total (mm).
 // beta_Lf of a joint of length l_j longer than 15 d (EN 1993-1-8 3.8), 1 for
 // a shorter one; from detail 2 on its line is written.

@@ -157,11 +157,16 @@ double Plate_Calc_Shear_Resistance(double f_y, double f_u, double t, double l, d
     return V_Rd;
 }
 
+double Plate_Calc_Net_Section_Resistance(double A_net, double f_u, double gamma_M2)
+{
+    return gamma_M2 > 0.01 ? 0.9 * f_u * A_net / gamma_M2 : 0.0;
+}
+
 double Plate_Calc_Tension_Resistance(double f_y, double f_u, double t, double b, double b_net,
                                      double gamma_M0, double gamma_M2, FILE *out, int level)
 {
     const double N_pl = gamma_M0 > 0.01 ? f_y * b * t / gamma_M0 : 0.0;
-    const double N_u = gamma_M2 > 0.01 ? 0.9 * f_u * t * b_net / gamma_M2 : 0.0;
+    const double N_u = Plate_Calc_Net_Section_Resistance(t * b_net, f_u, gamma_M2);
     const bool has_pl = N_pl > 0.01, has_u = N_u > 0.01;
     const double N_Rd = (has_pl && has_u) ? std::fmin(N_pl, N_u) : (has_pl ? N_pl : N_u);
     if (!out) return N_Rd;

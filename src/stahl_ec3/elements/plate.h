@@ -32,6 +32,9 @@ int Plate_Compare(const Plate_Rec *a, const Plate_Rec *b);
 // Resistances in N; a partial factor of 0 switches its part off.
 double Plate_Calc_Shear_Resistance(double f_y, double f_u, double t, double l, double l_net, double gamma_M0,
                                    double gamma_M2, FILE *out, int level, const char *symbol);
+// Tension resistance of a net section N_u,Rd = 0.9 A_net f_u / gamma_M2
+// (EN 1993-1-1 6.2.3 (2) b), A_net in mm²; 0 when gamma_M2 is 0.01 or less.
+double Plate_Calc_Net_Section_Resistance(double A_net, double f_u, double gamma_M2);
 double Plate_Calc_Tension_Resistance(double f_y, double f_u, double t, double b, double b_net,
                                      double gamma_M0, double gamma_M2, FILE *out, int level);
 double Plate_Calc_Torsion_Resistance(double f_y, double t, double h, double gamma_M0, FILE *out, int level,

@@ -28,6 +28,12 @@ namespace {
 constexpr double INF_RD = 1e20; // no limit ("ý" in the report)
 enum { MAX_V = 11, MAX_N = 9 };
 
+// A shear resistance split into the parts of the horizontal (h) and the vertical (v) bolt
+// force; -1 where a part does not apply.
+struct Split_Rd {
+    double h = -1, v = -1;
+};
+
 // The working state of one call.
 struct Cap_State {
     Hinge_Geom_Rec *g;
@@ -36,7 +42,9 @@ struct Cap_State {
     int side, num; // num: 1 right, 2 left (the index of the forces)
     FILE *out;
     int detail, legend, explain;
-    bool P, L, C, F;
+    // What the report shows: anything at all (detail above 0), the intermediate results
+    // (`legend` on), those in the short form of detail 1, the full form of detail 2 and more.
+    bool print, print_steps, print_steps_brief, print_full;
     const char *elem_name, *nt_name, *elem_sub;
     int n_legs;
     bool hollow, eccs, fin;
@@ -50,7 +58,9 @@ struct Cap_State {
     std::vector<bool> V_na;
     int v_bolt = -1, v_bear = -1, v_web = -1; // indices of shear entries used by the normal phase
     bool v_after_tension = false;
-    double v1h = -1, v1v = -1, v2h = -1, v2v = -1, v8h = -1, v8v = -1;
+    // Resistances of shear entries 1 (bolts), 2 (bearing of the element) and 8 (bearing of
+    // the web) split into the parts of the horizontal and the vertical bolt force (ECCS).
+    Split_Rd bolts_split, element_bearing_split, web_bearing_split;
     bool error = false;
 };
 
@@ -65,7 +75,7 @@ void Data_Check_Error(Cap_State &c)
 
 void Heading0(Cap_State &c, const char *fmt, const char *name = "")
 {
-    Hinge_Print_Check_Heading(c.P ? c.out : nullptr, fmt, name);
+    Hinge_Print_Check_Heading(c.print ? c.out : nullptr, fmt, name);
 }
 
 void Tabs(FILE *out, std::initializer_list<double> pos)
@@ -199,16 +209,16 @@ double Bearing_Check(Cap_State &c, const Bearing_Geom &bg, double H, double Vv, 
         double ty = 0, tz = 0;
         const double T = Bolt_Force(c, k, H, Vv, M, mode, &ty, &tz, nullptr, nullptr, 0);
         if (T < 0.001) continue;
-        if (c.out && (c.F || c.L)) {
+        if (c.out && (c.print_full || c.print_steps)) {
             Doc_Printf(c.out, "%sSchraube %d: ╬t", P0(), k + 1);
-            if (c.F) Doc_Printf(c.out, "\n%s", P0());
+            if (c.print_full) Doc_Printf(c.out, "\n%s", P0());
         }
         const int kind = s.nt_bolt.kind_of_hole;
         // One direction of the bolt force: the vertical one takes the rows as
         // the load direction, the horizontal one the columns.
         auto part = [&](bool vert, double T_part, bool any_other) {
             if (!(std::fabs(T_part) > 0.001)) {
-                if (c.C && any_other) Doc_Printf(c.out, " ╬t╬t");
+                if (c.print_steps_brief && any_other) Doc_Printf(c.out, " ╬t╬t");
                 return 0.0;
             }
             double e1, p1, e2, p2;
@@ -229,7 +239,7 @@ double Bearing_Check(Cap_State &c, const Bearing_Geom &bg, double H, double Vv, 
             const double F = Bearing(c, s.nt_bolt, hk, bg.t, *bg.m, e1, p1, e2, p2, bg.flag, gamma);
             const double U_part = F > 0 ? Nachweis_Round_U(std::fabs(T_part) / (legs * F)) : -1.0;
             const char *d = vert ? "z" : "y";
-            if (c.L) {
+            if (c.print_steps) {
                 if (c.detail == 1)
                     Doc_Printf(c.out, "F╬\\b,%s,%d╬r = %.2lf kN╬tU╬\\%s,%d╬r = %.3lf╬t", d, k + 1, F * 0.001,
                                d, k + 1, U_part);
@@ -261,18 +271,18 @@ double Bearing_Check(Cap_State &c, const Bearing_Geom &bg, double H, double Vv, 
                 Uz_g = Uz;
             }
         }
-        if (c.C) {
+        if (c.print_steps_brief) {
             Doc_Printf(c.out, "U╬\\%d╬r = %.3lf", k + 1, Ui);
             if (Ui > 0) Doc_Printf(c.out, "╬t%s╬\\Rd,%d╬r = %.1lf kN", rd, k + 1, force / Ui * 0.001);
             Doc_Printf(c.out, "\n");
-        } else if (c.L && c.detail == 1) {
+        } else if (c.print_steps && c.detail == 1) {
             Doc_Printf(c.out, "\n");
         }
     }
     U = Nachweis_Round_U(U);
     if (U_y_max) *U_y_max = Uy_g;
     if (U_z_max) *U_z_max = Uz_g;
-    if (c.F && c.legend) {
+    if (c.print_full && c.legend) {
         Doc_Printf(c.out, "%sGesamt: ╬t", P0());
         if (!c.eccs)
             Doc_Printf(c.out, "max U╬\\i╬r = %.3lf", U);
@@ -288,7 +298,7 @@ double Bearing_Check(Cap_State &c, const Bearing_Geom &bg, double H, double Vv, 
 // "Querkrafttragfähigkeit gesamt:  V_Rd,k" / "Normalkrafttragfähigkeit gesamt:  N_Rd,k".
 void Total_Line(Cap_State &c, const char *kind, const char *sym, int k, double value, const char *formula)
 {
-    if (!c.P) return;
+    if (!c.print) return;
     Doc_Printf(c.out, "%s%s gesamt:  %s╬\\Rd,%d╬r", P0(), kind, sym, k);
     if (value < 0) {
         Doc_Printf(c.out, " ");
@@ -360,7 +370,7 @@ double Bolt_Shear_U(Cap_State &c, double F_v, double H, double V, double M, doub
             if (U_y) *U_y = F_v > 0 ? std::fabs(ty) / (legs * F_v) : -1;
             if (U_z) *U_z = F_v > 0 ? std::fabs(tz) / (legs * F_v) : -1;
         }
-        if (c.L) {
+        if (c.print_steps) {
             if (c.detail == 1) {
                 Doc_Printf(c.out, "%sSchraube %d: ╬tU╬\\%d╬r = %.3lf", P0(), k + 1, k + 1, Uk);
                 if (Uk > 0) Doc_Printf(c.out, "╬t%s╬\\Rd,%d╬r = %.1lf kN", rd, k + 1, force / Uk * 0.001);
@@ -374,37 +384,44 @@ double Bolt_Shear_U(Cap_State &c, double F_v, double H, double V, double M, doub
         }
     }
     U = Nachweis_Round_U(U);
-    if (c.F && c.legend) Doc_Printf(c.out, "%sGesamt: ╬tmax U╬\\i╬r = %.3lf\n", P0(), U);
+    if (c.print_full && c.legend) Doc_Printf(c.out, "%sGesamt: ╬tmax U╬\\i╬r = %.3lf\n", P0(), U);
     return U;
 }
 
-// Block tearing (EN 1993-1-8 3.10.2): V_eff,Rd = f_u A_nt/gamma_M2 + f_y A_nv/(√3 gamma_M0)
-// (eccentric: 0.5 f_u A_nt/gamma_M2 + ...), printed with the heading, the tension and the shear
-// area; `shear_planes` shear planes of the net length l_nv each. `pattern` names the block in
-// the heading when a plate can tear out more than one.
-double Block_Tearing(Cap_State &c, const char *name, const char *tsym, bool centric, double t, double l_nt,
-                     double l_nv, const char *nt_sym, const char *nv_sym, double f_y, double f_u,
-                     int shear_planes = 1, const char *pattern = nullptr)
+// The heading of a block tearing check and, but at detail 1, its tension and
+// shear areas; `shear_planes` shear planes of the net length l_nv each.
+// `pattern` names the block in the heading when a plate can tear out more
+// than one.
+void Print_Block_Heading(Cap_State &c, const char *name, const char *tsym, double t, double l_nt, double l_nv,
+                         const char *nt_sym, const char *nv_sym, int shear_planes, const char *pattern)
 {
-    if (c.P) {
-        Doc_End_Paragraph(c.out);
-        if (pattern)
-            Oli_Printf_Heading(c.out, 0, "%s mit Zug und Schub (Blockversagen, %s)", name, pattern);
-        else
-            Oli_Printf_Heading(c.out, 0, "%s mit Zug und Schub (Blockversagen)", name);
-        if (c.detail != 1) {
-            Doc_Printf(c.out, "%sZug: A╬\\nt╬r = %s%s%s = %.2lf cm²,  %s = %.1lf mm\n", P0(), tsym, X(),
-                       nt_sym, t * l_nt * 0.01, nt_sym, l_nt);
-            if (shear_planes == 2)
-                Doc_Printf(c.out, "%sSchub: A╬\\nv╬r = 2%s%s%s%s = %.2lf cm²,  %s = %.1lf mm\n", P0(), X(),
-                           tsym, X(), nv_sym, 2 * t * l_nv * 0.01, nv_sym, l_nv);
-            else
-                Doc_Printf(c.out, "%sSchub: A╬\\nv╬r = %s%s%s = %.2lf cm²,  %s = %.1lf mm\n", P0(), tsym, X(),
-                           nv_sym, t * l_nv * 0.01, nv_sym, l_nv);
-        }
-    }
-    return Bolt_Calc_Block_Tearing(centric ? 1 : 0, t, l_nt, shear_planes * l_nv, f_y, f_u,
-                                   c.g->gamma.gamma_M0, c.g->gamma.gamma_M2, c.P ? c.out : nullptr, c.detail);
+    if (!c.print) return;
+    Doc_End_Paragraph(c.out);
+    if (pattern)
+        Oli_Printf_Heading(c.out, 0, "%s mit Zug und Schub (Blockversagen, %s)", name, pattern);
+    else
+        Oli_Printf_Heading(c.out, 0, "%s mit Zug und Schub (Blockversagen)", name);
+    if (c.detail == 1) return;
+    Doc_Printf(c.out, "%sZug: A╬\\nt╬r = %s%s%s = %.2lf cm²,  %s = %.1lf mm\n", P0(), tsym, X(), nt_sym,
+               t * l_nt * 0.01, nt_sym, l_nt);
+    if (shear_planes == 2)
+        Doc_Printf(c.out, "%sSchub: A╬\\nv╬r = 2%s%s%s%s = %.2lf cm²,  %s = %.1lf mm\n", P0(), X(), tsym, X(),
+                   nv_sym, 2 * t * l_nv * 0.01, nv_sym, l_nv);
+    else
+        Doc_Printf(c.out, "%sSchub: A╬\\nv╬r = %s%s%s = %.2lf cm²,  %s = %.1lf mm\n", P0(), tsym, X(), nv_sym,
+                   t * l_nv * 0.01, nv_sym, l_nv);
+}
+
+// Block tearing of a plate in shear (EN 1993-1-8 3.10.2), one block with one
+// shear plane: V_eff,Rd = f_u A_nt/gamma_M2 + f_y A_nv/(√3 gamma_M0)
+// (eccentric: 0.5 f_u A_nt/gamma_M2 + ...), printed with the heading, the
+// tension and the shear area.
+double Block_Tearing(Cap_State &c, const char *name, const char *tsym, bool centric, double t, double l_nt,
+                     double l_nv, const char *nt_sym, const char *nv_sym, double f_y, double f_u)
+{
+    Print_Block_Heading(c, name, tsym, t, l_nt, l_nv, nt_sym, nv_sym, 1, nullptr);
+    return Bolt_Calc_Block_Tearing(centric ? 1 : 0, t, l_nt, l_nv, f_y, f_u, c.g->gamma.gamma_M0,
+                                   c.g->gamma.gamma_M2, c.print ? c.out : nullptr, c.detail);
 }
 
 // Net length of a shear plane of the element along a row: from its end over all columns.
@@ -427,70 +444,45 @@ struct Tear_Plate {
     double l_v;             // net length of one shear plane along an outer row
 };
 
-// The rows are placed symmetrically about the middle of the plate: equal edge
-// distances and pitches that read the same from either edge.
-bool Rows_Symmetric(const Hinge_Side_Rec &s, double e_top, double e_bottom)
+// The report's name of each block (in the order of Bolt_Block_Kind).
+const char *Block_Name(Bolt_Block_Kind k)
 {
-    if (!(std::fabs(e_top - e_bottom) <= 0.1)) return false;
-    const int n = std::min(s.nt_rows, HINGE_SPACINGS + 1) - 1;
-    for (int i = 0; i < n; ++i)
-        if (!(std::fabs(s.nt_pitch_z[i] - s.nt_pitch_z[n - 1 - i]) <= 0.1)) return false;
-    return true;
+    static const char *const names[] = {"Mittelblock", "Randstreifen", "einseitig oben", "einseitig unten"};
+    return names[k];
 }
 
-// Block tearing of a plate pulled along the bolt columns (EN 1993-1-8 3.10.2, Figure 3.8):
-// every block the grid can tear out, the smallest governs and only that one is printed.
-//   Mittelblock: tension between the outer rows, a shear plane along each outer row;
-//   Randstreifen: the two strips outside the outer rows, tension from each outer row to its
-//     edge, a shear plane along each outer row;
-//   einseitig: tension from one edge across all rows to the far outer row, one shear plane
-//     along that row.
-// The strips and the one-sided blocks need free edges: a beam's web goes on into its flanges.
-// EN 3.10.2 (2) and (3) choose the formula by the loading of the bolt group, not by the block:
-// with the rows symmetric about the middle of the plate the force acts in the centroid of the
-// group and every block takes eq. 3.9; a group off the middle is loaded eccentrically and every
-// block takes eq. 3.10 with half the tension. Returns false when the grid forms no block (a
-// single row in a plate without free edges).
+// Block tearing of a plate pulled along the bolt columns (EN 1993-1-8 3.10.2, Figure 3.8): the
+// rows are the bolt lines, the first edge is the upper one. The elements library forms every
+// block and chooses the equation; the smallest block governs and only that one is printed. The
+// strips and the one-sided blocks need free edges: a beam's web goes on into its flanges.
+// Returns false when the grid forms no block (a single row in a plate without free edges).
 bool Normal_Block_Tearing(Cap_State &c, const Tear_Plate &p, double *V_eff)
 {
     const Hinge_Side_Rec &s = *c.s;
     if (s.nt_rows < 1 || s.nt_cols < 1) return false;
-    double inner = 0;
-    for (int i = 0; i + 1 < s.nt_rows && i < HINGE_SPACINGS; ++i) inner += s.nt_pitch_z[i] - p.d_t;
-    inner = std::fmax(inner, 0.0);
-    const double top = std::fmax(p.e_top - p.d_t / 2, 0.0), bottom = std::fmax(p.e_bottom - p.d_t / 2, 0.0);
-    const double l_v = std::fmax(p.l_v, 0.0);
-    const bool centric = !p.free_edges || Rows_Symmetric(s, p.e_top, p.e_bottom);
-    struct Block {
-        const char *name;
-        double l_nt;
-        int planes;
-    };
-    std::vector<Block> blocks;
-    if (s.nt_rows >= 2) blocks.push_back({"Mittelblock", inner, 2});
-    if (p.free_edges) {
-        blocks.push_back({"Randstreifen", top + bottom, 2});
-        blocks.push_back({"einseitig oben", top + inner, 1});
-        blocks.push_back({"einseitig unten", bottom + inner, 1});
+    Bolt_Block_Geom_Rec g;
+    for (int i = 0; i + 1 < s.nt_rows && i < HINGE_SPACINGS; ++i) g.pitch.push_back(s.nt_pitch_z[i]);
+    g.e_first = p.e_top;
+    g.e_second = p.e_bottom;
+    g.free_edges = p.free_edges;
+    g.d_t = p.d_t;
+    g.l_v = p.l_v;
+    g.t = p.t;
+    g.f_y = p.f_y;
+    g.f_u = p.f_u;
+    g.gamma_M0 = c.g->gamma.gamma_M0;
+    g.gamma_M2 = c.g->gamma.gamma_M2;
+    std::vector<Bolt_Block_Rec> blocks;
+    const int gov = Bolt_Calc_Block_Patterns(g, &blocks);
+    if (gov < 0) return false;
+    const Bolt_Block_Rec &b = blocks[gov];
+    Print_Block_Heading(c, p.name, p.tsym, p.t, b.l_nt, p.l_v, "h╬\\net╬r", "b╬\\net╬r", b.planes,
+                        blocks.size() > 1 ? Block_Name(b.kind) : nullptr);
+    if (c.print) {
+        Bolt_Print_Block_Length_Error(c.out, b);
+        if (b.lengths_ok) Bolt_Print_Block_Tearing(b.centric, b.V_eff, p.f_y, p.f_u, c.out, c.detail);
     }
-    if (blocks.empty()) return false;
-    const Hinge_Geom_Rec &g = *c.g;
-    size_t gov = 0;
-    double v_gov = 0;
-    for (size_t i = 0; i < blocks.size(); ++i) {
-        const double v =
-            Bolt_Calc_Block_Tearing(centric ? 1 : 0, p.t, blocks[i].l_nt, blocks[i].planes * l_v, p.f_y,
-                                    p.f_u, g.gamma.gamma_M0, g.gamma.gamma_M2, nullptr, 0);
-        // A value that is not a number governs, so that the side fails.
-        if (i == 0 || v < v_gov || std::isnan(v)) {
-            gov = i, v_gov = v;
-            if (std::isnan(v)) break;
-        }
-    }
-    // The heading names the block when the plate could tear out more than one.
-    const Block &b = blocks[gov];
-    *V_eff = Block_Tearing(c, p.name, p.tsym, centric, p.t, b.l_nt, l_v, "h╬\\net╬r", "b╬\\net╬r", p.f_y,
-                           p.f_u, b.planes, blocks.size() > 1 ? b.name : nullptr);
+    *V_eff = b.V_eff;
     return true;
 }
 
@@ -498,19 +490,19 @@ bool Normal_Block_Tearing(Cap_State &c, const Tear_Plate &p, double *V_eff)
 // (EN 1993-1-1 6.2.3), both lines printed.
 double Plate_Tension(Cap_State &c, const char *name, double f_y, double f_u, double t, double b, double b_net)
 {
-    if (c.P) {
+    if (c.print) {
         Doc_End_Paragraph(c.out);
         Oli_Printf_Heading(c.out, 0, "%s mit Zug (Netto)", name);
     }
     return Plate_Calc_Tension_Resistance(f_y, f_u, t, b, b_net, c.g->gamma.gamma_M0, c.gamma_mu,
-                                         c.P ? c.out : nullptr, std::max(c.detail, 1));
+                                         c.print ? c.out : nullptr, std::max(c.detail, 1));
 }
 
 // A plate in compression (component 9, cross-section class 1): N_c,Rd = A f_y / gamma_M0.
 // No entry (-1 is not added) when its input check fails.
 bool Plate_Compression(Cap_State &c, const char *name, const Matl_Rec &m, double t, double b, double *N_c)
 {
-    if (c.P) {
+    if (c.print) {
         Doc_End_Paragraph(c.out);
         Oli_Printf_Heading(c.out, 0, "%s mit Druck", name);
     }
@@ -532,7 +524,7 @@ bool Plate_Compression(Cap_State &c, const char *name, const Matl_Rec &m, double
         Doc_Print_Data_Check_Error(c.out, "");
         return false;
     }
-    if (Comp9_Calc(&r, c.P ? c.out : nullptr, c.detail)) c.error = true;
+    if (Comp9_Calc(&r, c.print ? c.out : nullptr, c.detail)) c.error = true;
     *N_c = r.N_c_Rd;
     return true;
 }
@@ -567,7 +559,7 @@ double List_Min(const std::vector<double> &v, const std::vector<bool> &na, int *
 void Print_Min_Line(Cap_State &c, const char *kind, const char *sym, int gi, const std::vector<double> &v,
                     double min)
 {
-    if (!c.P || !gi) return;
+    if (!c.print || !gi) return;
     Doc_Add_Space(0.3);
     Doc_Printf(c.out, "%s", P0());
     Doc_Printf(c.out, "╬H");
@@ -643,7 +635,7 @@ double Bolts_Shear_Tension(Cap_State &c, double U_v)
     const double F_t = n * r.F_tp_Rd;
     const double U_t = F_t > 0.001 ? Nachweis_Round_U(std::fabs(c.V_y) / F_t) : -1.0;
     Raise_U(c.e->u_normal[c.side], U_t);
-    if (c.P) {
+    if (c.print) {
         Doc_Printf(c.out, "%sZugtragfähigkeit gesamt:  ▓F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.1lf kN\n", P0(), n,
                    X(), F_t * 0.001);
         if (c.detail != 1)
@@ -687,17 +679,17 @@ std::string Over_Utilisation(const Cap_State &c, const char *what)
 
 // The horizontal and vertical shear resistances of the ECCS method from the
 // utilisations of the two directions (the vertical one needs two columns).
-void Split_Parts(const Cap_State &c, double Uy, double Uz, double &h_part, double &v_part)
+void Split_Parts(const Cap_State &c, double Uy, double Uz, Split_Rd &parts)
 {
     const double Vabs = std::fabs(c.V);
-    h_part = Uy > 0 ? Vabs / Uy : -1.0;
-    v_part = (Uz > 0 && c.s->nt_cols >= 2) ? Vabs / Uz : -1.0;
+    parts.h = Uy > 0 ? Vabs / Uy : -1.0;
+    parts.v = (Uz > 0 && c.s->nt_cols >= 2) ? Vabs / Uz : -1.0;
 }
 
 void Hollow_Weld_Note(Cap_State &c)
 {
     Heading0(c, "Anschluss des Hohlprofils");
-    if (c.P)
+    if (c.print)
         Doc_Printf(c.out, "%ss. Schweißnahtnachweis für den Anschluss des Hohlprofils an den T-Steg\n", P0());
 }
 
@@ -708,7 +700,7 @@ void Shear_Bolts(Cap_State &c, double H)
     const double Vabs = std::fabs(c.V);
     Tabs(c.out, {10, 25, 40, 55, 70});
     Heading0(c, "Schrauben mit Abscheren");
-    if (c.C) {
+    if (c.print_steps_brief) {
         Doc_Printf(c.out,
                    "%s╬S U╬\\i╬r╬S = T╬\\i╬r╬S / (%d%s╬SF╬\\v,Rd╬r╬S),  V╬\\Rd,i╬r╬S = V╬\\%d,Ed╬r╬S / "
                    "U╬\\i╬r╬S,  "
@@ -724,7 +716,8 @@ void Shear_Bolts(Cap_State &c, double H)
     // Long joints: the bolts along the shear force are the rows.
     const double F_v = Bolt_Shear(c, c.g->gamma.gamma_M2, Sum_Pitches(s.nt_pitch_z, s.nt_rows));
     if (F_v < 0.001) return;
-    if (c.C) Doc_Printf(c.out, "%sBeanspruchung V╬\\%d,Ed╬r = %.1lf kN\n", P0(), c.num, Vabs * 0.001);
+    if (c.print_steps_brief)
+        Doc_Printf(c.out, "%sBeanspruchung V╬\\%d,Ed╬r = %.1lf kN\n", P0(), c.num, Vabs * 0.001);
     double Uy = -1, Uz = -1;
     const double U = Bolt_Shear_U(c, F_v, H, c.V, c.M, Vabs, "V", &Uy, &Uz);
     Raise_U(c.e->u_shear[c.side], U);
@@ -736,7 +729,7 @@ void Shear_Bolts(Cap_State &c, double H)
         c.v_after_tension = true;
     }
     const double v = Uvt > 0 ? Vabs / Uvt : -1.0;
-    if (c.eccs) Split_Parts(c, Uy, Uz, c.v1h, c.v1v);
+    if (c.eccs) Split_Parts(c, Uy, Uz, c.bolts_split);
     c.v_bolt = Shear_Entry(c, v, Over_Utilisation(c, c.v_after_tension ? "U╬\\vt╬r" : "max U╬\\i╬r").c_str());
 }
 
@@ -756,7 +749,7 @@ void Shear_Element_Bearing(Cap_State &c, double H)
     Heading0(c, "%s mit Lochleibung", c.elem_name);
     double Uy = -1, Uz = -1;
     c.v_bear = Shear_Bearing(c, Element_Bearing_Geom(c), H, &Uy, &Uz);
-    if (c.eccs) Split_Parts(c, Uy, Uz, c.v2h, c.v2v);
+    if (c.eccs) Split_Parts(c, Uy, Uz, c.element_bearing_split);
 }
 
 // c. Gross and net shear of the element (ECCS).
@@ -764,21 +757,21 @@ void Shear_Element_Gross_Net(Cap_State &c)
 {
     Hinge_Side_Rec &s = *c.s;
     const Matl_Gamma_Rec &gm = c.g->gamma;
-    if (c.P) {
+    if (c.print) {
         Doc_End_Paragraph(c.out);
         Oli_Printf_Heading(c.out, 0, "%s mit Schub (Brutto)", c.elem_name);
     }
     const double V_pl = Plate_Calc_Shear_Resistance(c.f_y, 0, c.t, c.h, 0, gm.gamma_M0, 0,
-                                                    c.P ? c.out : nullptr, c.detail, "h");
+                                                    c.print ? c.out : nullptr, c.detail, "h");
     // A hollow secondary beam has no legs: the element's own checks do not apply.
     const bool legs = c.n_legs > 0;
     Shear_Entry(c, c.n_legs * V_pl / c.f_eccs, nullptr, legs);
-    if (c.P) {
+    if (c.print) {
         Doc_End_Paragraph(c.out);
         Oli_Printf_Heading(c.out, 0, "%s mit Schub (Netto)", c.elem_name);
     }
     const double V_u = Plate_Calc_Shear_Resistance(0, c.f_u, c.t, 0, c.h - s.nt_rows * c.d0, 0, gm.gamma_M2,
-                                                   c.P ? c.out : nullptr, c.detail, "h");
+                                                   c.print ? c.out : nullptr, c.detail, "h");
     Shear_Entry(c, c.n_legs * V_u, nullptr, legs);
 }
 
@@ -808,8 +801,8 @@ struct Bending_Shear {
 // (the von Mises check of the element).
 double Section_Shear(Cap_State &c, double W_el, double b, double A_v, double W_t, double h, const char *sub)
 {
-    return Hinge_Calc_Section_Shear_Resistance(c.P ? c.out : nullptr, c.detail, c.explain, W_el, b, A_v, W_t,
-                                               h, c.f_y, c.g->gamma.gamma_M0, sub);
+    return Hinge_Calc_Section_Shear_Resistance(c.print ? c.out : nullptr, c.detail, c.explain, W_el, b, A_v,
+                                               W_t, h, c.f_y, c.g->gamma.gamma_M0, sub);
 }
 
 // The check at the secondary beam at b', with the eccentricity moment of
@@ -837,7 +830,7 @@ Bending_Shear Shear_At_Secondary_Beam(Cap_State &c)
         e_p = std::fabs(m / c.V);
         W_t = c.t * c.t * c.h / 3;
     }
-    if (c.P) {
+    if (c.print) {
         Doc_Printf(c.out, "%s╬SNachweis am Nebenträger bei b' = %.1lf mm", P0(), bl);
         if (W_t > 0) {
             Doc_Printf(c.out, " (einschl. Exzentrizitätsmoment infolge ");
@@ -851,7 +844,7 @@ Bending_Shear Shear_At_Secondary_Beam(Cap_State &c)
     }
     r.V1 = Section_Shear(c, r.W, bl, 0, W_t, e_p, ",╠+Í");
     r.V2 = Section_Shear(c, 0, 0, r.A2, 0, 0, ",Í");
-    if (r.V1 < 0.001 && r.V2 < 0.001 && c.P)
+    if (r.V1 < 0.001 && r.V2 < 0.001 && c.print)
         Doc_Printf(c.out, "%sNachweis nicht erforderlich %s\n", P0(), Doc_Get_Mark_Violet());
     return r;
 }
@@ -859,7 +852,7 @@ Bending_Shear Shear_At_Secondary_Beam(Cap_State &c)
 // A fin plate checked next to the weld: the smaller of bending with shear and shear alone.
 void Shear_Next_To_Weld(Cap_State &c, const Bending_Shear &bs)
 {
-    if (c.P) Doc_Printf(c.out, "%s╬SNachweis neben der Schweißnaht\n", P0());
+    if (c.print) Doc_Printf(c.out, "%s╬SNachweis neben der Schweißnaht\n", P0());
     const double b2 = c.s->lever_nt - c.g->support_half_thickness;
     const double V3 = Section_Shear(c, bs.W, b2, 0, c.t * c.t * c.h / 3, bs.e_t, ",╠+Í");
     const double V4 = Section_Shear(c, 0, 0, bs.A2, 0, 0, ",Í");
@@ -892,7 +885,7 @@ void Shear_First_Bolt_Row(Cap_State &c, const Bending_Shear &bs)
     const double e_t2 = c.fin ? bs.e_t : 0.0, W_t2 = c.fin ? c.t * c.t * c.h / 3 : 0.0;
     double bb = c.b - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
     if (std::fabs(bb) < 0.01) bb = 0;
-    if (c.P)
+    if (c.print)
         Doc_Printf(c.out,
                    "%s╬SNachweis in der ersten vertikalen Schraubenreihe (maßgebende Risslinie bei "
                    "b' = %.1lf "
@@ -916,7 +909,7 @@ void Shear_First_Bolt_Row(Cap_State &c, const Bending_Shear &bs)
     } else {
         A_n = A_tau;
     }
-    if (c.F && c.legend) {
+    if (c.print_full && c.legend) {
         Doc_Printf(c.out, "%sQuerschnittswerte bei Lochabzug:  ", P0());
         if (W_n > 0.001) Doc_Printf(c.out, "W╬\\el╬r = %.2lf cm·", W_n * 0.001);
         if (W_n > 0.001 && A_n > 0.001) Doc_Printf(c.out, ",  ");
@@ -939,7 +932,7 @@ void Shear_First_Bolt_Row(Cap_State &c, const Bending_Shear &bs)
     }
     if (!counted) return;
     const int k = Add_V(c, c.n_legs * v);
-    if (c.P) {
+    if (c.print) {
         Doc_Printf(c.out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = %d%s", P0(), k, c.n_legs, X());
         Doc_Printf(c.out, counted > 1 ? "min(%s)" : "%s", list.c_str());
         Doc_Printf(c.out, " = %.1lf kN\n", c.n_legs * v * 0.001);
@@ -967,7 +960,7 @@ int Shear_Element_Bending_Eccs(Cap_State &c, double *v6)
     double off = 0;
     for (int j = 1; j < s.nt_cols; ++j) off += Sum_Pitches(s.nt_pitch_x, j + 1);
     const double z = c.b - s.nt_edge_x - (s.nt_cols > 0 ? off / s.nt_cols : 0);
-    if (c.P) {
+    if (c.print) {
         if (c.detail != 1) Doc_Printf(c.out, "%s╬SNachweis neben dem Hauptträger\n", P0());
         Doc_Printf(c.out, "%sb╬\\F╬r = %.1lf mm %s 2.73%sz = %.1lf mm", P0(), c.h,
                    Doc_Get_Relation_Symbol_Le((float)c.h, (float)(2.73 * z - 0.001)), X(), 2.73 * z);
@@ -981,7 +974,7 @@ int Shear_Element_Bending_Eccs(Cap_State &c, double *v6)
         const double gamma_M0 = c.g->gamma.gamma_M0;
         const double Vb = (z < 0.001 || gamma_M0 < 0.001)
                               ? 0.0
-                              : Hinge_Calc_Shear_From_Bending(c.P ? c.out : nullptr, c.detail,
+                              : Hinge_Calc_Shear_From_Bending(c.print ? c.out : nullptr, c.detail,
                                                               c.t * c.h * c.h / 6, z, c.f_y, gamma_M0);
         *v6 = c.n_legs * Vb;
     }
@@ -996,7 +989,7 @@ void Shear_Element_Buckling_Eccs(Cap_State &c, int k6, double v6)
     Heading0(c, "%s mit Beulen", c.elem_name);
     const double z_F = c.b - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
     const double lim = c.t * 6.666666666666667 + 0.001;
-    if (c.P)
+    if (c.print)
         Doc_Printf(c.out, "%sz╬\\F╬r = %.1lf mm %s t╬\\F╬r/0.15 = %.1lf mm:\n", P0(), z_F,
                    Doc_Get_Relation_Symbol_Le((float)z_F, (float)lim), c.t / 0.15);
     double v7 = v6;
@@ -1006,7 +999,7 @@ void Shear_Element_Buckling_Eccs(Cap_State &c, int k6, double v6)
         v7 = INF_RD;
     }
     const int k7 = Add_V(c, v7, c.n_legs > 0);
-    if (c.P) {
+    if (c.print) {
         Doc_Printf(c.out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = V╬\\Rd,%d╬r", P0(), k7, k6);
         if (v7 >= INF_RD)
             Doc_Printf(c.out, " = ý\n");
@@ -1034,7 +1027,7 @@ void Shear_Web_Bearing(Cap_State &c, double H)
     double Uy = -1, Uz = -1;
     const int k = Shear_Bearing(c, bg, H, &Uy, &Uz);
     c.v_web = k;
-    if (c.eccs && k == 8) Split_Parts(c, Uy, Uz, c.v8h, c.v8v);
+    if (c.eccs && k == 8) Split_Parts(c, Uy, Uz, c.web_bearing_split);
 }
 
 // h. Gross and net shear of the web (ECCS).
@@ -1044,16 +1037,16 @@ void Shear_Web_Gross_Net(Cap_State &c)
     const Matl_Gamma_Rec &gm = c.g->gamma;
     const double tw = s.nt_section.t_w;
     const double h_v = tw > 0.001 ? s.nt_section.A_vz / tw : 0.0;
-    if (c.P) {
+    if (c.print) {
         Doc_End_Paragraph(c.out);
         Oli_Printf_Heading(c.out, 0, "%s mit Schub (Brutto)", c.nt_name);
     }
-    FILE *o = c.P ? c.out : nullptr;
+    FILE *o = c.print ? c.out : nullptr;
     Shear_Entry(
         c,
         Plate_Calc_Shear_Resistance(s.nt_section.matl.f_y, 0, tw, h_v, 0, gm.gamma_M0, 0, o, c.detail, "h"),
         nullptr);
-    if (c.P) Doc_Printf(c.out, "%s%s mit Schub (Netto):\n", P0(), c.nt_name);
+    if (c.print) Doc_Printf(c.out, "%s%s mit Schub (Netto):\n", P0(), c.nt_name);
     Shear_Entry(c,
                 Plate_Calc_Shear_Resistance(0, s.nt_section.matl.f_u, tw, 0, h_v - s.nt_rows * c.d0, 0,
                                             gm.gamma_M2, o, c.detail, "h"),
@@ -1086,7 +1079,7 @@ void Shear_Phase(Cap_State &c, bool any_loaded)
     const double H = c.eccs ? 0.0 : -c.N;
     const bool open = !c.hollow;
     const bool grid = s.nt_rows >= 1 && s.nt_cols >= 1;
-    if (c.P) {
+    if (c.print) {
         Oli_Printf_Heading(c.out, report_heading_level, "Querkrafttragfähigkeit");
         Doc_Add_Space(0.3);
     }
@@ -1118,11 +1111,11 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
 {
     if (!g_idx) return false;
     FILE *o = c.out;
-    const bool L = c.detail > 0 && c.legend;
+    const bool steps = c.detail > 0 && c.legend;
     const double cap = c.s->cap_v_rd;
     const char *sub = c.elem_sub;
-    if (o && c.P) Doc_Add_Space(0.3);
-    if (L && o) Doc_Printf(o, "%s╬_Sicherstellung der plastischen Umlagerungsfähigkeit\n", P0());
+    if (o && c.print) Doc_Add_Space(0.3);
+    if (steps && o) Doc_Printf(o, "%s╬_Sicherstellung der plastischen Umlagerungsfähigkeit\n", P0());
     bool fail = false;
     const double V1 = At(c.V_Rd, 1), V2 = At(c.V_Rd, 2), V6 = At(c.V_Rd, 6), V7 = At(c.V_Rd, 7),
                  V8 = At(c.V_Rd, 8);
@@ -1141,21 +1134,21 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
     } else {
         const bool f = cap > m17 - 0.1;
         if (f) fail = true;
-        if (o && (L || f))
+        if (o && (steps || f))
             Doc_Printf(o, "%sV╬\\Rd,%s╬r = %.1lf kN %s min(V╬\\Rd,1╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n", P0(),
                        sub, cap * 0.001, Doc_Get_Relation_Symbol_Le((float)cap, (float)(m17 - 0.1)),
                        m17 * 0.001, f ? Doc_Get_Mark_Red() : Doc_Get_Verdict_Ok());
     }
     // B: one of the ductile alternatives holds.
-    if ((g_idx != 1 && g_idx != 7) || L) {
+    if ((g_idx != 1 && g_idx != 7) || steps) {
         bool met = false;
-        const double m17h = mn(c.v1h, V7);
+        const double m17h = mn(c.bolts_split.h, V7);
         auto inv = [](double v) { return Counts(v) ? 1e10 / (v * v) : 0.0; };
-        double s1 = inv(c.v1h) + inv(c.v1v);
+        double s1 = inv(c.bolts_split.h) + inv(c.bolts_split.v);
         if (Counts(V7)) s1 = std::fmax(s1, inv(V7));
         auto line_h = [&](int k, double vh) {
             const bool ok = vh <= m17h + 0.1;
-            if (o && (L || !ok))
+            if (o && (steps || !ok))
                 Doc_Printf(o, "%sV╬\\Rd,%d,h╬r = %.1lf kN %s min(V╬\\Rd,1,h╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n",
                            P0(), k, vh * 0.001, Doc_Get_Relation_Symbol_Le((float)vh, (float)(m17h + 0.1)),
                            m17h * 0.001, ok ? Doc_Get_Verdict_Ok() : Doc_Get_Mark_Violet());
@@ -1165,33 +1158,33 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
             const double s2 = inv(vh) + inv(vv);
             if (s1 <= 0.1 || s2 <= 0.1) return false;
             const bool ok = s2 >= s1 - 0.001;
-            if (o && (L || !ok)) {
+            if (o && (steps || !ok)) {
                 Doc_Printf(o, "%s1/V╬\\Rd,%d,h╬r²", P0(), k);
                 if (Counts(vv)) Doc_Printf(o, "+1/V╬\\Rd,%d,v╬r²", k);
                 Doc_Printf(o, " = %.3lf%s10╬/-10╬r %s max(1/V╬\\Rd,1,h╬r²", s2, X(),
                            Doc_Get_Relation_Symbol_Ge((float)s2, (float)(s1 - 0.001)));
-                if (Counts(c.v1v)) Doc_Printf(o, "+1/V╬\\Rd,1,v╬r²");
+                if (Counts(c.bolts_split.v)) Doc_Printf(o, "+1/V╬\\Rd,1,v╬r²");
                 Doc_Printf(o, ", 1/V╬\\Rd,7╬r²) = %.3lf%s10╬/-10╬r %s\n", s1, X(),
                            ok ? Doc_Get_Verdict_Ok() : Doc_Get_Mark_Violet());
             }
             return ok;
         };
         if (Counts(V2)) {
-            if (!Counts(c.v2v))
-                met = line_h(2, c.v2h) || met;
+            if (!Counts(c.element_bearing_split.v))
+                met = line_h(2, c.element_bearing_split.h) || met;
             else
-                met = line_s(2, c.v2h, c.v2v) || met;
+                met = line_s(2, c.element_bearing_split.h, c.element_bearing_split.v) || met;
         }
         if (Counts(V8)) {
-            if (!Counts(c.v2v))
-                met = line_h(8, c.v8h) || met;
-            else if (Counts(c.v8h) || Counts(c.v8v))
-                met = line_s(8, c.v8h, c.v8v) || met;
+            if (!Counts(c.element_bearing_split.v))
+                met = line_h(8, c.web_bearing_split.h) || met;
+            else if (Counts(c.web_bearing_split.h) || Counts(c.web_bearing_split.v))
+                met = line_s(8, c.web_bearing_split.h, c.web_bearing_split.v) || met;
         }
         if (Counts(V6)) {
             const double lim = 2.0 / 3.0 * m17;
             const bool ok = V6 <= lim + 0.1;
-            if (o && (L || !ok))
+            if (o && (steps || !ok))
                 Doc_Printf(o, "%sV╬\\Rd,6╬r = %.1lf kN %s 2/3%smin(V╬\\Rd,1╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n",
                            P0(), V6 * 0.001, Doc_Get_Relation_Symbol_Le((float)V6, (float)(lim + 0.1)), X(),
                            lim * 0.001, ok ? Doc_Get_Verdict_Ok() : Doc_Get_Mark_Violet());
@@ -1205,7 +1198,7 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
     // C: the bolts are stronger than the bearing modes.
     const bool cgov =
         g_idx == 3 || g_idx == 4 || g_idx == 5 || g_idx == 6 || g_idx == 9 || g_idx == 10 || g_idx == 11;
-    if (cgov || L) {
+    if (cgov || steps) {
         const double m28 = mn(V2, V8);
         const double l = m28 + 0.1;
         const bool ok = V1 >= l;
@@ -1227,7 +1220,7 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
             c.e->result_flags |= 1;
             return true;
         }
-    } else if (L && o) {
+    } else if (steps && o) {
         Doc_Add_Space(0.3);
     }
     return false;
@@ -1243,7 +1236,7 @@ void Normal_From_Shear(Cap_State &c, int v_index, const char *note)
     const double U = vr > 0 ? Nachweis_Round_U(std::fabs(c.V) / vr) : -1.0;
     Raise_U(c.e->u_normal[c.side], U);
     const double nr = U > 0 ? std::fabs(c.N) / U : -1.0;
-    if (c.P) Doc_Printf(c.out, "%sBerechnung der %s s. Querkrafttragfähigkeit\n", P0(), note);
+    if (c.print) Doc_Printf(c.out, "%sBerechnung der %s s. Querkrafttragfähigkeit\n", P0(), note);
     const int k = Add_N(c, nr);
     char f[60];
     std::snprintf(f, sizeof f, " = N╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
@@ -1281,17 +1274,17 @@ void Normal_Bending(Cap_State &c, const char *name, double t, double h, double e
 {
     if (!(std::fabs(e_z) > 0.001 || std::fabs(e_y) > 0.001)) return;
     Heading0(c, "%s mit Biegung", name);
-    if (c.P) {
+    if (c.print) {
         Doc_Printf(c.out, "%s╬SNachweis", P0());
         if (std::fabs(e_y) > 0.001)
             Doc_Printf(c.out, " einschl. Exzentrizitätsmoment infolge e╬\\y╬r╬S = %.1lf mm", e_y);
         Doc_Printf(c.out, "\n");
     }
-    const double nr = n_b * Hinge_Calc_Section_Normal_Resistance(c.P ? c.out : nullptr, c.detail, c.explain,
-                                                                 t * h, t * h * h / 6, e_z, t * t * h / 6,
-                                                                 e_y, f_y, c.g->gamma.gamma_M0);
+    const double nr = n_b * Hinge_Calc_Section_Normal_Resistance(
+                                c.print ? c.out : nullptr, c.detail, c.explain, t * h, t * h * h / 6, e_z,
+                                t * t * h / 6, e_y, f_y, c.g->gamma.gamma_M0);
     if (nr < 0.001) {
-        if (c.P) Doc_Printf(c.out, "%sNachweis nicht erforderlich %s\n", P0(), Doc_Get_Mark_Violet());
+        if (c.print) Doc_Printf(c.out, "%sNachweis nicht erforderlich %s\n", P0(), Doc_Get_Mark_Violet());
         return;
     }
     const int k = Add_N(c, nr);
@@ -1317,13 +1310,13 @@ void Normal_Loads(Cap_State &c, double *M, double *V)
     if (!c.eccs) return;
     if (std::fabs(*V) > 0.01) {
         *M = c.M + *V * c.s->lever_ht;
-        if (c.F && c.legend)
+        if (c.print_full && c.legend)
             Doc_Printf(c.out,
                        "%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet "
                        "(V╬\\Ed╬r = 0  ê  "
                        "M╬\\Ed╬r = %.2lf kNm).\n",
                        P0(), *M * 1e-6);
-        if (c.F && c.legend) Doc_Add_Space(0.3);
+        if (c.print_full && c.legend) Doc_Add_Space(0.3);
     }
     *V = 0;
 }
@@ -1338,7 +1331,7 @@ void Normal_Bolts(Cap_State &c, double H, double V, double M)
         Normal_From_Shear(c, c.v_bolt, "Abschertragfähigkeit");
         return;
     }
-    if (c.C)
+    if (c.print_steps_brief)
         Doc_Printf(c.out,
                    "%s╬S U╬\\i╬r╬S = T╬\\i╬r╬S / (%d%s╬SF╬\\v,Rd╬r╬S),  N╬\\Rd,i╬r╬S = N╬\\%d,Ed╬r╬S "
                    "/ U╬\\i╬r╬S,  "
@@ -1349,7 +1342,8 @@ void Normal_Bolts(Cap_State &c, double H, double V, double M)
     const double F_v = Bolt_Shear(c, c.gamma_mu, Sum_Pitches(s.nt_pitch_x, s.nt_cols));
     if (F_v < 0.001) return;
     const double Nabs = std::fabs(c.N);
-    if (c.C) Doc_Printf(c.out, "%sBeanspruchung N╬\\%d,Ed╬r = %.1lf kN\n", P0(), c.num, Nabs * 0.001);
+    if (c.print_steps_brief)
+        Doc_Printf(c.out, "%sBeanspruchung N╬\\%d,Ed╬r = %.1lf kN\n", P0(), c.num, Nabs * 0.001);
     const double U = Bolt_Shear_U(c, F_v, H, V, M, Nabs, "N", nullptr, nullptr);
     Raise_U(c.e->u_normal[c.side], U);
     const double nr = U > 0 ? Nabs / U : -1.0;
@@ -1381,12 +1375,12 @@ void Normal_Element_Axial(Cap_State &c)
         entry = Plate_Compression(c, c.elem_name, c.fin ? s.fin_plate.material : s.angle_section.matl, c.t,
                                   c.h, &nr);
     } else {
-        if (c.P) {
+        if (c.print) {
             Doc_End_Paragraph(c.out);
             Oli_Printf_Heading(c.out, 0, "%s mit Zug", c.elem_name);
         }
         nr = Plate_Calc_Tension_Resistance(c.f_y, 0, c.t, c.h, 0, c.g->gamma.gamma_M0, 0,
-                                           c.P ? c.out : nullptr, c.detail);
+                                           c.print ? c.out : nullptr, c.detail);
     }
     if (entry) Normal_Entry(c, nr, nullptr);
 }
@@ -1496,7 +1490,7 @@ void Normal_Phase(Cap_State &c)
     const bool open = !c.hollow;
     const bool flat = c.s->nt_section.type == XSECT_FLAT;
     const int level = report_heading_level;
-    if (c.P) {
+    if (c.print) {
         if (!g.embedded_b) {
             Oli_Printf_Heading(c.out, report_heading_level, "Normalkrafttragfähigkeit");
             ++report_heading_level;
@@ -1530,7 +1524,7 @@ void Normal_Phase(Cap_State &c)
         if (!c.eccs && !comp) Normal_Web_Block_Tearing(c);
         if (c.fin && flat) Normal_Web_Bending(c);
     }
-    if (c.P && !g.embedded_b) report_heading_level = level;
+    if (c.print && !g.embedded_b) report_heading_level = level;
     Normal_Minimum(c);
 }
 
@@ -1543,7 +1537,7 @@ void Name_Parts(Cap_State &c)
         c.nt_name = c.hollow ? "Hohlprofil (NT)" : "Trägersteg (NT)";
         c.elem_sub = c.hollow ? "t" : "a1";
         c.n_legs = c.hollow ? 0 : 2;
-        if (c.P) {
+        if (c.print) {
             Oli_Printf_Heading(c.out, report_heading_level,
                                c.hollow ? "T-Steg am Nebenträger" : "Winkelschenkel am Nebenträger");
             ++report_heading_level;
@@ -1604,11 +1598,11 @@ void Element_And_Loads(Cap_State &c)
 bool Point_Section(Cap_State &c, double H, bool with_slot, bool *any_loaded)
 {
     FILE *out = c.out;
-    if (c.L) Doc_Printf(out, "%sPunktequerschnitt:\n", P0());
+    if (c.print_steps) Doc_Printf(out, "%sPunktequerschnitt:\n", P0());
     const int slot = with_slot ? Slot_Mode(c.s->nt_bolt) : 0;
     for (int pass = 0; pass < (slot ? 2 : 1); ++pass) {
         const int mode = pass == 0 ? 0 : slot;
-        if (pass == 1 && c.L)
+        if (pass == 1 && c.print_steps)
             Doc_Printf(out, "%sPunktequerschnitt (Langloch in %s-Richtung)\n", P0(), slot == 1 ? "y" : "z");
         for (int k = 0; k < c.n; ++k) {
             double ty = 0, tz = 0, mr = 0;
@@ -1663,10 +1657,10 @@ int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry
     Cap_State c{};
     c.g = geom, c.s = &s, c.e = entry, c.side = side, c.num = side == HINGE_RIGHT ? 1 : 2;
     c.out = out, c.detail = detail, c.legend = intermediate, c.explain = explain;
-    c.P = out && detail > 0;
-    c.L = c.P && intermediate;
-    c.C = out && detail == 1 && intermediate;
-    c.F = out && detail > 1;
+    c.print = out && detail > 0;
+    c.print_steps = c.print && intermediate;
+    c.print_steps_brief = out && detail == 1 && intermediate;
+    c.print_full = out && detail > 1;
     c.hollow = hollow;
     c.fin = geom->conn_type == HINGE_TYPE_FIN_PLATE;
     c.eccs = geom->method == 1;
@@ -1675,7 +1669,7 @@ int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry
     auto finish = [&](int r) {
         geom->conn_type = saved_type;
         report_heading_level = saved_level;
-        if (c.P && r == 0) Doc_Add_Space(0.3);
+        if (c.print && r == 0) Doc_Add_Space(0.3);
         return r;
     };
 
@@ -1684,12 +1678,12 @@ int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry
     if (!hollow && !c.eccs) {
         Tabs(out, {10, 23, 36, 51, 66});
         if (!Point_Section(c, -c.N, true, &any_loaded)) return finish(1);
-        if (!any_loaded && c.L) Doc_Printf(out, "%skeine Querbelastung vorhanden\n", P0());
+        if (!any_loaded && c.print_steps) Doc_Printf(out, "%skeine Querbelastung vorhanden\n", P0());
     }
 
     if (std::fabs(c.V) >= 0.01) {
         if (c.eccs && !hollow) {
-            if (std::fabs(c.N) > 0.01 && c.F && intermediate) {
+            if (std::fabs(c.N) > 0.01 && c.print_full && intermediate) {
                 Doc_Printf(out,
                            "%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet "
                            "(N╬\\Ed╬r = 0  ê  "
@@ -1699,7 +1693,7 @@ int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry
             }
             (void)Point_Section(c, 0, false, &any_loaded);
             if (!any_loaded) {
-                if (c.L) Doc_Printf(out, "%skeine Querbelastung vorhanden\n", P0());
+                if (c.print_steps) Doc_Printf(out, "%skeine Querbelastung vorhanden\n", P0());
                 return finish(1);
             }
         }

@@ -537,7 +537,10 @@ void Main_Section_Marks(const Side_Work &sw)
         if (low >= 0.0) {
             const double y = sw.y_el + low - 0.6 * washer;
             Form_Select_Plot_Pen(plot_pen_text);
-            Plot_Draw_Section_Cut_Line(sw.x_far + dir * 0.3 * u, y, sw.L.X, y, 0.05, "A", nullptr);
+            // The mark stands beyond the dimension chains of the bolt rows and
+            // the height (rows 1 and 2 outside the view), clear of their texts.
+            Plot_Draw_Section_Cut_Line(sw.x_far + dir * (2 * ROW + 0.5) * u, y, sw.L.X, y, 0.05, "A",
+                                       nullptr);
         }
     }
     if (hinge_sections_enabled) {
@@ -690,8 +693,11 @@ double Draw_Main(const Hinge_Rec &w, int plot_file, FILE *stream)
     if (!g.embedded_b) Draw_Main_Beam(w, L, u);
     for (int i : {HINGE_RIGHT, HINGE_LEFT})
         if (g.side[i].present) Draw_Side_Main(w, i, L, u, x1);
+    // The bolts and the grade stand right under the drawing, flush with its
+    // edge on the side shown (not at the window's corner, where they read as
+    // part of the section below).
     const bool right = g.side[HINGE_RIGHT].present != 0;
-    Draw_Legend(w, right ? x2 : x1, y1, right, u);
+    Draw_Legend(w, right ? L.width : 0.0, L.height + 1.4 * u, right, u);
     if (!g.embedded_b) {
         // The hinge marks.
         Util_Fprintf(plot_window.plot_doc_stream, " 4 %d\n", 2);

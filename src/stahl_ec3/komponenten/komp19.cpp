@@ -267,15 +267,32 @@ void Comp19_Report_Input(const Comp19_Rec *rec, FILE *doc, int extra_info)
     Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
     Doc_Printf(doc, "%sVerbindungsbleche:\n", p);
     Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
-    int flags = 0x43; // thickness line with its index, and the material
-    Doc_Printf(doc, "%sBlech 1:  ", p);
-    Plate_Print_Dimensions(&rec->plate_1, doc, flags, extra_info, "1");
-    Doc_Printf(doc, "%sBlech 2:  ", p);
-    Plate_Print_Dimensions(&rec->plate_2, doc, flags, extra_info, "2");
+    const bool plate_check = Comp19_Has_Plate_Check(rec) != 0;
+    // Thickness, width and grade of each plate; where the plates' own check
+    // follows, the strengths it uses as well (those of the plate's thickness).
+    const int flags = 0x61;
+    const Plate_Rec *plates[2] = {&rec->plate_1, &rec->plate_2};
+    for (int i = 0; i < 2; i++) {
+        const Plate_Rec &plate = *plates[i];
+        Doc_Printf(doc, "%sBlech %d:  ", p, i + 1);
+        Plate_Print_Dimensions(&plate, doc, flags, extra_info, i == 0 ? "1" : "2");
+        // Own strengths are listed with the grade already.
+        if (!plate_check || extra_info || plate.material.user_values) continue;
+        Matl_Rec m{};
+        Matl_Copy_For_Thickness(&plate.material, &m, plate.t);
+        Doc_Printf(doc, "%s  f╬\\y%d╬r = %.1lf N/mm²,  f╬\\u%d╬r = %.1lf N/mm²\n", p, i + 1, m.f_y, i + 1,
+                   m.f_u);
+    }
     Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
     if (rec->weld.type == WELD_FILLET && rec->packing_plate && rec->t_p > 0.1)
         Doc_Printf(doc, "%sFutterblech mit t╬\\p╬r = %.1lf mm\n", p, rec->t_p);
-    Doc_Printf(doc, "%sMaterialsicherheitsbeiwert:  └╬\\M2╬r = %.2lf", p, rec->gamma_M2);
+    if (plate_check) {
+        Doc_Printf(doc, "%sMaterialsicherheitsbeiwerte:  └╬\\M0╬r = %.2lf", p, plate_gamma_M0(rec));
+        if (!rec->normed && annex_gamma_M0(rec)) Doc_Printf(doc, " (nationaler Anhang)");
+        Doc_Printf(doc, ",  └╬\\M2╬r = %.2lf", rec->gamma_M2);
+    } else {
+        Doc_Printf(doc, "%sMaterialsicherheitsbeiwert:  └╬\\M2╬r = %.2lf", p, rec->gamma_M2);
+    }
     Doc_Printf(doc, "%s\n", rec->normed ? "  (genormt)" : "  (benutzerdefiniert)");
     Doc_Printf(doc, rec->directional ? "%srichtungsbezogenes Verfahren\n" : "%svereinfachtes Verfahren\n", p);
 }

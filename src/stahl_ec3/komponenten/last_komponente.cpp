@@ -914,7 +914,7 @@ void check_weld(const Verify_Context &v, const Comp19_Rec &c, const Weld_Names &
     double area = l_w * c.weld.a;
     double f = area > 0.0 ? std::fabs(F) / area : 0.0;
     take_utilisation(lc, check_line(v, names.stress[index].c_str(), names.strength[index].c_str(),
-                                    "%.2lf kN/cm²", 0.1, f, strength));
+                                    "%.2lf N/mm²", 1.0, f, strength));
 }
 
 // Component 19, condition 3 of a fully penetrated butt weld: the stress of
@@ -931,7 +931,7 @@ void check_weld_plate(const Verify_Context &v, const Comp19_Rec &c, const Weld_N
     double area = l_w * c.weld.a;
     double f = area > 0.0 ? std::fabs(F) / area : 0.0;
     take_utilisation(lc,
-                     check_line(v, names.plate_stress.c_str(), "f╬\\y,d╬r", "%.2lf kN/cm²", 0.1, f, c.f3_d));
+                     check_line(v, names.plate_stress.c_str(), "f╬\\y,d╬r", "%.2lf N/mm²", 1.0, f, c.f3_d));
 }
 
 } // namespace

@@ -310,7 +310,12 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
     if (rec->gamma.from_annex) Matl_Gamma_Refresh_From_NAD(&rec->gamma);
     (void)Wconn_Check_Input(&rec->weld, nullptr, 0,
                             0); // silent corrections; the working copy's check reports
-    Wconn_Load_Remove_Empty(rec);
+    // The combinations without forces are not computed; the result table names them.
+    std::vector<int> empty;
+    for (int i = 0; rec->loads.cases && i < rec->loads.count; i++)
+        if (!Wconn_Load_Case_Has_Forces(rec, i))
+            empty.push_back(rec->loads.cases[i].number > 0 ? rec->loads.cases[i].number : i + 1);
+    if (Wconn_Load_Remove_Empty(rec) == 0) empty.clear();
     Wconn_Alloc_Results(rec, rec->loads.count);
     rec->governing_case = -1;
     rec->error_flag = 0;
@@ -385,7 +390,7 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
     if (computed) Find_Maxima(work);
     if (stream && computed && level == OUTPUT_RESULTS_TABULAR) {
         Chapter(stream, "Ergebnistabelle");
-        Wconn_Print_Result_Table(work, stream);
+        Wconn_Print_Result_Table(work, stream, &empty);
     }
     if (stream && work->loaded_case_count > 0) Print_Final_Result(work, stream);
 
@@ -629,7 +634,7 @@ void Wconn_Print_Input_Protocol(Wconn_Rec *work, FILE *stream)
     report_heading_level--;
 }
 
-void Wconn_Print_Result_Table(Wconn_Rec *work, FILE *stream)
+void Wconn_Print_Result_Table(Wconn_Rec *work, FILE *stream, const std::vector<int> *empty)
 {
     if (!work || !stream || !work->results) return;
     const Wconn_Load_Tab &t = work->loads;
@@ -743,6 +748,11 @@ void Wconn_Print_Result_Table(Wconn_Rec *work, FILE *stream)
         Doc_Print_List_Item(stream, item++, 3, item_text);
     }
     Doc_Printf(stream, "%s╬H*╬r) maximale Ausnutzung\n", item > 0 ? "\n" : "");
+    if (empty && !empty->empty()) {
+        std::string numbers;
+        for (int number : *empty) numbers += (numbers.empty() ? "" : ", ") + std::to_string(number);
+        Doc_Printf(stream, "Lk %s: ohne Schnittgrößen, nicht berechnet\n", numbers.c_str());
+    }
     Doc_Set_Para_Format(4);
     Doc_Add_Space(0.3);
 }
@@ -876,8 +886,10 @@ void Wconn_Draw_Report_Sketch(Wconn_Rec *work, int grafik, FILE *stream)
     if (!(width >= 1.0 && height >= 1.0)) return;
     const double n = work->options.scale;
     const bool fixed = n > 0.001;
+    // A flat bar is tall and thin: 6 cm of height show it whole without
+    // filling half the page.
     const double k =
-        fixed ? 0.1 / n : Geom2d_Choose_Scale(width, height, 14.2, s.type == XSECT_FLAT ? 14.2 : 20.2, 1);
+        fixed ? 0.1 / n : Geom2d_Choose_Scale(width, height, 14.2, s.type == XSECT_FLAT ? 6.0 : 20.2, 1);
     if (!(k > 0.0)) return;
     const double m = 1.0 / k; // mm per paper centimetre
     const double x1 = -0.9 * m, y1 = height + 0.9 * m, x2 = width + 0.9 * m, y2 = -0.9 * m;

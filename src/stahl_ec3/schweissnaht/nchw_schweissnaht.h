@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "stahl_ec3/schweissnaht/schweissnaht.h"
 
@@ -28,4 +29,6 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream);
 // Report sections, from the working copy.
 void Wconn_Draw_Report_Sketch(Wconn_Rec *work, int grafik, FILE *stream);
 void Wconn_Print_Input_Protocol(Wconn_Rec *work, FILE *stream);
-void Wconn_Print_Result_Table(Wconn_Rec *work, FILE *stream);
+// `empty` (may be null) holds the numbers of the combinations without forces
+// that were not computed; the table's legend names them.
+void Wconn_Print_Result_Table(Wconn_Rec *work, FILE *stream, const std::vector<int> *empty = nullptr);

@@ -8,6 +8,7 @@
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "quorextr/checks/sclassct.h"
 #include "stahl_ec3/sections/boltgroup.h"
 
 namespace {
@@ -88,14 +89,12 @@ int Xsect_Check_Element_Ct(int kind, double c, double t, double f_y, double N, d
 
     double lim[3];
     const char *support = "beidseitig";
-    if (kind == XSECT_ELEMENT_TUBE) {
-        lim[0] = 50, lim[1] = 70, lim[2] = 90;
-    } else if (is_outstand(kind)) {
-        lim[0] = 9, lim[1] = 10;
-        lim[2] = kind == XSECT_ELEMENT_ANGLE_LEG ? 15 : kind == XSECT_ELEMENT_ANGLE_MEAN ? 11.5 : 14;
+    // Pure compression: the table's compression rows.
+    Sclass_Steel_Ct_Limits(kind == XSECT_ELEMENT_TUBE ? -1 : is_outstand(kind) ? 0 : 2, 1.0, 1.0, lim);
+    if (is_outstand(kind)) {
+        if (kind == XSECT_ELEMENT_ANGLE_LEG) lim[2] = 15;
+        if (kind == XSECT_ELEMENT_ANGLE_MEAN) lim[2] = 11.5;
         support = "einseitig";
-    } else {
-        lim[0] = 33, lim[1] = 38, lim[2] = 42;
     }
     lim[2] *= raise_factor(kind, f_y, N / (c * t), gamma_M0);
     int cls = class_of(r, lim);
@@ -155,42 +154,29 @@ int Xsect_Classify_Element(int kind, int index, double *U_out, double c_over_t, 
     const char *support = "beidseitig";
     char stress[80] = "Druck";
     if (kind == XSECT_ELEMENT_TUBE) {
-        lim[0] = 50, lim[1] = 70, lim[2] = 90;
+        Sclass_Steel_Ct_Limits(-1, 1.0, 1.0, lim);
         r /= eps;
         snprintf(stress, sizeof stress, "Biegung/Druck");
     } else if (outstand) {
         support = "einseitig";
         if (alpha > 0.99) {
-            lim[0] = 9, lim[1] = 10, lim[2] = 14;
+            Sclass_Steel_Ct_Limits(0, 1.0, 1.0, lim);
         } else {
-            double k_sigma;
-            if (!tip_tension) {
-                lim[0] = 9.0 / alpha, lim[1] = 10.0 / alpha;
-                k_sigma = 0.57 - 0.21 * psi + 0.07 * psi * psi;
-            } else {
-                double a = alpha * std::sqrt(alpha);
-                lim[0] = 9.0 / a, lim[1] = 10.0 / a;
-                k_sigma = 1.7 - 5.0 * psi + 17.1 * psi * psi;
-            }
-            k_sigma = std::max(k_sigma, 0.43);
-            lim[2] = 21.0 * std::sqrt(k_sigma);
-            snprintf(stress, sizeof stress, "Druck+Biegung (Ê = %.2lf, k╬\\╠╬r = %.2lf)", psi, k_sigma);
+            const int part = tip_tension ? 1 : 0;
+            Sclass_Steel_Ct_Limits(part, alpha, psi, lim);
+            snprintf(stress, sizeof stress, "Druck+Biegung (Ê = %.2lf, k╬\\╠╬r = %.2lf)", psi,
+                     Sclass_K_Sigma(part, psi));
         }
         if (kind == XSECT_ELEMENT_ANGLE_LEG) lim[2] = 15.0;
         if (kind == XSECT_ELEMENT_ANGLE_MEAN) lim[2] = 11.5;
     } else {
         if (alpha > 0.99) {
-            lim[0] = 33, lim[1] = 38, lim[2] = 42;
+            Sclass_Steel_Ct_Limits(2, 1.0, 1.0, lim);
         } else if (std::fabs(alpha - 0.5) < 0.01) {
-            lim[0] = 72, lim[1] = 83, lim[2] = 124;
+            Sclass_Steel_Ct_Limits(2, 0.5, -1.0, lim);
             snprintf(stress, sizeof stress, "Biegung");
         } else {
-            lim[2] = psi > -1.0 ? 126.0 / (2.0 + psi) : 62.0 * (1.0 - psi) * std::sqrt(-psi);
-            if (alpha > 0.5) {
-                lim[0] = 396.0 / (13.0 * alpha - 1.0), lim[1] = 456.0 / (13.0 * alpha - 1.0);
-            } else {
-                lim[0] = 36.0 / alpha, lim[1] = 41.5 / alpha;
-            }
+            Sclass_Steel_Ct_Limits(2, alpha, psi, lim);
             snprintf(stress, sizeof stress, "Druck+Biegung (Ê = %.2lf)", psi);
         }
     }

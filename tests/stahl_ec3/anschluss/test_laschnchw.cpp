@@ -75,6 +75,32 @@ TEST_F(SpliceVerify, TensionAgainstHandCalculation)
     EXPECT_TRUE(Contains(text, "min V╬\\Rd╬r = min(542.71, 2╬/.╬r325.63) = 542.71 kN")) << text;
 }
 
+// What the report names so that each minimum can be followed: the note that
+// both equal sides follow, each bearing resistance by ply and direction, the
+// part of each shear resistance. The bolt that governs bearing is bolt 3, the
+// row at the plates' end (see above). Horizontal: bar alpha_b = 70/66 - 1/4,
+// 2.5*0.8106*360*20*20/1.25 = 233.45 kN; one plate alpha_b = 40/66,
+// 2.5*0.6061*360*20*12/1.25 = 104.73 kN. Vertical (e1 = e2 = 50, p1 = 100):
+// alpha_b = 50/66, k1 = 2.5 (1.4*70/22 - 1.7 = 2.75): bar 218.18 kN, one
+// plate 130.91 kN. Shear: bar 200*20*235/sqrt(3) = 542.71, one plate 325.63 kN.
+TEST_F(SpliceVerify, TheReportNamesWhatEachMinimumIsTakenOf)
+{
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Run(300.0, doc.stream()), 0);
+    const std::string text = doc.text();
+    EXPECT_TRUE(Contains(text, "Beide Trägerseiten sind gleich ausgebildet; beide werden gezeigt.\n"))
+        << text;
+    EXPECT_FALSE(Contains(text, "nur eine Trägerseite")) << text;
+    EXPECT_EQ(Count(text, "maßgebende Schraube 3:\n"), 2) << text;
+    for (const char *line :
+         {"Träger, horizontal: F╬\\b,Rd╬r = 233.45 kN\n", "Träger, vertikal: F╬\\b,Rd╬r = 218.18 kN\n",
+          "je Lasche, horizontal: F╬\\b,Rd╬r = 104.73 kN\n", "je Lasche, vertikal: F╬\\b,Rd╬r = 130.91 kN\n",
+          "Minimale Lochleibungstragfähigkeit:  min F╬\\b,h,Rd╬r = min(233.45, 2╬/.╬r104.73) = "
+          "209.45 kN,  min F╬\\b,v,Rd╬r = min(218.18, 2╬/.╬r130.91) = 218.18 kN\n",
+          "Träger: Schubtragfähigkeit V╬\\Rd╬r", "je Lasche: Schubtragfähigkeit V╬\\Rd╬r"})
+        EXPECT_EQ(Count(text, line), 2) << line << "\n" << text;
+}
+
 // S355 (f_y 355, f_u 490): the net section of the bar, 0.9*3120*490/1.25 =
 // 1100.74 kN, is below A_net*f_y/gamma_M0 = 1107.6 kN, so the check of the
 // net stress against f_y alone would be on the unsafe side.
@@ -234,6 +260,10 @@ TEST_F(SpliceVerify, BlockWithAHoleInTheEdgeFails)
     EXPECT_EQ(Run(300.0, doc.stream()), 1);
     EXPECT_TRUE(Contains(doc.text(), "am Laschenende (Randstreifen)")) << doc.text();
     EXPECT_TRUE(Contains(doc.text(), "V╬\\eff,Rd╬r = 0")) << doc.text();
+    // The reason: 10 - 22/2 = -1 mm between the hole and the edge.
+    EXPECT_TRUE(
+        Contains(doc.text(), "Ein Loch schneidet in den Rand oder in das Nachbarloch: Nettolänge -1.0 mm"))
+        << doc.text();
     EXPECT_EQ(r.sides[1].web.u_outer_plates, -1.0);
     EXPECT_EQ(r.sides[1].u_splice_l, -1.0);
 }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "stahl_ec3/elements/boltcheck.h"
 #include "stahl_ec3/elements/boltres.h"
@@ -395,4 +396,138 @@ TEST(BoltFreeResistances, BlockTearingAndElongationLength)
     b.countersunk = 1;
     b.t_ks = 5;
     EXPECT_NEAR(Bolt_Calc_Elongation_Length(&b, 40, nullptr, 0), 52.5, 1e-9);
+}
+
+// The blocks of EN 1993-1-8 3.10.2 a bolt group can tear out. Plate 20 mm S235
+// (f_y 235, f_u 360), γ_M0 = 1.0, γ_M2 = 1.25, holes d0 = 22, two bolt lines
+// 70 apart, shear plane l_v = 145 mm. With A_nt = t·l_nt, A_nv = t·l_nv:
+// eq. 3.9 V = f_u·A_nt/γ_M2 + f_y·A_nv/(√3·γ_M0), eq. 3.10 halves the first term.
+struct Block_Case {
+    const char *what;
+    double e_first, e_second, l_v;
+    bool free_edges;
+    int lines;
+    int centric, governing;
+    // Per block in the order central, edge strips, first edge, second edge
+    // (as many as the group forms): l_nt, V in kN (0 for no resistance).
+    std::vector<std::pair<double, double>> blocks;
+};
+
+Bolt_Block_Geom_Rec Block_Geom(const Block_Case &c)
+{
+    Bolt_Block_Geom_Rec g;
+    g.pitch.assign(c.lines - 1, 70.0);
+    g.e_first = c.e_first;
+    g.e_second = c.e_second;
+    g.free_edges = c.free_edges;
+    g.d_t = 22.0;
+    g.l_v = c.l_v;
+    g.t = 20.0;
+    g.f_y = 235.0;
+    g.f_u = 360.0;
+    g.gamma_M0 = 1.0;
+    g.gamma_M2 = 1.25;
+    return g;
+}
+
+TEST(BoltBlockPatterns, EveryBlockWithTheEquationOfTheGroupsLoading)
+{
+    // Shear terms: one plane 235·20·145/√3 = 393.46 kN, two planes 786.93 kN.
+    const Block_Case cases[] = {
+        // Symmetric (35 | 70 | 35): eq. 3.9 for every block. Central 70 - 22 =
+        // 48: 360·960/1.25 + 786.93 = 276.48 + 786.93 = 1063.41; edge strips
+        // (35 - 11)·2 = 48 the same; one-sided 24 + 48 = 72: 414.72 + 393.46 =
+        // 808.18 kN, the first of the two governs.
+        {"symmetric group",
+         35,
+         35,
+         145,
+         true,
+         2,
+         1,
+         2,
+         {{48, 1063.41}, {48, 1063.41}, {72, 808.18}, {72, 808.18}}},
+        // Off the middle (30 | 70 | 50): eq. 3.10. Central 0.5·276.48 + 786.93
+        // = 925.17; strips 19 + 39 = 58: 0.5·360·1160/1.25 + 786.93 = 167.04 +
+        // 786.93 = 953.97; upper 19 + 48 = 67: 192.96 + 393.46 = 586.42 governs;
+        // lower 39 + 48 = 87: 250.56 + 393.46 = 644.02 kN.
+        {"group off the middle",
+         30,
+         50,
+         145,
+         true,
+         2,
+         0,
+         2,
+         {{48, 925.17}, {58, 953.97}, {67, 586.42}, {87, 644.02}}},
+        // A single line in the middle of a free plate (35 | 35): the blocks to
+        // either edge, 24 mm: 360·480/1.25 + 393.46 = 138.24 + 393.46 = 531.70 kN.
+        {"single line", 35, 35, 145, true, 1, 1, 0, {{24, 531.70}, {24, 531.70}}},
+        // A web without free edges: the central block alone, eq. 3.9.
+        {"no free edges", 0, 0, 145, false, 2, 1, 0, {{48, 1063.41}}},
+        // The upper hole cuts into the edge (10 < 11): the strips and the upper
+        // block have no resistance, the first of them governs; eq. 3.10 (10 | 60).
+        {"hole in the edge",
+         10,
+         60,
+         145,
+         true,
+         2,
+         0,
+         1,
+         {{48, 0.5 * 276.48 + 786.93}, {48, 0}, {47, 0}, {97, 0.5 * 360 * 1940 / 1.25 * 1e-3 + 393.46}}},
+        // No shear plane (the end hole cuts into the end): no block resists.
+        {"no shear plane", 35, 35, -1, true, 2, 1, 0, {{48, 0}, {48, 0}, {72, 0}, {72, 0}}},
+    };
+    for (const Block_Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Bolt_Block_Rec> blocks;
+        EXPECT_EQ(Bolt_Calc_Block_Patterns(Block_Geom(c), &blocks), c.governing);
+        ASSERT_EQ(blocks.size(), c.blocks.size());
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Bolt_Block_Rec &b = blocks[i];
+            const int planes = b.kind == BOLT_BLOCK_CENTRAL || b.kind == BOLT_BLOCK_EDGE_STRIPS ? 2 : 1;
+            EXPECT_EQ(b.kind, static_cast<Bolt_Block_Kind>(c.blocks.size() == 2 ? i + 2 : i));
+            EXPECT_EQ(b.planes, planes);
+            EXPECT_EQ(b.centric, c.centric);
+            EXPECT_NEAR(b.l_nt, c.blocks[i].first, 1e-9);
+            EXPECT_NEAR(b.l_nv, planes * c.l_v, 1e-9);
+            EXPECT_EQ(b.lengths_ok, c.blocks[i].second > 0.0);
+            EXPECT_NEAR(b.V_eff * 0.001, c.blocks[i].second, 0.006);
+        }
+    }
+    // One line in a plate without free edges forms no block.
+    Block_Case none{"none", 0, 0, 145, false, 1, 1, -1, {}};
+    std::vector<Bolt_Block_Rec> blocks;
+    EXPECT_EQ(Bolt_Calc_Block_Patterns(Block_Geom(none), &blocks), -1);
+    EXPECT_TRUE(blocks.empty());
+}
+
+TEST(BoltBlockPatterns, AStrengthThatIsNoNumberGoverns)
+{
+    Block_Case c{"nan", 35, 35, 145, true, 2, 1, 0, {}};
+    Bolt_Block_Geom_Rec g = Block_Geom(c);
+    g.f_u = std::nan("");
+    std::vector<Bolt_Block_Rec> blocks;
+    const int gov = Bolt_Calc_Block_Patterns(g, &blocks);
+    ASSERT_GE(gov, 0);
+    EXPECT_TRUE(std::isnan(blocks[gov].V_eff));
+}
+
+TEST(BoltBlockPatterns, TheReasonOfABlockWithoutResistance)
+{
+    Block_Case c{"hole in the edge", 10, 60, 145, true, 2, 0, 1, {}};
+    std::vector<Bolt_Block_Rec> blocks;
+    const int gov = Bolt_Calc_Block_Patterns(Block_Geom(c), &blocks);
+    ASSERT_EQ(gov, 1);
+    Bolt_Doc doc;
+    Bolt_Print_Block_Length_Error(doc.f(), blocks[0]); // a sound block: nothing
+    Bolt_Print_Block_Length_Error(doc.f(), blocks[gov]);
+    // 10 - 22/2 = -1 mm between the upper hole and the edge.
+    EXPECT_NE(doc.text().find("Ein Loch schneidet in den Rand oder in das Nachbarloch: Nettolänge -1.0 mm, "
+                              "V╬\\eff,Rd╬r = 0"),
+              std::string::npos)
+        << doc.text();
+    EXPECT_EQ(doc.text().find("Nettolänge -1.0 mm", doc.text().find("Nettolänge") + 1), std::string::npos);
 }

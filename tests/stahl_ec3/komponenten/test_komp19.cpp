@@ -68,16 +68,16 @@ TEST_F(Butt_Splice, VerificationLinesAtStandardAndDetailedLevel)
     Comp_Report_Verification(&h.rec, 19, standard.stream(), 1);
     std::string text = standard.text();
     EXPECT_NE(
-        text.find("Lk 1╬r:╬tf╬\\1,w,Ed╬r = 17.86 kN/cm²  <  f╬\\1w,d╬r = 36.00 kN/cm²  ê  U = 0.496  <  1  " +
+        text.find("Lk 1╬r:╬tf╬\\1,w,Ed╬r = 178.57 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  ê  U = 0.496  <  1  " +
                   ok() + "\n"),
         std::string::npos)
         << text;
-    EXPECT_NE(text.find("╬tf╬\\2,w,Ed╬r = 17.86 kN/cm²  <  f╬\\2w,d╬r = 25.92 kN/cm²  ê  U = 0.689  <  1  " +
+    EXPECT_NE(text.find("╬tf╬\\2,w,Ed╬r = 178.57 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  ê  U = 0.689  <  1  " +
                         ok() + "\n"),
               std::string::npos)
         << text;
-    // Condition 3, the weaker plate: 17.86 kN/cm² against 235 N/mm² = 23.50 kN/cm², U = 0.760.
-    EXPECT_NE(text.find("╬t╠╬\\Ed╬r = 17.86 kN/cm²  <  f╬\\y,d╬r = 23.50 kN/cm²  ê  U = 0.760  <  1  " +
+    // Condition 3, the weaker plate: 178.57 N/mm² against 235 N/mm², U = 0.760.
+    EXPECT_NE(text.find("╬t╠╬\\Ed╬r = 178.57 N/mm²  <  f╬\\y,d╬r = 235.00 N/mm²  ê  U = 0.760  <  1  " +
                         ok() + "\n"),
               std::string::npos)
         << text;
@@ -91,7 +91,7 @@ TEST_F(Butt_Splice, VerificationLinesAtStandardAndDetailedLevel)
     testutil::Doc_Capture detailed;
     Comp_Report_Verification(&h.rec, 19, detailed.stream(), 2);
     text = detailed.text();
-    EXPECT_NE(text.find("╬HLk 1╬r:╬tf╬\\1,w,Ed╬r = F╬\\1,w,Ed╬r/(l╬\\w╬r╬/.╬ra) = 17.86 kN/cm²"),
+    EXPECT_NE(text.find("╬HLk 1╬r:╬tf╬\\1,w,Ed╬r = F╬\\1,w,Ed╬r/(l╬\\w╬r╬/.╬ra) = 178.57 N/mm²"),
               std::string::npos)
         << text;
 }

@@ -92,13 +92,13 @@ TEST_F(Plate_Check, TheWeakerPlateLimitsTheS235Splice)
               std::string::npos)
         << text;
     // The third line follows the two weld lines of each load case.
-    size_t u2 = text.find("f╬\\2w,d╬r = 25.92 kN/cm²  ê  U = 0.965  <  1  " + ok());
+    size_t u2 = text.find("f╬\\2w,d╬r = 259.20 N/mm²  ê  U = 0.965  <  1  " + ok());
     size_t u3 =
-        text.find("╠╬\\Ed╬r = 25.00 kN/cm²  >  f╬\\y,d╬r = 23.50 kN/cm²  ê  U = 1.064  >  1  " + not_ok());
+        text.find("╠╬\\Ed╬r = 250.00 N/mm²  >  f╬\\y,d╬r = 235.00 N/mm²  ê  U = 1.064  >  1  " + not_ok());
     ASSERT_NE(u2, std::string::npos) << text;
     ASSERT_NE(u3, std::string::npos) << text;
     EXPECT_LT(u2, u3);
-    EXPECT_NE(text.find("╠╬\\Ed╬r = 17.86 kN/cm²  <  f╬\\y,d╬r = 23.50 kN/cm²  ê  U = 0.760  <  1  " + ok()),
+    EXPECT_NE(text.find("╠╬\\Ed╬r = 178.57 N/mm²  <  f╬\\y,d╬r = 235.00 N/mm²  ê  U = 0.760  <  1  " + ok()),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("maximale Ausnutzung U╬\\max╬r╬H = 1.064"), std::string::npos) << text;

@@ -90,12 +90,12 @@ TEST_F(Comp19_Report, SpliceOfPlatesOfDifferentGradesTakesTheWeakerOne)
         EXPECT_NEAR(h.rec.comp19.f3_d, 235.0, 1e-9);
         EXPECT_NEAR(h.u(0), 600000.0 / 2800.0 / 235.0, 1e-9);
         EXPECT_NE(
-            text.find("f╬\\1,w,Ed╬r = 21.43 kN/cm²  <  f╬\\1w,d╬r = 36.00 kN/cm²  ê  U = 0.595  <  1  " +
+            text.find("f╬\\1,w,Ed╬r = 214.29 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  ê  U = 0.595  <  1  " +
                       ok()),
             std::string::npos)
             << text;
         EXPECT_NE(
-            text.find("f╬\\2,w,Ed╬r = 21.43 kN/cm²  <  f╬\\2w,d╬r = 25.92 kN/cm²  ê  U = 0.827  <  1  " +
+            text.find("f╬\\2,w,Ed╬r = 214.29 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  ê  U = 0.827  <  1  " +
                       ok()),
             std::string::npos)
             << text;
@@ -119,8 +119,8 @@ TEST_F(Comp19_Report, SpliceOfPlatesOfDifferentThicknessAndWidth)
         double f_u;
         const char *line;
     } cases[] = {
-        {0, 470.0, "f╬\\2,w,Ed╬r = 26.67 kN/cm²  <  f╬\\2w,d╬r = 33.84 kN/cm²  ê  U = 0.788  <  1  "},
-        {1, 490.0, "f╬\\2,w,Ed╬r = 26.67 kN/cm²  <  f╬\\2w,d╬r = 35.28 kN/cm²  ê  U = 0.756  <  1  "},
+        {0, 470.0, "f╬\\2,w,Ed╬r = 266.67 N/mm²  <  f╬\\2w,d╬r = 338.40 N/mm²  ê  U = 0.788  <  1  "},
+        {1, 490.0, "f╬\\2,w,Ed╬r = 266.67 N/mm²  <  f╬\\2w,d╬r = 352.80 N/mm²  ê  U = 0.756  <  1  "},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.de);
@@ -148,14 +148,14 @@ TEST_F(Comp19_Report, SpliceUnderCompressionIsPrintedWithItsAbsoluteValue)
     std::string text = report(1);
     EXPECT_NEAR(h.u(0), 250.0 / 235.0, 1e-9);
     EXPECT_NE(
-        text.find("f╬\\1,w,Ed╬r = 25.00 kN/cm²  <  f╬\\1w,d╬r = 36.00 kN/cm²  ê  U = 0.694  <  1  " + ok()),
+        text.find("f╬\\1,w,Ed╬r = 250.00 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  ê  U = 0.694  <  1  " + ok()),
         std::string::npos)
         << text;
     EXPECT_NE(
-        text.find("f╬\\2,w,Ed╬r = 25.00 kN/cm²  <  f╬\\2w,d╬r = 25.92 kN/cm²  ê  U = 0.965  <  1  " + ok()),
+        text.find("f╬\\2,w,Ed╬r = 250.00 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  ê  U = 0.965  <  1  " + ok()),
         std::string::npos)
         << text;
-    EXPECT_NE(text.find("╠╬\\Ed╬r = 25.00 kN/cm²  >  f╬\\y,d╬r = 23.50 kN/cm²  ê  U = 1.064  >  1  " +
+    EXPECT_NE(text.find("╠╬\\Ed╬r = 250.00 N/mm²  >  f╬\\y,d╬r = 235.00 N/mm²  ê  U = 1.064  >  1  " +
                         std::string(Doc_Get_Verdict_Not_Ok())),
               std::string::npos)
         << text;

@@ -64,10 +64,15 @@ TEST(XsectClass, ElementUnderStressDistribution)
     // Pure bending, c/t = 100 at ε = 1: 83 < 100 ≤ 124, class 3; U against lim3 = 100/124.
     EXPECT_EQ(3, Xsect_Classify_Element(0, 3, &U, 100, 235, 0, 0.5, 0, 1.0, nullptr, 0, nullptr));
     EXPECT_NEAR(100.0 / 124.0, U, 1e-9);
-    // α = 0.52: ψ = 1 − 1/0.52 = −0.923; lim3 = 126/(2 + ψ) = 117.0,
+    // α = 0.52: ψ = 1 − 1/0.52 = −0.923; lim3 = 42/(0.67 + 0.33ψ) = 115.0,
     // lim1 = 396/(13·0.52 − 1) = 67.35, lim2 = 456/5.76 = 77.55: c/t 75 is class 2.
     EXPECT_EQ(2, Xsect_Classify_Element(0, 2, &U, 75, 235, 0, 0.52, 0, 1.0, nullptr, 0, nullptr));
     EXPECT_NEAR(75.0 / (456.0 / (13 * 0.52 - 1)), U, 1e-9);
+    // α = 0.75: ψ = −1/3, lim2 = 456/8.75 = 52.11, lim3 = 42/(0.67 − 0.11) = 75.00
+    // (EN 1993-1-1 Table 5.2; the approximation 126/(2 + ψ) would give 75.60):
+    // c/t 75.3 is class 4, U = 75.3/75.0.
+    EXPECT_EQ(4, Xsect_Classify_Element(0, 3, &U, 75.3, 235, 0, 0.75, 0, 1.0, nullptr, 0, nullptr));
+    EXPECT_NEAR(75.3 / 75.0, U, 1e-9);
     // α = 0.3 (ψ = −2.333 ≤ −1): lim3 = 62·(1 − ψ)·√(−ψ) = 315.6, lim1 = 36/0.3 = 120, lim2 = 138.3.
     EXPECT_EQ(2, Xsect_Classify_Element(0, 3, &U, 130, 235, 0, 0.3, 0, 1.0, nullptr, 0, nullptr));
     double psi = 1 - 1 / 0.3;

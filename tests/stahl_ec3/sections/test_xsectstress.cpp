@@ -446,7 +446,9 @@ TEST(XsectStress, CheckLinesEndWithUtilisationAndVerdict)
         int flag;
     };
     const Case cases[] = {
-        // section model, elastic: comparison stress and the c/t lines
+        // section model, elastic: comparison stress and the c/t lines; the flange
+        // outstand in uniform compression against its class 3 limit 14·ε_3 of EN
+        // 1993-1-1 Table 5.2 (0.180 against 21·√0.43·ε_3 = 13.77·ε_3 gives 0.177)
         {&ipe,
          0,
          200,
@@ -455,8 +457,8 @@ TEST(XsectStress, CheckLinesEndWithUtilisationAndVerdict)
          2,
          {" Nachweis: ╬t╠╬\\v╬r = 146.50 N/mm²  <  ╠╬\\v,Rd╬r = 235.00 N/mm²  ê  U╬\\╠╬r = 0.623  <  1  " +
               ok + "\n",
-          " ╬teinseitig gestützt: Ausnutzung U╬\\c/t╬r = 0.180  <  1  " + ok + "╬r\n",
-          " ╬tgesamt: Ausnutzung U╬\\c/t╬r = 0.180  <  1  " + ok + "╬r\n"},
+          " ╬teinseitig gestützt: Ausnutzung U╬\\c/t╬r = 0.177  <  1  " + ok + "╬r\n",
+          " ╬tgesamt: Ausnutzung U╬\\c/t╬r = 0.177  <  1  " + ok + "╬r\n"},
          0},
         // detail 0: both utilisations on one line
         {&ipe,
@@ -465,7 +467,7 @@ TEST(XsectStress, CheckLinesEndWithUtilisationAndVerdict)
          50,
          100,
          0,
-         {" U╬\\╠╬r = 0.623  <  1  " + ok + "╬r,  U╬\\c/t╬r = 0.180  <  1  " + ok + "╬r\n"},
+         {" U╬\\╠╬r = 0.623  <  1  " + ok + "╬r,  U╬\\c/t╬r = 0.177  <  1  " + ok + "╬r\n"},
          0},
         // plastic partial internal forces
         {&ipe,

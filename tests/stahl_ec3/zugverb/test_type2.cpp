@@ -202,24 +202,29 @@ TEST_F(Type2_Test, TheReportHoldsBothPassesInOrder)
     Set_Loads({500000.0, 250000.0});
     Axial_Set_Load_Name(&rec.loads[0], "ständig");
     std::string doc = Document();
-    // f = 178.571 N/mm² = 17.86 kN/cm²; U1 = 0.496, U2 = 0.689, U3 = 178.571 / 235 = 0.760.
-    // 250 kN: 8.93 kN/cm², 0.248, 0.344 and 89.286 / 235 = 0.380.
+    // f = 178.571 N/mm²; U1 = 0.496, U2 = 0.689, U3 = 178.571 / 235 = 0.760.
+    // 250 kN: 89.29 N/mm², 0.248, 0.344 and 89.286 / 235 = 0.380.
     std::string missing = First_Out_Of_Order(
         doc,
         {"╬HNormalkraftverbindung", "geschweißter Stoß (Stumpfnaht, durchgeschweißt)",
          // input pass
          "Eingabeprotokoll", "#SHOWGRAFIC", " -1\n", "Schweißnaht:", "Stumpfnaht (durchgeschweißt)",
-         "l╬\\w╬r = 140.0 mm", "Blech 1:  Dicke t╬\\1╬r = 20.0 mm", "Blech 2:  Dicke t╬\\2╬r = 30.0 mm",
-         "└╬\\M2╬r = 1.25  (genormt)", "richtungsbezogenes Verfahren",
+         "l╬\\w╬r = 140.0 mm", "Blech 1:  Dicke t╬\\1╬r = 20.0 mm,  Breite b╬\\1╬r = ",
+         "  f╬\\y1╬r = 235.0 N/mm²,  f╬\\u1╬r = 360.0 N/mm²\n",
+         "Blech 2:  Dicke t╬\\2╬r = 30.0 mm,  Breite b╬\\2╬r = ",
+         "  f╬\\y2╬r = 235.0 N/mm²,  f╬\\u2╬r = 360.0 N/mm²\n",
+         // condition 3 takes gamma_M0 of the annex, 1.00
+         "Materialsicherheitsbeiwerte:  └╬\\M0╬r = 1.00,  └╬\\M2╬r = 1.25  (genormt)",
+         "richtungsbezogenes Verfahren",
          // the load echo of the program
          "╬HSchnittgrößen", "Lk 1: ╬Sständig", "500.00 kN",
          // results pass
          "Berechnung", "Tragfähigkeit", "(Bed.1)", "= 360.00 N/mm²", "(Bed.2)", "= 259.20 N/mm²",
          "Tragfähigkeit des schwächeren Blechs (Bed.3):  f╬\\y,d╬r = f╬\\y╬r / └╬\\M0╬r = 235.00 N/mm²\n",
          "Nachweis",
-         "Lk 1╬r:", "╬tf╬\\1,w,Ed╬r = 17.86 kN/cm²  <  f╬\\1w,d╬r = 36.00 kN/cm²  ê  U = 0.496  <  1  ",
-         "╬tf╬\\2,w,Ed╬r = 17.86 kN/cm²  <  f╬\\2w,d╬r = 25.92 kN/cm²  ê  U = 0.689  <  1  ",
-         "╬t╠╬\\Ed╬r = 17.86 kN/cm²  <  f╬\\y,d╬r = 23.50 kN/cm²  ê  U = 0.760  <  1  ",
+         "Lk 1╬r:", "╬tf╬\\1,w,Ed╬r = 178.57 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  ê  U = 0.496  <  1  ",
+         "╬tf╬\\2,w,Ed╬r = 178.57 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  ê  U = 0.689  <  1  ",
+         "╬t╠╬\\Ed╬r = 178.57 N/mm²  <  f╬\\y,d╬r = 235.00 N/mm²  ê  U = 0.760  <  1  ",
          "Lk 2╬r:", "U = 0.248", "U = 0.344", "U = 0.380",
          "Gesamt:", "Lk 1:╬r╬t╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.760", "Nachweis erbracht",
          "Ausgewählte Bemessungsparameter des nationalen Anhangs", "Vorschriften", "EN 1993-1-8"});

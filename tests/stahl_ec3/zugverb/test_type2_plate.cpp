@@ -42,7 +42,7 @@ TEST_F(Type2_Plate_Test, TheS235SpliceOf700kNFails)
         std::string::npos)
         << doc;
     EXPECT_NE(doc.find("U = 0.965  <  1  "), std::string::npos) << doc;
-    EXPECT_NE(doc.find("╬t╠╬\\Ed╬r = 25.00 kN/cm²  >  f╬\\y,d╬r = 23.50 kN/cm²  ê  U = 1.064  >  1  " +
+    EXPECT_NE(doc.find("╬t╠╬\\Ed╬r = 250.00 N/mm²  >  f╬\\y,d╬r = 235.00 N/mm²  ê  U = 1.064  >  1  " +
                        std::string(Doc_Get_Verdict_Not_Ok())),
               std::string::npos)
         << doc;

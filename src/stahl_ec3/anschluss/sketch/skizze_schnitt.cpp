@@ -217,14 +217,18 @@ void Web_Plates(const View_Work &v)
     }
     Joint_Sketch_Dimension(xW + F.t[W], F.z_D1, xW, F.z_D1, -2);
     if (F.flat) {
+        // The bolt chain and the height stand beside the section, one row
+        // beyond the ends of the bolts, so that they read as the section's.
         const Splice_Bolt_Pattern_Rec &p = v.pattern(W);
-        Joint_Sketch_Dimension(V.x_F, z0, V.x_F, z0 + S.h, 2);
+        const double bolt_end = std::max(p.bolt.head_k, p.bolt.nut_m) + p.bolt.washer_t;
+        const double x_B = std::min(V.x_B, xr + F.t[W] + bolt_end + 0.6 * F.u), x_F = x_B + 0.6 * F.u;
+        Joint_Sketch_Dimension(x_F, z0, x_F, z0 + S.h, 2);
         double zb = z0 + (S.h - 2.0 * bW) / 2.0;
-        Joint_Sketch_Dimension(V.x_B, zb, V.x_B, zb + p.e2, -2);
+        Joint_Sketch_Dimension(x_B, zb, x_B, zb + p.e2, -2);
         zb += p.e2;
         for (int i = 0; i < Joint_Sketch_Bolt_Count(p.per_row) - 1; i++, zb += p.p2)
-            Joint_Sketch_Dimension(V.x_B, zb, V.x_B, zb + p.p2, 0);
-        Joint_Sketch_Dimension(V.x_B, zb, V.x_B, zb + p.e22, -2);
+            Joint_Sketch_Dimension(x_B, zb, x_B, zb + p.p2, 0);
+        Joint_Sketch_Dimension(x_B, zb, x_B, zb + p.e22, -2);
     }
     Dimension_Layer(F, false);
 }

@@ -17,6 +17,7 @@
 #include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/elements/boltres.h"
 #include "stahl_ec3/elements/matl.h"
+#include "stahl_ec3/elements/plate.h"
 #include "stahl_ec3/komponenten/komp11.h"
 #include "stahl_ec3/komponenten/komp12.h"
 #include "stahl_ec3/komponenten/komp9.h"
@@ -167,8 +168,8 @@ struct Beam_Forces {
     return 0;
 }
 
-// Block tearing (EN 1993-1-8 3.10.2, Figure 3.8) of a bolt group in tension,
-// with the centric formula V_eff,Rd = f_u A_nt/gamma_M2 + f_y A_nv/(√3 gamma_M0).
+// Block tearing (EN 1993-1-8 3.10.2, Figure 3.8) of a bolt group in tension;
+// the elements library forms the blocks and chooses the equation.
 //
 // A block tears out only towards a free end that the bolts push it to. The
 // bolts of a bar push the cover plates away from the joint, to the plates'
@@ -178,11 +179,12 @@ struct Beam_Forces {
 // at the joint: its block runs from its outer row to that end (e11). Both
 // cover plates tear together (t = 2 t_p against the whole force).
 //
-// The patterns across the width, the smallest governing: the central block
+// The blocks across the width, the smallest governing: the central block
 // between the outer bolt lines and the two edge strips outside them, each
 // with two shear planes along the outer lines, and the block from one edge
-// to the far outer line with one shear plane, towards either edge. A
-// resistance of 0 or less (a hole cutting into an edge) fails the check.
+// to the far outer line with one shear plane, towards either edge. A hole
+// cutting into an edge or into the next hole leaves no resistance and fails
+// the check.
 void Block_Tearing_Check(const Joint_Rec &j, int side, const Splice_Bolt_Pattern_Rec &pat, int plates,
                          double N, FILE *out, int D, double &field)
 {
@@ -192,77 +194,58 @@ void Block_Tearing_Check(const Joint_Rec &j, int side, const Splice_Bolt_Pattern
     const int n1 = pat.rows, n2 = pat.per_row;
     if (n1 < 1 || n2 < 1) return;
     const double d0 = Bolt_Get_Hole_Diameter(&pat.bolt);
-    const double t = plates ? 2 * p.t : bar.t_w;
     const Matl_Rec &m = plates ? p.material : bar.matl;
     // End distance in the direction of tearing, edge distances across.
     const double e_end = plates ? pat.e1 : pat.e11;
     const double top = Plate_Top_In_Beam(g, side);
     const double across = (n2 - 1) * pat.p2;
-    const double e_a = plates ? pat.e2 : top + pat.e2;
-    const double e_b = plates ? pat.e22 : bar.h - top - pat.e2 - across;
-    const char *x = doc_multiply_sign;
+    Bolt_Block_Geom_Rec bg;
+    bg.pitch.assign(n2 - 1, pat.p2);
+    bg.e_first = plates ? pat.e2 : top + pat.e2;
+    bg.e_second = plates ? pat.e22 : bar.h - top - pat.e2 - across;
+    bg.free_edges = true;
+    bg.d_t = d0;
     // One shear plane along a bolt line from the tension plane to the end.
-    const double l_v = e_end + (n1 - 1) * pat.p1 - (n1 - 0.5) * d0;
-    const std::string v_text =
-        Util_Format_Static("%.1lf + %d%s%.1lf - %.1lf%s%.1lf", e_end, n1 - 1, x, pat.p1, n1 - 0.5, x, d0);
-    struct Pattern_Rec {
-        const char *name;
-        double l_nt;
-        std::string nt_text;
-        int planes;
-        bool holes_inside; // no hole cuts into an edge or into the next hole
-    };
-    std::vector<Pattern_Rec> patterns;
-    if (n2 >= 2) {
-        patterns.push_back({"Mittelblock", (n2 - 1) * (pat.p2 - d0),
-                            Util_Format_Static("%d%s(%.1lf - %.1lf)", n2 - 1, x, pat.p2, d0), 2,
-                            pat.p2 - d0 >= 0.0});
-        patterns.push_back({"Randstreifen", e_a + e_b - d0,
-                            Util_Format_Static("(%.1lf - %.1lf/2) + (%.1lf - %.1lf/2)", e_a, d0, e_b, d0), 2,
-                            e_a - d0 / 2 >= 0.0 && e_b - d0 / 2 >= 0.0});
-    }
-    for (int edge : {0, 1}) {
-        const double e = edge == 0 ? e_a : e_b;
-        const double l_nt = e + across - (n2 - 0.5) * d0;
-        patterns.push_back({edge == 0 ? "Block zum oberen Rand" : "Block zum unteren Rand", l_nt,
-                            Util_Format_Static("%.1lf + %.1lf - %.1lf%s%.1lf", e, across, n2 - 0.5, x, d0), 1,
-                            l_nt >= 0.0});
-    }
-    auto resistance = [&](const Pattern_Rec &q, FILE *o) {
-        // A hole that cuts into an edge or an end leaves no resistance.
-        if (!(q.holes_inside && l_v >= 0.0)) return 0.0;
-        return Bolt_Calc_Block_Tearing(1, t, q.l_nt, q.planes * l_v, m.f_y, m.f_u, j.gamma.gamma_M0,
-                                       j.gamma.gamma_M2, o, o ? D : 0);
-    };
-    size_t gov = 0;
-    double V_min = 0.0;
-    for (size_t k = 0; k < patterns.size(); k++) {
-        const double V = resistance(patterns[k], nullptr);
-        // A value that is no number governs as well.
-        if (k == 0 || !(V >= V_min)) {
-            gov = k;
-            V_min = V;
-        }
-    }
-    const Pattern_Rec &q = patterns[gov];
+    bg.l_v = e_end + (n1 - 1) * pat.p1 - (n1 - 0.5) * d0;
+    bg.t = plates ? 2 * p.t : bar.t_w;
+    bg.f_y = m.f_y;
+    bg.f_u = m.f_u;
+    bg.gamma_M0 = j.gamma.gamma_M0;
+    bg.gamma_M2 = j.gamma.gamma_M2;
+    std::vector<Bolt_Block_Rec> blocks;
+    const int gov = Bolt_Calc_Block_Patterns(bg, &blocks);
+    if (gov < 0) return;
+    const Bolt_Block_Rec &q = blocks[gov];
     if (out) {
+        static const char *const names[] = {"Mittelblock", "Randstreifen", "Block zum oberen Rand",
+                                            "Block zum unteren Rand"};
         Doc_Printf(out, "%s╬_Blockversagen am %s (%s)\n", doc_message_prefix,
-                   plates ? "Laschenende" : "Trägerende", q.name);
-        if (D >= 1) {
-            Doc_Printf(out, "%sl╬\\nt╬r = %s = %.1lf mm,  l╬\\nv╬r = ", doc_message_prefix, q.nt_text.c_str(),
-                       q.l_nt);
-            if (q.planes == 2)
-                Doc_Printf(out, "2%s(%s) = %.1lf mm", x, v_text.c_str(), 2 * l_v);
-            else
-                Doc_Printf(out, "%s = %.1lf mm", v_text.c_str(), l_v);
-            if (plates)
-                Doc_Printf(out, ",  t = 2%s%.1lf = %.1lf mm\n", x, p.t, t);
-            else
-                Doc_Printf(out, ",  t = %.1lf mm\n", t);
-        }
+                   plates ? "Laschenende" : "Trägerende", names[q.kind]);
     }
-    const double V = resistance(q, D >= 1 ? out : nullptr);
-    Print_Check(out, "F╬\\Ed╬r", "V╬\\eff,Rd╬r", N, V, field);
+    if (out && D >= 1) {
+        const char *x = doc_multiply_sign;
+        const double e = q.kind == BOLT_BLOCK_SECOND_EDGE ? bg.e_second : bg.e_first;
+        const std::string nt_text =
+            q.kind == BOLT_BLOCK_CENTRAL ? Util_Format_Static("%d%s(%.1lf - %.1lf)", n2 - 1, x, pat.p2, d0)
+            : q.kind == BOLT_BLOCK_EDGE_STRIPS
+                ? Util_Format_Static("(%.1lf - %.1lf/2) + (%.1lf - %.1lf/2)", bg.e_first, d0, bg.e_second, d0)
+                : Util_Format_Static("%.1lf + %.1lf - %.1lf%s%.1lf", e, across, n2 - 0.5, x, d0);
+        const std::string v_text =
+            Util_Format_Static("%.1lf + %d%s%.1lf - %.1lf%s%.1lf", e_end, n1 - 1, x, pat.p1, n1 - 0.5, x, d0);
+        Doc_Printf(out, "%sl╬\\nt╬r = %s = %.1lf mm,  l╬\\nv╬r = ", doc_message_prefix, nt_text.c_str(),
+                   q.l_nt);
+        if (q.planes == 2)
+            Doc_Printf(out, "2%s(%s) = %.1lf mm", x, v_text.c_str(), q.l_nv);
+        else
+            Doc_Printf(out, "%s = %.1lf mm", v_text.c_str(), q.l_nv);
+        if (plates)
+            Doc_Printf(out, ",  t = 2%s%.1lf = %.1lf mm\n", x, p.t, bg.t);
+        else
+            Doc_Printf(out, ",  t = %.1lf mm\n", bg.t);
+        if (q.lengths_ok) Bolt_Print_Block_Tearing(q.centric, q.V_eff, m.f_y, m.f_u, out, D);
+    }
+    Bolt_Print_Block_Length_Error(out, q);
+    Print_Check(out, "F╬\\Ed╬r", "V╬\\eff,Rd╬r", N, q.V_eff, field);
 }
 
 // The working values of the web bolt checks of one beam, shared by the
@@ -362,8 +345,10 @@ int Web_Bolt_Forces(Web_Bolt_Work &w, const Beam_Forces &f, double M_star)
 // once, the plates twice. The end distance of the bar lies at the row
 // nearest the joint, that of the plates at their outer end; the bar's edge
 // distances across are measured from its own edges. o receives the
-// component lines (null: silent). False when a ply could not be checked.
-bool Web_Bearing_Resistances(const Web_Bolt_Work &w, int b, FILE *o, double F_b[2])
+// component lines (null: silent); ply_F_b (may be null) the four resistances
+// of one ply: bar horizontal, bar vertical, one plate horizontal, one plate
+// vertical. False when a ply could not be checked.
+bool Web_Bearing_Resistances(const Web_Bolt_Work &w, int b, FILE *o, double F_b[2], double *ply_F_b = nullptr)
 {
     const Splice_Bolt_Pattern_Rec &pat = w.pat;
     const Xsect_Rec &bar = w.bar;
@@ -412,10 +397,20 @@ bool Web_Bearing_Resistances(const Web_Bolt_Work &w, int b, FILE *o, double F_b[
         c12.shear_planes = 2;
         c12.single_row_single_shear = 0;
         if (o && w.sketch) Component_Sketch(o, c12);
-        if (Comp12_Check(&c12, o, w.j.out_opts.extra_info, 0) != 0 || Comp12_Calc(&c12, o, 0) != 0) {
+        if (Comp12_Check(&c12, o, w.j.out_opts.extra_info, 0) != 0) {
             ok = false;
             continue;
         }
+        // The component's result line follows on the label's line: the bar,
+        // or one of the two cover plates, and the direction of the force.
+        if (o)
+            Doc_Printf(o, "%s%s, %s: ", doc_message_prefix, ply.plate ? "je Lasche" : "Träger",
+                       q % 2 == 0 ? "horizontal" : "vertikal");
+        if (Comp12_Calc(&c12, o, 0) != 0) {
+            ok = false;
+            continue;
+        }
+        if (ply_F_b) ply_F_b[q] = c12.F_b_Rd;
         const double r = ply.plate ? 2 * c12.F_b_Rd : c12.F_b_Rd;
         double &kept = F_b[q % 2];
         if (r > 0.001 && (kept <= 0.0 || r < kept)) kept = r;
@@ -458,13 +453,18 @@ void Print_Web_Bearing(const Web_Bolt_Work &w, int governing_bearing)
     FILE *out = w.out;
     for (int b = 0; b < w.n; b++) {
         if (w.D <= 1 && b != governing_bearing) continue;
-        if (w.D >= 2) Doc_Printf(out, "%sSchraube %d:\n", doc_message_prefix, b + 1);
-        double F_b[2];
-        const bool ok = Web_Bearing_Resistances(w, b, w.D >= 1 ? out : nullptr, F_b);
-        Doc_Printf(out,
-                   "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,h,Rd╬r = %.2lf kN,  min "
-                   "F╬\\b,v,Rd╬r = %.2lf kN\n",
-                   doc_message_prefix, F_b[0] * 0.001, F_b[1] * 0.001);
+        Doc_Printf(out, w.D >= 2 ? "%sSchraube %d:\n" : "%smaßgebende Schraube %d:\n", doc_message_prefix,
+                   b + 1);
+        double F_b[2], ply[4] = {0.0, 0.0, 0.0, 0.0};
+        const bool ok = Web_Bearing_Resistances(w, b, w.D >= 1 ? out : nullptr, F_b, ply);
+        // Each direction: the bar once against both cover plates together.
+        const char *x = doc_multiply_sign;
+        Doc_Printf(
+            out,
+            "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,h,Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN,  "
+            "min F╬\\b,v,Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN\n",
+            doc_message_prefix, ply[0] * 0.001, x, ply[2] * 0.001, F_b[0] * 0.001, ply[1] * 0.001, x,
+            ply[3] * 0.001, F_b[1] * 0.001);
         if (!ok) {
             Doc_Print_Calc_Error(out, "");
             break;
@@ -495,8 +495,11 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, Splice_Part_Result_Re
                    "▓(T╬\\y,i╬r²+T╬\\z,i╬r²)╬/1/2╬r/2 = %.2lf kN\n",
                    doc_message_prefix, doc_message_prefix, V_Ed * 0.001);
     FILE *o = D >= 1 ? out : nullptr;
+    // Each resistance line follows on the line naming its part.
+    if (o) Doc_Printf(o, "%sTräger: ", doc_message_prefix);
     const double V_bar = Plate_Calc_Shear_Resistance(bar.matl.f_y, bar.matl.f_u, bar.t_w, plate.b, plate.b,
                                                      gM0, 0.0, o, D, "V╬\\pl,Rd╬r");
+    if (o) Doc_Printf(o, "%sje Lasche: ", doc_message_prefix);
     const double V_plate = Plate_Calc_Shear_Resistance(plate.material.f_y, plate.material.f_u, plate.t,
                                                        plate.b, plate.b, gM0, 0.0, o, D, "V╬\\pl,Rd╬r");
     const double V_Rd = std::min(V_bar, 2 * V_plate);
@@ -985,7 +988,7 @@ void Check_Beam_Flange(Flange_Work &w)
     f.rule = w.plates && w.tension && std::fabs(M_w) > 0.001 && std::fabs(M_w / N_f) > 0.1 * w.po.b;
     if (f.rule) {
         f.A_net = f.A_f - 2 * w.pat.per_row * w.d0 * t_f;
-        f.N_u = 0.9 * f.A_net * x.matl.f_u / gM2;
+        f.N_u = Plate_Calc_Net_Section_Resistance(f.A_net, x.matl.f_u, gM2);
         f.N_pl = f.A_f * x.matl.f_y / gM0;
         f.holes = f.N_u < f.N_pl - 0.001;
     }
@@ -1443,8 +1446,15 @@ int Splice_Verify(Joint_Rec *joint, int case_index, Joint_Result_Rec *result, FI
                Splice_Compare_Bolt_Pattern(&grp[0].bolts_left, &grp[0].bolts_right) &&
                Splice_Compare_Bolt_Pattern(&grp[1].bolts_left, &grp[1].bolts_right) &&
                Splice_Compare_Bolt_Pattern(&grp[2].bolts_left, &grp[2].bolts_right)) {
-        if (stream && D >= 1) Doc_Printf(stream, "%sEs wird nur eine Trägerseite betrachtet.\n", P);
         single = true;
+        // With M·V = 0 neither side is left out below, so both are shown.
+        const bool both = !(result->sides[0].m_d * result->sides[0].v_d > 0) &&
+                          !(result->sides[1].m_d * result->sides[1].v_d < 0);
+        if (stream && D >= 1)
+            Doc_Printf(stream,
+                       both ? "%sBeide Trägerseiten sind gleich ausgebildet; beide werden gezeigt.\n"
+                            : "%sEs wird nur eine Trägerseite betrachtet.\n",
+                       P);
     }
     int failed_any = 0;
     int skipped = -1;

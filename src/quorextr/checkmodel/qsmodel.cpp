@@ -13,6 +13,7 @@
 #include "quorextr/profiles/proflib.h"
 #include "quorextr/thinwalled/dwqb.h"
 #include "quorextr/thinwalled/dwqbcheck.h"
+#include "quorextr/thinwalled/dwqbuser.h"
 #include "quorextr/thinwalled/dwqbvals.h"
 
 Qsect_Check_State_Rec qsect_check_state = [] {
@@ -759,6 +760,9 @@ int Qsect_Build_Section_Model(const double *placement, const Sclass_Section_Rec 
                               const Sclass_Check_Work_Rec *work, int force_kind, FILE *imported,
                               FILE *messages)
 {
+    // The cached model stands until the engine computes section values anew;
+    // only a filled cache needs to hear of that, so the reset is registered here.
+    DWQB_Set_Model_Changed_Hook(Qsect_Invalidate_Model_Cache);
     Qsect_Model_Key_Rec key{};
     key.library_ready = prof_library_ready;
     key.type = section ? section->type : 0;

@@ -253,7 +253,7 @@ const char *Qimport_Section_Name(const Qimport_Section_Rec *rec) { return rec ? 
 void Qimport_Enable(void)
 {
     qimport_enabled = 1;
-    prof_library_ready = 1;
+    DWQB_Set_Library_Ready();
 }
 
 int Qimport_Test_Program(void)

@@ -84,7 +84,7 @@ int Read_Record_At(FILE *file, long index, Prof_Db_Rec *rec)
 void Prof_Enable_Database(void)
 {
     prof_manager_enabled = 1;
-    prof_library_ready = 1;
+    DWQB_Set_Library_Ready();
 }
 
 int Prof_Test_Manager_Present(void)

@@ -7,19 +7,18 @@
 
 #include "output/datafld.h"
 #include "quorextr/exchange/qimport.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 
 int prof_library_opened = 0;
 int prof_database_used = 0;
-int prof_library_ready = 0;
-int prof_library_engine_switch = 0;
 
 int Prof_Open_Library(Prof_Ref_Rec *ref)
 {
     if (!prof_library_opened) {
         Prof_Enable_Database();
         if (Prof_Database_Enabled() == 1) prof_database_used = 1;
-        prof_library_ready = 1;
-        prof_library_engine_switch = 1;
+        DWQB_Set_Library_Ready();
+        DWQB_Set_Exact_Strip_Switch();
         Qimport_Enable();
         prof_library_opened = 1;
     }

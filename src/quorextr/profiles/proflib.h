@@ -4,12 +4,13 @@
 #pragma once
 
 #include "quorextr/profiles/profdb.h"
+#include "quorextr/thinwalled/dwqbvals.h"
 
 // Library switches, 0 at start.
-extern int prof_library_opened;        // 1 once the library was opened in this run
-extern int prof_database_used;         // 1 when the profile manager's database is in use
-extern int prof_library_ready;         // 1 once opened; tested by the thin-walled engine
-extern int prof_library_engine_switch; // 1 once opened; read by the section-value driver
+extern int prof_library_opened; // 1 once the library was opened in this run
+extern int prof_database_used;  // 1 when the profile manager's database is in use
+// Opening the library also sets the thin-walled engine's switches
+// prof_library_ready and prof_library_engine_switch (dwqbvals.h).
 
 // The profile reference: the name blank-padded to 39 characters, and the
 // library's record once a lookup succeeded. The record is the library's one

@@ -10,7 +10,20 @@ const DWQB_User_Ops_Rec *user_ops;
 void *user_context;
 double user_key;
 int user_failed;
+DWQB_Model_Changed_Fct model_changed_hook;
 } // namespace
+
+DWQB_Model_Changed_Fct DWQB_Set_Model_Changed_Hook(DWQB_Model_Changed_Fct hook)
+{
+    const DWQB_Model_Changed_Fct old = model_changed_hook;
+    model_changed_hook = hook;
+    return old;
+}
+
+void DWQB_Notify_Model_Changed(void)
+{
+    if (model_changed_hook) model_changed_hook();
+}
 
 const DWQB_User_Ops_Rec *DWQB_Set_User_Ops(const DWQB_User_Ops_Rec *table)
 {

@@ -18,6 +18,13 @@ void *DWQB_Current_User_Context(void);
 // The compute callback's answer (non-zero done); 0 without one.
 [[nodiscard]] int DWQB_Call_User_Compute(void *context, void *p1, void *p2, void *p3, void *p4, void *p5);
 
+// A host that keeps something built from the model (the section builder's
+// cached model) registers a call here; every new computation of the section
+// values makes it. Null unregisters; the call registered before is returned.
+typedef void (*DWQB_Model_Changed_Fct)(void);
+DWQB_Model_Changed_Fct DWQB_Set_Model_Changed_Hook(DWQB_Model_Changed_Fct hook);
+void DWQB_Notify_Model_Changed(void);
+
 // Releases the user context through the release callback and clears the
 // context and its failed flag (the stored key stays).
 void DWQB_Release_User_Context(void);

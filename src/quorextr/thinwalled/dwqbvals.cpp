@@ -16,9 +16,12 @@
 DWQB_Section_Values_Rec dwqb_section_values;
 DWQB_Engine_State_Rec dwqb_engine;
 
-__attribute__((weak)) int prof_library_ready = 0;
-__attribute__((weak)) int prof_library_engine_switch = 0;
-__attribute__((weak)) void Qsect_Invalidate_Model_Cache(void) {}
+int prof_library_ready = 0;
+int prof_library_engine_switch = 0;
+
+void DWQB_Set_Library_Ready(void) { prof_library_ready = 1; }
+
+void DWQB_Set_Exact_Strip_Switch(void) { prof_library_engine_switch = 1; }
 
 static constexpr double PI = 3.14159265358979323846;
 
@@ -1250,6 +1253,6 @@ int DWQB_Compute_Section_Values(void)
     // solid models built from an earlier computation no longer fit
     DWQB_Free_Solid_Models();
     const int r = _Init_Result_Buffer();
-    Qsect_Invalidate_Model_Cache();
+    DWQB_Notify_Model_Changed();
     return r;
 }

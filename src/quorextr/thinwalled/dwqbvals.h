@@ -67,13 +67,14 @@ struct DWQB_Engine_State_Rec {
 };
 extern DWQB_Engine_State_Rec dwqb_engine;
 
-// Owned by the profile library: set when it has been opened, and its choice of
-// the exact-strip integrals. Weak defaults (0) stand in until it is linked.
+// The engine's two switches, 0 at start. The profile library sets them when it
+// is opened (and the cross-section import sets the first), through the setters:
+// prof_library_ready allows the topology way, prof_library_engine_switch turns
+// on the exact-strip integrals. Read here and by the section checks above.
 extern int prof_library_ready;
 extern int prof_library_engine_switch;
-
-// The section builder's cache invalidation (weak default: no builder linked).
-void Qsect_Invalidate_Model_Cache(void);
+void DWQB_Set_Library_Ready(void);
+void DWQB_Set_Exact_Strip_Switch(void);
 
 void DWQB_Clear_Section_Values(void);
 // 1 when the topology way is allowed: the library is ready or option 0x1000.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -557,10 +558,187 @@ int Util_Read_Token(FILE *stream, char *field, size_t size)
 
 int Util_Read_Text_Field(FILE *stream, char *field, size_t size)
 {
-    if (!stream || !field || size < 2) return 1;
-    const int result = Util_Read_Token(stream, field, size);
+    Util_Fields_Rec r = Util_Fields_Open(stream, 0);
+    return Util_Fields_Text(&r, field, size);
+}
+
+// ---------------------------------------------------------------------------
+// Field-by-field reading
+
+namespace {
+
+// White space inside a line; '\r' counts as a blank, so that "\r\n" ends a
+// line as "\n" does.
+bool Is_Blank(int c) { return c != '\n' && Is_Space(c); }
+
+// A field as the reason quotes it: at most 20 characters.
+std::string Quoted_Field(const char *text)
+{
+    std::string shown(text, strnlen(text, 20));
+    if (std::strlen(text) > 20) shown += "...";
+    return "\"" + shown + "\"";
+}
+
+// The reason of a failure; in stream mode, where lines carry no meaning,
+// without the place.
+int Fail_At(Util_Fields_Rec *r, int field, const std::string &what)
+{
+    if (!r->lines) {
+        r->reason = what;
+        return 1;
+    }
+    r->reason = "Zeile " + std::to_string(r->line);
+    if (field > 0) r->reason += ", Wert " + std::to_string(field);
+    r->reason += ": " + what;
+    return 1;
+}
+
+// Line mode: the next field of the line into buffer (size bytes). 0 read; 1
+// the line or the file ended first (reason set); 2 the field does not fit
+// (read, and cut to the buffer).
+int Next_Field(Util_Fields_Rec *r, char *buffer, size_t size)
+{
+    int c;
+    do c = getc_unlocked(r->stream);
+    while (Is_Blank(c));
+    if (c == EOF || c == '\n') {
+        if (c != EOF) std::ungetc(c, r->stream);
+        if (c == EOF && r->field == 0) return Fail_At(r, 0, "Ende der Datei");
+        return Fail_At(r, 0, "Wert " + std::to_string(r->field + 1) + " fehlt");
+    }
+    r->field++;
+    size_t n = 0;
+    bool fits = true;
+    for (; c != EOF && !Is_Space(c); c = getc_unlocked(r->stream)) {
+        if (n + 1 < size)
+            buffer[n++] = static_cast<char>(c);
+        else
+            fits = false;
+    }
+    if (c != EOF) std::ungetc(c, r->stream);
+    buffer[n] = '\0';
+    return fits ? 0 : 2;
+}
+
+} // namespace
+
+Util_Fields_Rec Util_Fields_Open(FILE *stream, int lines)
+{
+    Util_Fields_Rec r;
+    r.stream = stream;
+    r.lines = lines ? 1 : 0;
+    return r;
+}
+
+int Util_Fields_Int(Util_Fields_Rec *r, int *value)
+{
+    if (!r || !r->stream || !value) return 1;
+    if (!r->lines) return Util_Read_Int(r->stream, value) == 0 ? 0 : 1;
+    char text[32];
+    if (const int read = Next_Field(r, text, sizeof text); read != 0)
+        return read == 2 ? Fail_At(r, r->field, "keine ganze Zahl (" + Quoted_Field(text) + ")") : 1;
+    // Only a sign and digits: "0.000000" is no integer, its leading "0" not taken.
+    const char *p = text + ((text[0] == '-' || text[0] == '+') ? 1 : 0);
+    bool digits = *p != '\0';
+    for (const char *q = p; *q; q++) digits = digits && Is_Digit(*q);
+    if (!digits) return Fail_At(r, r->field, "keine ganze Zahl (" + Quoted_Field(text) + ")");
+    errno = 0;
+    char *end = nullptr;
+    const long long v = std::strtoll(text, &end, 10);
+    if (errno != 0 || v < INT_MIN || v > INT_MAX)
+        return Fail_At(r, r->field, "ganze Zahl " + Quoted_Field(text) + " zu groß");
+    *value = static_cast<int>(v);
+    return 0;
+}
+
+int Util_Fields_Double(Util_Fields_Rec *r, double *value)
+{
+    if (!r || !r->stream || !value) return 1;
+    if (!r->lines) return Util_Read_Finite(r->stream, value) == 0 ? 0 : 1;
+    char text[502];
+    if (const int read = Next_Field(r, text, sizeof text); read != 0)
+        return read == 2 ? Fail_At(r, r->field, "keine Zahl (" + Quoted_Field(text) + ")") : 1;
+    const char *end = nullptr;
+    double v = 0.0;
+    if (Util_Parse_Finite(text, &end, &v) != 0 || *end != '\0')
+        return Fail_At(r, r->field, "keine endliche Zahl (" + Quoted_Field(text) + ")");
+    *value = v;
+    return 0;
+}
+
+int Util_Fields_Token(Util_Fields_Rec *r, char *field, size_t size)
+{
+    if (!r || !r->stream || !field || size < 2) return 1;
+    if (!r->lines) return Util_Read_Token(r->stream, field, size);
+    if (const int read = Next_Field(r, field, size); read != 0)
+        return read == 2 ? Fail_At(r, r->field, "Text länger als " + std::to_string(size - 1) + " Zeichen")
+                         : 1;
+    return 0;
+}
+
+int Util_Fields_Text(Util_Fields_Rec *r, char *field, size_t size)
+{
+    const int result = Util_Fields_Token(r, field, size);
     if (result != 0) return result;
     Util_Convert_Tilde_To_Blank(field);
     Util_Trim_Blanks(field);
     return 0;
+}
+
+int Util_Fields_Bytes(Util_Fields_Rec *r, char *buffer, size_t length)
+{
+    if (!r || !r->stream || !buffer) return 1;
+    const int blank = std::fgetc(r->stream);
+    const size_t got = blank == EOF ? 0 : std::fread(buffer, 1, length, r->stream);
+    buffer[got] = '\0';
+    if (!r->lines) return got == length ? 0 : 1;
+    r->field++;
+    if (blank != ' ' || got != length)
+        return Fail_At(r, r->field, "Text kürzer als seine Länge " + std::to_string(length));
+    // The text may span lines: the next field stands on its last one.
+    r->line += static_cast<int>(std::count(buffer, buffer + got, '\n'));
+    return 0;
+}
+
+int Util_Fields_End_Line(Util_Fields_Rec *r)
+{
+    if (!r || !r->stream) return 1;
+    if (!r->lines) return 0;
+    int c;
+    do c = getc_unlocked(r->stream);
+    while (Is_Blank(c));
+    if (c != EOF && c != '\n') {
+        std::ungetc(c, r->stream);
+        return Fail_At(r, 0, "mehr als " + std::to_string(r->field) + " Werte");
+    }
+    r->line++;
+    r->field = 0;
+    return 0;
+}
+
+int Util_Fields_Version(Util_Fields_Rec *r, int *version, int program_version, int kind)
+{
+    if (!r || !version) return 1;
+    if (Util_Fields_Int(r, version) != 0) return 1;
+    if (r->lines && *version < 0)
+        return Fail_At(r, r->field, "unbekannte Version " + std::to_string(*version));
+    if (!Util_Check_File_Version(*version, program_version, kind))
+        return Fail_At(r, r->field,
+                       "Version " + std::to_string(*version) + " neuer als " +
+                           std::to_string(program_version));
+    return Util_Fields_End_Line(r);
+}
+
+int Util_Fields_Fail(Util_Fields_Rec *r, const std::string &what)
+{
+    if (!r) return 1;
+    return Fail_At(r, r->field, what);
+}
+
+int Util_Fields_Index(Util_Fields_Rec *r, int field, const char *name, int index, int count)
+{
+    if (!r || !r->lines || (index >= 0 && index < count)) return 0;
+    return Fail_At(r, field,
+                   std::string(name ? name : "Index") + " " + std::to_string(index) +
+                       " nicht zwischen 0 und " + std::to_string(count - 1));
 }

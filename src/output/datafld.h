@@ -14,7 +14,9 @@
 // does for files read in text mode on the desktop's system.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <string>
 
 // Kinds of Util_Check_File_Version.
 enum {
@@ -107,3 +109,75 @@ int Util_Skip_Line(FILE *stream);
 // As clearerr and then fseek(stream, offset, SEEK_SET): the end-of-file mark
 // of a stream read to its end is cleared. 0 done.
 [[nodiscard]] int Util_Seek_Read_Stream(FILE *stream, long offset);
+
+// Reading a data file field by field, in one of two modes.
+//
+// Stream mode (lines 0): each field is read as the number and token readers
+// above read it, and line ends mean nothing. This is what the modules' data
+// files have always accepted.
+//
+// Line mode (lines 1), for a file whose every line the reader knows (the
+// position's input file): each line holds exactly the fields read from it. A
+// line that ends before its last field, a field after its last one, an
+// integer field that holds anything but an integer ("0.5", "12abc"), a decimal
+// field that is no finite number, or a text field too long for its buffer is
+// a damaged file. The reader then fails with `reason` naming the line and the
+// field ("Zeile 9, Wert 2: keine ganze Zahl (\"0.500000\")").
+//
+// The readers give 0 when the field was read and 1 when not (the field keeps
+// what it held). In line mode every failure sets `reason`; Util_Fields_Fail
+// sets it for a value the caller refuses.
+struct Util_Fields_Rec {
+    FILE *stream = nullptr;
+    int lines = 0;
+    int line = 1;  // the line being read, from 1 (line mode)
+    int field = 0; // fields read from it
+    std::string reason;
+};
+
+[[nodiscard]] Util_Fields_Rec Util_Fields_Open(FILE *stream, int lines);
+[[nodiscard]] int Util_Fields_Int(Util_Fields_Rec *r, int *value);
+[[nodiscard]] int Util_Fields_Double(Util_Fields_Rec *r, double *value);
+// One blank-free token into a field of `size` bytes, without any conversion.
+// Stream mode as Util_Read_Token; line mode refuses a token that does not fit.
+[[nodiscard]] int Util_Fields_Token(Util_Fields_Rec *r, char *field, size_t size);
+// A text field as the header above writes it: Util_Fields_Token, then '~' to
+// blanks and both ends trimmed.
+[[nodiscard]] int Util_Fields_Text(Util_Fields_Rec *r, char *field, size_t size);
+// Exactly `length` bytes after the one blank that separates them from the
+// previous field (a text written raw, which may hold line ends); the buffer
+// holds length + 1 bytes and is terminated.
+[[nodiscard]] int Util_Fields_Bytes(Util_Fields_Rec *r, char *buffer, size_t length);
+// Line mode: the line ends here (blanks before its end are allowed), or the
+// file does; the next field is the first of the next line. Stream mode: 0.
+[[nodiscard]] int Util_Fields_End_Line(Util_Fields_Rec *r);
+// The version of a block on a line of its own, checked against the program's
+// version with Util_Check_File_Version and `kind`. Line mode also refuses a
+// negative version, which no writer writes.
+[[nodiscard]] int Util_Fields_Version(Util_Fields_Rec *r, int *version, int program_version, int kind);
+// Sets reason to what was refused, at the field read last; returns 1.
+int Util_Fields_Fail(Util_Fields_Rec *r, const std::string &what);
+// Line mode: a table index that lies outside 0 .. count - 1 is refused,
+// naming it and its field on the line being read ("Zeile 9, Wert 2:
+// Festigkeitsklasse 99 nicht zwischen 0 und 9"); 0 when it lies inside, and
+// always in stream mode. Called before the line is ended.
+[[nodiscard]] int Util_Fields_Index(Util_Fields_Rec *r, int field, const char *name, int index, int count);
+
+inline int Util_Fields_Field(Util_Fields_Rec *r, int *value) { return Util_Fields_Int(r, value); }
+inline int Util_Fields_Field(Util_Fields_Rec *r, double *value) { return Util_Fields_Double(r, value); }
+
+// Reads the fields in order and stops at the first that fails: 0 all read.
+template <typename... T>
+[[nodiscard]] int Util_Fields_Read(Util_Fields_Rec *r, T *...fields)
+{
+    bool ok = true;
+    ((ok = ok && Util_Fields_Field(r, fields) == 0), ...);
+    return ok ? 0 : 1;
+}
+
+// The fields, then the end of their line: 0 all read.
+template <typename... T>
+[[nodiscard]] int Util_Fields_Line(Util_Fields_Rec *r, T *...fields)
+{
+    return Util_Fields_Read(r, fields...) != 0 || Util_Fields_End_Line(r) != 0 ? 1 : 0;
+}

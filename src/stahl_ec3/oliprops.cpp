@@ -109,40 +109,52 @@ int Axial_Write_Output_Options(FILE *file, const Output_Options_Rec *o)
 
 int Axial_Read_Output_Options(FILE *file, Output_Options_Rec *o)
 {
-    if (!file || !o) return 1;
+    if (!file) return 1;
+    Util_Fields_Rec r = Util_Fields_Open(file, 0);
+    return Axial_Read_Output_Options_Fields(&r, o);
+}
+
+int Axial_Read_Output_Options_Fields(Util_Fields_Rec *r, Output_Options_Rec *o)
+{
+    if (!r || !r->stream || !o) return 1;
+    FILE *file = r->stream;
     int version = 0;
-    if (Util_Read_Int(file, &version) != 0) return 1;
-    if (!Util_Check_File_Version(version, OUTPUT_OPTIONS_VERSION, FILE_VERSION_INPUT)) return 1;
-    if (Util_Read_Fields(file, &o->graphics, &o->extra_info, &o->material_factors, &o->input_echo,
-                         &o->results, &o->scale, &o->annex_params, &o->rules, &o->design_forces) != 9)
+    if (Util_Fields_Version(r, &version, OUTPUT_OPTIONS_VERSION, FILE_VERSION_INPUT) != 0) return 1;
+    if (Util_Fields_Read(r, &o->graphics, &o->extra_info, &o->material_factors, &o->input_echo, &o->results,
+                         &o->scale, &o->annex_params, &o->rules, &o->design_forces) != 0)
         return 1;
-    if (version > 0 && Util_Read_Int(file, &o->intermediate) != 0) return 1;
-    if (version > 1 && Util_Read_Int(file, &o->explanatory) != 0) return 1;
-    if (version > 2 && Util_Read_Int(file, &o->detail_case) != 0) return 1;
-    if (version > 3 && Util_Read_Int(file, &o->no_numbering) != 0) return 1;
-    if (version > 5 && Util_Read_Int(file, &o->switch_13) != 0) return 1;
-    if (version > 6 && Util_Read_Fields(file, &o->tolerance) != 1) return 1;
+    if (version > 0 && Util_Fields_Int(r, &o->intermediate) != 0) return 1;
+    if (version > 1 && Util_Fields_Int(r, &o->explanatory) != 0) return 1;
+    if (version > 2 && Util_Fields_Int(r, &o->detail_case) != 0) return 1;
+    if (version > 3 && Util_Fields_Int(r, &o->no_numbering) != 0) return 1;
+    if (version > 5 && Util_Fields_Int(r, &o->switch_13) != 0) return 1;
+    if (version > 6 && Util_Fields_Double(r, &o->tolerance) != 0) return 1;
+    if (Util_Fields_End_Line(r) != 0) return 1;
     if (version <= 4) return 0;
 
     int length = 0;
-    if (Util_Read_Int(file, &length) != 0) return 1;
-    if (length < 1) return 0;
+    if (Util_Fields_Int(r, &length) != 0) return 1;
+    if (length < 1) {
+        // The writer writes a length of 0 for no remarks, never a negative one.
+        if (r->lines && length < 0)
+            return Util_Fields_Fail(r, "Länge der Vorbemerkung " + std::to_string(length));
+        return Util_Fields_End_Line(r);
+    }
     // The length comes from the file: it must fit in what the file still holds
     // (one separating blank and the text), so that a damaged number cannot
     // ask for an allocation of any size.
     long left = Bytes_Left(file);
     long limit = left >= 0 ? left - 1 : MAX_REMARKS_UNSIZED;
-    if (static_cast<long>(length) > limit) return 1;
+    if (static_cast<long>(length) > limit)
+        return Util_Fields_Fail(r,
+                                "Länge der Vorbemerkung " + std::to_string(length) + " größer als die Datei");
     char *text =
         static_cast<char *>(Util_Malloc(__FILE__, __LINE__, "remarks", static_cast<size_t>(length) + 1));
     if (!text) Dlg_Out_Of_Memory();
-    int c = std::fgetc(file); // the blank between the length and the text
-    size_t got = c == EOF ? 0 : std::fread(text, 1, static_cast<size_t>(length), file);
-    if (got != static_cast<size_t>(length)) {
+    if (Util_Fields_Bytes(r, text, static_cast<size_t>(length)) != 0 || Util_Fields_End_Line(r) != 0) {
         Util_Free(__FILE__, __LINE__, "remarks", text);
         return 1;
     }
-    text[length] = '\0';
     Util_Convert_Tilde_To_Blank(text);
     Axial_Free_Output_Options(o);
     o->remarks = text;

@@ -13,6 +13,8 @@
 
 #include <cstdio>
 
+struct Util_Fields_Rec;
+
 // Values of the results switch (field `results`).
 enum {
     OUTPUT_RESULTS_MINIMAL = 0,   // "minimal"
@@ -74,3 +76,6 @@ void Axial_Free_Output_Options(Output_Options_Rec *options);
 // (refused with the input-file wording), or a remarks length larger than the
 // bytes left in the file.
 [[nodiscard]] int Axial_Read_Output_Options(FILE *file, Output_Options_Rec *options);
+// The same block through a field reader (output/datafld.h): in line mode the
+// version, the switches and the remarks (length and text) each on their line.
+[[nodiscard]] int Axial_Read_Output_Options_Fields(Util_Fields_Rec *r, Output_Options_Rec *options);

@@ -849,3 +849,134 @@ TEST(DataFileNumbers, FieldsAreCountedAsFscanfCountsThem)
     EXPECT_EQ(d, 0.0);
     EXPECT_EQ(e, 0.0);
 }
+
+namespace {
+
+// Reads `text` after a plan of fields: 'i' an int, 'd' a double, 't' a token
+// of at most 7 characters, '/' the end of a line. The values read, blank-
+// separated, then "|" and the reason of the first failure.
+std::string Read_Plan(const std::string &text, const char *plan, int lines)
+{
+    Input in(text);
+    Util_Fields_Rec r = Util_Fields_Open(in.f, lines);
+    std::string values;
+    for (const char *p = plan; *p; p++) {
+        int i = 0;
+        double d = 0.0;
+        char t[8] = "";
+        int result = 0;
+        switch (*p) {
+        case 'i':
+            result = Util_Fields_Int(&r, &i);
+            if (result == 0) values += " " + std::to_string(i);
+            break;
+        case 'd':
+            result = Util_Fields_Double(&r, &d);
+            if (result == 0) values += " " + std::to_string(d);
+            break;
+        case 't':
+            result = Util_Fields_Token(&r, t, sizeof t);
+            if (result == 0) values += std::string(" ") + t;
+            break;
+        default:
+            result = Util_Fields_End_Line(&r);
+            break;
+        }
+        if (result != 0) return values + "|" + r.reason;
+    }
+    return values + "|";
+}
+
+} // namespace
+
+TEST(DataFileFields, LineModeHoldsEveryLineToItsFields)
+{
+    struct Case {
+        const char *text, *plan, *expected;
+    } cases[] = {
+        {" 3 2.500000\n 7\n", "id/i/", " 3 2.500000 7|"},
+        {" +5 -3\r\n x\r\n", "ii/t/", " 5 -3 x|"}, // carriage returns end lines as well
+        {" 1 2", "ii/", " 1 2|"},                  // the last line may end with the file
+        // A missing number ends the line early instead of taking the next line's.
+        {" 3\n 2.5\n", "id/", " 3|Zeile 1: Wert 2 fehlt"},
+        {"\n 1\n", "i/", "|Zeile 1: Wert 1 fehlt"},
+        {" 1\n", "i/i/", " 1|Zeile 2: Ende der Datei"},
+        // A doubled number is a value too many.
+        {" 3 2.5 2.5\n", "id/", " 3 2.500000|Zeile 1: mehr als 2 Werte"},
+        // An integer field takes no decimal and no leading digits of one.
+        {" 1\n 0.000000 1\n", "i/ii/", " 1|Zeile 2, Wert 1: keine ganze Zahl (\"0.000000\")"},
+        {" 12abc\n", "i/", "|Zeile 1, Wert 1: keine ganze Zahl (\"12abc\")"},
+        {" 2147483648\n", "i/", "|Zeile 1, Wert 1: ganze Zahl \"2147483648\" zu groß"},
+        {" 7777777777777777777777777777777777777777\n", "i/",
+         "|Zeile 1, Wert 1: keine ganze Zahl (\"77777777777777777777...\")"},
+        {" 1 1e400\n", "id/", " 1|Zeile 1, Wert 2: keine endliche Zahl (\"1e400\")"},
+        {" nan\n", "d/", "|Zeile 1, Wert 1: keine endliche Zahl (\"nan\")"},
+        {" 1.5;\n", "d/", "|Zeile 1, Wert 1: keine endliche Zahl (\"1.5;\")"},
+        {" abcdefgh\n", "t/", "|Zeile 1, Wert 1: Text länger als 7 Zeichen"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(Read_Plan(c.text, c.plan, 1), c.expected) << c.text;
+}
+
+TEST(DataFileFields, StreamModeReadsAsTheModulesFilesWereAlwaysRead)
+{
+    // Line ends carry no meaning, and an integer takes the leading digits.
+    EXPECT_EQ(Read_Plan(" 3\n 2.5 9\n", "i/d/i", 0), " 3 2.500000 9|");
+    EXPECT_EQ(Read_Plan(" 0.500000", "id", 0), " 0 0.500000|");
+    EXPECT_EQ(Read_Plan(" 1", "ii", 0), " 1|");
+}
+
+TEST(DataFileFields, VersionsIndexesAndRawTexts)
+{
+    struct Case {
+        const char *text;
+        int lines, result;
+        const char *reason;
+    } versions[] = {
+        {" 2\n", 1, 0, ""},
+        {" 0\n", 1, 0, ""},
+        {" -1\n", 1, 1, "Zeile 1, Wert 1: unbekannte Version -1"},
+        {" -1\n", 0, 0, ""}, // what the modules' files have always accepted
+        {" 3\n", 1, 1, "Zeile 1, Wert 1: Version 3 neuer als 2"},
+        {" 3\n", 0, 1, "Version 3 neuer als 2"},
+        {" 2 2\n", 1, 1, "Zeile 1: mehr als 1 Werte"},
+    };
+    Refresh_Guard quiet(1);
+    for (const Case &c : versions) {
+        Input in(c.text);
+        Util_Fields_Rec r = Util_Fields_Open(in.f, c.lines);
+        int version = 0;
+        EXPECT_EQ(Util_Fields_Version(&r, &version, 2, FILE_VERSION_INPUT), c.result) << c.text << c.lines;
+        EXPECT_EQ(r.reason, c.reason) << c.text << c.lines;
+    }
+
+    // A table index names itself and its field; the stream mode checks none.
+    Input in(" 9 10\n");
+    Util_Fields_Rec r = Util_Fields_Open(in.f, 1);
+    int a = 0, b = 0;
+    ASSERT_EQ(Util_Fields_Read(&r, &a, &b), 0);
+    EXPECT_EQ(Util_Fields_Index(&r, 1, "Klasse", a, 10), 0);
+    EXPECT_EQ(Util_Fields_Index(&r, 2, "Klasse", b, 10), 1);
+    EXPECT_EQ(r.reason, "Zeile 1, Wert 2: Klasse 10 nicht zwischen 0 und 9");
+    r.lines = 0;
+    EXPECT_EQ(Util_Fields_Index(&r, 2, "Klasse", -1, 10), 0);
+
+    // A raw text of its length after one blank, across lines; the line count
+    // goes on after it.
+    Input raw(" 5 a\nbcd\n 7 x\n");
+    Util_Fields_Rec t = Util_Fields_Open(raw.f, 1);
+    int length = 0, seven = 0;
+    char text[6];
+    ASSERT_EQ(Util_Fields_Int(&t, &length), 0);
+    ASSERT_EQ(Util_Fields_Bytes(&t, text, 5), 0);
+    EXPECT_STREQ(text, "a\nbcd");
+    ASSERT_EQ(Util_Fields_End_Line(&t), 0);
+    ASSERT_EQ(Util_Fields_Int(&t, &seven), 0);
+    EXPECT_EQ(Util_Fields_End_Line(&t), 1);
+    EXPECT_EQ(t.reason, "Zeile 3: mehr als 1 Werte");
+    Input short_text(" 9 abc\n");
+    Util_Fields_Rec s = Util_Fields_Open(short_text.f, 1);
+    char nine[10];
+    ASSERT_EQ(Util_Fields_Int(&s, &length), 0);
+    EXPECT_EQ(Util_Fields_Bytes(&s, nine, 9), 1);
+    EXPECT_EQ(s.reason, "Zeile 1, Wert 2: Text kürzer als seine Länge 9");
+}

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Refreshes reviewed positions with one hostile input each (a number no connection can have)
 # and checks how the refresh ends: exit code 1 with the input error in the report, or exit
-# code 2 (the file is damaged) with the reason on standard error. No report of a refused
-# input may say "Nachweis erbracht".
+# code 2 (the file is damaged) with the reason on standard error and the old report kept.
+# No report of a refused input may say "Nachweis erbracht". An edit "line:field=" deletes
+# the field; a value may hold "\t" (a second field) or "\n" (a further line).
 #   hostile.sh PROGRAM
 set -uo pipefail
 prog=$1
@@ -53,6 +54,24 @@ cases=(
     "ZT01_01|27:1=0|2|Anzahl der Lastkombinationen 0 nicht zwischen 1 und 10000"
     "ZT31_01|27:1=-1|2|Anzahl der Lastkombinationen -1"
     "ZT21_01|26:1=7|2|Anschlusstyp 7"
+    # Table indexes outside their tables (line 6 the steel, 9 the bolt: 1 type, 2 strength
+    # class, 4 hole kind, 8 size): a damaged file, the field named.
+    "ZT01_01|6:1=99|2|Werkstoff unlesbar (Zeile 6, Wert 1: Stahlsorte 99 nicht zwischen 0 und 26)"
+    "ZT21_01|6:1=-1|2|Stahlsorte -1 nicht zwischen 0 und 26"
+    "ZT11_01|22:1=-1|2|Blech 2 unlesbar (Zeile 22, Wert 1: Stahlsorte -1"
+    "ZT01_01|9:2=99|2|Schraube unlesbar (Zeile 9, Wert 2: Festigkeitsklasse 99 nicht zwischen 0 und 9)"
+    "ZT11_01|9:8=-1|2|Zeile 9, Wert 8: Schraubengröße -1 nicht zwischen 0 und 11"
+    "ZT01_01|9:4=6|2|Zeile 9, Wert 4: Lochart 6 nicht zwischen 0 und 5"
+    "ZT11_01|9:1=4|2|Zeile 9, Wert 1: Verbindungsmittel 4 nicht zwischen 0 und 3"
+    # Lines with a number missing, doubled or of the wrong kind, and versions no writer
+    # writes: a damaged file, its block and line named, instead of values read shifted.
+    "ZT01_01|15:2=|2|Blech 1 unlesbar (Zeile 15: Wert 3 fehlt)"
+    "ZT01_01|30:1=|2|Lastkombination 3 unlesbar (Zeile 30: Wert 2 fehlt)"
+    "ZT21_01|26:5=1\\t1|2|Anschlusstyp und Schalter unlesbar (Zeile 26: mehr als 5 Werte)"
+    "ZT31_01|24:1=3.000000|2|Schraubenbild unlesbar (Zeile 24, Wert 1: keine ganze Zahl (\"3.000000\"))"
+    "ZT11_01|1:1=-1|2|Versionsnummer unlesbar (Zeile 1, Wert 1: unbekannte Version -1)"
+    "ZT31_01|10:1=-1|2|Schraube unlesbar (Zeile 10, Wert 1: unbekannte Version -1)"
+    "ZT03_01|32:1=0\\n\\t7|2|Datei nach dem Datensatz beschädigt (Zeile 33: unerwarteter Inhalt)"
     # Upper limits, every type.
     "ZT01_01|15:1=1e12|1|Blechdicke"
     "ZT11_01|20:2=1e308|1|Blechbreite"
@@ -84,6 +103,8 @@ for row in "${cases[@]}"; do
         script="$script NR==$line {\$${rest%%=*}=\"${rest#*=}\"; \$0=\" \"\$0}"
     done
     LC_ALL=C awk "$script {print}" "$here/$position.INP" >"$dir/P_01.INP"
+    # A refused file keeps the report of the last refresh.
+    [ "$want_rc" -eq 2 ] && printf 'alter Bericht\n' >"$dir/P_01.OLI"
     rc=0
     "$prog" "$dir/P" 0 1 1 -refresh 2>"$dir/err" || rc=$?
     text=$(cat "$dir/err")
@@ -92,7 +113,9 @@ for row in "${cases[@]}"; do
     [ "$rc" -ne "$want_rc" ] && why="exit code $rc, not $want_rc"
     [[ "$text" == *"$want_text"* ]] || why="$why; no \"$want_text\""
     [[ "$text" == *"Nachweis erbracht"* ]] && why="$why; \"Nachweis erbracht\""
-    if [ "$want_rc" -eq 2 ] && [ -f "$dir/P_01.OLI" ]; then why="$why; a report was written"; fi
+    if [ "$want_rc" -eq 2 ] && [ "$(cat "$dir/P_01.OLI" 2>/dev/null)" != "alter Bericht" ]; then
+        why="$why; the old report was not kept"
+    fi
     if [ -n "$why" ]; then
         echo "FAILED $position $edits: ${why#; }: $(head -c 300 "$dir/err")"
         failed=$((failed + 1))

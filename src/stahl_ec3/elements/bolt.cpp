@@ -110,27 +110,38 @@ int Bolt_Write(FILE *fp, const Bolt_Rec *b)
 
 int Bolt_Read(FILE *fp, Bolt_Rec *bolt)
 {
-    if (!fp || !bolt) return 1;
+    if (!fp) return 1;
+    Util_Fields_Rec r = Util_Fields_Open(fp, 0);
+    return Bolt_Read_Fields(&r, bolt);
+}
+
+int Bolt_Read_Fields(Util_Fields_Rec *in, Bolt_Rec *bolt)
+{
+    if (!in || !in->stream || !bolt) return 1;
     int version = 0;
-    if (Util_Read_Int(fp, &version) != 0) return 1;
-    if (!Util_Check_File_Version(version, BOLT_DATA_VERSION, 0)) return 1;
+    if (Util_Fields_Version(in, &version, BOLT_DATA_VERSION, 0) != 0) return 1;
 
     // Read into a copy, so that a block that breaks off leaves the record as it was.
     Bolt_Rec r = *bolt;
-    int n =
-        Util_Read_Fields(fp, &r.type, &r.class_index, &r.slip_resistant, &r.kind_of_hole, &r.t_ks, &r.hv_set,
+    if (Util_Fields_Read(in, &r.type, &r.class_index, &r.slip_resistant, &r.kind_of_hole, &r.t_ks, &r.hv_set,
                          &r.fitted, &r.size_index, &r.user_strengths, &r.user_diameter, &r.f_yb, &r.f_ub,
                          &r.d, &r.delta_d, &r.bore_diameter, &r.area, &r.area_s, &r.head_s, &r.head_e,
                          &r.washer_t, &r.washer_d, &r.head_k, &r.nut_m, &r.f_b_resin, &r.extra_clearance,
-                         &r.pin_diameter, &r.pin_replaceable, &r.fastener_material);
-    if (n != 28) return 1;
+                         &r.pin_diameter, &r.pin_replaceable, &r.fastener_material) != 0)
+        return 1;
     // The first block version numbered the sizes from M12 (its indexes 0..7).
     if (version == 0 && r.size_index >= 0 && r.size_index < BOLT_SIZE_COUNT - 4) r.size_index += 4;
-    if (version >= 2 && Util_Read_Fields(fp, &r.countersunk, &r.t_ms, &r.countersink_diameter) != 3) return 1;
-    if (version >= 3 && Util_Read_Fields(fp, &r.elongation) != 1) return 1;
-    if (version >= 4 && Util_Read_Fields(fp, &r.f_p_c) != 1) return 1;
-    if (version >= 5 && Util_Read_Int(fp, &r.washer_count) != 0) return 1;
-    if (Matl_Read(fp, &r.material)) return 1;
+    if (version >= 2 && Util_Fields_Read(in, &r.countersunk, &r.t_ms, &r.countersink_diameter) != 0) return 1;
+    if (version >= 3 && Util_Fields_Double(in, &r.elongation) != 0) return 1;
+    if (version >= 4 && Util_Fields_Double(in, &r.f_p_c) != 0) return 1;
+    if (version >= 5 && Util_Fields_Int(in, &r.washer_count) != 0) return 1;
+    // The table indexes, by their place on the line.
+    if (Util_Fields_Index(in, 1, "Verbindungsmittel", r.type, BOLT_TYPE_PIN + 1) != 0 ||
+        Util_Fields_Index(in, 2, "Festigkeitsklasse", r.class_index, BOLT_CLASS_COUNT) != 0 ||
+        Util_Fields_Index(in, 4, "Lochart", r.kind_of_hole, BOLT_HOLE_KIND_COUNT) != 0 ||
+        Util_Fields_Index(in, 8, "Schraubengröße", r.size_index, BOLT_SIZE_COUNT) != 0)
+        return 1;
+    if (Util_Fields_End_Line(in) != 0 || Matl_Read_Fields(in, &r.material) != 0) return 1;
     *bolt = r;
     return 0;
 }

@@ -63,6 +63,10 @@ void Bolt_Copy(const Bolt_Rec *src, Bolt_Rec *dst);
 int Bolt_Compare(const Bolt_Rec *a, const Bolt_Rec *b);
 [[nodiscard]] int Bolt_Write(FILE *fp, const Bolt_Rec *bolt);
 [[nodiscard]] int Bolt_Read(FILE *fp, Bolt_Rec *bolt);
+// The same block through a field reader (output/datafld.h). In line mode the
+// type, strength class, size and hole kind must be rows of their tables; any
+// other index is a damaged file.
+[[nodiscard]] int Bolt_Read_Fields(Util_Fields_Rec *r, Bolt_Rec *bolt);
 
 // The hole diameter d0: a rivet's bore, else d plus the clearance (the large
 // clearance for an oversized hole).

@@ -128,23 +128,29 @@ int Matl_Gamma_Write(FILE *fp, const Matl_Gamma_Rec *g)
 
 int Matl_Gamma_Read(FILE *fp, Matl_Gamma_Rec *g)
 {
-    if (!fp || !g) return 1;
+    if (!fp) return 1;
+    Util_Fields_Rec r = Util_Fields_Open(fp, 0);
+    return Matl_Gamma_Read_Fields(&r, g);
+}
+
+int Matl_Gamma_Read_Fields(Util_Fields_Rec *r, Matl_Gamma_Rec *g)
+{
+    if (!r || !r->stream || !g) return 1;
     int version = 0;
-    if (Util_Read_Int(fp, &version) != 0) return 1;
-    if (!Util_Check_File_Version(version, MATL_GAMMA_DATA_VERSION, 0)) return 1;
-    if (Util_Read_Int(fp, &g->from_annex) != 0) return 1;
+    if (Util_Fields_Version(r, &version, MATL_GAMMA_DATA_VERSION, 0) != 0) return 1;
+    if (Util_Fields_Line(r, &g->from_annex) != 0) return 1;
     double f[9];
     get_nine(g, f);
     for (int i = 0; i < 9; i++) {
-        if (Util_Read_Fields(fp, &f[i]) != 1) {
+        if (Util_Fields_Double(r, &f[i]) != 0) {
             set_nine(g, f); // the factors read so far keep their new values
             return 1;
         }
     }
     set_nine(g, f);
-    if (version >= 1 && Util_Read_Fields(fp, &g->gamma_M_ser) != 1) return 1;
-    if (version >= 2 && Util_Read_Fields(fp, &g->gamma_M_fi) != 1) return 1;
-    return 0;
+    if (version >= 1 && Util_Fields_Double(r, &g->gamma_M_ser) != 0) return 1;
+    if (version >= 2 && Util_Fields_Double(r, &g->gamma_M_fi) != 0) return 1;
+    return Util_Fields_End_Line(r);
 }
 
 void Matl_Gamma_Print(const Matl_Gamma_Rec *g, FILE *out, int flags)

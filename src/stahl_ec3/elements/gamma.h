@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+struct Util_Fields_Rec;
+
 struct Matl_Gamma_Rec {
     int from_annex;  // non-zero: follow the active national annex set
     double gamma_M0; // the nine factors from gamma_M0 to gamma_M3_ser
@@ -32,6 +34,9 @@ int Matl_Gamma_Copy(const Matl_Gamma_Rec *src, Matl_Gamma_Rec *dst);
 int Matl_Gamma_Compare(const Matl_Gamma_Rec *a, const Matl_Gamma_Rec *b);
 [[nodiscard]] int Matl_Gamma_Write(FILE *fp, const Matl_Gamma_Rec *g);
 [[nodiscard]] int Matl_Gamma_Read(FILE *fp, Matl_Gamma_Rec *g);
+// The same block through a field reader (output/datafld.h): its version, the
+// flag and the factors each on their line, in line mode.
+[[nodiscard]] int Matl_Gamma_Read_Fields(Util_Fields_Rec *r, Matl_Gamma_Rec *g);
 void Matl_Gamma_Print(const Matl_Gamma_Rec *g, FILE *out, int flags);
 double Matl_Get_Gamma_M_Ser(void);
 

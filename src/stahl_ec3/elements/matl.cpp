@@ -417,22 +417,36 @@ int Matl_Write(FILE *fp, const Matl_Rec *m)
 
 int Matl_Read(FILE *fp, Matl_Rec *m)
 {
-    if (!fp || !m) return 1;
+    if (!fp) return 1;
+    Util_Fields_Rec r = Util_Fields_Open(fp, 0);
+    return Matl_Read_Fields(&r, m);
+}
+
+int Matl_Read_Fields(Util_Fields_Rec *r, Matl_Rec *m)
+{
+    if (!r || !r->stream || !m) return 1;
     int version = 0;
-    if (Util_Read_Int(fp, &version) != 0) return 1;
-    if (!Util_Check_File_Version(version, MATL_DATA_VERSION, 0)) return 1;
+    if (Util_Fields_Version(r, &version, MATL_DATA_VERSION, 0) != 0) return 1;
     double f_y_single = 0.0, f_u_single = 0.0;
-    if (Util_Read_Fields(fp, &m->grade, &m->user_values, &f_y_single, &f_u_single, &m->beta_w) != 5) return 1;
-    if (Util_Read_Fields(fp, &m->E, &m->nu, &m->G, &m->alpha_T) != 4) return 1;
+    if (Util_Fields_Read(r, &m->grade, &m->user_values, &f_y_single, &f_u_single, &m->beta_w) != 0) return 1;
+    // Grade 26 stands for a stainless steel that holds its own strengths.
+    if (m->kind == 0 && Util_Fields_Index(r, 1, "Stahlsorte", m->grade, EC3_GRADE_COUNT + 1) != 0) return 1;
+    if (Util_Fields_Read(r, &m->E, &m->nu, &m->G, &m->alpha_T) != 0) return 1;
     if (version <= 0) {
+        if (Util_Fields_End_Line(r) != 0) return 1;
         m->f_y_40 = m->f_y_80 = m->f_y_over_80 = f_y_single;
         m->f_u_40 = m->f_u_80 = m->f_u_over_80 = f_u_single;
     } else {
-        if (Util_Read_Fields(fp, &m->f_y_40, &m->f_u_40, &m->f_y_80, &m->f_u_80, &m->f_y_over_80,
-                             &m->f_u_over_80) != 6)
+        if (Util_Fields_Line(r, &m->f_y_40, &m->f_u_40, &m->f_y_80, &m->f_u_80, &m->f_y_over_80,
+                             &m->f_u_over_80) != 0)
             return 1;
         if (version >= 2) {
-            if (!read_token(fp, m->designation, sizeof m->designation)) return 1;
+            // The modules' files have always been read with the token cut to
+            // the field; the line mode refuses a longer one.
+            if (r->lines ? Util_Fields_Token(r, m->designation, sizeof m->designation) != 0 ||
+                               Util_Fields_End_Line(r) != 0
+                         : !read_token(r->stream, m->designation, sizeof m->designation))
+                return 1;
             Util_Convert_Tilde_To_Blank(m->designation);
         }
     }

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+struct Util_Fields_Rec;
+
 struct Matl_Rec {
     int grade;                       // index in the list of `kind`
     char designation[28];            // free label, padded to 25 blanks by every completion
@@ -44,6 +46,10 @@ void Matl_Copy_For_Thickness(const Matl_Rec *src, Matl_Rec *dst, double t);
 int Matl_Compare(const Matl_Rec *a, const Matl_Rec *b);
 [[nodiscard]] int Matl_Write(FILE *fp, const Matl_Rec *m);
 [[nodiscard]] int Matl_Read(FILE *fp, Matl_Rec *m);
+// The same block through a field reader (output/datafld.h). In line mode a
+// grade of the EN 1993-1-1 list (kind 0) outside its table (0 to 25, and 26
+// for a stainless steel with its own strengths) is refused as a damaged file.
+[[nodiscard]] int Matl_Read_Fields(Util_Fields_Rec *r, Matl_Rec *m);
 
 // Completes the record for thickness t and checks user values; writes each
 // error to `out` (may be null) and, with show_messages, into a message box.

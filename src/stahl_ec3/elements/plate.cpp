@@ -86,12 +86,18 @@ int Plate_Write(FILE *fp, const Plate_Rec *p)
 
 int Plate_Read(FILE *fp, Plate_Rec *p)
 {
-    if (!fp || !p) return 1;
+    if (!fp) return 1;
+    Util_Fields_Rec r = Util_Fields_Open(fp, 0);
+    return Plate_Read_Fields(&r, p);
+}
+
+int Plate_Read_Fields(Util_Fields_Rec *r, Plate_Rec *p)
+{
+    if (!r || !r->stream || !p) return 1;
     int version = 0;
-    if (Util_Read_Int(fp, &version) != 0) return 1;
-    if (!Util_Check_File_Version(version, PLATE_DATA_VERSION, 0)) return 1;
-    if (Util_Read_Fields(fp, &p->t, &p->b, &p->l) != 3) return 1;
-    return Matl_Read(fp, &p->material);
+    if (Util_Fields_Version(r, &version, PLATE_DATA_VERSION, 0) != 0) return 1;
+    if (Util_Fields_Line(r, &p->t, &p->b, &p->l) != 0) return 1;
+    return Matl_Read_Fields(r, &p->material);
 }
 
 int Plate_Check_Thickness_Over_80(Plate_Rec *p, const char *prefix, int show_messages)

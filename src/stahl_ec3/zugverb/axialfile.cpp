@@ -43,48 +43,68 @@ int Axial_Write_Record(FILE *file, const Axial_Rec *rec)
     return std::ferror(file) ? 1 : 0;
 }
 
+namespace {
+
+// After the record only blank lines may stand before the annex block (a line
+// of its key, "ACTIV_..."), or the file ends: anything else is a line the
+// writer never wrote.
+int Check_Tail(Util_Fields_Rec *r)
+{
+    int c;
+    for (;;) {
+        do c = std::fgetc(r->stream);
+        while (c == ' ' || c == '\t' || c == '\r');
+        if (c == EOF) return 0;
+        if (c != '\n') break;
+        r->line++;
+    }
+    std::ungetc(c, r->stream);
+    return Util_Read_Literal(r->stream, "ACTIV_") ? 0 : Util_Fields_Fail(r, "unerwarteter Inhalt");
+}
+
+} // namespace
+
 int Axial_Read_Record(FILE *file, Axial_Rec *rec, std::string *reason)
 {
-    // Every failure names what could not be read.
-    const auto fail = [reason](const std::string &why) {
-        if (reason) *reason = why;
+    Util_Fields_Rec in = Util_Fields_Open(file, 1);
+    // Every failure names the block that could not be read and, for a damaged
+    // line, the line and the value.
+    const auto fail = [reason, &in](const std::string &why) {
+        if (reason) *reason = in.reason.empty() ? why : why + " (" + in.reason + ")";
         return 1;
     };
     if (!rec) return fail("kein Datensatz");
     Axial_Init(rec);
     if (!file) return fail("keine Datei");
 
+    // The file is read line by line: each line holds exactly the fields its
+    // writer wrote, so that a missing or doubled number is a damaged file and
+    // never moves the values after it into other fields.
     int version = 0;
-    if (Util_Read_Int(file, &version) != 0) return fail("keine Versionsnummer");
-    if (version < 0) {
-        Axial_Set_Defaults(rec);
-        // The defaults are consistent; the check derives the dependent values.
-        (void)Axial_Check_Consistency(rec, nullptr, 0);
-        return 0;
-    }
-    if (!Util_Check_File_Version(version, AXIAL_FILE_VERSION,
-                                 import_mode ? FILE_VERSION_IMPORT : FILE_VERSION_INPUT))
-        return fail("neuere Dateiversion");
+    if (Util_Fields_Version(&in, &version, AXIAL_FILE_VERSION,
+                            import_mode ? FILE_VERSION_IMPORT : FILE_VERSION_INPUT) != 0)
+        return fail("Versionsnummer unlesbar");
 
-    if (Matl_Gamma_Read(file, &rec->partial_factors) != 0) return fail("Teilsicherheitsbeiwerte unlesbar");
-    if (Matl_Read(file, &rec->material) != 0) return fail("Werkstoff unlesbar");
-    if (Bolt_Read(file, &rec->bolt) != 0) return fail("Schraube unlesbar");
-    if (Util_Read_Int(file, &rec->thread_in_shear_plane) != 0) return fail("Scherfuge unlesbar");
-    if (Plate_Read(file, &rec->plate_1) != 0 || Plate_Read(file, &rec->plate_2) != 0)
-        return fail("Bleche unlesbar");
-    if (Util_Read_Fields(file, &rec->bolts_along, &rec->bolts_across, &rec->e_x1, &rec->p_x, &rec->e_z1,
-                         &rec->p_z, &rec->overlap, &rec->gap) != 8)
+    if (Matl_Gamma_Read_Fields(&in, &rec->partial_factors) != 0)
+        return fail("Teilsicherheitsbeiwerte unlesbar");
+    if (Matl_Read_Fields(&in, &rec->material) != 0) return fail("Werkstoff unlesbar");
+    if (Bolt_Read_Fields(&in, &rec->bolt) != 0) return fail("Schraube unlesbar");
+    if (Util_Fields_Line(&in, &rec->thread_in_shear_plane) != 0) return fail("Scherfuge unlesbar");
+    if (Plate_Read_Fields(&in, &rec->plate_1) != 0) return fail("Blech 1 unlesbar");
+    if (Plate_Read_Fields(&in, &rec->plate_2) != 0) return fail("Blech 2 unlesbar");
+    if (Util_Fields_Line(&in, &rec->bolts_along, &rec->bolts_across, &rec->e_x1, &rec->p_x, &rec->e_z1,
+                         &rec->p_z, &rec->overlap, &rec->gap) != 0)
         return fail("Schraubenbild unlesbar");
-    if (Util_Read_Fields(file, &rec->a_w, &rec->l_w, &rec->weld_two_sided) != 3) return fail("Naht unlesbar");
-    if (Util_Read_Fields(file, &rec->type, &rec->weld_method, &rec->check_bolt_spacing,
-                         &rec->check_weld_length, &rec->neglect_eccentricity) != 5)
+    if (Util_Fields_Line(&in, &rec->a_w, &rec->l_w, &rec->weld_two_sided) != 0) return fail("Naht unlesbar");
+    if (Util_Fields_Line(&in, &rec->type, &rec->weld_method, &rec->check_bolt_spacing,
+                         &rec->check_weld_length, &rec->neglect_eccentricity) != 0)
         return fail("Anschlusstyp und Schalter unlesbar");
     // Counts the window never writes: refused before anything is computed
     // from them.
     if (const std::string counts = Axial_Check_Counts(rec); !counts.empty()) return fail(counts);
 
     int count = 0;
-    if (Util_Read_Int(file, &count) != 0) return fail("Anzahl der Lastkombinationen unlesbar");
+    if (Util_Fields_Line(&in, &count) != 0) return fail("Anzahl der Lastkombinationen unlesbar");
     // The count sizes an allocation: a number beyond what a position can hold
     // is a damaged file, not a request for memory; the writer never writes
     // fewer than one.
@@ -94,14 +114,17 @@ int Axial_Read_Record(FILE *file, Axial_Rec *rec, std::string *reason)
     Axial_Alloc_Loads(rec, count);
     for (int i = 0; i < rec->load_count; i++) {
         Axial_Load_Rec *load = &rec->loads[i];
-        if (Util_Read_Text_Field(file, load->name, AXIAL_LOAD_NAME_SIZE) ||
-            Util_Read_Finite(file, &load->N_Ed) != 0)
+        if (Util_Fields_Text(&in, load->name, AXIAL_LOAD_NAME_SIZE) != 0 ||
+            Util_Fields_Line(&in, &load->N_Ed) != 0)
             return fail("Lastkombination " + std::to_string(i + 1) + " unlesbar");
         if (!load->name[0]) Axial_Set_Load_Name(load, load->name); // an empty name is " "
     }
 
-    if (Axial_Read_Output_Options(file, &rec->output_options) != 0) return fail("Ausgabeoptionen unlesbar");
-    if (Util_Read_Int(file, &rec->auto_calc) != 0) return fail("Schalter der automatischen Berechnung fehlt");
+    if (Axial_Read_Output_Options_Fields(&in, &rec->output_options) != 0)
+        return fail("Ausgabeoptionen unlesbar");
+    if (Util_Fields_Line(&in, &rec->auto_calc) != 0)
+        return fail("Schalter der automatischen Berechnung fehlt");
+    if (Check_Tail(&in) != 0) return fail("Datei nach dem Datensatz beschädigt");
     return 0;
 }
 

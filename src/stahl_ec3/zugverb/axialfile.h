@@ -1,4 +1,5 @@
-// The position's input file: the axial-force record as a sequence of tokens.
+// The position's input file: the axial-force record, one line for each of
+// these formats (the element blocks write theirs the same way):
 //
 //   " %d\n"                                version of the axial block, 0
 //   partial factors, material, bolt        their element blocks
@@ -13,7 +14,10 @@
 //   output-options block
 //   " %d\n"                                auto_calc
 // followed by the name block of the active national annex, which the caller
-// writes and reads ("\n\nACTIV_NADNAME\n" and "«name»\n").
+// writes and reads ("\n\nACTIV_NADNAME\n" and "«name»\n"). The reader holds
+// every line to the fields its writer writes (the line mode of
+// output/datafld.h), so that a damaged file is refused and never read with its
+// values shifted.
 #pragma once
 
 #include <cstdio>
@@ -31,14 +35,18 @@ constexpr int AXIAL_MAX_LOADS = 10000;
 // or when a write or an element block writer fails.
 [[nodiscard]] int Axial_Write_Record(FILE *file, const Axial_Rec *rec);
 
-// Reads the record: 0 on success, 1 on any failure (a missing value, a newer
-// version, a failing element block, a bolt count or connection type out of
-// range (Axial_Check_Counts), a load count below 1 or above AXIAL_MAX_LOADS, a
-// load name longer than 40 characters, a missing auto_calc). The record is
-// first initialised as Axial_Init does and is left as far as it was read. A
-// negative version gives the defaults (0). Version warnings name the file
-// kind after import_mode (input file or import file). On failure, reason (may
-// be null) gets a short plain-ASCII text of what could not be read.
+// Reads the record: 0 on success, 1 on any failure: a line with a value
+// missing or one too many, a field of the wrong kind (a decimal where an
+// integer belongs), a version of the record or a block that no writer writes
+// (negative, or newer than the program's), a table index of the steel or the
+// bolt outside its table, a bolt count or connection type out of range
+// (Axial_Check_Counts), a load count below 1 or above AXIAL_MAX_LOADS, a load
+// name longer than 40 characters, a missing auto_calc, or a line after the
+// record that is neither blank nor the annex block. The record is first
+// initialised as Axial_Init does and is left as far as it was read. Version
+// warnings name the file kind after import_mode (input file or import file).
+// On failure, reason (may be null) names the block and, for a damaged line,
+// the line and the value ("Blech 1 unlesbar (Zeile 15: Wert 3 fehlt)").
 [[nodiscard]] int Axial_Read_Record(FILE *file, Axial_Rec *rec, std::string *reason = nullptr);
 
 // Reads the annex name that follows the record and makes that annex active:

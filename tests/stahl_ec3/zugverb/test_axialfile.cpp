@@ -6,10 +6,15 @@
 #include "nad/nadset.h"
 #include "nad/registry.h"
 #include "output/basepath.h"
+#include "output/datafld.h"
+#include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/zugverb/zugverb.h"
 #include "zvtest.h"
 
+#include <algorithm>
 #include <cstring>
+#include <sstream>
+#include <vector>
 
 using zvtest::Read_File;
 using zvtest::Stream_Text;
@@ -100,6 +105,33 @@ std::string Replace(std::string text, const std::string &marker, const std::stri
     return text.replace(at, marker.size(), by);
 }
 
+// The text with field `field` (from 1) of line `line` (from 1) replaced by
+// `value`; an empty value deletes the field. The line is written again as the
+// writers write lines: a blank before every field.
+std::string Edit_Field(const std::string &text, int line, int field, const std::string &value)
+{
+    size_t begin = 0;
+    for (int i = 1; i < line; i++) begin = text.find('\n', begin) + 1;
+    const size_t end = std::min(text.find('\n', begin), text.size());
+    std::istringstream fields(text.substr(begin, end - begin));
+    std::string rebuilt, word;
+    for (int i = 1; fields >> word; i++) {
+        if (i == field) word = value;
+        if (!word.empty()) rebuilt += " " + word;
+    }
+    return text.substr(0, begin) + rebuilt + text.substr(end);
+}
+
+// Reads the text and gives the reason of the failure, or "" when it was read.
+std::string Refusal(const std::string &text, Axial_Rec *r)
+{
+    FILE *f = Text_Stream(text);
+    std::string reason;
+    const int result = Axial_Read_Record(f, r, &reason);
+    std::fclose(f);
+    return result == 0 ? "" : reason.empty() ? "(ohne Grund)" : reason;
+}
+
 } // namespace
 
 TEST_F(File_Test, ARecordRoundTripsByteForByte)
@@ -176,16 +208,6 @@ TEST_F(File_Test, TheWriterRefusesARecordWithoutCombinations)
     rec.loads = loads;
     EXPECT_EQ(Stream_Text(f), "");
     std::fclose(f);
-}
-
-TEST_F(File_Test, AVersionBelowZeroGivesTheDefaults)
-{
-    Axial_Rec defaults{};
-    Axial_Set_Defaults(&defaults);
-    ASSERT_EQ(Read(" -1", &rec), 0);
-    EXPECT_EQ(Written(rec), Written(defaults));
-    EXPECT_DOUBLE_EQ(rec.e_z1, 35.0);
-    Axial_Free(&defaults);
 }
 
 TEST_F(File_Test, ANewerFileIsRefusedWithTheWordingOfItsKind)
@@ -357,4 +379,168 @@ TEST_F(File_Test, AnUnreadablePositionFile)
     zvtest::Write_File(Input_File(), text);
     refresh_mode = 1;
     EXPECT_EQ(Axial_Read_Input_File(), 1);
+}
+
+TEST_F(File_Test, ADamagedLineIsRefusedNamingItsBlockAndLine)
+{
+    // The default record of type 0, as the window saves it. Its lines: 1 the
+    // record version, 2-4 partial factors, 5-7 steel, 8-12 bolt (9 its values,
+    // 10-12 its own steel), 13 thread in the shear plane, 14-18 plate 1 (15 t,
+    // b, l), 19-23 plate 2, 24 bolt pattern, 25 weld, 26 type and switches, 27
+    // the number of combinations, 28 the combination, 29-31 output options
+    // (31 the remarks), 32 auto_calc, then the annex block.
+    Axial_Rec defaults{};
+    Axial_Set_Defaults(&defaults);
+    const std::string good = Written(defaults) + "\n\nACTIV_NADNAME\n«Deutschland»\n";
+    Axial_Free(&defaults);
+    ASSERT_EQ(Refusal(good, &rec), "");
+    refresh_mode = 1; // no version box
+
+    struct Case {
+        const char *what;
+        std::string text, reason;
+    } cases[] = {
+        // A missing number no longer moves the length into the width.
+        {"plate 1 without its width", Edit_Field(good, 15, 2, ""),
+         "Blech 1 unlesbar (Zeile 15: Wert 3 fehlt)"},
+        {"a doubled switch", Edit_Field(good, 26, 5, "0 0"),
+         "Anschlusstyp und Schalter unlesbar (Zeile 26: mehr als 5 Werte)"},
+        {"a decimal where a count belongs", Edit_Field(good, 24, 1, "3.000000"),
+         "Schraubenbild unlesbar (Zeile 24, Wert 1: keine ganze Zahl (\"3.000000\"))"},
+        // The combination's name missing: its force is taken as the name, and
+        // the force is missing, instead of the options version read as N_Ed.
+        {"a combination without its name", Edit_Field(good, 28, 1, ""),
+         "Lastkombination 1 unlesbar (Zeile 28: Wert 2 fehlt)"},
+        {"a record version of -1", Edit_Field(good, 1, 1, "-1"),
+         "Versionsnummer unlesbar (Zeile 1, Wert 1: unbekannte Version -1)"},
+        {"a steel block version of -1", Edit_Field(good, 5, 1, "-1"),
+         "Werkstoff unlesbar (Zeile 5, Wert 1: unbekannte Version -1)"},
+        {"a bolt block of a newer version", Edit_Field(good, 8, 1, "6"),
+         "Schraube unlesbar (Zeile 8, Wert 1: Version 6 neuer als 5)"},
+        {"a factor missing", Edit_Field(good, 4, 11, ""),
+         "Teilsicherheitsbeiwerte unlesbar (Zeile 4: Wert 11 fehlt)"},
+        {"a designation split in two", Edit_Field(good, 7, 1, "S~235 x"),
+         "Werkstoff unlesbar (Zeile 7: mehr als 1 Werte)"},
+        {"a negative remarks length", Edit_Field(good, 31, 1, "-3"),
+         "Ausgabeoptionen unlesbar (Zeile 31, Wert 1: Länge der Vorbemerkung -3)"},
+        {"a remark longer than the file", Edit_Field(good, 31, 1, "999 kurz"),
+         "Ausgabeoptionen unlesbar (Zeile 31, Wert 1: Länge der Vorbemerkung 999 größer als die Datei)"},
+        {"the last line doubled", Edit_Field(good, 32, 1, "1\n 1"),
+         "Datei nach dem Datensatz beschädigt (Zeile 33: unerwarteter Inhalt)"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(Refusal(c.text, &rec), c.reason) << c.what;
+
+    // A remark that spans lines is read whole; the lines after it count on.
+    const std::string remark = Edit_Field(good, 31, 1, "11 zwei\nZeilen");
+    ASSERT_EQ(Refusal(remark, &rec), "");
+    EXPECT_STREQ(rec.output_options.remarks, "zwei\nZeilen");
+    EXPECT_EQ(Refusal(Edit_Field(remark, 33, 1, "x"), &rec),
+              "Schalter der automatischen Berechnung fehlt (Zeile 33, Wert 1: keine ganze Zahl (\"x\"))");
+}
+
+TEST_F(File_Test, ATableIndexOutsideItsTableIsADamagedFile)
+{
+    Axial_Rec defaults{};
+    Axial_Set_Defaults(&defaults);
+    const std::string good = Written(defaults);
+    Axial_Free(&defaults);
+
+    // Line 6 is the steel (field 1 its grade), line 9 the bolt (1 type, 2
+    // strength class, 4 hole kind, 8 size), line 11 the bolt's own steel, 17
+    // and 22 the plates' steel.
+    struct Case {
+        int line, field;
+        const char *value, *reason; // "" read
+    } cases[] = {
+        {6, 1, "-1", "Werkstoff unlesbar (Zeile 6, Wert 1: Stahlsorte -1 nicht zwischen 0 und 26)"},
+        {6, 1, "99", "Werkstoff unlesbar (Zeile 6, Wert 1: Stahlsorte 99 nicht zwischen 0 und 26)"},
+        {6, 1, "25", ""},
+        {6, 1, "26", ""}, // a stainless steel with its own strengths
+        {17, 1, "27", "Blech 1 unlesbar (Zeile 17, Wert 1: Stahlsorte 27 nicht zwischen 0 und 26)"},
+        {22, 1, "-2", "Blech 2 unlesbar (Zeile 22, Wert 1: Stahlsorte -2 nicht zwischen 0 und 26)"},
+        {11, 1, "30", "Schraube unlesbar (Zeile 11, Wert 1: Stahlsorte 30 nicht zwischen 0 und 26)"},
+        {9, 1, "4", "Schraube unlesbar (Zeile 9, Wert 1: Verbindungsmittel 4 nicht zwischen 0 und 3)"},
+        {9, 1, "3", ""},
+        {9, 2, "99", "Schraube unlesbar (Zeile 9, Wert 2: Festigkeitsklasse 99 nicht zwischen 0 und 9)"},
+        {9, 2, "9", ""},
+        {9, 4, "6", "Schraube unlesbar (Zeile 9, Wert 4: Lochart 6 nicht zwischen 0 und 5)"},
+        {9, 4, "5", ""},
+        {9, 8, "-1", "Schraube unlesbar (Zeile 9, Wert 8: Schraubengröße -1 nicht zwischen 0 und 11)"},
+        {9, 8, "12", "Schraube unlesbar (Zeile 9, Wert 8: Schraubengröße 12 nicht zwischen 0 und 11)"},
+        {9, 8, "0", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Refusal(Edit_Field(good, c.line, c.field, c.value), &rec), c.reason)
+            << c.line << ":" << c.field << "=" << c.value;
+}
+
+TEST_F(File_Test, TheModulesFilesReadTheElementBlocksAsBefore)
+{
+    // The element readers of the modules' data files keep reading a stream of
+    // numbers: the bolt block with its lines joined and a class outside the
+    // table reads there, and is refused in line mode.
+    Bolt_Rec bolt;
+    Bolt_Set_Defaults(&bolt);
+    std::string text = testutil::Written([&](FILE *f) { EXPECT_EQ(Bolt_Write(f, &bolt), 0); });
+    for (char &c : text)
+        if (c == '\n') c = ' ';
+    text = Edit_Field(text, 1, 3, "99");
+    Bolt_Rec back;
+    Bolt_Init(&back);
+    FILE *f = Text_Stream(text);
+    EXPECT_EQ(Bolt_Read(f, &back), 0);
+    std::fclose(f);
+    EXPECT_EQ(back.class_index, 99);
+    f = Text_Stream(text);
+    Util_Fields_Rec lines = Util_Fields_Open(f, 1);
+    EXPECT_EQ(Bolt_Read_Fields(&lines, &back), 1);
+    std::fclose(f);
+    EXPECT_EQ(lines.reason, "Zeile 1: mehr als 1 Werte");
+}
+
+TEST_F(File_Test, EveryDeletedOrDoubledNumberOfTheReviewedFilesIsRefused)
+{
+    // Every number of each example and reviewed position, deleted and
+    // doubled in turn: the reader refuses the file, or reads the record it
+    // read before (byte for byte as written again), so that the report cannot
+    // change. The reader is the refresh's: its refusal ends the refresh with
+    // exit code 2 before anything is computed.
+    refresh_mode = 1;
+    std::vector<fs::path> files;
+    for (const char *folder : {ZV_SOURCE_DIR "/data/beispiel", ZV_SOURCE_DIR "/tests/positions"})
+        for (const auto &entry : fs::directory_iterator(folder))
+            if (entry.path().extension() == ".INP") files.push_back(entry.path());
+    ASSERT_GE(files.size(), 19u);
+    int refused = 0, mutations = 0;
+    for (const fs::path &path : files) {
+        const std::string original = Read_File(path);
+        ASSERT_EQ(Refusal(original, &rec), "") << path;
+        const std::string baseline = Written(rec);
+        // The numbers: blank-separated words that read whole as a number.
+        for (size_t at = 0; at < original.size();) {
+            at = original.find_first_not_of(" \t\r\n", at);
+            if (at == std::string::npos) break;
+            size_t end = original.find_first_of(" \t\r\n", at);
+            if (end == std::string::npos) end = original.size();
+            const std::string word = original.substr(at, end - at);
+            const char *stop = nullptr;
+            double value = 0.0;
+            if (Util_Parse_Finite(word.c_str(), &stop, &value) == 0 && *stop == '\0') {
+                for (const std::string &by : {std::string(), word + " " + word}) {
+                    const std::string changed = original.substr(0, at) + by + original.substr(end);
+                    mutations++;
+                    if (!Refusal(changed, &rec).empty())
+                        refused++;
+                    else
+                        EXPECT_EQ(Written(rec), baseline) << path.filename() << ": \"" << word << "\" at "
+                                                          << at << (by.empty() ? " deleted" : " doubled");
+                }
+            }
+            at = end;
+        }
+    }
+    // Only numbers inside a remark's text could be read unrefused; the
+    // reviewed files hold none.
+    EXPECT_EQ(refused, mutations);
+    EXPECT_GT(mutations, 19 * 2 * 100);
 }

@@ -417,13 +417,18 @@ TEST_F(Startup, AReportOnAnUnreadableAnnexFileNamesNoAnnexDocument)
     EXPECT_EQ(doc.find("Nationaler Anhang zur", rules), std::string::npos) << doc;
 }
 
-TEST_F(Startup, RefreshOfAFileOfMinusOneReportsTheDefaults)
+TEST_F(Startup, RefreshOfAFileOfMinusOneIsRefusedAsDamaged)
 {
+    // No writer writes a negative record version: the file is damaged, not a
+    // request for the defaults of another connection, and the old report stays.
     std::ofstream(work / "pos" / "AB12_07.INP") << " -1\n";
+    std::ofstream(work / "pos" / "AB12_07.OLI") << "alter Bericht\n";
     Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
-    EXPECT_EQ(r.exit_code, 1) << r.err;
-    EXPECT_NE(Read_File(work / "pos" / "AB12_07.OLI").find("geschraubter Stoß (direkt, einseitig)"),
-              std::string::npos);
+    EXPECT_EQ(r.exit_code, 2) << r.err;
+    EXPECT_NE(r.err.find("Versionsnummer unlesbar (Zeile 1, Wert 1: unbekannte Version -1)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(Read_File(work / "pos" / "AB12_07.OLI"), "alter Bericht\n");
 }
 
 TEST_F(Startup, RefreshOfADamagedInputFileExitsTwoAndWritesNoDocument)

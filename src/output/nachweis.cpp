@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "output/diagnose.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "output/textfmt.h"
@@ -21,18 +22,40 @@ void Append_Value(std::string &line, const char *format, double value)
     if (Util_Format_Value_Append(line, format, value) != 0) line.resize(size);
 }
 
-// The text of Nachweis_Print_U: "<u>  <sign>  1  <verdict>", u as "%.3lf"
-// prints it (the routine the formatter takes for it, without a format to
-// parse on every line).
+// The relation sign of a rounded utilisation to 1, in double.
+const char *Relation_To_One(double u) { return Doc_Get_Relation_Symbol_Le(u, 1.0); }
+
+// The text of Nachweis_Print_U: "<u>  <sign>  1  <verdict>" for a rounded u,
+// u as "%.3lf" prints it (the routine the formatter takes for it, without a
+// format to parse on every line).
 void Append_U(std::string &line, FILE *out, double u, bool ok)
 {
     char text[UTIL_FIXED_MAX];
     const int n = Util_Format_Fixed(text, u, 3);
     line.append(text, static_cast<size_t>(n));
     line += "  ";
-    line += Doc_Get_Relation_Symbol_Le((float)u, 1.0f);
+    line += Relation_To_One(u);
     line += "  1  ";
     line += Nachweis_Verdict(out, ok);
+}
+
+// A failed check line as a record of the diagnostics sink: its names and
+// values as the line shows them, without markup.
+void Add_Failed_Check(const Nachweis_Line_Rec &line, double e, double r, double u)
+{
+    Diag_Rec rec;
+    rec.kind = DIAG_CHECK_FAILED;
+    rec.what = Diag_Plain_Text(line.e_name) + " / " + Diag_Plain_Text(line.r_name);
+    rec.value = u;
+    rec.limit = 1.0;
+    rec.has_value = true;
+    std::string text = Diag_Plain_Text(line.e_name) + " = ";
+    Append_Value(text, line.e_format, e * line.e_scale);
+    text += std::string(" > ") + Diag_Plain_Text(line.r_name) + " = ";
+    Append_Value(text, line.r_format, r * line.r_scale);
+    text += ": " + Diag_Plain_Text(line.u_name) + " = " + Nachweis_Format_U(u).number;
+    rec.text = Diag_Plain_Text(text.c_str());
+    Diag_Add(rec);
 }
 
 // Writes a line put together by build(line) with one call.
@@ -57,9 +80,9 @@ void Write_Line(FILE *out, Build build)
 
 double Nachweis_Round_U(double u) { return (u > 1.0 && u < NACHWEIS_U_ROUND_LIMIT) ? 1.0 : u; }
 
-bool Nachweis_U_Ok(double u) { return std::isfinite(u) && u <= 1.0; }
+bool Nachweis_U_Ok(double u) { return std::isfinite(u) && Nachweis_Round_U(u) <= 1.0; }
 
-bool Nachweis_U_Over(double u) { return !Nachweis_U_Ok(Nachweis_Round_U(u)); }
+bool Nachweis_U_Over(double u) { return !Nachweis_U_Ok(u); }
 
 double Nachweis_Max_U(double current, double u)
 {
@@ -68,49 +91,53 @@ double Nachweis_Max_U(double current, double u)
     return u > current ? u : current;
 }
 
-bool Nachweis_Case_Ok(double u_max, bool failed) { return !failed && u_max >= -0.001 && u_max <= 1.0; }
+bool Nachweis_Case_Ok(double u_max, bool failed)
+{
+    return !failed && u_max >= -0.001 && Nachweis_Round_U(u_max) <= 1.0;
+}
 
 bool Nachweis_Within_Tolerance(double u_max, bool failed, double tolerance_percent)
 {
-    return !failed && u_max > 1.0 && u_max < 1.0 + tolerance_percent / 100.0;
+    const double u = Nachweis_Round_U(u_max);
+    return !failed && u > 1.0 && u < 1.0 + tolerance_percent / 100.0;
 }
 
-const char *Nachweis_Verdict(FILE *out, bool ok)
-{
-    if (!out) return "";
-    return ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok();
-}
+const char *Nachweis_Verdict(FILE *out, bool ok) { return Nachweis_Verdict(out, ok, true); }
 
 const char *Nachweis_Verdict(FILE *out, bool ok, bool bold)
 {
-    const char *text = Nachweis_Verdict(out, ok);
-    if (bold) return text;
-    static char regular[64];
-    const char *const mark = "╬H";
-    const size_t mark_len = std::strlen(mark);
-    size_t n = 0;
-    for (const char *c = text; *c && n + 1 < sizeof regular;) {
-        if (std::strncmp(c, mark, mark_len) == 0) {
-            c += mark_len;
-            continue;
-        }
-        regular[n++] = *c++;
-    }
-    regular[n] = '\0';
-    return regular;
+    if (!out) return "";
+    const char *text = Doc_Get_Verdict_Text(ok, bold);
+    // The verdict goes into the document: a failed one raises the flag here.
+    if (!ok && *text) doc_failed_check_flag = 1;
+    return text;
 }
+
+Nachweis_U_Text Nachweis_Format_U(double u)
+{
+    Nachweis_U_Text t;
+    t.u = Nachweis_Round_U(u);
+    Util_Format_Fixed(t.number, t.u, 3);
+    t.relation = Relation_To_One(t.u);
+    t.ok = Nachweis_U_Ok(t.u);
+    return t;
+}
+
+const char *Nachweis_Verdict_Words(bool ok) { return ok ? "ok" : "nicht ok !!"; }
 
 void Nachweis_Print_U(FILE *out, double u) { Nachweis_Print_U(out, u, Nachweis_U_Ok(u)); }
 
 void Nachweis_Print_U(FILE *out, double u, bool ok)
 {
     if (!out) return;
-    Write_Line(out, [&](std::string &line) { Append_U(line, out, u, ok); });
+    const double rounded = Nachweis_Round_U(u);
+    Write_Line(out, [&](std::string &line) { Append_U(line, out, rounded, ok); });
 }
 
 double Nachweis_Print_Check(FILE *out, const Nachweis_Line_Rec &line, double e, double r)
 {
     const double u = Nachweis_Round_U(e / r);
+    if (!Nachweis_U_Ok(u) && Diag_Active()) Add_Failed_Check(line, e, r, u);
     if (!out) return u;
     Write_Line(out, [&](std::string &text) {
         text += line.lead ? line.lead : doc_message_prefix;
@@ -118,7 +145,7 @@ double Nachweis_Print_Check(FILE *out, const Nachweis_Line_Rec &line, double e, 
         text += " = ";
         Append_Value(text, line.e_format, e * line.e_scale);
         text += "  ";
-        text += Doc_Get_Relation_Symbol_Le((float)e, (float)r);
+        text += Doc_Get_Relation_Symbol_Le(e, r);
         text += "  ";
         text += line.r_name;
         text += " = ";
@@ -189,6 +216,7 @@ void Nachweis_Print_Final_Verdict(FILE *out, int detail, double u_max, bool fail
 void Nachweis_Print_Summary(FILE *out, int detail, double u_max, bool failed)
 {
     if (!out) return;
+    u_max = Nachweis_Round_U(u_max);
     if (detail >= 1 && u_max > 0.001 && u_max < 999.999) {
         Doc_Add_Space(0.3);
         Doc_Printf(out, "%s%s = ", doc_message_prefix,

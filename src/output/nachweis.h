@@ -16,12 +16,16 @@
 #include <cmath>
 #include <cstdio>
 
+#include "output/textfmt.h"
+
 // A utilisation above 1 but below this limit counts as exactly 1.
 constexpr double NACHWEIS_U_ROUND_LIMIT = 1.001;
 
 // 1 < u < 1.001 gives 1; every other value (NaN included) is returned as it is.
+// Rounding twice gives the same value, so every entry of the kit rounds what
+// it is given, whether the caller rounded it already or not.
 double Nachweis_Round_U(double u);
-// A check passes: u is a finite number not above 1.
+// A check passes: u is a finite number not above 1 after rounding.
 bool Nachweis_U_Ok(double u);
 // A utilisation that marks its case as failed: not a finite number, or below
 // -0.001 (the negative marker of a case that cannot be verified).
@@ -44,21 +48,36 @@ inline double Nachweis_Max_Case(double current, double u)
     return u > current ? u : current;
 }
 // The verdict of a case: nothing failed and its largest utilisation lies
-// between -0.001 and 1.
+// between -0.001 and 1 after rounding.
 bool Nachweis_Case_Ok(double u_max, bool failed);
 // A case that fails only by the tolerance the user allows on the final
-// result (in percent): nothing failed and 1 < u_max < 1 + tolerance / 100.
+// result (in percent): nothing failed and 1 < u_max < 1 + tolerance / 100,
+// u_max rounded.
 bool Nachweis_Within_Tolerance(double u_max, bool failed, double tolerance_percent);
 
-// "ok" (blue) or "nicht ok !!" (red, raises the failed-check flag); the empty
-// text for a null stream.
+// "ok" (blue) or "nicht ok !!" (red) for printing into out: a failed verdict
+// raises the failed-check flag here, where it goes into a document. The empty
+// text (and no flag) for a null stream.
 const char *Nachweis_Verdict(FILE *out, bool ok);
 // The same verdict without its bold markup (bold false), as a row of a table
-// shows it among its values; bold true is the verdict above.
+// shows it among its values; bold true is the verdict above. A constant text.
 const char *Nachweis_Verdict(FILE *out, bool ok, bool bold);
 
+// A utilisation against 1 as the report and the window show it: the rounded
+// value with three decimals, the relation sign to 1 ("<", the less-or-equal
+// sign 0xF3 for exactly 1, ">", "?" for no number) and whether it passes.
+struct Nachweis_U_Text {
+    double u;                    // rounded
+    char number[UTIL_FIXED_MAX]; // "%.3lf"; "nan", "inf" or "-inf" for no number
+    const char *relation;
+    bool ok;
+};
+Nachweis_U_Text Nachweis_Format_U(double u);
+// The verdict's words without markup, for the window: "ok" or "nicht ok !!".
+const char *Nachweis_Verdict_Words(bool ok);
+
 // The end of every check line, without the line end: "<u>  <sign>  1  <verdict>"
-// with three decimals. The verdict follows Nachweis_U_Ok(u) unless given.
+// of Nachweis_Format_U(u). The verdict follows the rounded u unless given.
 void Nachweis_Print_U(FILE *out, double u);
 void Nachweis_Print_U(FILE *out, double u, bool ok);
 
@@ -76,6 +95,8 @@ struct Nachweis_Line_Rec {
 
 // Prints "<lead><e_name> = <e>  <sign>  <r_name> = <r>  ê  <u_name> = " and the
 // end of Nachweis_Print_U, with the line end, and returns U = e / r rounded.
+// Signs are compared in double. A failed check is also written to the
+// diagnostics sink (diagnose.h), with or without a stream.
 // The resistance has passed Nachweis_Guard_Resistance.
 double Nachweis_Print_Check(FILE *out, const Nachweis_Line_Rec &line, double e, double r);
 

@@ -2,11 +2,13 @@
 // complete report lines.
 #include "output/olimark.h"
 
+#include "output/diagnose.h"
 #include "output/olidoc.h"
 #include "platform/quorgrft.h"
 
 #include <cstdarg>
 #include <cstring>
+#include <string>
 
 int doc_plain_text_mode = 0;
 int doc_failed_check_flag = 0;
@@ -86,17 +88,20 @@ const char *Doc_Get_Color_Blue(void) { return OLIMARK_BLUE; }
 const char *Doc_Get_Color_Red(void) { return OLIMARK_RED; }
 const char *Doc_Get_Color_Reset(void) { return OLIMARK_RESET; }
 
-const char *Doc_Get_Verdict_Ok(void)
+const char *Doc_Get_Verdict_Text(bool ok, bool bold)
 {
     if (doc_plain_text_mode) return "";
-    return OLIMARK_BLUE "╬Hok" OLIMARK_RESET;
+    if (ok) return bold ? OLIMARK_BLUE "╬Hok" OLIMARK_RESET : OLIMARK_BLUE "ok" OLIMARK_RESET;
+    return bold ? OLIMARK_RED "╬Hnicht ok !!" OLIMARK_RESET : OLIMARK_RED "nicht ok !!" OLIMARK_RESET;
 }
+
+const char *Doc_Get_Verdict_Ok(void) { return Doc_Get_Verdict_Text(true, true); }
 
 const char *Doc_Get_Verdict_Not_Ok(void)
 {
-    if (doc_plain_text_mode) return "";
-    doc_failed_check_flag = 1;
-    return OLIMARK_RED "╬Hnicht ok !!" OLIMARK_RESET;
+    const char *text = Doc_Get_Verdict_Text(false, true);
+    if (*text) doc_failed_check_flag = 1;
+    return text;
 }
 
 const char *Doc_Get_Verdict_EC3_Condition(void)
@@ -171,7 +176,7 @@ const char *Doc_Get_Ge_Check_Symbol(double a, double b)
     return OLIMARK_RED "╬H<╬r" OLIMARK_RESET;
 }
 
-const char *Doc_Get_Relation_Symbol_Le(float a, float b)
+const char *Doc_Get_Relation_Symbol_Le(double a, double b)
 {
     if (a < b) return "<";
     if (a == b) return "¾";
@@ -179,7 +184,7 @@ const char *Doc_Get_Relation_Symbol_Le(float a, float b)
     return "?";
 }
 
-const char *Doc_Get_Relation_Symbol_Ge(float a, float b)
+const char *Doc_Get_Relation_Symbol_Ge(double a, double b)
 {
     if (a < b) return "<";
     if (a == b) return "‗";
@@ -192,6 +197,11 @@ const char *Doc_Get_Relation_Symbol_Ge(float a, float b)
 
 int Doc_Print_Proof_Failed(FILE *stream, const char *reference)
 {
+    if (Diag_Active()) {
+        std::string text = "Der Nachweis konnte nicht erbracht werden";
+        if (!Empty(reference)) text += std::string(", s. ") + reference;
+        Diag_Add_Text(DIAG_CALC_ERROR, text.c_str());
+    }
     if (!stream) return 0;
     int result = 0;
     Keep(result, Doc_Printf(stream, "%s╬HDer Nachweis konnte nicht erbracht werden", doc_message_prefix));
@@ -201,6 +211,15 @@ int Doc_Print_Proof_Failed(FILE *stream, const char *reference)
 }
 
 namespace {
+
+// The record of an error line for the diagnostics sink: "<what> <message>".
+void Add_Error(int kind, const char *what, const char *message)
+{
+    if (!Diag_Active()) return;
+    std::string text = what;
+    if (!Empty(message)) text += std::string(" ") + message;
+    Diag_Add_Text(kind, text.c_str());
+}
 
 int Print_Error(FILE *stream, const char *what, const char *message)
 {
@@ -216,16 +235,24 @@ int Print_Error(FILE *stream, const char *what, const char *message)
 
 int Doc_Print_Calc_Error(FILE *stream, const char *message)
 {
+    Add_Error(DIAG_CALC_ERROR, "Fehler bei der Berechnung", message);
     return Print_Error(stream, "Fehler bei der Berechnung", message);
 }
 
 int Doc_Print_Data_Check_Error(FILE *stream, const char *message)
+{
+    Add_Error(DIAG_INPUT_ERROR, "Fehler beim Datencheck", message);
+    return Doc_Print_Data_Check_Line(stream, message);
+}
+
+int Doc_Print_Data_Check_Line(FILE *stream, const char *message)
 {
     return Print_Error(stream, "Fehler beim Datencheck", message);
 }
 
 int Doc_Print_Red_Message(FILE *stream, const char *message)
 {
+    if (Diag_Active()) Diag_Add_Text(DIAG_CALC_ERROR, message);
     if (!stream) return 0;
     int result = 0;
     Keep(result, Doc_Printf(stream, "%s%s%s%s", doc_message_prefix, Doc_Get_Color_Red(),

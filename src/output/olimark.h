@@ -39,6 +39,12 @@ const char *Doc_Get_Color_Red(void);
 const char *Doc_Get_Color_Reset(void);
 
 // Verdicts and marks.
+// "ok" (blue) or "nicht ok !!" (red), bold or regular; constant texts that
+// raise no flag (the kit's Nachweis_Verdict raises it where it prints one).
+// The empty text in plain-text mode.
+const char *Doc_Get_Verdict_Text(bool ok, bool bold);
+// The bold verdicts; the failed one still raises the failed-check flag for
+// the report lines that print it without the kit.
 const char *Doc_Get_Verdict_Ok(void);
 const char *Doc_Get_Verdict_Not_Ok(void);
 const char *Doc_Get_Verdict_EC3_Condition(void);
@@ -55,16 +61,22 @@ const char *Doc_Format_Grey_Message(const char *text);
 // Comparison signs with the tolerance 0.001: "<", "=" or the red bold sign of a violation.
 const char *Doc_Get_Le_Check_Symbol(double a, double b);
 const char *Doc_Get_Ge_Check_Symbol(double a, double b);
-// Relation signs in single precision: "<", ">", or for equal values the
-// less-or-equal (0xF3) or greater-or-equal (0xF2) sign of the output font.
-const char *Doc_Get_Relation_Symbol_Le(float a, float b);
-const char *Doc_Get_Relation_Symbol_Ge(float a, float b);
+// Relation signs: "<", ">", or for equal values the less-or-equal (0xF3) or
+// greater-or-equal (0xF2) sign of the output font; "?" when one is no number.
+// (Callers that pass single-precision values compare those.)
+const char *Doc_Get_Relation_Symbol_Le(double a, double b);
+const char *Doc_Get_Relation_Symbol_Ge(double a, double b);
 
 // Report lines through Doc_Printf; a null stream prints nothing and gives 0.
+// The error lines (the first four) also write their text, without markup,
+// to the open diagnostics sink (diagnose.h), with or without a stream.
 int Doc_Print_Proof_Failed(FILE *stream, const char *reference);
 int Doc_Print_Calc_Error(FILE *stream, const char *message);
 int Doc_Print_Data_Check_Error(FILE *stream, const char *message);
 int Doc_Print_Red_Message(FILE *stream, const char *message);
+// The data-check error line alone, for a check that writes a record of its
+// own (with value, limit and unit) to the sink.
+int Doc_Print_Data_Check_Line(FILE *stream, const char *message);
 int Doc_Print_Ok_Line(FILE *stream, const char *text);
 int Doc_Print_EC3_Condition_Hint(FILE *stream);
 int Doc_Print_Not_Calculated(FILE *stream, const char *item);

@@ -12,7 +12,7 @@ Form_Area_Rec Form_Area_Tab[FORM_AREAS] = {
 #define FREE_AREA                                                                                            \
     {                                                                                                        \
         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0, nullptr, 0, {0, 0, 0, 0}, 0, nullptr, 0, nullptr,   \
-            0, nullptr, nullptr, nullptr                                                                     \
+            0, nullptr, nullptr, nullptr, nullptr, nullptr                                                   \
     }
     FREE_AREA, FREE_AREA, FREE_AREA, FREE_AREA, FREE_AREA, FREE_AREA, FREE_AREA,
     FREE_AREA, FREE_AREA, FREE_AREA, FREE_AREA, FREE_AREA, FREE_AREA, FREE_AREA,
@@ -145,6 +145,16 @@ void Form_Clear_Area(int area)
     if (a->active == 1 && a->handle != FORM_AREA_RESERVED)
         Inquire_Scrollable_Area_PS(a->handle, &a->scroll_x, &a->scroll_y);
     Form_Free_Area_Items(area);
+    a->stored_fct = nullptr;
+    a->stored_data = nullptr;
+}
+
+void Form_Set_Area_Stored_Callback(int area, void (*fct)(void *data), void *data)
+{
+    Form_Area_Rec *a = Form_Area(area);
+    if (!a) return;
+    a->stored_fct = fct;
+    a->stored_data = data;
 }
 
 void Form_Delete_Area(int area)

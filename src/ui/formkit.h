@@ -102,6 +102,11 @@ struct Form_Area_Rec {
     int ok_value, *ok_target;
     int help_value, *help_target;
     Form_Item_Rec *first, *last;
+    // Called after a field of the area stored a typed value (before the area
+    // is drawn anew); set by Form_Set_Area_Stored_Callback, cleared with the
+    // area's items.
+    void (*stored_fct)(void *data);
+    void *stored_data;
 };
 
 enum { FORM_AREAS = 20, FORM_AREA_RESERVED = 9999 };
@@ -183,6 +188,11 @@ int Form_Add_Multiline_Text(int area, int left, int top, int right, int bottom, 
 int Form_Add_Editor(int area, int left, int top, int right, int bottom, char *buffer, int max_length,
                     int colour, int background, int frame, int *active);
 void Form_Set_Editor_Font(int area, int font);
+
+// The function called with data after every number, text or list field of
+// the area stored its value, also between the fields of a chain the field
+// editor goes through: where a page computes what its drawing then shows.
+void Form_Set_Area_Stored_Callback(int area, void (*fct)(void *data), void *data);
 
 // Setters of the last item of an area (nothing unless it has the type).
 void Form_Set_Value_Callback(int area, Form_Value_Fct fct);

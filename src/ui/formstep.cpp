@@ -166,6 +166,7 @@ int Edit_Field(int area, Form_Area_Rec *a, Form_Item_Rec *it, int X, int Y, bool
         else if (it->type == FORM_CHOICE_LIST || it->type == FORM_PICTURE_LIST)
             it->value_fct(it->bound_int);
     }
+    if (a->stored_fct) a->stored_fct(a->stored_data);
     M_XPOS = X;
     M_YPOS = Y - 8;
     Form_Redraw_Area(area);

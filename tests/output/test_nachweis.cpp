@@ -71,10 +71,19 @@ TEST_F(Kit, OverLimitAndTolerance)
         bool within_3_percent; // T = 3 %: 1 < U < 1.03, nothing failed
     };
     const Case cases[] = {
-        {1.0, false, false},  {1.0005, false, true}, {1.001, true, true}, {1.0011, true, true},
-        {1.02, true, true},   {1.04, true, false},   {0.5, false, false}, {-0.0005, false, false},
-        {-1.0, false, false}, // the marker of a case that cannot be verified is no utilisation over 1
-        {nan_, true, false},  {inf, true, false},
+        {1.0, false, false},
+        {1.0005, false, false}, // rounds to 1: passes outright, no tolerance needed
+        {1.001, true, true},
+        {1.0011, true, true},
+        {1.02, true, true},
+        {1.04, true, false},
+        {0.5, false, false},
+        {-0.0005, false, false},
+        {-1.0, false, false}, // the marker of a case that
+                              // cannot be verified is no
+                              // utilisation over 1
+        {nan_, true, false},
+        {inf, true, false},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(Nachweis_U_Over(c.u), c.over) << c.u;
@@ -83,6 +92,48 @@ TEST_F(Kit, OverLimitAndTolerance)
         EXPECT_FALSE(Nachweis_Within_Tolerance(c.u, true, 3.0)) << c.u; // a failed calculation never
     }
     EXPECT_FALSE(Nachweis_Within_Tolerance(1.0005, false, 0.0)); // no tolerance: no band
+}
+
+// Every entry rounds what it is given (1 < U < 1.001 is 1) and compares in
+// double, so that a caller's unrounded maximum gets the verdict of its check
+// line: report and window format a utilisation by the one call.
+TEST_F(Kit, EveryEntryRoundsAndFormatsAlike)
+{
+    struct Case {
+        double u;
+        const char *number, *relation;
+        bool ok;
+    };
+    const Case cases[] = {
+        {0.5, "0.500", "<", true},
+        {0.9999999999, "1.000", "<", true}, // below 1 in double (single precision made it equal)
+        {1.0, "1.000", "¾", true},
+        {1.0005, "1.000", "¾", true}, // rounded to exactly 1
+        {1.001, "1.001", ">", false},
+        {2.5, "2.500", ">", false},
+        {std::numeric_limits<double>::quiet_NaN(), "nan", "?", false},
+    };
+    for (const Case &c : cases) {
+        const Nachweis_U_Text t = Nachweis_Format_U(c.u);
+        EXPECT_STREQ(t.number, c.number) << c.u;
+        EXPECT_STREQ(t.relation, c.relation) << c.u;
+        EXPECT_EQ(t.ok, c.ok) << c.u;
+        EXPECT_EQ(Nachweis_Case_Ok(c.u, false), c.ok) << c.u;
+        SetUp();
+        Doc_Stream d;
+        Nachweis_Print_U(d.f, c.u);
+        EXPECT_TRUE(
+            Has(d.text(), std::string(" ") + c.number + "  " + c.relation + "  1  " + (c.ok ? ok : not_ok)))
+            << c.u;
+        EXPECT_EQ(doc_failed_check_flag, c.ok ? 0 : 1) << c.u;
+    }
+    EXPECT_STREQ(Nachweis_Verdict_Words(true), "ok");
+    EXPECT_STREQ(Nachweis_Verdict_Words(false), "nicht ok !!");
+    // An unrounded maximum just above 1 is a passed case with its summary.
+    Doc_Stream d;
+    Nachweis_Print_Summary(d.f, 1, 1.0005, false);
+    EXPECT_TRUE(Has(d.text(), "U╬\\max╬r = 1.000  ¾  1  " + ok + "\n")) << d.text();
+    EXPECT_TRUE(Has(d.text(), done)) << d.text();
 }
 
 TEST_F(Kit, FinalVerdictWithTolerance)

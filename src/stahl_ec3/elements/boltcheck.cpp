@@ -6,11 +6,14 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
+#include <string>
 
 #include "nad/ec3.h"
 #include "nad/nadset.h"
+#include "output/diagnose.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "output/textfmt.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/elements/bolttab.h"
 
@@ -134,6 +137,28 @@ struct Spacing_Check {
     const char *index;
     int result = 0;
 
+    // One clause of a distance as a record of the diagnostics sink, printed
+    // by its document format without markup (the factor f is unused by a
+    // maximum's format, which takes the limit alone after the sign).
+    void Add_Clause(const char *format, const char *label, double value, const char *sign, double f,
+                    double limit)
+    {
+        if (!Diag_Active()) return;
+        std::string text;
+        if (f != 0.0)
+            (void)Util_Format_Append(text, format, label, index, value, sign, f, doc_times_sign, limit);
+        else
+            (void)Util_Format_Append(text, format, label, index, value, sign, doc_times_sign, limit);
+        Diag_Rec rec;
+        rec.kind = DIAG_INPUT_ERROR;
+        rec.value = value;
+        rec.limit = limit;
+        rec.has_value = true;
+        rec.unit = "mm";
+        rec.text = Diag_Plain_Text(text.c_str());
+        Diag_Add(rec);
+    }
+
     void Distance(const char *label, const char *line_format, const char *box_format, double value, double f,
                   double min, bool with_max, double max, const char *max_format)
     {
@@ -144,6 +169,11 @@ struct Spacing_Check {
             Bolt_Show_Box(show_boxes, box_format, "Schraubenabstand ", index, f, min);
         }
         if (exceeded) result |= BOLT_SPACING_MAX_EXCEEDED;
+        // The sink names only the clause that fails, whole.
+        if (violated) Add_Clause(line_format, label, value, Doc_Get_Ge_Check_Symbol(value, min), f, min);
+        if (exceeded)
+            Add_Clause(max_format, doc_message_prefix, value, Doc_Get_Relation_Symbol_Le(value, max), 0.0,
+                       max);
         if (!violated && !always) return;
         Doc_Printf(out, line_format, label, index, value, Doc_Get_Ge_Check_Symbol(value, min), f,
                    doc_times_sign, min);

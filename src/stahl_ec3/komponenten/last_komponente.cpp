@@ -1030,7 +1030,7 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
 
     if (!doc) return;
     const bool ok = Nachweis_Case_Ok(u_max, false);
-    if (!Nachweis_U_Failed(u_max) && (u_max > 1.0 || count > 1 || detail == 0)) {
+    if (!Nachweis_U_Failed(u_max) && (!ok || count > 1 || detail == 0)) {
         bool red = !ok;
         const char *bold = detail > 0 ? "╬H" : "";
         if (detail > 0) {

@@ -121,11 +121,13 @@ void Draw_Row_Utilisations(int x1, int y1, int, int, void *data)
         const double u = rec->results[i].utilisation;
         // No number below 0.01 or above 999.9 (a combination not verified).
         if (!(u <= 999.9 && u >= 0.01)) continue;
-        const bool ok = Nachweis_U_Ok(u);
-        char text[48];
-        snprintf(text, sizeof text, ok ? "%.3lf" : "%.3lf  > 1  nicht ok !!", u);
-        pxFgc(ok ? mask_palette.blue : mask_palette.red);
-        pxText(x1 + 4, y1 + 12 + 22 * i, text);
+        // The verdict as the report gives it: the rounded value, and past the
+        // limit its sign and words.
+        const Nachweis_U_Text t = Nachweis_Format_U(u);
+        std::string text = t.number;
+        if (!t.ok) text = text + "  " + t.relation + " 1  " + Nachweis_Verdict_Words(false);
+        pxFgc(t.ok ? mask_palette.blue : mask_palette.red);
+        pxText(x1 + 4, y1 + 12 + 22 * i, text.c_str());
     }
     Push_RFont(old_font);
 }

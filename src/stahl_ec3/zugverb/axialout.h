@@ -28,9 +28,3 @@ void Axial_Find_Governing_Case(Axial_Rec *rec, const double *utilisations, int c
 // Sets the options of the short report: switches 1 to 6 off and the results
 // of the governing combination only.
 void Axial_Set_Short_Output(Output_Options_Rec *options);
-
-// The red lines of the short report of the record (its failed checks and
-// data-check errors), as plain text in their order: why a calculation gives
-// no verdict, for the page. The record's results are those of the
-// calculation, as after Axial_Write_Output; its options stay as they were.
-std::vector<std::string> Axial_Report_Error_Lines(Axial_Rec *rec);

@@ -3,6 +3,7 @@
 
 #include "mtools/oliframe.h"
 #include "nad/nadset.h"
+#include "output/diagnose.h"
 #include "output/nachweis.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/zugverb/axialexport.h"
@@ -92,70 +93,77 @@ void Axial_Serve_Pending_Actions(Axial_Rec *rec)
 
 namespace {
 
-// What the utilisation shown on page 1 was computed from: the record as the
-// input file holds it (with its first combination only: page 1 edits
-// none) and the mask's working values, taken when the page is built right
-// after the loop's recalculation; the page's background, and whether the
-// reasons of a failed calculation stand below the row.
-struct Shown_Utilisation {
-    std::string inputs;
-    int background = 0;
-    bool reasons = false; // the calculation failed: its reasons stand below the row
+// The result of the window's last calculation: the diagnostics it wrote and
+// a number that grows with every calculation, so that a drawing knows
+// whether it shows the newest.
+struct Window_Result {
+    Diag_List diagnostics;
+    unsigned generation = 0;
+    bool edit_calculated = false; // a field's value was calculated since the loop last asked
 };
-// Kept on first use: only the window builds the page, and a refresh builds
-// nothing of it before main.
+// Kept on first use: only the window calculates into it.
+Window_Result &Result(void)
+{
+    static Window_Result result;
+    return result;
+}
+
+// What the page was built with: the calculation it shows, its background,
+// and whether the reasons of a failed calculation stand below the row.
+struct Shown_Utilisation {
+    unsigned generation = 0;
+    int background = 0;
+    bool reasons = false;
+};
 Shown_Utilisation &Shown(void)
 {
     static Shown_Utilisation shown;
     return shown;
 }
-// The inputs of the last calculation while the page is shown.
-std::string &Calculated_Inputs(void)
-{
-    static std::string inputs;
-    return inputs;
-}
 
-std::string Page_Inputs(const Axial_Rec *rec)
+// The area's stored callback: a field stored its value (also between the
+// fields of a chain). The values go into the record, the pending buttons are
+// served, and with automatic calculation the connection is calculated once,
+// here; the draw callbacks only show the result.
+void Value_Stored(void *data)
 {
-    Axial_Rec inputs = *rec; // a shallow copy, only written out (with its first combination)
-    inputs.load_count = std::min(inputs.load_count, 1);
-    inputs.results = nullptr;
-    std::string text;
-    char *buffer = nullptr;
-    size_t size = 0;
-    if (FILE *f = open_memstream(&buffer, &size)) {
-        (void)Axial_Write_Record(f, &inputs);
-        fclose(f);
-        text.assign(buffer, size);
-    }
-    free(buffer);
-    text.append(reinterpret_cast<const char *>(&axial_mask_values), sizeof axial_mask_values);
-    return text;
-}
-
-// The field editor stores each value as it goes on to the next field, and
-// the area is redrawn: with automatic calculation the values are
-// calculated anew right then (the sketch and the utilisation follow each
-// value, not only when the editor is left).
-void Recalculate_If_Changed(Axial_Rec *rec)
-{
+    Axial_Rec *rec = static_cast<Axial_Rec *>(data);
+    Axial_Sync_From_Mask(rec);
+    Axial_Serve_Pending_Actions(rec);
+    Axial_Sync_To_Mask(rec);
     if (!rec->auto_calc) return;
-    std::string now = Page_Inputs(rec);
-    if (now == Calculated_Inputs()) return;
     Axial_Recalculate();
-    Calculated_Inputs() = std::move(now);
+    Result().edit_calculated = true;
 }
 
 } // namespace
 
+void Axial_Calculate_For_Window(Axial_Rec *rec)
+{
+    Window_Result &result = Result();
+    result.diagnostics = Diag_List{};
+    {
+        Diag_Scope scope(&result.diagnostics);
+        Axial_Write_Output(rec, nullptr);
+    }
+    result.generation++;
+}
+
+const Diag_List &Axial_Window_Diagnostics(void) { return Result().diagnostics; }
+
+bool Axial_Take_Edit_Calculated(void)
+{
+    const bool calculated = Result().edit_calculated;
+    Result().edit_calculated = false;
+    return calculated;
+}
+
 void Axial_On_Input_Change(int x1, int y1, int x2, int y2, void *data)
 {
+    // The sketch draws the record in its own units, the mask's values taken.
     Axial_Rec *rec = static_cast<Axial_Rec *>(data);
     int flag = 0;
-    Recalculate_If_Changed(rec);
     Axial_Sync_From_Mask(rec);
-    Axial_Serve_Pending_Actions(rec);
     (void)Axial_Draw_Sketch(rec, x1, y1, x2, y2, &flag);
     Axial_Record_To_Mask(rec);
 }
@@ -181,10 +189,12 @@ void Value_Row(int area, int x, int y, const char *text, const char *symbol, con
     Label(area, x + 225, y, "mm", -1, mask_palette.grey_160);
 }
 
-// The number and verdict of the utilisation row: the six X above 999.9.
+// The number and verdict of the utilisation row, as the report writes them
+// (Nachweis_Format_U): "<u>", "  <sign> 1  ok" or "  <sign> 1  nicht ok !!";
+// the six X above 999.9.
 struct Utilisation_Text {
-    char number[32];
-    const char *verdict;
+    std::string number;
+    std::string verdict;
     int colour;
 };
 
@@ -192,70 +202,112 @@ Utilisation_Text Utilisation_Texts(double u)
 {
     Utilisation_Text t{"XXXXXX", "", mask_palette.red};
     if (!(u <= 999.9)) return t;
-    snprintf(t.number, sizeof t.number, "%.3lf", u);
-    const bool ok = Nachweis_U_Ok(u);
-    t.colour = ok ? mask_palette.blue : mask_palette.red;
-    t.verdict = ok ? "  ¾ 1  ok" : "  > 1  nicht ok !!";
+    const Nachweis_U_Text text = Nachweis_Format_U(u);
+    t.number = text.number;
+    t.colour = text.ok ? mask_palette.blue : mask_palette.red;
+    t.verdict = std::string("  ") + text.relation + " 1  " + Nachweis_Verdict_Words(text.ok);
     return t;
 }
 
 // The number and verdict start 215 and 260 pixels right of the row's text.
 constexpr int kNumberX = 215, kVerdictX = 260;
-// In place of the number when the calculation gives no verdict; below the
-// row at most this many reasons, one a line, from the reason's x.
+// In place of the number when the calculation gives no verdict, or is not
+// made; below the row at most this many lines of reasons, from the reason's x.
 const char *const kInputError = "Fehler in den Eingabedaten";
-constexpr int kReasonLines = 4, kReasonX = 20, kReasonStep = 18;
+const char *const kNotCalculated = "nicht berechnet (automatische Berechnung aus)";
+constexpr int kReasonLines = 5, kReasonX = 20, kReasonStep = 18;
 
-// Why the last calculation gave no verdict: the reasons of the record's
-// check, else the red lines of its report (the modules' own checks), the
-// heading that stands in the row already left out.
-std::vector<std::string> Reasons(Axial_Rec *rec)
+bool Calculation_Failed(const Axial_Rec *rec) { return rec->auto_calc && rec->calc_error; }
+
+bool Over_Limit(const Axial_Rec *rec)
 {
-    std::vector<std::string> lines = Axial_Input_Error_Texts(rec);
-    if (lines.empty()) lines = Axial_Report_Error_Lines(rec);
+    return rec->auto_calc && !rec->calc_error && Nachweis_U_Over(rec->max_utilisation);
+}
+
+// Why the last calculation gave no verdict, or which check governs one over
+// the limit: the texts of the diagnostics it wrote, whole.
+std::vector<std::string> Reasons(const Axial_Rec *rec)
+{
+    const Diag_List &diagnostics = Result().diagnostics;
     std::vector<std::string> reasons;
-    for (std::string &line : lines)
-        if (line.rfind(kInputError, 0) != 0) reasons.push_back(std::move(line));
-    if (reasons.empty()) reasons.emplace_back("Die Verbindung kann nicht nachgewiesen werden.");
-    if (reasons.size() > static_cast<size_t>(kReasonLines)) {
-        const size_t more = reasons.size() - kReasonLines + 1;
-        reasons.resize(kReasonLines - 1);
-        reasons.push_back("... und " + std::to_string(more) + " weitere (siehe Druckliste)");
+    if (Over_Limit(rec)) {
+        if (const Diag_Rec *governing = diagnostics.Governing_Check())
+            reasons.push_back("maßgebend: " + governing->text);
+        return reasons;
     }
+    if (!Calculation_Failed(rec)) return reasons;
+    for (const Diag_Rec &d : diagnostics.records)
+        if (d.kind != DIAG_CHECK_FAILED && d.text != kInputError) reasons.push_back(d.text);
+    if (reasons.empty()) reasons.emplace_back("Die Verbindung kann nicht nachgewiesen werden.");
+    if (diagnostics.dropped > 0)
+        reasons.push_back("... und " + std::to_string(diagnostics.dropped) + " weitere (siehe Druckliste)");
     return reasons;
 }
 
-// A reason cut to the width with "..." where it is longer.
-std::string Fit(std::string text, int width, int font)
+// A text broken at blanks into lines of at most width pixels; a word wider
+// than the line stands alone on its line.
+std::vector<std::string> Wrap(const std::string &text, int width, int font)
 {
-    if (Form_Text_Width_In_Font(text.c_str(), font) <= width) return text;
-    while (!text.empty() && Form_Text_Width_In_Font((text + "...").c_str(), font) > width) text.pop_back();
-    return text + "...";
+    std::vector<std::string> lines;
+    std::string line;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(at, end - at);
+        at = end + 1;
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && Form_Text_Width_In_Font(longer.c_str(), font) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// The lines below the row: every reason wrapped to the width; where they
+// need more than the room, the last line says how many reasons are left.
+std::vector<std::string> Reason_Lines(const Axial_Rec *rec, int width, int font)
+{
+    const std::vector<std::string> reasons = Reasons(rec);
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < reasons.size(); ++i) {
+        std::vector<std::string> wrapped = Wrap(reasons[i], width, font);
+        const size_t room = kReasonLines - lines.size();
+        const bool last = i + 1 == reasons.size();
+        if (wrapped.size() > room || (!last && wrapped.size() == room)) {
+            lines.push_back("... und " + std::to_string(reasons.size() - i) + " weitere (siehe Druckliste)");
+            break;
+        }
+        lines.insert(lines.end(), wrapped.begin(), wrapped.end());
+    }
+    return lines;
 }
 
 // The reasons below the row, as the page was built with them or drawn anew.
-void Draw_Reasons(Axial_Rec *rec, int x, int y, int width)
+void Draw_Reasons(const Axial_Rec *rec, int x, int y, int width)
 {
     const int old_font = Pop_RFont(mask_palette.font_normal);
     pxFgc(mask_palette.red);
-    for (const std::string &reason : Reasons(rec)) {
-        pxText(x, y, Fit(reason, width, mask_palette.font_normal).c_str());
+    for (const std::string &line : Reason_Lines(rec, width, mask_palette.font_normal)) {
+        pxText(x, y, line.c_str());
         y += kReasonStep;
     }
     Push_RFont(old_font);
 }
 
-bool Calculation_Failed(const Axial_Rec *rec) { return rec->auto_calc && rec->calc_error; }
+bool Result_Changed(void) { return Result().generation != Shown().generation; }
 
-// Draw callback over the number and verdict of the utilisation row: after
-// a value changed under the field editor (which goes on to the next field
-// without leaving) the values are calculated anew and the row shows that
-// result over the number the page was built with.
+// Draw callback over the number and verdict of the utilisation row: a value
+// calculated after the page was built (between the fields of a chain) is
+// shown over the number the page was built with.
 void Redraw_Changed_Utilisation(int x1, int y1, int x2, int y2, void *data)
 {
-    Axial_Rec *rec = static_cast<Axial_Rec *>(data);
-    Recalculate_If_Changed(rec);
-    if (Page_Inputs(rec) == Shown().inputs) return;
+    const Axial_Rec *rec = static_cast<const Axial_Rec *>(data);
+    if (!Result_Changed()) return;
     Form_Fill_Rectangle(x1, y1, x2, y2, Shown().background);
     const int old_font = Pop_RFont(mask_palette.font_normal);
     if (Calculation_Failed(rec)) {
@@ -264,8 +316,8 @@ void Redraw_Changed_Utilisation(int x1, int y1, int x2, int y2, void *data)
     } else if (rec->auto_calc && rec->max_utilisation > 0.01) {
         const Utilisation_Text t = Utilisation_Texts(rec->max_utilisation);
         pxFgc(t.colour);
-        pxText(x1 + 2, y1 + 14, t.number);
-        pxText(x1 + 2 + kVerdictX - kNumberX, y1 + 14, t.verdict);
+        pxText(x1 + 2, y1 + 14, t.number.c_str());
+        pxText(x1 + 2 + kVerdictX - kNumberX, y1 + 14, t.verdict.c_str());
     }
     Push_RFont(old_font);
 }
@@ -273,13 +325,43 @@ void Redraw_Changed_Utilisation(int x1, int y1, int x2, int y2, void *data)
 // Draw callback over the reasons below the row: drawn anew like the row.
 void Redraw_Changed_Reasons(int x1, int y1, int x2, int y2, void *data)
 {
-    Axial_Rec *rec = static_cast<Axial_Rec *>(data);
-    Recalculate_If_Changed(rec);
-    const bool changed = Page_Inputs(rec) != Shown().inputs;
+    const Axial_Rec *rec = static_cast<const Axial_Rec *>(data);
+    const bool changed = Result_Changed();
     if (changed) Form_Fill_Rectangle(x1, y1, x2, y2, Shown().background);
-    // The page built with a failed calculation drew its reasons; a changed
-    // one draws them now.
-    if (Calculation_Failed(rec) && (changed || Shown().reasons)) Draw_Reasons(rec, x1, y1 + 14, x2 - x1);
+    // The page built with reasons drew them; a changed result draws its own.
+    if (changed || Shown().reasons) Draw_Reasons(rec, x1, y1 + 14, x2 - x1);
+}
+
+// Draw callback over a number field: a red frame while the last calculation
+// refused the value the field holds.
+void Mark_Field_At_Fault(int x1, int y1, int x2, int y2, void *data)
+{
+    if (!axial_main_rec.auto_calc) return;
+    for (const Diag_Rec &d : Result().diagnostics.records) {
+        if (d.field != data) continue;
+        pxFgc(mask_palette.red);
+        pxLine(x1, y1, x2, y1);
+        pxLine(x2, y1, x2, y2);
+        pxLine(x2, y2, x1, y2);
+        pxLine(x1, y2, x1, y1);
+        return;
+    }
+}
+
+// A frame box around every number field of the area that holds a value of
+// the record: drawn red while its value is refused.
+void Add_Fault_Marks(int area)
+{
+    Form_Area_Rec *a = Form_Area(area);
+    if (!a) return;
+    std::vector<Form_Item_Rec> fields;
+    for (const Form_Item_Rec *it = a->first; it; it = it->next)
+        if (it->type == FORM_NUMBER_FIELD && it->bound_double) fields.push_back(*it);
+    for (const Form_Item_Rec &f : fields) {
+        const int width = Form_Text_Width_In_Font("0", f.font) * std::max(f.extra, 4) + 8;
+        Form_Add_Drawn_Box(area, f.x1 - 4, f.y1 - 14, f.x1 + width, f.y1 + 5, f.bound_double,
+                           Mark_Field_At_Fault);
+    }
 }
 
 // The row's text and symbol, before the number.
@@ -295,8 +377,8 @@ void Axial_Add_Utilisation_Row(int area, int x, int y, double u)
 {
     Utilisation_Row_Head(area, x, y);
     const Utilisation_Text t = Utilisation_Texts(u);
-    Label(area, x + kNumberX, y, t.number, -1, t.colour);
-    if (*t.verdict) Label(area, x + kVerdictX, y, t.verdict, -1, t.colour);
+    Label(area, x + kNumberX, y, t.number.c_str(), -1, t.colour);
+    if (!t.verdict.empty()) Label(area, x + kVerdictX, y, t.verdict.c_str(), -1, t.colour);
 }
 
 void Axial_Mask_Bolt_Pattern(Axial_Rec *rec, int area, int x, int *y, int step, int, int editable,
@@ -554,7 +636,10 @@ void Axial_Build_Input_Page(int area, int dx, int dy, int right_edge)
                        welded ? mask_palette.black : mask_palette.grey_192, &rec->check_weld_length,
                        weld_slot);
     y += kStep + 10;
-    if (rec->auto_calc && axial_results_current && (rec->max_utilisation > 0.01 || rec->calc_error)) {
+    if (!rec->auto_calc) {
+        Utilisation_Row_Head(area, x0, y);
+        Label(area, x0 + kNumberX, y, kNotCalculated, -1, mask_palette.grey_130);
+    } else if (axial_results_current && (rec->max_utilisation > 0.01 || rec->calc_error)) {
         const bool failed = Calculation_Failed(rec);
         if (failed) {
             Utilisation_Row_Head(area, x0, y);
@@ -562,13 +647,13 @@ void Axial_Build_Input_Page(int area, int dx, int dy, int right_edge)
         } else {
             Axial_Add_Utilisation_Row(area, x0, y, rec->max_utilisation);
         }
-        Shown() = {Page_Inputs(rec), Form_Get_Area_Colour(area), failed};
+        Shown() = {Result().generation, Form_Get_Area_Colour(area), failed || Over_Limit(rec)};
         Form_Add_Drawn_Box(area, x0 + kNumberX - 2, y - 14, x0 + 400, y + 6, rec, Redraw_Changed_Utilisation);
         Form_Add_Drawn_Box(area, x0 + kReasonX, y + 8, xm - 20, y + 12 + kReasonLines * kReasonStep, rec,
                            Redraw_Changed_Reasons);
     }
-    // The page is built right after the loop's recalculation.
-    if (rec->auto_calc) Calculated_Inputs() = Page_Inputs(rec);
+    Add_Fault_Marks(area);
+    Form_Set_Area_Stored_Callback(area, Value_Stored, rec);
     Label(area, xm, checks_y, "maßstäbliche Skizze:");
     Form_Add_Drawn_Box(area, xm, checks_y + 10, right_edge - dx - 50, checks_y + 210, rec,
                        Axial_On_Input_Change);

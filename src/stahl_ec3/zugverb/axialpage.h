@@ -6,6 +6,7 @@
 #pragma once
 
 struct Axial_Rec;
+struct Diag_List;
 
 // The page's working values (bolt counts as reals, values shown only).
 struct Axial_Mask_Values {
@@ -23,6 +24,15 @@ void Axial_Mask_To_Record(Axial_Rec *rec);
 void Axial_Sync_To_Mask(Axial_Rec *rec);
 void Axial_Sync_From_Mask(Axial_Rec *rec);
 void Axial_Serve_Pending_Actions(Axial_Rec *rec);
+
+// The window's calculation of the record (Axial_Write_Output without a
+// document) with the diagnostics it writes kept for the page, which lists
+// them: the reasons of a refused input and the governing failed check.
+void Axial_Calculate_For_Window(Axial_Rec *rec);
+const Diag_List &Axial_Window_Diagnostics(void);
+// Whether page 1 calculated a value stored by its field editor since the
+// last call (the loop then need not calculate the same edit again).
+bool Axial_Take_Edit_Calculated(void);
 // The sketch box's draw callback (data: the record).
 void Axial_On_Input_Change(int x1, int y1, int x2, int y2, void *rec);
 [[nodiscard]] int Axial_Draw_Sketch(Axial_Rec *rec, int x1, int y1, int x2, int y2, int *flag);

@@ -2,7 +2,9 @@
 #include "stahl_ec3/zugverb/axialrec.h"
 
 #include "output/basepath.h"
+#include "output/diagnose.h"
 #include "output/olimark.h"
+#include "output/textfmt.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/elements/boltcheck.h"
 #include "ui/textfile.h"
@@ -59,9 +61,27 @@ void Derive(Axial_Rec *rec)
     }
 }
 
-// The input errors of one check: each a data-check line of the document
-// (its reason in brackets), a line of one message box, shown at the end, and
-// the box's text in a list for the page.
+// Beyond this magnitude a range message does not write the value's digits.
+constexpr double RANGE_NUMBER_MAX = 1e15;
+
+// A number of a range message in its display unit as the exact formatter
+// writes it with six decimals, trailing zeros and a bare point removed (no
+// exponent). The caller keeps values beyond RANGE_NUMBER_MAX out.
+std::string Range_Number(double value)
+{
+    char text[UTIL_FIXED_MAX];
+    const int n = Util_Format_Fixed(text, value, 6);
+    std::string number(text, static_cast<size_t>(n));
+    if (number.find('.') == std::string::npos) return number;
+    while (number.back() == '0') number.pop_back();
+    if (number.back() == '.') number.pop_back();
+    if (number == "-0") number = "0";
+    return number;
+}
+
+// The input errors of one check: each a record of the diagnostics sink, a
+// data-check line of the document (its reason in brackets), a line of one
+// message box, shown at the end, and the box's text in a list for the page.
 class Input_Errors {
 public:
     Input_Errors(FILE *stream, int show, std::vector<std::string> *texts)
@@ -74,13 +94,18 @@ public:
         if (show_ && count_ > 0) Draw_Message();
     }
 
-    // The document's text (with markup) and the box's plain one.
-    void Add(const char *doc_text, const char *box_text)
+    // The document's text (with markup) and the box's plain one; record
+    // carries what the sink keeps besides the text (value, limit, unit,
+    // the field at fault).
+    void Add(const char *doc_text, const char *box_text, Diag_Rec record = {})
     {
+        record.kind = DIAG_INPUT_ERROR;
+        record.text = box_text;
+        Diag_Add(record);
         if (stream_) {
             char reason[320];
             std::snprintf(reason, sizeof reason, "(%s)", doc_text);
-            Doc_Print_Data_Check_Error(stream_, reason);
+            Doc_Print_Data_Check_Line(stream_, reason);
         }
         if (show_) {
             if (count_ == 0) {
@@ -94,18 +119,36 @@ public:
     }
 
     // A value of the ranges' table outside its range: "<label> <symbol> =
-    // <value> <unit> liegt nicht zwischen <min> und <max> <unit>".
-    void Range(double value, Axial_Range range, const char *label, const char *symbol, const char *plain,
-               const char *unit)
+    // <value> <unit> liegt nicht zwischen <min> und <max> <unit>", in the
+    // range's display unit (else the unit given, that of the record). The
+    // sink's record names value as the field at fault.
+    void Range(const double &value, Axial_Range range, const char *label, const char *symbol,
+               const char *plain, const char *unit)
     {
         if (Axial_In_Range(value, range)) return;
+        if (range.unit && *range.unit) unit = range.unit;
         const char *space = *unit ? " " : "";
+        // A value no one types (1e308) is said by its bound, not by its
+        // three hundred digits: "t1 > 1000000000000000 mm ...".
+        const double display = value * range.scale;
+        std::string shown = "= " + Range_Number(display);
+        if (display > RANGE_NUMBER_MAX) shown = "> " + Range_Number(RANGE_NUMBER_MAX);
+        if (display < -RANGE_NUMBER_MAX) shown = "< " + Range_Number(-RANGE_NUMBER_MAX);
+        const std::string min = Range_Number(range.min * range.scale),
+                          max = Range_Number(range.max * range.scale);
         char doc[256], box[256];
-        std::snprintf(doc, sizeof doc, "%s %s = %g%s%s liegt nicht zwischen %g und %g%s%s", label, symbol,
-                      value, space, unit, range.min, range.max, space, unit);
-        std::snprintf(box, sizeof box, "%s %s = %g%s%s liegt nicht zwischen %g und %g%s%s", label, plain,
-                      value, space, unit, range.min, range.max, space, unit);
-        Add(doc, box);
+        std::snprintf(doc, sizeof doc, "%s %s %s%s%s liegt nicht zwischen %s und %s%s%s", label, symbol,
+                      shown.c_str(), space, unit, min.c_str(), max.c_str(), space, unit);
+        std::snprintf(box, sizeof box, "%s %s %s%s%s liegt nicht zwischen %s und %s%s%s", label, plain,
+                      shown.c_str(), space, unit, min.c_str(), max.c_str(), space, unit);
+        Diag_Rec record;
+        record.what = plain;
+        record.value = display;
+        record.limit = (value < range.min ? range.min : range.max) * range.scale;
+        record.has_value = true;
+        record.unit = unit;
+        record.field = &value;
+        Add(doc, box, record);
     }
 
     // Formats the same text into the document and the box.
@@ -127,6 +170,18 @@ private:
     std::vector<std::string> *texts_;
     int count_ = 0;
 };
+
+// The sink's record of a distance in mm that misses its limit.
+Diag_Rec Field_Record(double value, double limit, const void *field)
+{
+    Diag_Rec record;
+    record.value = value;
+    record.limit = limit;
+    record.has_value = true;
+    record.unit = "mm";
+    record.field = field;
+    return record;
+}
 
 void Check_Plate(Input_Errors &errors, const Plate_Rec &plate, const char *index, bool width, bool length)
 {
@@ -177,17 +232,28 @@ void Check_Bolt_Pattern(Input_Errors &errors, const Axial_Rec *rec)
         return;
 
     // Written so that NaN fails: a pitch of at least d0, edges beyond d0 / 2.
-    if (rec->bolts_along > 1 && !(rec->p_x >= d0))
-        errors.Text("Lochabstand p = %g mm < d0 = %g mm: die Löcher überschneiden sich", rec->p_x, d0);
-    if (rec->bolts_across > 1 && !(rec->p_z >= d0))
-        errors.Text("Lochabstand p = %g mm < d0 = %g mm: die Löcher überschneiden sich", rec->p_z, d0);
+    const struct {
+        bool used;
+        const double &p;
+    } pitches[] = {{rec->bolts_along > 1, rec->p_x}, {rec->bolts_across > 1, rec->p_z}};
+    for (const auto &pitch : pitches) {
+        if (!pitch.used || pitch.p >= d0) continue;
+        char text[256];
+        std::snprintf(text, sizeof text, "Lochabstand p = %g mm < d0 = %g mm: die Löcher überschneiden sich",
+                      pitch.p, d0);
+        errors.Add(text, text, Field_Record(pitch.p, d0, &pitch.p));
+    }
     const double half = 0.5 * d0;
     // In z the rows are centred: the narrower plate has the smaller edge distance.
     const double e_z = rec->e_z1 - 0.5 * std::max(rec->plate_1.b - rec->plate_2.b, 0.0);
+    // e_x,2 and e_z are derived: no field of their own is at fault.
     const struct {
         const char *symbol, *plain;
         double e;
-    } edges[] = {{"e╬\\x,1╬r", "ex1", rec->e_x1}, {"e╬\\x,2╬r", "ex2", Rest_X(rec)}, {"e╬\\z╬r", "ez", e_z}};
+        const void *field;
+    } edges[] = {{"e╬\\x,1╬r", "ex1", rec->e_x1, &rec->e_x1},
+                 {"e╬\\x,2╬r", "ex2", Rest_X(rec), nullptr},
+                 {"e╬\\z╬r", "ez", e_z, nullptr}};
     for (const auto &edge : edges) {
         if (edge.e > half) continue;
         char doc[256], box[256];
@@ -195,7 +261,9 @@ void Check_Bolt_Pattern(Input_Errors &errors, const Axial_Rec *rec)
                       edge.symbol, edge.e, half);
         std::snprintf(box, sizeof box, "Schraubenabstand zum Blechrand %s = %g mm <= d0/2 = %g mm",
                       edge.plain, edge.e, half);
-        errors.Add(doc, box);
+        Diag_Rec record = Field_Record(edge.e, half, edge.field);
+        record.what = edge.plain;
+        errors.Add(doc, box, record);
     }
 }
 
@@ -204,10 +272,8 @@ void Check_Inputs(Input_Errors &errors, const Axial_Rec *rec)
 {
     const Matl_Gamma_Rec &g = rec->partial_factors;
     if (!g.from_annex) {
-        errors.Range(g.gamma_M0, AXIAL_RANGE_PARTIAL_FACTOR, "Teilsicherheitsbeiwert", "└╬\\M0╬r", "gammaM0",
-                     "");
-        errors.Range(g.gamma_M2, AXIAL_RANGE_PARTIAL_FACTOR, "Teilsicherheitsbeiwert", "└╬\\M2╬r", "gammaM2",
-                     "");
+        errors.Range(g.gamma_M0, AXIAL_RANGE_PARTIAL_FACTOR, "Teilsicherheitsbeiwert", "└╬\\M0╬r", "└M0", "");
+        errors.Range(g.gamma_M2, AXIAL_RANGE_PARTIAL_FACTOR, "Teilsicherheitsbeiwert", "└╬\\M2╬r", "└M2", "");
     }
     const int type = rec->type;
     const bool bolted = type == AXIAL_TYPE_BOLTED_DIRECT || type == AXIAL_TYPE_BOLTED_COVER;

@@ -77,26 +77,34 @@ struct Axial_Rec {
     int calc_error;            // nonzero when the module cannot verify the connection
 };
 
-// The plausible range of an input value, limits included. A value outside it,
-// or no number at all, is an input error of the record check.
+// The plausible range of an input value, limits included, in the record's
+// units. A value outside it, or no number at all, is an input error of the
+// record check, whose message gives value and limits in the display unit
+// (value × scale; without a unit the one the check names, scale 1).
 struct Axial_Range {
     double min, max;
+    const char *unit = "";
+    double scale = 1.0;
 };
 
 // The ranges of the record check (lengths in mm, strengths in N/mm², forces
-// in N). The window's fields take what they hold; the check that every
-// calculation runs first refuses what lies outside, for a position typed in
-// the window and for one read from its file alike.
+// in N, shown in kN as the window's fields). The window's fields take what
+// they hold; the check that every calculation runs first refuses what lies
+// outside, for a position typed in the window and for one read from its file
+// alike. A new range is a constant here and one errors.Range(...) call in
+// the check (axialrec.cpp); its refusal then reaches the report, the message
+// box and the diagnostics sink that the window lists.
 constexpr Axial_Range AXIAL_RANGE_PARTIAL_FACTOR{NAD_RESISTANCE_FACTOR_MIN, NAD_RESISTANCE_FACTOR_MAX};
-constexpr Axial_Range AXIAL_RANGE_PLATE_THICKNESS{1.0, 200.0};
-constexpr Axial_Range AXIAL_RANGE_PLATE_WIDTH{1.0, 5000.0};
-constexpr Axial_Range AXIAL_RANGE_PLATE_LENGTH{1.0, 20000.0};
-constexpr Axial_Range AXIAL_RANGE_STRENGTH{100.0, 1500.0};   // f_y, f_u of the steel, f_yb, f_ub of the bolt
-constexpr Axial_Range AXIAL_RANGE_BOLT_DIAMETER{1.0, 100.0}; // d and d0
-constexpr Axial_Range AXIAL_RANGE_DISTANCE{0.0, 10000.0};    // e, p, overlap, gap
-constexpr Axial_Range AXIAL_RANGE_WELD_THROAT{0.0, 100.0};
-constexpr Axial_Range AXIAL_RANGE_WELD_LENGTH{0.0, 20000.0};
-constexpr Axial_Range AXIAL_RANGE_FORCE{-1e8, 1e8}; // N_Ed, 100 000 kN either way
+constexpr Axial_Range AXIAL_RANGE_PLATE_THICKNESS{1.0, 200.0, "mm"};
+constexpr Axial_Range AXIAL_RANGE_PLATE_WIDTH{1.0, 5000.0, "mm"};
+constexpr Axial_Range AXIAL_RANGE_PLATE_LENGTH{1.0, 20000.0, "mm"};
+constexpr Axial_Range AXIAL_RANGE_STRENGTH{100.0, 1500.0,
+                                           "N/mm²"}; // f_y, f_u of the steel, f_yb, f_ub of the bolt
+constexpr Axial_Range AXIAL_RANGE_BOLT_DIAMETER{1.0, 100.0, "mm"}; // d and d0
+constexpr Axial_Range AXIAL_RANGE_DISTANCE{0.0, 10000.0, "mm"};    // e, p, overlap, gap
+constexpr Axial_Range AXIAL_RANGE_WELD_THROAT{0.0, 100.0, "mm"};
+constexpr Axial_Range AXIAL_RANGE_WELD_LENGTH{0.0, 20000.0, "mm"};
+constexpr Axial_Range AXIAL_RANGE_FORCE{-1e8, 1e8, "kN", 0.001}; // N_Ed, 100 000 kN either way
 // Bolts in one direction: at least one for the bolted types; a count beyond
 // the maximum (or below 0) the window never writes, so a file holding one is
 // damaged.
@@ -165,8 +173,10 @@ double Axial_Overlap_Length(const Axial_Rec *rec);
 //   overlapping (p >= d0), no hole cut by an edge of either plate
 //   (e > d0 / 2 for e_x1, the remaining e_x2, and e_z in the narrower plate),
 //   whether check_bolt_spacing is set or not;
-// Each failure is printed into stream (may be null) as a data-check error
-// with its reason and, with show, shown in one message box. The spacing rules
+// Each failure is written to the diagnostics sink (diagnose.h; with the
+// field at fault where it is one of the record's values), printed into
+// stream (may be null) as a data-check error with its reason and, with show,
+// shown in one message box. The spacing rules
 // of EN 1993-1-8 Table 3.3 are the modules' checks, under the switch.
 // 0 consistent, 1 failed (also for a null record).
 [[nodiscard]] int Axial_Check_Consistency(Axial_Rec *rec, FILE *stream, int show);

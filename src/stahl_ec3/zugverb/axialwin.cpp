@@ -32,7 +32,7 @@ int axial_many_loads_hint_pending = 1;
 void Axial_Recalculate(void)
 {
     Axial_Sync_From_Mask(&axial_main_rec);
-    Axial_Write_Output(&axial_main_rec, nullptr);
+    Axial_Calculate_For_Window(&axial_main_rec);
     Axial_Sync_To_Mask(&axial_main_rec);
     axial_results_current = 1;
 }
@@ -377,6 +377,8 @@ int Axial_Run_Window(void)
             Axial_Serve_Pending_Actions(rec);
             Axial_Sync_To_Mask(rec);
         }
-        if (axial_current_page == 1 && rec->auto_calc) Axial_Recalculate();
+        // An edit that page 1 calculated when its value was stored is not
+        // calculated again.
+        if (axial_current_page == 1 && rec->auto_calc && !Axial_Take_Edit_Calculated()) Axial_Recalculate();
     }
 }

@@ -2,12 +2,14 @@
 #include "stahl_ec3/zugverb/axialrec.h"
 
 #include "output/basepath.h"
+#include "output/diagnose.h"
 #include "zvtest.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -180,7 +182,7 @@ TEST_F(Record, ValuesOutsideTheirRangesAreInputErrors)
          "└╬\\M0╬r = 0.1 liegt nicht"},
         {"user gamma_M0 1e308", -1,
          [](Axial_Rec &r) { r.partial_factors.from_annex = 0, r.partial_factors.gamma_M0 = 1e308; },
-         "└╬\\M0╬r = 1e+308 liegt nicht"},
+         "└╬\\M0╬r > 1000000000000000 liegt nicht zwischen 1 und 3.5"},
         {"user gamma_M2 0.1", -1,
          [](Axial_Rec &r) { r.partial_factors.from_annex = 0, r.partial_factors.gamma_M2 = 0.1; },
          "└╬\\M2╬r = 0.1 liegt nicht"},
@@ -189,38 +191,43 @@ TEST_F(Record, ValuesOutsideTheirRangesAreInputErrors)
         {"user gamma_M0 1.0", -1,
          [](Axial_Rec &r) { r.partial_factors.from_annex = 0, r.partial_factors.gamma_M0 = 1.0; }, nullptr},
         {"plate 1e12", -1, [](Axial_Rec &r) { r.plate_1.t = 1e12; },
-         "Blechdicke t╬\\1╬r = 1e+12 mm liegt nicht zwischen 1 und 200 mm"},
+         "Blechdicke t╬\\1╬r = 1000000000000 mm liegt nicht zwischen 1 und 200 mm"},
         {"plate 1e308 wide", -1, [](Axial_Rec &r) { r.plate_1.b = 1e308; },
-         "Blechbreite b╬\\1╬r = 1e+308 mm"},
+         "Blechbreite b╬\\1╬r > 1000000000000000 mm liegt nicht zwischen 1 und 5000 mm"},
         {"plate 2 wide", AXIAL_TYPE_BUTT_WELD, [](Axial_Rec &r) { r.plate_2.b = 5000.01; },
          "Blechbreite b╬\\2╬r = 5000.01 mm"},
         {"plate 200 thick", AXIAL_TYPE_BUTT_WELD, [](Axial_Rec &r) { r.plate_2.t = 200.0; }, nullptr},
         // The base plate of the T-joint has no width of its own.
         {"base plate wide", AXIAL_TYPE_FILLET_TEE, [](Axial_Rec &r) { r.plate_2.b = 1e308; }, nullptr},
         {"cover plates long", AXIAL_TYPE_BOLTED_COVER, [](Axial_Rec &r) { r.plate_1.l = 1e12; },
-         "Blechlänge l╬\\1╬r = 1e+12 mm"},
+         "Blechlänge l╬\\1╬r = 1000000000000 mm"},
         {"user f_u 1e9", -1,
          [](Axial_Rec &r) {
              r.material.user_values = 1;
              r.material.f_y_40 = r.material.f_y_80 = r.material.f_y_over_80 = 235.0;
              r.material.f_u_40 = r.material.f_u_80 = r.material.f_u_over_80 = 1e9;
          },
-         "Zugfestigkeit f╬\\u╬r = 1e+09 N/mm² liegt nicht zwischen 100 und 1500 N/mm²"},
+         "Zugfestigkeit f╬\\u╬r = 1000000000 N/mm² liegt nicht zwischen 100 und 1500 N/mm²"},
         {"force 1e9 N", -1, [](Axial_Rec &r) { r.loads[0].N_Ed = -1e9; },
-         "N╬\\Ed╬r (Lk 1) = -1e+09 N liegt nicht"},
+         "N╬\\Ed╬r (Lk 1) = -1000000 kN liegt nicht zwischen -100000 und 100000 kN"},
+        // 123 456 789 N x 0.001 = 123 456.789 kN, limits 1e8 N = 100 000 kN: in
+        // the field's unit, every digit, no exponent.
+        {"force 123 456.789 kN", -1, [](Axial_Rec &r) { r.loads[0].N_Ed = 123456789.0; },
+         "N╬\\Ed╬r (Lk 1) = 123456.789 kN liegt nicht zwischen -100000 und 100000 kN"},
         {"force 100 000 kN", -1, [](Axial_Rec &r) { r.loads[0].N_Ed = 1e8; }, nullptr},
         {"throat 1e6", AXIAL_TYPE_FILLET_TEE, [](Axial_Rec &r) { r.a_w = 1e6; },
-         "Nahtdicke a╬\\w╬r = 1e+06 mm"},
+         "Nahtdicke a╬\\w╬r = 1000000 mm"},
         // The default bar is 20 mm thick on a 30 mm base plate: a fillet of
         // a = t_min can still be made, one above it cannot.
         {"throat above the bar", AXIAL_TYPE_FILLET_TEE, [](Axial_Rec &r) { r.a_w = 20.5; },
          "Nahtdicke a = 20.5 mm > t╬\\min╬r = 20.0 mm: Kehlnaht nicht ausführbar"},
         {"throat of the bar", AXIAL_TYPE_FILLET_TEE, [](Axial_Rec &r) { r.a_w = 20.0; }, nullptr},
         {"weld length", AXIAL_TYPE_FILLET_TEE, [](Axial_Rec &r) { r.weld_two_sided = 0, r.l_w = 1e12; },
-         "Nahtlänge l╬\\w╬r = 1e+12 mm"},
+         "Nahtlänge l╬\\w╬r = 1000000000000 mm"},
         {"long overlap", AXIAL_TYPE_BOLTED_DIRECT, [](Axial_Rec &r) { r.overlap = 1e12; },
-         "Überlappung l╬\\ü╬r = 1e+12 mm"},
-        {"wide gap", AXIAL_TYPE_BOLTED_COVER, [](Axial_Rec &r) { r.gap = 1e12; }, "Spalt s = 1e+12 mm"},
+         "Überlappung l╬\\ü╬r = 1000000000000 mm"},
+        {"wide gap", AXIAL_TYPE_BOLTED_COVER, [](Axial_Rec &r) { r.gap = 1e12; },
+         "Spalt s = 1000000000000 mm"},
     };
     for (const Case &c : cases) {
         for (int type = 0; type < AXIAL_TYPE_COUNT; type++) {
@@ -317,4 +324,46 @@ TEST(Record_Names, LoadNamesAreBoundedAndNeverEmpty)
     EXPECT_STREQ(load.name, " ");
     EXPECT_STREQ(Axial_Get_Type_Text(2), "geschweißter Stoß (Stumpfnaht, durchgeschweißt)");
     EXPECT_EQ(Axial_Get_Type_Text(4), nullptr);
+}
+
+// Every refusal of the check is a record of the diagnostics sink: what, value
+// and limit in the display unit, the text the window lists and the field at
+// fault; the document's lines stay as they are.
+TEST_F(Record, RefusalsAreRecordsOfTheSink)
+{
+    Axial_Set_Defaults(&rec);
+    rec.plate_1.t = 0.0;
+    rec.loads[0].N_Ed = -1e9;
+    Diag_List list;
+    {
+        Diag_Scope scope(&list);
+        EXPECT_EQ(Axial_Check_Consistency(&rec, nullptr, 0), 1);
+        EXPECT_EQ(Axial_Check_Consistency(&rec, nullptr, 0), 1); // the same refusals are kept once
+    }
+    ASSERT_EQ(list.records.size(), 2u);
+    const Diag_Rec &t = list.records[0], &n = list.records[1];
+    EXPECT_EQ(t.kind, DIAG_INPUT_ERROR);
+    EXPECT_EQ(t.what, "t1");
+    EXPECT_TRUE(t.has_value);
+    EXPECT_DOUBLE_EQ(t.value, 0.0);
+    EXPECT_DOUBLE_EQ(t.limit, 1.0); // below the minimum: the minimum
+    EXPECT_EQ(t.unit, "mm");
+    EXPECT_EQ(t.text, "Blechdicke t1 = 0 mm liegt nicht zwischen 1 und 200 mm");
+    EXPECT_EQ(t.field, &rec.plate_1.t);
+    // -1e9 N = -1 000 000 kN against the minimum -1e8 N = -100 000 kN.
+    EXPECT_DOUBLE_EQ(n.value, -1e6);
+    EXPECT_DOUBLE_EQ(n.limit, -1e5);
+    EXPECT_EQ(n.unit, "kN");
+    EXPECT_EQ(n.field, &rec.loads[0].N_Ed);
+    EXPECT_EQ(n.text, "Normalkraft NEd (Lk 1) = -1000000 kN liegt nicht zwischen -100000 und 100000 kN");
+    EXPECT_EQ(Axial_Input_Error_Texts(&rec), (std::vector<std::string>{t.text, n.text}));
+    // The user's partial factor is named by its symbol, as the window draws it (γM0).
+    Axial_Set_Defaults(&rec);
+    rec.partial_factors.from_annex = 0;
+    rec.partial_factors.gamma_M0 = 0.5;
+    EXPECT_EQ(Axial_Input_Error_Texts(&rec),
+              std::vector<std::string>{"Teilsicherheitsbeiwert └M0 = 0.5 liegt nicht zwischen 1 und 3.5"});
+    // Without an open scope nothing is kept.
+    EXPECT_EQ(Axial_Check_Consistency(&rec, nullptr, 0), 1);
+    EXPECT_FALSE(Diag_Active());
 }

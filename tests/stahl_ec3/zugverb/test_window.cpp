@@ -417,6 +417,20 @@ TEST_F(Window_Fixture, ACommandOfTheIconBarAfterAnotherOneWithoutLeavingTheBar)
     EXPECT_TRUE(fs::exists(dir / "ZV01_03.html"));
 }
 
+namespace {
+
+// What the field editor does when it stores a value and goes on: the area's
+// stored callback (where page 1 calculates), then the area drawn anew.
+void Store_And_Redraw(int area)
+{
+    Form_Area_Rec *a = Form_Area(area);
+    ASSERT_NE(a->stored_fct, nullptr);
+    a->stored_fct(a->stored_data);
+    Form_Redraw_Area(area);
+}
+
+} // namespace
+
 TEST_F(Window_Fixture, TheUtilisationRowFollowsEachValueTheFieldEditorStores)
 {
     // Page 1 as the loop builds it after a recalculation.
@@ -448,7 +462,7 @@ TEST_F(Window_Fixture, TheUtilisationRowFollowsEachValueTheFieldEditorStores)
     // Typed into t1, the editor gone on to the next field (which redraws
     // the area): calculated at once, 1.581 > 1 in red.
     axial_main_rec.plate_1.t = 10;
-    Form_Redraw_Area(area);
+    Store_And_Redraw(area);
     EXPECT_NEAR(axial_main_rec.max_utilisation, 520e3 / N_t(10, 140, 235, 360), 1e-9);
     EXPECT_GT(pixels(red), 0);
     EXPECT_EQ(pixels(blue), 0);
@@ -459,7 +473,7 @@ TEST_F(Window_Fixture, TheUtilisationRowFollowsEachValueTheFieldEditorStores)
     EXPECT_EQ(pixels(blue), 0);
     // Back to 20 mm under the editor: 0.790 in blue again.
     axial_main_rec.plate_1.t = 20;
-    Form_Redraw_Area(area);
+    Store_And_Redraw(area);
     EXPECT_GT(pixels(blue), 0);
     EXPECT_EQ(pixels(red), 0);
 }
@@ -495,7 +509,7 @@ TEST_F(Window_Fixture, TheRowUtilisationsFollowEachForceTheTableEditorStores)
     // redrawn): N_pl = 20 x 140 x 235 = 658 kN, 700 / 658 = 1.064 > 1 in red.
     ASSERT_GE(axial_load_table, 0);
     static_cast<Axial_Load_Row *>(Table_First_Row(axial_load_table))->N_Ed_kN = 700;
-    Form_Redraw_Area(area);
+    Store_And_Redraw(area);
     EXPECT_GE(axial_load_table, 0); // the table stays under the editor
     ASSERT_GE(axial_main_rec.result_count, 1);
     EXPECT_NEAR(axial_main_rec.results[0].utilisation, 700e3 / N_t(20, 140, 235, 360), 1e-9);
@@ -517,7 +531,7 @@ TEST_F(Window_Fixture, TheSketchFollowsEachValueTheFieldEditorStores)
     EXPECT_DOUBLE_EQ(axial_comp_rec.comp19.plate_1.t, 20.0);
     // Typed into t1, the editor gone on to the next field (the area redrawn).
     axial_main_rec.plate_1.t = 10;
-    Form_Redraw_Area(area);
+    Store_And_Redraw(area);
     EXPECT_DOUBLE_EQ(axial_comp_rec.comp19.plate_1.t, 10.0);
     EXPECT_DOUBLE_EQ(axial_comp_rec.comp19.weld.a, 10.0); // min(t1, t2)
 }
@@ -549,8 +563,8 @@ TEST_F(Window_Fixture, PagesNameTheOpenPositionAndAnnexAndTheLoadColumnsWithThei
 
 namespace {
 
-// The texts page 1 draws in a colour, in drawing order.
-std::vector<std::string> Page_Texts(int area, int colour)
+// What page 1 draws when it is built and shown.
+std::vector<Quorwin_Draw_Rec> Page_Draws(int area)
 {
     Quorwin_Record_Draws(1);
     Form_Set_Area_Active(area, 1);
@@ -558,8 +572,14 @@ std::vector<std::string> Page_Texts(int area, int colour)
     Axial_Build_Input_Page(area, 0, 0, NPIXEL_X - 30);
     Form_Show_Area(area);
     Quorwin_Record_Draws(0);
+    return Quorwin_Draw_Log();
+}
+
+// The texts page 1 draws in a colour, in drawing order.
+std::vector<std::string> Page_Texts(int area, int colour)
+{
     std::vector<std::string> texts;
-    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+    for (const Quorwin_Draw_Rec &d : Page_Draws(area))
         if (d.kind == QUORWIN_DRAW_TEXT && d.colour == colour) texts.push_back(d.text);
     return texts;
 }
@@ -609,19 +629,74 @@ TEST_F(Window_Fixture, AFailedCalculationShowsItsReasonsWhereTheUtilisationStand
         EXPECT_TRUE(Has(texts, "Fehler in den Eingabedaten"));
         EXPECT_TRUE(Has(texts, c.reason)) << testing::PrintToString(texts);
         EXPECT_FALSE(Has(texts, "XXXXXX"));
+        // Only the clause that fails: the maximum 4×t + 40 mm = 120 mm holds.
+        EXPECT_FALSE(Has(texts, "4×t")) << testing::PrintToString(texts);
     }
-    // The last one typed right under the field editor (the area redrawn):
-    // t1 = 20 mm again, the plate's stress governs as before,
-    // sigma = 520 kN / (20 x 140 mm^2) = 185.7 N/mm^2, 185.7 / 235 = 0.790.
-    Quorwin_Record_Draws(1);
+    auto drawn_texts = [&] {
+        Quorwin_Record_Draws(1);
+        Form_Redraw_Area(area);
+        Quorwin_Record_Draws(0);
+        std::vector<std::string> drawn;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            if (d.kind == QUORWIN_DRAW_TEXT) drawn.push_back(d.text);
+        return drawn;
+    };
+    // A drawing computes nothing: the value changed without the editor
+    // storing it leaves the page as it was.
     axial_main_rec.plate_1.t = 20;
-    Form_Redraw_Area(area);
-    Quorwin_Record_Draws(0);
-    std::vector<std::string> drawn;
-    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
-        if (d.kind == QUORWIN_DRAW_TEXT) drawn.push_back(d.text);
+    EXPECT_FALSE(Has(drawn_texts(), "0.790"));
+    // The last one typed right under the field editor, which stores the
+    // value (the area's stored callback, where the page calculates once) and
+    // draws the area anew: t1 = 20 mm again, the plate's stress governs as
+    // before, sigma = 520 kN / (20 x 140 mm^2) = 185.7 N/mm^2, 185.7 / 235 = 0.790.
+    Form_Area_Rec *a = Form_Area(area);
+    ASSERT_NE(a->stored_fct, nullptr);
+    a->stored_fct(a->stored_data);
+    const std::vector<std::string> drawn = drawn_texts();
     EXPECT_TRUE(Has(drawn, "0.790")) << testing::PrintToString(drawn);
     EXPECT_FALSE(Has(drawn, "liegt nicht zwischen"));
+    EXPECT_TRUE(Axial_Take_Edit_Calculated()); // the loop does not calculate the same edit again
+    EXPECT_FALSE(Axial_Take_Edit_Calculated());
+}
+
+// Over the limit the row names the check that governs, whole; with the
+// automatic calculation off it says that nothing is computed; a refused
+// value's field is framed red.
+TEST_F(Window_Fixture, TheUtilisationRowSaysWhyAndTheFieldAtFaultIsMarked)
+{
+    const int red = 0xff0000;
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    // ZV01_03, the butt weld of a plate 20 x 140 S235 under 520 kN; at
+    // 1040 kN: sigma = 1040 kN / (20 x 140 mm^2) = 371.4 N/mm^2,
+    // U = 371.43 / 235 = 1.5806, printed 1.581, for the plate.
+    axial_main_rec.loads[0].N_Ed = 1040e3;
+    Axial_Recalculate();
+    ASSERT_EQ(axial_main_rec.calc_error, 0);
+    EXPECT_NEAR(axial_main_rec.max_utilisation, 1.5806, 0.0001);
+    std::vector<std::string> texts = Page_Texts(area, red);
+    EXPECT_TRUE(Has(texts, "1.581")) << testing::PrintToString(texts);
+    EXPECT_TRUE(Has(texts, ">  1  nicht ok !!") || Has(texts, "> 1  nicht ok !!"))
+        << testing::PrintToString(texts);
+    EXPECT_TRUE(Has(texts, "maßgebend:")) << testing::PrintToString(texts);
+    EXPECT_TRUE(Has(texts, "U = 1.581")) << testing::PrintToString(texts);
+
+    // A refused thickness: its field framed in red (four lines), no other.
+    axial_main_rec.loads[0].N_Ed = 520e3;
+    axial_main_rec.plate_1.t = 0;
+    Axial_Recalculate();
+    int red_lines = 0;
+    for (const Quorwin_Draw_Rec &d : Page_Draws(area))
+        if (d.kind == QUORWIN_DRAW_LINE && d.colour == red) red_lines++;
+    EXPECT_EQ(red_lines, 4);
+
+    // Automatic calculation off: the row says so instead of a number.
+    axial_main_rec.auto_calc = 0;
+    bool said = false;
+    for (const Quorwin_Draw_Rec &d : Page_Draws(area))
+        said = said ||
+               (d.kind == QUORWIN_DRAW_TEXT && d.text == "nicht berechnet (automatische Berechnung aus)");
+    EXPECT_TRUE(said);
+    axial_main_rec.auto_calc = 1;
 }
 
 TEST_F(Window_Fixture, PreviewAndPrintSayWhereTheirFileWentWhenNoViewerOpensIt)

@@ -1,0 +1,109 @@
+// The diagnostics sink.
+#include "output/diagnose.h"
+
+#include <cstring>
+#include <new>
+
+namespace {
+
+// The list of the innermost open scope.
+Diag_List *open_list = nullptr;
+
+bool Same(const Diag_Rec &a, const Diag_Rec &b) { return a.kind == b.kind && a.text == b.text; }
+
+void Add_To(Diag_List &list, const Diag_Rec &rec)
+{
+    for (Diag_Rec &old : list.records) {
+        if (rec.kind == DIAG_CHECK_FAILED && old.kind == DIAG_CHECK_FAILED && old.what == rec.what) {
+            // NaN counts as the larger: it governs as it does in the kit.
+            if (!(rec.value <= old.value)) old = rec;
+            return;
+        }
+        if (Same(old, rec)) return;
+    }
+    if (static_cast<int>(list.records.size()) >= DIAG_MAX_RECORDS) {
+        list.dropped++;
+        return;
+    }
+    list.records.push_back(rec);
+}
+
+} // namespace
+
+const Diag_Rec *Diag_List::Governing_Check() const
+{
+    const Diag_Rec *governing = nullptr;
+    for (const Diag_Rec &r : records)
+        if (r.kind == DIAG_CHECK_FAILED && (!governing || !(r.value <= governing->value))) governing = &r;
+    return governing;
+}
+
+bool Diag_List::Has_Error() const
+{
+    for (const Diag_Rec &r : records)
+        if (r.kind != DIAG_CHECK_FAILED) return true;
+    return false;
+}
+
+Diag_Scope::Diag_Scope(Diag_List *list) : previous_(open_list) { open_list = list; }
+
+Diag_Scope::~Diag_Scope() { open_list = previous_; }
+
+bool Diag_Active(void) { return open_list != nullptr; }
+
+void Diag_Add(const Diag_Rec &rec)
+{
+    if (!open_list) return;
+    try {
+        Add_To(*open_list, rec);
+    } catch (const std::bad_alloc &) {
+        open_list->dropped++;
+    }
+}
+
+void Diag_Add_Text(int kind, const char *text)
+{
+    if (!open_list) return;
+    try {
+        Diag_Rec rec;
+        rec.kind = kind;
+        rec.text = Diag_Plain_Text(text);
+        if (!rec.text.empty()) Add_To(*open_list, rec);
+    } catch (const std::bad_alloc &) {
+        open_list->dropped++;
+    }
+}
+
+std::string Diag_Plain_Text(const char *markup)
+{
+    std::string plain;
+    if (!markup) return plain;
+    const char escape = '╬';
+    const size_t size = std::strlen(markup);
+    for (size_t i = 0; i < size; ++i) {
+        const char c = markup[i];
+        if (c != escape) {
+            if (c == '\n' || c == '\t') continue;
+            if (c != ' ' || (!plain.empty() && plain.back() != ' ')) plain += c;
+            continue;
+        }
+        if (i + 1 >= size) break;
+        const char code = markup[i + 1];
+        if (code == '{') {
+            const char *end = std::strchr(markup + i, '}');
+            if (!end) break;
+            i = static_cast<size_t>(end - markup);
+            // The marks "!!" stand in bold between a colour and its reset.
+            if (std::strncmp(markup + i + 1, "╬H!!", std::strlen("╬H!!")) == 0) i += std::strlen("╬H!!");
+        } else if (code == '/' && i + 2 < size && markup[i + 2] == '.') {
+            plain += "×";
+            i += 2;
+        } else {
+            i += 1;
+        }
+    }
+    while (!plain.empty() && plain.back() == ' ') plain.pop_back();
+    size_t start = 0;
+    while (start < plain.size() && plain[start] == ' ') start++;
+    return plain.substr(start);
+}

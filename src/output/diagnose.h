@@ -1,0 +1,70 @@
+// The diagnostics sink: the refusals and failures of a calculation as
+// records, so that the window lists what the report says without reading the
+// report back.
+//
+// A caller that wants to know why a calculation refused or failed opens a
+// Diag_Scope around it; while one is open, every input check, every error
+// line of the report layer (olimark.h) and every failed check line of the
+// kit (nachweis.h) adds its record, whether a document is written or not.
+// Without an open scope nothing is kept and adding costs one test.
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum Diag_Kind {
+    DIAG_INPUT_ERROR = 0,  // an input refused by a data check
+    DIAG_CALC_ERROR = 1,   // a calculation that cannot be carried out
+    DIAG_CHECK_FAILED = 2, // a check whose utilisation is over 1 (or no number)
+};
+
+struct Diag_Rec {
+    int kind = DIAG_INPUT_ERROR;
+    std::string what;            // plain name of the value or the check, e.g. "t1", "Ft,Ed / Ft,Rd"
+    double value = 0.0;          // in the display unit; a check: its utilisation
+    double limit = 0.0;          // the limit the value missed, in the display unit; a check: 1
+    bool has_value = false;      // value and limit hold numbers
+    std::string unit;            // display unit of value and limit, "" for none
+    std::string text;            // the whole message in plain words (code page 850)
+    const void *field = nullptr; // the input value at fault (its address in the record), or null
+};
+
+// The records of one calculation in the order they came. Identical messages
+// are kept once; of failed checks of the same name only the one with the
+// largest utilisation (the same check over many load combinations).
+struct Diag_List {
+    std::vector<Diag_Rec> records;
+    int dropped = 0; // records beyond DIAG_MAX_RECORDS
+
+    // The failed check with the largest utilisation, or null.
+    const Diag_Rec *Governing_Check() const;
+    // Whether an input or calculation error is among the records.
+    bool Has_Error() const;
+};
+
+constexpr int DIAG_MAX_RECORDS = 100;
+
+// Collects into list for its lifetime (the list is not cleared); scopes nest,
+// the inner one collects.
+class Diag_Scope {
+public:
+    explicit Diag_Scope(Diag_List *list);
+    ~Diag_Scope();
+    Diag_Scope(const Diag_Scope &) = delete;
+    Diag_Scope &operator=(const Diag_Scope &) = delete;
+
+private:
+    Diag_List *previous_;
+};
+
+// Whether a scope is open.
+bool Diag_Active(void);
+// Adds a record to the open scope's list; nothing without one.
+void Diag_Add(const Diag_Rec &rec);
+// Adds a record of only a text (markup is removed).
+void Diag_Add_Text(int kind, const char *text);
+
+// A text of the document's markup as plain text: colour escapes, the red
+// and violet marks "!!" and the other markup codes removed, the raised dot
+// of products as "×", runs of blanks made one, no blanks at both ends.
+std::string Diag_Plain_Text(const char *markup);

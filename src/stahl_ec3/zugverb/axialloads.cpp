@@ -10,6 +10,7 @@
 #include "stahl_ec3/zugverb/axialout.h"
 #include "stahl_ec3/zugverb/axialpage.h"
 #include "stahl_ec3/zugverb/axialrec.h"
+#include "stahl_ec3/zugverb/axialwin.h"
 #include "ui/dialoge.h"
 #include "ui/formkit.h"
 #include "ui/keyimport.h"
@@ -179,10 +180,24 @@ void Axial_Draw_Load_Row(int, int area, int x, int y, void *data)
                         nullptr);
 }
 
+const char *Axial_Load_Picture(int type)
+{
+    switch (type) {
+    case AXIAL_TYPE_BOLTED_COVER:
+        return "EC3_zuglasten_pic1.bmp";
+    case AXIAL_TYPE_BUTT_WELD:
+        return "EC3_zuglasten_pic2.bmp";
+    case AXIAL_TYPE_FILLET_TEE:
+        return "EC3_zuglasten_pic3.bmp";
+    default:
+        return "EC3_zuglasten_pic.bmp";
+    }
+}
+
 void Axial_Build_Load_Page(Axial_Rec *rec, int area, int x, int *y)
 {
     Form_Add_Picture(area, "EC3_zuglasten.bmp", x, *y, x + 600, *y + 65, -1);
-    Form_Add_Picture(area, "EC3_zuglasten_pic.bmp", 590, 400, 930, 630, -1);
+    Form_Add_Picture(area, Axial_Load_Picture(rec->type), 590, 400, 930, 630, -1);
     // The table's head over the row fields (rows from y + 70, their fields 10 lower), units as typed.
     const int head = *y + 58, font = mask_palette.font_normal, black = mask_palette.black;
     Mask_Add_Symbol(area, x + 52, head, "N", x + 63, "Ed", black);
@@ -350,7 +365,8 @@ int Axial_Import_Load_File(const char *path)
 
 int Axial_Load_Request_Pending(void)
 {
-    return axial_frame_import_request || axial_file_import_request || axial_clear_table_request;
+    return axial_frame_import_request || axial_file_import_request || axial_clear_table_request ||
+           axial_view_request;
 }
 
 int Axial_Handle_Load_Page(void)
@@ -380,6 +396,13 @@ int Axial_Handle_Load_Page(void)
         Table_Free_Rows(axial_load_table);
         Create_Table();
         Axial_Refresh_Load_Page();
+        return -1;
+    }
+    if (axial_view_request) {
+        // "maßgeb. Lk": the short report of the governing combination, shown
+        // at the click (the report takes the table's rows into the record).
+        axial_view_request = 0;
+        Axial_View_Output();
         return -1;
     }
     const int r = Table_Edit(axial_load_table);

@@ -27,6 +27,7 @@
 #include "ui/iconbar.h"
 #include "ui/maskpal.h"
 #include "ui/tabedit.h"
+#include "ui/textfile.h"
 #include "zvtest.h"
 
 #include <algorithm>
@@ -471,12 +472,12 @@ TEST_F(Window_Fixture, TheRowUtilisationsFollowEachForceTheTableEditorStores)
     Form_Show_Area(area);
     int head_x = -1, head_y = -1;
     for (Form_Item_Rec *it = Form_Area(area)->first; it; it = it->next)
-        if (it->type == FORM_LABEL && std::string(it->text) == "Ausnutzung") {
+        if (it->type == FORM_LABEL && std::string(it->text) == "U") {
             head_x = kAreaLeft + it->x1;
             head_y = kAreaTop + it->y1;
         }
     ASSERT_GE(head_x, 0);
-    // Pixels of a colour in the number frame of row n (from 0).
+    // Pixels of a colour in the number frame and the verdict of row n (from 0).
     auto pixels = [&](int n, int colour) {
         int count = 0;
         const int row = head_y + 10 + 22 * n + 10;
@@ -890,4 +891,63 @@ TEST_F(Window_Fixture, PageFourShowsThePictureOfTheConnectionType)
     }
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(std::unique(shown.begin(), shown.end()), shown.end()); // one picture a type
+}
+
+TEST_F(Window_Fixture, PageFourWritesEachUtilisationUnderItsHeadAndSaysWhyACellHasNone)
+{
+    // The splice's rows 520 and -180 kN become 700 kN, 0 kN and 520 kN:
+    // N_pl = 20 x 140 x 235 = 658 kN < N_u = 725.8 kN, so 700 / 658 = 1.064
+    // (not ok), nothing to verify at 0 kN, and 520 / 658 = 0.790.
+    Axial_Alloc_Loads(&axial_main_rec, 3);
+    const double forces[] = {700e3, 0, 520e3};
+    for (int i = 0; i < 3; ++i) axial_main_rec.loads[i].N_Ed = forces[i];
+    Axial_Sync_To_Mask(&axial_main_rec);
+    Axial_Recalculate();
+    ASSERT_EQ(axial_main_rec.result_count, 3);
+    EXPECT_NEAR(axial_main_rec.results[0].utilisation, 700e3 / N_t(20, 140, 235, 360), 1e-9);
+    axial_current_page = 4;
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    Quorwin_Record_Draws(1);
+    Form_Set_Area_Active(area, 1);
+    Form_Clear_Area(area);
+    Axial_Build_Forces_Page(area, 0, 0, NPIXEL_X - 30);
+    Form_Show_Area(area);
+    Quorwin_Record_Draws(0);
+    // The texts drawn, each with its box (x from its left for its width).
+    struct Text {
+        std::string text;
+        int colour, left, right, y;
+    };
+    std::vector<Text> texts;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_TEXT)
+            texts.push_back(
+                {d.text, d.colour, d.v[0], d.v[0] + Form_Text_Width_In_Font(d.text.c_str(), d.font), d.v[1]});
+    auto find = [&](const std::string &t) {
+        for (const Text &x : texts)
+            if (x.text == t) return x;
+        ADD_FAILURE() << "not drawn: " << t;
+        return Text{};
+    };
+    const Text u = find("U"), unit = find("[-]"), verdict = find("Nachweis"), number = find("1.064");
+    const Text over = find("> 1  nicht ok !!"), none = find("N = 0: kein Nachweis"), fine = find("0.790");
+    const Text governing = find("maßgeb. Lk");
+    // The symbol and its unit stand over the numbers, "Nachweis" over the verdicts.
+    EXPECT_LE(number.left, u.left);
+    EXPECT_GE(number.right, unit.right - 4);
+    EXPECT_LT(number.right, verdict.left);
+    EXPECT_EQ(over.left, verdict.left);
+    EXPECT_EQ(none.left, verdict.left);
+    EXPECT_EQ(fine.left, number.left);
+    EXPECT_EQ(number.colour, 0xff0000);
+    EXPECT_EQ(over.colour, 0xff0000);
+    EXPECT_NE(none.colour, 0xff0000);
+    // Rows 22 pixels apart below the head; the verdict ends before the
+    // governing combination's button (its picture 20 pixels left of its text).
+    EXPECT_GT(number.y, u.y);
+    EXPECT_EQ(none.y - number.y, 22);
+    EXPECT_EQ(fine.y - number.y, 44);
+    EXPECT_LT(over.right, governing.left - 20);
+    EXPECT_LT(none.right, governing.left - 20);
+    EXPECT_EQ(governing.y, number.y); // 1.064 governs
 }

@@ -401,6 +401,19 @@ void Side_Bolt(Canvas &c, int x, int top, int bottom)
     c.box(x - 4, bottom + 1, x + 4, bottom + 8, kInk);
 }
 
+// The axial force of a picture below the utilisations: N pulling the ends
+// at x left and right, in the side view at the heights of the outer plates
+// (y_left, y_right), and in the view from above.
+void Pulled_Both_Ways(Canvas &c, int left, int right, int y_left, int y_right)
+{
+    Arrow(c, left, 4, y_left, kRed);
+    Arrow(c, right, 336, y_right, kRed);
+    c.text(12, y_left - 22, "N", kRed, 2);
+    c.text(314, 98, "N", kRed, 2);
+    Arrow(c, left, 4, 165, kRed);
+    Arrow(c, right, 336, 165, kRed);
+}
+
 // The pictures below the utilisations, 341 x 231, one a connection type:
 // the connection carrying its axial force N, seen from the side (above)
 // and from above (below).
@@ -410,25 +423,14 @@ void Side_Bolt(Canvas &c, int x, int top, int bottom)
 Canvas Load_Picture()
 {
     Canvas c(341, 231, kPage);
-    // Side view of a lap joint: two plates, the bolts through the lap.
     Plate(c, 40, 60, 200, 76, kSteel2);
     Plate(c, 140, 77, 300, 93, kSteel);
-    for (int x : {160, 180}) {
-        c.box(x - 4, 52, x + 4, 59, kInk); // head
-        c.box(x - 2, 60, x + 2, 93, Rgb{90, 90, 90});
-        c.box(x - 4, 94, x + 4, 101, kInk); // nut
-    }
-    Arrow(c, 40, 4, 68, kRed);
-    Arrow(c, 300, 336, 85, kRed);
-    c.text(12, 46, "N", kRed, 2);
-    c.text(314, 98, "N", kRed, 2);
-    // Below: the same from above.
+    for (int x : {160, 180}) Side_Bolt(c, x, 60, 93);
     Plate(c, 40, 130, 200, 200, kSteel2);
     Plate(c, 140, 140, 300, 190, kSteel);
     for (int x : {160, 180})
         for (int y : {152, 178}) Bolt(c, x, y);
-    Arrow(c, 40, 4, 165, kRed);
-    Arrow(c, 300, 336, 165, kRed);
+    Pulled_Both_Ways(c, 40, 300, 68, 85);
     return c;
 }
 
@@ -442,17 +444,12 @@ Canvas Cover_Load_Picture()
     Plate(c, 100, 58, 240, 69, kSteel);
     Plate(c, 100, 85, 240, 96, kSteel);
     for (int x : {120, 145, 195, 220}) Side_Bolt(c, x, 58, 96);
-    Arrow(c, 30, 4, 77, kRed);
-    Arrow(c, 310, 336, 77, kRed);
-    c.text(12, 56, "N", kRed, 2);
-    c.text(314, 98, "N", kRed, 2);
     Plate(c, 30, 140, 168, 190, kSteel2);
     Plate(c, 172, 140, 310, 190, kSteel2);
     Plate(c, 100, 134, 240, 196, kSteel);
     for (int x : {120, 145, 195, 220})
         for (int y : {152, 178}) Bolt(c, x, y);
-    Arrow(c, 30, 4, 165, kRed);
-    Arrow(c, 310, 336, 165, kRed);
+    Pulled_Both_Ways(c, 30, 310, 77, 77);
     return c;
 }
 
@@ -466,15 +463,10 @@ Canvas Butt_Load_Picture()
     c.polygon({{160, 66}, {180, 66}, {173, 88}, {167, 88}}, kWeld);
     c.line(160, 66, 167, 88, kInk);
     c.line(180, 66, 173, 88, kInk);
-    Arrow(c, 40, 4, 77, kRed);
-    Arrow(c, 300, 336, 77, kRed);
-    c.text(12, 56, "N", kRed, 2);
-    c.text(314, 98, "N", kRed, 2);
     Plate(c, 40, 140, 166, 190, kSteel2);
     Plate(c, 174, 135, 300, 195, kSteel);
     c.box(167, 135, 173, 195, kWeld);
-    Arrow(c, 40, 4, 165, kRed);
-    Arrow(c, 300, 336, 165, kRed);
+    Pulled_Both_Ways(c, 40, 300, 77, 77);
     return c;
 }
 

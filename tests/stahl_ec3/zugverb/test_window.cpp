@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -913,6 +914,10 @@ TEST_F(Window_Fixture, PageFourWritesEachUtilisationUnderItsHeadAndSaysWhyACellH
     Axial_Build_Forces_Page(area, 0, 0, NPIXEL_X - 30);
     Form_Show_Area(area);
     Quorwin_Record_Draws(0);
+    // ZV_PAGE4_SHOT=FILE.png keeps this screen (the README's picture of page 4).
+    if (const char *shot = getenv("ZV_PAGE4_SHOT")) {
+        EXPECT_EQ(Quorwin_Save_Screen_Png(shot), 1);
+    }
     // The texts drawn, each with its box (x from its left for its width).
     struct Text {
         std::string text;

@@ -4,6 +4,8 @@
 
 #include <cstdarg>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "mtools/mavo.h"
 #include "mtools/mgeom.h"
@@ -19,6 +21,14 @@ namespace {
 
 // The plot file created by Plot_Create_DizaVoru_File, put in place at the close.
 Util_Atomic_Rec created_plot_file = {nullptr, "", ""};
+
+// The plot files put in place since they were last forgotten (made on first
+// use: a refresh never asks for them).
+std::vector<std::string> &Written_Files(void)
+{
+    static std::vector<std::string> files;
+    return files;
+}
 
 void format_title(char *title, size_t size, const char *format, va_list args)
 {
@@ -225,14 +235,17 @@ void Plot_Close_DizaVoru(void)
         // A failed write leaves the previous plot file as it was; the user is
         // told: in the window at once, by a refresh in its one line that names
         // the file.
-        char target[sizeof created_plot_file.target];
-        std::memcpy(target, created_plot_file.target, sizeof target);
+        const std::string target = created_plot_file.target;
         if (Util_Commit_Atomic(&created_plot_file) != 0) {
             if (refresh_mode)
-                Util_Note_Failed_Write(target);
+                Util_Note_Failed_Write(target.c_str());
             else
                 Util_Show_Write_Error();
-        }
+        } else
+            try {
+                Written_Files().push_back(target);
+            } catch (...) { // only the list of what was written is short
+            }
     } else {
         fclose(dizavoru_file);
     }
@@ -260,6 +273,16 @@ FILE *Plot_Create_DizaVoru_File(const char *path)
         Util_Abort_Atomic(&created_plot_file);
     }
     return Util_Open_Atomic(path, "w", &created_plot_file);
+}
+
+void Plot_Forget_Written_Files(void) { Written_Files().clear(); }
+
+int Plot_Written_File_Count(void) { return static_cast<int>(Written_Files().size()); }
+
+const char *Plot_Written_File(int index)
+{
+    if (index < 0 || index >= Plot_Written_File_Count()) return nullptr;
+    return Written_Files()[static_cast<size_t>(index)].c_str();
 }
 
 void Plot_Discard_DizaVoru_File(FILE *file)

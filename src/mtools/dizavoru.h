@@ -60,6 +60,13 @@ FILE *Plot_Create_DizaVoru_File(const char *path);
 // Gives up a created plot file without a drawing: the old file stays as it was.
 void Plot_Discard_DizaVoru_File(FILE *file);
 
+// The plot files put in place by Plot_Close_DizaVoru since the last
+// Plot_Forget_Written_Files, in the order they were written (full names as
+// built): what a command that writes the report can tell the user.
+void Plot_Forget_Written_Files(void);
+int Plot_Written_File_Count(void);
+const char *Plot_Written_File(int index); // null outside 0 .. count - 1
+
 // Entity writers used by the primitives. Points are turned and unscaled; the
 // writers mirror y themselves. Each does nothing while no file is open.
 double Plot_DizaVoru_Y(double y);

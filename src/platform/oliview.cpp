@@ -21,16 +21,13 @@ extern char **environ;
 
 namespace {
 
-// Openers started and not yet reaped; they end on their own.
-pid_t opener_pids[16];
-
-void Reap_Openers()
-{
-    for (pid_t &pid : opener_pids) {
-        int status;
-        if (pid > 0 && waitpid(pid, &status, WNOHANG) == pid) pid = 0;
-    }
-}
+// Openers started and not yet reaped, with the page each was asked to open;
+// Oli_View_Opener_Result reaps them.
+struct Opener {
+    pid_t pid = 0;
+    std::string page;
+};
+Opener openers[16];
 
 [[nodiscard]] bool Map(const char *path, std::string &out)
 {
@@ -95,15 +92,23 @@ void Reap_Openers()
     pid_t pid = 0;
     // posix_spawnp takes char *const[]; it does not change the texts. Without
     // an installed opener it fails, and the page simply stays written.
-    const bool started =
+    bool started =
         posix_spawnp(&pid, "xdg-open", &actions, nullptr, const_cast<char *const *>(argv), environ) == 0;
     if (started) {
-        Reap_Openers();
-        for (pid_t &slot : opener_pids)
-            if (slot <= 0) {
-                slot = pid;
+        bool kept = false;
+        for (Opener &slot : openers)
+            if (slot.pid <= 0) {
+                slot.pid = pid;
+                slot.page = page;
+                kept = true;
                 break;
             }
+        // More openers at once than slots: this one is waited for here,
+        // so that none is left unreaped.
+        if (!kept) {
+            int status = 0;
+            started = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
     }
     posix_spawn_file_actions_destroy(&actions);
     return started;
@@ -135,6 +140,30 @@ bool Opener_Allowed()
 }
 
 } // namespace
+
+int Oli_View_Opener_Result(char *page, size_t size, int *exit_code)
+{
+    if (page && size > 0) page[0] = '\0';
+    if (exit_code) *exit_code = 0;
+    bool running = false;
+    for (Opener &o : openers) {
+        if (o.pid <= 0) continue;
+        int status = 0;
+        const pid_t r = waitpid(o.pid, &status, WNOHANG);
+        if (r == 0) {
+            running = true;
+            continue;
+        }
+        // Ended (or no longer our child): its slot is free.
+        const bool failed = r == o.pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        o.pid = 0;
+        if (!failed) continue;
+        if (page && size > 0) std::snprintf(page, size, "%s", o.page.c_str());
+        if (exit_code) *exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return OLI_OPENER_FAILED;
+    }
+    return running ? OLI_OPENER_RUNNING : OLI_OPENER_NONE;
+}
 
 int Oli_View_Target_Path(const char *document_path, const char *extension, char *out, size_t size)
 {

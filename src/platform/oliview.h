@@ -13,7 +13,8 @@ enum { OLI_VIEW_FAILED = 0, OLI_VIEW_WRITTEN = 1, OLI_VIEW_OPENED = 2 };
 // document): writes its HTML page beside it, the document's name with the
 // extension ".html" (AB12_01.OLI gives AB12_01.html), and opens that page with
 // the desktop's opener xdg-open when one is installed, the program is not in
-// refresh mode and $DISPLAY is set. The opener is not waited for. 1 when the
+// refresh mode and $DISPLAY is set. The opener is not waited for here (see
+// Oli_View_Opener_Result). 1 when the
 // page was written, else 0 (a missing or unreadable document).
 [[nodiscard]] int Quick_OLI_View(const char *component_key, const char *document_path);
 
@@ -28,6 +29,15 @@ enum { OLI_VIEW_FAILED = 0, OLI_VIEW_WRITTEN = 1, OLI_VIEW_OPENED = 2 };
 // was only written (a PDF, or no opener may or can be started), else
 // OLI_VIEW_FAILED.
 [[nodiscard]] int Oli_View_Document(const char *document_path, int kind, char *written, size_t size);
+
+// What became of the openers started on pages: each call reaps those that
+// have ended. OLI_OPENER_FAILED for the first one found that ended without
+// success (an exit code other than 0, or killed), with the page it was to
+// open in page (cut to size) and its exit code (-1 when killed);
+// OLI_OPENER_RUNNING while others still run; else OLI_OPENER_NONE. Call it
+// until it gives OLI_OPENER_NONE: no opener is left a zombie.
+enum { OLI_OPENER_NONE = 0, OLI_OPENER_RUNNING = 1, OLI_OPENER_FAILED = 2 };
+[[nodiscard]] int Oli_View_Opener_Result(char *page, size_t size, int *exit_code);
 
 // The name of the file written beside the document: its path with the
 // extension of its last part (from the last '.') replaced by extension, or

@@ -3,6 +3,8 @@
 // window (screen back end) or, headless, from the scripted queue.
 #include "platform/quorwin.h"
 
+#include "platform/quorwait.h"
+
 #include "platform/errout.h"
 #include "platform/kiv.h"
 #include "platform/screen.h"
@@ -14,6 +16,8 @@
 #include <ctime>
 #include <deque>
 #include <string>
+
+#include <unistd.h>
 
 int RFONT_HEIGHT = 16;
 int RFONT_WIDTH = 7;
@@ -121,6 +125,7 @@ int Next_Event(Screen_Event_Rec *e, int timeout)
     if (!Script().empty()) { // the script, or the window's events looked at ahead
         *e = Script().front();
         Script().pop_front();
+        if (e->kind == SCREEN_EVENT_EXPOSE && !Quorwin_Has_Window() && e->wheel > 0) usleep(e->wheel * 1000);
         return 1;
     }
     if (Quorwin_Has_Window()) {
@@ -374,6 +379,14 @@ void Quorwin_Script_Wheel(int turn)
 }
 
 void Quorwin_Script_Close(void) { Push(Event(SCREEN_EVENT_CLOSE, 0, 0)); }
+
+// A scripted pause is an expose event that waits before it is delivered.
+void Quorwin_Script_Pause(int ms)
+{
+    Screen_Event_Rec e = Event(SCREEN_EVENT_EXPOSE, kAway, kAway);
+    e.wheel = ms > 0 ? ms : 0;
+    Push(e);
+}
 
 void Quorwin_Script_Clear(void)
 {

@@ -2,6 +2,8 @@
 // draws goes to the screen back end (screen.h), loaded when a screen is made.
 #include "platform/quorwin.h"
 
+#include "platform/quorhelp.h"
+
 #include "platform/errout.h"
 #include "platform/fontmetrics.h"
 #include "platform/kiv.h"
@@ -751,16 +753,25 @@ int Init_Helpview(const char *help_file)
     return 1;
 }
 
-int Helpview(const char *topic)
+int Helpview(const char *topic) { return Helpview_Subject(topic, nullptr); }
+
+int Helpview_Dialog(const char *topic, const char *title)
+{
+    if (!title || !*title) return Helpview_Subject(topic, "diesen Dialog");
+    return Helpview_Subject(topic, (std::string("den Dialog \"") + title + "\"").c_str());
+}
+
+int Helpview_Subject(const char * /*topic*/, const char *subject)
 {
     // The desktop's help files are in its own format, which no viewer here
-    // reads: the help says so, naming the file and the topic it looked for.
+    // reads: the help says so, naming what it was asked about in words (the
+    // topic's name is the help file's own, of no use to the user) and the file.
     char mapped[KIV_PATH_MAX];
     const bool installed = !screen.help_file.empty() &&
                            KIVMapPath(screen.help_file.c_str(), mapped, sizeof mapped) &&
                            access(mapped, R_OK) == 0;
-    std::string topic_line =
-        std::string("Zum Thema \"") + (topic ? topic : "") + "\" ist keine Hilfe verfügbar:";
+    std::string topic_line = std::string("Für ") + (subject && *subject ? subject : "dieses Fenster") +
+                             " ist keine Hilfe verfügbar:";
     Init_Message();
     Set_Message_Title("Hilfe");
     Fill_Message(topic_line.c_str());

@@ -48,6 +48,15 @@ void Case_Number(void *value)
     *v = std::floor(*v + 0.5);
 }
 
+// The number of lines the remarks hold, their long lines broken first: a
+// last line without a line break counts too.
+int Remarks_Lines(char *remarks)
+{
+    const int breaks = Axial_Break_Remarks(remarks);
+    const size_t n = remarks ? std::strlen(remarks) : 0;
+    return breaks + (n > 0 && remarks[n - 1] != '\n' ? 1 : 0);
+}
+
 void Build_Rows(int area, void *)
 {
     Axial_Build_Output_Options_Mask(dialog.options, area);
@@ -134,7 +143,7 @@ int Axial_Edit_Remarks(Output_Options_Rec *o)
         dialog.remarks_request = 0;
         edited = 1;
     }
-    dialog.remarks_lines = Axial_Break_Remarks(o->remarks);
+    dialog.remarks_lines = Remarks_Lines(o->remarks);
     return edited;
 }
 
@@ -257,7 +266,11 @@ int Axial_Output_Options_Dialog(Output_Options_Rec *options)
     if (!options) return 0;
     dialog = Options_Dialog{options, 0, 0, 0, 0};
     Axial_Split_Detail(options->detail_case, &dialog.detail_choice, &dialog.detail_number);
-    dialog.remarks_lines = Axial_Break_Remarks(options->remarks);
+    dialog.remarks_lines = Remarks_Lines(options->remarks);
+    // The remarks as they were: "Abbrechen" gives them back, also after a
+    // remark confirmed in its own dialog.
+    char *remarks_before =
+        options->remarks ? Util_Strdup(__FILE__, __LINE__, "remarks", options->remarks) : nullptr;
 
     Dlg_Sheet_Rec sheet{};
     sheet.title = "Ausdrucksteuerung";
@@ -268,8 +281,16 @@ int Axial_Output_Options_Dialog(Output_Options_Rec *options)
     sheet.help_topic = "serno_ausdruck";
     sheet.centre = &axial_options_centre;
     sheet.build = Build_Rows;
-    (void)Dlg_Run_Sheet(sheet);
-    // Both buttons keep the edited values: the record was edited in place.
+    const int answer = Dlg_Run_Sheet(sheet);
+    // Both buttons keep the edited values of the dialog's own fields (the
+    // record was edited in place); the remarks, edited in a dialog of their
+    // own, are kept by OK only.
+    if (answer != DLG_OK) {
+        char *edited = options->remarks;
+        options->remarks = remarks_before;
+        remarks_before = edited;
+    }
+    Util_Free(__FILE__, __LINE__, "remarks", remarks_before);
     options->detail_case = Axial_Join_Detail(dialog.detail_choice, dialog.detail_number);
     dialog.options = nullptr;
     return 0;

@@ -4,6 +4,7 @@
 
 #include "output/basepath.h"
 #include "platform/kiv.h"
+#include "platform/quorhelp.h"
 #include "platform/quorwin.h"
 #include "platform/quorwin_keys.h"
 #include "ui/formdraw.h"
@@ -135,7 +136,7 @@ int Dlg_Run_Sheet(Dlg_Sheet_Rec &d)
                 result = d.after(d.data);
         }
         if (result == 3) {
-            Helpview(d.help_topic);
+            Helpview_Dialog(d.help_topic, d.title);
             result = 0;
         }
         if (result == EVENT_OK || result == EVENT_CANCEL) break;

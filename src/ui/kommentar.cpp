@@ -43,7 +43,7 @@ void Build_Comment_Rows(int area, void *data)
     Comment_Dialog *d = static_cast<Comment_Dialog *>(data);
     const int w = d->width, h = d->height, black = mask_palette.black;
     Form_Add_Picture(area, "UComment.bmp", 14, 5, 75, 70, light_colour);
-    Form_Add_Label(area, 85, 20, "Geben Sie hier ihre Anmerkungen ein.", 0x41003, black, 0);
+    Form_Add_Label(area, 85, 20, "Geben Sie hier Ihre Anmerkungen ein.", 0x41003, black, 0);
     Form_Add_Label(area, 85, 35, "Diese werden an geeigneter Stelle", 0x41003, black, 0);
     Form_Add_Label(area, 85, 50, "in der Druckliste ausgegeben.", 0x41003, black, 0);
     Strip_Button(area, w - 120, 0, "abbrechen", "Abbr.", WORD_CANCEL, &d->word);
@@ -85,7 +85,13 @@ char *Dlg_Edit_User_Comment(char *comment, const char *title)
     const size_t length = comment ? strlen(comment) : 0;
     int capacity = 5000;
     if (length * 4 > static_cast<size_t>(capacity)) capacity = static_cast<int>(length * 4);
-    char *buffer = Mtext_New_Buffer(comment, capacity);
+    // The editor keeps the text's last character as its end, a line feed:
+    // a comment without one gets it for the editing (so that End, Ctrl+End
+    // and a click below the text reach past its last word) and loses it
+    // again when confirmed, so that a comment left as it was stays so.
+    const bool feed_added = length > 0 && comment[length - 1] != '\n';
+    std::string source = comment ? std::string(comment) + (feed_added ? "\n" : "") : std::string();
+    char *buffer = Mtext_New_Buffer(comment ? source.c_str() : nullptr, capacity);
     if (!buffer) return comment;
 
     Comment_Dialog d{buffer, capacity, width - 20, height - 50, 0};
@@ -101,6 +107,8 @@ char *Dlg_Edit_User_Comment(char *comment, const char *title)
     sheet.after = After_Comment_Event;
     sheet.data = &d;
     if (Dlg_Run_Sheet(sheet) == DLG_OK) {
+        const size_t n = strlen(buffer);
+        if (feed_added && n > 0 && buffer[n - 1] == '\n') buffer[n - 1] = 0;
         char *edited = Util_Strdup(__FILE__, __LINE__, "comment", buffer);
         if (edited) {
             Util_Free(__FILE__, __LINE__, "comment", comment);

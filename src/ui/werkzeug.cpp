@@ -203,6 +203,17 @@ Tool_Component_Rec *Tool_Choose_Component(int kind)
     return &tool_component_answer;
 }
 
+int Tool_Plan_Editor_Missing(char *shown, size_t size)
+{
+    const char *exec = KIVGetEnv("EXEC");
+    if (exec == nullptr) return 0;
+    const std::string program = Tool_Path(exec, "Dizavoru.exe");
+    if (Util_Access_Path(program.c_str(), 1)) return 0;
+    if (shown && size > 0 && !KIVMapPath(program.c_str(), shown, size))
+        std::snprintf(shown, size, "%s", program.c_str());
+    return 1;
+}
+
 int Tool_Run_Plan_Tool(const char *path, const char *extra)
 {
     if (FindKIVWindow(TOOL_TITLE_PLAN, 21)) {
@@ -218,10 +229,8 @@ int Tool_Run_Plan_Tool(const char *path, const char *extra)
         return 0;
     }
     const std::string program = Tool_Path(exec, "Dizavoru.exe");
-    if (!Util_Access_Path(program.c_str(), 1)) {
-        char shown[KIV_PATH_MAX];
-        if (!KIVMapPath(program.c_str(), shown, sizeof shown))
-            std::snprintf(shown, sizeof shown, "%s", program.c_str());
+    char shown[KIV_PATH_MAX];
+    if (Tool_Plan_Editor_Missing(shown, sizeof shown)) {
         Show_Box("Das KIV-Werkzeug zur Planbearbeitung ist nicht installiert,",
                  "der Plan kann nicht bearbeitet werden.", shown, "Installationsproblem");
         return 0;

@@ -5,6 +5,8 @@
 // a command interpreter.
 #pragma once
 
+#include <cstddef>
+
 // Window titles of the tools, in the Windows code page as the desktop keeps them.
 extern const char TOOL_TITLE_FORCES[];    // "KIV - Schnittgrößenauswahl", 26
 extern const char TOOL_TITLE_COMPONENT[]; // "KIV - Bauteilauswahl", 20
@@ -40,6 +42,10 @@ extern Tool_Component_Rec tool_component_answer;
 Tool_Component_Rec *Tool_Choose_Component(int kind);
 // Reads the component tool's answer into the record; 0, or 1 when it cannot be opened.
 [[nodiscard]] int Tool_Read_Component_Answer(const char *path, Tool_Component_Rec *record);
+// Whether the desktop's plan tool is missing from the "EXEC" folder: 1 with
+// its full name in shown (cut to size), 0 when it is there or the folder is
+// not known (the tool's run then says so).
+[[nodiscard]] int Tool_Plan_Editor_Missing(char *shown, size_t size);
 // The plan tool on a path and waits for it: 1 done (started), 0 after a
 // message box that says why it cannot run.
 [[nodiscard]] int Tool_Run_Plan_Tool(const char *path, const char *extra);

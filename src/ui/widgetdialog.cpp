@@ -8,6 +8,7 @@
 #include "ui/widgetdialog.h"
 
 #include "output/stdiotab.h"
+#include "platform/quorhelp.h"
 #include "platform/quorwin.h"
 #include "ui/dialoge.h"
 #include "ui/formkit.h"
@@ -255,7 +256,7 @@ int Next_Event(Level &L)
         const int e = L.event_word;
         L.event_word = 0;
         if (e == 3) {
-            Helpview(L.d->help_topic);
+            Helpview_Dialog(L.d->help_topic, L.d->title);
             return 0;
         }
         return e;

@@ -3,6 +3,7 @@
 #include "form_fixture.h"
 
 #include "output/basepath.h"
+#include "platform/quortrace.h"
 #include "platform/quorwin_keys.h"
 #include "ui/dialoge.h"
 #include "ui/kommentar.h"
@@ -81,6 +82,63 @@ TEST_F(Comment_Fixture, NoCommentIsEditedAsAnEmptyLine)
     free(edited);
     Cancel();
     EXPECT_EQ(Dlg_Edit_User_Comment(nullptr, "Vorbemerkungen"), nullptr);
+}
+
+TEST_F(Comment_Fixture, TextTypedAfterEndOrCtrlEndFollowsTheCommentsLastCharacter)
+{
+    // A comment as the input file gives it, without a line break at its
+    // end: a click below the text, then the key, then the typing.
+    struct Case {
+        const char *what;
+        int key;
+        const char *comment, *edited;
+    };
+    const Case cases[] = {
+        {"Ctrl+End", FORM_KEY_CTRL_END, "Ende.", "Ende. Nachtrag"},
+        {"End", FORM_KEY_END, "Ende.", "Ende. Nachtrag"},
+        {"Ctrl+End, two lines", FORM_KEY_CTRL_END, "Eins\nZwei.", "Eins\nZwei. Nachtrag"},
+        // A comment that ends with its line break keeps it.
+        {"End, closed line", FORM_KEY_END, "Ende.\n", "Ende. Nachtrag\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Quorwin_Script_Clear();
+        char *comment = Dup(c.comment);
+        Quorwin_Script_Click(X(100), Y(200));
+        Quorwin_Script_Key(c.key);
+        Quorwin_Script_Text(" Nachtrag");
+        Quorwin_Script_Click(X(300), Y(30));
+        Confirm();
+        char *edited = Dlg_Edit_User_Comment(comment, "Vorbemerkungen");
+        ASSERT_NE(edited, nullptr);
+        EXPECT_STREQ(edited, c.edited);
+        free(edited);
+    }
+    // Confirmed unchanged, the comment without a line break stays without.
+    char *comment = Dup("Ende.");
+    Confirm();
+    char *same = Dlg_Edit_User_Comment(comment, "Vorbemerkungen");
+    EXPECT_STREQ(same, "Ende.");
+    free(same);
+}
+
+TEST_F(Comment_Fixture, TheDialogAddressesTheUserAndItsHelpNamesTheDialog)
+{
+    Quorwin_Clear_Message_Log();
+    Quorwin_Record_Draws(1);
+    Help();
+    Cancel();
+    EXPECT_EQ(Dlg_Edit_User_Comment(nullptr, "Vorbemerkungen"), nullptr);
+    Quorwin_Record_Draws(0);
+    bool addressed = false;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        addressed |= d.kind == QUORWIN_DRAW_TEXT && d.text == "Geben Sie hier Ihre Anmerkungen ein.";
+    EXPECT_TRUE(addressed);
+    ASSERT_FALSE(Quorwin_Message_Log().empty());
+    const Quorwin_Message_Rec &m = Quorwin_Message_Log().back();
+    EXPECT_EQ(m.title, "Hilfe");
+    ASSERT_FALSE(m.lines.empty());
+    EXPECT_EQ(m.lines[0], "Für den Dialog \"Vorbemerkungen\" ist keine Hilfe verfügbar:");
 }
 
 TEST_F(Comment_Fixture, WrappedLabelsCutAtTheWidth)

@@ -392,30 +392,99 @@ Canvas Load_Head()
     return c;
 }
 
-// "EC3_zuglasten_pic.bmp", 341 x 231 below the utilisations: the connection
-// carrying its axial force N.
+// A bolt seen from the side through plates from top to bottom: head above,
+// nut below.
+void Side_Bolt(Canvas &c, int x, int top, int bottom)
+{
+    c.box(x - 4, top - 8, x + 4, top - 1, kInk);
+    c.box(x - 2, top, x + 2, bottom, Rgb{90, 90, 90});
+    c.box(x - 4, bottom + 1, x + 4, bottom + 8, kInk);
+}
+
+// The axial force of a picture below the utilisations: N pulling the ends
+// at x left and right, in the side view at the heights of the outer plates
+// (y_left, y_right), and in the view from above.
+void Pulled_Both_Ways(Canvas &c, int left, int right, int y_left, int y_right)
+{
+    Arrow(c, left, 4, y_left, kRed);
+    Arrow(c, right, 336, y_right, kRed);
+    c.text(12, y_left - 22, "N", kRed, 2);
+    c.text(314, 98, "N", kRed, 2);
+    Arrow(c, left, 4, 165, kRed);
+    Arrow(c, right, 336, 165, kRed);
+}
+
+// The pictures below the utilisations, 341 x 231, one a connection type:
+// the connection carrying its axial force N, seen from the side (above)
+// and from above (below).
+//
+// "EC3_zuglasten_pic.bmp": the lap joint of two plates, the bolts through
+// the lap.
 Canvas Load_Picture()
 {
     Canvas c(341, 231, kPage);
-    // Side view of a lap joint: two plates, the bolts through the lap.
     Plate(c, 40, 60, 200, 76, kSteel2);
     Plate(c, 140, 77, 300, 93, kSteel);
-    for (int x : {160, 180}) {
-        c.box(x - 4, 52, x + 4, 59, kInk); // head
-        c.box(x - 2, 60, x + 2, 93, Rgb{90, 90, 90});
-        c.box(x - 4, 94, x + 4, 101, kInk); // nut
-    }
-    Arrow(c, 40, 4, 68, kRed);
-    Arrow(c, 300, 336, 85, kRed);
-    c.text(12, 46, "N", kRed, 2);
-    c.text(314, 98, "N", kRed, 2);
-    // Below: the same from above.
+    for (int x : {160, 180}) Side_Bolt(c, x, 60, 93);
     Plate(c, 40, 130, 200, 200, kSteel2);
     Plate(c, 140, 140, 300, 190, kSteel);
     for (int x : {160, 180})
         for (int y : {152, 178}) Bolt(c, x, y);
-    Arrow(c, 40, 4, 165, kRed);
-    Arrow(c, 300, 336, 165, kRed);
+    Pulled_Both_Ways(c, 40, 300, 68, 85);
+    return c;
+}
+
+// "EC3_zuglasten_pic1.bmp": the cover-plate splice, two bars butted in the
+// middle between two cover plates, two bolts on either side of the joint.
+Canvas Cover_Load_Picture()
+{
+    Canvas c(341, 231, kPage);
+    Plate(c, 30, 70, 168, 84, kSteel2);
+    Plate(c, 172, 70, 310, 84, kSteel2);
+    Plate(c, 100, 58, 240, 69, kSteel);
+    Plate(c, 100, 85, 240, 96, kSteel);
+    for (int x : {120, 145, 195, 220}) Side_Bolt(c, x, 58, 96);
+    Plate(c, 30, 140, 168, 190, kSteel2);
+    Plate(c, 172, 140, 310, 190, kSteel2);
+    Plate(c, 100, 134, 240, 196, kSteel);
+    for (int x : {120, 145, 195, 220})
+        for (int y : {152, 178}) Bolt(c, x, y);
+    Pulled_Both_Ways(c, 30, 310, 77, 77);
+    return c;
+}
+
+// "EC3_zuglasten_pic2.bmp": the butt weld, two plates in one line welded
+// through their thickness.
+Canvas Butt_Load_Picture()
+{
+    Canvas c(341, 231, kPage);
+    Plate(c, 40, 68, 166, 86, kSteel2);
+    Plate(c, 174, 68, 300, 86, kSteel);
+    c.polygon({{160, 66}, {180, 66}, {173, 88}, {167, 88}}, kWeld);
+    c.line(160, 66, 167, 88, kInk);
+    c.line(180, 66, 173, 88, kInk);
+    Plate(c, 40, 140, 166, 190, kSteel2);
+    Plate(c, 174, 135, 300, 195, kSteel);
+    c.box(167, 135, 173, 195, kWeld);
+    Pulled_Both_Ways(c, 40, 300, 77, 77);
+    return c;
+}
+
+// "EC3_zuglasten_pic3.bmp": the bar welded onto the base plate with fillet
+// welds, pulled away from it; beside it the bar's section with the welds.
+Canvas Tee_Load_Picture()
+{
+    Canvas c(341, 231, kPage);
+    Plate(c, 30, 180, 200, 200, kSteel2);
+    Plate(c, 105, 70, 125, 179, kSteel);
+    c.polygon({{95, 179}, {104, 179}, {104, 170}}, kWeld);
+    c.polygon({{126, 170}, {126, 179}, {135, 179}}, kWeld);
+    Vertical_Arrow(c, 115, 70, 30, kRed);
+    c.text(124, 28, "N", kRed, 2);
+    // The section, the welds all round.
+    const int l = 230, t = 110, r = 310, b = 130;
+    c.box(l - 5, t - 5, r + 5, b + 5, kWeld);
+    Plate(c, l, t, r, b, kSteel);
     return c;
 }
 
@@ -437,6 +506,9 @@ std::vector<Picture> All_Pictures()
         {"schweissbild_3b.bmp", [] { return Fillet_Weld(true); }},
         {"EC3_zuglasten.bmp", Load_Head},
         {"EC3_zuglasten_pic.bmp", Load_Picture},
+        {"EC3_zuglasten_pic1.bmp", Cover_Load_Picture},
+        {"EC3_zuglasten_pic2.bmp", Butt_Load_Picture},
+        {"EC3_zuglasten_pic3.bmp", Tee_Load_Picture},
     };
     std::vector<Picture> out;
     for (const auto &m : makers) out.push_back({m.first, m.second().bmp()});

@@ -10,6 +10,7 @@
 #include "stahl_ec3/zugverb/axialout.h"
 #include "stahl_ec3/zugverb/axialpage.h"
 #include "stahl_ec3/zugverb/axialrec.h"
+#include "stahl_ec3/zugverb/axialwin.h"
 #include "ui/dialoge.h"
 #include "ui/formkit.h"
 #include "ui/keyimport.h"
@@ -100,34 +101,54 @@ std::vector<double> &Calculated_Forces(void)
     return forces;
 }
 
+// The columns beside the table, from the left of the utilisations: the
+// number in its frame, then the verdict, then the button of the governing
+// combination (its picture 20 pixels left of its x), each clear of the next.
+constexpr int kNumberW = 60, kVerdictX = 70, kVerdictW = 150, kGoverningX = kVerdictX + kVerdictW + 25;
+
 // The utilisation of each combination beside its row, drawn from the
 // results: a force changed in the table editor, which goes on from cell to
 // cell without leaving, is calculated at once (the table stays, its rows
-// copied into the record), so that the numbers follow every value.
+// copied into the record), so that the numbers follow every value. A
+// combination without a number says why: 0 kN has nothing to verify, any
+// other one was not verified.
 void Draw_Row_Utilisations(int x1, int y1, int, int, void *data)
 {
     Axial_Rec *rec = static_cast<Axial_Rec *>(data);
-    std::vector<double> now = Table_Forces();
-    if (rec->auto_calc && now != Calculated_Forces()) {
+    const std::vector<double> forces = Table_Forces();
+    if (rec->auto_calc && forces != Calculated_Forces()) {
         Axial_Mask_To_Record(rec);
         Axial_Copy_Loads_From_Table(rec);
         Axial_Write_Output(rec, nullptr);
         Axial_Record_To_Mask(rec);
-        Calculated_Forces() = std::move(now);
+        Calculated_Forces() = forces;
     }
     const int n = std::min(rec->result_count, Table_Row_Count(axial_load_table));
     const int old_font = Pop_RFont(mask_palette.font_normal);
     for (int i = 0; rec->results && i < n; ++i) {
         const double u = rec->results[i].utilisation;
-        // No number below 0.01 or above 999.9 (a combination not verified).
-        if (!(u <= 999.9 && u >= 0.01)) continue;
+        const int y = y1 + 12 + 22 * i;
+        const bool unloaded = static_cast<size_t>(i) < forces.size() && forces[static_cast<size_t>(i)] == 0;
+        if (unloaded || !(u >= 0)) { // 0 kN, or no number at all (also NaN)
+            pxFgc(unloaded ? mask_palette.grey_130 : mask_palette.red);
+            pxText(x1 + kVerdictX, y, unloaded ? "N = 0: kein Nachweis" : "nicht nachgewiesen !!");
+            continue;
+        }
         // The verdict as the report gives it: the rounded value, and past the
-        // limit its sign and words.
+        // limit its sign and words. No more than four digits: beyond 999.9 and
+        // below 0.01 the bound.
         const Nachweis_U_Text t = Nachweis_Format_U(u);
         std::string text = t.number;
-        if (!t.ok) text = text + "  " + t.relation + " 1  " + Nachweis_Verdict_Words(false);
+        if (u > 999.9)
+            text = "> 999.9";
+        else if (u < 0.01)
+            text = "< 0.01";
         pxFgc(t.ok ? mask_palette.blue : mask_palette.red);
-        pxText(x1 + 4, y1 + 12 + 22 * i, text.c_str());
+        pxText(x1 + 4, y, text.c_str());
+        if (!t.ok) {
+            const std::string verdict = std::string(t.relation) + " 1  " + Nachweis_Verdict_Words(false);
+            pxText(x1 + kVerdictX, y, verdict.c_str());
+        }
     }
     Push_RFont(old_font);
 }
@@ -181,10 +202,24 @@ void Axial_Draw_Load_Row(int, int area, int x, int y, void *data)
                         nullptr);
 }
 
+const char *Axial_Load_Picture(int type)
+{
+    switch (type) {
+    case AXIAL_TYPE_BOLTED_COVER:
+        return "EC3_zuglasten_pic1.bmp";
+    case AXIAL_TYPE_BUTT_WELD:
+        return "EC3_zuglasten_pic2.bmp";
+    case AXIAL_TYPE_FILLET_TEE:
+        return "EC3_zuglasten_pic3.bmp";
+    default:
+        return "EC3_zuglasten_pic.bmp";
+    }
+}
+
 void Axial_Build_Load_Page(Axial_Rec *rec, int area, int x, int *y)
 {
     Form_Add_Picture(area, "EC3_zuglasten.bmp", x, *y, x + 600, *y + 65, -1);
-    Form_Add_Picture(area, "EC3_zuglasten_pic.bmp", 590, 400, 930, 630, -1);
+    Form_Add_Picture(area, Axial_Load_Picture(rec->type), 590, 400, 930, 630, -1);
     // The table's head over the row fields (rows from y + 70, their fields 10 lower), units as typed.
     const int head = *y + 58, font = mask_palette.font_normal, black = mask_palette.black;
     Mask_Add_Symbol(area, x + 52, head, "N", x + 63, "Ed", black);
@@ -246,23 +281,27 @@ void Axial_Build_Forces_Page(int area, int dx, int dy, int)
     const Axial_Rec *rec = &axial_main_rec;
     if (rec->auto_calc && axial_results_current && rec->results) {
         const int ux = x + 640, uy = table_y + 70;
-        // The head between two rules: the name, the symbol and the unit (none).
-        Form_Add_Line(area, ux, uy - 26, ux + 160, uy - 26, mask_palette.grey_130);
-        Form_Add_Label(area, ux, uy - 10, "Ausnutzung", font, black, 0);
-        Form_Add_Label(area, ux + 95, uy - 10, "U", font, black, 0);
-        Form_Add_Label(area, ux + 130, uy - 10, "-", font, black, 0);
-        Form_Add_Line(area, ux, uy - 4, ux + 160, uy - 4, mask_palette.grey_130);
+        // The head between two rules, as the table's: the symbol and its
+        // unit over the numbers, "Nachweis" over the verdicts; the name of
+        // the column above.
+        const int right = ux + kVerdictX + kVerdictW;
+        Form_Add_Label(area, ux, uy - 32, "Ausnutzung", font, black, 0);
+        Form_Add_Line(area, ux, uy - 26, right, uy - 26, mask_palette.grey_130);
+        Form_Add_Label(area, ux + 4, uy - 10, "U", font, black, 0);
+        Form_Add_Label(area, ux + 16, uy - 10, "[-]", font, black, 0);
+        Form_Add_Label(area, ux + kVerdictX, uy - 10, "Nachweis", font, black, 0);
+        Form_Add_Line(area, ux, uy - 4, right, uy - 4, mask_palette.grey_130);
         const int n = std::min(rec->result_count, Table_Row_Count(axial_load_table));
         for (int i = 0; i < n; ++i) {
             const double u = rec->results[i].utilisation;
             const int ry = uy + 22 * i + 10;
-            Form_Add_Box(area, ux, ry - 12, ux + 60, ry + 4, Nearest_RGB_Color(228, 228, 228));
+            Form_Add_Box(area, ux, ry - 12, ux + kNumberW, ry + 4, Nearest_RGB_Color(228, 228, 228));
             if (std::fabs(u - rec->max_utilisation) < 0.001)
-                Mask_Add_Action_Button(area, ux + 190, ry, &axial_view_request, "maßgeb. Lk", 0);
+                Mask_Add_Action_Button(area, ux + kGoverningX, ry, &axial_view_request, "maßgeb. Lk", 0);
         }
         // The numbers are drawn from the results at every redraw of the page.
         Calculated_Forces() = Table_Forces();
-        Form_Add_Drawn_Box(area, ux, uy - 2, ux + 180, uy + 22 * n, &axial_main_rec, Draw_Row_Utilisations);
+        Form_Add_Drawn_Box(area, ux, uy - 2, right, uy + 22 * n, &axial_main_rec, Draw_Row_Utilisations);
     }
 }
 
@@ -352,7 +391,8 @@ int Axial_Import_Load_File(const char *path)
 
 int Axial_Load_Request_Pending(void)
 {
-    return axial_frame_import_request || axial_file_import_request || axial_clear_table_request;
+    return axial_frame_import_request || axial_file_import_request || axial_clear_table_request ||
+           axial_view_request;
 }
 
 int Axial_Handle_Load_Page(void)
@@ -382,6 +422,13 @@ int Axial_Handle_Load_Page(void)
         Table_Free_Rows(axial_load_table);
         Create_Table();
         Axial_Refresh_Load_Page();
+        return -1;
+    }
+    if (axial_view_request) {
+        // "maßgeb. Lk": the short report of the governing combination, shown
+        // at the click (the report takes the table's rows into the record).
+        axial_view_request = 0;
+        Axial_View_Output();
         return -1;
     }
     const int r = Table_Edit(axial_load_table);

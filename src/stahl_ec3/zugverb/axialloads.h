@@ -34,8 +34,12 @@ void Axial_Import_File_Text(int area, int x, int *y, void *info);
 // 0 the event is the form area's, -1 the table's data changed, 2 rows were
 // added or removed.
 int Axial_Handle_Load_Page(void);
-// Whether a button of the page asked for an import or the clearing.
+// Whether a button of the page asked for an import, the clearing or the
+// governing combination's report ("maßgeb. Lk").
 int Axial_Load_Request_Pending(void);
+// The picture below the utilisations: the connection of the type (an
+// AXIAL_TYPE_*) carrying its force.
+const char *Axial_Load_Picture(int type);
 void Axial_Loads_From_Table(Axial_Rec *rec);
 // The same copy into the record, the table staying as it is.
 void Axial_Copy_Loads_From_Table(Axial_Rec *rec);

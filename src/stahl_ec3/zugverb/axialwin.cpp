@@ -1,11 +1,14 @@
 // The main window and its page loop.
 #include "stahl_ec3/zugverb/axialwin.h"
 
+#include "mtools/dizavoru.h"
 #include "mtools/oliframe.h"
 #include "nad/legacy.h"
 #include "output/basepath.h"
 #include "platform/kiv.h"
 #include "platform/oliview.h"
+#include "platform/quorhelp.h"
+#include "platform/quorwait.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/ausdruck.h"
 #include "stahl_ec3/elements/gamma.h"
@@ -68,14 +71,43 @@ const char *Document_Name(char *buffer, int size)
     return buffer;
 }
 
+// Looks at the openers of the preview while the window waits for events:
+// one that ended without success is told, with where the preview is. Keeps
+// the window looking again while one still runs.
+int Watch_Preview_Openers(void)
+{
+    char page[KIV_PATH_MAX];
+    int code = 0;
+    int r;
+    while ((r = Oli_View_Opener_Result(page, sizeof page, &code)) == OLI_OPENER_FAILED) {
+        char reason[120];
+        if (code >= 0)
+            snprintf(reason, sizeof reason,
+                     "Das Anzeigeprogramm (xdg-open) konnte die Vorschau nicht öffnen (Ende mit %d).", code);
+        else
+            snprintf(reason, sizeof reason, "Das Anzeigeprogramm (xdg-open) wurde abgebrochen.");
+        Init_Message();
+        Set_Message_Title("Vorschau");
+        Fill_Message(reason);
+        Fill_Message("Die Vorschau wurde geschrieben:");
+        Fill_Message(page);
+        Draw_Message();
+    }
+    return r == OLI_OPENER_RUNNING;
+}
+
 // Shows the written document (kind OLI_RENDER_HTML) with the desktop's
 // viewer or prints it (OLI_RENDER_PDF); a message says where the rendered
-// file went unless the viewer opened it.
+// file went unless the viewer opened it. The viewer's opener is watched
+// while the window goes on (Watch_Preview_Openers).
 void Show_Document(int kind)
 {
     char name[UTIL_MAX_PATH + 1], written[KIV_PATH_MAX];
     const int done = Oli_View_Document(Document_Name(name, sizeof name), kind, written, sizeof written);
-    if (done == OLI_VIEW_OPENED) return;
+    if (done == OLI_VIEW_OPENED) {
+        Quorwin_Set_Wait_Hook(Watch_Preview_Openers);
+        return;
+    }
     Init_Message();
     Set_Message_Title(kind == OLI_RENDER_HTML ? "Vorschau" : "Drucken");
     if (done == OLI_VIEW_FAILED) {
@@ -87,6 +119,37 @@ void Show_Document(int kind)
     } else {
         Fill_Message("Die Druckliste wurde als PDF-Datei geschrieben:");
         Fill_Message(written);
+    }
+    Draw_Message();
+}
+
+// "plotten": writes the document, whose sketches write the plot files, and
+// hands them to the desktop's plan tool. Without the tool one message says
+// so and which plot files were written where (or that none were, and why).
+void Plot_Document(void)
+{
+    Plot_Forget_Written_Files();
+    Axial_Write_Document();
+    char tool[KIV_PATH_MAX];
+    if (!Tool_Plan_Editor_Missing(tool, sizeof tool)) {
+        (void)Tool_Run_Plan_Editor(component_key);
+        return;
+    }
+    Init_Message();
+    Set_Message_Title("Plotten");
+    Fill_Message("Das KIV-Werkzeug zur Planbearbeitung ist nicht installiert:");
+    Fill_Message(tool);
+    const int n = Plot_Written_File_Count();
+    if (n > 0) {
+        Fill_Message(n == 1 ? "Die Plotdatei wurde geschrieben:" : "Die Plotdateien wurden geschrieben:");
+        for (int i = 0; i < n; ++i) Fill_Message(Plot_Written_File(i));
+    } else if (axial_main_rec.calc_error) {
+        Fill_Message("Wegen der Fehler in den Eingabedaten wurde keine Plotdatei geschrieben.");
+    } else if (!axial_main_rec.output_options.graphics) {
+        Fill_Message("Es wurde keine Plotdatei geschrieben: in der Ausdrucksteuerung ist \"Grafik\" "
+                     "nicht gewählt.");
+    } else {
+        Fill_Message("Es wurde keine Plotdatei geschrieben.");
     }
     Draw_Message();
 }
@@ -264,11 +327,13 @@ int Axial_Serve_Command(unsigned command)
         Show_Document(OLI_RENDER_PDF);
         break;
     case 4:
-        Axial_Write_Document();
-        (void)Tool_Run_Plan_Editor(component_key);
+        Plot_Document();
         break;
     case 6:
-        Helpview(axial_current_page == 4 ? "marto_register4" : "marto_register1");
+        if (axial_current_page == 4)
+            Helpview_Subject("marto_register4", "die Seite \"Schnittgrößen\"");
+        else
+            Helpview_Subject("marto_register1", "die Seite \"Anschluss\"");
         break;
     case 7: {
         const int choice = Dlg_Exit();

@@ -7,6 +7,7 @@
 #include "nad/nadwahl.h"
 #include "nad/registry.h"
 #include "output/basepath.h"
+#include "platform/quortrace.h"
 #include "platform/quorwin_keys.h"
 #include "stahl_ec3/elements/gamma.h"
 #include "stahl_ec3/oliprops.h"
@@ -262,6 +263,68 @@ TEST_F(Options_Fixture, RemarksAreEditedInTheCommentDialog)
     Click_Ok();
     Axial_Output_Options_Dialog(&rec);
     EXPECT_EQ(rec.remarks, nullptr);
+}
+
+TEST_F(Options_Fixture, TheRemarksButtonCountsEveryLineOfTheRemarks)
+{
+    struct Case {
+        const char *remarks;
+        const char *caption;
+    };
+    const Case cases[] = {
+        {nullptr, "Vorbemerkungen (0 Zeilen)"},
+        {"Eine Zeile ohne Umbruch", "Vorbemerkungen (1 Zeilen)"},
+        {"Eins\nZwei", "Vorbemerkungen (2 Zeilen)"},
+        {"Eins\nZwei\n", "Vorbemerkungen (2 Zeilen)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caption);
+        Axial_Free_Output_Options(&rec);
+        if (c.remarks) rec.remarks = Util_Strdup(__FILE__, __LINE__, "remarks", c.remarks);
+        Quorwin_Record_Draws(1);
+        Click_Cancel();
+        EXPECT_EQ(Axial_Output_Options_Dialog(&rec), 0);
+        Quorwin_Record_Draws(0);
+        bool shown = false;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            shown |= d.kind == QUORWIN_DRAW_TEXT && d.text == c.caption;
+        EXPECT_TRUE(shown);
+    }
+}
+
+TEST_F(Options_Fixture, CancelGivesBackTheRemarksConfirmedInsideTheDialog)
+{
+    struct Case {
+        const char *what;
+        const char *before; // the remarks when the dialog opens
+        bool ok;            // closed with OK, else "Abbrechen"
+    };
+    const Case cases[] = {
+        {"none, cancel", nullptr, false},
+        {"some, cancel", "Alte Bemerkung\n", false},
+        {"some, OK", "Alte Bemerkung\n", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Axial_Free_Output_Options(&rec);
+        if (c.before) rec.remarks = Util_Strdup(__FILE__, __LINE__, "remarks", c.before);
+        Quorwin_Script_Click(Area_X(40) - 14, Area_Y(Y_REMARKS) - 2);
+        Script_Comment(" Neu", 3); // confirmed in the comment dialog
+        if (c.ok)
+            Click_Ok();
+        else
+            Click_Cancel();
+        EXPECT_EQ(Axial_Output_Options_Dialog(&rec), 0);
+        if (c.ok) {
+            ASSERT_NE(rec.remarks, nullptr);
+            EXPECT_NE(std::strstr(rec.remarks, " Neu"), nullptr) << rec.remarks;
+        } else if (c.before) {
+            ASSERT_NE(rec.remarks, nullptr);
+            EXPECT_STREQ(rec.remarks, c.before);
+        } else {
+            EXPECT_EQ(rec.remarks, nullptr);
+        }
+    }
 }
 
 TEST_F(Options_Fixture, PrintSettingsCommandOfTheToolbarOpensTheDialogOnTheRecord)

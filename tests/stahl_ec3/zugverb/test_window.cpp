@@ -13,6 +13,7 @@
 #include "output/basepath.h"
 #include "platform/kiv.h"
 #include "platform/quortrace.h"
+#include "platform/quorwait.h"
 #include "platform/quorwin.h"
 #include "platform/quorwin_keys.h"
 #include "stahl_ec3/zugverb/axialfile.h"
@@ -26,11 +27,13 @@
 #include "ui/iconbar.h"
 #include "ui/maskpal.h"
 #include "ui/tabedit.h"
+#include "ui/textfile.h"
 #include "zvtest.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -490,12 +493,12 @@ TEST_F(Window_Fixture, TheRowUtilisationsFollowEachForceTheTableEditorStores)
     Form_Show_Area(area);
     int head_x = -1, head_y = -1;
     for (Form_Item_Rec *it = Form_Area(area)->first; it; it = it->next)
-        if (it->type == FORM_LABEL && std::string(it->text) == "Ausnutzung") {
+        if (it->type == FORM_LABEL && std::string(it->text) == "U") {
             head_x = kAreaLeft + it->x1;
             head_y = kAreaTop + it->y1;
         }
     ASSERT_GE(head_x, 0);
-    // Pixels of a colour in the number frame of row n (from 0).
+    // Pixels of a colour in the number frame and the verdict of row n (from 0).
     auto pixels = [&](int n, int colour) {
         int count = 0;
         const int row = head_y + 10 + 22 * n + 10;
@@ -742,11 +745,73 @@ TEST_F(Window_Fixture, PreviewOpensTheRenderedReportWithTheDesktopsViewer)
     EXPECT_EQ(zvtest::Messages().find("[Vorschau]"), std::string::npos) << zvtest::Messages();
 }
 
-TEST_F(Window_Fixture, PlotAndHelpSayWhyTheyShowNothing)
+namespace {
+
+// The lines of the last message box with the title.
+std::vector<std::string> Last_Message(const std::string &title)
 {
-    // "plotten" writes the document, then hands it to the plan tool, which
-    // the shipped data folder ("EXEC") does not hold.
+    std::vector<std::string> lines;
+    for (const Quorwin_Message_Rec &m : Quorwin_Message_Log())
+        if (m.title == title) lines = m.lines;
+    return lines;
+}
+
+// The plot files of the folder.
+std::vector<std::string> Plot_Files(const fs::path &dir)
+{
+    std::vector<std::string> files;
+    for (const auto &entry : fs::directory_iterator(dir))
+        if (entry.path().extension() == ".SPF") files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+} // namespace
+
+TEST_F(Window_Fixture, PlotSaysWhichPlotFilesWereWrittenWhenThePlanToolIsMissing)
+{
+    // "plotten" writes the document, whose sketch writes the plot file, then
+    // hands it to the plan tool, which the shipped data folder ("EXEC") does
+    // not hold. The cover-plate splice draws its sketch into a plot file.
+    const std::string tool = ZV_SOURCE_DIR "/data/Dizavoru.exe";
+    const Point cover = Radio(&axial_main_rec.type, AXIAL_TYPE_BOLTED_COVER);
+    ASSERT_GE(cover.x, 0);
+    Quorwin_Script_Click(cover.x, cover.y);
     Icon(290);
+    Quorwin_Script_Move(600, 600);
+    Save_And_End();
+    EXPECT_EQ(Run(), 1);
+    std::vector<std::string> lines = Last_Message("Plotten");
+    ASSERT_GE(lines.size(), 3u) << zvtest::Messages();
+    EXPECT_EQ(lines[0], "Das KIV-Werkzeug zur Planbearbeitung ist nicht installiert:");
+    EXPECT_EQ(lines[1], tool);
+    const std::vector<std::string> written = Plot_Files(dir);
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(lines[2], written.size() == 1 ? "Die Plotdatei wurde geschrieben:"
+                                            : "Die Plotdateien wurden geschrieben:");
+    std::vector<std::string> named(lines.begin() + 3, lines.end());
+    for (std::string &n : named) n = fs::canonical(n).string();
+    std::sort(named.begin(), named.end());
+    std::vector<std::string> in_folder;
+    for (const std::string &f : written) in_folder.push_back(fs::canonical(f).string());
+    EXPECT_EQ(named, in_folder);
+
+    // With an input error (t1 = 0 mm, outside 1 .. 200 mm) nothing is drawn.
+    Start_Again();
+    for (const std::string &f : Plot_Files(dir)) fs::remove(f);
+    Type_Number(Field(1, &axial_main_rec.plate_1.t), "0");
+    Icon(290);
+    Quorwin_Script_Move(600, 600);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(axial_main_rec.calc_error, 1);
+    EXPECT_TRUE(Plot_Files(dir).empty());
+    lines = Last_Message("Plotten");
+    ASSERT_EQ(lines.size(), 3u) << zvtest::Messages();
+    EXPECT_EQ(lines[2], "Wegen der Fehler in den Eingabedaten wurde keine Plotdatei geschrieben.");
+}
+
+TEST_F(Window_Fixture, HelpNamesThePageInWords)
+{
     // "Hilfe" on page 1 and on page 4: the help file is not shipped.
     Icon(335);
     Quorwin_Script_Move(600, 600); // out of the bar, to the tabs
@@ -754,21 +819,16 @@ TEST_F(Window_Fixture, PlotAndHelpSayWhyTheyShowNothing)
     Icon(335);
     Save_And_End();
     EXPECT_EQ(Run(), 1);
-    EXPECT_TRUE(fs::exists(dir / "ZV01_03.OLI"));
     const std::string messages = zvtest::Messages();
-    EXPECT_NE(
-        messages.find("[Installationsproblem]\nDas KIV-Werkzeug zur Planbearbeitung ist nicht installiert,\n"
-                      "der Plan kann nicht bearbeitet werden.\n" ZV_SOURCE_DIR "/data/Dizavoru.exe\n"),
-        std::string::npos)
-        << messages;
     const std::string help_file = ZV_SOURCE_DIR "/data/Orvo-Marto/RATH_302.HLP";
-    for (const char *topic : {"marto_register1", "marto_register4"})
-        EXPECT_NE(messages.find(std::string("[Hilfe]\nZum Thema \"") + topic +
-                                "\" ist keine Hilfe verfügbar:\nDie Hilfedatei ist nicht installiert:\n" +
+    for (const char *page : {"die Seite \"Anschluss\"", "die Seite \"Schnittgrößen\""})
+        EXPECT_NE(messages.find(std::string("[Hilfe]\nFür ") + page +
+                                " ist keine Hilfe verfügbar:\nDie Hilfedatei ist nicht installiert:\n" +
                                 help_file + "\n"),
                   std::string::npos)
-            << topic << "\n"
+            << page << "\n"
             << messages;
+    EXPECT_EQ(messages.find("marto_register"), std::string::npos) << messages;
 }
 
 TEST_F(Window_Fixture, AClickOnAnotherTypeGivesThatTypesConnectionAroundThePlates)
@@ -1127,4 +1187,164 @@ TEST_F(Save_Fixture, AFailedSaveKeepsTheWindowAndTheNextSaveWritesTheEdits)
     EXPECT_DOUBLE_EQ(saved.plate_1.t, 12.5);
     Axial_Free(&saved);
     EXPECT_TRUE(fs::exists(dir / "ZV01_03.OLI"));
+}
+
+namespace {
+
+// Children of this process that have ended and were not reaped.
+int Zombie_Children()
+{
+    int n = 0;
+    const std::string self = std::to_string(getpid());
+    for (const auto &entry : fs::directory_iterator("/proc")) {
+        std::string stat = zvtest::Read_File(entry.path() / "stat");
+        const size_t close = stat.rfind(')');
+        if (close == std::string::npos || close + 4 >= stat.size()) continue;
+        // After the name: " state ppid ..."
+        const char state = stat[close + 2];
+        const std::string rest = stat.substr(close + 4);
+        if (state == 'Z' && rest.substr(0, rest.find(' ')) == self) ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+TEST_F(Window_Fixture, APreviewTheOpenerCouldNotShowIsToldWithWhereItWasWritten)
+{
+    // A stand-in opener that ends with the code of the case; the user waits
+    // a moment after "Vorschau", then moves the pointer and ends.
+    struct Case {
+        int exit_code;
+        bool told;
+    };
+    const Case cases[] = {{4, true}, {0, false}};
+    const fs::path bin = dir / "bin";
+    fs::create_directories(bin);
+    testutil::Env_Guard path("PATH", (bin.string() + ":/usr/bin:/bin").c_str()), display("DISPLAY", ":99");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.exit_code);
+        Start_Again();
+        zvtest::Write_File(bin / "xdg-open", "#!/bin/sh\nexit " + std::to_string(c.exit_code) + "\n");
+        fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+        Icon(200);
+        Quorwin_Script_Move(600, 600);
+        Quorwin_Script_Pause(1500);
+        Quorwin_Script_Move(610, 600);
+        Quorwin_Script_Move(620, 600);
+        Save_And_End();
+        EXPECT_EQ(Run(), 1);
+        const std::vector<std::string> lines = Last_Message("Vorschau");
+        if (c.told) {
+            const std::vector<std::string> expected = {
+                "Das Anzeigeprogramm (xdg-open) konnte die Vorschau nicht öffnen (Ende mit 4).",
+                "Die Vorschau wurde geschrieben:", (dir / "ZV01_03.html").string()};
+            EXPECT_EQ(lines, expected) << zvtest::Messages();
+        } else {
+            EXPECT_TRUE(lines.empty()) << zvtest::Messages();
+        }
+        EXPECT_EQ(Zombie_Children(), 0);
+    }
+}
+
+TEST_F(Window_Fixture, TheGoverningCombinationsButtonShowsItsReportAtTheClick)
+{
+    // No opener: the preview says where it went, at the click on page 4;
+    // then the program ends without a tab switch between.
+    const fs::path bin = dir / "bin";
+    fs::create_directories(bin);
+    testutil::Env_Guard path("PATH", bin.c_str()), display("DISPLAY", ":99");
+    Axial_Recalculate();
+    const Point governing = Button("maßgeb. Lk");
+    ASSERT_GE(governing.x, 0);
+    Tab(4);
+    Quorwin_Script_Click(governing.x, governing.y);
+    Save_And_End();
+    EXPECT_EQ(Run(), 1);
+    EXPECT_TRUE(fs::exists(dir / "ZV01_03.html"));
+    EXPECT_FALSE(Last_Message("Vorschau").empty()) << zvtest::Messages();
+}
+
+TEST_F(Window_Fixture, PageFourShowsThePictureOfTheConnectionType)
+{
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    std::vector<std::string> shown;
+    for (int type = 0; type < AXIAL_TYPE_COUNT; ++type) {
+        SCOPED_TRACE(type);
+        axial_main_rec.type = type;
+        Form_Clear_Area(area);
+        Axial_Build_Forces_Page(area, 0, 0, NPIXEL_X - 30);
+        std::string picture;
+        for (Form_Item_Rec *it = Form_Area(area)->first; it; it = it->next)
+            if (it->type == FORM_PICTURE && it->x1 == 590 && it->y1 == 400) picture = it->text;
+        EXPECT_EQ(picture, Axial_Load_Picture(type));
+        EXPECT_TRUE(fs::exists(fs::path(ZV_SOURCE_DIR "/data/Orvo-Marto") / picture)) << picture;
+        shown.push_back(picture);
+        Axial_Loads_From_Table(&axial_main_rec);
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(std::unique(shown.begin(), shown.end()), shown.end()); // one picture a type
+}
+
+TEST_F(Window_Fixture, PageFourWritesEachUtilisationUnderItsHeadAndSaysWhyACellHasNone)
+{
+    // The splice's rows 520 and -180 kN become 700 kN, 0 kN and 520 kN:
+    // N_pl = 20 x 140 x 235 = 658 kN < N_u = 725.8 kN, so 700 / 658 = 1.064
+    // (not ok), nothing to verify at 0 kN, and 520 / 658 = 0.790.
+    Axial_Alloc_Loads(&axial_main_rec, 3);
+    const double forces[] = {700e3, 0, 520e3};
+    for (int i = 0; i < 3; ++i) axial_main_rec.loads[i].N_Ed = forces[i];
+    Axial_Sync_To_Mask(&axial_main_rec);
+    Axial_Recalculate();
+    ASSERT_EQ(axial_main_rec.result_count, 3);
+    EXPECT_NEAR(axial_main_rec.results[0].utilisation, 700e3 / N_t(20, 140, 235, 360), 1e-9);
+    axial_current_page = 4;
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    Quorwin_Record_Draws(1);
+    Form_Set_Area_Active(area, 1);
+    Form_Clear_Area(area);
+    Axial_Build_Forces_Page(area, 0, 0, NPIXEL_X - 30);
+    Form_Show_Area(area);
+    Quorwin_Record_Draws(0);
+    // ZV_PAGE4_SHOT=FILE.png keeps this screen (the README's picture of page 4).
+    if (const char *shot = getenv("ZV_PAGE4_SHOT")) {
+        EXPECT_EQ(Quorwin_Save_Screen_Png(shot), 1);
+    }
+    // The texts drawn, each with its box (x from its left for its width).
+    struct Text {
+        std::string text;
+        int colour, left, right, y;
+    };
+    std::vector<Text> texts;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_TEXT)
+            texts.push_back(
+                {d.text, d.colour, d.v[0], d.v[0] + Form_Text_Width_In_Font(d.text.c_str(), d.font), d.v[1]});
+    auto find = [&](const std::string &t) {
+        for (const Text &x : texts)
+            if (x.text == t) return x;
+        ADD_FAILURE() << "not drawn: " << t;
+        return Text{};
+    };
+    const Text u = find("U"), unit = find("[-]"), verdict = find("Nachweis"), number = find("1.064");
+    const Text over = find("> 1  nicht ok !!"), none = find("N = 0: kein Nachweis"), fine = find("0.790");
+    const Text governing = find("maßgeb. Lk");
+    // The symbol and its unit stand over the numbers, "Nachweis" over the verdicts.
+    EXPECT_LE(number.left, u.left);
+    EXPECT_GE(number.right, unit.right - 4);
+    EXPECT_LT(number.right, verdict.left);
+    EXPECT_EQ(over.left, verdict.left);
+    EXPECT_EQ(none.left, verdict.left);
+    EXPECT_EQ(fine.left, number.left);
+    EXPECT_EQ(number.colour, 0xff0000);
+    EXPECT_EQ(over.colour, 0xff0000);
+    EXPECT_NE(none.colour, 0xff0000);
+    // Rows 22 pixels apart below the head; the verdict ends before the
+    // governing combination's button (its picture 20 pixels left of its text).
+    EXPECT_GT(number.y, u.y);
+    EXPECT_EQ(none.y - number.y, 22);
+    EXPECT_EQ(fine.y - number.y, 44);
+    EXPECT_LT(over.right, governing.left - 20);
+    EXPECT_LT(none.right, governing.left - 20);
+    EXPECT_EQ(governing.y, number.y); // 1.064 governs
 }

@@ -8,6 +8,7 @@
 #include "ui/textfile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 #include <string>
@@ -48,15 +49,43 @@ void Derive(Axial_Rec *rec)
     case AXIAL_TYPE_BOLTED_COVER:
         Derive_Edge_Distance(rec);
         break;
+    // A weld length out of its range is left as it is, so that every check
+    // refuses it, not only the first.
     case AXIAL_TYPE_BUTT_WELD:
-        rec->l_w = std::min({rec->l_w, rec->plate_1.b, rec->plate_2.b});
+        if (Axial_In_Range(rec->l_w, AXIAL_RANGE_WELD_LENGTH))
+            rec->l_w = std::min({rec->l_w, rec->plate_1.b, rec->plate_2.b});
         break;
     case AXIAL_TYPE_FILLET_TEE:
-        if (rec->weld_two_sided) rec->l_w = std::min(rec->l_w, rec->plate_1.b);
+        if (rec->weld_two_sided && Axial_In_Range(rec->l_w, AXIAL_RANGE_WELD_LENGTH))
+            rec->l_w = std::min(rec->l_w, rec->plate_1.b);
         break;
     default:
         break;
     }
+}
+
+// The document's text (with markup) and the box's plain one.
+struct Text_Pair {
+    char doc[320], box[320];
+    bool operator==(const Text_Pair &o) const
+    {
+        return std::strcmp(doc, o.doc) == 0 && std::strcmp(box, o.box) == 0;
+    }
+};
+
+// The texts of a value outside its range (see Input_Errors::Range); false
+// when the value lies in it.
+bool Range_Text(double value, Axial_Range range, const char *label, const char *symbol, const char *plain,
+                const char *unit, const char *reason, Text_Pair *text)
+{
+    if (Axial_In_Range(value, range)) return false;
+    const char *space = *unit ? " " : "";
+    const char *gap = *reason ? " " : "";
+    std::snprintf(text->doc, sizeof text->doc, "%s %s = %g%s%s liegt nicht zwischen %g und %g%s%s%s%s", label,
+                  symbol, value, space, unit, range.min, range.max, space, unit, gap, reason);
+    std::snprintf(text->box, sizeof text->box, "%s %s = %g%s%s liegt nicht zwischen %g und %g%s%s%s%s", label,
+                  plain, value, space, unit, range.min, range.max, space, unit, gap, reason);
+    return true;
 }
 
 // The input errors of one check: each a data-check line of the document
@@ -94,18 +123,13 @@ public:
     }
 
     // A value of the ranges' table outside its range: "<label> <symbol> =
-    // <value> <unit> liegt nicht zwischen <min> und <max> <unit>".
+    // <value> <unit> liegt nicht zwischen <min> und <max> <unit>", then the
+    // reason when one is given.
     void Range(double value, Axial_Range range, const char *label, const char *symbol, const char *plain,
-               const char *unit)
+               const char *unit, const char *reason = "")
     {
-        if (Axial_In_Range(value, range)) return;
-        const char *space = *unit ? " " : "";
-        char doc[256], box[256];
-        std::snprintf(doc, sizeof doc, "%s %s = %g%s%s liegt nicht zwischen %g und %g%s%s", label, symbol,
-                      value, space, unit, range.min, range.max, space, unit);
-        std::snprintf(box, sizeof box, "%s %s = %g%s%s liegt nicht zwischen %g und %g%s%s", label, plain,
-                      value, space, unit, range.min, range.max, space, unit);
-        Add(doc, box);
+        Text_Pair text;
+        if (Range_Text(value, range, label, symbol, plain, unit, reason, &text)) Add(text.doc, text.box);
     }
 
     // Formats the same text into the document and the box.
@@ -146,6 +170,98 @@ void Check_Plate(Input_Errors &errors, const Plate_Rec &plate, const char *index
     }
 }
 
+// The section of the bolt: its shank area pi d²/4 (within a small
+// tolerance for the decimals a file holds), a stress area above 0 and at
+// most the shank's, a hole no narrower than the bolt, and a tensile strength
+// not below the yield strength. Written so that NaN fails.
+void Check_Bolt_Section(Input_Errors &errors, const Bolt_Rec &bolt, double d0)
+{
+    const double d = bolt.d;
+    const double nominal = M_PI / 4.0 * d * d;
+    char doc[256], box[256];
+    if (!(std::fabs(bolt.area - nominal) <= AXIAL_BOLT_AREA_TOLERANCE * nominal)) {
+        std::snprintf(doc, sizeof doc,
+                      "Schaftquerschnitt A = %g mm² weicht von ╔%sd²/4 = %.2f mm² ab (d = %g mm)", bolt.area,
+                      doc_mult_dot, nominal, d);
+        std::snprintf(box, sizeof box,
+                      "Schaftquerschnitt A = %g mm² weicht von pi*d²/4 = %.2f mm² ab (d = %g mm)", bolt.area,
+                      nominal, d);
+        errors.Add(doc, box);
+    }
+    if (!(bolt.area_s > 0.0 && bolt.area_s <= bolt.area)) {
+        std::snprintf(doc, sizeof doc,
+                      "Spannungsquerschnitt A╬\\s╬r = %g mm²: erforderlich 0 < A╬\\s╬r ¾ A = %g mm²",
+                      bolt.area_s, bolt.area);
+        std::snprintf(box, sizeof box, "Spannungsquerschnitt As = %g mm²: erforderlich 0 < As <= A = %g mm²",
+                      bolt.area_s, bolt.area);
+        errors.Add(doc, box);
+    }
+    if (!(d0 >= d)) {
+        std::snprintf(doc, sizeof doc,
+                      "Lochdurchmesser d╬\\0╬r = %g mm < d = %g mm: die Schraube passt nicht in das Loch", d0,
+                      d);
+        std::snprintf(box, sizeof box,
+                      "Lochdurchmesser d0 = %g mm < d = %g mm: die Schraube passt nicht in das Loch", d0, d);
+        errors.Add(doc, box);
+    }
+    if (!(bolt.f_ub >= bolt.f_yb)) {
+        std::snprintf(doc, sizeof doc,
+                      "Zugfestigkeit der Schraube f╬\\ub╬r = %g N/mm² < Streckgrenze f╬\\yb╬r = %g N/mm²",
+                      bolt.f_ub, bolt.f_yb);
+        std::snprintf(box, sizeof box,
+                      "Zugfestigkeit der Schraube fub = %g N/mm² < Streckgrenze fyb = %g N/mm²", bolt.f_ub,
+                      bolt.f_yb);
+        errors.Add(doc, box);
+    }
+}
+
+// The strengths the modules take for a plate of thickness t: the material
+// completed for that thickness, its input errors, else its f_y and f_u
+// against their range. The texts do not name the plate.
+std::vector<Text_Pair> Plate_Strength_Texts(const Matl_Rec &material, double t)
+{
+    std::vector<Text_Pair> texts;
+    Matl_Rec m = material;
+    Matl_Faults faults;
+    (void)Matl_Check_Faults(&m, t, &faults);
+    for (int i = 0; i < faults.count; i++) {
+        Text_Pair &text = texts.emplace_back();
+        std::snprintf(text.doc, sizeof text.doc, "%s", faults.item[i].line);
+        std::snprintf(text.box, sizeof text.box, "%s", faults.item[i].box);
+    }
+    if (!texts.empty()) return texts;
+    Text_Pair text;
+    if (Range_Text(m.f_y, AXIAL_RANGE_STRENGTH, "Streckgrenze", "f╬\\y╬r", "fy", "N/mm²", "", &text))
+        texts.push_back(text);
+    if (Range_Text(m.f_u, AXIAL_RANGE_STRENGTH, "Zugfestigkeit", "f╬\\u╬r", "fu", "N/mm²", "", &text))
+        texts.push_back(text);
+    return texts;
+}
+
+// Every plate's strengths, each named by its thickness; a plate whose
+// strengths fail as the plate before it adds nothing.
+void Check_Plate_Strengths(Input_Errors &errors, const Axial_Rec *rec)
+{
+    const struct {
+        const Plate_Rec &plate;
+        const char *index;
+    } plates[] = {{rec->plate_1, "1"}, {rec->plate_2, "2"}};
+    std::vector<Text_Pair> before;
+    for (const auto &p : plates) {
+        // A thickness out of its range is refused as such; it has no band.
+        if (!Axial_In_Range(p.plate.t, AXIAL_RANGE_PLATE_THICKNESS)) continue;
+        std::vector<Text_Pair> texts = Plate_Strength_Texts(rec->material, p.plate.t);
+        if (texts == before) continue;
+        for (const Text_Pair &text : texts) {
+            char doc[400], box[400];
+            std::snprintf(doc, sizeof doc, "t╬\\%s╬r = %g mm: %s", p.index, p.plate.t, text.doc);
+            std::snprintf(box, sizeof box, "t%s = %g mm: %s", p.index, p.plate.t, text.box);
+            errors.Add(doc, box);
+        }
+        before = std::move(texts);
+    }
+}
+
 // The bolts, their counts and where their holes lie. Holes that overlap or
 // that an edge cuts are no connection, whatever the switch says.
 void Check_Bolt_Pattern(Input_Errors &errors, const Axial_Rec *rec)
@@ -156,6 +272,7 @@ void Check_Bolt_Pattern(Input_Errors &errors, const Axial_Rec *rec)
     errors.Range(d0, AXIAL_RANGE_BOLT_DIAMETER, "Lochdurchmesser", "d╬\\0╬r", "d0", "mm");
     errors.Range(bolt.f_yb, AXIAL_RANGE_STRENGTH, "Streckgrenze der Schraube", "f╬\\yb╬r", "fyb", "N/mm²");
     errors.Range(bolt.f_ub, AXIAL_RANGE_STRENGTH, "Zugfestigkeit der Schraube", "f╬\\ub╬r", "fub", "N/mm²");
+    if (Axial_In_Range(bolt.d, AXIAL_RANGE_BOLT_DIAMETER)) Check_Bolt_Section(errors, bolt, d0);
     const bool along = Count_In_Range(rec->bolts_along), across = Count_In_Range(rec->bolts_across);
     if (!along)
         errors.Text("Anzahl der Schrauben in Kraftrichtung n = %d liegt nicht zwischen %d und %d",
@@ -214,8 +331,11 @@ void Check_Inputs(Input_Errors &errors, const Axial_Rec *rec)
     // The base plate of the T-joint has no width or length of its own.
     Check_Plate(errors, rec->plate_1, "1", true, type == AXIAL_TYPE_BOLTED_COVER);
     Check_Plate(errors, rec->plate_2, "2", type != AXIAL_TYPE_FILLET_TEE, false);
-    errors.Range(rec->material.f_y, AXIAL_RANGE_STRENGTH, "Streckgrenze", "f╬\\y╬r", "fy", "N/mm²");
-    errors.Range(rec->material.f_u, AXIAL_RANGE_STRENGTH, "Zugfestigkeit", "f╬\\u╬r", "fu", "N/mm²");
+    Check_Plate_Strengths(errors, rec);
+    // The welds' correlation factor: EN 1993-1-8 Table 4.1 gives 0.8 to 1.0.
+    if (type == AXIAL_TYPE_BUTT_WELD || type == AXIAL_TYPE_FILLET_TEE)
+        errors.Range(rec->material.beta_w, AXIAL_RANGE_BETA_W, "Korrelationsbeiwert", "╗╬\\w╬r", "betaw", "",
+                     "nach EN 1993-1-8 Tabelle 4.1");
     if (bolted) Check_Bolt_Pattern(errors, rec);
     if (type == AXIAL_TYPE_FILLET_TEE) {
         errors.Range(rec->a_w, AXIAL_RANGE_WELD_THROAT, "Nahtdicke", "a╬\\w╬r", "aw", "mm");

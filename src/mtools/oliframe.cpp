@@ -317,18 +317,24 @@ int Doc_Print_Real_9_2(FILE *stream, double value) { return Print_Real(stream, "
 // ---------------------------------------------------------------------------
 // Position file
 
-int Util_Read_Position_File(const char *key)
+const char *Util_Position_File_Path(const char *key, char *path, size_t size)
 {
-    if (!key) return 1;
+    if (!key || !path || size == 0) return nullptr;
     // The title file is named by the first four characters of the object key. A
     // key given with its folder keeps the folder: only its last part is cut.
     const char *last = key;
     for (const char *c = key; *c; ++c)
         if (*c == '\\' || *c == '/') last = c + 1;
+    int n = std::snprintf(path, size, "%.*s%.4s%.*s", static_cast<int>(last - key), key, last, UTIL_MAX_PATH,
+                          position_file_name);
+    if (n < 0 || n > UTIL_MAX_PATH || static_cast<size_t>(n) >= size) return nullptr;
+    return path;
+}
+
+int Util_Read_Position_File(const char *key)
+{
     char path[UTIL_MAX_PATH + 8];
-    int n = std::snprintf(path, sizeof path, "%.*s%.4s%.*s", static_cast<int>(last - key), key, last,
-                          UTIL_MAX_PATH, position_file_name);
-    if (n < 0 || n > UTIL_MAX_PATH) return 1;
+    if (!Util_Position_File_Path(key, path, sizeof path)) return 1;
     return Util_Read_Position_File_Path(path);
 }
 

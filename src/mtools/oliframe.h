@@ -55,6 +55,10 @@ int Doc_Print_Real_4_1(FILE *stream, double value);
 int Doc_Print_Real_7_1(FILE *stream, double value);
 int Doc_Print_Real_9_2(FILE *stream, double value);
 
+// The title file's path: the key's folder, the first four characters of its
+// last part and position_file_name ("_NN.TXT"); null when it does not fit size
+// or is longer than UTIL_MAX_PATH.
+const char *Util_Position_File_Path(const char *key, char *path, size_t size);
 // Reads the position file (the first 4 characters of the key followed by
 // position_file_name, relative to the current folder) into position_info.
 // 0, or 1 when it cannot be opened or a required line is missing.

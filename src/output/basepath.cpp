@@ -59,9 +59,11 @@ int Open_Regular(const char *mapped, struct stat &st)
 {
     int fd = open(mapped, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return -1;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const bool known = fstat(fd, &st) == 0;
+    if (!known || !S_ISREG(st.st_mode)) {
+        const bool folder = known && S_ISDIR(st.st_mode);
         close(fd);
-        errno = EINVAL;
+        errno = folder ? EISDIR : EINVAL;
         return -1;
     }
     return fd;

@@ -52,7 +52,7 @@ extern Util_Base_Path_Rec base_path;
 // and a component that does not exist as written is matched without regard to
 // case (KIVMapPath of the desktop stand-in). Null for a null path or mode. A
 // file opened for reading only ("r", "rb") must be a regular file: a FIFO, a
-// folder or a device gives null (errno EINVAL) and is never waited for.
+// folder (errno EISDIR) or a device (EINVAL) gives null and is never waited for.
 FILE *Util_Fopen_Path(const char *path, const char *mode);
 
 // Util_Load_Into_Memory reads an opened file whole, closes it and gives a

@@ -15,10 +15,12 @@ mkdir -p "$scratch/dram"
 export EXEC="$top/data" DATA="$top/data" DRAM="$scratch/dram" TEMP="$scratch"
 
 # Lines of the input file (see src/stahl_ec3/zugverb/axialfile.h): 3 the flag "factors from
-# the annex", 4 the factors (field 1 gamma_M0, 3 gamma_M2), 6 the steel (2 user values, 11,
-# 13, 15 f_u), 15 plate 1 (t, b, l), 20 plate 2, 24 the bolt pattern (n_x, n_z, e_x1, p_x,
-# e_z1, p_z, overlap, gap), 25 the weld (a_w, l_w), 27 the number of combinations, 28 the
-# first combination (name, N_Ed).
+# the annex", 4 the factors (field 1 gamma_M0, 3 gamma_M2), 6 the steel (1 grade, 2 user
+# values, 5 beta_w, 10, 12, 14 f_y and 11, 13, 15 f_u of the bands up to 40, 80 and above),
+# 9 the bolt (9 user strengths, 10 user diameter, 11 f_yb, 12 f_ub, 13 d, 14 clearance, 16 A,
+# 17 A_s), 15 plate 1 (t, b, l), 20 plate 2, 24 the bolt pattern (n_x, n_z, e_x1, p_x, e_z1,
+# p_z, overlap, gap), 25 the weld (a_w, l_w, both sides), 27 the number of combinations, 28
+# the first combination (name, N_Ed).
 #
 # position | edits "line:field=value ..." | exit code | text expected (report or stderr)
 cases=(
@@ -73,9 +75,9 @@ cases=(
     "ZT31_01|10:1=-1|2|Schraube unlesbar (Zeile 10, Wert 1: unbekannte Version -1)"
     "ZT03_01|32:1=0\\n\\t7|2|Datei nach dem Datensatz beschädigt (Zeile 33: unerwarteter Inhalt)"
     # Upper limits, every type.
-    "ZT01_01|15:1=1e12|1|Blechdicke"
+    "ZT01_01|15:1=1e12|1|Fehler in den Eingabedaten"
     "ZT11_01|20:2=1e308|1|Blechbreite"
-    "ZT21_01|15:1=1e308|1|Blechdicke"
+    "ZT21_01|15:1=1e308|1|Fehler in den Eingabedaten"
     "ZT31_01|15:2=1e12|1|Blechbreite"
     "ZT11_01|15:3=1e12|1|Blechlänge"
     "ZT01_01|6:2=1 6:11=1e9 6:13=1e9 6:15=1e9|1|Zugfestigkeit"
@@ -86,6 +88,25 @@ cases=(
     "ZT31_01|25:1=16|1|Kehlnaht nicht ausführbar"
     "ZT21_01|28:2=1e12|1|Normalkraft"
     "ZT01_01|28:2=-1e12|1|Normalkraft"
+    # beta_w of user strengths outside 0.8 to 1.0 (EN 1993-1-8 Table 4.1), 0 included.
+    "ZT31_01|6:2=1 6:5=0.001|1|Korrelationsbeiwert"
+    "ZT32_01|6:2=1 6:5=0|1|Korrelationsbeiwert"
+    "ZT21_01|6:2=1 6:5=1.2|1|Korrelationsbeiwert"
+    # Bolt areas and hole entered with the diameter (d = 20 mm).
+    "ZT01_01|9:10=1 9:16=1e6|1|Schaftquerschnitt A = 1e+06 mm²"
+    "ZT11_01|9:10=1 9:17=-1|1|Spannungsquerschnitt"
+    "ZT11_01|9:10=1 9:17=400|1|Spannungsquerschnitt"
+    "ZT01_01|9:10=1 9:14=-19|1|Lochdurchmesser d╬\\0╬r = 1 mm < d = 20 mm"
+    "ZT11_01|9:9=1 9:11=1000 9:12=800|1|Streckgrenze > Zugfestigkeit"
+    # Each plate's own band: a 10 mm plate with f_u 2500 beside a 50 mm one.
+    "ZT01_01|6:2=1 6:11=2500 15:1=10 20:1=50|1|t╬\\1╬r = 10 mm: Zugfestigkeit"
+    "ZT21_01|6:2=1 6:12=400 20:1=50|1|Zugfestigkeit f╬\\u╬r = 360.0 N/mm² < Streckgrenze"
+    # Above 80 mm a grade without product-standard values, S235 above 200 mm.
+    "ZT21_01|6:1=5 20:1=90|1|keine Festigkeitswerte hinterlegt"
+    "ZT32_01|6:1=7 20:1=120|1|keine Festigkeitswerte hinterlegt"
+    # Weld lengths out of range are refused, not cut to the plate width.
+    "ZT21_01|25:2=1e308|1|Nahtlänge"
+    "ZT32_01|25:2=1e308|1|Nahtlänge"
 )
 
 passed=0

@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "nad/nadset.h"
 #include "output/datafld.h"
@@ -44,6 +45,35 @@ const Grade_EC3_Rec ec3_grade_table[EC3_GRADE_COUNT] = {
     {"S420 MH/MLH     ", 1.0, 420, 500, 0, 0},      // 24
     {"S460 MH/MLH     ", 1.0, 460, 530, 0, 0},      // 25
 };
+
+namespace {
+
+// Plates thicker than 80 mm: EN 1993-1-1 Table 3.1 ends at 80 mm and leaves
+// the rest to the product standard. EN 10025-2 gives the minimum yield
+// strength R_eH and the lower end of the tensile strength R_m of the
+// non-alloy grades S235, S275 and S355 (table rows 0 to 2) by nominal
+// thickness; the other rows have no values here above 80 mm.
+struct Thick_Band {
+    double t_max; // upper end of the band, mm (the band starts at the end of the one before, or 80)
+    double f_y[3], f_u[3];
+};
+constexpr Thick_Band thick_bands[] = {
+    {100.0, {215, 235, 315}, {360, 410, 470}},
+    {150.0, {195, 225, 295}, {350, 400, 450}},
+    {200.0, {185, 215, 285}, {340, 380, 450}},
+};
+constexpr int kThickGrades = 3;
+
+// The band of thickness t (above 80 mm) of a row that has one, else null.
+const Thick_Band *thick_band(int grade, double t)
+{
+    if (grade < 0 || grade >= kThickGrades) return nullptr;
+    for (const Thick_Band &band : thick_bands)
+        if (t <= band.t_max) return &band;
+    return nullptr;
+}
+
+} // namespace
 
 namespace {
 
@@ -112,27 +142,6 @@ int de_rules_active()
     const NAD_EC3_Rec *ec3 = static_cast<const NAD_EC3_Rec *>(NAD_Get_EC3_Set());
     return ec3 && ec3->de_rules ? 1 : 0;
 }
-
-// Input errors found by one completion, in the order found: the report line
-// (markup, without prefix and verdict) and the message-box text of each.
-struct Matl_Faults {
-    struct Fault {
-        char line[256];
-        char box[256];
-    };
-    Fault item[4];
-    int count = 0;
-    bool error = false; // also set by an error that prints nothing
-
-    void add(const char *line, const char *box)
-    {
-        error = true;
-        if (count >= 4) return;
-        std::snprintf(item[count].line, sizeof item[count].line, "%s", line);
-        std::snprintf(item[count].box, sizeof item[count].box, "%s", box);
-        count++;
-    }
-};
 
 // User values of an aluminium material: f_o and f_u of the lowest band.
 void complete_user_alu(Matl_Rec *m, Matl_Faults *faults)
@@ -222,12 +231,19 @@ void complete_ec3_grade(Matl_Rec *m, double t_used, double t, Matl_Faults *fault
     }
     const Grade_EC3_Rec &row = ec3_grade_table[m->grade];
     const bool upper_band = !(t_used < 40.001);
-    m->f_y = upper_band ? row.f_y_80 : row.f_y_40;
-    m->f_u = upper_band ? row.f_u_80 : row.f_u_40;
+    const bool over_80 = !(t_used < 80.001);
     m->f_y_40 = row.f_y_40;
     m->f_u_40 = row.f_u_40;
-    m->f_y_80 = m->f_y_over_80 = row.f_y_80;
-    m->f_u_80 = m->f_u_over_80 = row.f_u_80;
+    m->f_y_80 = row.f_y_80;
+    m->f_u_80 = row.f_u_80;
+    // The band above 80 mm holds the product standard's values when the
+    // thickness completed lies above 80 mm (a row without them then gets no
+    // strength at all, below); otherwise the 40-80 values, as files hold them.
+    const Thick_Band *band = over_80 ? thick_band(m->grade, t_used) : nullptr;
+    m->f_y_over_80 = band ? band->f_y[m->grade] : over_80 ? 0.0 : row.f_y_80;
+    m->f_u_over_80 = band ? band->f_u[m->grade] : over_80 ? 0.0 : row.f_u_80;
+    m->f_y = over_80 ? m->f_y_over_80 : upper_band ? row.f_y_80 : row.f_y_40;
+    m->f_u = over_80 ? m->f_u_over_80 : upper_band ? row.f_u_80 : row.f_u_40;
     m->beta_w = row.beta_w;
     m->E = 210000.0;
     m->alpha_T = 1.2;
@@ -246,6 +262,16 @@ void complete_ec3_grade(Matl_Rec *m, double t_used, double t, Matl_Faults *fault
             box, sizeof box,
             "Stahlgüte %s ist nur für t <= 40 mm definiert: t = %.1lf mm, Materialparameter vorgeben", name,
             t);
+        faults->add(line, box);
+    } else if (over_80 && !band) {
+        char name[20], line[256], box[256];
+        std::snprintf(name, sizeof name, "%s", Grade_Get_EC3_Name(0, m->grade));
+        // The band named: above the last band of a row that has bands, else above 80 mm.
+        const double limit = m->grade < kThickGrades ? thick_bands[std::size(thick_bands) - 1].t_max : 80.0;
+        const char *format = "Stahlgüte %s: für t = %.1lf mm > %.0lf mm sind keine Festigkeitswerte "
+                             "hinterlegt, Materialparameter vorgeben";
+        std::snprintf(line, sizeof line, format, name, t, limit);
+        std::snprintf(box, sizeof box, format, name, t, limit);
         faults->add(line, box);
     }
 }
@@ -294,20 +320,11 @@ void print_faults(const Matl_Faults &faults, FILE *out, int show_messages, const
     }
 }
 
-// One completion pass; `report` selects the checking form (lines, boxes,
-// E test, error result) against the silent form.
-[[nodiscard]] int complete(Matl_Rec *m, double t, FILE *out, int show_messages, const char *prefix,
-                           bool report)
+// One completion pass for thickness t; with report the checking form (E
+// test, error result), else the silent form.
+[[nodiscard]] int complete(Matl_Rec *m, double t, Matl_Faults &faults, bool report)
 {
-    if (!m) return 0;
-    if (!prefix) prefix = "";
     const double t_used = (m->kind == 0 && t > 80.1) ? t : (t < 80.0 ? t : 80.0);
-
-    if (report && m->kind == 0 && t > 80.1 && !m->user_values && show_messages)
-        Matl_Show_Box("%sStahldicke t = %.1lf mm > 80 mm: Materialparameter überprüfen (ggf. vorgeben)",
-                      prefix, t);
-
-    Matl_Faults faults;
     if (m->user_values) {
         if (m->kind == 2)
             complete_user_alu(m, &faults);
@@ -328,12 +345,25 @@ void print_faults(const Matl_Faults &faults, FILE *out, int show_messages, const
     }
     m->table_grade = m->grade;
     pad_designation(m);
-    if (!report) return 0;
-    print_faults(faults, out, show_messages, prefix);
-    return faults.error ? 1 : 0;
+    return report && faults.error ? 1 : 0;
 }
 
 } // namespace
+
+void Matl_Faults::add(const char *line, const char *box)
+{
+    error = true;
+    if (count >= 4) return;
+    std::snprintf(item[count].line, sizeof item[count].line, "%s", line);
+    std::snprintf(item[count].box, sizeof item[count].box, "%s", box);
+    count++;
+}
+
+int Matl_Check_Faults(Matl_Rec *m, double t, Matl_Faults *faults)
+{
+    if (!m || !faults) return 0;
+    return complete(m, t, *faults, true);
+}
 
 void Matl_Show_Box(const char *format, ...)
 {
@@ -362,7 +392,8 @@ void Matl_Set_From_Grade(Matl_Rec *m)
 {
     if (!m) return;
     Matl_Init(m);
-    (void)complete(m, 0.0, nullptr, 0, nullptr, false); // a grade of the table, no user values to refuse
+    Matl_Faults faults; // a grade of the table, no user values to refuse
+    (void)complete(m, 0.0, faults, false);
 }
 
 void Matl_Copy(const Matl_Rec *src, Matl_Rec *dst)
@@ -458,10 +489,23 @@ int Matl_Read_Fields(Util_Fields_Rec *r, Matl_Rec *m)
 
 int Matl_Check(Matl_Rec *m, double t, FILE *out, int show_messages, const char *prefix)
 {
-    return complete(m, t, out, show_messages, prefix, true);
+    if (!m) return 0;
+    if (!prefix) prefix = "";
+    if (m->kind == 0 && t > 80.1 && !m->user_values && show_messages)
+        Matl_Show_Box("%sStahldicke t = %.1lf mm > 80 mm: Materialparameter überprüfen (ggf. vorgeben)",
+                      prefix, t);
+    Matl_Faults faults;
+    const int result = complete(m, t, faults, true);
+    print_faults(faults, out, show_messages, prefix);
+    return result;
 }
 
-void Matl_Complete(Matl_Rec *m, double t) { (void)complete(m, t, nullptr, 0, nullptr, false); }
+void Matl_Complete(Matl_Rec *m, double t)
+{
+    if (!m) return;
+    Matl_Faults faults;
+    (void)complete(m, t, faults, false);
+}
 
 const char *Grade_Get_EC3_Name(int flag, int index)
 {
@@ -665,11 +709,17 @@ void Matl_Print_Bands(const Matl_Rec *m, FILE *out, int flags, int with_values, 
         f_y[0] = f_y[1] = f_y[2] = m->f_y;
         f_u[0] = f_u[1] = f_u[2] = m->f_u;
     } else if (!m->user_values && in_table(m->grade)) {
+        // Above 80 mm the values the completion took from the product
+        // standard; a record not completed yet shows those of 80-100 mm.
         const Grade_EC3_Rec &row = ec3_grade_table[m->grade];
+        const Thick_Band *band = thick_band(m->grade, 100.0);
+        const bool completed = m->f_y_over_80 >= 1.0;
         f_y[0] = row.f_y_40;
-        f_y[1] = f_y[2] = row.f_y_80;
+        f_y[1] = row.f_y_80;
+        f_y[2] = completed ? m->f_y_over_80 : band ? band->f_y[m->grade] : row.f_y_80;
         f_u[0] = row.f_u_40;
-        f_u[1] = f_u[2] = row.f_u_80;
+        f_u[1] = row.f_u_80;
+        f_u[2] = completed ? m->f_u_over_80 : band ? band->f_u[m->grade] : row.f_u_80;
     } else {
         f_y[0] = m->f_y_40;
         f_y[1] = m->f_y_80;

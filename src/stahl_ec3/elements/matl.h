@@ -58,6 +58,24 @@ int Matl_Compare(const Matl_Rec *a, const Matl_Rec *b);
 // The same completion without any line, box, E test or error result.
 void Matl_Complete(Matl_Rec *m, double t);
 
+// Input errors found by one checking completion, in the order found: the
+// report line (markup, without prefix and verdict) and the message-box text
+// of each.
+struct Matl_Faults {
+    struct Fault {
+        char line[256];
+        char box[256];
+    };
+    Fault item[4];
+    int count = 0;
+    bool error = false; // also set by an error that prints nothing
+
+    void add(const char *line, const char *box);
+};
+// The checking completion of Matl_Check for thickness t, its errors given to
+// faults instead of printed or shown. 1 when the record holds an input error.
+[[nodiscard]] int Matl_Check_Faults(Matl_Rec *m, double t, Matl_Faults *faults);
+
 // Grade names come from a ring of ten 20-character buffers.
 const char *Grade_Get_EC3_Name(int flag, int index);
 int Grade_Is_S235(int index);

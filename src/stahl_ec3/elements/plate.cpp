@@ -3,6 +3,8 @@
 #include "stahl_ec3/elements/plate.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "output/datafld.h"
@@ -12,6 +14,29 @@
 namespace {
 
 constexpr double kSqrt3 = 1.7320508075688772;
+
+// A dimension as the user entered it: one decimal where that is the value
+// (0.0, 12.5), else as many decimals as it takes (0.99 stays 0.99 and is not
+// shown as 1.0 beside its limit of 1 mm).
+void Entered_Value(char (&text)[32], double value)
+{
+    for (int decimals = 1; decimals <= 6; decimals++) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, value);
+        if (std::strtod(text, nullptr) == value) return;
+    }
+    std::snprintf(text, sizeof text, "%g", value);
+}
+
+// One dimension below its minimum of 1 mm: the report line and the box.
+void Dimension_Error(FILE *out, int show_messages, const char *prefix, const char *what, double value)
+{
+    char text[32];
+    Entered_Value(text, value);
+    if (out)
+        Doc_Printf(out, "%s%s%s = %s mm < %.0lf mm  %s\n", doc_message_prefix, prefix, what, text, 1.0,
+                   Doc_Get_Verdict_Not_Ok());
+    if (show_messages) Matl_Show_Box("%s%s = %s mm < %.0lf mm", prefix, what, text, 1.0);
+}
 
 } // namespace
 
@@ -30,24 +55,15 @@ int Plate_Check(Plate_Rec *p, FILE *out, int show_messages, int flags, const cha
     // Written so that NaN fails every limit.
     if ((flags & PLATE_CHECK_THICKNESS) && !(p->t >= 1.0)) {
         error = 1;
-        if (out)
-            Doc_Printf(out, "%s%sBlechdicke t = %.1lf mm < %.0lf mm  %s\n", doc_message_prefix, prefix, p->t,
-                       1.0, Doc_Get_Verdict_Not_Ok());
-        if (show_messages) Matl_Show_Box("%sBlechdicke t = %.1lf mm < %.0lf mm", prefix, p->t, 1.0);
+        Dimension_Error(out, show_messages, prefix, "Blechdicke t", p->t);
     }
     if ((flags & PLATE_CHECK_LENGTH) && !(p->l >= 1.0)) {
         error = 1;
-        if (out)
-            Doc_Printf(out, "%s%sBlechlänge l = %.1lf mm < %.0lf mm  %s\n", doc_message_prefix, prefix, p->l,
-                       1.0, Doc_Get_Verdict_Not_Ok());
-        if (show_messages) Matl_Show_Box("%sBlechlänge l = %.1lf mm < %.0lf mm", prefix, p->l, 1.0);
+        Dimension_Error(out, show_messages, prefix, "Blechlänge l", p->l);
     }
     if ((flags & PLATE_CHECK_WIDTH) && !(p->b >= 1.0)) {
         error = 1;
-        if (out)
-            Doc_Printf(out, "%s%sBlechbreite b = %.1lf mm < %.0lf mm  %s\n", doc_message_prefix, prefix, p->b,
-                       1.0, Doc_Get_Verdict_Not_Ok());
-        if (show_messages) Matl_Show_Box("%sBlechbreite b = %.1lf mm < %.0lf mm", prefix, p->b, 1.0);
+        Dimension_Error(out, show_messages, prefix, "Blechbreite b", p->b);
     }
     if (flags & PLATE_CHECK_MATERIAL) {
         if (Matl_Check(&p->material, p->t, out, show_messages, prefix)) error = 1;

@@ -10,6 +10,7 @@
 #include "ui/textfile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 #include <string>
@@ -50,11 +51,15 @@ void Derive(Axial_Rec *rec)
     case AXIAL_TYPE_BOLTED_COVER:
         Derive_Edge_Distance(rec);
         break;
+    // A weld length out of its range is left as it is, so that every check
+    // refuses it, not only the first.
     case AXIAL_TYPE_BUTT_WELD:
-        rec->l_w = std::min({rec->l_w, rec->plate_1.b, rec->plate_2.b});
+        if (Axial_In_Range(rec->l_w, AXIAL_RANGE_WELD_LENGTH))
+            rec->l_w = std::min({rec->l_w, rec->plate_1.b, rec->plate_2.b});
         break;
     case AXIAL_TYPE_FILLET_TEE:
-        if (rec->weld_two_sided) rec->l_w = std::min(rec->l_w, rec->plate_1.b);
+        if (rec->weld_two_sided && Axial_In_Range(rec->l_w, AXIAL_RANGE_WELD_LENGTH))
+            rec->l_w = std::min(rec->l_w, rec->plate_1.b);
         break;
     default:
         break;
@@ -77,6 +82,41 @@ std::string Range_Number(double value)
     if (number.back() == '.') number.pop_back();
     if (number == "-0") number = "0";
     return number;
+}
+
+// The document's text (with markup) and the box's plain one.
+struct Text_Pair {
+    char doc[320], box[320];
+    bool operator==(const Text_Pair &o) const
+    {
+        return std::strcmp(doc, o.doc) == 0 && std::strcmp(box, o.box) == 0;
+    }
+};
+
+// The texts of a value outside its range: "<label> <symbol> = <value> <unit>
+// liegt nicht zwischen <min> und <max> <unit>", then the reason when one is
+// given, in the range's display unit (else the unit given, that of the
+// record); false when the value lies in the range. A value no one types
+// (1e308) is said by its bound, not by its three hundred digits:
+// "t1 > 1000000000000000 mm ...".
+bool Range_Text(double value, Axial_Range range, const char *label, const char *symbol, const char *plain,
+                const char *unit, const char *reason, Text_Pair *text)
+{
+    if (Axial_In_Range(value, range)) return false;
+    if (range.unit && *range.unit) unit = range.unit;
+    const char *space = *unit ? " " : "";
+    const char *gap = *reason ? " " : "";
+    const double display = value * range.scale;
+    std::string shown = "= " + Range_Number(display);
+    if (display > RANGE_NUMBER_MAX) shown = "> " + Range_Number(RANGE_NUMBER_MAX);
+    if (display < -RANGE_NUMBER_MAX) shown = "< " + Range_Number(-RANGE_NUMBER_MAX);
+    const std::string min = Range_Number(range.min * range.scale),
+                      max = Range_Number(range.max * range.scale);
+    std::snprintf(text->doc, sizeof text->doc, "%s %s %s%s%s liegt nicht zwischen %s und %s%s%s%s%s", label,
+                  symbol, shown.c_str(), space, unit, min.c_str(), max.c_str(), space, unit, gap, reason);
+    std::snprintf(text->box, sizeof text->box, "%s %s %s%s%s liegt nicht zwischen %s und %s%s%s%s%s", label,
+                  plain, shown.c_str(), space, unit, min.c_str(), max.c_str(), space, unit, gap, reason);
+    return true;
 }
 
 // The input errors of one check: each a record of the diagnostics sink, a
@@ -119,36 +159,21 @@ public:
     }
 
     // A value of the ranges' table outside its range: "<label> <symbol> =
-    // <value> <unit> liegt nicht zwischen <min> und <max> <unit>", in the
-    // range's display unit (else the unit given, that of the record). The
-    // sink's record names value as the field at fault.
+    // <value> <unit> liegt nicht zwischen <min> und <max> <unit>" (see
+    // Range_Text). The sink's record names value as the field at fault.
     void Range(const double &value, Axial_Range range, const char *label, const char *symbol,
-               const char *plain, const char *unit)
+               const char *plain, const char *unit, const char *reason = "")
     {
-        if (Axial_In_Range(value, range)) return;
-        if (range.unit && *range.unit) unit = range.unit;
-        const char *space = *unit ? " " : "";
-        // A value no one types (1e308) is said by its bound, not by its
-        // three hundred digits: "t1 > 1000000000000000 mm ...".
-        const double display = value * range.scale;
-        std::string shown = "= " + Range_Number(display);
-        if (display > RANGE_NUMBER_MAX) shown = "> " + Range_Number(RANGE_NUMBER_MAX);
-        if (display < -RANGE_NUMBER_MAX) shown = "< " + Range_Number(-RANGE_NUMBER_MAX);
-        const std::string min = Range_Number(range.min * range.scale),
-                          max = Range_Number(range.max * range.scale);
-        char doc[256], box[256];
-        std::snprintf(doc, sizeof doc, "%s %s %s%s%s liegt nicht zwischen %s und %s%s%s", label, symbol,
-                      shown.c_str(), space, unit, min.c_str(), max.c_str(), space, unit);
-        std::snprintf(box, sizeof box, "%s %s %s%s%s liegt nicht zwischen %s und %s%s%s", label, plain,
-                      shown.c_str(), space, unit, min.c_str(), max.c_str(), space, unit);
+        Text_Pair text;
+        if (!Range_Text(value, range, label, symbol, plain, unit, reason, &text)) return;
         Diag_Rec record;
         record.what = plain;
-        record.value = display;
+        record.value = value * range.scale;
         record.limit = (value < range.min ? range.min : range.max) * range.scale;
         record.has_value = true;
-        record.unit = unit;
+        record.unit = range.unit && *range.unit ? range.unit : unit;
         record.field = &value;
-        Add(doc, box, record);
+        Add(text.doc, text.box, record);
     }
 
     // Formats the same text into the document and the box.
@@ -201,6 +226,98 @@ void Check_Plate(Input_Errors &errors, const Plate_Rec &plate, const char *index
     }
 }
 
+// The section of the bolt: its shank area pi d²/4 (within a small
+// tolerance for the decimals a file holds), a stress area above 0 and at
+// most the shank's, a hole no narrower than the bolt, and a tensile strength
+// not below the yield strength. Written so that NaN fails.
+void Check_Bolt_Section(Input_Errors &errors, const Bolt_Rec &bolt, double d0)
+{
+    const double d = bolt.d;
+    const double nominal = M_PI / 4.0 * d * d;
+    char doc[256], box[256];
+    if (!(std::fabs(bolt.area - nominal) <= AXIAL_BOLT_AREA_TOLERANCE * nominal)) {
+        std::snprintf(doc, sizeof doc,
+                      "Schaftquerschnitt A = %g mm² weicht von ╔%sd²/4 = %.2f mm² ab (d = %g mm)", bolt.area,
+                      doc_mult_dot, nominal, d);
+        std::snprintf(box, sizeof box,
+                      "Schaftquerschnitt A = %g mm² weicht von pi*d²/4 = %.2f mm² ab (d = %g mm)", bolt.area,
+                      nominal, d);
+        errors.Add(doc, box);
+    }
+    if (!(bolt.area_s > 0.0 && bolt.area_s <= bolt.area)) {
+        std::snprintf(doc, sizeof doc,
+                      "Spannungsquerschnitt A╬\\s╬r = %g mm²: erforderlich 0 < A╬\\s╬r ¾ A = %g mm²",
+                      bolt.area_s, bolt.area);
+        std::snprintf(box, sizeof box, "Spannungsquerschnitt As = %g mm²: erforderlich 0 < As <= A = %g mm²",
+                      bolt.area_s, bolt.area);
+        errors.Add(doc, box);
+    }
+    if (!(d0 >= d)) {
+        std::snprintf(doc, sizeof doc,
+                      "Lochdurchmesser d╬\\0╬r = %g mm < d = %g mm: die Schraube passt nicht in das Loch", d0,
+                      d);
+        std::snprintf(box, sizeof box,
+                      "Lochdurchmesser d0 = %g mm < d = %g mm: die Schraube passt nicht in das Loch", d0, d);
+        errors.Add(doc, box);
+    }
+    if (!(bolt.f_ub >= bolt.f_yb)) {
+        std::snprintf(doc, sizeof doc,
+                      "Zugfestigkeit der Schraube f╬\\ub╬r = %g N/mm² < Streckgrenze f╬\\yb╬r = %g N/mm²",
+                      bolt.f_ub, bolt.f_yb);
+        std::snprintf(box, sizeof box,
+                      "Zugfestigkeit der Schraube fub = %g N/mm² < Streckgrenze fyb = %g N/mm²", bolt.f_ub,
+                      bolt.f_yb);
+        errors.Add(doc, box);
+    }
+}
+
+// The strengths the modules take for a plate of thickness t: the material
+// completed for that thickness, its input errors, else its f_y and f_u
+// against their range. The texts do not name the plate.
+std::vector<Text_Pair> Plate_Strength_Texts(const Matl_Rec &material, double t)
+{
+    std::vector<Text_Pair> texts;
+    Matl_Rec m = material;
+    Matl_Faults faults;
+    (void)Matl_Check_Faults(&m, t, &faults);
+    for (int i = 0; i < faults.count; i++) {
+        Text_Pair &text = texts.emplace_back();
+        std::snprintf(text.doc, sizeof text.doc, "%s", faults.item[i].line);
+        std::snprintf(text.box, sizeof text.box, "%s", faults.item[i].box);
+    }
+    if (!texts.empty()) return texts;
+    Text_Pair text;
+    if (Range_Text(m.f_y, AXIAL_RANGE_STRENGTH, "Streckgrenze", "f╬\\y╬r", "fy", "N/mm²", "", &text))
+        texts.push_back(text);
+    if (Range_Text(m.f_u, AXIAL_RANGE_STRENGTH, "Zugfestigkeit", "f╬\\u╬r", "fu", "N/mm²", "", &text))
+        texts.push_back(text);
+    return texts;
+}
+
+// Every plate's strengths, each named by its thickness; a plate whose
+// strengths fail as the plate before it adds nothing.
+void Check_Plate_Strengths(Input_Errors &errors, const Axial_Rec *rec)
+{
+    const struct {
+        const Plate_Rec &plate;
+        const char *index;
+    } plates[] = {{rec->plate_1, "1"}, {rec->plate_2, "2"}};
+    std::vector<Text_Pair> before;
+    for (const auto &p : plates) {
+        // A thickness out of its range is refused as such; it has no band.
+        if (!Axial_In_Range(p.plate.t, AXIAL_RANGE_PLATE_THICKNESS)) continue;
+        std::vector<Text_Pair> texts = Plate_Strength_Texts(rec->material, p.plate.t);
+        if (texts == before) continue;
+        for (const Text_Pair &text : texts) {
+            char doc[400], box[400];
+            std::snprintf(doc, sizeof doc, "t╬\\%s╬r = %g mm: %s", p.index, p.plate.t, text.doc);
+            std::snprintf(box, sizeof box, "t%s = %g mm: %s", p.index, p.plate.t, text.box);
+            errors.Add(doc, box);
+        }
+        before = std::move(texts);
+    }
+}
+
 // The bolts, their counts and where their holes lie. Holes that overlap or
 // that an edge cuts are no connection, whatever the switch says.
 void Check_Bolt_Pattern(Input_Errors &errors, const Axial_Rec *rec)
@@ -211,6 +328,7 @@ void Check_Bolt_Pattern(Input_Errors &errors, const Axial_Rec *rec)
     errors.Range(d0, AXIAL_RANGE_BOLT_DIAMETER, "Lochdurchmesser", "d╬\\0╬r", "d0", "mm");
     errors.Range(bolt.f_yb, AXIAL_RANGE_STRENGTH, "Streckgrenze der Schraube", "f╬\\yb╬r", "fyb", "N/mm²");
     errors.Range(bolt.f_ub, AXIAL_RANGE_STRENGTH, "Zugfestigkeit der Schraube", "f╬\\ub╬r", "fub", "N/mm²");
+    if (Axial_In_Range(bolt.d, AXIAL_RANGE_BOLT_DIAMETER)) Check_Bolt_Section(errors, bolt, d0);
     const bool along = Count_In_Range(rec->bolts_along), across = Count_In_Range(rec->bolts_across);
     if (!along)
         errors.Text("Anzahl der Schrauben in Kraftrichtung n = %d liegt nicht zwischen %d und %d",
@@ -280,8 +398,11 @@ void Check_Inputs(Input_Errors &errors, const Axial_Rec *rec)
     // The base plate of the T-joint has no width or length of its own.
     Check_Plate(errors, rec->plate_1, "1", true, type == AXIAL_TYPE_BOLTED_COVER);
     Check_Plate(errors, rec->plate_2, "2", type != AXIAL_TYPE_FILLET_TEE, false);
-    errors.Range(rec->material.f_y, AXIAL_RANGE_STRENGTH, "Streckgrenze", "f╬\\y╬r", "fy", "N/mm²");
-    errors.Range(rec->material.f_u, AXIAL_RANGE_STRENGTH, "Zugfestigkeit", "f╬\\u╬r", "fu", "N/mm²");
+    Check_Plate_Strengths(errors, rec);
+    // The welds' correlation factor: EN 1993-1-8 Table 4.1 gives 0.8 to 1.0.
+    if (type == AXIAL_TYPE_BUTT_WELD || type == AXIAL_TYPE_FILLET_TEE)
+        errors.Range(rec->material.beta_w, AXIAL_RANGE_BETA_W, "Korrelationsbeiwert", "╗╬\\w╬r", "betaw", "",
+                     "nach EN 1993-1-8 Tabelle 4.1");
     if (bolted) Check_Bolt_Pattern(errors, rec);
     if (type == AXIAL_TYPE_FILLET_TEE) {
         errors.Range(rec->a_w, AXIAL_RANGE_WELD_THROAT, "Nahtdicke", "a╬\\w╬r", "aw", "mm");

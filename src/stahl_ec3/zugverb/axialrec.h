@@ -105,6 +105,10 @@ constexpr Axial_Range AXIAL_RANGE_DISTANCE{0.0, 10000.0, "mm"};    // e, p, over
 constexpr Axial_Range AXIAL_RANGE_WELD_THROAT{0.0, 100.0, "mm"};
 constexpr Axial_Range AXIAL_RANGE_WELD_LENGTH{0.0, 20000.0, "mm"};
 constexpr Axial_Range AXIAL_RANGE_FORCE{-1e8, 1e8, "kN", 0.001}; // N_Ed, 100 000 kN either way
+constexpr Axial_Range AXIAL_RANGE_BETA_W{0.8, 1.0};              // EN 1993-1-8 Table 4.1
+// The bolt's shank area A may differ from pi d²/4 by this share (the
+// decimals a file holds).
+constexpr double AXIAL_BOLT_AREA_TOLERANCE = 0.01;
 // Bolts in one direction: at least one for the bolted types; a count beyond
 // the maximum (or below 0) the window never writes, so a file holding one is
 // damaged.
@@ -167,8 +171,14 @@ double Axial_Overlap_Length(const Axial_Rec *rec);
 // Completes the element records and derives e_z1 (types 0, 1) or l_w (types
 // 2, 3), then checks the inputs the connection type uses:
 // - user partial factors gamma_M0 and gamma_M2 in AXIAL_RANGE_PARTIAL_FACTOR;
-// - plates, the completed strengths of the steel, the bolt, the distances,
-//   the weld and every N_Ed in their AXIAL_RANGE_*;
+// - plates, the bolt, the distances, the weld and every N_Ed in their
+//   AXIAL_RANGE_*;
+// - the steel completed for each plate's own thickness: the material check's
+//   errors (user f_u below f_y, no strengths for that thickness), else its f_y
+//   and f_u in AXIAL_RANGE_STRENGTH;
+// - welded types: beta_w in AXIAL_RANGE_BETA_W;
+// - bolted types: A within AXIAL_BOLT_AREA_TOLERANCE of pi d²/4,
+//   0 < A_s <= A, d0 >= d, f_ub >= f_yb;
 // - bolted types: 1 to AXIAL_MAX_BOLTS bolts in each direction, no two holes
 //   overlapping (p >= d0), no hole cut by an edge of either plate
 //   (e > d0 / 2 for e_x1, the remaining e_x2, and e_z in the narrower plate),

@@ -108,6 +108,23 @@ void Put_Name(char *target, size_t size, const char *head, int id, int width, co
     target[k] = '\0';
 }
 
+// Why a file that is there cannot be opened for reading, from the error of
+// the open.
+std::string Open_Failure_Cause(int error)
+{
+    switch (error) {
+    case EISDIR:
+        return "sie ist ein Verzeichnis";
+    case EINVAL:
+        return "sie ist keine gewöhnliche Datei";
+    case EACCES:
+    case EPERM:
+        return "keine Leseberechtigung";
+    default:
+        return std::string("Systemfehler ") + std::to_string(error) + " (" + std::strerror(error) + ")";
+    }
+}
+
 } // namespace
 
 void Axial_Build_File_Names(const char *key, int file_id, int pos_id)
@@ -179,6 +196,7 @@ int Axial_Read_Input_File(std::string *reason)
     // (searched from the start) are read from the copy in memory.
     const char *path = Util_Join_Base_Path_Static(input_file_name);
     FILE *f = path ? Util_Open_In_Memory(path) : nullptr;
+    const int open_error = errno;
     if (!f) {
         if (!Util_Access_Base_File(input_file_name)) {
             // No input file yet: a new position. The window starts it from
@@ -192,7 +210,10 @@ int Axial_Read_Input_File(std::string *reason)
         }
         // The file is there but cannot be opened: treated as unreadable, so
         // that the position is never taken for empty (and saved over).
-        if (refresh_mode) return 1;
+        if (refresh_mode) {
+            if (reason) *reason = Open_Failure_Cause(open_error);
+            return 1;
+        }
         Show_Read_Error_And_Set_Defaults();
         return 0;
     }
@@ -271,8 +292,15 @@ int Axial_Main(int argc, char **argv)
         return 0;
     }
     // Without a title file the position has no number and title; the program
-    // runs on, as the desktop may start it on a new position.
-    (void)Util_Read_Position_File(component_key);
+    // runs on, as the desktop may start it on a new position. A refresh says
+    // so, as its report then has no heading of the position.
+    if (Util_Read_Position_File(component_key) != 0 && refresh_mode) {
+        char title[UTIL_MAX_PATH + 8];
+        Err_Printf(
+            "zugverb: Warnung: keine lesbare Titeldatei %s: der Bericht erscheint ohne Positionsnummer "
+            "und Titel\n",
+            Util_Position_File_Path(component_key, title, sizeof title) ? title : position_file_name);
+    }
 
     // The window keeps both folders; a refresh only checks that they fit,
     // as nothing of it reads the copies.

@@ -101,10 +101,15 @@ TEST_F(Matl, InitAndDefaultGrade)
 
 TEST_F(Matl, CompletionFromTheEC3Table)
 {
-    // S355 (grade 2): t <= 40 mm 355/490, 40 < t <= 80 mm 335/470.
+    // S355 (grade 2): t <= 40 mm 355/490, 40 < t <= 80 mm 335/470 (EN 1993-1-1
+    // Table 3.1); above 80 mm EN 10025-2: 80-100 mm 315/470, 100-150 mm
+    // 295/450. The band above 80 holds the values of a thickness above 80 mm,
+    // else the 40-80 values, as the files hold them.
     struct Case {
-        double t, f_y, f_u;
-    } cases[] = {{10, 355, 490}, {40.0005, 355, 490}, {40.01, 335, 470}, {50, 335, 470}, {120, 335, 470}};
+        double t, f_y, f_u, f_y_over_80, f_u_over_80;
+    } cases[] = {{10, 355, 490, 335, 470}, {40.0005, 355, 490, 335, 470}, {40.01, 335, 470, 335, 470},
+                 {50, 335, 470, 335, 470}, {80.05, 335, 470, 335, 470},   {90, 315, 470, 315, 470},
+                 {120, 295, 450, 295, 450}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.t);
         Matl_Rec m = steel(2);
@@ -114,7 +119,8 @@ TEST_F(Matl, CompletionFromTheEC3Table)
         EXPECT_DOUBLE_EQ(m.f_y_40, 355);
         EXPECT_DOUBLE_EQ(m.f_u_40, 490);
         EXPECT_DOUBLE_EQ(m.f_y_80, 335);
-        EXPECT_DOUBLE_EQ(m.f_u_over_80, 470);
+        EXPECT_DOUBLE_EQ(m.f_y_over_80, c.f_y_over_80);
+        EXPECT_DOUBLE_EQ(m.f_u_over_80, c.f_u_over_80);
         EXPECT_DOUBLE_EQ(m.beta_w, 0.9);
         EXPECT_DOUBLE_EQ(m.E, 210000);
         EXPECT_NEAR(m.G, 80769.23, 0.01);
@@ -192,12 +198,69 @@ TEST_F(Matl, GradesDefinedOnlyUpTo40mmAreAnInputErrorAbove)
               "Materialparameter vorgeben");
 }
 
+// Above 80 mm the table grades take EN 10025-2's R_eH and the lower end of
+// R_m where it has them (S235, S275, S355: bands 80-100, 100-150, 150-200 mm);
+// every other grade, and any plate above 200 mm, has no strength there and
+// is an input error that names the band.
+TEST_F(Matl, ThickPlatesTakeTheProductStandardsValuesOrAreAnError)
+{
+    struct Case {
+        int grade;
+        double t, f_y, f_u;
+    } cases[] = {
+        {0, 100.0, 215, 360}, {0, 100.5, 195, 350}, {0, 150.0, 195, 350}, {0, 200.0, 185, 340},
+        {1, 90.0, 235, 410},  {1, 120.0, 225, 400}, {1, 160.0, 215, 380}, {2, 100.0, 315, 470},
+        {2, 101.0, 295, 450}, {2, 180.0, 285, 450},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "grade " << c.grade << ", t = " << c.t);
+        Matl_Rec m = steel(c.grade);
+        EXPECT_EQ(Matl_Check(&m, c.t, nullptr, 0, nullptr), 0);
+        EXPECT_DOUBLE_EQ(m.f_y, c.f_y);
+        EXPECT_DOUBLE_EQ(m.f_u, c.f_u);
+        // A plate of that thickness copied from the record gets the same values.
+        Matl_Rec plate;
+        Matl_Copy_For_Thickness(&m, &plate, c.t);
+        EXPECT_DOUBLE_EQ(plate.f_y, c.f_y);
+        EXPECT_DOUBLE_EQ(plate.f_u, c.f_u);
+    }
+
+    struct Refused {
+        int grade;
+        double t;
+        const char *text;
+    } refused[] = {
+        {6, 90.0,
+         "Stahlgüte S420 N/NL: für t = 90.0 mm > 80 mm sind keine Festigkeitswerte hinterlegt, "
+         "Materialparameter vorgeben"},
+        {3, 81.0, "Stahlgüte S450: für t = 81.0 mm > 80 mm sind keine Festigkeitswerte hinterlegt"},
+        {13, 100.0, "Stahlgüte S355 W: für t = 100.0 mm > 80 mm"},
+        {0, 210.0, "Stahlgüte S235: für t = 210.0 mm > 200 mm sind keine Festigkeitswerte hinterlegt"},
+    };
+    for (const Refused &r : refused) {
+        SCOPED_TRACE(r.text);
+        Matl_Rec m = steel(r.grade);
+        Matl_Faults faults;
+        EXPECT_EQ(Matl_Check_Faults(&m, r.t, &faults), 1);
+        ASSERT_EQ(faults.count, 1);
+        EXPECT_NE(std::string(faults.item[0].line).find(r.text), std::string::npos) << faults.item[0].line;
+        EXPECT_EQ(m.f_y, 0.0); // nothing computes with a strength the data does not hold
+        EXPECT_EQ(m.f_u, 0.0);
+    }
+    // The same grade up to 80 mm keeps its EN 1993-1-1 values.
+    Matl_Rec m = steel(6);
+    Matl_Faults faults;
+    EXPECT_EQ(Matl_Check_Faults(&m, 80.0, &faults), 0);
+    EXPECT_EQ(faults.count, 0);
+    EXPECT_DOUBLE_EQ(m.f_y, 390);
+}
+
 TEST_F(Matl, ThicknessHintAbove80mm)
 {
     Matl_Doc_Capture doc;
     Matl_Rec m = steel(0);
     EXPECT_EQ(Matl_Check(&m, 90.0, doc.stream(), 1, "Stirnblech: "), 0);
-    EXPECT_DOUBLE_EQ(m.f_y, 215); // the 40-80 column serves t > 80 mm
+    EXPECT_DOUBLE_EQ(m.f_y, 215); // EN 10025-2, S235, 80 < t <= 100 mm
     EXPECT_EQ(doc.text(), "");    // a hint: box only, no report line
     ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
     EXPECT_EQ(Quorwin_Message_Log()[0].lines.at(0),

@@ -84,6 +84,14 @@ TEST_F(Plate, CheckWritesDimensionErrorsThenMaterial)
     EXPECT_EQ(log[2].lines.at(0), "Lasche: Blechbreite b = 0.0 mm < 1 mm");
     EXPECT_EQ(log[3].lines.at(0), "Lasche: Streckgrenze fy = 0.0 N/mm² < 1 N/mm²");
 
+    // A dimension just below its limit reads as entered, never rounded up to
+    // the limit itself ("0.99 mm < 1 mm", not "1.0 mm < 1 mm").
+    Matl_Doc_Capture near;
+    Plate_Rec r = plate(0.99, 0.5, 0.125);
+    EXPECT_EQ(Plate_Check(&r, near.stream(), 0, 0x70, ""), 1);
+    EXPECT_EQ(near.text(), "Blechdicke t = 0.99 mm < 1 mm  " + v + "\n" + "Blechlänge l = 0.125 mm < 1 mm  " +
+                               v + "\n" + "Blechbreite b = 0.5 mm < 1 mm  " + v + "\n");
+
     // Unselected dimensions are not tested.
     Plate_Rec q = plate(10, 0, 0);
     EXPECT_EQ(Plate_Check(&q, nullptr, 0, 0x41, nullptr), 0);

@@ -303,6 +303,126 @@ TEST_F(Record, DerivedEdgeDistanceAndWeldLengths)
     }
 }
 
+// Values that enter a resistance are checked as the modules take them:
+// each plate's strengths in its own thickness band, beta_w of the welded
+// types, the bolt's areas and hole.
+TEST_F(Record, EveryValueThatEntersAResistanceHasItsRule)
+{
+    struct Case {
+        const char *what;
+        int type; // -1: every type
+        void (*set)(Axial_Rec &);
+        const char *reason; // null: consistent
+    } cases[] = {
+        // EN 1993-1-8 Table 4.1: beta_w from 0.8 (S235) to 1.0 (S420, S460).
+        {"beta_w 0.001", AXIAL_TYPE_FILLET_TEE,
+         [](Axial_Rec &r) { r.material.user_values = 1, r.material.beta_w = 0.001; },
+         "Korrelationsbeiwert ╗╬\\w╬r = 0.001 liegt nicht zwischen 0.8 und 1 nach EN 1993-1-8 Tabelle 4.1"},
+        {"beta_w 0", AXIAL_TYPE_BUTT_WELD,
+         [](Axial_Rec &r) { r.material.user_values = 1, r.material.beta_w = 0; },
+         "╗╬\\w╬r = 0 liegt nicht zwischen 0.8 und 1"},
+        {"beta_w 1.05", AXIAL_TYPE_FILLET_TEE,
+         [](Axial_Rec &r) { r.material.user_values = 1, r.material.beta_w = 1.05; }, "╗╬\\w╬r = 1.05"},
+        {"beta_w 0.8", AXIAL_TYPE_FILLET_TEE,
+         [](Axial_Rec &r) { r.material.user_values = 1, r.material.beta_w = 0.8; }, nullptr},
+        {"beta_w 1.0", AXIAL_TYPE_BUTT_WELD,
+         [](Axial_Rec &r) { r.material.user_values = 1, r.material.beta_w = 1.0; }, nullptr},
+        // No weld, no beta_w.
+        {"beta_w of a bolted type", AXIAL_TYPE_BOLTED_DIRECT,
+         [](Axial_Rec &r) { r.material.user_values = 1, r.material.beta_w = 0.001; }, nullptr},
+        // User values f_y 235 in every band, f_u 2500 up to 40 mm, 360 above:
+        // the 10 mm plate takes 2500, the 50 mm plate 360.
+        {"f_u of the thinner plate", -1,
+         [](Axial_Rec &r) {
+             r.material.user_values = 1;
+             r.material.f_u_40 = 2500.0;
+             r.plate_1.t = 10.0;
+             r.plate_2.t = 50.0;
+         },
+         "t╬\\1╬r = 10 mm: Zugfestigkeit f╬\\u╬r = 2500 N/mm² liegt nicht zwischen 100 und 1500 N/mm²"},
+        // f_u = 360 below f_y = 400 of the 40-80 band, where the 50 mm plate lies.
+        {"f_u below f_y in a band", -1,
+         [](Axial_Rec &r) {
+             r.material.user_values = 1;
+             r.material.f_y_80 = 400.0;
+             r.plate_2.t = 50.0;
+         },
+         "t╬\\2╬r = 50 mm: Zugfestigkeit f╬\\u╬r = 360.0 N/mm² < Streckgrenze f╬\\y╬r = 400.0 N/mm²"},
+        {"a band no plate has", -1,
+         [](Axial_Rec &r) { r.material.user_values = 1, r.material.f_u_over_80 = 1e9; }, nullptr},
+        {"S420 N/NL above 80 mm", -1, [](Axial_Rec &r) { r.material.grade = 6, r.plate_2.t = 90.0; },
+         "t╬\\2╬r = 90 mm: Stahlgüte S420 N/NL: für t = 90.0 mm > 80 mm sind keine Festigkeitswerte"},
+        {"S235 at 200 mm", -1, [](Axial_Rec &r) { r.plate_2.t = 200.0; }, nullptr},
+        // Bolts with the diameter entered, d = 16: A = pi 16²/4 = 201.06 mm².
+        {"shank area 1e6", AXIAL_TYPE_BOLTED_DIRECT, [](Axial_Rec &r) { r.bolt.area = 1e6; },
+         "Schaftquerschnitt A = 1e+06 mm² weicht von ╔"},
+        {"shank area 1 % off", AXIAL_TYPE_BOLTED_COVER, [](Axial_Rec &r) { r.bolt.area = 203.2; },
+         "Schaftquerschnitt A = 203.2 mm²"},
+        {"shank area as a file holds it", AXIAL_TYPE_BOLTED_COVER,
+         [](Axial_Rec &r) { r.bolt.area = 201.061930; }, nullptr},
+        {"stress area -1", AXIAL_TYPE_BOLTED_DIRECT, [](Axial_Rec &r) { r.bolt.area_s = -1.0; },
+         "Spannungsquerschnitt A╬\\s╬r = -1 mm²: erforderlich 0 < A╬\\s╬r ¾ A = 201.062 mm²"},
+        {"stress area 0", AXIAL_TYPE_BOLTED_COVER, [](Axial_Rec &r) { r.bolt.area_s = 0.0; },
+         "Spannungsquerschnitt"},
+        {"stress area above A", AXIAL_TYPE_BOLTED_COVER, [](Axial_Rec &r) { r.bolt.area_s = 201.1; },
+         "Spannungsquerschnitt A╬\\s╬r = 201.1 mm²"},
+        // d0 = d + delta_d = 16 - 15 = 1 mm.
+        {"hole of 1 mm", AXIAL_TYPE_BOLTED_DIRECT, [](Axial_Rec &r) { r.bolt.delta_d = -15.0; },
+         "Lochdurchmesser d╬\\0╬r = 1 mm < d = 16 mm: die Schraube passt nicht in das Loch"},
+        {"hole as wide as the bolt", AXIAL_TYPE_BOLTED_COVER, [](Axial_Rec &r) { r.bolt.delta_d = 0.0; },
+         nullptr},
+        // User strengths f_yb 1000 above f_ub 800 by more than the 10 % the bolt check takes down.
+        {"f_ub below f_yb", AXIAL_TYPE_BOLTED_DIRECT,
+         [](Axial_Rec &r) { r.bolt.user_strengths = 1, r.bolt.f_yb = 1000.0, r.bolt.f_ub = 800.0; },
+         "Zugfestigkeit der Schraube f╬\\ub╬r = 800 N/mm² < Streckgrenze f╬\\yb╬r = 1000 N/mm²"},
+    };
+    for (const Case &c : cases) {
+        for (int type = 0; type < AXIAL_TYPE_COUNT; type++) {
+            if (c.type >= 0 && c.type != type) continue;
+            SCOPED_TRACE(testing::Message() << c.what << ", type " << type);
+            Axial_Set_Defaults(&rec);
+            rec.type = type;
+            // The material's user values are the grade's own S235 values
+            // (f_y 235 / 215, f_u 360 in every band) until a case changes them.
+            rec.material.f_y_40 = 235.0;
+            rec.material.f_y_80 = rec.material.f_y_over_80 = 215.0;
+            rec.material.f_u_40 = rec.material.f_u_80 = rec.material.f_u_over_80 = 360.0;
+            // An M16 with its diameter entered: A = 201.06 mm², A_s = 157 mm², d0 = 18 mm.
+            rec.bolt.user_diameter = 1;
+            rec.bolt.d = 16.0;
+            rec.bolt.delta_d = 2.0;
+            rec.bolt.area = M_PI / 4.0 * 16.0 * 16.0;
+            rec.bolt.area_s = 157.0;
+            c.set(rec);
+            FILE *doc = std::tmpfile();
+            EXPECT_EQ(Axial_Check_Consistency(&rec, doc, 0), c.reason ? 1 : 0);
+            const std::string text = zvtest::Stream_Text(doc);
+            std::fclose(doc);
+            if (c.reason) {
+                EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+            }
+        }
+    }
+}
+
+// A weld length out of its range stays as entered: the check refuses it
+// each time it runs, not only the first (which used to cut it to the width).
+TEST_F(Record, AWeldLengthOutOfRangeIsNeverCutToThePlate)
+{
+    for (int type : {AXIAL_TYPE_BUTT_WELD, AXIAL_TYPE_FILLET_TEE}) {
+        SCOPED_TRACE(type);
+        Axial_Set_Defaults(&rec);
+        rec.type = type;
+        rec.weld_two_sided = 1;
+        rec.l_w = 1e308;
+        EXPECT_EQ(Axial_Check_Consistency(&rec, nullptr, 0), 1);
+        EXPECT_EQ(rec.l_w, 1e308);
+        const std::vector<std::string> texts = Axial_Input_Error_Texts(&rec);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0], "Nahtlänge lw = 1e+308 mm liegt nicht zwischen 0 und 20000 mm");
+    }
+}
+
 TEST_F(Record, TheMaterialIsCompletedForTheThickerPlate)
 {
     // S235: f_y 235 up to 40 mm, 215 above (EN 1993-1-1 Table 3.1).

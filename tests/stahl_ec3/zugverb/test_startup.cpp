@@ -270,12 +270,15 @@ TEST_F(Startup, RefreshOfAnInputFileThatCannotBeReadExitsTwoAndWritesNoDocument)
         const char *name;
         // Puts something that is no readable file in place of the input file.
         bool (*make)(const fs::path &input);
+        const char *cause; // what the message names
     };
     const Case cases[] = {
         // It exists, but cannot be read as a file.
-        {"folder", [](const fs::path &input) { return fs::create_directories(input); }},
+        {"folder", [](const fs::path &input) { return fs::create_directories(input); },
+         "kann nicht gelesen werden: sie ist ein Verzeichnis"},
         // Opening a FIFO for reading would wait for a writer for ever: it is refused at once.
-        {"fifo", [](const fs::path &input) { return mkfifo(input.c_str(), 0600) == 0; }},
+        {"fifo", [](const fs::path &input) { return mkfifo(input.c_str(), 0600) == 0; },
+         "kann nicht gelesen werden: sie ist keine gewöhnliche Datei"},
     };
     const fs::path input = work / "pos" / "AB12_07.INP";
     for (const Case &c : cases) {
@@ -287,6 +290,27 @@ TEST_F(Startup, RefreshOfAnInputFileThatCannotBeReadExitsTwoAndWritesNoDocument)
         EXPECT_NE(r.err.find("Eingabedatei"), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(work / "pos" / "AB12_07.OLI"));
     }
+}
+
+// The title file is the first four characters of the key's last part and
+// "_NN.TXT": a refresh without one says so and still writes the report; with
+// one it says nothing of it.
+TEST_F(Startup, ARefreshWithoutTitleFileWarnsAndReports)
+{
+    Axial_Rec rec{};
+    Axial_Set_Defaults(&rec);
+    Save_Position(Key() + "Stoss", rec);
+    Axial_Free(&rec);
+    Run_Result r = Run_Program({Key() + "Stoss", "0", "7", "5", "-refresh"}, env, work);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_NE(r.err.find("Warnung: keine lesbare Titeldatei " + Key() + "_07.TXT"), std::string::npos)
+        << r.err;
+    EXPECT_TRUE(fs::exists(work / "pos" / "AB12Stoss_07.OLI"));
+
+    std::ofstream(work / "pos" / "AB12_07.TXT") << "12:Stoss Zugstab\n";
+    r = Run_Program({Key() + "Stoss", "0", "7", "5", "-refresh"}, env, work);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_EQ(r.err.find("Titeldatei"), std::string::npos) << r.err;
 }
 
 TEST_F(Startup, RefusedStartsEndWithZeroAndSayWhy)

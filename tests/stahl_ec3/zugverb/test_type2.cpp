@@ -244,6 +244,26 @@ TEST_F(Type2_Test, TheReportHoldsBothPassesInOrder)
     EXPECT_EQ(rec.output_options.input_echo, 1);
 }
 
+// EN 1993-1-1 Table 3.1 ends at 80 mm; above it EN 10025-2 gives S355
+// R_eH = 315 N/mm² and R_m = 470 N/mm² for 80 < t <= 100 mm.
+//   plates 90 x 140 and 90 x 160, l_w = 140, a = 90: l_w a = 12600 mm²
+//   N_Ed = 4100 kN: f = 4.1e6 / 12600 = 325.40 N/mm²
+//   f3,d = 315 / 1.0: U = 325.40 / 315 = 1.033 governs (the 40-80 value 335
+//   gave 0.971); conditions 1 and 2 stay below it (f2w,d >= 0.9 * 470 / 1.25 = 338.40).
+TEST_F(Type2_Test, APlateAbove80MillimetresTakesTheProductStandardsStrengths)
+{
+    rec.material.grade = 2; // S355
+    rec.plate_1.t = rec.plate_2.t = 90.0;
+    rec.l_w = 140.0;
+    Set_Loads({4.1e6});
+    Axial_Write_Output(&rec, nullptr);
+    EXPECT_EQ(rec.calc_error, 0);
+    EXPECT_NEAR(axial_comp_rec.comp19.f3_d, 315.0, 1e-9);
+    EXPECT_GE(axial_comp_rec.comp19.f2w_d, 0.9 * 470.0 / 1.25 - 1e-9);
+    EXPECT_NEAR(rec.max_utilisation, 4.1e6 / 12600.0 / 315.0, 1e-9);
+    EXPECT_GT(rec.max_utilisation, 1.0);
+}
+
 TEST_F(Type2_Test, AUserDefinedPartialFactorIsTheOneComputedWith)
 {
     // gamma_M2 = 1.5: f2w,d = 0.9 * 360 / 1.5 = 216 N/mm², f1w,d = 360 / (0.8 * 1.5) = 300 N/mm².

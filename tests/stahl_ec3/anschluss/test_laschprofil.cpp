@@ -264,7 +264,7 @@ TEST_F(ProfileSplice, SingleBeamRuleForTwoEqualBeams)
 // N = -600 kN both; in tension every hole counts. The beam web as a plate
 // is a model of the plates' width 200 mm (its clear web is 255.9 mm). The
 // web bolts name the plies of their bearing and the resistances of the
-// plastic shear check.
+// plastic shear check; in double shear F_v,Rd = 2·0.6·800·245/1.25 = 188.16 kN.
 TEST_F(ProfileSplice, NotesOfTheDetailedReport)
 {
     joint.out_opts.intermediate = 1;
@@ -295,7 +295,9 @@ TEST_F(ProfileSplice, NotesOfTheDetailedReport)
         {2, {-600.0, 0.0, 0.0}, {top, bottom, "╬_Druck\n"}, {holes, "Zug (Netto)", "Zug (Brutto)"}},
         {1,
          {600.0, 0.0, 0.0},
-         {"Spannungen in den Querschnittspunkten:\n", "Elastische Spannungen"},
+         {"Spannungen in den Querschnittspunkten:\n", "Elastische Spannungen",
+          "Abschertragfähigkeit F╬\\v,Rd╬r = 188.16 kN",
+          "horizontal: ╬tLochleibungstragfähigkeit F╬\\b,Rd╬r = "},
          {holes, "Modellannahme"}},
     };
     for (const Case &c : cases) {

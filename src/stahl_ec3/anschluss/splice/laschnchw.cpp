@@ -356,6 +356,7 @@ int Web_Bolt_Forces(Web_Bolt_Work &w, const Beam_Forces &f, double M_star)
         return 1;
     }
     if (w.sketch) Component_Sketch(out, c11);
+    if (out && w.labels && w.D == 1) Doc_Printf(out, "%sAbschertragfähigkeit ", doc_message_prefix);
     if (Comp11_Calc(&c11, w.D >= 1 ? out : nullptr, w.D >= 2 ? 1 : 0) != 0) return 1;
     // The long-joint reduction can govern: the standard report names it too.
     if (w.D == 1) (void)Bolt_Calc_Long_Joint_Factor(c11.joint_length, c11.bolt.d, out, 2);
@@ -421,6 +422,7 @@ bool Web_Bearing_Resistances(const Web_Bolt_Work &w, int b, FILE *o, double F_b[
             Doc_Printf(o, q % 2 == 0 ? "%shorizontal: ╬t" : "%svertikal: ╬t", doc_message_prefix);
         }
         if (o && w.sketch) Component_Sketch(o, c12);
+        if (o && w.labels && w.D == 1) Doc_Printf(o, "%sLochleibungstragfähigkeit ", doc_message_prefix);
         if (Comp12_Check(&c12, o, w.j.out_opts.extra_info, 0) != 0 || Comp12_Calc(&c12, o, 0) != 0) {
             ok = false;
             continue;

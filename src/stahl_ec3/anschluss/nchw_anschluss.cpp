@@ -1071,6 +1071,7 @@ void Joint_Make_Work_Copy(const Joint_Rec *source, Joint_Rec *target)
     target->section_method = source->section_method;
     target->calc_switch_3 = source->calc_switch_3;
     target->verify_sections_at_cut = source->verify_sections_at_cut;
+    target->split_by_plates = source->split_by_plates;
     target->component_method = source->component_method;
     target->verify_profile_welds = source->verify_profile_welds;
     target->consider_shear = source->consider_shear;

@@ -16,18 +16,7 @@ using testutil::Count;
 
 namespace {
 
-struct SpliceVerify : ::testing::Test {
-    Joint_Rec joint{};
-    Joint_Geom_Rec &g = joint.geom;
-    Joint_Result_Rec r{};
-    void SetUp() override
-    {
-        splice_test::Fill_Splice(joint);
-        testutil::Take_Message_Boxes();
-        joint.report_pass = 1;
-        joint.out_opts.results = 1;
-    }
-    void TearDown() override { Joint_Free(&joint); }
+struct SpliceVerify : splice_test::Splice_Test<splice_test::Fill_Splice> {
     // Axial force N in kN (tension positive) in both force blocks, EC 3 signs.
     int Run(double N_kN, FILE *out = nullptr)
     {
@@ -309,18 +298,7 @@ struct ISpliceVerify : SpliceVerify {
     void SetUp() override
     {
         SpliceVerify::SetUp();
-        splice_test::Set_I_Beam(g.side[0].section);
-        splice_test::Set_I_Beam(g.side[1].section);
-        for (int k : {0, 2}) {
-            Splice_Plate_Group_Rec &p = g.plate_group[k];
-            p.has_outer_plates = 1;
-            p.has_inner_plates = 0;
-            p.outer_plate.t = 12.0;
-            p.outer_plate.b = 200.0;
-            p.outer_plate.l = 330.0;
-            splice_test::Set_Pattern(p, 2, 1, 40.0, 70.0, 50.0, 0.0);
-        }
-        Joint_Derive_Values(&joint);
+        splice_test::Fill_I_Splice(joint);
     }
     // Inner plates 80 x 10 under each flange.
     void Add_Inner_Plates()

@@ -353,6 +353,7 @@ int Joint_Reset(Joint_Rec *joint)
     j.section_method = 1;
     j.calc_switch_3 = 0;
     j.verify_sections_at_cut = 0;
+    j.split_by_plates = 0;
     j.component_method = 1;
     j.verify_profile_welds = 1;
     j.consider_shear = 1;

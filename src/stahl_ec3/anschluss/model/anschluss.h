@@ -182,6 +182,9 @@ struct Joint_Rec {
     int section_method;
     int calc_switch_3;
     int verify_sections_at_cut;
+    // Cover-plate splice: 1 splits the forces by the plates' stiffnesses, 0
+    // by the profile's parts. Not stored in the data file.
+    int split_by_plates;
     int component_method;
     int verify_profile_welds;
     int consider_shear;

@@ -2,6 +2,9 @@
 #include "stahl_ec3/anschluss/splice/laschnchw.h"
 #include "stahl_ec3/anschluss/resistance/rippen.h"
 #include "stahl_ec3/anschluss/sketch/skizze.h"
+#include "stahl_ec3/anschluss/splice/laschergeb.h"
+#include "stahl_ec3/anschluss/splice/laschsplit.h"
+#include "stahl_ec3/anschluss/splice/laschsteg.h"
 #include "stahl_ec3/anschluss/verify/anschnitt.h"
 
 #include <algorithm>
@@ -262,6 +265,8 @@ struct Web_Bolt_Work {
     const Plate_Rec &plate;
     int n;
     bool report;
+    // Beams of I-like section name the plies and resistances in the report.
+    bool labels;
     // Bolt positions, resultant forces and their components.
     std::vector<double> x, z, F, Ty, Tz;
     // The packing under the plates, the plates' upper edge in the beam.
@@ -270,7 +275,7 @@ struct Web_Bolt_Work {
     Web_Bolt_Work(const Joint_Rec &jr, int s, FILE *o, int d, int sk)
         : j(jr), side(s), out(o), D(d), sketch(sk), g(jr.geom), grp(g.plate_group[WEB_GROUP]),
           pat(Pattern(grp, s)), bar(g.side[s].section), plate(grp.outer_plate), n(pat.rows * pat.per_row),
-          report(jr.report_pass != 0)
+          report(jr.report_pass != 0), labels(g.side[0].section.type != XSECT_FLAT)
     {}
 };
 
@@ -334,6 +339,7 @@ int Web_Bolt_Forces(Web_Bolt_Work &w, const Beam_Forces &f, double M_star)
         return 1;
     }
     if (w.sketch) Component_Sketch(out, c11);
+    if (out && w.labels && w.D == 1) Doc_Printf(out, "%sAbschertragfähigkeit ", doc_message_prefix);
     if (Comp11_Calc(&c11, w.D >= 1 ? out : nullptr, w.D >= 2 ? 1 : 0) != 0) return 1;
     // The long-joint reduction can govern: the standard report names it too.
     if (w.D == 1) (void)Bolt_Calc_Long_Joint_Factor(c11.joint_length, c11.bolt.d, out, 2);
@@ -396,14 +402,20 @@ bool Web_Bearing_Resistances(const Web_Bolt_Work &w, int b, FILE *o, double F_b[
         c12.p2 = ply.p2;
         c12.shear_planes = 2;
         c12.single_row_single_shear = 0;
+        if (o && w.labels) {
+            if (q == 0 || q == 2) Doc_Printf(o, "%s%s\n", doc_message_prefix, q == 0 ? "Steg" : "je Lasche");
+            Doc_Printf(o, q % 2 == 0 ? "%shorizontal: ╬t" : "%svertikal: ╬t", doc_message_prefix);
+        }
         if (o && w.sketch) Component_Sketch(o, c12);
+        if (o && w.labels && w.D == 1) Doc_Printf(o, "%sLochleibungstragfähigkeit ", doc_message_prefix);
         if (Comp12_Check(&c12, o, w.j.out_opts.extra_info, 0) != 0) {
             ok = false;
             continue;
         }
         // The component's result line follows on the label's line: the bar,
-        // or one of the two cover plates, and the direction of the force.
-        if (o)
+        // or one of the two cover plates, and the direction of the force (a
+        // profile's web and plates are named above).
+        if (o && !w.labels)
             Doc_Printf(o, "%s%s, %s: ", doc_message_prefix, ply.plate ? "je Lasche" : "Träger",
                        q % 2 == 0 ? "horizontal" : "vertikal");
         if (Comp12_Calc(&c12, o, 0) != 0) {
@@ -489,17 +501,21 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, Splice_Part_Result_Re
     double sum = 0.0;
     for (int b = 0; b < w.n; b++) sum += std::hypot(w.Ty[b], w.Tz[b]);
     const double V_Ed = sum / 2;
-    if (out)
-        Doc_Printf(out,
-                   "%s╬_max. Schubbeanspruchung in Mitte des Schraubenbilds\n%smax V╬\\Ed╬r ¸ "
-                   "▓(T╬\\y,i╬r²+T╬\\z,i╬r²)╬/1/2╬r/2 = %.2lf kN\n",
-                   doc_message_prefix, doc_message_prefix, V_Ed * 0.001);
+    if (out) {
+        Doc_Printf(out, "%s╬_max. Schubbeanspruchung in Mitte des Schraubenbilds\n", doc_message_prefix);
+        if (w.labels && D >= 2)
+            Doc_Printf(out, "%s╬Splastischer Nachweis bezogen auf die Laschenbreite h = %.1lf mm\n",
+                       doc_message_prefix, plate.b);
+        Doc_Printf(out, "%smax V╬\\Ed╬r ¸ ▓(T╬\\y,i╬r²+T╬\\z,i╬r²)╬/1/2╬r/2 = %.2lf kN\n", doc_message_prefix,
+                   V_Ed * 0.001);
+    }
     FILE *o = D >= 1 ? out : nullptr;
-    // Each resistance line follows on the line naming its part.
-    if (o) Doc_Printf(o, "%sTräger: ", doc_message_prefix);
+    // Each resistance line follows on the line naming its part: the bar or
+    // a profile's web, then one cover plate.
+    if (o) Doc_Printf(o, w.labels ? "%sSteg: ╬t" : "%sTräger: ", doc_message_prefix);
     const double V_bar = Plate_Calc_Shear_Resistance(bar.matl.f_y, bar.matl.f_u, bar.t_w, plate.b, plate.b,
                                                      gM0, 0.0, o, D, "V╬\\pl,Rd╬r");
-    if (o) Doc_Printf(o, "%sje Lasche: ", doc_message_prefix);
+    if (o) Doc_Printf(o, w.labels ? "%sje Lasche: ╬t" : "%sje Lasche: ", doc_message_prefix);
     const double V_plate = Plate_Calc_Shear_Resistance(plate.material.f_y, plate.material.f_u, plate.t,
                                                        plate.b, plate.b, gM0, 0.0, o, D, "V╬\\pl,Rd╬r");
     const double V_Rd = std::min(V_bar, 2 * V_plate);
@@ -549,14 +565,12 @@ bool Flange_Takes_Part(const Joint_Geom_Rec &g, int group, double sigma)
 // stiffness of the profile's parts that take part: the flanges as lines at
 // their centres, the web as a line over its clear height; N acts at the
 // centroid. 1 when the parts cannot carry the forces.
-[[nodiscard]] int Split_Profile(const Joint_Geom_Rec &g, int side, const Splice_Cut_Stress_Rec &cut,
+[[nodiscard]] int Split_Profile(const Joint_Geom_Rec &g, int side, const Splice_Split_Parts_Rec &parts,
                                 const Beam_Forces &f, Joint_Result_Side_Rec &res, FILE *out, int D)
 {
     const Xsect_Rec &x = g.side[side].section;
     const char *P = doc_message_prefix;
-    const bool top = Flange_Takes_Part(g, 0, cut.sigma_top_flange);
-    const bool bottom = Flange_Takes_Part(g, 2, cut.sigma_bottom_flange);
-    const bool web = g.plate_group[WEB_GROUP].has_outer_plates != 0;
+    const bool top = parts.top, bottom = parts.bottom, web = parts.web;
     const double d = x.h - x.t_fo - x.t_fu;
     struct Line {
         double A, z, I;
@@ -567,12 +581,7 @@ bool Flange_Takes_Part(const Joint_Geom_Rec &g, int group, double sigma)
     if (bottom) lines.push_back({x.t_fu * x.b_fu, x.h - x.t_fu / 2, 0.0});
     double A = 0.0, S = 0.0;
     for (const Line &l : lines) A += l.A, S += l.A * l.z;
-    if (out && D >= 1) {
-        Doc_End_Paragraph(out);
-        OLI_reserveSpaceCM(out, 3.0);
-        Oli_Printf_Heading(out, report_heading_level, "Lastaufteilung (Profil) am Bruttoquerschnitt");
-        Doc_Add_Space(0.3);
-    }
+    Splice_Print_Split_Heading(out, D, 0);
     if (!(A > 0.001)) {
         Doc_Printf(out, "%sFehler: Lastaufteilung nicht ermittelbar %s\n", P, Doc_Get_Mark_Red());
         return 1;
@@ -598,45 +607,24 @@ bool Flange_Takes_Part(const Joint_Geom_Rec &g, int group, double sigma)
     } else {
         w.normal_force = w.moment = w.shear_force = 0.0;
     }
-    if (out && D >= 1) {
-        const double tab = D >= 2 ? 10.0 : 8.0;
-        Doc_Set_Tabs(2, nullptr, &tab, 1);
-        Doc_Add_Space(0.3);
-        const double indent = Doc_Get_Left_Indent();
-        if (D >= 2) {
-            Doc_Printf(out, "%s╬HSchnittgrößenverteilung:\n", P);
-            Doc_Set_Left_Indent(indent + 0.3);
-        }
-        if (top) {
-            Doc_Printf(out, "%sObergurt: ╬t", P);
-            if (std::fabs(res.top_flange.normal_force) * 0.001 > 0.001)
-                Doc_Printf(out, "N╬\\fo╬r = %.2lf kN", res.top_flange.normal_force * 0.001);
-            Doc_Printf(out, "\n");
-        }
-        if (web) {
-            Doc_Printf(out, "%sSteg: ╬t", P);
-            const char *sep = "";
-            if (std::fabs(w.normal_force) * 0.001 > 0.001)
-                Doc_Printf(out, "%sN╬\\w╬r = %.2lf kN", sep, w.normal_force * 0.001), sep = ", ";
-            if (std::fabs(w.moment) * 1e-6 > 0.001)
-                Doc_Printf(out, "%sM╬\\y,w╬r = %.2lf kNm", sep, w.moment * 1e-6), sep = ", ";
-            if (std::fabs(w.shear_force) * 0.001 > 0.001)
-                Doc_Printf(out, "%sV╬\\z,w╬r = %.2lf kN", sep, w.shear_force * 0.001);
-            Doc_Printf(out, "\n");
-        }
-        if (bottom) {
-            Doc_Printf(out, "%sUntergurt: ╬t", P);
-            if (std::fabs(res.bottom_flange.normal_force) * 0.001 > 0.001)
-                Doc_Printf(out, "N╬\\fu╬r = %.2lf kN", res.bottom_flange.normal_force * 0.001);
-            Doc_Printf(out, "\n");
-        }
-        Doc_Set_Left_Indent(indent);
-    }
+    Splice_Print_Part_Forces(out, D, &parts, &res, 0);
     return 0;
 }
 
+// The heading of the stresses at the cut section with the beam's forces.
+void Print_Cut_Stress_Heading(FILE *out, const Beam_Forces &f)
+{
+    Doc_End_Paragraph(out);
+    OLI_reserveSpaceCM(out, 3.0);
+    Oli_Printf_Heading(out, report_heading_level, "Elastische Spannungen am Nettoquerschnitt");
+    Doc_Add_Space(0.3);
+    Doc_Printf(out, "%sN╬\\Ed╬r = %.2lf kN", doc_message_prefix, f.N * 0.001);
+    if (std::fabs(f.M) > 0.001) Doc_Printf(out, ",  M╬\\y,Ed╬r = %.2lf kNm", f.M * 1e-6);
+    Doc_Printf(out, "\n");
+}
+
 // Steps of one beam; 1 when the beam failed.
-[[nodiscard]] int Verify_Beam(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *out, int D)
+[[nodiscard]] int Verify_Beam(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *out, int D, bool single)
 {
     Joint_Geom_Rec &g = j.geom;
     const Joint_Result_Side_Rec &forces = r.sides[side == 1 ? 0 : 1];
@@ -645,10 +633,19 @@ bool Flange_Takes_Part(const Joint_Geom_Rec &g, int group, double sigma)
     if (std::fabs(f.N) * 0.001 < 0.01) f.N = 0.0;
     if (std::fabs(f.M) * 1e-6 < 0.01) f.M = 0.0;
     if (std::fabs(f.V) * 0.001 < 0.01) f.V = 0.0;
-    if (out) Doc_Printf(out, "%s╬_Träger %s\n", doc_message_prefix, side == 1 ? "rechts" : "links");
+    // The flat bars of this program keep their reviewed report form.
+    const bool flat_left = g.side[0].section.type == XSECT_FLAT;
+    if (flat_left && out)
+        Doc_Printf(out, "%s╬_Träger %s\n", doc_message_prefix, side == 1 ? "rechts" : "links");
+    if (!flat_left) Splice_Print_Beam_Heading(out, D, side, single ? 1 : 0);
 
+    const bool points_heading = !flat_left && out && D >= 1 && j.out_opts.intermediate;
+    if (points_heading) Print_Cut_Stress_Heading(out, f);
     Splice_Cut_Stress_Rec cut{};
-    if (Splice_Calc_Cut_Stresses(&g, side, &cut, f.N, f.M, 0, out, D, j.out_opts.intermediate) != 0) {
+    const int cut_failed =
+        Splice_Calc_Cut_Stresses(&g, side, &cut, f.N, f.M, 0, out, D, j.out_opts.intermediate);
+    if (points_heading) Doc_Add_Space(0.3);
+    if (cut_failed != 0) {
         Doc_Printf(out, "%sQuerschnittsspannungen nicht ermittelbar %s\n", doc_message_prefix,
                    Doc_Get_Mark_Red());
         return 1;
@@ -660,7 +657,15 @@ bool Flange_Takes_Part(const Joint_Geom_Rec &g, int group, double sigma)
     int failed = 0;
     if (i_like) {
         // The profile's parts share the forces; the flanges are checked with their plates.
-        if (Split_Profile(g, side, cut, f, res, out, D) != 0) return 1;
+        const Splice_Split_Parts_Rec parts{Flange_Takes_Part(g, 0, cut.sigma_top_flange),
+                                           g.plate_group[WEB_GROUP].has_outer_plates != 0,
+                                           Flange_Takes_Part(g, 2, cut.sigma_bottom_flange)};
+        const int split =
+            j.split_by_plates == 1
+                ? Splice_Split_By_Plates(&g, side, &parts, cut.sigma_top_flange, cut.sigma_bottom_flange, f.N,
+                                         f.M, f.V, &res, out, D, sketch)
+                : Split_Profile(g, side, parts, f, res, out, D);
+        if (split != 0) return 1;
         for (int flange : {1, 3})
             if (Splice_Check_Flange_Plates(&g, &cut, &r, j.gamma.gamma_M0, j.gamma.gamma_M2, j.gamma.gamma_M3,
                                            side, flange, out, D, sketch, j.out_opts.extra_info,
@@ -671,6 +676,7 @@ bool Flange_Takes_Part(const Joint_Geom_Rec &g, int group, double sigma)
         web.normal_force = f.N;
         web.moment = f.M + f.N * g.splice_plate_offset;
         web.shear_force = f.V;
+        Splice_Print_Flat_Bar_Forces(out, D, g.splice_plate_offset, &web);
     }
     const Splice_Plate_Group_Rec &grp = g.plate_group[WEB_GROUP];
     if (!grp.has_outer_plates || (std::fabs(web.normal_force) < 0.001 && std::fabs(web.moment) < 0.001 &&
@@ -712,7 +718,11 @@ bool Flange_Takes_Part(const Joint_Geom_Rec &g, int group, double sigma)
             Doc_Print_Calc_Error(out, "╠╬\\Rd╬r");
             return 1;
         }
-        if (out) {
+        if (out && !flat_left) {
+            const Splice_Web_Stress_Rec ws{
+                bending ? 0 : wf.N > 0.001 ? 1 : 2, wf.N, wf.M, wf.V, sigma, tau, sigma_v, sigma_Rd, tau_Rd};
+            Splice_Print_Web_Stresses(out, D, &ws, &web);
+        } else if (out) {
             Doc_Printf(out, "%s╬HTräger╬r\n%sNachweis: ", doc_message_prefix, doc_message_prefix);
             Nachweis_Print_Check(
                 out, {"╬t", "╠╬\\x╬r", "%.2lf N/mm²", 1.0, "╠╬\\Rd╬r", "%.2lf N/mm²", 1.0, "U╬\\╠x╬r"}, sigma,
@@ -727,13 +737,15 @@ bool Flange_Takes_Part(const Joint_Geom_Rec &g, int group, double sigma)
                     sigma_Rd);
         }
     }
-    if (out) Doc_Printf(out, "%s╬HLaschen╬r\n", doc_message_prefix);
+    if (out) Doc_Printf(out, flat_left ? "%s╬HLaschen╬r\n" : "%s╬HLaschen\n", doc_message_prefix);
     if (bending) {
         // Web plates in bending at the crack line through the row nearest the joint.
         const double f_u = side == 1 ? g.splice_axis_offset - g.splice_plate_offset : -g.splice_plate_offset;
         M_star = wf.M + wf.N * f_u;
         const double a_r = side == 1 ? grp.w1 / 2 : -grp.w1 / 2;
         const double M_r = M_star + a_r * wf.V;
+        if (!flat_left)
+            Splice_Print_Plate_Bending_Head(out, D, j.out_opts.intermediate, wf.N, M_star, wf.V, a_r, M_r);
         Splice_Cut_Stress_Rec ps{};
         if (Splice_Calc_Cut_Stresses(&g, side, &ps, wf.N / 2, M_r / 2, 1, out, D, j.out_opts.intermediate) !=
             0) {
@@ -763,28 +775,20 @@ bool Flange_Takes_Part(const Joint_Geom_Rec &g, int group, double sigma)
         if (j.report_pass && Plate_Checks(j, bar, pat, 1, wf, out, D, sketch, web.u_outer_plates) != 0)
             failed = 1;
         if (blocks) Block_Tearing_Check(j, side, pat, 1, wf.N, out, D, web.u_outer_plates);
-        if (out) Doc_Printf(out, "%s╬HTräger╬r\n", doc_message_prefix);
-        if (j.report_pass && Plate_Checks(j, bar, pat, 0, wf, out, D, sketch, web.u_outer_plates) != 0)
-            failed = 1;
+        if (!flat_left) {
+            // The web of a profile as a plate of the plates' width, on its gross section.
+            if (Splice_Check_Beam_Web_As_Plate(&j, &bar, grp.outer_plate.b, wf.N, wf.V, out, D, &web) != 0)
+                failed = 1;
+        } else {
+            if (out) Doc_Printf(out, "%s╬HTräger╬r\n", doc_message_prefix);
+            if (j.report_pass && Plate_Checks(j, bar, pat, 0, wf, out, D, sketch, web.u_outer_plates) != 0)
+                failed = 1;
+        }
         if (blocks) Block_Tearing_Check(j, side, pat, 0, wf.N, out, D, web.u_outer_plates);
         if (Nachweis_U_Failed(web.u_outer_plates)) failed = 1;
     }
     if (Bolt_Checks(j, side, wf, M_star, out, D, sketch, web) != 0) failed = 1;
     return failed;
-}
-
-// Part maximum and side fold.
-void Fold_Beam(Joint_Result_Side_Rec &res, bool failed)
-{
-    double side_u = 0.0;
-    for (Splice_Part_Result_Rec *p : {&res.top_flange, &res.bottom_flange, &res.web}) {
-        p->u_max = 0.0;
-        for (double u :
-             {p->u_outer_plates, p->u_inner_plates, p->u_bolt_shear, p->u_bolt_bearing, p->u_stresses})
-            Raise(p->u_max, u);
-        Raise(side_u, p->u_max);
-    }
-    res.u_splice_l = failed ? -1.0 : side_u;
 }
 
 } // namespace
@@ -1411,8 +1415,18 @@ int Splice_Calc_Cut_Stresses(const Joint_Geom_Rec *geom, int side, Splice_Cut_St
         out->sigma_bottom_flange = larger(4, 5);
     }
     if (stream && detail >= 1 && print_points) {
-        Doc_Printf(stream, "%sNettoquerschnitt: A╬\\net╬r = %.2lf cm²,  I╬\\net╬r = %.2lf cm╬/4╬r\n", P,
-                   A * 0.01, I * 1e-4);
+        // Beams of I-like section list their points under a heading of their own.
+        const bool flat_left = g.side[0].section.type == XSECT_FLAT;
+        if (flat_left || detail >= 2)
+            Doc_Printf(stream, "%sNettoquerschnitt: A╬\\net╬r = %.2lf cm²,  I╬\\net╬r = %.2lf cm╬/4╬r\n", P,
+                       A * 0.01, I * 1e-4);
+        if (!flat_left) {
+            const double tabs[3] = {6.0, 19.0, 32.0};
+            Doc_Set_Tabs(2, nullptr, tabs, 3);
+            Doc_Printf(stream, "%s%s%s\n", P, detail >= 2 ? "╬H" : "",
+                       detail >= 2 ? "Spannungen in den Querschnittspunkten"
+                                   : "Spannungen in den Querschnittspunkten:");
+        }
         for (size_t k = 0; k < points.size(); k++)
             Doc_Printf(stream, "%sPkt. %2d: ╬ty = %.1lf mm  ╬tz = %.1lf mm  ╬t╠╬\\x╬r = %.2lf N/mm²\n", P,
                        static_cast<int>(k + 1), points[k].y, points[k].z, sigma(points[k].z));
@@ -1431,17 +1445,22 @@ int Splice_Verify(Joint_Rec *joint, int case_index, Joint_Result_Rec *result, FI
         Doc_Printf(stream, "%skeine Laschen vorhanden  ê  kein Nachweis %s\n", P, Doc_Get_Mark_Red());
         return 1;
     }
-    if (stream && g.side[0].section.type != XSECT_FLAT)
-        Doc_Printf(stream, "%sLastaufteilung auf die Laschen über die Profilsteifigkeiten\n", P);
+    const bool flat_left = g.side[0].section.type == XSECT_FLAT;
+    if (stream && !flat_left)
+        Doc_Printf(stream, "%sLastaufteilung auf die Laschen über die %ssteifigkeiten\n", P,
+                   joint->split_by_plates == 1 ? "Laschen" : "Profil");
     bool single = false;
     if (std::fabs(g.splice_axis_offset) > 0.001) {
         if (stream && D >= 1)
             Doc_Printf(
                 stream,
                 "%sVersatzmoment úM╬\\y,Ed╬r = N╬\\Ed╬r%súz╬\\s╬r = %.2lf kNm mit úz╬\\s╬r = %.1lf mm\n"
-                "%sDie Laschen werden für die Schnittgrößen in den Trägern links und rechts bemessen %s\n",
+                "%sDie Laschen werden für%s links und rechts bemessen %s\n",
                 P, doc_multiply_sign, (result->sides[0].m_d - result->sides[1].m_d) * 1e-6,
-                g.splice_axis_offset, P, Doc_Get_Mark_Violet());
+                g.splice_axis_offset, P,
+                flat_left ? " die Schnittgrößen in den Trägern"
+                          : " die Teilschnittgrößen im Flansch/Steg der Träger",
+                Doc_Get_Mark_Violet());
     } else if (Xsect_Equal(&g.side[0].section, &g.side[1].section) &&
                Splice_Compare_Bolt_Pattern(&grp[0].bolts_left, &grp[0].bolts_right) &&
                Splice_Compare_Bolt_Pattern(&grp[1].bolts_left, &grp[1].bolts_right) &&
@@ -1469,7 +1488,7 @@ int Splice_Verify(Joint_Rec *joint, int case_index, Joint_Result_Rec *result, FI
             skipped = 0;
             break;
         }
-        int failed = Verify_Beam(*joint, side, *result, stream, D);
+        int failed = Verify_Beam(*joint, side, *result, stream, D, single);
         Joint_Result_Side_Rec &res = result->sides[side];
         // The beam's section at the cut, with the moment at the middle of the gap.
         if (joint->loaded_case_count > 0 && joint->verify_sections_at_cut) {
@@ -1481,14 +1500,19 @@ int Splice_Verify(Joint_Rec *joint, int case_index, Joint_Result_Rec *result, FI
             res.u_splice_ct = res.cut_u_ct;
             res.cut_u_stresses = res.cut_u_ct = res.cut_moment = 0.0;
         }
-        Fold_Beam(res, failed != 0);
+        const Splice_Governing_Rec gov = Splice_Fold_Beam(&res, failed, flat_left ? 1 : 0);
         if (failed) failed_any = 1;
         if (Nachweis_U_Failed(res.u_splice_l)) {
             result->u_case = -1.0;
         } else {
             for (double u : {res.u_splice_l, res.u_splice_sigma, res.u_splice_ct}) Raise(result->u_case, u);
         }
-        if (stream) {
+        if (stream && !flat_left) {
+            const Splice_Governing_Rec shown = Splice_Beam_Verdict_Value(&res, gov);
+            Splice_Print_Beam_Verdict(stream, D, side, single ? 1 : 0,
+                                      !failed_any && !Nachweis_U_Failed(shown.u) ? 1 : 0, shown);
+            if (!single) Splice_Close_Beam(stream);
+        } else if (stream) {
             double u = res.u_splice_l;
             for (double v : {res.u_splice_sigma, res.u_splice_ct}) Raise(u, v);
             Doc_Add_Space(0.3);
@@ -1502,7 +1526,9 @@ int Splice_Verify(Joint_Rec *joint, int case_index, Joint_Result_Rec *result, FI
             }
         }
     }
-    if (stream && case_index >= 0 && !single && result->u_case > 0.001) {
+    if (!flat_left && !single && !failed_any)
+        Splice_Print_Case_Verdict(stream, D, case_index, Splice_Case_Value(result));
+    if (flat_left && stream && case_index >= 0 && !single && result->u_case > 0.001) {
         Doc_Printf(stream, "%s╬HNachweisergebnis gesamt╬r  Maximale Ausnutzung:  max U╬\\Lf%d╬r = ", P,
                    case_index + 1);
         Nachweis_Print_U(stream, result->u_case);

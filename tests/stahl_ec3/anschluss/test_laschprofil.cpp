@@ -1,0 +1,356 @@
+// The cover-plate splice of two I-beams: the load split by the plates'
+// stiffnesses, the beam web taken as a plate, the governing part with its
+// name, the verdicts of the beams and of the case, the single-beam rule and
+// the notes of the detailed report. Hand values from EN 1993-1-1 6.2 and
+// the elastic line section of the plates.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "output/olimark.h"
+#include "splice_fixture.h"
+#include "stahl_ec3/anschluss/input/datencheck.h"
+#include "stahl_ec3/anschluss/splice/laschergeb.h"
+#include "stahl_ec3/anschluss/splice/laschnchw.h"
+#include "testutil.h"
+
+using testutil::Contains;
+using testutil::Count;
+
+namespace {
+
+// Forces of one beam in kN and kNm, EC 3 signs of the beam: N tension
+// positive, M positive with tension at the lower edge.
+struct Beam_Load {
+    double N, M, V;
+};
+
+struct ProfileSplice : splice_test::Splice_Test<splice_test::Fill_I_Splice> {
+    void SetUp() override
+    {
+        Splice_Test::SetUp();
+        g.splice_contact = 0;
+    }
+    // The left beam's forces go to block 1, the right beam's to block 0,
+    // with the signs the verification turns round.
+    int Run(Beam_Load left, Beam_Load right, FILE *out = nullptr, int case_index = 0)
+    {
+        EXPECT_EQ(Joint_Check_Data(&g, 0, nullptr, 0, 0), 0);
+        r = Joint_Result_Rec{};
+        const Beam_Load loads[2] = {right, left};
+        for (int b : {0, 1}) {
+            r.sides[b].n_d = -loads[b].N * 1e3;
+            r.sides[b].m_d = -loads[b].M * 1e6;
+            r.sides[b].v_d = loads[b].V * 1e3;
+        }
+        return Splice_Verify(&joint, case_index, &r, out, 0);
+    }
+    int Run(Beam_Load both, FILE *out = nullptr) { return Run(both, both, out); }
+};
+
+// The beams of the fixture: I 300 x 200 x 15 / 10, S235; under N = 600 kN
+// the profile split gives the web N_w = 600·(10·270)/8700 = 186.21 kN and
+// each flange 600·3000/8700 = 206.90 kN (4 bolts in single shear, F_v,Rd =
+// 0.6·800·245/1.25 = 94.08 kN: U = 206.90/4/94.08 = 0.550).
+constexpr double N_WEB = 600.0 * 2700.0 / 8700.0;
+constexpr double U_FLANGE_BOLTS = 600.0 * 3000.0 / 8700.0 / 4 / 94.08;
+
+} // namespace
+
+// The plates as lines: outer flange plates 200 x 12 on the outer flange
+// faces (z = ∓150 mm from the centroid), the two web plates 12 x 200 on the
+// web faces, centred on the axis.
+// N = 600 kN, V = 100 kN: one stress N/ΣA = 600e3/(4·2400) = 62.5 N/mm²,
+// N_fo = N_fu = 62.5·2400 = 150 kN, the two web plates N_w = 300 kN; the
+// web lines alone carry V_z: V_w = 100 kN.
+// M = 100 kNm: I = 2·(2400·150² + 200·12³/12) + 2·12·200³/12 = 124.0576e6 mm⁴;
+// N_fu = -N_fo = M·150·2400/I = 290.19 kN and M_w = M·16e6/I = 12.897 kNm.
+TEST_F(ProfileSplice, SplitByThePlatesStiffnesses)
+{
+    joint.split_by_plates = 1;
+    const double I =
+        2 * (2400.0 * 150.0 * 150.0 + 200.0 * 12 * 12 * 12 / 12) + 2 * 12.0 * 200 * 200 * 200 / 12;
+    struct Case {
+        Beam_Load load;
+        double N_fo, N_w, M_w, V_w, N_fu; // kN, kNm
+    };
+    const Case cases[] = {
+        {{600.0, 0.0, 100.0}, 150.0, 300.0, 0.0, 100.0, 150.0},
+        {{0.0, 100.0, 0.0},
+         -100e6 * 150 * 2400 / I * 1e-3,
+         0.0,
+         100.0 * 16e6 / I,
+         0.0,
+         100e6 * 150 * 2400 / I * 1e-3},
+        {{0.0, -100.0, 0.0},
+         100e6 * 150 * 2400 / I * 1e-3,
+         0.0,
+         -100.0 * 16e6 / I,
+         0.0,
+         -100e6 * 150 * 2400 / I * 1e-3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.load.M);
+        testutil::Doc_Capture doc;
+        (void)Run(c.load, doc.stream());
+        for (int side : {0, 1}) {
+            const Joint_Result_Side_Rec &b = r.sides[side];
+            EXPECT_NEAR(c.N_fo, b.top_flange.normal_force * 1e-3, 0.01);
+            EXPECT_NEAR(c.N_fu, b.bottom_flange.normal_force * 1e-3, 0.01);
+            EXPECT_NEAR(c.N_w, b.web.normal_force * 1e-3, 0.01);
+            EXPECT_NEAR(c.M_w, b.web.moment * 1e-6, 0.001);
+            EXPECT_NEAR(c.V_w, b.web.shear_force * 1e-3, 0.01);
+        }
+        const std::string text = doc.text();
+        EXPECT_TRUE(Contains(text, "Lastaufteilung auf die Laschen über die Laschensteifigkeiten")) << text;
+        EXPECT_TRUE(Contains(text, "Lastaufteilung (Laschen) am Bruttoquerschnitt")) << text;
+    }
+    // The profile split is the default.
+    joint.split_by_plates = 0;
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Run({600.0, 0.0, 0.0}, doc.stream()), 0);
+    EXPECT_NEAR(N_WEB, r.sides[0].web.normal_force * 1e-3, 0.01);
+    EXPECT_TRUE(Contains(doc.text(), "Lastaufteilung auf die Laschen über die Profilsteifigkeiten"))
+        << doc.text();
+}
+
+// The beam web as a plate of the web plates' width b_p = 200 mm (t_w = 10):
+// in tension on its gross section, N_t,Rd = 200·10·235 = 470 kN; in
+// compression c/t = 200/10 = 20 <= 33 ε: class 1, N_c,Rd = 470 kN. Both
+// govern the web plates (2·min(200·12·235 = 564, 0.9·(200 - 44)·12·360/1.25
+// = 485.22) kN in tension). The calculation pass forms no plate utilisation.
+TEST_F(ProfileSplice, BeamWebAsAPlateOfTheWebPlatesWidth)
+{
+    for (double N : {600.0, -600.0}) {
+        SCOPED_TRACE(N);
+        EXPECT_EQ(Run({N, 0.0, 0.0}), 0);
+        EXPECT_NEAR(N_WEB / 470.0, r.sides[0].web.u_outer_plates, 1e-4);
+    }
+    joint.report_pass = 0;
+    EXPECT_EQ(Run({600.0, 0.0, 0.0}), 0);
+    EXPECT_EQ(0.0, r.sides[0].web.u_outer_plates);
+}
+
+// The scan of the parts: top flange, bottom flange, web, each field in the
+// table's order; the first of equal values keeps its name, a failed value
+// governs and stays; the web of a flat bar has no "Steg - " prefix.
+TEST(SpliceGoverningPart, NamedByTheScanOfTheParts)
+{
+    using Part = Splice_Part_Result_Rec;
+    struct Case {
+        const char *what;
+        double Part::*field_a;
+        int part_a; // 0 top, 1 bottom, 2 web
+        double u_a;
+        double Part::*field_b;
+        int part_b;
+        double u_b;
+        int flat_bar, failed;
+        double u;
+        const char *name;
+    };
+    const Case cases[] = {
+        {"equal flanges", &Part::u_bolt_shear, 0, 0.55, &Part::u_bolt_shear, 1, 0.55, 0, 0, 0.55,
+         "Obergurt - Schrauben (Abscheren)"},
+        {"web larger", &Part::u_stresses, 0, 0.6, &Part::u_bolt_bearing, 2, 0.7, 0, 0, 0.7,
+         "Steg - Schrauben (Lochleibung)"},
+        {"failed governs", &Part::u_inner_plates, 1, -1.0, &Part::u_outer_plates, 2, 0.9, 0, 0, -1.0,
+         "Untergurt - Innenlaschen"},
+        {"inner plates", &Part::u_inner_plates, 0, 0.4, &Part::u_outer_plates, 0, 0.3, 0, 0, 0.4,
+         "Obergurt - Innenlaschen"},
+        {"flat bar", &Part::u_bolt_shear, 2, 0.3, &Part::u_stresses, 2, 0.2, 1, 0, 0.3,
+         "Schrauben (Abscheren)"},
+        {"flat bar plates", &Part::u_outer_plates, 2, 0.3, &Part::u_stresses, 2, 0.2, 1, 0, 0.3, "Laschen"},
+        {"failed beam", &Part::u_bolt_shear, 2, 0.3, &Part::u_stresses, 0, 0.2, 0, 1, -1.0, nullptr},
+        {"nothing checked", &Part::u_bolt_shear, 2, 0.0, &Part::u_stresses, 0, 0.0, 0, 0, 0.0, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Joint_Result_Side_Rec res{};
+        Part *parts[3] = {&res.top_flange, &res.bottom_flange, &res.web};
+        parts[c.part_a]->*c.field_a = c.u_a;
+        parts[c.part_b]->*c.field_b = c.u_b;
+        const Splice_Governing_Rec gov = Splice_Fold_Beam(&res, c.failed, c.flat_bar);
+        EXPECT_EQ(c.u, gov.u);
+        EXPECT_EQ(c.u, res.u_splice_l);
+        EXPECT_STREQ(c.name, gov.name);
+    }
+    // The verdict raises the beam's value by the section checks at the cut.
+    Joint_Result_Side_Rec res{};
+    res.u_splice_sigma = 0.5;
+    res.u_splice_ct = 0.8;
+    const Splice_Governing_Rec shown = Splice_Beam_Verdict_Value(&res, {0.6, "Steg - Laschen"});
+    EXPECT_EQ(0.8, shown.u);
+    EXPECT_STREQ("Querschnitt - c/t-Wert", shown.name);
+    res.u_splice_sigma = -1.0;
+    EXPECT_STREQ("Querschnitt - Spannungen", Splice_Beam_Verdict_Value(&res, {0.6, "Steg - Laschen"}).name);
+}
+
+// Two beams (Δz_s = 5 mm): the left one under N = 600 kN, the right one
+// under 300 kN. The flange bolts govern each beam: right 300·3000/8700/4 =
+// 25.86 kN against 94.08 kN, U = 0.275; left U = 0.550; the case the larger.
+// Each beam has its numbered heading and its "Nachweisergebnis" with the
+// governing part; the case its "Nachweisergebnis gesamt", not in the
+// tabular report (case index -1) nor at detail 0.
+TEST_F(ProfileSplice, VerdictsOfBothBeamsAndOfTheCase)
+{
+    g.splice_no_axis_offset = 0;
+    g.splice_axis_offset = 5.0;
+    const std::string ok = "  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}";
+    const std::string name =
+        std::string("╬S") + Doc_Format_Violet_Message("Obergurt - Schrauben (Abscheren)");
+    struct Case {
+        int D, case_index;
+        std::vector<std::string> present, absent;
+    };
+    const Case cases[] = {
+        {1,
+         0,
+         {"Die Laschen werden für die Teilschnittgrößen im Flansch/Steg der Träger links und rechts bemessen",
+          "╬tTräger rechts", "╬tTräger links",
+          "Maximale Ausnutzung╬r:  max U╬\\rechts╬r = 0.275" + ok + "\n" + name,
+          "Maximale Ausnutzung╬r:  max U╬\\links╬r = 0.550" + ok + "\n" + name, "╬tNachweisergebnis gesamt",
+          "Maximale Ausnutzung:  max U╬\\Lf1╬r = 0.550" + ok},
+         {"Es wird nur eine Trägerseite betrachtet."}},
+        {1, -1, {"max U╬\\rechts╬r = 0.275", "max U╬\\links╬r = 0.550"}, {"Nachweisergebnis gesamt"}},
+        {0,
+         0,
+         {"╬_╬HMaximale Ausnutzung╬r:  max U╬\\rechts╬r = 0.275" + ok + "\n",
+          "╬_╬HMaximale Ausnutzung╬r:  max U╬\\links╬r = 0.550" + ok + "\n"},
+         {"Nachweisergebnis", name, "Versatzmoment"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.D * 10 + c.case_index);
+        joint.out_opts.results = c.D;
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(Run({600.0, 0.0, 0.0}, {300.0, 0.0, 0.0}, doc.stream(), c.case_index), 0);
+        const std::string text = doc.text();
+        for (const std::string &t : c.present) EXPECT_TRUE(Contains(text, t)) << t << "\n" << text;
+        for (const std::string &t : c.absent) EXPECT_FALSE(Contains(text, t)) << t;
+        EXPECT_LT(text.find("max U╬\\rechts"), text.find("max U╬\\links"));
+    }
+    EXPECT_NEAR(U_FLANGE_BOLTS, r.u_case, 1e-4);
+    EXPECT_NEAR(U_FLANGE_BOLTS / 2, r.sides[1].u_splice_l, 1e-4);
+}
+
+// Two equal beams without offset: only one side is looked at. With
+// M·V > 0 (the blocks' m_d·v_d) the left beam alone is verified, with
+// M·V < 0 the right one alone, with V = 0 both; never a "Nachweisergebnis
+// gesamt".
+TEST_F(ProfileSplice, SingleBeamRuleForTwoEqualBeams)
+{
+    struct Case {
+        Beam_Load load;
+        int right, left;
+    };
+    for (const Case &c :
+         {Case{{0.0, -50.0, 100.0}, 0, 1}, Case{{0.0, 50.0, 100.0}, 1, 0}, Case{{0.0, 50.0, 0.0}, 1, 1}}) {
+        SCOPED_TRACE(c.load.M * c.load.V);
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(Run(c.load, doc.stream()), 0);
+        const std::string text = doc.text();
+        EXPECT_TRUE(Contains(text, "Es wird nur eine Trägerseite betrachtet.")) << text;
+        EXPECT_EQ(c.right, Count(text, "╬_Träger rechts"));
+        EXPECT_EQ(c.left, Count(text, "╬_Träger links"));
+        EXPECT_EQ(c.right + c.left, Count(text, "Maximale Ausnutzung╬r:  max U╬\\╬r = "));
+        EXPECT_FALSE(Contains(text, "Nachweisergebnis gesamt"));
+    }
+}
+
+// The notes of the report at the cut section and in the web, with the
+// intermediate results on. Under M = +50 kNm alone the top flange is in
+// compression (its holes do not count), under -50 kNm the bottom one, under
+// N = -600 kN both; in tension every hole counts. The beam web as a plate
+// is a model of the plates' width 200 mm (its clear web is 255.9 mm). The
+// web bolts name the plies of their bearing and the resistances of the
+// plastic shear check; in double shear F_v,Rd = 2·0.6·800·245/1.25 = 188.16 kN.
+TEST_F(ProfileSplice, NotesOfTheDetailedReport)
+{
+    joint.out_opts.intermediate = 1;
+    const std::string top = "Im Druckflansch oben brauchen Schraubenlöcher nicht berücksichtigt zu werden";
+    const std::string bottom =
+        "Im Druckflansch unten brauchen Schraubenlöcher nicht berücksichtigt zu werden";
+    const std::string holes = "Lochabzug wird berücksichtigt.";
+    struct Case {
+        int D;
+        Beam_Load load;
+        std::vector<std::string> present, absent;
+    };
+    const Case cases[] = {
+        {2,
+         {0.0, 50.0, 0.0},
+         {top, "╬_Biegung\n" + holes, "kritische Risslinie bei a╬\\r╬r = 55.0 mm",
+          "╬HSpannungen in den Querschnittspunkten"},
+         {bottom}},
+        {2, {0.0, -50.0, 0.0}, {bottom}, {top}},
+        {2,
+         {600.0, 0.0, 0.0},
+         {"Im Steg und im Zugflansch werden alle Schraubenlöcher berücksichtigt", "╬_Zug (Netto)\n" + holes,
+          "╬HTräger╬r (Modellannahme: b = 200.0 mm)\n", "╬_Zug (Brutto)\n",
+          "╬tElastische Spannungen am Nettoquerschnitt", "N╬\\Ed╬r = 600.00 kN\n", "\nSteg\nhorizontal: ╬t",
+          "\nje Lasche\nhorizontal: ╬t", "\nvertikal: ╬t",
+          "╬Splastischer Nachweis bezogen auf die Laschenbreite h = 200.0 mm\n", "\nje Lasche: ╬t"},
+         {top, bottom}},
+        {2, {-600.0, 0.0, 0.0}, {top, bottom, "╬_Druck\n"}, {holes, "Zug (Netto)", "Zug (Brutto)"}},
+        {1,
+         {600.0, 0.0, 0.0},
+         {"Spannungen in den Querschnittspunkten:\n", "Elastische Spannungen",
+          "Abschertragfähigkeit F╬\\v,Rd╬r = 188.16 kN",
+          "horizontal: ╬tLochleibungstragfähigkeit F╬\\b,Rd╬r = "},
+         {holes, "Modellannahme"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.D * 1000 + c.load.N + c.load.M);
+        joint.out_opts.results = c.D;
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(Run(c.load, doc.stream()), 0);
+        const std::string text = doc.text();
+        for (const std::string &t : c.present) EXPECT_TRUE(Contains(text, t)) << t << "\n" << text;
+        for (const std::string &t : c.absent) EXPECT_FALSE(Contains(text, t)) << t;
+    }
+    // Without the intermediate results the stresses have no heading of their own.
+    joint.out_opts.intermediate = 0;
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Run({600.0, 0.0, 0.0}, doc.stream()), 0);
+    EXPECT_FALSE(Contains(doc.text(), "Elastische Spannungen am Nettoquerschnitt"));
+}
+
+// A flat bar whose web plates 160 mm wide lie 10 mm below its axis: the
+// web part takes M_y,w = M + N·web_plate_z = 300 kN · 10 mm = 3.00 kNm,
+// listed from the standard report on; plates on the axis list nothing.
+TEST(FlatBarSplice, PlatesOffTheAxisListTheWebForces)
+{
+    Joint_Rec joint{};
+    splice_test::Fill_Splice(joint);
+    Joint_Geom_Rec &g = joint.geom;
+    joint.report_pass = 1;
+    g.plate_group[1].outer_plate.b = 160.0;
+    splice_test::Set_Pattern(g.plate_group[1], 2, 2, 40.0, 70.0, 30.0, 100.0);
+    g.splice_plate_centring = 0;
+    struct Case {
+        int D;
+        double z;
+        std::string lines;
+    };
+    for (const Case &c :
+         {Case{1, 10.0, "\nTräger: N╬\\w╬r = 300.00 kN, M╬\\y,w╬r = 3.00 kNm\n"},
+          Case{2, 10.0, "╬HSchnittgrößenverteilung\nTräger: N╬\\w╬r = 300.00 kN, M╬\\y,w╬r = 3.00 kNm\n"},
+          Case{0, 10.0, ""}, Case{1, 0.0, ""}}) {
+        SCOPED_TRACE(c.D * 100 + c.z);
+        joint.out_opts.results = c.D;
+        g.splice_plate_offset = c.z;
+        EXPECT_EQ(Joint_Check_Data(&g, 0, nullptr, 0, 0), 0);
+        Joint_Result_Rec r{};
+        r.sides[0].n_d = r.sides[1].n_d = -300e3;
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(Splice_Verify(&joint, 0, &r, doc.stream(), 0), 0) << doc.text();
+        EXPECT_NEAR(300e3 * c.z, r.sides[0].web.moment, 1e-6);
+        const std::string text = doc.text();
+        if (c.lines.empty())
+            EXPECT_FALSE(Contains(text, "\nTräger: ")) << text;
+        else
+            EXPECT_TRUE(Contains(text, c.lines)) << text;
+    }
+    Joint_Free(&joint);
+}

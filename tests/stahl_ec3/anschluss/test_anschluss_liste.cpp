@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "splice_fixture.h"
 #include "stahl_ec3/anschluss/input/datencheck.h"
@@ -138,4 +139,170 @@ TEST(ColumnListing, MissingPlateDimensionsShowTheDefaults)
         << text;
     EXPECT_TRUE(Contains(text, "Aussparung an den Steifen c╬\\st╬r = 10.6 mm\n")) << text;
     EXPECT_TRUE(Contains(text, "Schweißnähte a╬\\st,f╬r = 4.0 mm, a╬\\st,w╬r = 4.0 mm\n")) << text;
+}
+
+namespace {
+
+// A joint of an I 300 x 200 x 10 / 15 column and beam (welded, a = 5 mm),
+// one side (record 0), common material and bolt.
+struct BeamJointListing : ::testing::Test {
+    Joint_Geom_Rec g{};
+    Joint_Side_Rec &s = g.side[0];
+    void SetUp() override
+    {
+        Joint_Init_Geom(&g);
+        g.common_material = 1;
+        g.common_bolt = 1;
+        splice_test::Set_I_Beam(g.column);
+        ASSERT_EQ(0, Xsect_Complete(&g.column, nullptr, 0, ""));
+        splice_test::Set_I_Beam(s.section);
+        ASSERT_EQ(0, Xsect_Complete(&s.section, nullptr, 0, ""));
+        s.conn_type = JOINT_CONN_WELDED;
+    }
+    std::string List()
+    {
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(Joint_Print_Input(&g, doc.stream(), 0), 0);
+        return doc.text();
+    }
+};
+
+struct Listing_Case {
+    const char *name;
+    void (*set)(Joint_Geom_Rec &g, Joint_Side_Rec &s);
+    std::vector<const char *> present;
+    std::vector<const char *> absent;
+};
+
+void Plate_Dims(Plate_Rec &p, double t, double b, double l)
+{
+    p.t = t;
+    p.b = b;
+    p.l = l;
+}
+
+} // namespace
+
+// Each case one joint; the lines it must and must not list.
+TEST_F(BeamJointListing, LinesOfTheJointKinds)
+{
+    const Listing_Case cases[] = {
+        {"end plate with slip class B and a filler plate",
+         [](Joint_Geom_Rec &, Joint_Side_Rec &s) {
+             s.conn_type = JOINT_CONN_END_PLATE;
+             s.bolt.slip_resistant = 1;
+             s.slip_class = 1;
+             s.filler_plate = 1;
+             Plate_Dims(s.filler, 10.0, 200.0, 300.0);
+         },
+         {"╬HSchrauben\n", "Gleitflächenklasse B (Reibungszahl ã = 0.40)\n",
+          "Futterblech (Flanschverstärkung): Dicke t╬\\bp╬r = 10.0 mm,  Breite b╬\\bp╬r = 200.0 mm,  "
+          "Länge l╬\\bp╬r = 300.0 mm\n╬HParameter des Trägers\n"},
+         {}},
+        {"flange cleats with bolts that do not rely on friction",
+         [](Joint_Geom_Rec &, Joint_Side_Rec &s) {
+             s.conn_type = JOINT_CONN_CLEATS;
+             s.slip_class = 3;
+         },
+         {"╬HSchrauben\n"},
+         {"Gleitflächenklasse", "Futterblech"}},
+        {"welded beam: no bolts",
+         [](Joint_Geom_Rec &, Joint_Side_Rec &s) { s.slip_class = 0; },
+         {"╬HParameter des Trägers\n"},
+         {"╬HSchrauben\n"}},
+        {"welded frame corner whose beam has an end-plate splice",
+         [](Joint_Geom_Rec &g, Joint_Side_Rec &s) {
+             g.state = JOINT_FRAME_CORNER;
+             g.variant = 1;
+             s.beam_end_plate_splice = 1;
+         },
+         {"╬HSchrauben\n"},
+         {}},
+        // h_b = 300 / cos 10° = 300 / 0.98481 = 304.6 mm.
+        {"inclined beam of a frame corner of variant 1",
+         [](Joint_Geom_Rec &g, Joint_Side_Rec &s) {
+             g.state = JOINT_FRAME_CORNER;
+             g.variant = 1;
+             s.inclined = 1;
+             s.incl_deg = 10.0;
+         },
+         {"Neigungswinkel des Profils gegen die Horizontale ║╬\\b╬r = 10.00°  ê  Profilhöhe im Anschluss "
+          "h╬\\b╬r = h/cos(║╬\\b╬r) = 304.6 mm\n"},
+         {}},
+        {"inclined beam of a beam-to-column joint",
+         [](Joint_Geom_Rec &, Joint_Side_Rec &s) {
+             s.inclined = 1;
+             s.incl_deg = 10.0;
+         },
+         {"Neigungswinkel des Profils gegen die Horizontale ║╬\\b╬r = 10.00°\n"},
+         {"Profilhöhe im Anschluss"}},
+        // Lying: the beam's own web plate takes its t_w = 10 mm and the clear
+        // web height 300 - 30 - 2·5·√2 = 255.9 mm; its stiffener the flange
+        // outstand 95 mm and the clear height 270 mm.
+        {"lying frame corner with the beam's reinforcements and head plate",
+         [](Joint_Geom_Rec &g, Joint_Side_Rec &s) {
+             g.state = JOINT_FRAME_CORNER;
+             g.variant = 2;
+             s.web_plates = 2;
+             s.ribs = 1;
+             s.rib.t = 12.0;
+             s.rib_a_f = 4.0;
+             s.rib_a_w = 3.0;
+             s.side_value_a = 250.0;
+             g.head_plate_t = 20.0;
+             g.head_plate_effective = 1;
+             g.head_plate_a_f = 5.0;
+             g.head_plate_a_w = 6.0;
+         },
+         {"╬HParameter des Trägers\n", "Verstärkung des Profils durch 2 Stegblech(e):\n",
+          "Dicke t╬\\s╬r = 10.0 mm,  Breite b╬\\s╬r = 255.9 mm\n",
+          "Verstärkung des Profils durch Quersteifen (Abstand d╬\\st╬r = 250.0 mm):\n"
+          "Dicke t╬\\st╬r = 12.0 mm,  Breite b╬\\st╬r = 95.0 mm,  Länge l╬\\st╬r = 270.0 mm\n",
+          "Schweißnähte a╬\\st,f╬r = 4.0 mm, a╬\\st,w╬r = 3.0 mm\n",
+          "Kopfplatte t╬\\pk╬r = 20.0 mm (statisch wirksam),  Schweißnähte a╬\\k,f╬r = 5.0 mm, "
+          "a╬\\k,w╬r = 6.0 mm\n╬HNachweisparameter\n"},
+         {"Kopfplatte t╬\\pz"}},
+        {"haunched beam-to-column joint lists the beam's stiffeners without distance",
+         [](Joint_Geom_Rec &, Joint_Side_Rec &s) {
+             s.haunched = 1;
+             s.haunch_incl_deg = 20.0;
+             s.haunch_length = 400.0;
+             s.web_plates = 1;
+             s.ribs = 1;
+             s.rib.t = 12.0;
+             s.side_value_a = 250.0;
+         },
+         {"Verstärkung des Profils durch Quersteifen:\nDicke t╬\\st╬r = 12.0 mm"},
+         {"Stegblech", "Abstand d╬\\st"}},
+        {"column head plate of a frame corner of variant 1, not effective",
+         [](Joint_Geom_Rec &g, Joint_Side_Rec &) {
+             g.state = JOINT_FRAME_CORNER;
+             g.variant = 1;
+             g.head_plate_t = 15.0;
+             g.head_plate_a_f = 5.0;
+         },
+         {"Kopfplatte t╬\\pz╬r = 15.0 mm (statisch nicht wirksam)\n"},
+         {"Kopfplatte t╬\\pk", "Stützenkopfs"}},
+        // Two welded beams whose top edges lie 50 mm apart over the column
+        // depth 300 mm: atan(50 / 300) = 9.46°.
+        {"column head of a two-sided T-joint",
+         [](Joint_Geom_Rec &g, Joint_Side_Rec &s) {
+             g.state = JOINT_T_JOINT;
+             g.variant = 1;
+             g.sides = 2;
+             g.side_offset = 50.0;
+             Joint_Copy_Side(&s, &g.side[1]);
+         },
+         {"Neigungswinkel des Stützenkopfs gegen die Horizontale ║╬\\c╬r = 9.5°\n╬HZweiseitiger "
+          "Träger-Stützenanschluss, rechts\n"},
+         {}},
+    };
+    for (const Listing_Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.set(g, s);
+        const std::string text = List();
+        for (const char *e : c.present) EXPECT_TRUE(Contains(text, e)) << e << "\n---\n" << text;
+        for (const char *e : c.absent) EXPECT_FALSE(Contains(text, e)) << e << "\n---\n" << text;
+    }
 }

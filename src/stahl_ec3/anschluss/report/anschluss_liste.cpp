@@ -1,14 +1,13 @@
 // The geometric part of the input echo of the moment joint.
 #include "stahl_ec3/anschluss/report/anschluss_liste.h"
 
-#include <cmath>
-
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/input/datencheck.h"
 #include "stahl_ec3/anschluss/input/korrektur.h"
 #include "stahl_ec3/anschluss/model/geometrie.h"
 #include "stahl_ec3/elements/boltprint.h"
+#include "stahl_ec3/elements/plate.h"
 #include "stahl_ec3/sections/xsectdef.h"
 #include "stahl_ec3/sections/xsectprint.h"
 
@@ -238,19 +237,56 @@ struct Listing {
         }
         Check(col);
         Intermediate_Stiffeners();
-        if ((g.state == JOINT_FRAME_CORNER || g.state == JOINT_T_JOINT) && g.variant == 1 &&
-            g.head_plate_t > 0.1) {
-            Doc_Printf(f, "%sKopfplatte t╬\\pz╬r = %.1lf mm", doc_message_prefix, g.head_plate_t);
-            if (!g.head_plate_effective) {
-                Doc_Printf(f, " (statisch nicht wirksam)");
-            } else {
-                Doc_Printf(f, " (statisch wirksam)");
-                if (g.head_plate_a_f > 0.1 || g.head_plate_a_w > 0.1)
-                    Doc_Printf(f, ",  Schweißnähte a╬\\k,f╬r = %.1lf mm, a╬\\k,w╬r = %.1lf mm",
-                               g.head_plate_a_f, g.head_plate_a_w);
-            }
-            Doc_Printf(f, "\n");
+        if ((g.state == JOINT_FRAME_CORNER || g.state == JOINT_T_JOINT) && g.variant == 1) Head_Plate("pz");
+        if (g.state == JOINT_T_JOINT)
+            Doc_Printf(f, "%sNeigungswinkel des Stützenkopfs gegen die Horizontale ║╬\\c╬r = %.1lf°\n",
+                       doc_message_prefix, Joint_Calc_Column_Head_Angle(&g, 0) * 57.29577951308232);
+    }
+
+    // The head plate of the column (subscript "pz") or of the lying beam
+    // ("pk"): one thickness, its static role and its welds.
+    void Head_Plate(const char *sub)
+    {
+        if (!(g.head_plate_t > 0.1)) return;
+        Doc_Printf(f, "%sKopfplatte t╬\\%s╬r = %.1lf mm", doc_message_prefix, sub, g.head_plate_t);
+        if (!g.head_plate_effective) {
+            Doc_Printf(f, " (statisch nicht wirksam)");
+        } else {
+            Doc_Printf(f, " (statisch wirksam)");
+            if (g.head_plate_a_f > 0.1 || g.head_plate_a_w > 0.1)
+                Doc_Printf(f, ",  Schweißnähte a╬\\k,f╬r = %.1lf mm, a╬\\k,w╬r = %.1lf mm", g.head_plate_a_f,
+                           g.head_plate_a_w);
         }
+        Doc_Printf(f, "\n");
+    }
+
+    // The bolts of a side with an end plate, flange cleats or the bolts of
+    // the beam's end-plate splice: the bolt, its slip class, the filler.
+    void Bolt_Block(const Joint_Side_Rec &s)
+    {
+        static const char *const letters[] = {"A", "B", "C", "D"};
+        static const double mu[] = {0.5, 0.4, 0.3, 0.2};
+        Doc_Printf(f, "%s╬HSchrauben\n", doc_message_prefix);
+        Bolt_Print(&s.bolt, s.thread_in_shear_plane, 2, f, extra_info);
+        if (s.bolt.slip_resistant && s.slip_class >= 0 && s.slip_class <= 3)
+            Doc_Printf(f, "%sGleitflächenklasse %s (Reibungszahl ã = %.2lf)\n", doc_message_prefix,
+                       letters[s.slip_class], mu[s.slip_class]);
+        if (s.filler_plate) {
+            // The dimensions end their own line.
+            Doc_Printf(f, "%sFutterblech (Flanschverstärkung): ", doc_message_prefix);
+            Plate_Print_Dimensions(&s.filler, f, T_B_L + Material_Flag(1), extra_info, "bp");
+        }
+    }
+
+    // The transverse stiffeners of a beam; the distance only when asked.
+    void Beam_Stiffeners(const Joint_Side_Rec &s, bool with_distance)
+    {
+        Doc_Printf(f, "%sVerstärkung des Profils durch Quersteifen", doc_message_prefix);
+        if (with_distance && s.side_value_a > 0.1)
+            Doc_Printf(f, " (Abstand d╬\\st╬r = %.1lf mm)", s.side_value_a);
+        Doc_Printf(f, ":\n");
+        Indent in;
+        Stiffener_Lines(s.section, s.rib, s.rib_cut, s.rib_a_f, s.rib_a_w);
     }
 
     void Intermediate_Stiffeners()
@@ -309,9 +345,14 @@ struct Listing {
             Doc_Printf(f, "%s╬HParameter des Trägers\n", doc_message_prefix);
             Section(s.section);
         }
-        if (s.inclined)
-            Doc_Printf(f, "%sNeigungswinkel des Profils gegen die Horizontale ║╬\\b╬r = %.2lf°\n",
+        const double h_b = Joint_Calc_Inclined_Section_Height(&s);
+        if (s.inclined) {
+            Doc_Printf(f, "%sNeigungswinkel des Profils gegen die Horizontale ║╬\\b╬r = %.2lf°",
                        doc_message_prefix, s.incl_deg);
+            if (Corner_Variant() == 1)
+                Doc_Printf(f, "  ê  Profilhöhe im Anschluss h╬\\b╬r = h/cos(║╬\\b╬r) = %.1lf mm", h_b);
+            Doc_Printf(f, "\n");
+        }
         if (s.haunched) {
             if (s.haunch_both_sides)
                 Doc_Printf(f, "%sVoute beidseitig am Träger angeschlossen\n", doc_message_prefix);
@@ -342,15 +383,36 @@ struct Listing {
             }
             const char *factor = s.haunch_both_sides ? "2╬/.╬r" : "";
             if (s.haunch_both_sides) h_v *= 2.0;
-            const double h_b = s.inclined ? s.section.h / std::cos(s.incl_deg * M_PI / 180.0) : s.section.h;
             Doc_Printf(f, "%sGesamte Trägerhöhe im Anschluss h╬\\ges╬r = h╬\\b╬r + %sh╬\\v╬r = %.1lf mm\n",
                        doc_message_prefix, factor, h_b + h_v);
+        }
+        if (Lying()) {
+            if (s.web_plates >= 1) Web_Plates(s.section, s.web_plates, s.web_plate, s.web_plate_a);
+            if (s.ribs >= 1) Beam_Stiffeners(s, true);
+        } else if (s.haunched && s.ribs >= 1) {
+            Beam_Stiffeners(s, false);
         }
         if (extra_info && (s.haunched || s.inclined)) {
             Doc_Printf(f, "%sIm Anschluss:  ", doc_message_prefix);
             Xsect_Print(&s.joint_section, f, 1, extra_info, 0);
         }
         if (!(g.state == JOINT_BEAM_SPLICE && s.conn_type == JOINT_CONN_COVER_PLATES)) Check(s.section);
+        if (g.state == JOINT_FRAME_CORNER && g.variant == 2) Head_Plate("pk");
+    }
+
+    // Frame corners and T-joints of variant 2 lie: the beam runs through.
+    bool Lying() const
+    {
+        return (g.state == JOINT_FRAME_CORNER || g.state == JOINT_T_JOINT) && g.variant == 2;
+    }
+    // The variant of a frame corner, 0 for any other joint.
+    int Corner_Variant() const { return g.state == JOINT_FRAME_CORNER ? g.variant : 0; }
+    // A welded frame corner of variant 1 whose beam has an end-plate splice
+    // lists the splice's bolts on side 0.
+    bool Splice_Bolts() const
+    {
+        return g.state == JOINT_FRAME_CORNER && g.variant == 1 && g.side[0].conn_type == JOINT_CONN_WELDED &&
+               g.side[0].beam_end_plate_splice;
     }
 };
 
@@ -374,6 +436,9 @@ int Joint_Print_Input(Joint_Geom_Rec *geom, FILE *stream, int extra_info)
         Joint_Side_Rec &s = g.side[k];
         if (s.beta_j > 0.01)
             Doc_Printf(stream, "%sÜbertragungsparameter ╗╬\\j╬r = %.2lf\n", doc_message_prefix, s.beta_j);
+        if (s.conn_type == JOINT_CONN_END_PLATE || s.conn_type == JOINT_CONN_CLEATS ||
+            (k == 0 && l.Splice_Bolts()))
+            l.Bolt_Block(s);
         l.Members(k);
         Doc_Printf(stream, "%s╬HNachweisparameter\n", doc_message_prefix);
         if (s.conn_type == JOINT_CONN_COVER_PLATES) l.Cover_Plate_Block();

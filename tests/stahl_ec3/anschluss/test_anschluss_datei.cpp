@@ -186,6 +186,21 @@ TEST(JointLoadSection, OldVersionsAreConverted)
     Joint_Load_Free(&tab);
 }
 
+// The notice on the cantilever loads of old frame-corner files belongs to
+// the frame-corner program; this program reads such a file without a box.
+TEST(JointLoadSection, OldFrameCornerLoadsShowNoNoticeHere)
+{
+    const std::string one_case = " 0 A 1 2 3 4 5 6 7 8 9 10 11 12\n";
+    const std::string text = " 4\n 0 1 0\n" + one_case + one_case + one_case;
+    testutil::Take_Message_Boxes();
+    Joint_Load_Tab tab{};
+    testutil::Input in(text);
+    ASSERT_EQ(Joint_Load_Read(in.f, &tab), 0);
+    EXPECT_EQ(tab.face[0].v_b2, 6.0); // |V_b2| > 0.01 would ask on the frame-corner program
+    EXPECT_TRUE(testutil::Take_Message_Boxes().empty());
+    Joint_Load_Free(&tab);
+}
+
 // A two-sided joint of a file older than geometry version 43 loses its
 // intermediate stiffeners and its short column stiffeners, each with its
 // box; the current version keeps them.

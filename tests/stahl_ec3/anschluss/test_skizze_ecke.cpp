@@ -717,3 +717,58 @@ TEST_F(CornerSketch, LongHaunchIsCutWhereTheBeamEnds)
     EXPECT_EQ(Count_Value(Dimension_Texts(doc), "164"), 0);
     Expect_Upright(doc);
 }
+
+// The beam's web doubler of the beam on the column: 8 thick, 200 wide, 250
+// long, welded around with a = 4 (leg c = 4·√2 = 5.66); the welded beam loses
+// 2c of the width: b = 200 - 11.31 = 188.69. Its middle lies at the middle of
+// the beam's clear web, w = t_fu + a·√2 + d_w/2 = 15 + 7.07 + 127.93 = 150
+// above its bottom z_U = 300, so z = 150; along the beam it lies over the
+// column at D = h_c - (t_fo + t_fo)/2 - (H - (t_fo + t_fu)/2)/2 from the
+// inner face x_J = 360, with the panel height H = 262:
+// D = 300 - 19 - (262 - 19)/2 = 159.5, x = 200.5.
+TEST_F(CornerSketch, BeamWebDoublerOverTheColumnWithItsCaption)
+{
+    Joint_Side_Rec &s = joint.geom.side[0];
+    s.web_plates = 1;
+    s.web_plate.t = 8.0;
+    s.web_plate.b = 200.0;
+    s.web_plate.l = 250.0;
+    s.web_plate_a = 4.0;
+    s.side_value_a = 262.0;
+    const std::string doc = Draw();
+    const auto plates = In_Elevation(doc, WELD, 59, 1000.0);
+    ASSERT_EQ(plates.size(), 1u) << doc;
+    const Shape &p = plates[0];
+    const double b = 200.0 - 2.0 * 4.0 * std::sqrt(2.0);
+    EXPECT_NEAR(p.x_min(), 200.5 - 125.0, 0.01);
+    EXPECT_NEAR(p.x_max(), 200.5 + 125.0, 0.01);
+    EXPECT_NEAR(p.z_min(), 150.0 - b / 2.0, 0.01);
+    EXPECT_NEAR(p.z_max(), 150.0 + b / 2.0, 0.01);
+    // The weld border: the shape in the weld filling around the plate.
+    auto border = [](const std::string &d, const Shape &plate) {
+        std::vector<Shape> out;
+        for (const Shape &w : In_Elevation(d, WELD, 64, 1000.0))
+            if (w.x_min() < plate.x_min() && w.x_max() > plate.x_max()) out.push_back(w);
+        return out;
+    };
+    const auto welds = border(doc, p);
+    ASSERT_EQ(welds.size(), 1u);
+    const double c = 4.0 * std::sqrt(2.0);
+    EXPECT_NEAR(welds[0].x_max() - welds[0].x_min(), 250.0 + 2.0 * c, 0.01);
+    EXPECT_NEAR(welds[0].z_max() - welds[0].z_min(), b + 2.0 * c, 0.01);
+    EXPECT_EQ(Text_Count(doc, "Stegblechverstärkung (einseitig), t = 8.0 mm"), 1);
+    const std::vector<std::string> dims = Dimension_Texts(doc);
+    EXPECT_EQ(Count_Value(dims, "250"), 1);
+    EXPECT_EQ(Count_Value(dims, "188"), 1); // the dimension text gives whole millimetres
+
+    // Two plates: "beidseitig"; a throat above the plate's thickness: no
+    // weld, the full width.
+    s.web_plates = 2;
+    s.web_plate_a = 9.0;
+    const std::string two = Draw();
+    EXPECT_EQ(Text_Count(two, "Stegblechverstärkung (beidseitig), t = 8.0 mm"), 1);
+    const auto full = In_Elevation(two, WELD, 59, 1000.0);
+    ASSERT_EQ(full.size(), 1u);
+    EXPECT_TRUE(border(two, full[0]).empty());
+    EXPECT_NEAR(full[0].z_max() - full[0].z_min(), 200.0, 0.01);
+}

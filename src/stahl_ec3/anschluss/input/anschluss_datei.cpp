@@ -9,6 +9,8 @@
 #include "platform/quorwin.h"
 #include "stahl_ec3/anschluss/input/datencheck.h"
 #include "stahl_ec3/anschluss/input/vorgabe.h"
+#include "stahl_ec3/anschluss/model/geometrie.h"
+#include "stahl_ec3/elements/plate.h"
 #include "stahl_ec3/sections/xsectfile.h"
 
 namespace {
@@ -91,7 +93,10 @@ void Box(const char *text)
 }
 
 // Steps 4 to the end of the geometry; false on a read error.
-[[nodiscard]] bool Read_Geometry(FILE *f, Joint_Rec &j, int v, bool host_is_splice, bool &refused)
+// old_head_plate: the flag of older files (before geometry version 33) that
+// a bolted frame corner has a head plate.
+[[nodiscard]] bool Read_Geometry(FILE *f, Joint_Rec &j, int v, bool host_is_splice, bool &refused,
+                                 int &old_head_plate)
 {
     Joint_Geom_Rec &g = j.geom;
     Joint_Side_Rec &s0 = g.side[0];
@@ -146,7 +151,7 @@ void Box(const char *text)
     if (v >= 10 && Plate_Read(f, &g.head_plate)) return false;
     if (v >= 11 && !Get(f, &g.variant, &g.head_plate_a_w)) return false;
     if (v >= 12 && !Get(f, &g.head_plate_a_f)) return false;
-    if (v >= 13 && !Get(f, &ignored_int)) return false;
+    if (v >= 13 && !Get(f, &old_head_plate)) return false;
 
     if (v >= 16 && (!Get(f, &s0.separation_layer, &s0.layer_gamma) || Plate_Read(f, &s0.layer))) return false;
     if (v >= 17 && !Get(f, &s0.layer_preload, &s0.side_option_a)) return false;
@@ -302,7 +307,32 @@ void Convert_Two_Sided_Stiffeners(Joint_Geom_Rec &g)
     }
 }
 
-void Convert_Old_Geometry(Joint_Rec &j, int v)
+// Older files of bolted frame corners (variant 1 or 2) flagged a head plate
+// without its own thickness: it is the tension plate's. Above an end plate
+// that projects over the beam the head plate carries nothing.
+void Convert_Old_Head_Plate(Joint_Geom_Rec &g)
+{
+    const Joint_Side_Rec &s0 = g.side[0];
+    int exists = 0;
+    Plate_Rec p;
+    Plate_Init(&p);
+    Joint_Get_Tension_Plate(&g, 0, 0, &exists, nullptr, nullptr, nullptr, &p);
+    g.head_plate_t = p.t;
+    if (s0.end_plate_h_o <= 0.1) {
+        g.head_plate_effective = 1;
+        return;
+    }
+    g.head_plate_effective = 0;
+    const bool unstiffened = g.variant == 1 ? g.col_stiffeners == 0 : s0.ribs == 0;
+    Box(unstiffened
+            ? "Kopfplatte bei geschraubten Rahmenecken:\nDie Kopfplatte ist statisch nicht relevant und wird "
+              "daher bei der Bemessung nicht berücksichtigt!\n------\nAussteifend wirken nur Stegbleche und "
+              "Stegsteifen."
+            : "Kopfplatte bei geschraubten Rahmenecken:\nDie Kopfplatte ist statisch nicht relevant und wird "
+              "daher bei der Bemessung nicht berücksichtigt!");
+}
+
+void Convert_Old_Geometry(Joint_Rec &j, int v, int old_head_plate)
 {
     Joint_Geom_Rec &g = j.geom;
     const Joint_Side_Rec &s0 = g.side[0];
@@ -319,6 +349,9 @@ void Convert_Old_Geometry(Joint_Rec &j, int v)
                   "(s. 'Schraubengruppen automatisch',\n2.Registerblatt) unterdrückt und der bisherige "
                   "Zustand "
                   "wieder hergestellt werden.");
+    if (v < 33 && CurOb_Application_Number() == 154 && (g.variant == 1 || g.variant == 2) &&
+        s0.conn_type == JOINT_CONN_END_PLATE && old_head_plate)
+        Convert_Old_Head_Plate(g);
     if (v < 42) Convert_Inter_Stiffener_Distance(g);
     if (v < 43) Convert_Two_Sided_Stiffeners(g);
     if (v < 30 && CurOb_Application_Number() != 161 && j.further_settings == 0 && s0.conn_type > 0 &&
@@ -511,13 +544,14 @@ int Joint_Read_Data(FILE *stream, Joint_Rec *joint)
     int result = 1;
     bool refused = false;
     int v = 0;
+    int old_head_plate = 0;
     if (!Util_Check_File_Version(r, JOINT_DATA_VERSION, kind)) goto done;
     if (!Get(f, &j.component_mask, &j.report_pass, &j.same_material)) goto done;
     if (Matl_Gamma_Read(f, &j.gamma) || Matl_Read(f, &j.material) || Joint_Load_Read(f, &j.loads)) goto done;
     if (!Get(f, &v) || !Util_Check_File_Version(v, JOINT_GEOM_VERSION, kind)) goto done;
     Joint_Init_Geom(&j.geom);
-    if (!Read_Geometry(f, j, v, host_is_splice, refused)) goto done;
-    Convert_Old_Geometry(j, v);
+    if (!Read_Geometry(f, j, v, host_is_splice, refused, old_head_plate)) goto done;
+    Convert_Old_Geometry(j, v, old_head_plate);
     if (Axial_Read_Output_Options(f, &j.out_opts)) goto done;
     if (!Read_Switches(f, j, r)) goto done;
     Joint_Apply_Host_Switches(&j);

@@ -13,6 +13,7 @@
 #include "output/olimark.h"
 #include "platform/kiv.h"
 #include "platform/quorgrft.h"
+#include "platform/quorwin.h"
 #include "stahl_ec3/anschluss/model/anschluss.h"
 #include "ui/textfile.h"
 
@@ -228,6 +229,25 @@ int Joint_Load_Write(FILE *stream, Joint_Load_Tab *tab)
     return 0;
 }
 
+namespace {
+
+// Whether an old frame-corner load set carries a shear force on the
+// cantilever (the second beam): in the face loads of a set of face loads, in
+// the member-end loads of a set of those. The user is asked to check that
+// these loads refer to the column flange.
+bool Has_Cantilever_Shear(const Joint_Load_Tab &tab)
+{
+    const Joint_Load_Rec *a = tab.type == JOINT_LOADS_FACE     ? tab.face
+                              : tab.type == JOINT_LOADS_NORMAL ? tab.normal
+                                                               : nullptr;
+    if (!a) return false;
+    for (int i = 0; i < tab.count; i++)
+        if (std::fabs(a[i].v_b2) > 0.01) return true;
+    return false;
+}
+
+} // namespace
+
 int Joint_Load_Read(FILE *stream, Joint_Load_Tab *tab)
 {
     if (!stream || !tab) return 1;
@@ -246,6 +266,10 @@ int Joint_Load_Read(FILE *stream, Joint_Load_Tab *tab)
             if (!Read_Case(stream, a[i], k == 2, version)) return 1;
     }
     const int host = CurOb_Application_Number();
+    if (host == 154 && version < 5 && !refresh_mode && Has_Cantilever_Shear(*tab))
+        PrintMessage(
+            "*** Rahmeneckvariante 2 ***\nDie Kraglasten sind auf die Anschnittebene (Stützenflansch) zu "
+            "beziehen");
     for (Joint_Load_Rec *a : {tab->face, tab->node, tab->normal})
         for (int i = 0; i < tab->count; i++) {
             Joint_Load_Rec &c = a[i];

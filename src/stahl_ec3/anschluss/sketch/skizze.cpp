@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "material/ctools.h"
 #include "mtools/dizavoru.h"
 #include "mtools/mavo.h"
 #include "mtools/moliplot.h"
+#include "mtools/moliplot_text.h"
 #include "mtools/oliframe.h"
 #include "output/basepath.h"
 #include "output/datafld.h"
@@ -137,6 +139,16 @@ void Joint_Sketch_Dimension(double x1, double z1, double x2, double z2, int plac
     if (!(std::hypot(x2 - x1, z2 - z1) >= 0.05)) return;
     Form_Select_Plot_Pen(0);
     Plot_Draw_Dimension(x1, z1, x2, z2, 0.1, placement);
+}
+
+void Joint_Sketch_Web_Plate_Caption(const Joint_Sketch_Frame_Rec &F, int plates, double t)
+{
+    char text[80];
+    std::snprintf(text, sizeof text, "Stegblechverstärkung (%sseitig), t = %.1lf mm",
+                  plates == 1 ? "ein" : "beid", t);
+    Util_Fprintf(plot_window.plot_doc_stream, " 7 %d\n", 7);
+    Plot_Draw_Text_At(0.0, F.z_H + 1.8 * F.u, text);
+    Util_Fprintf(plot_window.plot_doc_stream, " 7 %d\n", 9);
 }
 
 void Joint_Sketch_Plate(double x1, double z1, double x2, double z2)

@@ -99,6 +99,10 @@ int Joint_Sketch_Bolt_Count(int n);
 // Shared drawing helpers of the sketch files.
 // A dimension line in colour 0 (rounded to 0.1 mm); nothing below 0.05 mm.
 void Joint_Sketch_Dimension(double x1, double z1, double x2, double z2, int placement);
+// The caption of web doubler plates in the row under the drawing:
+// "Stegblechverstärkung (einseitig)" for one plate, "(beidseitig)" for two,
+// with their thickness t.
+void Joint_Sketch_Web_Plate_Caption(const Joint_Sketch_Frame_Rec &F, int plates, double t);
 // A rectangle given by two corners in a plate colour, outlined with pen 1.
 void Joint_Sketch_Plate(double x1, double z1, double x2, double z2);
 // A flange strip of thickness t along the edge from (xa, za) to (xb, zb),

@@ -654,6 +654,95 @@ void Draw_Mitre_Plate(const Joint_Sketch_Frame_Rec &F, const Corner &K)
 
 // The column's flanges and its centroid from the near face, under the
 // drawing (the row below the elevation; the second row for the left side).
+// The web doubler of the beam lying on the column (frame corner) or running
+// over it (T-joint), both of the second variant: the plate turned with the
+// beam, its fillet weld around it, its height and length, the weld symbol
+// and the caption under the drawing.
+void Draw_Member_Web_Plate(const Joint_Sketch_Frame_Rec &F, const Corner &K)
+{
+    const Joint_Geom_Rec &g = F.joint->geom;
+    const Joint_Side_Rec &s = *K.s;
+    const bool t_joint = g.state == JOINT_T_JOINT;
+    if (!s.web_plates || g.variant != 2 || !(t_joint || g.state == JOINT_FRAME_CORNER)) return;
+    int n = 0;
+    double unused = 0.0;
+    Plate_Rec plate;
+    Plate_Init(&plate);
+    Joint_Get_Web_Plate(&g, F.side, 0, &n, &unused, &plate, 1);
+    if (n < 1) return;
+    const double t = plate.t, l = plate.l, a = s.web_plate_a;
+    const double c = a >= 0.001 && a <= t - 0.001 ? a * std::sqrt(2.0) : 0.0;
+    double b = plate.b;
+    if (!s.section.rolled) b -= 2.0 * c; // the welds take their legs from a welded member's web
+    double r_o = 0.0, r_u = 0.0, r_2 = 0.0;
+    Xsect_Get_Corner_Sizes(&Joint_Sketch_Joint_Section(s), &r_o, &r_u, &r_2);
+    // From the beam's lower face to the middle of its clear web.
+    const double w = s.section.t_fu + r_u + s.section.d_w / 2.0;
+    const double d = K.d, c_b = K.c, s_b = K.sn, t_b = K.t, x_J = K.x_J, z_U = K.z_U;
+    const Xsect_Rec &col = g.column;
+    Pt grown[4], P[4];
+    if (t_joint) {
+        // Centred over the column's middle, its length along the beam.
+        const double m = 0.5 * (col.t_fu + col.h - 0.5 * (col.t_fu + col.t_fo));
+        const Pt C = {x_J - m - w * s_b, z_U + m * t_b - w * c_b};
+        auto rect = [&](Pt *q, double L, double B) {
+            q[0] = C + Pt{-B / 2 * s_b + L / 2 * c_b, -B / 2 * c_b - L / 2 * s_b};
+            q[1] = C + Pt{B / 2 * s_b + L / 2 * c_b, B / 2 * c_b - L / 2 * s_b};
+            q[2] = C + Pt{B / 2 * s_b - L / 2 * c_b, B / 2 * c_b + L / 2 * s_b};
+            q[3] = C + Pt{-B / 2 * s_b - L / 2 * c_b, -B / 2 * c_b + L / 2 * s_b};
+        };
+        rect(grown, l + 2.0 * c, b + 2.0 * c);
+        rect(P, l, b);
+    } else {
+        // Against the column web, between the plates that bound the panel:
+        // the column's flanges, or with the beam's stiffeners its tension
+        // plate and stiffener.
+        double g1 = col.t_fo, g2 = col.t_fu;
+        if (s.ribs) {
+            int ex = 0;
+            Plate_Rec q;
+            Plate_Init(&q);
+            Joint_Get_Tension_Plate(&g, F.side, 0, &ex, nullptr, nullptr, nullptr, &q);
+            g1 = ex ? q.t : 0.0;
+            ex = 0;
+            Plate_Init(&q);
+            Joint_Get_Web_Stiffener(&g, F.side, 0, &ex, nullptr, nullptr, nullptr, &q);
+            g2 = ex ? q.t : 0.0;
+        }
+        const double H = s.inclined ? s.side_value_a * c_b : s.side_value_a;
+        const double own = F.side == 0 ? g1 + col.t_fo : g2 + col.t_fu;
+        const double D = col.h - 0.5 * own - (H - (g1 + g2) / 2.0) / 2.0;
+        const double x4 = x_J - D * d, z4 = D * t_b - w / c_b + z_U;
+        if (s.inclined) b /= c_b;
+        auto quad = [&](Pt *q, double e) {
+            q[0] = {x4 + (l / 2 + e) * d, z4 - l / 2 * t_b - e * t_b - b / 2 - e / c_b};
+            q[1].x = q[0].x - (l + 2 * e) * d;
+            q[1].z = q[0].z + (q[0].x - q[1].x) * d * t_b;
+            q[2] = {q[1].x, q[1].z + b + 2 * e / c_b};
+            q[3] = {q[0].x, q[0].z + b + 2 * e / c_b};
+        };
+        quad(grown, c);
+        quad(P, 0.0);
+    }
+    if (c > 0.1) {
+        Layer(F, 1, 1);
+        Polygon(4, grown, WELD_COLOUR, SKETCH_MARK_FILLING);
+        Outline(4, grown, 0, 1);
+    }
+    Layer(F, 0, 2);
+    Polygon(4, P, 2, SKETCH_BOLT_FILLING);
+    Outline(4, P, 0, 1);
+    Layer(F, 2, 0);
+    Form_Select_Plot_Pen(0);
+    if (t_joint || !s.haunched) {
+        const double x = P[1].x + 0.3 * l, z = P[1].z - 0.3 * l * t_b;
+        Joint_Sketch_Dimension(x, z, x, z + b, -2);
+        Joint_Sketch_Dimension(P[1].x + l, P[1].z + 0.7 * b, P[1].x, P[1].z + 0.7 * b, -2);
+    }
+    if (c > 0.0) Sketch_Draw_Fillet_Weld_Symbol(P[1].x, P[1].z + 0.3 * b, a, 0, F.u, -1, 1, 0);
+    Joint_Sketch_Web_Plate_Caption(F, s.web_plates, t);
+}
+
 void Draw_Column_Dimensions(const Joint_Sketch_Frame_Rec &F, const Corner &K)
 {
     const Xsect_Rec &C = F.joint->geom.column;
@@ -884,6 +973,7 @@ void Joint_Elev_Corner_Draw_Side(Joint_Sketch_Frame_Rec &F)
     Draw_Beam(F, K);
     Draw_Stiffeners(F, K);
     Draw_Haunches(F, K);
+    Draw_Member_Web_Plate(F, K);
     const Joint_Side_Rec &s = *K.s;
     if (K.form == JOINT_ELEV_MITRE)
         Draw_Mitre_Plate(F, K);

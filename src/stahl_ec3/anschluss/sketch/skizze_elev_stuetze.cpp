@@ -90,6 +90,7 @@ void Draw_Column_Web_Plate(const Joint_Sketch_Frame_Rec &F, const Joint_Elev_Sid
     Plate_Rec P{};
     Joint_Get_Web_Plate(&g, F.side, 0, &exists, &unused, &P, 0);
     if (!exists || !(P.b > 0.1) || !(P.l > 0.1)) return;
+    Joint_Sketch_Web_Plate_Caption(F, g.col_web_plates, P.t);
     const double a = g.col_web_plate_a;
     const double leg = a > 0.001 && a < P.t - 0.001 ? a * SQRT2 : 0.0;
     const double xc = F.x_col + F.h_col / 2.0, zc = F.z_T + E.h / 2.0;

@@ -392,11 +392,11 @@ bool Any_Not_Applicable(const Joint_Rec &w)
     return false;
 }
 
-// The list of cases whose verification method is not applicable; true when
-// it was written.
-bool Print_Not_Applicable(const Joint_Rec &w, FILE *stream, const char *L)
+// The list of cases whose verification method is not applicable, when there
+// are any.
+void Print_Not_Applicable(const Joint_Rec &w, FILE *stream, const char *L)
 {
-    if (!Any_Not_Applicable(w)) return false;
+    if (!Any_Not_Applicable(w)) return;
     Doc_Printf(stream, "%s%sVerfahren nicht anwendbar für╬r ╬t", doc_message_prefix, L);
     int n = 0;
     for (int i = 0; i < w.loads.count; i++) {
@@ -410,7 +410,6 @@ bool Print_Not_Applicable(const Joint_Rec &w, FILE *stream, const char *L)
         n++;
     }
     Doc_Printf(stream, " %s\n", Nachweis_Verdict(stream, false));
-    return true;
 }
 
 // The smallest rotational stiffness of each side.
@@ -436,9 +435,16 @@ void Print_Min_Stiffness(const Joint_Rec &w, FILE *stream, const char *L)
     }
 }
 
-// The final result of the verification (chapter "Endergebnis").
-void Print_Final(const Joint_Rec &w, FILE *stream, const std::string &failed_list)
+} // namespace
+
+// The final result of the verification (chapter "Endergebnis"). The maximum
+// stands with "ok" only when every case was verified: a case whose method is
+// not applicable hides a maximum within the limit (one over the limit still
+// shows, "nicht ok"), names itself once as the reason and fails the verdict.
+void Joint_Print_Final(const Joint_Rec *joint, FILE *stream, const char *failed_list)
 {
+    if (!joint) return;
+    const Joint_Rec &w = *joint;
     const Output_Options_Rec &o = w.out_opts;
     Oli_Print_Module_Chapter(stream, "Endergebnis");
     Joint_Print_Final_Table(&w, stream);
@@ -446,28 +452,32 @@ void Print_Final(const Joint_Rec &w, FILE *stream, const std::string &failed_lis
     const bool stiffness = w.component_choice < 2 && w.calc_stiffness;
     Doc_Set_Tab_Step(2, stiffness ? 28.0 : 12.0);
     const double m = w.max_utilisation;
-    bool not_applicable = false;
+    const bool not_applicable = Any_Not_Applicable(w);
+    const bool unverified = w.calc_failed || not_applicable;
     if (m > 0.001) {
-        Doc_Printf(stream, "%s%sMaximale Ausnutzung", doc_message_prefix, L);
-        if (w.loads.count >= 2 && w.governing_case > 0) Doc_Printf(stream, " [Lk %d]", w.governing_case);
-        Doc_Printf(stream, ":╬r ╬tmax U = ");
-        Nachweis_Print_U(stream, m);
-        Doc_Printf(stream, "\n");
-        not_applicable = Print_Not_Applicable(w, stream, L);
+        if (!unverified || Nachweis_U_Over(m)) {
+            Doc_Printf(stream, "%s%sMaximale Ausnutzung", doc_message_prefix, L);
+            if (w.loads.count >= 2 && w.governing_case > 0) Doc_Printf(stream, " [Lk %d]", w.governing_case);
+            Doc_Printf(stream, ":╬r ╬tmax U = ");
+            Nachweis_Print_U(stream, m);
+            Doc_Printf(stream, "\n");
+        }
     } else if (!(m > -0.1)) {
         Doc_Print_Calc_Error(stream, "der maximalen Ausnutzung");
     }
+    Print_Not_Applicable(w, stream, L);
     if (stiffness) Print_Min_Stiffness(w, stream, L);
-    // A method that is not applicable leaves a passed case without its verdict.
-    Nachweis_Print_Final_Verdict(stream, not_applicable ? 0 : o.results, m, w.calc_failed != 0, o.tolerance);
+    Nachweis_Print_Final_Verdict(stream, o.results, m, unverified, o.tolerance);
     Doc_Print_EC3_Condition_Hint(stream);
     (void)Joint_Print_Notes(&w, stream, 1);
     if (w.calc_failed) {
         Doc_Add_Space(0.3);
-        Doc_Print_Proof_Failed(stream, failed_list.c_str());
+        Doc_Print_Proof_Failed(stream, failed_list ? failed_list : "");
     }
     Doc_Add_Space(0.3);
 }
+
+namespace {
 
 void Print_Closing_Chapters(const Joint_Rec &w, FILE *stream)
 {
@@ -1216,7 +1226,7 @@ void Verify_Cases(Joint_Rec &w, const Joint_Rec &c, const Joint_Class &kind, FIL
         return;
     }
     Joint_Find_Governing(&w);
-    if (stream) Print_Final(w, stream, failed_list);
+    if (stream) Joint_Print_Final(&w, stream, failed_list.c_str());
     if (w.calc_failed && first_failed >= 0) w.governing_case = first_failed + 1;
     // A case whose verification method does not apply is not verified:
     // the caller must not read the run as passed.

@@ -24,6 +24,10 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream);
 // Largest utilisation and its case over the results of the cases; a failed value (the negative
 // marker, or no number) governs and stays. Nothing after a failed calculation.
 void Joint_Find_Governing(Joint_Rec *joint);
+// The chapter "Endergebnis" of a computed joint: the final table, the
+// largest utilisation, the cases whose verification method is not applicable,
+// the smallest stiffness and the verdict; failed_list names the failed cases.
+void Joint_Print_Final(const Joint_Rec *joint, FILE *stream, const char *failed_list);
 // Copies a joint record into a working copy with a fresh result array.
 void Joint_Make_Work_Copy(const Joint_Rec *source, Joint_Rec *target);
 // The heading and naming line of the model a frame corner is verified on in

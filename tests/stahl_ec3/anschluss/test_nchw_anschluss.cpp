@@ -1,10 +1,12 @@
 // The moment-joint driver on the cover-plate splice: the two passes, the
-// governing load case, the copy back and the input error.
+// governing load case, the copy back and the input error; the final result
+// of a run with a case whose verification method is not applicable.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
+#include "joint_fixture.h"
 #include "splice_fixture.h"
 #include "stahl_ec3/anschluss/model/ergebnis_joint.h"
 #include "stahl_ec3/anschluss/nchw_anschluss.h"
@@ -164,4 +166,62 @@ TEST_F(SpliceDriver, FailedCaseStaysGoverningOverALargerLaterOne)
     Joint_Find_Governing(&joint);
     EXPECT_EQ(joint.governing_case, 3);
     EXPECT_DOUBLE_EQ(joint.max_utilisation, 0.9);
+}
+
+// The final result of a beam-to-column joint with two cases, after the
+// governing case was found: case 1 verified with U (side 0), case 2 with
+// the method-not-applicable bit and no utilisation. Only a fully verified
+// run may show its maximum with "ok" and end with "Nachweis erbracht"; a
+// maximum over the limit still shows, with "nicht ok".
+TEST(JointFinalResult, NotApplicableCaseFailsTheVerdict)
+{
+    struct Case {
+        double u;            // utilisation of case 1
+        bool not_applicable; // case 2 carries the bit
+        double tolerance;    // the user's tolerance in percent
+        bool max_line;       // "Maximale Ausnutzung" is shown
+        bool passed;         // "Nachweis erbracht" (with or without tolerance)
+    };
+    const Case cases[] = {
+        {0.6, false, 0.0, true, true},  // the control: all verified
+        {0.6, true, 0.0, false, false}, // within the limit but not verified
+        {1.2, true, 0.0, true, false},  // over the limit: the maximum says "nicht ok"
+        {1.02, true, 5.0, true, false}, // a tolerance cannot pass an unverified run
+        {1.02, false, 5.0, true, true}, // ... but passes a verified one
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << "u " << k.u << ", not applicable " << k.not_applicable
+                                        << ", tolerance " << k.tolerance);
+        Joint_Rec joint{};
+        joint_test::Fill_Beam_To_Column(joint);
+        joint.out_opts.results = 1;
+        joint.out_opts.tolerance = k.tolerance;
+        Joint_Load_Alloc(&joint.loads, 2, JOINT_LOADS_NODE);
+        Joint_Alloc_Results(&joint);
+        joint.results[0].sides[0].u_side = k.u;
+        if (k.not_applicable) joint.results[1].sides[0].flags = JOINT_FLAG_METHOD_NOT_APPLICABLE;
+        Joint_Find_Governing(&joint);
+        ASSERT_DOUBLE_EQ(joint.max_utilisation, k.u);
+        ASSERT_EQ(joint.governing_case, 1);
+
+        testutil::Doc_Capture doc;
+        Joint_Print_Final(&joint, doc.stream(), "");
+        const std::string text = doc.text();
+        EXPECT_EQ(Contains(text, "Maximale Ausnutzung"), k.max_line) << text;
+        EXPECT_EQ(Contains(text, "Nachweis erbracht"), k.passed) << text;
+        EXPECT_EQ(Contains(text, "Tragfähigkeit nicht gewährleistet"), !k.passed) << text;
+        // The maximum, where shown, says "nicht ok" exactly when it lies over the limit.
+        const size_t at = text.find("max U = ");
+        if (k.max_line && at != std::string::npos) {
+            const std::string line = text.substr(at, text.find('\n', at) - at);
+            EXPECT_EQ(Contains(line, "nicht ok"), k.u > 1.0) << line;
+            EXPECT_TRUE(Contains(line, "ok")) << line;
+        }
+        EXPECT_EQ(testutil::Count(text, "Verfahren nicht anwendbar für"), k.not_applicable ? 1 : 0) << text;
+        if (k.not_applicable) {
+            EXPECT_TRUE(Contains(text, "Lk 2 ")) << text;
+        }
+        Joint_Free_Results(&joint);
+        Joint_Free(&joint);
+    }
 }

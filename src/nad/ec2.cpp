@@ -8,10 +8,12 @@
 #include "nad/normen.h"
 #include "output/datafld.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -105,54 +107,173 @@ void Set_Names(NAD_EC2_Rec *rec)
         NAD_Copy_Text(situation[i], rec->situation_name[i], sizeof rec->situation_name[i]);
 }
 
-// The values of the design standards other than EN 1992-1-1 and EN 1992-2
-// (DIN 1045-1 and the DIN-Fachberichte); stress_k, r_sup and r_inf are left.
-void Set_Other_Standard(NAD_EC2_Rec *r)
+// Where a real field of the record lies: its first value and their count.
+struct Real_Field {
+    double *values;
+    size_t count;
+};
+
+template <auto Member>
+Real_Field At(NAD_EC2_Rec *r)
+{
+    auto &field = r->*Member;
+    if constexpr (std::is_array_v<std::remove_reference_t<decltype(field)>>)
+        return {field, std::extent_v<std::remove_reference_t<decltype(field)>>};
+    else
+        return {&field, 1};
+}
+
+// One real field of the two built-in value sets: its recommended values
+// (EN 1992-1-1 and EN 1992-2) and those of the other design standards (DIN
+// 1045-1 and the DIN-Fachberichte), which leave the field as it is where
+// other_left is set.
+struct Real_Row {
+    Real_Field (*field)(NAD_EC2_Rec *);
+    double recommended[12];
+    double other[12];
+    bool other_left;
+};
+
+// The bridge values and the joints' values of the other standards follow
+// from other fields and the edition; Set_Other_Standard sets them.
+const Real_Row real_rows[] = {
+    {At<&NAD_EC2_Rec::c_min_dur>,
+     {0, 1.0, 1.5, 2.5, 2.5, 3.0, 3.5, 4.0, 4.5, 3.5, 4.0, 4.5},
+     {0, 0, 1.0, 2.0, 2.0, 2.5, 4.0, 4.0, 4.0, 4.0, 4.0, 4.0},
+     false},
+    {At<&NAD_EC2_Rec::dc_dur_gamma>, {0}, {0, 0, 0, 0, 0, 0, 1.0, 0.5, 0, 1.0, 0.5, 0}, false},
+    {At<&NAD_EC2_Rec::gamma_c>, {1.5, 1.5, 1.5, 1.2}, {1.5, 1.5, 1.5, 1.3}, false},
+    {At<&NAD_EC2_Rec::gamma_s>, {1.15, 1.15, 1.15, 1.0}, {1.15, 1.15, 1.15, 1.0}, false},
+    {At<&NAD_EC2_Rec::gamma_c_br>, {1.5, 1.5, 1.5, 1.2}, {1.5, 1.5, 1.5, 1.3}, false},
+    {At<&NAD_EC2_Rec::gamma_s_br>, {1.15, 1.15, 1.15, 1.0}, {1.15, 1.15, 1.15, 1.0}, false},
+    {At<&NAD_EC2_Rec::gamma_c_sls>, {1.0}, {1.0}, false},
+    {At<&NAD_EC2_Rec::gamma_s_sls>, {1.0}, {1.0}, false},
+    {At<&NAD_EC2_Rec::dc_dev>, {1.0}, {1.5}, false},
+    {At<&NAD_EC2_Rec::dc_dur_st>, {0}, {0}, false},
+    {At<&NAD_EC2_Rec::dc_dur_add>, {0}, {0}, false},
+    {At<&NAD_EC2_Rec::alpha_cc>, {1.0}, {0.85}, false},
+    {At<&NAD_EC2_Rec::alpha_ct>, {1.0}, {1.0}, false},
+    {At<&NAD_EC2_Rec::alpha_cc_pl>, {0.8}, {0.85}, false},
+    {At<&NAD_EC2_Rec::alpha_ct_pl>, {0.8}, {1.0}, false},
+    {At<&NAD_EC2_Rec::alpha_lcc>, {0.85}, {0.75}, false},
+    {At<&NAD_EC2_Rec::alpha_lct>, {0.85}, {1.0}, false},
+    {At<&NAD_EC2_Rec::gamma_ce>, {1.2}, {1.5}, false},
+    {At<&NAD_EC2_Rec::as_min_beam>, {0.26}, {1.0}, false},
+    {At<&NAD_EC2_Rec::as_min_column>, {0.1}, {0.15}, false},
+    {At<&NAD_EC2_Rec::as_vmin_wall>, {0.002}, {0.0015}, false},
+    {At<&NAD_EC2_Rec::as_min_beam_low>, {0.0013}, {0}, false},
+    {At<&NAD_EC2_Rec::as_min_column_low>, {0.002}, {0}, false},
+    {At<&NAD_EC2_Rec::redis_k>, {0.44, 1.25, 0.54, 1.25, 0.7, 0.8}, {0.64, 0.8, 0.72, 0.8, 0.7, 0.85}, false},
+    {At<&NAD_EC2_Rec::redis_extra>, {0.7}, {0.8}, false},
+    {At<&NAD_EC2_Rec::c_rd_c>, {0.18}, {0.15}, false},
+    {At<&NAD_EC2_Rec::nu_min>, {0.0525}, {0}, false},
+    {At<&NAD_EC2_Rec::k1_shear>, {0.15}, {0.12}, false},
+    {At<&NAD_EC2_Rec::nu_v>, {0.6}, {0.75}, false},
+    {At<&NAD_EC2_Rec::nu_t>, {0.6}, {0.75}, false},
+    {At<&NAD_EC2_Rec::c_lrd_c>, {0.15}, {0.15}, false},
+    {At<&NAD_EC2_Rec::nu_l_min>, {0.042}, {0}, false},
+    {At<&NAD_EC2_Rec::k_l1>, {0.15}, {0.12}, false},
+    {At<&NAD_EC2_Rec::nu_l>, {0.5}, {0.75}, false},
+    {At<&NAD_EC2_Rec::nu_l_t>, {0.5}, {0.75}, false},
+    {At<&NAD_EC2_Rec::cot_theta_min>, {1.0}, {0.5773503}, false},
+    {At<&NAD_EC2_Rec::cot_theta_max>, {2.5}, {3.0}, false},
+    {At<&NAD_EC2_Rec::nu_1>, {0.6}, {0.75}, false},
+    {At<&NAD_EC2_Rec::nu_1l>, {0.5}, {0.75}, false},
+    {At<&NAD_EC2_Rec::alpha_cw>, {1.0}, {1.0}, false},
+    {At<&NAD_EC2_Rec::k_flange>, {0.4}, {0}, false},
+    {At<&NAD_EC2_Rec::joint_c>, {0.5, 0.4, 0.2, 0.05}, {}, true},
+    {At<&NAD_EC2_Rec::joint_mu>, {0.9, 0.7, 0.6, 0.5}, {}, true},
+    {At<&NAD_EC2_Rec::joint_nu>, {0.6, 0.6, 0.6, 0.6}, {}, true},
+    {At<&NAD_EC2_Rec::rho_w_min>, {0.08}, {0.16}, false},
+    {At<&NAD_EC2_Rec::cot_theta_f_t>, {1.0}, {1.0}, false},
+    {At<&NAD_EC2_Rec::cot_theta_f_c>, {1.2}, {1.2}, false},
+    {At<&NAD_EC2_Rec::k_p>, {1.5}, {1.0}, false},
+    {At<&NAD_EC2_Rec::k3_crack>, {3.4}, {0}, false},
+    {At<&NAD_EC2_Rec::k4_crack>, {0.425}, {0.2777777777777778}, false},
+    {At<&NAD_EC2_Rec::k1_fatigue>, {0.85}, {1.0}, false},
+    {At<&NAD_EC2_Rec::gamma_f_fat>, {1.0}, {1.0}, false},
+    {At<&NAD_EC2_Rec::k_slender>, {1.0, 1.3, 1.5, 1.2, 0.4}, {1.0, 0.8, 0.6, 0.7, 2.4}, false},
+    {At<&NAD_EC2_Rec::k1_spacing>, {1.0}, {1.0}, false},
+    {At<&NAD_EC2_Rec::beta_1>, {0.15}, {0.25}, false},
+    {At<&NAD_EC2_Rec::beta_2>, {0.25}, {0.25}, false},
+    {At<&NAD_EC2_Rec::theta_0_den>, {200}, {200}, false},
+    {At<&NAD_EC2_Rec::conductivity_factor>, {0.5}, {0}, false},
+    {At<&NAD_EC2_Rec::k_hsc_fire>, {1.1}, {1.0}, false},
+    {At<&NAD_EC2_Rec::k_m_hsc_fire>, {0.95}, {1.0}, false},
+    {At<&NAD_EC2_Rec::lambda_lim>, {10.78}, {16.0}, false},
+    {At<&NAD_EC2_Rec::alpha_cc_br>, {0.85}, {}, true},
+    {At<&NAD_EC2_Rec::alpha_ct_br>, {1.0}, {}, true},
+    {At<&NAD_EC2_Rec::c_rd_c_br>, {0.18}, {}, true},
+    {At<&NAD_EC2_Rec::nu_min_br>, {0.0525}, {}, true},
+    {At<&NAD_EC2_Rec::k1_shear_br>, {0.15}, {}, true},
+    {At<&NAD_EC2_Rec::cot_theta_min_br>, {1.0}, {}, true},
+    {At<&NAD_EC2_Rec::cot_theta_max_br>, {2.5}, {}, true},
+    {At<&NAD_EC2_Rec::alpha_cw_br>, {1.0}, {}, true},
+    {At<&NAD_EC2_Rec::nu_1_br>, {0.6}, {}, true},
+    {At<&NAD_EC2_Rec::k1_fatigue_br>, {0.85}, {1.0}, false},
+    {At<&NAD_EC2_Rec::stress_k>, {0.6, 0.45, 0.8, 1.0, 0.65}, {}, true},
+    {At<&NAD_EC2_Rec::as_min_column_br>, {0.1}, {}, true},
+    {At<&NAD_EC2_Rec::as_min_column_low_br>, {0.002}, {}, true},
+    {At<&NAD_EC2_Rec::r_sup>, {1.05, 1.10}, {}, true},
+    {At<&NAD_EC2_Rec::r_inf>, {0.95, 0.90}, {}, true},
+    {At<&NAD_EC2_Rec::spare_1>, {0}, {0}, false},
+    {At<&NAD_EC2_Rec::spare_2>, {0}, {0}, false},
+};
+
+// One whole-number field of the two sets, as above.
+struct Int_Row {
+    int NAD_EC2_Rec::*field;
+    int recommended;
+    int other;
+    bool other_left;
+};
+
+const Int_Row int_rows[] = {
+    {&NAD_EC2_Rec::sw_as_min_beam, 2, 2, false},
+    {&NAD_EC2_Rec::sw_as_min_column, 2, 2, false},
+    {&NAD_EC2_Rec::sw_as_vmin_wall, 2, 2, false},
+    {&NAD_EC2_Rec::sw_k2, 2, 1, false},
+    {&NAD_EC2_Rec::sw_k4, 2, 1, false},
+    {&NAD_EC2_Rec::sw_nu_min, 2, 2, false},
+    {&NAD_EC2_Rec::sw_nu_v, 2, 2, false},
+    {&NAD_EC2_Rec::sw_nu_l_min, 2, 2, false},
+    {&NAD_EC2_Rec::sw_nu_l, 2, 2, false},
+    {&NAD_EC2_Rec::sw_nu_1, 2, 2, false},
+    {&NAD_EC2_Rec::sw_nu_1l, 2, 2, false},
+    {&NAD_EC2_Rec::sw_rho_w_min, 2, 2, false},
+    {&NAD_EC2_Rec::conductivity_choice, 1, 1, false},
+    {&NAD_EC2_Rec::steel_class_x, 0, 0, false},
+    {&NAD_EC2_Rec::hsc_class, 1, 1, false},
+    {&NAD_EC2_Rec::sw_lambda_lim, 2, 2, false},
+    {&NAD_EC2_Rec::sw_as_min_column_br, 2, 0, true},
+    {&NAD_EC2_Rec::sw_nu_min_br, 2, 0, true},
+    {&NAD_EC2_Rec::sw_nu_1_br, 2, 0, true},
+    {&NAD_EC2_Rec::rule_variant, 0, 0, false},
+};
+
+// Writes one of the two sets into r: the names, then every row's values.
+void Set_From_Table(NAD_EC2_Rec *r, bool recommended)
 {
     r->de_rules = 0;
     r->version = 1;
     Set_Names(r);
-    Set(r->c_min_dur, {0, 0, 1.0, 2.0, 2.0, 2.5, 4.0, 4.0, 4.0, 4.0, 4.0, 4.0});
-    Set(r->dc_dur_gamma, {0, 0, 0, 0, 0, 0, 1.0, 0.5, 0, 1.0, 0.5, 0});
-    Set(r->gamma_c, {1.5, 1.5, 1.5, 1.3});
-    Set(r->gamma_s, {1.15, 1.15, 1.15, 1.0});
-    Set(r->gamma_c_br, {1.5, 1.5, 1.5, 1.3});
-    Set(r->gamma_s_br, {1.15, 1.15, 1.15, 1.0});
-    r->gamma_c_sls = 1.0;
-    r->gamma_s_sls = 1.0;
-    r->dc_dev = 1.5;
-    r->dc_dur_st = 0;
-    r->dc_dur_add = 0;
-    r->alpha_cc = 0.85;
-    r->alpha_ct = 1.0;
-    r->alpha_cc_pl = 0.85;
-    r->alpha_ct_pl = 1.0;
-    r->alpha_lcc = 0.75;
-    r->alpha_lct = 1.0;
-    r->gamma_ce = 1.5;
-    r->as_min_beam = 1.0;
-    r->as_min_column = 0.15;
-    r->as_vmin_wall = 0.0015;
-    r->as_min_beam_low = 0;
-    r->as_min_column_low = 0;
-    Set(r->redis_k, {0.64, 0.8, 0.72, 0.8, 0.7, 0.85});
-    r->redis_extra = 0.8;
-    r->c_rd_c = 0.15;
-    r->nu_min = 0;
-    r->k1_shear = 0.12;
-    r->nu_v = 0.75;
-    r->nu_t = 0.75;
-    r->c_lrd_c = 0.15;
-    r->nu_l_min = 0;
-    r->k_l1 = 0.12;
-    r->nu_l = 0.75;
-    r->nu_l_t = 0.75;
-    r->cot_theta_min = 0.5773503;
-    r->cot_theta_max = 3.0;
-    r->nu_1 = 0.75;
-    r->nu_1l = 0.75;
-    r->alpha_cw = 1.0;
-    r->k_flange = 0;
+    for (const Real_Row &row : real_rows) {
+        if (!recommended && row.other_left) continue;
+        Real_Field f = row.field(r);
+        const double *values = recommended ? row.recommended : row.other;
+        std::copy(values, values + f.count, f.values);
+    }
+    for (const Int_Row &row : int_rows)
+        if (recommended || !row.other_left) r->*row.field = recommended ? row.recommended : row.other;
+}
+
+// The values of the design standards other than EN 1992-1-1 and EN 1992-2
+// (DIN 1045-1 and the DIN-Fachberichte); stress_k, r_sup and r_inf are left.
+// A bridge value is the building value; the joints' values depend on the
+// edition.
+void Set_Other_Standard(NAD_EC2_Rec *r)
+{
+    Set_From_Table(r, false);
     if (NAD_Get_Standard_Edition() == 1) {
         Set(r->joint_c, {2.4, 2.0, 1.4, 0});
         Set(r->joint_mu, {1.0, 0.7, 0.6, 0.5});
@@ -162,23 +283,6 @@ void Set_Other_Standard(NAD_EC2_Rec *r)
         Set(r->joint_mu, {0.9, 0.7, 0.6, 0.5});
         Set(r->joint_nu, {0.7, 0.5, 0.2, 0});
     }
-    r->rho_w_min = 0.16;
-    r->cot_theta_f_t = 1.0;
-    r->cot_theta_f_c = 1.2;
-    r->k_p = 1.0;
-    r->k3_crack = 0;
-    r->k4_crack = 0.2777777777777778;
-    r->k1_fatigue = 1.0;
-    r->gamma_f_fat = 1.0;
-    Set(r->k_slender, {1.0, 0.8, 0.6, 0.7, 2.4});
-    r->k1_spacing = 1.0;
-    r->beta_1 = 0.25;
-    r->beta_2 = 0.25;
-    r->theta_0_den = 200;
-    r->conductivity_factor = 0;
-    r->k_hsc_fire = 1.0;
-    r->k_m_hsc_fire = 1.0;
-    r->lambda_lim = 16.0;
     r->alpha_cc_br = r->alpha_cc;
     r->alpha_ct_br = r->alpha_ct;
     r->c_rd_c_br = r->c_rd_c;
@@ -188,31 +292,11 @@ void Set_Other_Standard(NAD_EC2_Rec *r)
     r->cot_theta_max_br = r->cot_theta_max;
     r->alpha_cw_br = r->alpha_cw;
     r->nu_1_br = r->nu_1;
-    r->k1_fatigue_br = 1.0;
     r->as_min_column_br = r->as_min_column;
     r->as_min_column_low_br = r->as_min_column_low;
-    r->sw_as_min_beam = 2;
-    r->sw_as_min_column = 2;
-    r->sw_as_vmin_wall = 2;
-    r->sw_k2 = 1;
-    r->sw_k4 = 1;
-    r->sw_nu_min = 2;
-    r->sw_nu_v = 2;
-    r->sw_nu_l_min = 2;
-    r->sw_nu_l = 2;
-    r->sw_nu_1 = 2;
-    r->sw_nu_1l = 2;
-    r->sw_rho_w_min = 2;
-    r->conductivity_choice = 1;
-    r->steel_class_x = 0;
-    r->hsc_class = 1;
-    r->sw_lambda_lim = 2;
     r->sw_as_min_column_br = r->sw_as_min_column;
     r->sw_nu_min_br = r->sw_nu_min;
     r->sw_nu_1_br = r->sw_nu_1;
-    r->spare_1 = 0;
-    r->spare_2 = 0;
-    r->rule_variant = 0;
 }
 
 // Reads one word as fscanf's "%63s" reads it into word (64 bytes): white
@@ -404,104 +488,7 @@ void NAD_EC2_Init(NAD_EC2_Rec *r)
 {
     if (!r) return;
     std::memset(r, 0, sizeof *r);
-    r->de_rules = 0;
-    r->version = 1;
-    Set_Names(r);
-    Set(r->c_min_dur, {0, 1.0, 1.5, 2.5, 2.5, 3.0, 3.5, 4.0, 4.5, 3.5, 4.0, 4.5});
-    Set(r->gamma_c, {1.5, 1.5, 1.5, 1.2});
-    Set(r->gamma_s, {1.15, 1.15, 1.15, 1.0});
-    Set(r->gamma_c_br, {1.5, 1.5, 1.5, 1.2});
-    Set(r->gamma_s_br, {1.15, 1.15, 1.15, 1.0});
-    r->gamma_c_sls = 1.0;
-    r->gamma_s_sls = 1.0;
-    r->dc_dev = 1.0;
-    r->alpha_cc = 1.0;
-    r->alpha_ct = 1.0;
-    r->alpha_cc_pl = 0.8;
-    r->alpha_ct_pl = 0.8;
-    r->alpha_lcc = 0.85;
-    r->alpha_lct = 0.85;
-    r->gamma_ce = 1.2;
-    r->as_min_beam = 0.26;
-    r->as_min_column = 0.1;
-    r->as_vmin_wall = 0.002;
-    r->as_min_beam_low = 0.0013;
-    r->as_min_column_low = 0.002;
-    Set(r->redis_k, {0.44, 1.25, 0.54, 1.25, 0.7, 0.8});
-    r->redis_extra = 0.7;
-    r->c_rd_c = 0.18;
-    r->nu_min = 0.0525;
-    r->k1_shear = 0.15;
-    r->nu_v = 0.6;
-    r->nu_t = 0.6;
-    r->c_lrd_c = 0.15;
-    r->nu_l_min = 0.042;
-    r->k_l1 = 0.15;
-    r->nu_l = 0.5;
-    r->nu_l_t = 0.5;
-    r->cot_theta_min = 1.0;
-    r->cot_theta_max = 2.5;
-    r->nu_1 = 0.6;
-    r->nu_1l = 0.5;
-    r->alpha_cw = 1.0;
-    r->k_flange = 0.4;
-    Set(r->joint_c, {0.5, 0.4, 0.2, 0.05});
-    Set(r->joint_mu, {0.9, 0.7, 0.6, 0.5});
-    Set(r->joint_nu, {0.6, 0.6, 0.6, 0.6});
-    r->rho_w_min = 0.08;
-    r->cot_theta_f_t = 1.0;
-    r->cot_theta_f_c = 1.2;
-    r->k_p = 1.5;
-    r->k3_crack = 3.4;
-    r->k4_crack = 0.425;
-    r->k1_fatigue = 0.85;
-    r->gamma_f_fat = 1.0;
-    Set(r->k_slender, {1.0, 1.3, 1.5, 1.2, 0.4});
-    r->k1_spacing = 1.0;
-    r->beta_1 = 0.15;
-    r->beta_2 = 0.25;
-    r->theta_0_den = 200;
-    r->conductivity_factor = 0.5;
-    r->k_hsc_fire = 1.1;
-    r->k_m_hsc_fire = 0.95;
-    r->lambda_lim = 10.78;
-    r->alpha_cc_br = 0.85;
-    r->alpha_ct_br = 1.0;
-    r->c_rd_c_br = 0.18;
-    r->nu_min_br = 0.0525;
-    r->k1_shear_br = 0.15;
-    r->cot_theta_min_br = 1.0;
-    r->cot_theta_max_br = 2.5;
-    r->alpha_cw_br = 1.0;
-    r->nu_1_br = 0.6;
-    r->k1_fatigue_br = 0.85;
-    Set(r->stress_k, {0.6, 0.45, 0.8, 1.0, 0.65});
-    r->as_min_column_br = 0.1;
-    r->as_min_column_low_br = 0.002;
-    Set(r->r_sup, {1.05, 1.10});
-    Set(r->r_inf, {0.95, 0.90});
-    r->sw_as_min_beam = 2;
-    r->sw_as_min_column = 2;
-    r->sw_as_vmin_wall = 2;
-    r->sw_k2 = 2;
-    r->sw_k4 = 2;
-    r->sw_nu_min = 2;
-    r->sw_nu_v = 2;
-    r->sw_nu_l_min = 2;
-    r->sw_nu_l = 2;
-    r->sw_nu_1 = 2;
-    r->sw_nu_1l = 2;
-    r->sw_rho_w_min = 2;
-    r->conductivity_choice = 1;
-    r->steel_class_x = 0;
-    r->hsc_class = 1;
-    r->sw_lambda_lim = 2;
-    r->sw_as_min_column_br = 2;
-    r->sw_nu_min_br = 2;
-    r->sw_nu_1_br = 2;
-    r->spare_1 = 0;
-    r->spare_2 = 0;
-    r->rule_variant = 0;
+    Set_From_Table(r, true);
 }
 
 void NAD_EC2_Init_For_Standard(int standard, NAD_EC2_Rec *rec)

@@ -1131,7 +1131,7 @@ std::string Render_Position_File_Project(const std::string &text)
     }
 }
 
-void Render_Document_Context(FILE *in, Render_Doc_Rec *doc)
+void Render_Document_Context(FILE *in, const char *in_path, Render_Doc_Rec *doc)
 {
     if (!in || !doc) return;
     try {
@@ -1144,12 +1144,9 @@ void Render_Document_Context(FILE *in, Render_Doc_Rec *doc)
                 std::strftime(buffer, sizeof buffer, "%d.%m.%Y", &local) > 0)
                 doc->date = buffer;
         }
-        // The document's own name, through the descriptor it is open on.
-        char path[4096];
-        std::string link = "/proc/self/fd/" + std::to_string(fd);
-        ssize_t n = fd >= 0 ? readlink(link.c_str(), path, sizeof path - 1) : -1;
-        if (n <= 0) return;
-        std::string name(path, static_cast<size_t>(n));
+        // The position file sits beside the document under the same name.
+        if (!in_path || !in_path[0]) return;
+        std::string name(in_path);
         size_t slash = name.rfind('/');
         size_t dot = name.rfind('.');
         if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return;
@@ -1170,21 +1167,21 @@ void Render_Document_Context(FILE *in, Render_Doc_Rec *doc)
 // ---------------------------------------------------------------------------
 // Whole documents
 
-int Oli_Render_Html(FILE *in, FILE *out)
+int Oli_Render_Html(FILE *in, const char *in_path, FILE *out)
 {
     if (!in || !out) return -1;
     Render_Doc_Rec doc;
     if (Render_Parse_Document(in, &doc) != 0) return -1;
-    Render_Document_Context(in, &doc);
+    Render_Document_Context(in, in_path, &doc);
     return Render_Write_Html(out, &doc);
 }
 
-int Oli_Render_Pdf(FILE *in, FILE *out)
+int Oli_Render_Pdf(FILE *in, const char *in_path, FILE *out)
 {
     if (!in || !out) return -1;
     Render_Doc_Rec doc;
     if (Render_Parse_Document(in, &doc) != 0) return -1;
-    Render_Document_Context(in, &doc);
+    Render_Document_Context(in, in_path, &doc);
     return Render_Write_Pdf(out, &doc);
 }
 

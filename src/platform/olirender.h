@@ -181,12 +181,12 @@ void Render_Parse_Markup_Line(const char *text, size_t length, Render_Line_Rec *
 // 0, or -1 for a null argument, a read error or a document above 64 MB.
 [[nodiscard]] int Render_Parse_Document(FILE *in, Render_Doc_Rec *doc);
 
-// Fills what the page head takes from outside the document open as in: the
-// date it was last written ("dd.mm.yyyy", local time) and the project, the
-// first line of the position file beside it (the document's name with the
+// Fills what the page head takes from outside the document open as in, read
+// from in_path: the date it was last written ("dd.mm.yyyy", local time) and
+// the project, the first line of the position file beside it (in_path with the
 // extension ".TXT", in its three-line form). Either stays empty when it cannot
-// be found.
-void Render_Document_Context(FILE *in, Render_Doc_Rec *doc);
+// be found; the project also for a null in_path.
+void Render_Document_Context(FILE *in, const char *in_path, Render_Doc_Rec *doc);
 // The project of a position file's text: its first line when the text has
 // the three-line form (project, number, name), trimmed and as UTF-8; else "".
 std::string Render_Position_File_Project(const std::string &text);
@@ -246,6 +246,8 @@ bool Render_Heading_Line(const Render_Line_Rec *line, int format);
 // failure.
 [[nodiscard]] int Render_Place_Pdf(const Render_Doc_Rec *doc, std::vector<Render_Place_Rec> *places);
 
-// Reads the document from in and writes it to out. 0, or -1 as above.
-[[nodiscard]] int Oli_Render_Html(FILE *in, FILE *out);
-[[nodiscard]] int Oli_Render_Pdf(FILE *in, FILE *out);
+// Reads the document from in (opened from in_path, which names the position
+// file for the page head; null for none) and writes it to out. 0, or -1 as
+// above.
+[[nodiscard]] int Oli_Render_Html(FILE *in, const char *in_path, FILE *out);
+[[nodiscard]] int Oli_Render_Pdf(FILE *in, const char *in_path, FILE *out);

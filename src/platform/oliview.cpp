@@ -37,9 +37,9 @@ Opener openers[16];
     return true;
 }
 
-// Renders the open document into a new temporary file beside target and
-// renames it over target.
-[[nodiscard]] int Write_Atomic(FILE *in, const std::string &target, int kind)
+// Renders the document open as in (from in_path) into a new temporary file
+// beside target and renames it over target.
+[[nodiscard]] int Write_Atomic(FILE *in, const std::string &in_path, const std::string &target, int kind)
 {
     size_t slash = target.rfind('/');
     std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
@@ -67,7 +67,7 @@ Opener openers[16];
     }
     // The renderer draws with cairo: it is loaded with the screen back end.
     const Screen_Backend_Rec *renderer = Screen_Backend();
-    r = renderer ? renderer->render(in, out, kind) : -1;
+    r = renderer ? renderer->render(in, in_path.c_str(), out, kind) : -1;
     if (r == 0 && (std::fflush(out) != 0 || fsync(fileno(out)) != 0)) r = -1;
     if (std::fclose(out) != 0) r = -1;
     if (r == 0 && std::rename(temp.c_str(), target.c_str()) != 0) r = -1;
@@ -192,7 +192,7 @@ int Oli_Render_File(const char *in_path, const char *out_path, int kind)
             return -1;
         FILE *in = std::fopen(in_name.c_str(), "rb");
         if (!in) return -1;
-        int r = Write_Atomic(in, out_name, kind);
+        int r = Write_Atomic(in, in_name, out_name, kind);
         std::fclose(in);
         return r;
     } catch (...) {

@@ -38,9 +38,9 @@ struct Screen_Backend_Rec {
     // for none) left out. 1 drawn, 0 when the bytes are no picture.
     int (*draw_bmp)(const Screen_Pen_Rec *pen, const unsigned char *bytes, size_t size, const int source[4],
                     const int target[4], int key);
-    // Renders a document read from in into out (OLI_RENDER_HTML or
-    // OLI_RENDER_PDF of oliview.h); 0, or -1.
-    int (*render)(FILE *in, FILE *out, int kind);
+    // Renders a document read from in, opened from in_path, into out
+    // (OLI_RENDER_HTML or OLI_RENDER_PDF of oliview.h); 0, or -1.
+    int (*render)(FILE *in, const char *in_path, FILE *out, int kind);
 
     // Filled polygon of n corners.
     void (*fill)(const Screen_Pen_Rec *pen, int n, const int *x, const int *y);

@@ -525,9 +525,9 @@ void Pattern_Fill(const Screen_Pen_Rec *pen, int n, const int *x, const int *y, 
     cairo_surface_destroy(tile);
 }
 
-[[nodiscard]] int Render(FILE *in, FILE *out, int kind)
+[[nodiscard]] int Render(FILE *in, const char *in_path, FILE *out, int kind)
 {
-    return kind == OLI_RENDER_PDF ? Oli_Render_Pdf(in, out) : Oli_Render_Html(in, out);
+    return kind == OLI_RENDER_PDF ? Oli_Render_Pdf(in, in_path, out) : Oli_Render_Html(in, in_path, out);
 }
 
 const Screen_Backend_Rec backend = {

@@ -44,7 +44,7 @@ Render_Doc_Rec Parse(const std::string &text)
 std::string Html(const std::string &text)
 {
     Input in(text);
-    return testutil::Written([&](FILE *out) { EXPECT_EQ(Oli_Render_Html(in.f, out), 0); });
+    return testutil::Written([&](FILE *out) { EXPECT_EQ(Oli_Render_Html(in.f, nullptr, out), 0); });
 }
 
 // The body of the page, without style sheet and script.
@@ -876,7 +876,7 @@ TEST(Render_Document, PdfPagesAndFailures)
                              "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n -1\n";
     Input in(text);
     FILE *out = std::tmpfile();
-    ASSERT_EQ(Oli_Render_Pdf(in.f, out), 0);
+    ASSERT_EQ(Oli_Render_Pdf(in.f, nullptr, out), 0);
     const std::string pdf = testutil::Stream_Text(out);
     std::fclose(out);
     EXPECT_EQ(pdf.compare(0, 5, "%PDF-"), 0);
@@ -885,17 +885,17 @@ TEST(Render_Document, PdfPagesAndFailures)
 
     // Null streams, a failing output and a document above 64 MB.
     Input small(Para(" x\n"));
-    EXPECT_EQ(Oli_Render_Html(nullptr, stdout), -1);
-    EXPECT_EQ(Oli_Render_Html(small.f, nullptr), -1);
-    EXPECT_EQ(Oli_Render_Pdf(nullptr, stdout), -1);
+    EXPECT_EQ(Oli_Render_Html(nullptr, nullptr, stdout), -1);
+    EXPECT_EQ(Oli_Render_Html(small.f, nullptr, nullptr), -1);
+    EXPECT_EQ(Oli_Render_Pdf(nullptr, nullptr, stdout), -1);
     EXPECT_EQ(Render_Parse_Document(small.f, nullptr), -1);
     EXPECT_EQ(Render_Write_Html(stdout, nullptr), -1);
     FILE *full = std::fopen("/dev/full", "w");
     if (full) {
         std::rewind(small.f);
-        EXPECT_EQ(Oli_Render_Html(small.f, full), -1);
+        EXPECT_EQ(Oli_Render_Html(small.f, nullptr, full), -1);
         std::rewind(small.f);
-        EXPECT_EQ(Oli_Render_Pdf(small.f, full), -1);
+        EXPECT_EQ(Oli_Render_Pdf(small.f, nullptr, full), -1);
         std::fclose(full);
     }
     FILE *big = std::tmpfile();
@@ -995,6 +995,27 @@ TEST_F(View_Folder, RenderFileReplacesOnlyOnSuccess)
     EXPECT_EQ(Read_File(dir / "AB12_01.OLI"), before);
     EXPECT_EQ(Oli_Render_File((dir / "AB12_01.OLI").c_str(), page.c_str(), 7), -1);
     EXPECT_EQ(Files(), 3u);
+}
+
+// The page head's project comes from the position file beside the document
+// named by the caller's path; through a bare stream there is none.
+TEST_F(View_Folder, ProjectComesFromThePositionFileBesideTheNamedDocument)
+{
+    Write_File(dir / "AB12_01.TXT", "Halle Nord\r\n12\r\nZugstab\r\n");
+    fs::path page = dir / "AB12_01.html";
+    ASSERT_EQ(Oli_Render_File((dir / "AB12_01.OLI").c_str(), page.c_str(), OLI_RENDER_HTML), 0);
+    EXPECT_NE(Read_File(page).find("<span class=\"project\">Halle Nord</span>"), std::string::npos);
+
+    FILE *in = std::fopen((dir / "AB12_01.OLI").c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    Render_Doc_Rec doc;
+    ASSERT_EQ(Render_Parse_Document(in, &doc), 0);
+    Render_Document_Context(in, nullptr, &doc);
+    EXPECT_EQ(doc.project, "");
+    EXPECT_FALSE(doc.date.empty());
+    Render_Document_Context(in, (dir / "AB12_01.OLI").c_str(), &doc);
+    EXPECT_EQ(doc.project, "Halle Nord");
+    std::fclose(in);
 }
 
 TEST_F(View_Folder, ViewWritesThePageAndStartsTheOpener)

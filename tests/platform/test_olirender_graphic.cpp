@@ -25,7 +25,7 @@ using testutil::U;
 std::string Html(const std::string &text)
 {
     Input in(text);
-    return testutil::Written([&](FILE *out) { EXPECT_EQ(Oli_Render_Html(in.f, out), 0); });
+    return testutil::Written([&](FILE *out) { EXPECT_EQ(Oli_Render_Html(in.f, nullptr, out), 0); });
 }
 
 // A graphics block as the plot library opens it, on the window line
@@ -526,7 +526,7 @@ TEST(Render_Drawing, PdfEmbedsThePictures)
                              Hex(Jpeg_Head()) + " 13 0.3\n 2 1 1 «Text»\n 1  0 0 4 3\n");
     Input in(text);
     FILE *out = std::tmpfile();
-    ASSERT_EQ(Oli_Render_Pdf(in.f, out), 0);
+    ASSERT_EQ(Oli_Render_Pdf(in.f, nullptr, out), 0);
     const std::string pdf = testutil::Stream_Text(out);
     std::fclose(out);
     EXPECT_EQ(pdf.compare(0, 5, "%PDF-"), 0);

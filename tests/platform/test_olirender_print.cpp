@@ -41,7 +41,7 @@ Render_Doc_Rec Parse_File(const fs::path &path)
     EXPECT_NE(f, nullptr) << path;
     if (!f) return doc;
     EXPECT_EQ(Render_Parse_Document(f, &doc), 0);
-    Render_Document_Context(f, &doc);
+    Render_Document_Context(f, path.c_str(), &doc);
     std::fclose(f);
     return doc;
 }
@@ -135,7 +135,7 @@ TEST(Printed_Positions, EveryPageCarriesItsHeadAndFoot)
         FILE *in = std::fopen(path.c_str(), "rb");
         FILE *out = std::fopen(pdf.c_str(), "wb");
         ASSERT_TRUE(in && out);
-        EXPECT_EQ(Oli_Render_Pdf(in, out), 0);
+        EXPECT_EQ(Oli_Render_Pdf(in, path.c_str(), out), 0);
         std::fclose(in);
         std::fclose(out);
         std::vector<std::string> pages = Pdf_Pages(pdf, dir / (path.stem().string() + ".txt"));

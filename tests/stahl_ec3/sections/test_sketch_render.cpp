@@ -132,13 +132,13 @@ protected:
         fs::path html = fs::path(ZV_BINARY_DIR) / (name + ".html");
         FILE *in = std::fopen(doc.c_str(), "rb");
         FILE *out = std::fopen(html.c_str(), "wb");
-        bool ok = in && out && Oli_Render_Html(in, out) == 0;
+        bool ok = in && out && Oli_Render_Html(in, nullptr, out) == 0;
         if (in) std::fclose(in);
         if (out) std::fclose(out);
         if (!ok) return false;
         in = std::fopen(doc.c_str(), "rb");
         out = std::fopen((fs::path(ZV_BINARY_DIR) / (name + ".pdf")).c_str(), "wb");
-        ok = in && out && Oli_Render_Pdf(in, out) == 0;
+        ok = in && out && Oli_Render_Pdf(in, nullptr, out) == 0;
         if (in) std::fclose(in);
         if (out) std::fclose(out);
         EXPECT_TRUE(ok) << "the PDF of " << name;
@@ -219,7 +219,7 @@ TEST_F(Sketch_Render, PrimitivesBecomeSvgElements)
     std::fclose(f);
     FILE *in = std::fopen(doc.c_str(), "rb");
     FILE *out = std::tmpfile();
-    ASSERT_EQ(Oli_Render_Html(in, out), 0);
+    ASSERT_EQ(Oli_Render_Html(in, nullptr, out), 0);
     std::fclose(in);
     std::rewind(out);
     std::string html;

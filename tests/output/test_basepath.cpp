@@ -137,16 +137,21 @@ TEST_F(Base_Dir, BaseFilesOpenWithBackslashesAndWithoutRegardToCase)
 TEST_F(Base_Dir, OnlyARegularFileIsOpenedForReading)
 {
     // A FIFO would block the read for ever; a folder or a device holds no
-    // data. Each is refused at once, for writing they open as before.
+    // data. Each is refused at once, for writing they open as before; the
+    // error says which it was (a folder EISDIR, the others EINVAL), so that
+    // the refresh can name the cause.
     fs::path fifo = dir / "AB12_07.INP";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     fs::create_directories(dir / "AB12_08.INP");
-    for (const std::string &path :
-         {fifo.string(), (dir / "AB12_08.INP").string(), std::string("/dev/null")}) {
+    const struct {
+        std::string path;
+        int error;
+    } refused[] = {{fifo.string(), EINVAL}, {(dir / "AB12_08.INP").string(), EISDIR}, {"/dev/null", EINVAL}};
+    for (const auto &r : refused) {
         for (const char *mode : {"r", "rb"}) {
             errno = 0;
-            EXPECT_EQ(Util_Fopen_Path(path.c_str(), mode), nullptr) << path << " " << mode;
-            EXPECT_EQ(errno, EINVAL) << path;
+            EXPECT_EQ(Util_Fopen_Path(r.path.c_str(), mode), nullptr) << r.path << " " << mode;
+            EXPECT_EQ(errno, r.error) << r.path;
         }
     }
     Util_Set_Base_Path((dir / "AB12").c_str());

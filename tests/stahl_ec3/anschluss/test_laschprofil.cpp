@@ -250,7 +250,11 @@ TEST_F(ProfileSplice, SingleBeamRuleForTwoEqualBeams)
         testutil::Doc_Capture doc;
         EXPECT_EQ(Run(c.load, doc.stream()), 0);
         const std::string text = doc.text();
-        EXPECT_TRUE(Contains(text, "Es wird nur eine Trägerseite betrachtet.")) << text;
+        // The note says what follows: one side, or both when neither is left out.
+        EXPECT_TRUE(Contains(text, c.right && c.left
+                                       ? "Beide Trägerseiten sind gleich ausgebildet; beide werden gezeigt."
+                                       : "Es wird nur eine Trägerseite betrachtet."))
+            << text;
         EXPECT_EQ(c.right, Count(text, "╬_Träger rechts"));
         EXPECT_EQ(c.left, Count(text, "╬_Träger links"));
         EXPECT_EQ(c.right + c.left, Count(text, "Maximale Ausnutzung╬r:  max U╬\\╬r = "));
@@ -348,7 +352,7 @@ TEST(FlatBarSplice, PlatesOffTheAxisListTheWebForces)
         EXPECT_NEAR(300e3 * c.z, r.sides[0].web.moment, 1e-6);
         const std::string text = doc.text();
         if (c.lines.empty())
-            EXPECT_FALSE(Contains(text, "\nTräger: ")) << text;
+            EXPECT_FALSE(Contains(text, "Träger: N╬\\w╬r")) << text; // the shear lines name "Träger: " too
         else
             EXPECT_TRUE(Contains(text, c.lines)) << text;
     }

@@ -419,7 +419,8 @@ TEST_F(Record, AWeldLengthOutOfRangeIsNeverCutToThePlate)
         EXPECT_EQ(rec.l_w, 1e308);
         const std::vector<std::string> texts = Axial_Input_Error_Texts(&rec);
         ASSERT_EQ(texts.size(), 1u);
-        EXPECT_EQ(texts[0], "Nahtlänge lw = 1e+308 mm liegt nicht zwischen 0 und 20000 mm");
+        // A value no one types is said by its bound, not by its digits.
+        EXPECT_EQ(texts[0], "Nahtlänge lw > 1000000000000000 mm liegt nicht zwischen 0 und 20000 mm");
     }
 }
 

@@ -699,7 +699,11 @@ TEST_F(Startup, ARefreshBeyondTheFileSizeLimitNamesTheFileAndExitsTwo)
         std::ofstream(work / "pos" / "AB12_07.OLI") << "alt\n";
         Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work, 2048);
         EXPECT_EQ(r.exit_code, 2) << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        // The position has no title file here: its warning stands on a line of
+        // its own before the one line of the failure.
+        const size_t warning = r.err.find("keine lesbare Titeldatei");
+        const size_t lines = static_cast<size_t>(std::count(r.err.begin(), r.err.end(), '\n'));
+        EXPECT_EQ(lines - (warning != std::string::npos ? 1 : 0), 1u) << r.err;
         EXPECT_NE(r.err.find("kann nicht geschrieben werden"), std::string::npos) << r.err;
         EXPECT_NE(r.err.find("AB12"), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("Schreibfehler"), std::string::npos) << r.err;

@@ -423,12 +423,12 @@ TEST_F(Window_Fixture, ACommandOfTheIconBarAfterAnotherOneWithoutLeavingTheBar)
 namespace {
 
 // What the field editor does when it stores a value and goes on: the area's
-// stored callback (where page 1 calculates), then the area drawn anew.
+// stored callback where it has one (page 1 calculates there), then the area
+// drawn anew.
 void Store_And_Redraw(int area)
 {
     Form_Area_Rec *a = Form_Area(area);
-    ASSERT_NE(a->stored_fct, nullptr);
-    a->stored_fct(a->stored_data);
+    if (a->stored_fct) a->stored_fct(a->stored_data);
     Form_Redraw_Area(area);
 }
 

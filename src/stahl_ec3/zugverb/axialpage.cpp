@@ -460,8 +460,11 @@ void Axial_Mask_Welds(Axial_Rec *rec, int area, int x, int *y, int step, int, in
                            &rec->weld_two_sided, g.slot);
         *y += step;
     } else {
+        // The T-joint's picture fills its box: the rows beside it end below
+        // the picture, so that the separator under them does not cross it.
+        const int picture_bottom = *y + 80;
         Form_Add_Picture(area, rec->weld_two_sided ? "schweissbild_3b.bmp" : "schweissbild_3a.bmp", x,
-                         *y - 12, x + 100, *y + 80, -1);
+                         *y - 12, x + 100, picture_bottom, -1);
         Value_Row(area, cx, *y, "Nahtdicke", "a", "w", &rec->a_w, "%6.1f", Mask_Clamp_Non_Negative_Fct,
                   g.slot, g.field);
         *y += step;
@@ -485,6 +488,7 @@ void Axial_Mask_Welds(Axial_Rec *rec, int area, int x, int *y, int step, int, in
                   mask_palette.grey_130);
             *y += kStep2;
         }
+        *y = std::max(*y, picture_bottom);
     }
     Mask_Close_Group(editable);
 }

@@ -1,6 +1,7 @@
 // The connection sketch of page 1.
 #include "stahl_ec3/zugverb/axialskizze.h"
 
+#include "platform/quorwin.h"
 #include "stahl_ec3/anschluss/view/jview.h"
 #include "stahl_ec3/gelenkanschl/gelenkscreen.h"
 #include "stahl_ec3/komponenten/kompscreen.h"
@@ -33,10 +34,15 @@ int Axial_Draw_Module_Sketch(Axial_Rec *rec, int x1, int y1, int x2, int y2, int
     case AXIAL_TYPE_BUTT_WELD:
         Comp_Draw_Screen_Sketch(&axial_comp_rec, 19, x1, y1, x2, y2, flag);
         return 0;
-    case AXIAL_TYPE_FILLET_TEE:
-        Wconn_Fit_View_Scale(15, x2 - x1 - 30, y2 - y1 - 30, &axial_wconn_rec.weld);
-        Wconn_Draw_View(x1 + 15, y1 + 15, x2 - 15, y2 - 15, &axial_wconn_rec.weld);
+    case AXIAL_TYPE_FILLET_TEE: {
+        // The weld numbers stand outside the section, a text line away at
+        // most: the section keeps that room from the frame on every side, and
+        // the frame stays on the box.
+        const int m = 15 + RFONT_HEIGHT;
+        Wconn_Fit_View_Scale(m, x2 - x1 - 2 * m, y2 - y1 - 2 * m, &axial_wconn_rec.weld);
+        Wconn_Draw_View(x1 + m, y1 + m, x2 - m, y2 - m, &axial_wconn_rec.weld);
         return 0;
+    }
     case AXIAL_TYPE_BOLTED_COVER:
         Joint_View_Set_Mode(1, 0);
         (void)Joint_View_Draw(x1, y1, x2, y2, 0.0, &axial_joint_rec.geom);

@@ -93,9 +93,7 @@ int Text_Width(const char *text, int font) { return text ? Form_Text_Width_In_Fo
 // The columns clear of every label (starting at label_x) by 8 pixels.
 Columns Clear_Of(Columns c, int label_x, std::initializer_list<const char *> labels)
 {
-    int widest = 0;
-    for (const char *l : labels) widest = std::max(widest, Text_Width(l, mask_palette.font_normal));
-    const int shift = std::max(0, label_x + widest + 8 - c.symbol);
+    const int shift = Mask_Clear_Shift(c.symbol, label_x, labels);
     return {c.symbol + shift, c.sub + shift, c.field + shift, c.unit + shift};
 }
 

@@ -43,6 +43,14 @@ void Mask_Add_Symbol(int area, int x, int y, const char *symbol, int sub_x, cons
     if (subscript) Form_Add_Label(area, sub_x, y + 2, subscript, mask_palette.font_small, colour, 0);
 }
 
+int Mask_Clear_Shift(int column, int label_x, std::initializer_list<const char *> labels)
+{
+    int widest = 0;
+    for (const char *l : labels)
+        if (l) widest = std::max(widest, Form_Text_Width_In_Font(l, mask_palette.font_normal));
+    return std::max(0, label_x + widest + 8 - column);
+}
+
 int Mask_Set_Label_Mode(int mode)
 {
     static const int widths[3] = {110, 80, 30};

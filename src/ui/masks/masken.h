@@ -6,6 +6,8 @@
 // every change.
 #pragma once
 
+#include <initializer_list>
+
 struct Plate_Rec;
 struct Matl_Gamma_Rec;
 struct Matl_Rec;
@@ -30,6 +32,10 @@ int Mask_Read_Only_Differs(void);
 // A symbol with its subscript in the small font, 2 pixels lower.
 void Mask_Add_Symbol(int area, int x, int y, const char *symbol, int sub_x, const char *subscript,
                      int colour);
+// How far a column that starts at `column` must move right so that it stands
+// 8 pixels clear of the widest of the labels (each starting at label_x, in
+// the normal font); 0 when it is clear already. Null labels count as empty.
+int Mask_Clear_Shift(int column, int label_x, std::initializer_list<const char *> labels);
 
 int Mask_Set_Label_Mode(int mode);
 void Mask_Add_Plate_Rows(Plate_Rec *plate, int area, int x, int *y, int step, int step2, int spare,

@@ -8,6 +8,7 @@
 #include "ui/maskpal.h"
 #include "ui/masks/masken.h"
 
+#include <algorithm>
 #include <cstring>
 
 int mask_material_banded = 0;
@@ -83,14 +84,16 @@ struct Strength_Row {
     int red;
 };
 
-void Add_Strength_Row(int area, int x, int y, const Strength_Row &r, int colour, int unit, int *slot)
+// A strength row; `shift` moves symbol, field and unit right as one.
+void Add_Strength_Row(int area, int x, int shift, int y, const Strength_Row &r, int colour, int unit,
+                      int *slot)
 {
     Form_Add_Label(area, x + 20, y, r.label, mask_palette.font_normal, colour, 0);
-    Mask_Add_Symbol(area, x + 145, y, "f", x + 151, r.subscript, colour);
-    Form_Add_Number_Field(area, x + 180, y, r.value, "%6.1f", mask_palette.font_normal,
+    Mask_Add_Symbol(area, x + shift + 145, y, "f", x + shift + 151, r.subscript, colour);
+    Form_Add_Number_Field(area, x + shift + 180, y, r.value, "%6.1f", mask_palette.font_normal,
                           r.red ? mask_palette.red : colour, slot);
     Form_Set_Value_Callback(area, Mask_Clamp_Non_Negative_Fct);
-    Form_Add_Label(area, x + 245, y, "N/mm²", mask_palette.font_normal, unit, 0);
+    Form_Add_Label(area, x + shift + 245, y, "N/mm²", mask_palette.font_normal, unit, 0);
 }
 
 } // namespace
@@ -127,6 +130,14 @@ void Mask_Add_Material_Rows(Matl_Rec *m, int area, int x, int *y, int step, int 
         const bool grey = !editable && Mask_Read_Only_Differs();
         const int row_colour = grey ? mask_palette.grey_130 : colour;
         const int unit = g.unit;
+        // The symbols, fields and units of the rows move right together as
+        // far as the longest label shown needs, so that the rows stay in line.
+        const int sx = std::max(
+            Mask_Clear_Shift(x + 145, x + 20,
+                             {"char. Streckgrenze", "char. Zugfestigkeit",
+                              m->kind == 2 ? "0,2%-Dehngrenze" : nullptr, flags & 4 ? "E-Modul" : nullptr,
+                              flags & 2 ? "Korrelationsbeiwert" : nullptr}),
+            Mask_Clear_Shift(x + 155, x + 20, {flags & 0x80 ? "Temperaturkoeffizient" : nullptr}));
         if (m->kind != 2 && m->kind >= 0 && mask_material_banded && m->grade < 26) {
             struct Band {
                 double *f_y, *f_u;
@@ -139,10 +150,10 @@ void Mask_Add_Material_Rows(Matl_Rec *m, int area, int x, int *y, int step, int 
             };
             const int note_colour = *slot ? mask_palette.blue : row_colour;
             for (const Band &b : bands) {
-                Add_Strength_Row(area, x, *y, {"char. Streckgrenze", b.sub_y, b.f_y, 0}, row_colour, unit,
+                Add_Strength_Row(area, x, sx, *y, {"char. Streckgrenze", b.sub_y, b.f_y, 0}, row_colour, unit,
                                  slot);
                 *y += step;
-                Add_Strength_Row(area, x, *y,
+                Add_Strength_Row(area, x, sx, *y,
                                  {"char. Zugfestigkeit", b.sub_u, b.f_u, *b.f_y > *b.f_u + 0.001}, row_colour,
                                  unit, slot);
                 *y += 12;
@@ -152,13 +163,13 @@ void Mask_Add_Material_Rows(Matl_Rec *m, int area, int x, int *y, int step, int 
         } else if (m->kind == 0 || m->kind == 1 || m->kind == 2) {
             const bool red = m->f_y > m->f_u + 0.001;
             if (m->kind == 2)
-                Add_Strength_Row(area, x, *y, {"0,2%-Dehngrenze", "o", &m->f_y_40, 0}, row_colour, unit,
+                Add_Strength_Row(area, x, sx, *y, {"0,2%-Dehngrenze", "o", &m->f_y_40, 0}, row_colour, unit,
                                  slot);
             else
-                Add_Strength_Row(area, x, *y, {"char. Streckgrenze", "y", &m->f_y_40, 0}, row_colour, unit,
-                                 slot);
+                Add_Strength_Row(area, x, sx, *y, {"char. Streckgrenze", "y", &m->f_y_40, 0}, row_colour,
+                                 unit, slot);
             *y += step;
-            Add_Strength_Row(area, x, *y, {"char. Zugfestigkeit", "u", &m->f_u_40, red}, row_colour, unit,
+            Add_Strength_Row(area, x, sx, *y, {"char. Zugfestigkeit", "u", &m->f_u_40, red}, row_colour, unit,
                              slot);
             *y += step;
             // One pair for every thickness.
@@ -167,17 +178,17 @@ void Mask_Add_Material_Rows(Matl_Rec *m, int area, int x, int *y, int step, int 
         }
         if (flags & 4) {
             Form_Add_Label(area, x + 20, *y, "E-Modul", mask_palette.font_normal, row_colour, 0);
-            Mask_Add_Symbol(area, x + 145, *y, "E", x + 153, "", row_colour);
-            Form_Add_Number_Field(area, x + 164, *y, &m->E, "%8.1f", mask_palette.font_normal, row_colour,
-                                  slot);
+            Mask_Add_Symbol(area, x + sx + 145, *y, "E", x + sx + 153, "", row_colour);
+            Form_Add_Number_Field(area, x + sx + 164, *y, &m->E, "%8.1f", mask_palette.font_normal,
+                                  row_colour, slot);
             Form_Set_Value_Callback(area, Mask_Clamp_Non_Negative_Fct);
-            Form_Add_Label(area, x + 245, *y, "N/mm²", mask_palette.font_normal, unit, 0);
+            Form_Add_Label(area, x + sx + 245, *y, "N/mm²", mask_palette.font_normal, unit, 0);
             *y += step;
         }
         if (flags & 2) {
             Form_Add_Label(area, x + 20, *y, "Korrelationsbeiwert", mask_palette.font_normal, row_colour, 0);
-            Mask_Add_Symbol(area, x + 145, *y, "\xBB", x + 153, "w", row_colour);
-            Form_Add_Number_Field(area, x + 180, *y, &m->beta_w, "%6.2f", mask_palette.font_normal,
+            Mask_Add_Symbol(area, x + sx + 145, *y, "\xBB", x + sx + 153, "w", row_colour);
+            Form_Add_Number_Field(area, x + sx + 180, *y, &m->beta_w, "%6.2f", mask_palette.font_normal,
                                   row_colour, slot);
             Form_Set_Value_Callback(area, Mask_Clamp_Unit_Range_Fct);
             *y += step;
@@ -185,12 +196,12 @@ void Mask_Add_Material_Rows(Matl_Rec *m, int area, int x, int *y, int step, int 
         if (flags & 0x80) {
             Form_Add_Label(area, x + 20, *y, "Temperaturkoeffizient", mask_palette.font_normal, row_colour,
                            0);
-            Mask_Add_Symbol(area, x + 155, *y, "\xBA", x + 163, "T", row_colour);
-            Form_Add_Number_Field(area, x + 180, *y, &m->alpha_T, "%6.2f", mask_palette.font_normal,
+            Mask_Add_Symbol(area, x + sx + 155, *y, "\xBA", x + sx + 163, "T", row_colour);
+            Form_Add_Number_Field(area, x + sx + 180, *y, &m->alpha_T, "%6.2f", mask_palette.font_normal,
                                   row_colour, slot);
             Form_Set_Value_Callback(area, Mask_Clamp_Non_Negative_Fct);
-            Form_Add_Label(area, x + 245, *y, "10   1/K", mask_palette.font_normal, unit, 0);
-            Form_Add_Label(area, x + 258, *y - 6, "-5", mask_palette.font_small, unit, 0);
+            Form_Add_Label(area, x + sx + 245, *y, "10   1/K", mask_palette.font_normal, unit, 0);
+            Form_Add_Label(area, x + sx + 258, *y - 6, "-5", mask_palette.font_small, unit, 0);
             *y += step;
         }
     }

@@ -109,6 +109,40 @@ TEST_F(Axial_Sketch, EachTypeDrawsItsModulesSketchOrSaysItHasNone)
     EXPECT_TRUE(Quorwin_Draw_Log().empty());
 }
 
+// The T-joint's weld numbers stand inside the sketch's frame (the box drawn
+// into, 0..400 x 0..200), a few pixels clear of it, whether the welds run
+// round the bar or along its faces, for a stocky and a slender bar.
+TEST_F(Axial_Sketch, TheWeldNumbersOfTheTJointStandClearOfTheFrame)
+{
+    rec.type = AXIAL_TYPE_FILLET_TEE;
+    struct Case {
+        int two_sided;
+        double t, b;
+    };
+    for (const Case &c : {Case{0, 20, 140}, Case{1, 20, 140}, Case{1, 15, 120}, Case{1, 60, 80}}) {
+        SCOPED_TRACE(testing::Message() << "two-sided " << c.two_sided << ", " << c.t << " x " << c.b);
+        rec.weld_two_sided = c.two_sided;
+        rec.plate_1.t = c.t;
+        rec.plate_1.b = c.b;
+        ASSERT_EQ(Draw(), 0);
+        // A digit stands on its base line and reaches about three quarters
+        // of the line height above it.
+        const int ascent = RFONT_HEIGHT * 3 / 4;
+        int numbers = 0;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log()) {
+            if (d.kind != QUORWIN_DRAW_TEXT || d.text.size() != 1 || d.text[0] < '1' || d.text[0] > '8')
+                continue;
+            ++numbers;
+            const int x = d.v[0], y = d.v[1];
+            EXPECT_GE(x, 3) << d.text;
+            EXPECT_LE(x + pxQTxX(d.text.c_str()), 400 - 3) << d.text;
+            EXPECT_GE(y - ascent, 3) << d.text;
+            EXPECT_LE(y, 200 - 3) << d.text;
+        }
+        EXPECT_EQ(numbers, c.two_sided ? 4 : 0);
+    }
+}
+
 TEST_F(Axial_Sketch, AnEditShowsAtOnceWithoutAutomaticCalculationAndAfterTheRecalculationWithIt)
 {
     // Plates 20 and 30 mm in a 400 x 200 box: extents 90 x 30 mm, the width

@@ -1348,3 +1348,32 @@ TEST_F(Window_Fixture, PageFourWritesEachUtilisationUnderItsHeadAndSaysWhyACellH
     EXPECT_LT(none.right, governing.left - 20);
     EXPECT_EQ(governing.y, number.y); // 1.064 governs
 }
+
+// Page 1 of the T-joint, welds all round and along the faces: the picture of
+// the joint beside the weld rows ends above the separator under the rows.
+TEST_F(Window_Fixture, TheTJointsPictureEndsAboveTheSeparatorUnderItsRows)
+{
+    for (int two_sided : {0, 1}) {
+        SCOPED_TRACE(two_sided);
+        Axial_Set_Type(&axial_main_rec, AXIAL_TYPE_FILLET_TEE);
+        axial_main_rec.weld_two_sided = two_sided;
+        Axial_Sync_To_Mask(&axial_main_rec);
+        const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+        Axial_Build_Input_Page(area, 0, 0, NPIXEL_X - 30);
+        const Form_Item_Rec *picture = nullptr;
+        for (const Form_Item_Rec *it = Form_Area(area)->first; it; it = it->next)
+            if (it->type == FORM_PICTURE && it->text && std::string(it->text).rfind("schweissbild_3", 0) == 0)
+                picture = it;
+        ASSERT_NE(picture, nullptr);
+        // The first separator below the picture's top, which the picture must not reach.
+        int separator = -1;
+        for (const Form_Item_Rec *it = Form_Area(area)->first; it; it = it->next)
+            if (it->type == FORM_LINE && it->y1 == it->y2 && it->y1 > picture->y1 &&
+                (separator < 0 || it->y1 < separator))
+                separator = it->y1;
+        ASSERT_GE(separator, 0);
+        EXPECT_LT(picture->y2, separator);
+        Form_Delete_All_Areas();
+        Axial_Sync_From_Mask(&axial_main_rec);
+    }
+}

@@ -196,46 +196,6 @@ TEST_F(Mask_Fixture, PressesReachTheirOwnIntAtTheNextBuild)
     EXPECT_EQ(updown, 1);
 }
 
-namespace {
-
-// The horizontal extent of an item as it is drawn: a label its text, a
-// field its frame around "99999." (7 pixels either side), a check box or
-// radio button its symbol 20 pixels left of its text, a choice list its box.
-struct Extent {
-    const Form_Item_Rec *item;
-    int left, right;
-};
-
-bool Extent_Of(const Form_Item_Rec *it, Extent *e)
-{
-    const int x = it->x1;
-    switch (it->type) {
-    case FORM_LABEL:
-        *e = {it, x, x + Form_Text_Width_In_Font(it->text, it->font)};
-        return true;
-    case FORM_NUMBER_FIELD:
-        *e = {it, x - 7, x + Form_Text_Width_In_Font("99999.", it->font) + 7};
-        return true;
-    case FORM_CHECK_BOX:
-    case FORM_RADIO_BUTTON:
-        *e = {it, x - 20, x + Form_Text_Width_In_Font(it->text, it->font)};
-        return true;
-    case FORM_CHOICE_LIST:
-        *e = {it, x - 6, x + it->extra + 24};
-        return true;
-    default:
-        return false;
-    }
-}
-
-std::string Name_Of(const Form_Item_Rec *it)
-{
-    return it->type == FORM_NUMBER_FIELD ? std::string("field ") + it->text
-                                         : std::string(it->text ? it->text : "");
-}
-
-} // namespace
-
 // Every row of the mask in its fullest configurations: no text runs into
 // the symbol, field or text beside it, with 99999. in every field, and every
 // field shows 99999. whole.
@@ -272,26 +232,8 @@ TEST_F(Bolt_Mask, RowsStayClearOfEachOtherWithFiveDigitValues)
                           &b.bore_diameter, &b.pin_diameter, &b.elongation})
             *v = 99999;
         Build(c.flags);
-        std::vector<Extent> extents;
-        for (const Form_Item_Rec *it : Items()) {
-            Extent e;
-            if (Extent_Of(it, &e)) extents.push_back(e);
-            if (it->type == FORM_NUMBER_FIELD) {
-                EXPECT_GE(it->extra, 6) << Name_Of(it);
-            }
-        }
-        ASSERT_GT(extents.size(), 3u);
-        for (size_t i = 0; i < extents.size(); ++i)
-            for (size_t j = i + 1; j < extents.size(); ++j) {
-                const Extent &a = extents[i], &e = extents[j];
-                // One row: base lines a few pixels apart (a subscript stands 2 lower).
-                if (std::abs(a.item->y1 - e.item->y1) > 3) continue;
-                // A note with blanks left for a subscript holds that subscript.
-                if (Name_Of(a.item).find("     ") != std::string::npos) continue;
-                EXPECT_TRUE(a.right <= e.left + 1 || e.right <= a.left + 1)
-                    << "\"" << Name_Of(a.item) << "\" " << a.left << "-" << a.right << " and \""
-                    << Name_Of(e.item) << "\" " << e.left << "-" << e.right << " at y " << a.item->y1;
-            }
+        for (const Form_Item_Rec *it : Items(FORM_NUMBER_FIELD)) EXPECT_GE(it->extra, 6) << Name_Of(it);
+        Expect_Rows_Clear(4);
     }
 }
 

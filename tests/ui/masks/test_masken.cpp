@@ -250,6 +250,36 @@ TEST_F(Material_Mask, OptionalRowsFollowTheirFlagsAndBetaAboveOneIsRefused)
     EXPECT_NE(Field_Of(&m.E), nullptr);
 }
 
+// With "Vorgabe" every strength row and optional row stands clear of its
+// label, 4 pixels or more, with 99999. in every field, the long labels
+// included.
+TEST_F(Material_Mask, UserRowsStayClearOfTheirLabels)
+{
+    struct Case {
+        const char *name;
+        int kind, flags;
+        bool banded;
+    };
+    const Case cases[] = {
+        {"steel", 0, 0, false},
+        {"steel with E, beta_w and alpha_T", 0, 0x86, false},
+        {"steel in thickness bands", 0, 0x86, true},
+        {"alloy", 2, 0x86, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Matl_Init(&m);
+        m.kind = c.kind;
+        m.user_values = 1;
+        for (double *v : {&m.f_y_40, &m.f_u_40, &m.f_y_80, &m.f_u_80, &m.f_y_over_80, &m.f_u_over_80, &m.E,
+                          &m.beta_w, &m.alpha_T})
+            *v = 99999;
+        Build(c.flags, 1, c.banded);
+        ASSERT_NE(Field_Of(&m.f_u_40), nullptr);
+        Expect_Rows_Clear(4);
+    }
+}
+
 TEST_F(Material_Mask, TheDesignationFieldHoldsAtMost25Characters)
 {
     strcpy(m.designation, "S355");

@@ -8,6 +8,7 @@
 #include "output/olimark.h"
 #include "testutil.h"
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -47,16 +48,17 @@ TEST_F(Sink, FailedChecksAndTheGoverningOne)
     {
         Diag_Scope scope(&list);
         EXPECT_TRUE(Diag_Active());
-        (void)Nachweis_Print_Check(nullptr, tension, 50e3, 100e3);     // U = 0.5: passes
-        (void)Nachweis_Print_Check(nullptr, tension, 100.04e3, 100e3); // U = 1.0004 -> 1: passes
-        (void)Nachweis_Print_Check(nullptr, tension, 120e3, 100e3);    // U = 1.2
-        (void)Nachweis_Print_Check(nullptr, shear, 130e3, 100e3);      // U = 1.3
+        EXPECT_DOUBLE_EQ(Nachweis_Print_Check(nullptr, tension, 50e3, 100e3), 0.5);     // passes
+        EXPECT_DOUBLE_EQ(Nachweis_Print_Check(nullptr, tension, 100.04e3, 100e3), 1.0); // 1.0004 -> 1: passes
+        EXPECT_DOUBLE_EQ(Nachweis_Print_Check(nullptr, tension, 120e3, 100e3), 1.2);
+        EXPECT_DOUBLE_EQ(Nachweis_Print_Check(nullptr, shear, 130e3, 100e3), 1.3);
         Doc_Stream d;
-        (void)Nachweis_Print_Check(d.f, tension, 150e3, 100e3);     // U = 1.5, the same check in a report
-        (void)Nachweis_Print_Check(nullptr, tension, 110e3, 100e3); // U = 1.1 below it: not kept
+        // The same check in a report, then one below it that is not kept.
+        EXPECT_DOUBLE_EQ(Nachweis_Print_Check(d.f, tension, 150e3, 100e3), 1.5);
+        EXPECT_DOUBLE_EQ(Nachweis_Print_Check(nullptr, tension, 110e3, 100e3), 1.1);
     }
     EXPECT_FALSE(Diag_Active());
-    (void)Nachweis_Print_Check(nullptr, tension, 300e3, 100e3);
+    EXPECT_DOUBLE_EQ(Nachweis_Print_Check(nullptr, tension, 300e3, 100e3), 3.0);
     ASSERT_EQ(list.records.size(), 2u);
     const Diag_Rec *governing = list.Governing_Check();
     ASSERT_NE(governing, nullptr);
@@ -70,7 +72,8 @@ TEST_F(Sink, FailedChecksAndTheGoverningOne)
     // A check whose U is no number governs every other.
     {
         Diag_Scope scope(&list);
-        (void)Nachweis_Print_Check(nullptr, shear, 1.0, std::numeric_limits<double>::quiet_NaN());
+        EXPECT_TRUE(
+            std::isnan(Nachweis_Print_Check(nullptr, shear, 1.0, std::numeric_limits<double>::quiet_NaN())));
     }
     EXPECT_EQ(list.Governing_Check()->what, "Fv,Ed / Fv,Rd");
 }

@@ -359,10 +359,13 @@ void Matl_Faults::add(const char *line, const char *box)
     count++;
 }
 
-int Matl_Check_Faults(Matl_Rec *m, double t, Matl_Faults *faults)
+int Matl_Check_Faults(const Matl_Rec *m, double t, Matl_Faults *faults)
 {
     if (!m || !faults) return 0;
-    return complete(m, t, *faults, true);
+    // The checking completion judges the values it completes; it works on a
+    // copy, so that the caller's record stays as it is.
+    Matl_Rec judged = *m;
+    return complete(&judged, t, *faults, true);
 }
 
 void Matl_Show_Box(const char *format, ...)

@@ -72,9 +72,10 @@ struct Matl_Faults {
 
     void add(const char *line, const char *box);
 };
-// The checking completion of Matl_Check for thickness t, its errors given to
-// faults instead of printed or shown. 1 when the record holds an input error.
-[[nodiscard]] int Matl_Check_Faults(Matl_Rec *m, double t, Matl_Faults *faults);
+// Judges the material as Matl_Check would for thickness t, without changing
+// it: its errors go to faults instead of being printed or shown. 1 when the
+// record holds an input error. Matl_Complete completes the record itself.
+[[nodiscard]] int Matl_Check_Faults(const Matl_Rec *m, double t, Matl_Faults *faults);
 
 // Grade names come from a ring of ten 20-character buffers.
 const char *Grade_Get_EC3_Name(int flag, int index);

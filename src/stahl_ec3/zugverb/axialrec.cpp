@@ -277,15 +277,19 @@ void Check_Bolt_Section(Input_Errors &errors, const Bolt_Rec &bolt, double d0)
 std::vector<Text_Pair> Plate_Strength_Texts(const Matl_Rec &material, double t)
 {
     std::vector<Text_Pair> texts;
-    Matl_Rec m = material;
-    Matl_Faults faults;
-    (void)Matl_Check_Faults(&m, t, &faults);
-    for (int i = 0; i < faults.count; i++) {
-        Text_Pair &text = texts.emplace_back();
-        std::snprintf(text.doc, sizeof text.doc, "%s", faults.item[i].line);
-        std::snprintf(text.box, sizeof text.box, "%s", faults.item[i].box);
+    // An error without a text of its own (a grade below the table) cannot
+    // reach here: the record check completes the material first, which takes
+    // such a grade to the table's first.
+    if (Matl_Faults faults; Matl_Check_Faults(&material, t, &faults) != 0 && faults.count > 0) {
+        for (int i = 0; i < faults.count; i++) {
+            Text_Pair &text = texts.emplace_back();
+            std::snprintf(text.doc, sizeof text.doc, "%s", faults.item[i].line);
+            std::snprintf(text.box, sizeof text.box, "%s", faults.item[i].box);
+        }
+        return texts;
     }
-    if (!texts.empty()) return texts;
+    Matl_Rec m = material;
+    Matl_Complete(&m, t);
     Text_Pair text;
     if (Range_Text(m.f_y, AXIAL_RANGE_STRENGTH, "Streckgrenze", "f╬\\y╬r", "fy", "N/mm²", "", &text))
         texts.push_back(text);

@@ -240,11 +240,17 @@ TEST_F(Matl, ThickPlatesTakeTheProductStandardsValuesOrAreAnError)
     for (const Refused &r : refused) {
         SCOPED_TRACE(r.text);
         Matl_Rec m = steel(r.grade);
+        const double f_y_before = m.f_y, f_u_before = m.f_u;
         Matl_Faults faults;
         EXPECT_EQ(Matl_Check_Faults(&m, r.t, &faults), 1);
         ASSERT_EQ(faults.count, 1);
         EXPECT_NE(std::string(faults.item[0].line).find(r.text), std::string::npos) << faults.item[0].line;
-        EXPECT_EQ(m.f_y, 0.0); // nothing computes with a strength the data does not hold
+        // The check only judges; completed for that thickness, nothing
+        // computes with a strength the data does not hold.
+        EXPECT_EQ(m.f_y, f_y_before);
+        EXPECT_EQ(m.f_u, f_u_before);
+        Matl_Complete(&m, r.t);
+        EXPECT_EQ(m.f_y, 0.0);
         EXPECT_EQ(m.f_u, 0.0);
     }
     // The same grade up to 80 mm keeps its EN 1993-1-1 values.
@@ -252,6 +258,7 @@ TEST_F(Matl, ThickPlatesTakeTheProductStandardsValuesOrAreAnError)
     Matl_Faults faults;
     EXPECT_EQ(Matl_Check_Faults(&m, 80.0, &faults), 0);
     EXPECT_EQ(faults.count, 0);
+    Matl_Complete(&m, 80.0);
     EXPECT_DOUBLE_EQ(m.f_y, 390);
 }
 

@@ -58,9 +58,9 @@ void Clear_Side(Hinge_Side_Rec *s)
 // The used spacings of a direction with n bolts: n - 1, kept inside the array.
 int Used_Spacings(int n) { return std::clamp(n - 1, 0, static_cast<int>(HINGE_SPACINGS)); }
 
-void Copy_Spacings(const double *src, double *dst, int n)
+void Clear_Unused_Spacings(double *p, int n)
 {
-    for (int i = 0; i < Used_Spacings(n); i++) dst[i] = src[i];
+    for (int i = Used_Spacings(n); i < HINGE_SPACINGS; i++) p[i] = 0.0;
 }
 
 bool Spacings_Equal(const double *a, const double *b, int n)
@@ -201,49 +201,29 @@ void Hinge_Free(Hinge_Rec *rec)
 void Hinge_Side_Copy(const Hinge_Side_Rec *src, Hinge_Side_Rec *dst)
 {
     if (!src || !dst || src == dst) return;
-    Clear_Side(dst);
-    dst->present = src->present;
-    dst->side_word = src->side_word;
+    // The whole side but what a copy leaves: the target keeps its four
+    // eccentricities and the driver's two side results, the other side
+    // results are cleared, and only the n - 1 used spacings of a direction
+    // are taken.
+    Hinge_Side_Rec copy = *src;
+    Hinge_Clear_Side_Results(&copy);
+    copy.u_max = dst->u_max;
+    copy.req_plate_t = dst->req_plate_t;
+    copy.lever_ht = dst->lever_ht;
+    copy.ht_force_z = dst->ht_force_z;
+    copy.lever_nt = dst->lever_nt;
+    copy.nt_force_z = dst->nt_force_z;
+    Clear_Unused_Spacings(copy.ht_pitch_z, copy.ht_rows);
+    Clear_Unused_Spacings(copy.nt_pitch_z, copy.nt_rows);
+    Clear_Unused_Spacings(copy.nt_pitch_x, copy.nt_cols);
+    *dst = copy;
+    // The embedded records by their own copy operations.
     Xsect_Copy(&src->nt_section, &dst->nt_section);
     Xsect_Copy(&src->angle_section, &dst->angle_section);
     Plate_Copy(&src->end_plate, &dst->end_plate);
     Plate_Copy(&src->fin_plate, &dst->fin_plate);
-    dst->angle_length = src->angle_length;
-    dst->notch_top_e = src->notch_top_e;
-    dst->notch_bottom_e = src->notch_bottom_e;
-    dst->notch_top_a = src->notch_top_a;
-    dst->notch_bottom_a = src->notch_bottom_a;
-    dst->gap_s = src->gap_s;
-    dst->overhang_top = src->overhang_top;
-    dst->support_top = src->support_top;
-    dst->notch_top = src->notch_top;
-    dst->notch_bottom = src->notch_bottom;
-    dst->notch_with_hole = src->notch_with_hole;
-    dst->notch_radius = src->notch_radius;
-    dst->centre_element = src->centre_element;
-    dst->web_reinforcement = src->web_reinforcement;
     Bolt_Copy(&src->ht_bolt, &dst->ht_bolt);
-    dst->ht_bolt_print_flag = src->ht_bolt_print_flag;
-    dst->ht_rows = src->ht_rows;
-    dst->ht_edge_z = src->ht_edge_z;
-    Copy_Spacings(src->ht_pitch_z, dst->ht_pitch_z, src->ht_rows);
-    dst->ht_cols = src->ht_cols;
-    dst->ht_edge_x = src->ht_edge_x;
-    dst->ht_pitch_x = src->ht_pitch_x;
     Bolt_Copy(&src->nt_bolt, &dst->nt_bolt);
-    dst->nt_bolt_print_flag = src->nt_bolt_print_flag;
-    dst->nt_rows = src->nt_rows;
-    dst->nt_edge_z = src->nt_edge_z;
-    Copy_Spacings(src->nt_pitch_z, dst->nt_pitch_z, src->nt_rows);
-    dst->nt_cols = src->nt_cols;
-    dst->nt_edge_x = src->nt_edge_x;
-    Copy_Spacings(src->nt_pitch_x, dst->nt_pitch_x, src->nt_cols);
-    dst->weld_a = src->weld_a;
-    dst->weld_a_s = src->weld_a_s;
-    dst->support_bottom = src->support_bottom;
-    dst->overhang_bottom = src->overhang_bottom;
-    dst->nt_web_flag_a = src->nt_web_flag_a;
-    dst->nt_web_flag_b = src->nt_web_flag_b;
 }
 
 void Hinge_Copy(const Hinge_Rec *src, Hinge_Rec *dst)

@@ -5,6 +5,11 @@
 #include "stahl_ec3/anschluss/model/anschluss.h"
 
 #include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fieldstamp.h"
 
 namespace {
 
@@ -167,4 +172,234 @@ TEST_F(JointFixture, GeometryCopyCarriesPlateGroupsAndSwitches)
     copy.plate_group[1].outer_plate.t = 30.0;
     EXPECT_EQ(g.plate_group[1].outer_plate.t, 8.0);
     EXPECT_EQ(Joint_Copy_Geom_Rec(nullptr, &copy), 0);
+}
+
+namespace {
+
+using Side_Field = fieldstamp::Field<Joint_Side_Rec>;
+
+// What the operations of the side do to a field: the member part, the
+// connection part, and side_value_b/c, which belong to neither.
+enum { MEMBER, CONNECTION, NEITHER };
+
+// Every field of a side, with the sections, plates, welds and the bolt by
+// numbers of theirs and all 20 entries of the bolt-row arrays.
+std::vector<Side_Field> Side_Fields()
+{
+    using S = Joint_Side_Rec;
+    using fieldstamp::Num;
+    std::vector<Side_Field> f = {
+        Num("section.h", MEMBER, &S::section, &Xsect_Rec::h),
+        Num("section.t_w", MEMBER, &S::section, &Xsect_Rec::t_w),
+        Num("incl_deg", MEMBER, &S::incl_deg),
+        Num("haunch_incl_deg", MEMBER, &S::haunch_incl_deg),
+        Num("haunch_length", MEMBER, &S::haunch_length),
+        Num("haunch_t_w", MEMBER, &S::haunch_t_w),
+        Num("haunch_b_f", MEMBER, &S::haunch_b_f),
+        Num("haunch_t_f", MEMBER, &S::haunch_t_f),
+        Num("haunch_a", MEMBER, &S::haunch_a),
+        Num("haunch_r", MEMBER, &S::haunch_r),
+        Num("haunch_rolled", MEMBER, &S::haunch_rolled),
+        Num("haunch_both_sides", MEMBER, &S::haunch_both_sides),
+        Num("web_plates", MEMBER, &S::web_plates),
+        Num("web_plate.t", MEMBER, &S::web_plate, &Plate_Rec::t),
+        Num("web_plate.l", MEMBER, &S::web_plate, &Plate_Rec::l),
+        Num("web_plate_a", MEMBER, &S::web_plate_a),
+        Num("ribs", MEMBER, &S::ribs),
+        Num("rib.b", MEMBER, &S::rib, &Plate_Rec::b),
+        Num("diag_rib.t", MEMBER, &S::diag_rib, &Plate_Rec::t),
+        Num("rib_cut", MEMBER, &S::rib_cut),
+        Num("rib_a_f", MEMBER, &S::rib_a_f),
+        Num("rib_a_w", MEMBER, &S::rib_a_w),
+        Num("beam_end_plate_splice", MEMBER, &S::beam_end_plate_splice),
+        Num("beam_end_plate.t", MEMBER, &S::beam_end_plate, &Plate_Rec::t),
+        Num("beam_splice_e_2", MEMBER, &S::beam_splice_e_2),
+        Num("beam_splice_e_o", MEMBER, &S::beam_splice_e_o),
+        Num("beam_splice_p", MEMBER, &S::beam_splice_p),
+        Num("beam_splice_value_a", MEMBER, &S::beam_splice_value_a),
+        Num("beam_splice_value_b", MEMBER, &S::beam_splice_value_b),
+        Num("beam_splice_value_c", MEMBER, &S::beam_splice_value_c),
+        Num("rib_full", MEMBER, &S::rib_full),
+        Num("inclined", MEMBER, &S::inclined),
+        Num("haunched", MEMBER, &S::haunched),
+        Num("joint_incl_deg", MEMBER, &S::joint_incl_deg),
+        Num("joint_section.h", MEMBER, &S::joint_section, &Xsect_Rec::h),
+        Num("side_value_a", MEMBER, &S::side_value_a),
+        Num("conn_type", CONNECTION, &S::conn_type),
+        Num("contact_share", CONNECTION, &S::contact_share),
+        Num("bolt.size_index", CONNECTION, &S::bolt, &Bolt_Rec::size_index),
+        Num("thread_in_shear_plane", CONNECTION, &S::thread_in_shear_plane),
+        Num("slip_class", CONNECTION, &S::slip_class),
+        Num("filler_plate", CONNECTION, &S::filler_plate),
+        Num("filler.b", CONNECTION, &S::filler, &Plate_Rec::b),
+        Num("end_plate.t", CONNECTION, &S::end_plate, &Plate_Rec::t),
+        Num("end_plate_h_o", CONNECTION, &S::end_plate_h_o),
+        Num("end_plate_h_u", CONNECTION, &S::end_plate_h_u),
+        Num("separation_layer", CONNECTION, &S::separation_layer),
+        Num("layer.t", CONNECTION, &S::layer, &Plate_Rec::t),
+        Num("side_value_b", NEITHER, &S::side_value_b),
+        Num("side_value_c", NEITHER, &S::side_value_c),
+        Num("layer_gamma", CONNECTION, &S::layer_gamma),
+        Num("layer_preload", CONNECTION, &S::layer_preload),
+        Num("side_option_a", CONNECTION, &S::side_option_a),
+        Num("layer_edge", CONNECTION, &S::layer_edge),
+        Num("section2.h", CONNECTION, &S::section2, &Xsect_Rec::h),
+        Num("cleat_length", CONNECTION, &S::cleat_length),
+        Num("cleat_gap", CONNECTION, &S::cleat_gap),
+        Num("rib_plate", CONNECTION, &S::rib_plate),
+        Num("tri_rib.l", CONNECTION, &S::tri_rib, &Plate_Rec::l),
+        Num("tri_rib_a", CONNECTION, &S::tri_rib_a),
+        Num("tri_rib_cut", CONNECTION, &S::tri_rib_cut),
+        Num("weld_both_sides", CONNECTION, &S::weld_both_sides),
+        Num("bolts_per_row", CONNECTION, &S::bolts_per_row),
+        Num("rows", CONNECTION, &S::rows),
+        Num("tension_rows", CONNECTION, &S::tension_rows),
+        Num("tension_rows_bottom", CONNECTION, &S::tension_rows_bottom),
+        Num("shear_rows", CONNECTION, &S::shear_rows),
+        Num("shear_rows_bottom", CONNECTION, &S::shear_rows_bottom),
+        Num("e_2", CONNECTION, &S::e_2),
+        Num("w_2", CONNECTION, &S::w_2),
+        Num("e_1_col", CONNECTION, &S::e_1_col),
+        Num("e_o", CONNECTION, &S::e_o),
+        Num("cleat_rows", CONNECTION, &S::cleat_rows),
+        Num("cleat_e_t", CONNECTION, &S::cleat_e_t),
+        Num("cleat_p_t", CONNECTION, &S::cleat_p_t),
+        Num("inter_stiffeners", CONNECTION, &S::inter_stiffeners),
+        Num("inter_stiffener_d", CONNECTION, &S::inter_stiffener_d),
+        Num("inter_stiffener_l", CONNECTION, &S::inter_stiffener_l),
+        Num("inter_stiffener_t", CONNECTION, &S::inter_stiffener_t),
+        Num("beta_j", CONNECTION, &S::beta_j),
+        Num("e_u", CONNECTION, &S::e_u),
+        Num("inner_width", CONNECTION, &S::inner_width),
+        Num("derived_angle", CONNECTION, &S::derived_angle),
+        Num("model_bolts_per_row", CONNECTION, &S::model_bolts_per_row),
+        Num("inter_stiffener_set", CONNECTION, &S::inter_stiffener_set),
+        Num("check_flags", CONNECTION, &S::check_flags),
+    };
+    for (int k = 0; k < 3; k++)
+        f.push_back(fieldstamp::Ref<S>(
+            "weld[" + std::to_string(k) + "].a", CONNECTION, [k](auto &r) -> auto & { return r.weld[k].a; }));
+    fieldstamp::Add_Entries(f, "row_pitch", CONNECTION, &S::row_pitch);
+    fieldstamp::Add_Entries(f, "row_bolts", CONNECTION, &S::row_bolts);
+    fieldstamp::Add_Entries(f, "row_kind", CONNECTION, &S::row_kind);
+    return f;
+}
+
+} // namespace
+
+// Each operation on a side record filled with values of its own, from a
+// source filled with others: which fields take the source's value, which
+// keep the target's and which get the value of a new side.
+TEST(JointCopy, EveryFieldOfTheSideByItsPart)
+{
+    enum Outcome { SOURCE, KEPT, INITIAL };
+    struct Case {
+        const char *what;
+        std::function<void(const Joint_Side_Rec &, Joint_Side_Rec &)> run;
+        Outcome member, connection, neither;
+    };
+    const Case cases[] = {
+        {"Joint_Copy_Side_Rec", [](auto &s, auto &t) { EXPECT_EQ(Joint_Copy_Side_Rec(&s, &t), 1); }, SOURCE,
+         SOURCE, INITIAL},
+        {"Joint_Copy_Side", [](auto &s, auto &t) { Joint_Copy_Side(&s, &t); }, SOURCE, SOURCE, INITIAL},
+        {"Joint_Clear_Side_Rec", [](auto &s, auto &t) { EXPECT_EQ(Joint_Clear_Side_Rec(&s, &t), 1); }, SOURCE,
+         KEPT, KEPT},
+        {"Joint_Clear_Side_Rec without source",
+         [](auto &, auto &t) { EXPECT_EQ(Joint_Clear_Side_Rec(nullptr, &t), 1); }, INITIAL, KEPT, KEPT},
+        {"Joint_Clear_Side_Member", [](auto &, auto &t) { EXPECT_EQ(Joint_Clear_Side_Member(&t), 1); },
+         INITIAL, KEPT, KEPT},
+    };
+    const std::vector<Side_Field> fields = Side_Fields();
+    Joint_Side_Rec fresh;
+    Joint_Init_Side(&fresh);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Joint_Side_Rec source = fresh, target = fresh;
+        fieldstamp::Stamp(fields, source, 1000.0);
+        fieldstamp::Stamp(fields, target, 3000.0);
+        const Joint_Side_Rec before = target;
+        c.run(source, target);
+        for (const Side_Field &f : fields) {
+            const Outcome o = f.part == MEMBER ? c.member : f.part == CONNECTION ? c.connection : c.neither;
+            const Joint_Side_Rec &expected = o == SOURCE ? source : o == KEPT ? before : fresh;
+            EXPECT_EQ(f.get(expected), f.get(target)) << f.name;
+        }
+        // The copy owns its records: changing it leaves the source alone.
+        target.section.h = target.end_plate.t = -1.0;
+        target.weld[1].a = -1.0;
+        EXPECT_EQ(source.section.h, 1000.0);
+        EXPECT_NE(source.end_plate.t, -1.0);
+        EXPECT_NE(source.weld[1].a, -1.0);
+    }
+}
+
+namespace {
+
+using Geom_Field = fieldstamp::Field<Joint_Geom_Rec>;
+
+enum { COLUMN, OTHER };
+
+// The column part of the geometry, and fields beside it.
+std::vector<Geom_Field> Geom_Fields()
+{
+    using G = Joint_Geom_Rec;
+    using fieldstamp::Num;
+    return {
+        Num("column.h", COLUMN, &G::column, &Xsect_Rec::h),
+        Num("column.t_fo", COLUMN, &G::column, &Xsect_Rec::t_fo),
+        Num("col_web_plates", COLUMN, &G::col_web_plates),
+        Num("col_web_plate.t", COLUMN, &G::col_web_plate, &Plate_Rec::t),
+        Num("col_web_plate_a", COLUMN, &G::col_web_plate_a),
+        Num("col_stiffeners", COLUMN, &G::col_stiffeners),
+        Num("col_stiffener_level", COLUMN, &G::col_stiffener_level),
+        Num("col_stiffener.b", COLUMN, &G::col_stiffener, &Plate_Rec::b),
+        Num("col_diag_stiffener.l", COLUMN, &G::col_diag_stiffener, &Plate_Rec::l),
+        Num("col_stiffener_a_f", COLUMN, &G::col_stiffener_a_f),
+        Num("col_stiffener_a_w", COLUMN, &G::col_stiffener_a_w),
+        Num("col_stiffener_cut", COLUMN, &G::col_stiffener_cut),
+        Num("col_stiffener_full", COLUMN, &G::col_stiffener_full),
+        Num("col_diag_present", COLUMN, &G::col_diag_present),
+        Num("col_option", COLUMN, &G::col_option),
+        Num("col_stiffener_dist", COLUMN, &G::col_stiffener_dist),
+        Num("col_value", COLUMN, &G::col_value),
+        Num("col_diag_angle", COLUMN, &G::col_diag_angle),
+        Num("col_stiffener_d_o", COLUMN, &G::col_stiffener_d_o),
+        Num("col_stiffener_d_u", COLUMN, &G::col_stiffener_d_u),
+        Num("state", OTHER, &G::state),
+        Num("side_offset", OTHER, &G::side_offset),
+        Num("inter_plate.t", OTHER, &G::inter_plate, &Plate_Rec::t),
+        Num("head_plate_t", OTHER, &G::head_plate_t),
+        Num("splice_gap", OTHER, &G::splice_gap),
+        Num("common_bolt", OTHER, &G::common_bolt),
+    };
+}
+
+} // namespace
+
+// The geometry copy takes every column field and each side as the side
+// copy does (side_value_b/c of a new side); the column clear clears the
+// column part alone.
+TEST(JointCopy, EveryColumnFieldOfTheGeometry)
+{
+    const std::vector<Geom_Field> fields = Geom_Fields();
+    Joint_Geom_Rec fresh{};
+    Joint_Init_Geom(&fresh);
+    Joint_Geom_Rec source = fresh, target = fresh;
+    fieldstamp::Stamp(fields, source, 1000.0);
+    fieldstamp::Stamp(fields, target, 3000.0);
+    source.side[1].side_value_b = 5.0;
+    source.side[1].side_value_c = 6.0;
+    source.side[1].e_o = 45.0;
+    const Joint_Geom_Rec before = target;
+    ASSERT_EQ(Joint_Copy_Geom_Rec(&source, &target), 1);
+    for (const Geom_Field &f : fields) EXPECT_EQ(f.get(source), f.get(target)) << f.name;
+    EXPECT_EQ(target.side[1].e_o, 45.0);
+    EXPECT_EQ(target.side[1].side_value_b, 0.0);
+    EXPECT_EQ(target.side[1].side_value_c, 10.0);
+
+    target = before;
+    ASSERT_EQ(Joint_Reset_Column_Part(&target), 1);
+    for (const Geom_Field &f : fields)
+        EXPECT_EQ(f.get(f.part == COLUMN ? fresh : before), f.get(target)) << f.name;
+    EXPECT_EQ(Joint_Reset_Column_Part(nullptr), 0);
 }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "fieldstamp.h"
 #include "hinge_test_util.h"
 #include "stahl_ec3/sections/xsect_test_util.h"
 
@@ -112,6 +115,98 @@ TEST(Hinge_Side_Copy, CopiesInputAndDerivedSizesButNotEccentricitiesOrResults)
     }
     EXPECT_DOUBLE_EQ(dst.lever_nt, 99) << "eccentricities are not copied";
     EXPECT_EQ(dst.min_v_rd, 0.0) << "side results are not copied";
+}
+
+// What the copy does to each field of a side filled with values of its
+// own, from a source filled with others: the input and the derived sizes
+// come from the source; the eccentricities and the driver's two side
+// results (u_max, t_u) stay the target's; the other side results are
+// cleared; of each spacing array the n - 1 used entries come from the
+// source and the others are 0 (support rows n_z = 4, beam rows n_z = 1,
+// beam columns n_x = 21).
+TEST(Hinge_Side_Copy, EveryFieldOfTheSide)
+{
+    using S = Hinge_Side_Rec;
+    using fieldstamp::Num;
+    enum { SOURCE, KEPT, ZERO };
+    std::vector<fieldstamp::Field<S>> f = {
+        Num("present", SOURCE, &S::present),
+        Num("side_word", SOURCE, &S::side_word),
+        Num("nt_section.h", SOURCE, &S::nt_section, &Xsect_Rec::h),
+        Num("angle_section.t_w", SOURCE, &S::angle_section, &Xsect_Rec::t_w),
+        Num("end_plate.t", SOURCE, &S::end_plate, &Plate_Rec::t),
+        Num("fin_plate.b", SOURCE, &S::fin_plate, &Plate_Rec::b),
+        Num("angle_length", SOURCE, &S::angle_length),
+        Num("notch_top_e", SOURCE, &S::notch_top_e),
+        Num("notch_bottom_e", SOURCE, &S::notch_bottom_e),
+        Num("notch_top_a", SOURCE, &S::notch_top_a),
+        Num("notch_bottom_a", SOURCE, &S::notch_bottom_a),
+        Num("gap_s", SOURCE, &S::gap_s),
+        Num("overhang_top", SOURCE, &S::overhang_top),
+        Num("support_top", SOURCE, &S::support_top),
+        Num("notch_top", SOURCE, &S::notch_top),
+        Num("notch_bottom", SOURCE, &S::notch_bottom),
+        Num("notch_with_hole", SOURCE, &S::notch_with_hole),
+        Num("notch_radius", SOURCE, &S::notch_radius),
+        Num("centre_element", SOURCE, &S::centre_element),
+        Num("web_reinforcement", SOURCE, &S::web_reinforcement),
+        Num("ht_bolt.size_index", SOURCE, &S::ht_bolt, &Bolt_Rec::size_index),
+        Num("ht_bolt_print_flag", SOURCE, &S::ht_bolt_print_flag),
+        Num("ht_rows", SOURCE, &S::ht_rows),
+        Num("ht_edge_z", SOURCE, &S::ht_edge_z),
+        Num("ht_cols", SOURCE, &S::ht_cols),
+        Num("ht_edge_x", SOURCE, &S::ht_edge_x),
+        Num("ht_pitch_x", SOURCE, &S::ht_pitch_x),
+        Num("nt_bolt.size_index", SOURCE, &S::nt_bolt, &Bolt_Rec::size_index),
+        Num("nt_bolt_print_flag", SOURCE, &S::nt_bolt_print_flag),
+        Num("nt_rows", SOURCE, &S::nt_rows),
+        Num("nt_edge_z", SOURCE, &S::nt_edge_z),
+        Num("nt_cols", SOURCE, &S::nt_cols),
+        Num("nt_edge_x", SOURCE, &S::nt_edge_x),
+        Num("weld_a", SOURCE, &S::weld_a),
+        Num("weld_a_s", SOURCE, &S::weld_a_s),
+        Num("support_bottom", SOURCE, &S::support_bottom),
+        Num("overhang_bottom", SOURCE, &S::overhang_bottom),
+        Num("nt_web_flag_a", SOURCE, &S::nt_web_flag_a),
+        Num("nt_web_flag_b", SOURCE, &S::nt_web_flag_b),
+        Num("lever_ht", KEPT, &S::lever_ht),
+        Num("ht_force_z", KEPT, &S::ht_force_z),
+        Num("lever_nt", KEPT, &S::lever_nt),
+        Num("nt_force_z", KEPT, &S::nt_force_z),
+        Num("min_v_rd", ZERO, &S::min_v_rd),
+        Num("min_n_rd", ZERO, &S::min_n_rd),
+        Num("cap_v_rd", ZERO, &S::cap_v_rd),
+        Num("cap_n_rd", ZERO, &S::cap_n_rd),
+        Num("ht_bearing_v_rd", ZERO, &S::ht_bearing_v_rd),
+        Num("ht_bearing_index", ZERO, &S::ht_bearing_index),
+        Num("u_max", KEPT, &S::u_max),
+        Num("req_plate_t", KEPT, &S::req_plate_t),
+    };
+    fieldstamp::Add_Entries(f, "result_spare", ZERO, &S::result_spare);
+    const auto add_spacings = [&f](const char *name, double(S::*a)[HINGE_SPACINGS], int used) {
+        for (int i = 0; i < HINGE_SPACINGS; i++)
+            f.push_back(fieldstamp::Ref<S>(
+                std::string(name) + "[" + std::to_string(i) + "]", i < used ? SOURCE : ZERO,
+                [ a, i ](auto &r) -> auto & { return (r.*a)[i]; }));
+    };
+    add_spacings("ht_pitch_z", &S::ht_pitch_z, 3);
+    add_spacings("nt_pitch_z", &S::nt_pitch_z, 0);
+    add_spacings("nt_pitch_x", &S::nt_pitch_x, 20);
+
+    Hinge_Holder h;
+    S src = h.rec.geom.side[HINGE_RIGHT];
+    S &dst = h.rec.geom.side[HINGE_LEFT];
+    fieldstamp::Stamp(f, src, 1000.0);
+    fieldstamp::Stamp(f, dst, 3000.0);
+    src.ht_rows = 4;
+    src.nt_rows = 1;
+    src.nt_cols = 21;
+    const S before = dst;
+    Hinge_Side_Copy(&src, &dst);
+    for (const fieldstamp::Field<S> &row : f) {
+        const double expected = row.part == SOURCE ? row.get(src) : row.part == KEPT ? row.get(before) : 0.0;
+        EXPECT_EQ(expected, row.get(dst)) << row.name;
+    }
 }
 
 TEST(Hinge_Side_Copy, OversizedCountsCopyNoMoreThanTheArrayHolds)

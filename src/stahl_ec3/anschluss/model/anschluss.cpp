@@ -1,7 +1,7 @@
 // The moment-joint record: initialisation, host variants, clearing and copying.
 #include "stahl_ec3/anschluss/model/anschluss.h"
 
-#include <initializer_list>
+#include <span>
 
 #include "platform/kiv.h"
 #include "stahl_ec3/elements/boltcheck.h"
@@ -9,152 +9,87 @@
 
 namespace {
 
-void Init_Column_Numbers(Joint_Geom_Rec &g)
+// The fields of one part of a record by kind: the one list from which the
+// part is cleared (sections by Xsect_Init, plates by Plate_Init, numbers 0)
+// and copied (sections and plates by their own copy operations).
+template <typename Rec>
+struct Part_Fields {
+    std::span<Xsect_Rec Rec::*const> sections;
+    std::span<Plate_Rec Rec::*const> plates;
+    std::span<double Rec::*const> reals;
+    std::span<int Rec::*const> ints;
+};
+
+template <typename Rec>
+void Clear_Part(const Part_Fields<Rec> &part, Rec &r)
 {
-    g.col_web_plates = 0;
-    g.col_web_plate_a = 0.0;
-    g.col_stiffeners = g.col_stiffener_level = 0;
-    g.col_stiffener_a_f = g.col_stiffener_a_w = g.col_stiffener_cut = 0.0;
-    g.col_stiffener_full = g.col_diag_present = g.col_option = 0;
-    g.col_stiffener_dist = g.col_value = g.col_diag_angle = 0.0;
-    g.col_stiffener_d_o = g.col_stiffener_d_u = 0.0;
+    for (Xsect_Rec Rec::*f : part.sections) Xsect_Init(&(r.*f));
+    for (Plate_Rec Rec::*f : part.plates) Plate_Init(&(r.*f));
+    for (double Rec::*f : part.reals) r.*f = 0.0;
+    for (int Rec::*f : part.ints) r.*f = 0;
 }
 
-void Clear_Member_Numbers(Joint_Side_Rec &s)
+template <typename Rec>
+void Copy_Part(const Part_Fields<Rec> &part, const Rec &s, Rec &t)
 {
-    s.incl_deg = s.haunch_incl_deg = s.haunch_length = 0.0;
-    s.haunch_t_w = s.haunch_b_f = s.haunch_t_f = s.haunch_a = s.haunch_r = 0.0;
-    s.haunch_rolled = s.haunch_both_sides = 0;
-    s.web_plates = 0;
-    s.web_plate_a = 0.0;
-    s.ribs = 0;
-    s.rib_cut = s.rib_a_f = s.rib_a_w = 0.0;
-    s.beam_end_plate_splice = 0;
-    s.beam_splice_e_2 = s.beam_splice_e_o = s.beam_splice_p = 0.0;
-    s.beam_splice_value_a = s.beam_splice_value_b = s.beam_splice_value_c = 0.0;
-    s.rib_full = s.inclined = s.haunched = 0;
-    s.joint_incl_deg = 0.0;
-    s.side_value_a = 0.0;
+    for (Xsect_Rec Rec::*f : part.sections) Xsect_Copy(&(s.*f), &(t.*f));
+    for (Plate_Rec Rec::*f : part.plates) Plate_Copy(&(s.*f), &(t.*f));
+    for (double Rec::*f : part.reals) t.*f = s.*f;
+    for (int Rec::*f : part.ints) t.*f = s.*f;
 }
 
-void Copy_Member_Part(const Joint_Side_Rec &s, Joint_Side_Rec &t)
-{
-    Xsect_Copy(&s.section, &t.section);
-    t.incl_deg = s.incl_deg;
-    t.haunch_incl_deg = s.haunch_incl_deg;
-    t.haunch_length = s.haunch_length;
-    t.haunch_t_w = s.haunch_t_w;
-    t.haunch_b_f = s.haunch_b_f;
-    t.haunch_t_f = s.haunch_t_f;
-    t.haunch_a = s.haunch_a;
-    t.haunch_r = s.haunch_r;
-    t.haunch_rolled = s.haunch_rolled;
-    t.haunch_both_sides = s.haunch_both_sides;
-    t.web_plates = s.web_plates;
-    Plate_Copy(&s.web_plate, &t.web_plate);
-    t.web_plate_a = s.web_plate_a;
-    t.ribs = s.ribs;
-    Plate_Copy(&s.rib, &t.rib);
-    Plate_Copy(&s.diag_rib, &t.diag_rib);
-    t.rib_cut = s.rib_cut;
-    t.rib_a_f = s.rib_a_f;
-    t.rib_a_w = s.rib_a_w;
-    t.beam_end_plate_splice = s.beam_end_plate_splice;
-    Plate_Copy(&s.beam_end_plate, &t.beam_end_plate);
-    t.beam_splice_e_2 = s.beam_splice_e_2;
-    t.beam_splice_e_o = s.beam_splice_e_o;
-    t.beam_splice_p = s.beam_splice_p;
-    t.beam_splice_value_a = s.beam_splice_value_a;
-    t.beam_splice_value_b = s.beam_splice_value_b;
-    t.beam_splice_value_c = s.beam_splice_value_c;
-    t.rib_full = s.rib_full;
-    t.inclined = s.inclined;
-    t.haunched = s.haunched;
-    t.joint_incl_deg = s.joint_incl_deg;
-    Xsect_Copy(&s.joint_section, &t.joint_section);
-    t.side_value_a = s.side_value_a;
-}
+using Side = Joint_Side_Rec;
 
-void Copy_Connection_Part(const Joint_Side_Rec &s, Joint_Side_Rec &t)
-{
-    t.conn_type = s.conn_type;
-    t.weld_both_sides = s.weld_both_sides;
-    t.filler_plate = s.filler_plate;
-    Plate_Copy(&s.filler, &t.filler);
-    for (int i = 0; i < 3; i++) Weld_Copy(&s.weld[i], &t.weld[i]);
-    Bolt_Copy(&s.bolt, &t.bolt);
-    t.thread_in_shear_plane = s.thread_in_shear_plane;
-    t.slip_class = s.slip_class;
-    t.layer_preload = s.layer_preload;
-    Plate_Copy(&s.end_plate, &t.end_plate);
-    t.separation_layer = s.separation_layer;
-    t.end_plate_h_o = s.end_plate_h_o;
-    t.end_plate_h_u = s.end_plate_h_u;
-    Plate_Copy(&s.layer, &t.layer);
-    t.side_option_a = s.side_option_a;
-    t.layer_gamma = s.layer_gamma;
-    t.layer_edge = s.layer_edge;
-    Xsect_Copy(&s.section2, &t.section2);
-    t.bolts_per_row = s.bolts_per_row;
-    t.cleat_length = s.cleat_length;
-    t.cleat_gap = s.cleat_gap;
-    t.rows = s.rows;
-    t.tension_rows = s.tension_rows;
-    t.tension_rows_bottom = s.tension_rows_bottom;
-    t.shear_rows = s.shear_rows;
-    t.shear_rows_bottom = s.shear_rows_bottom;
-    t.e_2 = s.e_2;
-    t.w_2 = s.w_2;
-    t.e_1_col = s.e_1_col;
-    t.e_o = s.e_o;
-    for (int i = 0; i < JOINT_MAX_ROWS; i++) {
-        t.row_pitch[i] = s.row_pitch[i];
-        t.row_bolts[i] = s.row_bolts[i];
-        t.row_kind[i] = s.row_kind[i];
-    }
-    t.cleat_rows = s.cleat_rows;
-    t.cleat_e_t = s.cleat_e_t;
-    t.cleat_p_t = s.cleat_p_t;
-    t.rib_plate = s.rib_plate;
-    t.contact_share = s.contact_share;
-    Plate_Copy(&s.tri_rib, &t.tri_rib);
-    t.tri_rib_a = s.tri_rib_a;
-    t.tri_rib_cut = s.tri_rib_cut;
-    t.inter_stiffeners = s.inter_stiffeners;
-    t.inter_stiffener_d = s.inter_stiffener_d;
-    t.inter_stiffener_l = s.inter_stiffener_l;
-    t.inter_stiffener_t = s.inter_stiffener_t;
-    t.beta_j = s.beta_j;
-    t.e_u = s.e_u;
-    t.inner_width = s.inner_width;
-    t.derived_angle = s.derived_angle;
-    t.inter_stiffener_set = s.inter_stiffener_set;
-    t.model_bolts_per_row = s.model_bolts_per_row;
-    t.check_flags = s.check_flags;
-}
+// The member part of a side: the beam with its haunch, web plates, ribs and
+// end-plate splice, and the values derived from them. The rest of the side
+// but side_value_b and side_value_c is its connection part.
+constexpr Xsect_Rec Side::*MEMBER_SECTIONS[] = {&Side::section, &Side::joint_section};
+constexpr Plate_Rec Side::*MEMBER_PLATES[] = {&Side::web_plate, &Side::rib, &Side::diag_rib,
+                                              &Side::beam_end_plate};
+constexpr double Side::*MEMBER_REALS[] = {&Side::incl_deg,
+                                          &Side::haunch_incl_deg,
+                                          &Side::haunch_length,
+                                          &Side::haunch_t_w,
+                                          &Side::haunch_b_f,
+                                          &Side::haunch_t_f,
+                                          &Side::haunch_a,
+                                          &Side::haunch_r,
+                                          &Side::web_plate_a,
+                                          &Side::rib_cut,
+                                          &Side::rib_a_f,
+                                          &Side::rib_a_w,
+                                          &Side::beam_splice_e_2,
+                                          &Side::beam_splice_e_o,
+                                          &Side::beam_splice_p,
+                                          &Side::beam_splice_value_a,
+                                          &Side::beam_splice_value_b,
+                                          &Side::beam_splice_value_c,
+                                          &Side::joint_incl_deg,
+                                          &Side::side_value_a};
+constexpr int Side::*MEMBER_INTS[] = {
+    &Side::haunch_rolled,         &Side::haunch_both_sides, &Side::web_plates, &Side::ribs,
+    &Side::beam_end_plate_splice, &Side::rib_full,          &Side::inclined,   &Side::haunched};
+constexpr Part_Fields<Side> MEMBER_PART{MEMBER_SECTIONS, MEMBER_PLATES, MEMBER_REALS, MEMBER_INTS};
 
-void Copy_Column_Part(const Joint_Geom_Rec &s, Joint_Geom_Rec &t)
-{
-    Xsect_Copy(&s.column, &t.column);
-    t.col_web_plates = s.col_web_plates;
-    Plate_Copy(&s.col_web_plate, &t.col_web_plate);
-    t.col_web_plate_a = s.col_web_plate_a;
-    t.col_stiffeners = s.col_stiffeners;
-    t.col_stiffener_level = s.col_stiffener_level;
-    Plate_Copy(&s.col_stiffener, &t.col_stiffener);
-    Plate_Copy(&s.col_diag_stiffener, &t.col_diag_stiffener);
-    t.col_stiffener_a_f = s.col_stiffener_a_f;
-    t.col_stiffener_a_w = s.col_stiffener_a_w;
-    t.col_stiffener_cut = s.col_stiffener_cut;
-    t.col_stiffener_full = s.col_stiffener_full;
-    t.col_diag_present = s.col_diag_present;
-    t.col_option = s.col_option;
-    t.col_stiffener_dist = s.col_stiffener_dist;
-    t.col_value = s.col_value;
-    t.col_diag_angle = s.col_diag_angle;
-    t.col_stiffener_d_o = s.col_stiffener_d_o;
-    t.col_stiffener_d_u = s.col_stiffener_d_u;
-}
+// The embedded records of a whole side beside those of its member part.
+constexpr Plate_Rec Side::*CONNECTION_PLATES[] = {&Side::filler, &Side::end_plate, &Side::layer,
+                                                  &Side::tri_rib};
+
+using Geom = Joint_Geom_Rec;
+
+// The column part of the geometry: the column section and the fields that
+// follow it up to the sides.
+constexpr Xsect_Rec Geom::*COLUMN_SECTIONS[] = {&Geom::column};
+constexpr Plate_Rec Geom::*COLUMN_PLATES[] = {&Geom::col_web_plate, &Geom::col_stiffener,
+                                              &Geom::col_diag_stiffener};
+constexpr double Geom::*COLUMN_REALS[] = {
+    &Geom::col_web_plate_a,   &Geom::col_stiffener_a_f,  &Geom::col_stiffener_a_w,
+    &Geom::col_stiffener_cut, &Geom::col_stiffener_dist, &Geom::col_value,
+    &Geom::col_diag_angle,    &Geom::col_stiffener_d_o,  &Geom::col_stiffener_d_u};
+constexpr int Geom::*COLUMN_INTS[] = {&Geom::col_web_plates,      &Geom::col_stiffeners,
+                                      &Geom::col_stiffener_level, &Geom::col_stiffener_full,
+                                      &Geom::col_diag_present,    &Geom::col_option};
+constexpr Part_Fields<Geom> COLUMN_PART{COLUMN_SECTIONS, COLUMN_PLATES, COLUMN_REALS, COLUMN_INTS};
 
 // The joint bolt into side 0 (unless only side 1 is used), side 1 (unless
 // only side 0 is used; `sides_all` copies into side 0 alone) and the six bolt
@@ -174,13 +109,9 @@ void Joint_Init_Side(Joint_Side_Rec *side)
 {
     if (!side) return;
     Joint_Side_Rec &s = *side;
-    Xsect_Init(&s.section);
-    Xsect_Init(&s.joint_section);
+    Clear_Part(MEMBER_PART, s);
     Xsect_Init(&s.section2);
-    Clear_Member_Numbers(s);
-    for (Plate_Rec *p : {&s.web_plate, &s.rib, &s.diag_rib, &s.beam_end_plate, &s.filler, &s.end_plate,
-                         &s.layer, &s.tri_rib})
-        Plate_Init(p);
+    for (Plate_Rec Side::*p : CONNECTION_PLATES) Plate_Init(&(s.*p));
     for (Weld_Rec &w : s.weld) Weld_Reset(&w);
     Bolt_Init(&s.bolt);
     s.conn_type = 0;
@@ -398,21 +329,14 @@ int Joint_Init(Joint_Rec *joint) { return Joint_Reset(joint); }
 int Joint_Reset_Column_Part(Joint_Geom_Rec *geom)
 {
     if (!geom) return 0;
-    Xsect_Init(&geom->column);
-    Plate_Init(&geom->col_web_plate);
-    Plate_Init(&geom->col_stiffener);
-    Plate_Init(&geom->col_diag_stiffener);
-    Init_Column_Numbers(*geom);
+    Clear_Part(COLUMN_PART, *geom);
     return 1;
 }
 
 int Joint_Clear_Side_Member(Joint_Side_Rec *side)
 {
     if (!side) return 0;
-    Xsect_Init(&side->section);
-    Xsect_Init(&side->joint_section);
-    for (Plate_Rec *p : {&side->web_plate, &side->rib, &side->diag_rib, &side->beam_end_plate}) Plate_Init(p);
-    Clear_Member_Numbers(*side);
+    Clear_Part(MEMBER_PART, *side);
     return 1;
 }
 
@@ -420,16 +344,28 @@ int Joint_Clear_Side_Rec(const Joint_Side_Rec *source, Joint_Side_Rec *target)
 {
     if (!target) return 0;
     Joint_Clear_Side_Member(target);
-    if (source && source != target) Copy_Member_Part(*source, *target);
+    if (source && source != target) Copy_Part(MEMBER_PART, *source, *target);
     return 1;
 }
 
 void Joint_Copy_Side(const Joint_Side_Rec *source, Joint_Side_Rec *target)
 {
     if (source == target) return;
+    // Member and connection part are the whole side but side_value_b and
+    // side_value_c, which keep the values of a new side. The embedded records
+    // are copied again by their own copy operations.
     Joint_Init_Side(target);
-    Joint_Clear_Side_Rec(source, target);
-    Copy_Connection_Part(*source, *target);
+    const double side_value_b = target->side_value_b, side_value_c = target->side_value_c;
+    const Joint_Side_Rec &s = *source;
+    Joint_Side_Rec &t = *target;
+    t = s;
+    Xsect_Copy(&s.section2, &t.section2);
+    for (Plate_Rec Side::*p : CONNECTION_PLATES) Plate_Copy(&(s.*p), &(t.*p));
+    Copy_Part(MEMBER_PART, s, t);
+    for (int i = 0; i < 3; i++) Weld_Copy(&s.weld[i], &t.weld[i]);
+    Bolt_Copy(&s.bolt, &t.bolt);
+    t.side_value_b = side_value_b;
+    t.side_value_c = side_value_c;
 }
 
 int Joint_Copy_Side_Rec(const Joint_Side_Rec *source, Joint_Side_Rec *target)
@@ -456,7 +392,7 @@ int Joint_Copy_Geom_Rec(const Joint_Geom_Rec *source, Joint_Geom_Rec *target)
     t.side_offset = s.side_offset;
     t.variant = s.variant;
     Joint_Reset_Column_Part(&t);
-    Copy_Column_Part(s, t);
+    Copy_Part(COLUMN_PART, s, t);
     for (int k = 0; k < 2; k++) Joint_Copy_Side(&s.side[k], &t.side[k]);
     Plate_Copy(&s.inter_plate, &t.inter_plate);
     t.inter_plate_h_o = s.inter_plate_h_o;

@@ -5,6 +5,8 @@
 // the elastic line section of the plates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,23 @@ struct ProfileSplice : splice_test::Splice_Test<splice_test::Fill_I_Splice> {
         return Splice_Verify(&joint, case_index, &r, out, 0);
     }
     int Run(Beam_Load both, FILE *out = nullptr) { return Run(both, both, out); }
+    // The report of detail D under a load on both beams: the texts it holds
+    // and those it does not.
+    struct Report_Case {
+        int D;
+        Beam_Load load;
+        std::vector<std::string> present, absent;
+    };
+    void Expect_Report(const Report_Case &c)
+    {
+        SCOPED_TRACE(c.D * 1000 + c.load.N + c.load.M + c.load.V);
+        joint.out_opts.results = c.D;
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(Run(c.load, doc.stream()), 0);
+        const std::string text = doc.text();
+        for (const std::string &t : c.present) EXPECT_TRUE(Contains(text, t)) << t << "\n" << text;
+        for (const std::string &t : c.absent) EXPECT_FALSE(Contains(text, t)) << t;
+    }
 };
 
 // The beams of the fixture: I 300 x 200 x 15 / 10, S235; under N = 600 kN
@@ -276,12 +295,7 @@ TEST_F(ProfileSplice, NotesOfTheDetailedReport)
     const std::string bottom =
         "Im Druckflansch unten brauchen Schraubenlöcher nicht berücksichtigt zu werden";
     const std::string holes = "Lochabzug wird berücksichtigt.";
-    struct Case {
-        int D;
-        Beam_Load load;
-        std::vector<std::string> present, absent;
-    };
-    const Case cases[] = {
+    const Report_Case cases[] = {
         {2,
          {0.0, 50.0, 0.0},
          {top, "╬_Biegung\n" + holes, "kritische Risslinie bei a╬\\r╬r = 55.0 mm",
@@ -304,20 +318,52 @@ TEST_F(ProfileSplice, NotesOfTheDetailedReport)
           "horizontal: ╬tLochleibungstragfähigkeit F╬\\b,Rd╬r = "},
          {holes, "Modellannahme"}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.D * 1000 + c.load.N + c.load.M);
-        joint.out_opts.results = c.D;
-        testutil::Doc_Capture doc;
-        EXPECT_EQ(Run(c.load, doc.stream()), 0);
-        const std::string text = doc.text();
-        for (const std::string &t : c.present) EXPECT_TRUE(Contains(text, t)) << t << "\n" << text;
-        for (const std::string &t : c.absent) EXPECT_FALSE(Contains(text, t)) << t;
-    }
+    for (const Report_Case &c : cases) Expect_Report(c);
     // Without the intermediate results the stresses have no heading of their own.
     joint.out_opts.intermediate = 0;
     testutil::Doc_Capture doc;
     EXPECT_EQ(Run({600.0, 0.0, 0.0}, doc.stream()), 0);
     EXPECT_FALSE(Contains(doc.text(), "Elastische Spannungen am Nettoquerschnitt"));
+}
+
+// The web plates 2 x 200 x 12 (S235) of the profile, each taking the share
+// f_a = 50 % of the web forces, in their check lines; holes d0 = 22 mm, 2
+// bolts per row, gamma_M0 = 1.0, gamma_M2 = 1.25. The web takes N_w = N·2700/8700
+// of the profile split.
+//   tension:     F_t,Rd = min(2400·235, 0.9·(200 - 2·22)·12·360/1.25) = 485.22 kN
+//   compression: F_c,Rd = 2400·235 = 564.00 kN (class 1)
+//   shear:       V_Rd = min(2400·235/√3, 2400·360/(√3·1.25)) = 325.63 kN
+// each against F_t,Rd/f_a = 2·F_t,Rd and so on. The detailed report gives
+// the plates' net width and lists every web bolt's bearing as the flange
+// bolts do ("Schraube 4:  ").
+TEST_F(ProfileSplice, WebPlatesNameTheirShareAndNetWidth)
+{
+    const double N_w = N_WEB * 1e3;
+    const double F_t = std::min(2400.0 * 235.0, 0.9 * (200.0 - 2 * 22.0) * 12 * 360 / 1.25);
+    const double F_c = 2400.0 * 235.0;
+    const double V_pl = std::min(2400.0 * 235.0 / std::sqrt(3.0), 2400.0 * 360.0 / (std::sqrt(3.0) * 1.25));
+    const auto line = [](const char *e_name, double e, const char *r_name, double r) {
+        return std::string(
+            Util_Format_Static("Nachweis: ╬t%s = %.2lf kN  <  %s = %.2lf kN  ê  U = %.3lf  <  1", e_name,
+                               e * 1e-3, r_name, r * 1e-3, e / r));
+    };
+    const std::string net =
+        std::string("Nettoquerschnitt b╬\\net╬r = b - úb = 156.0 mm,  t╬\\net╬r = 12.0 mm  "
+                    "mit  úb = n╬\\2╬r") +
+        doc_multiply_sign + "d╬\\0╬r = 44.0 mm,  d╬\\0╬r = d+úd\n";
+    const std::string tension = line("F╬\\Ed╬r", N_w, "F╬\\t,Rd╬r/f╬\\a╬r", 2 * F_t);
+    const std::string compression = line("F╬\\Ed╬r", N_w, "F╬\\c,Rd╬r/f╬\\a╬r", 2 * F_c);
+    const std::string shear = line("V╬\\Ed╬r", 100e3, "V╬\\Rd╬r/f╬\\a╬r", 2 * V_pl);
+    const Report_Case cases[] = {
+        {1, {600.0, 0.0, 0.0}, {tension, "maßgebende Schraube "}, {net, "Schraube 1:  \n"}},
+        {2,
+         {600.0, 0.0, 0.0},
+         {tension, net, "Schraube 1:  \nSteg\nhorizontal: ╬t", "Schraube 4:  \nSteg\nhorizontal: ╬t"},
+         {"Schraube 1:\n", "maßgebende Schraube "}},
+        {2, {-600.0, 0.0, 0.0}, {compression}, {net, tension}},
+        {1, {0.0, 0.0, 100.0}, {shear}, {tension, compression}},
+    };
+    for (const Report_Case &c : cases) Expect_Report(c);
 }
 
 // A flat bar whose web plates 160 mm wide lie 10 mm below its axis: the

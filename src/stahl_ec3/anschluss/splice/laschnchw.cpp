@@ -119,6 +119,17 @@ struct Beam_Forces {
     double N, M, V;
 };
 
+// The net width of a plate in tension, with `holes` the formula of the
+// width of its holes.
+void Print_Net_Width(FILE *out, double b, double net_width, double t, const char *holes)
+{
+    Doc_Printf(
+        out,
+        "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  mit  úb = %s = %.1lf "
+        "mm,  d╬\\0╬r = d+úd\n",
+        doc_message_prefix, net_width, t, holes ? holes : "", b - net_width);
+}
+
 // The web plates and the bar as plates through basic component 9, in
 // tension or compression and in shear. With plates 1 the resistance of one
 // plate is doubled (two plates, half of the force each).
@@ -163,11 +174,24 @@ struct Beam_Forces {
     }
     // The web plates show their sketch; the bar taken as a plate does not.
     if (sketch && plates) Component_Sketch(out, c);
+    // The web plates of a profile name their net width and their share f_a
+    // of the web forces; the flat bars keep their reviewed report form.
+    const bool profile_plates = plates && j.geom.side[0].section.type != XSECT_FLAT;
+    if (out && profile_plates && D >= 2 && c.tension && c.net_width > 0.1) {
+        const std::string holes = std::string("n╬\\2╬r") + doc_multiply_sign + "d╬\\0╬r";
+        Print_Net_Width(out, c.width, c.net_width, c.thickness, holes.c_str());
+    }
     if (Comp9_Calc(&c, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0) return 1;
     const double n = plates ? 2.0 : 1.0;
-    if (c.tension) Print_Check(out, "F╬\\Ed╬r", "F╬\\t,Rd╬r", f.N, n * c.N_t_Rd, field);
-    if (c.compression) Print_Check(out, "F╬\\Ed╬r", "F╬\\c,Rd╬r", -f.N, n * c.N_c_Rd, field);
-    if (c.shear) Print_Check(out, "V╬\\Ed╬r", "V╬\\Rd╬r", std::fabs(f.V), n * c.V_Rd, field);
+    if (c.tension)
+        Print_Check(out, "F╬\\Ed╬r", profile_plates ? "F╬\\t,Rd╬r/f╬\\a╬r" : "F╬\\t,Rd╬r", f.N, n * c.N_t_Rd,
+                    field);
+    if (c.compression)
+        Print_Check(out, "F╬\\Ed╬r", profile_plates ? "F╬\\c,Rd╬r/f╬\\a╬r" : "F╬\\c,Rd╬r", -f.N, n * c.N_c_Rd,
+                    field);
+    if (c.shear)
+        Print_Check(out, "V╬\\Ed╬r", profile_plates ? "V╬\\Rd╬r/f╬\\a╬r" : "V╬\\Rd╬r", std::fabs(f.V),
+                    n * c.V_Rd, field);
     return 0;
 }
 
@@ -465,8 +489,11 @@ void Print_Web_Bearing(const Web_Bolt_Work &w, int governing_bearing)
     FILE *out = w.out;
     for (int b = 0; b < w.n; b++) {
         if (w.D <= 1 && b != governing_bearing) continue;
-        Doc_Printf(out, w.D >= 2 ? "%sSchraube %d:\n" : "%smaßgebende Schraube %d:\n", doc_message_prefix,
-                   b + 1);
+        // The detailed list of a profile's bolts as the flange bolts show it.
+        const char *head = w.D <= 1   ? "%smaßgebende Schraube %d:\n"
+                           : w.labels ? "%sSchraube %d:  \n"
+                                      : "%sSchraube %d:\n";
+        Doc_Printf(out, head, doc_message_prefix, b + 1);
         double F_b[2], ply[4] = {0.0, 0.0, 0.0, 0.0};
         const bool ok = Web_Bearing_Resistances(w, b, w.D >= 1 ? out : nullptr, F_b, ply);
         // Each direction: the bar once against both cover plates together.
@@ -831,12 +858,7 @@ double Packing(const Splice_Plate_Group_Rec &grp, int side, bool inner)
         return 1;
     }
     if (sketch) Component_Sketch(out, c);
-    if (out && D >= 2 && tension && net_width > 0.1)
-        Doc_Printf(
-            out,
-            "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  mit  úb = %s = %.1lf "
-            "mm,  d╬\\0╬r = d+úd\n",
-            doc_message_prefix, net_width, t, holes ? holes : "", b - net_width);
+    if (out && D >= 2 && tension && net_width > 0.1) Print_Net_Width(out, b, net_width, t, holes);
     if (Comp9_Calc(&c, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0) return 1;
     const double R = (tension ? c.N_t_Rd : c.N_c_Rd) / share;
     const double F_Ed = tension ? N_f : -N_f;

@@ -650,172 +650,259 @@ void Print_Cut_Stress_Heading(FILE *out, const Beam_Forces &f)
     Doc_Printf(out, "\n");
 }
 
-// Steps of one beam; 1 when the beam failed.
-[[nodiscard]] int Verify_Beam(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *out, int D, bool single)
+// The working values of the verification of one beam, shared by its steps.
+struct Beam_Work {
+    Joint_Rec &j;
+    int side;
+    Joint_Result_Rec &r;
+    FILE *out;
+    int D;
+    Joint_Geom_Rec &g;
+    Joint_Result_Side_Rec &res;
+    Splice_Part_Result_Rec &web;
+    const Xsect_Rec &bar;
+    const Splice_Plate_Group_Rec &grp;
+    const Splice_Bolt_Pattern_Rec &pat;
+    // The flat bars of this program keep their reviewed report form.
+    bool flat_left;
+    bool i_like;
+    // The explanatory sketches are drawn only in the standard and detailed reports.
+    int sketch;
+    // The beam's forces, the stresses of its cut section and the forces of
+    // its web part; M_star is the web moment the bolts take.
+    Beam_Forces f{};
+    Splice_Cut_Stress_Rec cut{};
+    Beam_Forces wf{};
+    bool bending = false;
+    double M_star = 0.0;
+    int failed = 0;
+
+    Beam_Work(Joint_Rec &jr, int s, Joint_Result_Rec &result, FILE *o, int d)
+        : j(jr), side(s), r(result), out(o), D(d), g(jr.geom), res(result.sides[s]), web(res.web),
+          bar(g.side[s].section), grp(g.plate_group[WEB_GROUP]), pat(Pattern(grp, s)),
+          flat_left(g.side[0].section.type == XSECT_FLAT), i_like(Splice_Is_I_Like(bar)),
+          sketch(d >= 1 ? jr.out_opts.explanatory : 0)
+    {}
+};
+
+// The forces of the beam from the other beam's block, turned round; values
+// below 10 N (10 kNm for M) count as 0.
+Beam_Forces Calc_Beam_Forces(const Joint_Result_Rec &r, int side)
 {
-    Joint_Geom_Rec &g = j.geom;
     const Joint_Result_Side_Rec &forces = r.sides[side == 1 ? 0 : 1];
-    Joint_Result_Side_Rec &res = r.sides[side];
     Beam_Forces f{-forces.n_d, -forces.m_d, forces.v_d};
     if (std::fabs(f.N) * 0.001 < 0.01) f.N = 0.0;
     if (std::fabs(f.M) * 1e-6 < 0.01) f.M = 0.0;
     if (std::fabs(f.V) * 0.001 < 0.01) f.V = 0.0;
-    // The flat bars of this program keep their reviewed report form.
-    const bool flat_left = g.side[0].section.type == XSECT_FLAT;
-    if (flat_left && out)
-        Doc_Printf(out, "%s╬_Träger %s\n", doc_message_prefix, side == 1 ? "rechts" : "links");
-    if (!flat_left) Splice_Print_Beam_Heading(out, D, side, single ? 1 : 0);
+    return f;
+}
 
-    const bool points_heading = !flat_left && out && D >= 1 && j.out_opts.intermediate;
-    if (points_heading) Print_Cut_Stress_Heading(out, f);
-    Splice_Cut_Stress_Rec cut{};
+void Print_Beam_Head(const Beam_Work &w, bool single)
+{
+    if (w.flat_left && w.out)
+        Doc_Printf(w.out, "%s╬_Träger %s\n", doc_message_prefix, w.side == 1 ? "rechts" : "links");
+    if (!w.flat_left) Splice_Print_Beam_Heading(w.out, w.D, w.side, single ? 1 : 0);
+}
+
+// The stresses of the beam's cut section with its holes; 1 when they cannot
+// be found.
+[[nodiscard]] int Calc_Cut_Stresses(Beam_Work &w)
+{
+    const int points = w.j.out_opts.intermediate;
+    const bool points_heading = !w.flat_left && w.out && w.D >= 1 && points;
+    if (points_heading) Print_Cut_Stress_Heading(w.out, w.f);
     const int cut_failed =
-        Splice_Calc_Cut_Stresses(&g, side, &cut, f.N, f.M, 0, out, D, j.out_opts.intermediate);
+        Splice_Calc_Cut_Stresses(&w.g, w.side, &w.cut, w.f.N, w.f.M, 0, w.out, w.D, points);
     if (points_heading) Doc_Add_Space(0.3);
-    if (cut_failed != 0) {
+    if (cut_failed == 0) return 0;
+    Doc_Printf(w.out, "%sQuerschnittsspannungen nicht ermittelbar %s\n", doc_message_prefix,
+               Doc_Get_Mark_Red());
+    return 1;
+}
+
+// The forces of the web part: the parts of a profile share the beam's
+// forces, and its flanges are checked with their plates; the whole force of
+// a flat bar goes to the web part. 1 when the split failed.
+[[nodiscard]] int Calc_Part_Forces(Beam_Work &w)
+{
+    Joint_Geom_Rec &g = w.g;
+    const Beam_Forces &f = w.f;
+    if (w.i_like) {
+        const Splice_Split_Parts_Rec parts{Flange_Takes_Part(g, 0, w.cut.sigma_top_flange),
+                                           w.grp.has_outer_plates != 0,
+                                           Flange_Takes_Part(g, 2, w.cut.sigma_bottom_flange)};
+        const int split = w.j.split_by_plates == 1
+                              ? Splice_Split_By_Plates(&g, w.side, &parts, w.cut.sigma_top_flange,
+                                                       w.cut.sigma_bottom_flange, f.N, f.M, f.V, &w.res,
+                                                       w.out, w.D, w.sketch)
+                              : Split_Profile(g, w.side, parts, f, w.res, w.out, w.D);
+        if (split != 0) return 1;
+        const Matl_Gamma_Rec &gm = w.j.gamma;
+        for (int flange : {1, 3})
+            if (Splice_Check_Flange_Plates(&g, &w.cut, &w.r, gm.gamma_M0, gm.gamma_M2, gm.gamma_M3, w.side,
+                                           flange, w.out, w.D, w.sketch, w.j.out_opts.extra_info,
+                                           w.j.out_opts.intermediate) != 0)
+                w.failed = 1;
+    } else {
+        w.web.normal_force = f.N;
+        w.web.moment = f.M + f.N * g.splice_plate_offset;
+        w.web.shear_force = f.V;
+        Splice_Print_Flat_Bar_Forces(w.out, w.D, g.splice_plate_offset, &w.web);
+    }
+    w.wf = {w.web.normal_force, w.web.moment, w.web.shear_force};
+    return 0;
+}
+
+void Print_Web_Forces(const Beam_Work &w)
+{
+    FILE *out = w.out;
+    if (!out) return;
+    const Beam_Forces &wf = w.wf;
+    if (w.i_like) {
+        Doc_End_Paragraph(out);
+        OLI_reserveSpaceCM(out, 3.0);
+        if (w.D >= 1) Oli_Printf_Heading(out, report_heading_level, "Steg");
+    }
+    Doc_Printf(out, "%sSchnittgrößen im %s:", doc_message_prefix, w.i_like ? "Steg" : "Träger");
+    if (std::fabs(wf.N) > 0.001) Doc_Printf(out, " N = N╬\\w╬r = %.2lf kN", wf.N * 0.001);
+    if (std::fabs(wf.M) > 0.001) Doc_Printf(out, ", M = M╬\\y,w╬r = %.2lf kNm", wf.M * 1e-6);
+    if (std::fabs(wf.V) > 0.001) Doc_Printf(out, ", V = V╬\\z,w╬r = %.2lf kN", wf.V * 0.001);
+    Doc_Printf(out, "\n%sLastanteile: Je Lasche f╬\\a╬r = %.0lf%%\n", doc_message_prefix, 50.0);
+}
+
+// The check lines of the bar's stresses in the reviewed form of the flat bars.
+void Print_Flat_Bar_Stresses(FILE *out, const Splice_Web_Stress_Rec &s, const Splice_Part_Result_Rec &web)
+{
+    Doc_Printf(out, "%s╬HTräger╬r\n%sNachweis: ", doc_message_prefix, doc_message_prefix);
+    Nachweis_Print_Check(out,
+                         {"╬t", "╠╬\\x╬r", "%.2lf N/mm²", 1.0, "╠╬\\Rd╬r", "%.2lf N/mm²", 1.0, "U╬\\╠x╬r"},
+                         s.sigma, s.sigma_Rd);
+    if (web.u_tau > 0.001)
+        Nachweis_Print_Check(out, {"╬t", "Í", "%.2lf N/mm²", 1.0, "Í╬\\Rd╬r", "%.2lf N/mm²", 1.0, "U╬\\Í╬r"},
+                             s.tau, s.tau_Rd);
+    if (web.u_sigma_v > 0.001)
+        Nachweis_Print_Check(out, {"╬t", "╠╬\\v╬r", "%.2lf N/mm²", 1.0, "╠╬\\Rd╬r", "%.2lf N/mm²", 1.0, "U"},
+                             s.sigma_v, s.sigma_Rd);
+}
+
+// The beam web (a flat bar: the bar) at its cut section with the holes,
+// under a normal force or in bending; 1 when it has no resistance.
+[[nodiscard]] int Check_Beam_Web_Stresses(Beam_Work &w)
+{
+    const Beam_Forces &wf = w.wf;
+    if (!w.bending && !(std::fabs(wf.N) > 0.001)) return 0;
+    Splice_Part_Result_Rec &web = w.web;
+    const double sigma_Rd = w.bar.matl.f_y / w.j.gamma.gamma_M0;
+    const double tau_Rd = sigma_Rd / std::sqrt(3.0);
+    const double sigma = std::fabs(w.cut.sigma_web);
+    const double tau = w.bar.A_vz > 0.001 ? std::fabs(wf.V) / w.bar.A_vz : 0.0;
+    const double sigma_v = tau > 0.001 && sigma > 0.001 ? std::sqrt(3 * tau * tau + sigma * sigma) : 0.0;
+    web.u_sigma = sigma / sigma_Rd;
+    web.u_tau = tau / tau_Rd;
+    web.u_sigma_v = sigma_v / sigma_Rd;
+    web.u_stresses = Nachweis_Round_U(std::max({web.u_sigma, web.u_tau, web.u_sigma_v}));
+    if (!(sigma_Rd > 0.001 && std::isfinite(sigma_Rd))) {
+        // A partial factor or strength of 0 leaves no resistance: the beam fails.
+        Doc_Print_Calc_Error(w.out, "╠╬\\Rd╬r");
+        return 1;
+    }
+    const Splice_Web_Stress_Rec ws{
+        w.bending ? 0 : wf.N > 0.001 ? 1 : 2, wf.N, wf.M, wf.V, sigma, tau, sigma_v, sigma_Rd, tau_Rd};
+    if (w.out && !w.flat_left)
+        Splice_Print_Web_Stresses(w.out, w.D, &ws, &web);
+    else if (w.out)
+        Print_Flat_Bar_Stresses(w.out, ws, web);
+    return 0;
+}
+
+// The web plates in bending at the crack line through the bolt row nearest
+// the joint; 1 when their stresses or resistance cannot be found.
+[[nodiscard]] int Check_Plates_In_Bending(Beam_Work &w)
+{
+    const Joint_Geom_Rec &g = w.g;
+    const Beam_Forces &wf = w.wf;
+    FILE *out = w.out;
+    const double f_u = w.side == 1 ? g.splice_axis_offset - g.splice_plate_offset : -g.splice_plate_offset;
+    w.M_star = wf.M + wf.N * f_u;
+    const double a_r = w.side == 1 ? w.grp.w1 / 2 : -w.grp.w1 / 2;
+    const double M_r = w.M_star + a_r * wf.V;
+    const int points = w.j.out_opts.intermediate;
+    if (!w.flat_left) Splice_Print_Plate_Bending_Head(out, w.D, points, wf.N, w.M_star, wf.V, a_r, M_r);
+    Splice_Cut_Stress_Rec ps{};
+    if (Splice_Calc_Cut_Stresses(&w.g, w.side, &ps, wf.N / 2, M_r / 2, 1, out, w.D, points) != 0) {
         Doc_Printf(out, "%sQuerschnittsspannungen nicht ermittelbar %s\n", doc_message_prefix,
                    Doc_Get_Mark_Red());
         return 1;
     }
-    Splice_Part_Result_Rec &web = res.web;
-    const bool i_like = Splice_Is_I_Like(g.side[side].section);
-    // The explanatory sketches are drawn only in the standard and detailed reports.
-    const int sketch = D >= 1 ? j.out_opts.explanatory : 0;
-    int failed = 0;
-    if (i_like) {
-        // The profile's parts share the forces; the flanges are checked with their plates.
-        const Splice_Split_Parts_Rec parts{Flange_Takes_Part(g, 0, cut.sigma_top_flange),
-                                           g.plate_group[WEB_GROUP].has_outer_plates != 0,
-                                           Flange_Takes_Part(g, 2, cut.sigma_bottom_flange)};
-        const int split =
-            j.split_by_plates == 1
-                ? Splice_Split_By_Plates(&g, side, &parts, cut.sigma_top_flange, cut.sigma_bottom_flange, f.N,
-                                         f.M, f.V, &res, out, D, sketch)
-                : Split_Profile(g, side, parts, f, res, out, D);
-        if (split != 0) return 1;
-        for (int flange : {1, 3})
-            if (Splice_Check_Flange_Plates(&g, &cut, &r, j.gamma.gamma_M0, j.gamma.gamma_M2, j.gamma.gamma_M3,
-                                           side, flange, out, D, sketch, j.out_opts.extra_info,
-                                           j.out_opts.intermediate) != 0)
-                failed = 1;
-    } else {
-        // The whole force of a flat bar goes to the web part.
-        web.normal_force = f.N;
-        web.moment = f.M + f.N * g.splice_plate_offset;
-        web.shear_force = f.V;
-        Splice_Print_Flat_Bar_Forces(out, D, g.splice_plate_offset, &web);
+    const Plate_Rec &p = w.grp.outer_plate;
+    const double sigma_Rd = p.material.f_y / w.j.gamma.gamma_M0, tau_Rd = sigma_Rd / std::sqrt(3.0);
+    if (!(sigma_Rd > 0.001 && std::isfinite(sigma_Rd))) {
+        Doc_Print_Calc_Error(out, "╠╬\\Rd╬r");
+        return 1;
     }
-    const Splice_Plate_Group_Rec &grp = g.plate_group[WEB_GROUP];
-    if (!grp.has_outer_plates || (std::fabs(web.normal_force) < 0.001 && std::fabs(web.moment) < 0.001 &&
-                                  std::fabs(web.shear_force) < 0.001))
-        return failed;
-    const Xsect_Rec &bar = g.side[side].section;
-    const Splice_Bolt_Pattern_Rec &pat = Pattern(grp, side);
-    const Beam_Forces wf{web.normal_force, web.moment, web.shear_force};
-    const char *part_name = i_like ? "Steg" : "Träger";
+    const double sigma = std::fabs(ps.sigma_web), tau = std::fabs(wf.V / 2) / (p.b * p.t);
+    const double sigma_v = tau > 0.001 && sigma > 0.001 ? std::sqrt(3 * tau * tau + sigma * sigma) : 0.0;
+    const double u = std::max({sigma / sigma_Rd, tau / tau_Rd, sigma_v / sigma_Rd});
+    Raise(w.web.u_outer_plates, sigma_Rd > 0.001 ? Nachweis_Round_U(u) : -1.0);
     if (out) {
-        if (i_like) {
-            Doc_End_Paragraph(out);
-            OLI_reserveSpaceCM(out, 3.0);
-            if (D >= 1) Oli_Printf_Heading(out, report_heading_level, "Steg");
-        }
-        Doc_Printf(out, "%sSchnittgrößen im %s:", doc_message_prefix, part_name);
-        if (std::fabs(wf.N) > 0.001) Doc_Printf(out, " N = N╬\\w╬r = %.2lf kN", wf.N * 0.001);
-        if (std::fabs(wf.M) > 0.001) Doc_Printf(out, ", M = M╬\\y,w╬r = %.2lf kNm", wf.M * 1e-6);
-        if (std::fabs(wf.V) > 0.001) Doc_Printf(out, ", V = V╬\\z,w╬r = %.2lf kN", wf.V * 0.001);
-        Doc_Printf(out, "\n%sLastanteile: Je Lasche f╬\\a╬r = %.0lf%%\n", doc_message_prefix, 50.0);
+        Doc_Printf(out, "%sNachweis: ", doc_message_prefix);
+        Nachweis_Print_Check(out, {"╬t", "╠╬\\v╬r", "%.2lf N/mm²", 1.0, "╠╬\\Rd╬r", "%.2lf N/mm²", 1.0, "U"},
+                             std::max(sigma_v, sigma), sigma_Rd);
     }
-    const double b_p = grp.outer_plate.b;
-    const bool bending =
-        std::fabs(wf.M) > 0.001 && (std::fabs(wf.N) < 0.001 || std::fabs(wf.M / wf.N) > 0.1 * b_p);
-    double M_star = wf.M;
-    if (bending || std::fabs(wf.N) > 0.001) {
-        // The bar's stresses at its cut section with the holes.
-        const double sigma_Rd = bar.matl.f_y / j.gamma.gamma_M0;
-        const double tau_Rd = sigma_Rd / std::sqrt(3.0);
-        const double sigma = std::fabs(cut.sigma_web);
-        const double tau = bar.A_vz > 0.001 ? std::fabs(wf.V) / bar.A_vz : 0.0;
-        const double sigma_v = tau > 0.001 && sigma > 0.001 ? std::sqrt(3 * tau * tau + sigma * sigma) : 0.0;
-        web.u_sigma = sigma / sigma_Rd;
-        web.u_tau = tau / tau_Rd;
-        web.u_sigma_v = sigma_v / sigma_Rd;
-        web.u_stresses = Nachweis_Round_U(std::max({web.u_sigma, web.u_tau, web.u_sigma_v}));
-        if (!(sigma_Rd > 0.001 && std::isfinite(sigma_Rd))) {
-            // A partial factor or strength of 0 leaves no resistance: the beam fails.
-            Doc_Print_Calc_Error(out, "╠╬\\Rd╬r");
-            return 1;
-        }
-        if (out && !flat_left) {
-            const Splice_Web_Stress_Rec ws{
-                bending ? 0 : wf.N > 0.001 ? 1 : 2, wf.N, wf.M, wf.V, sigma, tau, sigma_v, sigma_Rd, tau_Rd};
-            Splice_Print_Web_Stresses(out, D, &ws, &web);
-        } else if (out) {
-            Doc_Printf(out, "%s╬HTräger╬r\n%sNachweis: ", doc_message_prefix, doc_message_prefix);
-            Nachweis_Print_Check(
-                out, {"╬t", "╠╬\\x╬r", "%.2lf N/mm²", 1.0, "╠╬\\Rd╬r", "%.2lf N/mm²", 1.0, "U╬\\╠x╬r"}, sigma,
-                sigma_Rd);
-            if (web.u_tau > 0.001)
-                Nachweis_Print_Check(
-                    out, {"╬t", "Í", "%.2lf N/mm²", 1.0, "Í╬\\Rd╬r", "%.2lf N/mm²", 1.0, "U╬\\Í╬r"}, tau,
-                    tau_Rd);
-            if (web.u_sigma_v > 0.001)
-                Nachweis_Print_Check(
-                    out, {"╬t", "╠╬\\v╬r", "%.2lf N/mm²", 1.0, "╠╬\\Rd╬r", "%.2lf N/mm²", 1.0, "U"}, sigma_v,
-                    sigma_Rd);
-        }
-    }
-    if (out) Doc_Printf(out, flat_left ? "%s╬HLaschen╬r\n" : "%s╬HLaschen\n", doc_message_prefix);
-    if (bending) {
-        // Web plates in bending at the crack line through the row nearest the joint.
-        const double f_u = side == 1 ? g.splice_axis_offset - g.splice_plate_offset : -g.splice_plate_offset;
-        M_star = wf.M + wf.N * f_u;
-        const double a_r = side == 1 ? grp.w1 / 2 : -grp.w1 / 2;
-        const double M_r = M_star + a_r * wf.V;
-        if (!flat_left)
-            Splice_Print_Plate_Bending_Head(out, D, j.out_opts.intermediate, wf.N, M_star, wf.V, a_r, M_r);
-        Splice_Cut_Stress_Rec ps{};
-        if (Splice_Calc_Cut_Stresses(&g, side, &ps, wf.N / 2, M_r / 2, 1, out, D, j.out_opts.intermediate) !=
-            0) {
-            Doc_Printf(out, "%sQuerschnittsspannungen nicht ermittelbar %s\n", doc_message_prefix,
-                       Doc_Get_Mark_Red());
-            return 1;
-        }
-        const Plate_Rec &p = grp.outer_plate;
-        const double sigma_Rd = p.material.f_y / j.gamma.gamma_M0, tau_Rd = sigma_Rd / std::sqrt(3.0);
-        if (!(sigma_Rd > 0.001 && std::isfinite(sigma_Rd))) {
-            Doc_Print_Calc_Error(out, "╠╬\\Rd╬r");
-            return 1;
-        }
-        const double sigma = std::fabs(ps.sigma_web), tau = std::fabs(wf.V / 2) / (p.b * p.t);
-        const double sigma_v = tau > 0.001 && sigma > 0.001 ? std::sqrt(3 * tau * tau + sigma * sigma) : 0.0;
-        const double u = std::max({sigma / sigma_Rd, tau / tau_Rd, sigma_v / sigma_Rd});
-        Raise(web.u_outer_plates, sigma_Rd > 0.001 ? Nachweis_Round_U(u) : -1.0);
-        if (out) {
-            Doc_Printf(out, "%sNachweis: ", doc_message_prefix);
-            Nachweis_Print_Check(out,
-                                 {"╬t", "╠╬\\v╬r", "%.2lf N/mm²", 1.0, "╠╬\\Rd╬r", "%.2lf N/mm²", 1.0, "U"},
-                                 std::max(sigma_v, sigma), sigma_Rd);
-        }
+    return 0;
+}
+
+// The web plates and the beam web (a flat bar: the bar) as plates through
+// basic component 9; a flat bar in tension tears blocks out of its plates
+// and its end.
+void Check_Plates_And_Web(Beam_Work &w)
+{
+    const Joint_Rec &j = w.j;
+    const Beam_Forces &wf = w.wf;
+    FILE *out = w.out;
+    Splice_Part_Result_Rec &web = w.web;
+    const bool blocks = j.report_pass && !w.i_like && wf.N > 0.001;
+    if (j.report_pass && Plate_Checks(j, w.bar, w.pat, 1, wf, out, w.D, w.sketch, web.u_outer_plates) != 0)
+        w.failed = 1;
+    if (blocks) Block_Tearing_Check(j, w.side, w.pat, 1, wf.N, out, w.D, web.u_outer_plates);
+    if (!w.flat_left) {
+        // The web of a profile as a plate of the plates' width, on its gross section.
+        if (Splice_Check_Beam_Web_As_Plate(&j, &w.bar, w.grp.outer_plate.b, wf.N, wf.V, out, w.D, &web) != 0)
+            w.failed = 1;
     } else {
-        // A flat bar in tension tears blocks out of its plates and its end.
-        const bool blocks = j.report_pass && !i_like && wf.N > 0.001;
-        if (j.report_pass && Plate_Checks(j, bar, pat, 1, wf, out, D, sketch, web.u_outer_plates) != 0)
-            failed = 1;
-        if (blocks) Block_Tearing_Check(j, side, pat, 1, wf.N, out, D, web.u_outer_plates);
-        if (!flat_left) {
-            // The web of a profile as a plate of the plates' width, on its gross section.
-            if (Splice_Check_Beam_Web_As_Plate(&j, &bar, grp.outer_plate.b, wf.N, wf.V, out, D, &web) != 0)
-                failed = 1;
-        } else {
-            if (out) Doc_Printf(out, "%s╬HTräger╬r\n", doc_message_prefix);
-            if (j.report_pass && Plate_Checks(j, bar, pat, 0, wf, out, D, sketch, web.u_outer_plates) != 0)
-                failed = 1;
-        }
-        if (blocks) Block_Tearing_Check(j, side, pat, 0, wf.N, out, D, web.u_outer_plates);
-        if (Nachweis_U_Failed(web.u_outer_plates)) failed = 1;
+        if (out) Doc_Printf(out, "%s╬HTräger╬r\n", doc_message_prefix);
+        if (j.report_pass &&
+            Plate_Checks(j, w.bar, w.pat, 0, wf, out, w.D, w.sketch, web.u_outer_plates) != 0)
+            w.failed = 1;
     }
-    if (Bolt_Checks(j, side, wf, M_star, out, D, sketch, web) != 0) failed = 1;
-    return failed;
+    if (blocks) Block_Tearing_Check(j, w.side, w.pat, 0, wf.N, out, w.D, web.u_outer_plates);
+    if (Nachweis_U_Failed(web.u_outer_plates)) w.failed = 1;
+}
+
+// Steps of one beam; 1 when the beam failed.
+[[nodiscard]] int Verify_Beam(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *out, int D, bool single)
+{
+    Beam_Work w(j, side, r, out, D);
+    w.f = Calc_Beam_Forces(r, side);
+    Print_Beam_Head(w, single);
+    if (Calc_Cut_Stresses(w) != 0 || Calc_Part_Forces(w) != 0) return 1;
+    const Beam_Forces &wf = w.wf;
+    if (!w.grp.has_outer_plates ||
+        (std::fabs(wf.N) < 0.001 && std::fabs(wf.M) < 0.001 && std::fabs(wf.V) < 0.001))
+        return w.failed;
+    Print_Web_Forces(w);
+    const double b_p = w.grp.outer_plate.b;
+    w.bending = std::fabs(wf.M) > 0.001 && (std::fabs(wf.N) < 0.001 || std::fabs(wf.M / wf.N) > 0.1 * b_p);
+    w.M_star = wf.M;
+    if (Check_Beam_Web_Stresses(w) != 0) return 1;
+    if (out) Doc_Printf(out, w.flat_left ? "%s╬HLaschen╬r\n" : "%s╬HLaschen\n", doc_message_prefix);
+    if (w.bending) {
+        if (Check_Plates_In_Bending(w) != 0) return 1;
+    } else {
+        Check_Plates_And_Web(w);
+    }
+    if (Bolt_Checks(j, side, wf, w.M_star, out, D, w.sketch, w.web) != 0) w.failed = 1;
+    return w.failed;
 }
 
 } // namespace

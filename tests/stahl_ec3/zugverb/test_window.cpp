@@ -198,6 +198,19 @@ struct Window_Fixture : ::testing::Test {
         ASSERT_EQ(Axial_Read_Input_File(), 0);
     }
 
+    // Page 4 built into an area of the window's place and shown, as the
+    // loop shows it.
+    static int Shown_Page_Four()
+    {
+        axial_current_page = 4;
+        const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+        Form_Set_Area_Active(area, 1);
+        Form_Clear_Area(area);
+        Axial_Build_Forces_Page(area, 0, 0, NPIXEL_X - 30);
+        Form_Show_Area(area);
+        return area;
+    }
+
     fs::path Input_File() const { return dir / "ZV01_03.INP"; }
     // The record as the input file holds it.
     bool Read_Saved(Axial_Rec *saved) const
@@ -485,12 +498,7 @@ TEST_F(Window_Fixture, TheRowUtilisationsFollowEachForceTheTableEditorStores)
 {
     // Page 4 as the loop builds it after a recalculation.
     Axial_Recalculate();
-    axial_current_page = 4;
-    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
-    Form_Set_Area_Active(area, 1);
-    Form_Clear_Area(area);
-    Axial_Build_Forces_Page(area, 0, 0, NPIXEL_X - 30);
-    Form_Show_Area(area);
+    const int area = Shown_Page_Four();
     int head_x = -1, head_y = -1;
     for (Form_Item_Rec *it = Form_Area(area)->first; it; it = it->next)
         if (it->type == FORM_LABEL && std::string(it->text) == "U") {
@@ -1413,12 +1421,7 @@ TEST_F(Window_Fixture, PageFoursHeadsStayWhileItsThousandRowsScroll)
 {
     Give_Loads(1000);
     Axial_Recalculate();
-    axial_current_page = 4;
-    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
-    Form_Set_Area_Active(area, 1);
-    Form_Clear_Area(area);
-    Axial_Build_Forces_Page(area, 0, 0, NPIXEL_X - 30);
-    Form_Show_Area(area);
+    const int area = Shown_Page_Four();
     const std::vector<Quorwin_Draw_Rec> top = Redrawn_Texts(area);
     // The screen over the head, which ends where the first row's band begins.
     const int head_bottom = kAreaTop + Form_Area(area)->head_bottom;
@@ -1511,12 +1514,7 @@ TEST_F(Window_Fixture, AnEditIsCalculatedOnceAndNeverWhileThePageIsDrawn)
     // Page 4 built after a calculation, a force changed in its cell: drawing
     // the page calculates nothing; the value stored calculates once.
     Axial_Recalculate();
-    axial_current_page = 4;
-    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
-    Form_Set_Area_Active(area, 1);
-    Form_Clear_Area(area);
-    Axial_Build_Forces_Page(area, 0, 0, NPIXEL_X - 30);
-    Form_Show_Area(area);
+    const int area = Shown_Page_Four();
     const unsigned built = Axial_Window_Calculations();
     ASSERT_GE(axial_load_table, 0);
     static_cast<Axial_Load_Row *>(Table_First_Row(axial_load_table))->N_Ed_kN = 700;

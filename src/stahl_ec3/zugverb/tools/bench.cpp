@@ -215,17 +215,28 @@ bool Open_Screen(bool *window)
     return true;
 }
 
+// The written position opened in the window's way (automatic calculation
+// on, the mask's values taken from the record) on the screen, with the
+// window's form area; the area, or -1.
+int Open_Position(bool *window)
+{
+    refresh_mode = 0;
+    if (!Open_Screen(window)) return -1;
+    Axial_Rec *rec = &axial_main_rec;
+    if (Axial_Read_Input_File() != 0) return -1;
+    rec->auto_calc = 1;
+    Axial_Sync_To_Mask(rec);
+    return Form_Add_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+}
+
 bool Bench_Redraw(int count, int runs)
 {
     std::string folder, key = New_Position(count, folder);
     if (key.empty()) return false;
-    refresh_mode = 0;
     bool window = false;
-    if (!Open_Screen(&window)) return false;
+    const int area = Open_Position(&window);
+    if (area < 0) return false;
     Axial_Rec *rec = &axial_main_rec;
-    if (Axial_Read_Input_File() != 0) return false;
-    rec->auto_calc = 1;
-    const int area = Form_Add_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
     std::vector<double> times;
     for (int i = 0; i < runs + 1; i++) {
         auto start = Clock::now();
@@ -304,14 +315,10 @@ bool Bench_Edit(int count, int runs, const std::string &bin)
         std::printf("  the refresh as one process (zugverb -refresh)              median %8.1f ms\n",
                     Median(process));
     }
-    refresh_mode = 0;
     bool window = false;
-    if (!Open_Screen(&window)) return false;
+    const int area = Open_Position(&window);
+    if (area < 0) return false;
     Axial_Rec *rec = &axial_main_rec;
-    if (Axial_Read_Input_File() != 0) return false;
-    rec->auto_calc = 1;
-    Axial_Sync_To_Mask(rec);
-    const int area = Form_Add_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
     for (int page : {1, 4}) {
         Axial_Recalculate();
         Build(area, page);

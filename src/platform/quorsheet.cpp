@@ -22,6 +22,9 @@ struct Scroll_Area {
     int active = 0;
     int frame = 0;
     int vslider = 0, hslider = 0; // activity of the sliders: 0 none, 1 shown, -1 hidden
+    // What the screen showed under each slider's strip (vertical, horizontal)
+    // while it is shown, put back when it is hidden.
+    Quorwin_Saved_Rect *under[2] = {nullptr, nullptr};
     PS_Area_Draw_Fct draw = nullptr;
     void *data = nullptr;
 };
@@ -80,15 +83,24 @@ void Clamp(Scroll_Area &a)
     if (a.sy < 0) a.sy = 0;
 }
 
+// The strip of a slider on the screen: left, top, right, bottom.
+void Slider_Strip(const Scroll_Area &a, bool vertical, int strip[4])
+{
+    strip[0] = vertical ? a.box[2] + 1 : a.box[0];
+    strip[1] = vertical ? a.box[1] : a.box[3] + 1;
+    strip[2] = vertical ? a.box[2] + kSliderWidth : a.box[2];
+    strip[3] = vertical ? a.box[3] : a.box[3] + kSliderWidth;
+}
+
 // A slider: a grey strip with a darker thumb for the visible part.
 void Draw_Slider(const Scroll_Area &a, bool vertical)
 {
     int old = pxQFgc(), l, t, r, b;
     pxQVwp(&l, &t, &r, &b);
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    int left = vertical ? a.box[2] + 1 : a.box[0], top = vertical ? a.box[1] : a.box[3] + 1;
-    int right = vertical ? a.box[2] + kSliderWidth : a.box[2],
-        bottom = vertical ? a.box[3] : a.box[3] + kSliderWidth;
+    int strip[4];
+    Slider_Strip(a, vertical, strip);
+    const int left = strip[0], top = strip[1], right = strip[2], bottom = strip[3];
     pxFgc(Nearest_RGB_Color(224, 224, 224));
     pxRect(left, top, right, bottom);
     int visible = vertical ? a.box[3] - a.box[1] : a.box[2] - a.box[0];
@@ -219,7 +231,10 @@ int Add_Scrollable_Area_to_PS(int left, int top, int right, int bottom, int, int
 
 void Remove_Scrollable_Area_PS(int handle)
 {
-    if (Scroll_Area *a = Area(handle)) *a = Scroll_Area{};
+    Scroll_Area *a = Area(handle);
+    if (!a) return;
+    for (Quorwin_Saved_Rect *under : a->under) Discard_Screen_Rectangle(under);
+    *a = Scroll_Area{};
 }
 
 int Add_VSlider_to_Scrollable_Area(int area, int, int, int, int)
@@ -291,7 +306,20 @@ void Change_Activity_PS(int handle, int state)
     }
     int vertical;
     if (Scroll_Area *a = Slider_Area(handle, &vertical)) {
-        (vertical ? a->vslider : a->hslider) = state == 1 ? 1 : -1;
+        int &activity = vertical ? a->vslider : a->hslider;
+        Quorwin_Saved_Rect *&under = a->under[vertical ? 0 : 1];
+        // A slider that goes leaves the screen as it was before it came, so
+        // that the next content of the area shows no slider of the last.
+        if (activity == 1 && state != 1) {
+            Restore_Screen_Rectangle(under);
+            under = nullptr;
+        } else if (activity != 1 && state == 1) {
+            int strip[4];
+            Slider_Strip(*a, vertical != 0, strip);
+            Discard_Screen_Rectangle(under);
+            under = Save_Screen_Rectangle(strip[0], strip[1], strip[2], strip[3]);
+        }
+        activity = state == 1 ? 1 : -1;
         if (state == 1 && a->active == 1) Draw_Slider(*a, vertical);
     }
 }

@@ -12,7 +12,7 @@ Form_Area_Rec Form_Area_Tab[FORM_AREAS] = {
 #define FREE_AREA                                                                                            \
     {                                                                                                        \
         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0, nullptr, 0, {0, 0, 0, 0}, 0, nullptr, 0, nullptr,   \
-            0, nullptr, nullptr, nullptr, nullptr, nullptr                                                   \
+            0, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0                                             \
     }
     FREE_AREA, FREE_AREA, FREE_AREA, FREE_AREA, FREE_AREA, FREE_AREA, FREE_AREA,
     FREE_AREA, FREE_AREA, FREE_AREA, FREE_AREA, FREE_AREA, FREE_AREA, FREE_AREA,
@@ -147,6 +147,27 @@ void Form_Clear_Area(int area)
     Form_Free_Area_Items(area);
     a->stored_fct = nullptr;
     a->stored_data = nullptr;
+    a->holding = a->head_bottom = 0;
+}
+
+void Form_Begin_Head(int area)
+{
+    if (Form_Area_Rec *a = Form_Area(area)) a->holding = 1;
+}
+
+void Form_End_Head(int area, int bottom)
+{
+    Form_Area_Rec *a = Form_Area(area);
+    if (!a) return;
+    a->holding = 0;
+    a->head_bottom = std::max(bottom, 0);
+}
+
+int Form_Item_Scroll_Y(const Form_Item_Rec *item, int scroll_y) { return item->held ? 0 : scroll_y; }
+
+bool Form_Item_Under_Head(const Form_Area_Rec *a, const Form_Item_Rec *item, int area_top, int y)
+{
+    return !item->held && y < area_top + a->head_bottom;
 }
 
 void Form_Set_Area_Stored_Callback(int area, void (*fct)(void *data), void *data)
@@ -210,6 +231,14 @@ void Form_Get_Scroll(int area, int *x, int *y)
 {
     Form_Area_Rec *a = Form_Area(area);
     if (a) Inquire_Scrollable_Area_PS(a->handle, x, y);
+}
+
+void Form_Set_Scroll_Position(int area, int x, int y)
+{
+    Form_Area_Rec *a = Form_Area(area);
+    if (!a) return;
+    a->scroll_x = std::max(x, 0);
+    a->scroll_y = std::max(y, 0);
 }
 
 void Form_Save_Scroll(int area)

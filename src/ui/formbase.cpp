@@ -144,11 +144,14 @@ void Draw_Toggle(const Form_Item_Rec *it, int x, int y)
     }
 }
 
-void Draw_Item(const Form_Item_Rec *it, const Form_Area_Rec &a, int sx, int sy, int left, int top, int right,
-               int bottom)
+// Draws an item of the area whose box is left, origin_top, right, bottom on
+// the screen; what lies above `top` (below the area's head) is not drawn.
+void Draw_Item(const Form_Item_Rec *it, const Form_Area_Rec &a, int sx, int sy, int left, int origin_top,
+               int right, int bottom, int top)
 {
-    int x = left + it->x1 - sx, y = top + it->y1 - sy;
-    int x2 = left + it->x2 - sx, y2 = top + it->y2 - sy;
+    sy = Form_Item_Scroll_Y(it, sy);
+    int x = left + it->x1 - sx, y = origin_top + it->y1 - sy;
+    int x2 = left + it->x2 - sx, y2 = origin_top + it->y2 - sy;
     switch (it->type) {
     case FORM_LABEL: {
         if (y < top || y > bottom + 12 || x > right) break;
@@ -166,8 +169,8 @@ void Draw_Item(const Form_Item_Rec *it, const Form_Area_Rec &a, int sx, int sy, 
         pxLine(x, y, x2, y2);
         break;
     case FORM_PICTURE: {
-        int l = it->extra ? left + it->x1 : x, t = it->extra ? top + it->y1 : y;
-        int r = it->extra ? left + it->x2 : x2, b = it->extra ? top + it->y2 : y2;
+        int l = it->extra ? left + it->x1 : x, t = it->extra ? origin_top + it->y1 : y;
+        int r = it->extra ? left + it->x2 : x2, b = it->extra ? origin_top + it->y2 : y2;
         int c = it->colour;
         pxDrawTransparentDIB(it->text, l, t, r, b, 201, c < 0 ? -1 : (c >> 16) & 0xff, (c >> 8) & 0xff,
                              c & 0xff, -1);
@@ -211,6 +214,8 @@ void Draw_Item(const Form_Item_Rec *it, const Form_Area_Rec &a, int sx, int sy, 
     }
     case FORM_NUMBER_FIELD:
     case FORM_TEXT_FIELD:
+        // The field's box reaches 13 above its base line and 5 below.
+        if (y + 5 < top || y - 13 > bottom) break;
         Draw_Field(it, x, y);
         break;
     case FORM_BOX:
@@ -313,8 +318,15 @@ void Form_Draw_Area_Items(int scroll_x, int scroll_y, int left, int top, int rig
     int old_buffer = pxBuff(-1);
     pxFgc(a->background);
     pxRect(left, top, right, bottom);
+    // The items that scroll below the head, then the head over the whole
+    // area (what of it reaches below its bottom stays in front of the rows).
+    const int rows_top = std::min(top + a->head_bottom, bottom);
+    if (a->head_bottom > 0) pxView(left, rows_top, right, bottom);
     for (const Form_Item_Rec *it = a->first; it; it = it->next)
-        Draw_Item(it, *a, scroll_x, scroll_y, left, top, right, bottom);
+        if (!it->held) Draw_Item(it, *a, scroll_x, scroll_y, left, top, right, bottom, rows_top);
+    pxView(left, top, right, bottom);
+    for (const Form_Item_Rec *it = a->first; it; it = it->next)
+        if (it->held) Draw_Item(it, *a, scroll_x, scroll_y, left, top, right, bottom, top);
     pxBuff(old_buffer);
     pxFgc(old_fg);
     pxView(l, t, r, b);
@@ -430,9 +442,10 @@ void Form_Wait_Area_Event(int area)
             bool picture = it->type == FORM_PICTURE_BUTTON && Editable(it);
             bool button = it->type == FORM_BUTTON && (it->extra || it->text);
             if (!picture && !button) continue;
-            int l = box[0] + it->x1 - sx, t = box[1] + it->y1 - sy, r = box[0] + it->x2 - sx,
-                b = box[1] + it->y2 - sy;
-            if (!Inside(M_XPOS, M_YPOS, l, t, r, b)) continue;
+            const int isy = Form_Item_Scroll_Y(it, sy);
+            int l = box[0] + it->x1 - sx, t = box[1] + it->y1 - isy, r = box[0] + it->x2 - sx,
+                b = box[1] + it->y2 - isy;
+            if (!Inside(M_XPOS, M_YPOS, l, t, r, b) || Form_Item_Under_Head(a, it, box[1], M_YPOS)) continue;
             int vl, vt, vr, vb;
             pxQVwp(&vl, &vt, &vr, &vb);
             if (picture) {

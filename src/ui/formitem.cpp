@@ -82,6 +82,7 @@ Form_Item_Rec *Form_Append_Blank_Item(Form_Area_Rec *a)
     if (!a) return nullptr;
     Form_Item_Rec *item = new (std::nothrow) Form_Item_Rec{};
     if (!item) return nullptr;
+    item->held = a->holding;
     if (a->last)
         a->last->next = item;
     else

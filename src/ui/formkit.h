@@ -84,6 +84,7 @@ struct Form_Item_Rec {
     Form_Editor_Rec *editor; // multi-line item
     Form_Item_Rec *next;
     const char *face; // picture button: the caption of the face drawn when its picture cannot be loaded
+    int held;         // part of the area's head: keeps its place when the area scrolls up and down
 };
 
 struct Form_Area_Rec {
@@ -107,6 +108,9 @@ struct Form_Area_Rec {
     // area's items.
     void (*stored_fct)(void *data);
     void *stored_data;
+    // The head (Form_Begin_Head): items are added to it while `holding`;
+    // the items that scroll show only below `head_bottom` (0: no head).
+    int holding, head_bottom;
 };
 
 enum { FORM_AREAS = 20, FORM_AREA_RESERVED = 9999 };
@@ -133,6 +137,9 @@ void Form_Set_Area_Data(int area, int word);
 int Form_Get_Area_Data(int area);
 void Form_Set_Area_Frame(int area, int flag);
 void Form_Get_Scroll(int area, int *x, int *y);
+// The scroll position in pixels that the next Form_Show_Area applies (held
+// within the content then): how a page that was shown before gets its own back.
+void Form_Set_Scroll_Position(int area, int x, int y);
 void Form_Save_Scroll(int area);
 void Form_Set_Scroll(int area, double fraction_x, double fraction_y);
 void Form_Get_Scroll_Fraction(int area, double *fraction_x, double *fraction_y);
@@ -151,6 +158,21 @@ void Form_Set_Hover_Region(int area, int left, int top, int right, int bottom);
 void Form_Run_Hover(int area);
 // The sliders' activity after a change of content or scroll position.
 void Form_Update_Sliders(Form_Area_Rec *a);
+
+// A head that stays while the rows below it scroll: the items added between
+// the two calls keep their place when the area scrolls up and down (they
+// still scroll sideways, with their columns), and the items that scroll show
+// only below `bottom` (area coordinates), so that none passes over the head
+// or is hit there. Clearing the area ends its head.
+void Form_Begin_Head(int area);
+void Form_End_Head(int area, int bottom);
+// The vertical scroll that applies to an item at the scroll position: none
+// for an item of the head.
+int Form_Item_Scroll_Y(const Form_Item_Rec *item, int scroll_y);
+// Whether a screen point's y lies over the head of the area (its top on the
+// screen at area_top) while the item scrolls: hidden there, it is not hit.
+[[nodiscard]] bool Form_Item_Under_Head(const Form_Area_Rec *a, const Form_Item_Rec *item, int area_top,
+                                        int y);
 
 // Items (each returns the next y as a hint only).
 int Form_Add_Label(int area, int x, int y, const char *text, int font, int colour, int anchor);
@@ -190,8 +212,9 @@ int Form_Add_Editor(int area, int left, int top, int right, int bottom, char *bu
 void Form_Set_Editor_Font(int area, int font);
 
 // The function called with data after every number, text or list field of
-// the area stored its value, also between the fields of a chain the field
-// editor goes through: where a page computes what its drawing then shows.
+// the area stored a changed value, also between the fields of a chain the
+// field editor goes through: where a page computes what its drawing then
+// shows. A field left as it was (Esc, a refused number) calls nothing.
 void Form_Set_Area_Stored_Callback(int area, void (*fct)(void *data), void *data);
 
 // Setters of the last item of an area (nothing unless it has the type).

@@ -119,6 +119,29 @@ void Wait_Release(void)
     }
 }
 
+// What a field holds, to tell whether an edit changed it: the bytes of its
+// number (so that a NaN left alone is no change), its text or its choice.
+struct Stored_Value {
+    unsigned char number[sizeof(double)] = {};
+    std::string text;
+    int choice = 0;
+    bool operator==(const Stored_Value &o) const
+    {
+        return memcmp(number, o.number, sizeof number) == 0 && text == o.text && choice == o.choice;
+    }
+};
+
+Stored_Value Stored(const Form_Item_Rec *it)
+{
+    Stored_Value v;
+    if (it->type == FORM_NUMBER_FIELD && it->bound_double)
+        memcpy(v.number, it->bound_double, sizeof v.number);
+    if (it->type == FORM_TEXT_FIELD && it->text) v.text = it->text;
+    if ((it->type == FORM_CHOICE_LIST || it->type == FORM_PICTURE_LIST) && it->bound_int)
+        v.choice = *it->bound_int;
+    return v;
+}
+
 // Edits one field at its screen point; the go-on flag.
 int Edit_Field(int area, Form_Area_Rec *a, Form_Item_Rec *it, int X, int Y, bool wait_release)
 {
@@ -137,6 +160,7 @@ int Edit_Field(int area, Form_Area_Rec *a, Form_Item_Rec *it, int X, int Y, bool
         Wait_Release();
         while (hitkey() != -1) getkey();
     }
+    const Stored_Value before = Stored(it);
     int go_on = 0;
     int dx, dy;
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
@@ -166,12 +190,18 @@ int Edit_Field(int area, Form_Area_Rec *a, Form_Item_Rec *it, int X, int Y, bool
         else if (it->type == FORM_CHOICE_LIST || it->type == FORM_PICTURE_LIST)
             it->value_fct(it->bound_int);
     }
-    if (a->stored_fct) a->stored_fct(a->stored_data);
+    // A field left as it was (Esc, a refused number, the same value again)
+    // stored nothing: the area's callback is not called for it.
+    if (a->stored_fct && !(Stored(it) == before)) a->stored_fct(a->stored_data);
     M_XPOS = X;
     M_YPOS = Y - 8;
     Form_Redraw_Area(area);
     return go_on;
 }
+
+// Where the area shows an item from (area coordinates): below the head for
+// an item that scrolls.
+int Visible_Top(const Form_Area_Rec *a, const Form_Item_Rec *it) { return it->held ? 0 : a->head_bottom; }
 
 bool Is_Field(int type)
 {
@@ -184,9 +214,12 @@ void Scroll_To_Field(Form_Area_Rec *a, const Form_Item_Rec *it, int left, int to
 {
     int sx = a->scroll_x, sy = a->scroll_y, w = Chain_Width(it);
     if (it->x1 - sx < 9) sx = it->x1 - 9;
-    if (it->y1 - sy < 13) sy = it->y1 - 13;
     if (right <= left + it->x1 - sx + w + 5) sx = left + it->x1 + 6 + w - right;
-    if (bottom <= top + it->y1 - sy + 4) sy = top + it->y1 + 5 - bottom;
+    if (!it->held) { // a field of the head is always in view up and down
+        const int head = Visible_Top(a, it);
+        if (it->y1 - sy < head + 13) sy = it->y1 - head - 13;
+        if (bottom <= top + it->y1 - sy + 4) sy = top + it->y1 + 5 - bottom;
+    }
     sx = std::max(sx, 0);
     sy = std::max(sy, 0);
     if (sx == a->scroll_x && sy == a->scroll_y) return;
@@ -242,8 +275,10 @@ int Form_Edit_Area(int area)
     int mx = M_XPOS, my = M_YPOS, result = 0;
     bool hit = false;
     for (Form_Item_Rec *it = a->first; it && !hit; it = it->next) {
-        int X = left + it->x1 - a->scroll_x, Y = top + it->y1 - a->scroll_y;
-        int X2 = left + it->x2 - a->scroll_x, Y2 = top + it->y2 - a->scroll_y;
+        if (Form_Item_Under_Head(a, it, top, my)) continue;
+        const int sy = Form_Item_Scroll_Y(it, a->scroll_y);
+        int X = left + it->x1 - a->scroll_x, Y = top + it->y1 - sy;
+        int X2 = left + it->x2 - a->scroll_x, Y2 = top + it->y2 - sy;
         switch (it->type) {
         case FORM_CHECK_BOX:
         case FORM_RADIO_BUTTON: {
@@ -314,7 +349,7 @@ int Form_Edit_Area(int area)
             if (!Editable(it)) break;
             int w = Field_Width(it);
             if (mx < X - 6 || mx > X + w + 6 || my < Y - 13 || my > Y + 5) break;
-            if (!(it->y1 - a->scroll_y > 11) || !(Y + 2 < bottom)) break;
+            if (!(Y - top > Visible_Top(a, it) + 11) || !(Y + 2 < bottom)) break;
             hit = true;
             break;
         }
@@ -327,7 +362,8 @@ int Form_Edit_Area(int area)
                 if (!Is_Field(next->type) || !Editable(next)) continue;
                 Scroll_To_Field(a, next, left, top, right, bottom);
                 Form_Redraw_Area(area);
-                int NX = left + next->x1 - a->scroll_x, NY = top + next->y1 - a->scroll_y;
+                int NX = left + next->x1 - a->scroll_x,
+                    NY = top + next->y1 - Form_Item_Scroll_Y(next, a->scroll_y);
                 go_on = Edit_Field(area, a, next, NX, NY, false);
             }
             Form_Redraw_Area(area);

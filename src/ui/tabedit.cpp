@@ -302,7 +302,8 @@ int Table_Edit(int t)
         Form_Get_Scroll(tb->owner, &sx, &sy);
         int rows = tb->count + (tb->append.enabled ? 1 : 0);
         int x0 = tb->left + ox - sx, x1 = tb->right + ox - sx;
-        int y0 = tb->top + oy - sy - (tb->first_column ? 25 : 0),
+        // The rows scrolled under the area's head are not there to be hit.
+        int y0 = std::max(tb->top + oy - sy - (tb->first_column ? 25 : 0), oy + a->head_bottom),
             y1 = tb->top + oy - sy + rows * tb->row_height;
         if (M_XPOS < x0 || M_XPOS > x1 || M_YPOS < y0 || M_YPOS > y1) return 0;
         LAST_SHEET_EDIT_KEY = 0;
@@ -352,7 +353,9 @@ int Table_Edit(int t)
         int y = M_YPOS + (key == FORM_KEY_UP ? -tb->row_height : tb->row_height);
         int h;
         Form_Get_Area_Size(tb->owner, nullptr, &h);
-        if ((key == FORM_KEY_UP && y <= oy + 9 && sy >= 1) ||
+        // Up from the first row in view scrolls, that row's top being the
+        // area's top or the bottom of its head.
+        if ((key == FORM_KEY_UP && y <= oy + a->head_bottom + 9 && sy >= 1) ||
             (key == FORM_KEY_DOWN && y > oy + h - tb->row_height + 10)) {
             int dx = 0, dy = key == FORM_KEY_UP ? -tb->row_height : tb->row_height;
             Form_Scroll_By(tb->owner, &dx, &dy);

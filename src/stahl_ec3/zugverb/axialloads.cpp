@@ -83,52 +83,28 @@ void Limit_Lines(int area, int x, int *y, const Axial_Import_Info *info, const c
     Question_Line(area, x, y, text, true);
 }
 
-// The forces of the table's rows, in row order.
-std::vector<double> Table_Forces()
-{
-    std::vector<double> forces;
-    if (axial_load_table < 0) return forces;
-    for (void *p = Table_First_Row(axial_load_table); p; p = Table_Next_Row(axial_load_table))
-        forces.push_back(static_cast<const Axial_Load_Row *>(p)->N_Ed_kN);
-    return forces;
-}
-
-// The forces the utilisations beside the table were calculated from (kept
-// on first use: only the window's table needs them).
-std::vector<double> &Calculated_Forces(void)
-{
-    static std::vector<double> forces;
-    return forces;
-}
-
 // The columns beside the table, from the left of the utilisations: the
 // number in its frame, then the verdict, then the button of the governing
 // combination (its picture 20 pixels left of its x), each clear of the next.
 constexpr int kNumberW = 60, kVerdictX = 70, kVerdictW = 150, kGoverningX = kVerdictX + kVerdictW + 25;
 
 // The utilisation of each combination beside its row, drawn from the
-// results: a force changed in the table editor, which goes on from cell to
-// cell without leaving, is calculated at once (the table stays, its rows
-// copied into the record), so that the numbers follow every value. A
-// combination without a number says why: 0 kN has nothing to verify, any
-// other one was not verified.
+// results of the last calculation (made when a value was stored, rows
+// changed or the page was opened, never here). A combination without a
+// number says why: 0 kN has nothing to verify, any other one was not
+// verified. Only the rows in view are drawn.
 void Draw_Row_Utilisations(int x1, int y1, int, int, void *data)
 {
-    Axial_Rec *rec = static_cast<Axial_Rec *>(data);
-    const std::vector<double> forces = Table_Forces();
-    if (rec->auto_calc && forces != Calculated_Forces()) {
-        Axial_Mask_To_Record(rec);
-        Axial_Copy_Loads_From_Table(rec);
-        Axial_Write_Output(rec, nullptr);
-        Axial_Record_To_Mask(rec);
-        Calculated_Forces() = forces;
-    }
+    const Axial_Rec *rec = static_cast<const Axial_Rec *>(data);
+    int view_left, view_top, view_right, view_bottom;
+    pxQVwp(&view_left, &view_top, &view_right, &view_bottom);
     const int n = std::min(rec->result_count, Table_Row_Count(axial_load_table));
     const int old_font = Pop_RFont(mask_palette.font_normal);
     for (int i = 0; rec->results && i < n; ++i) {
-        const double u = rec->results[i].utilisation;
         const int y = y1 + 12 + 22 * i;
-        const bool unloaded = static_cast<size_t>(i) < forces.size() && forces[static_cast<size_t>(i)] == 0;
+        if (y + 4 < view_top || y - 13 > view_bottom) continue; // the text's glyphs: 13 above, 4 below
+        const double u = rec->results[i].utilisation;
+        const bool unloaded = i < rec->load_count && rec->loads[i].N_Ed == 0;
         if (unloaded || !(u >= 0)) { // 0 kN, or no number at all (also NaN)
             pxFgc(unloaded ? mask_palette.grey_130 : mask_palette.red);
             pxText(x1 + kVerdictX, y, unloaded ? "N = 0: kein Nachweis" : "nicht nachgewiesen !!");
@@ -219,7 +195,6 @@ const char *Axial_Load_Picture(int type)
 void Axial_Build_Load_Page(Axial_Rec *rec, int area, int x, int *y)
 {
     Form_Add_Picture(area, "EC3_zuglasten.bmp", x, *y, x + 600, *y + 65, -1);
-    Form_Add_Picture(area, Axial_Load_Picture(rec->type), 590, 400, 930, 630, -1);
     // The table's head over the row fields (rows from y + 70, their fields 10 lower), units as typed.
     const int head = *y + 58, font = mask_palette.font_normal, black = mask_palette.black;
     Mask_Add_Symbol(area, x + 52, head, "N", x + 63, "Ed", black);
@@ -243,6 +218,29 @@ void Axial_Refresh_Load_Page(void)
     if (axial_load_table >= 0) Table_Show_Row_Menu(axial_load_table);
 }
 
+namespace {
+
+// The area's stored callback on page 4: a value stored in a cell (also
+// between the cells the table editor goes through without leaving). With
+// automatic calculation the rows are copied into the record, the table
+// staying, and the combinations are calculated once, here; the page's
+// drawing only shows the result.
+void Load_Stored(void *data)
+{
+    Axial_Rec *rec = static_cast<Axial_Rec *>(data);
+    if (!rec->auto_calc) {
+        axial_results_current = 0;
+        return;
+    }
+    Axial_Mask_To_Record(rec);
+    Axial_Copy_Loads_From_Table(rec);
+    Axial_Calculate_For_Window(rec);
+    Axial_Record_To_Mask(rec);
+    axial_results_current = 1;
+}
+
+} // namespace
+
 void Axial_Build_Forces_Page(int area, int dx, int dy, int)
 {
     static int has_tool = -1;
@@ -251,6 +249,9 @@ void Axial_Build_Forces_Page(int area, int dx, int dy, int)
     const int x = dx + 30;
     int y = dy + 50;
     const int font = mask_palette.font_normal, black = mask_palette.black;
+    // Everything above the rows is the page's head, which stays in place
+    // while the rows scroll.
+    Form_Begin_Head(area);
     if (has_tool) {
         Form_Add_Label(area, x, y, "Schnittgrößen aus       Bauteil importieren", font, black, 0);
         Form_Add_Picture(area, "SniOrvo.bmp", x + 105, y - 14, x + 140, y + 6, -1);
@@ -276,21 +277,26 @@ void Axial_Build_Forces_Page(int area, int dx, int dy, int)
     y += 10 + 12;
     const int table_y = y;
     Axial_Build_Load_Page(&axial_main_rec, area, x, &y);
-    Axial_Refresh_Load_Page();
 
     const Axial_Rec *rec = &axial_main_rec;
-    if (rec->auto_calc && axial_results_current && rec->results) {
-        const int ux = x + 640, uy = table_y + 70;
+    const bool utilisations = rec->auto_calc && axial_results_current && rec->results;
+    const int ux = x + 640, uy = table_y + 70, right = ux + kVerdictX + kVerdictW;
+    if (utilisations) {
         // The head between two rules, as the table's: the symbol and its
         // unit over the numbers, "Nachweis" over the verdicts; the name of
         // the column above.
-        const int right = ux + kVerdictX + kVerdictW;
         Form_Add_Label(area, ux, uy - 32, "Ausnutzung", font, black, 0);
         Form_Add_Line(area, ux, uy - 26, right, uy - 26, mask_palette.grey_130);
         Form_Add_Label(area, ux + 4, uy - 10, "U", font, black, 0);
         Form_Add_Label(area, ux + 16, uy - 10, "[-]", font, black, 0);
         Form_Add_Label(area, ux + kVerdictX, uy - 10, "Nachweis", font, black, 0);
         Form_Add_Line(area, ux, uy - 4, right, uy - 4, mask_palette.grey_130);
+    }
+    // The rows begin at the band of the first (6 above its top).
+    Form_End_Head(area, uy - 6);
+    Form_Add_Picture(area, Axial_Load_Picture(rec->type), 590, 400, 930, 630, -1);
+    Axial_Refresh_Load_Page();
+    if (utilisations) {
         const int n = std::min(rec->result_count, Table_Row_Count(axial_load_table));
         for (int i = 0; i < n; ++i) {
             const double u = rec->results[i].utilisation;
@@ -299,10 +305,9 @@ void Axial_Build_Forces_Page(int area, int dx, int dy, int)
             if (std::fabs(u - rec->max_utilisation) < 0.001)
                 Mask_Add_Action_Button(area, ux + kGoverningX, ry, &axial_view_request, "maßgeb. Lk", 0);
         }
-        // The numbers are drawn from the results at every redraw of the page.
-        Calculated_Forces() = Table_Forces();
         Form_Add_Drawn_Box(area, ux, uy - 2, right, uy + 22 * n, &axial_main_rec, Draw_Row_Utilisations);
     }
+    Form_Set_Area_Stored_Callback(area, Load_Stored, &axial_main_rec);
 }
 
 int Axial_Read_Load_File(FILE *file, Axial_Load_Row *rows, int limit, char *error, int error_size)
@@ -412,7 +417,7 @@ int Axial_Handle_Load_Page(void)
         Axial_Import_Info info = {1, 1, AXIAL_MAX_LOADS};
         if (Dlg_Question(1, 390, 210, nullptr, &info, Axial_Import_File_Text)) {
             char path[261];
-            if (Util_File_Dialog_Ask_Path(0, path, sizeof path)) (void)Axial_Import_Load_File(path);
+            if (Util_File_Dialog_Ask_Path(0, path, sizeof path) && Axial_Import_Load_File(path)) return 2;
         }
         return -1;
     }
@@ -422,7 +427,7 @@ int Axial_Handle_Load_Page(void)
         Table_Free_Rows(axial_load_table);
         Create_Table();
         Axial_Refresh_Load_Page();
-        return -1;
+        return 2;
     }
     if (axial_view_request) {
         // "maßgeb. Lk": the short report of the governing combination, shown

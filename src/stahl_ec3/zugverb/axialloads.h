@@ -18,6 +18,10 @@ struct Axial_Load_Row {
 extern int axial_load_table;
 extern int axial_frame_import_request, axial_file_import_request, axial_clear_table_request;
 
+// Page 4: the import buttons and the heads of the table and of the
+// utilisations stay in place while the rows scroll; a value stored in a
+// cell is calculated at once (with automatic calculation), so that the
+// utilisations beside the rows, drawn from the result, follow it.
 void Axial_Build_Forces_Page(int area, int dx, int dy, int right_edge);
 void Axial_Build_Load_Page(Axial_Rec *rec, int area, int x, int *y);
 void Axial_Refresh_Load_Page(void);
@@ -31,8 +35,9 @@ struct Axial_Import_Info {
 // a text file; nothing without an info or while it is disabled.
 void Axial_Import_Forces_Text(int area, int x, int *y, void *info);
 void Axial_Import_File_Text(int area, int x, int *y, void *info);
-// 0 the event is the form area's, -1 the table's data changed, 2 rows were
-// added or removed.
+// 0 the event is the form area's, -1 the table's data changed (a value the
+// table editor stored was calculated when it was stored) or nothing did, 2
+// rows were added, removed, imported or cleared.
 int Axial_Handle_Load_Page(void);
 // Whether a button of the page asked for an import, the clearing or the
 // governing combination's report ("maßgeb. Lk").

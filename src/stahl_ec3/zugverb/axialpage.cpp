@@ -151,6 +151,8 @@ void Axial_Calculate_For_Window(Axial_Rec *rec)
 
 const Diag_List &Axial_Window_Diagnostics(void) { return Result().diagnostics; }
 
+unsigned Axial_Window_Calculations(void) { return Result().generation; }
+
 bool Axial_Take_Edit_Calculated(void)
 {
     const bool calculated = Result().edit_calculated;

@@ -30,6 +30,9 @@ void Axial_Serve_Pending_Actions(Axial_Rec *rec);
 // them: the reasons of a refused input and the governing failed check.
 void Axial_Calculate_For_Window(Axial_Rec *rec);
 const Diag_List &Axial_Window_Diagnostics(void);
+// How many calculations the window has made (a number that grows by one
+// with each): what tells a drawing whether it shows the newest.
+unsigned Axial_Window_Calculations(void);
 // Whether page 1 calculated a value stored by its field editor since the
 // last call (the loop then need not calculate the same edit again).
 bool Axial_Take_Edit_Calculated(void);

@@ -222,6 +222,14 @@ void Set_Auto_Calc_Pictures(int on)
 int form_area = -1, tab_area = -1;
 int tab_request = 0;
 
+// Where each page was scrolled to when it was left (pages 1 to 5): a page
+// opens where it was, not at the place of the page shown before it.
+struct Page_Scroll {
+    int x = 0, y = 0;
+};
+Page_Scroll page_scroll[6];
+int built_page = 0; // the page the form area was built with last
+
 // Saves the position: the values of the pages and masks into the record
 // (in the record's units: the bolt mask holds its areas in cm² while the
 // page is open), the record computed, the input file written and then the
@@ -253,7 +261,12 @@ void Build_Page(int page)
 {
     Form_Draw_Icon_Bar(&main_icon_bar);
     Form_Set_Area_Active(form_area, 1);
+    const bool other_page = page != built_page && page >= 1 && page <= 5;
+    if (other_page && built_page >= 1 && built_page <= 5)
+        Form_Get_Scroll(form_area, &page_scroll[built_page].x, &page_scroll[built_page].y);
     Form_Clear_Area(form_area);
+    if (other_page) Form_Set_Scroll_Position(form_area, page_scroll[page].x, page_scroll[page].y);
+    built_page = page;
     switch (page) {
     case 1:
         Axial_Build_Input_Page(form_area, 0, 0, NPIXEL_X - 30);
@@ -298,9 +311,12 @@ void Build_Tabs()
     Form_Show_Area(tab_area);
 }
 
+// Opens another page. Every change was calculated when it was made; only
+// one that was not (made while the automatic calculation was off, then
+// turned on: that calculates too) is calculated here.
 void Switch_Page(int page)
 {
-    if (axial_main_rec.auto_calc) Axial_Recalculate();
+    if (axial_main_rec.auto_calc && !axial_results_current) Axial_Recalculate();
     // Leaving page 4 takes the table's rows into the record.
     Axial_Sync_From_Mask(&axial_main_rec);
     Axial_Sync_To_Mask(&axial_main_rec);
@@ -379,6 +395,8 @@ int Axial_Run_Window(void)
     Form_Set_Area_Colour(tab_area, GetKIVColor(-1));
     form_area = Form_Add_Area(9, 55, X - 14, Y - 14, 1, 1);
     if (form_area < 0 || tab_area < 0) return 0;
+    built_page = 0;
+    for (Page_Scroll &p : page_scroll) p = Page_Scroll{};
     Form_Set_Area_Active(form_area, 0);
     (void)Axial_Read_Input_File();
     Axial_Sync_From_Mask(&axial_main_rec);
@@ -419,11 +437,7 @@ int Axial_Run_Window(void)
             continue;
         }
         if (axial_current_page == 4) {
-            const int r = Axial_Handle_Load_Page();
-            if (r == 2) {
-                if (rec->auto_calc) Axial_Recalculate();
-                continue;
-            }
+            int r = Axial_Handle_Load_Page();
             if (r == 0 && Form_Edit_Area(form_area)) {
                 Axial_Sync_From_Mask(rec);
                 Axial_Serve_Pending_Actions(rec);
@@ -432,9 +446,16 @@ int Axial_Run_Window(void)
                 // to its request when the page is built: the page is built
                 // at once and the request served now, not at the next click.
                 Build_Page(4);
-                if (Axial_Load_Request_Pending()) (void)Axial_Handle_Load_Page();
+                if (Axial_Load_Request_Pending()) r = Axial_Handle_Load_Page();
             }
-            if (rec->auto_calc) Axial_Recalculate();
+            // Rows added, deleted, imported or cleared are calculated once,
+            // here; a value stored in a cell was calculated as it was stored.
+            if (r == 2) {
+                if (rec->auto_calc)
+                    Axial_Recalculate();
+                else
+                    axial_results_current = 0;
+            }
             continue;
         }
         if (Form_Edit_Area(form_area)) {

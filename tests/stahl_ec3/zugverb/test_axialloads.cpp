@@ -179,7 +179,7 @@ TEST_F(Loads_Fixture, FileImportAppendsItsRowsAfterOk)
     axial_file_import_request = 1;
     Answer_Ok();
     Give_Path(path);
-    EXPECT_EQ(Axial_Handle_Load_Page(), -1);
+    EXPECT_EQ(Axial_Handle_Load_Page(), 2); // rows were added
     EXPECT_EQ(axial_file_import_request, 0);
     EXPECT_TRUE(Quorwin_Message_Log().empty());
     using R = std::vector<std::pair<std::string, double>>;

@@ -198,6 +198,19 @@ struct Window_Fixture : ::testing::Test {
         ASSERT_EQ(Axial_Read_Input_File(), 0);
     }
 
+    // Page 4 built into an area of the window's place and shown, as the
+    // loop shows it.
+    static int Shown_Page_Four()
+    {
+        axial_current_page = 4;
+        const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+        Form_Set_Area_Active(area, 1);
+        Form_Clear_Area(area);
+        Axial_Build_Forces_Page(area, 0, 0, NPIXEL_X - 30);
+        Form_Show_Area(area);
+        return area;
+    }
+
     fs::path Input_File() const { return dir / "ZV01_03.INP"; }
     // The record as the input file holds it.
     bool Read_Saved(Axial_Rec *saved) const
@@ -485,12 +498,7 @@ TEST_F(Window_Fixture, TheRowUtilisationsFollowEachForceTheTableEditorStores)
 {
     // Page 4 as the loop builds it after a recalculation.
     Axial_Recalculate();
-    axial_current_page = 4;
-    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
-    Form_Set_Area_Active(area, 1);
-    Form_Clear_Area(area);
-    Axial_Build_Forces_Page(area, 0, 0, NPIXEL_X - 30);
-    Form_Show_Area(area);
+    const int area = Shown_Page_Four();
     int head_x = -1, head_y = -1;
     for (Form_Item_Rec *it = Form_Area(area)->first; it; it = it->next)
         if (it->type == FORM_LABEL && std::string(it->text) == "U") {
@@ -1375,5 +1383,182 @@ TEST_F(Window_Fixture, TheTJointsPictureEndsAboveTheSeparatorUnderItsRows)
         EXPECT_LT(picture->y2, separator);
         Form_Delete_All_Areas();
         Axial_Sync_From_Mask(&axial_main_rec);
+    }
+}
+
+namespace {
+
+// The splice with n combinations of 520 kN each (520 / 658 = 0.790 each).
+void Give_Loads(int n)
+{
+    Axial_Alloc_Loads(&axial_main_rec, n);
+    for (int i = 0; i < n; ++i) axial_main_rec.loads[i].N_Ed = 520e3;
+    Axial_Sync_To_Mask(&axial_main_rec);
+}
+
+// The texts drawn while the area is drawn anew, with where they stand.
+std::vector<Quorwin_Draw_Rec> Redrawn_Texts(int area)
+{
+    Quorwin_Record_Draws(1);
+    Form_Redraw_Area(area);
+    Quorwin_Record_Draws(0);
+    std::vector<Quorwin_Draw_Rec> texts;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_TEXT) texts.push_back(d);
+    return texts;
+}
+
+const Quorwin_Draw_Rec *Drawn(const std::vector<Quorwin_Draw_Rec> &texts, const std::string &text)
+{
+    for (const Quorwin_Draw_Rec &d : texts)
+        if (d.text == text) return &d;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(Window_Fixture, PageFoursHeadsStayWhileItsThousandRowsScroll)
+{
+    Give_Loads(1000);
+    Axial_Recalculate();
+    const int area = Shown_Page_Four();
+    const std::vector<Quorwin_Draw_Rec> top = Redrawn_Texts(area);
+    // The screen over the head, which ends where the first row's band begins.
+    const int head_bottom = kAreaTop + Form_Area(area)->head_bottom;
+    auto head_pixels = [&] {
+        std::vector<int> pixels;
+        for (int y = kAreaTop; y < head_bottom; ++y)
+            for (int x = kAreaLeft; x < NPIXEL_X - 31; ++x) pixels.push_back(Quorwin_Pixel(x, y));
+        return pixels;
+    };
+    const std::vector<int> head_at_top = head_pixels();
+    Form_Set_Scroll(area, -1, 1.0); // to the last row
+    Form_Show_Area(area);
+    int sx, sy;
+    Form_Get_Scroll(area, &sx, &sy);
+    EXPECT_GT(sy, 21000); // 1000 rows of 22 pixels
+    const std::vector<Quorwin_Draw_Rec> end = Redrawn_Texts(area);
+    // The heads of both columns drawn where they stood at the top.
+    int head_y = 0;
+    for (const char *head : {"Bezeichnung", "[kN]", "Ausnutzung", "U", "[-]", "Nachweis"}) {
+        SCOPED_TRACE(head);
+        const Quorwin_Draw_Rec *before = Drawn(top, head), *after = Drawn(end, head);
+        ASSERT_NE(before, nullptr);
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(after->v, before->v);
+        head_y = std::max(head_y, after->v[1]);
+    }
+    // The last rows in view below the heads, the first ones scrolled away;
+    // nothing of a row over the head: it looks as it did at the top.
+    ASSERT_NE(Drawn(end, "1000:"), nullptr);
+    EXPECT_GT(Drawn(end, "1000:")->v[1], head_y);
+    EXPECT_EQ(Drawn(end, "1:"), nullptr);
+    ASSERT_NE(Drawn(top, "1:"), nullptr);
+    EXPECT_GT(head_bottom, head_y);
+    EXPECT_TRUE(head_pixels() == head_at_top);
+    // A click on the head's button "Tabelle löschen" hits it where it is
+    // drawn, not a row scrolled under it: the page's request is set.
+    Point clear;
+    for (Form_Item_Rec *it = Form_Area(area)->first; it; it = it->next) {
+        const char *tip = it->type == FORM_BUTTON           ? it->text
+                          : it->type == FORM_PICTURE_BUTTON ? it->text2
+                                                            : nullptr;
+        if (tip && std::string(tip) == "Tabelle löschen")
+            clear = {kAreaLeft + (it->x1 + it->x2) / 2, kAreaTop + (it->y1 + it->y2) / 2};
+    }
+    ASSERT_GE(clear.x, 0);
+    EXPECT_LT(clear.y, head_bottom);
+    Quorwin_Script_Click(clear.x, clear.y);
+    axial_clear_table_request = 0;
+    if (Axial_Handle_Load_Page() == 0) (void)Form_Edit_Area(area);
+    Form_Clear_Area(area); // the press comes to its request when the page is built
+    Axial_Build_Forces_Page(area, 0, 0, NPIXEL_X - 30);
+    EXPECT_EQ(axial_clear_table_request, 1);
+    axial_clear_table_request = 0;
+    EXPECT_EQ(Table_Row_Count(axial_load_table), 1000);
+}
+
+TEST_F(Window_Fixture, APageOpensWhereItWasAndShowsNoScrollBarOfAnother)
+{
+    // Page 4 with 1000 rows scrolled to its end with the wheel, then page 1,
+    // page 4 and page 1 again.
+    Give_Loads(1000);
+    ASSERT_EQ(Axial_Save_Input_File(&axial_main_rec), 0);
+    Tab(4);
+    Quorwin_Script_Move(300, 500);
+    Quorwin_Script_Wheel(-1000);
+    Tab(1);
+    Quorwin_Record_Draws(1);
+    EXPECT_EQ(Run(), 0);
+    Quorwin_Record_Draws(0);
+    // The screen as the window left it: page 1 from its top (the line that
+    // names the position 22 below the area's top) and, page 1 fitting its
+    // area, no slider right of it: neither the track nor the thumb of page 4's.
+    const std::string open =
+        std::string("Position 3: Zugstab, Stumpfsto\xE1      Nationaler Anhang: Deutschland");
+    int last_y = -1;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_TEXT && d.text == open) last_y = d.v[1];
+    EXPECT_EQ(last_y, kAreaTop + 22);
+    const int strip_x = NPIXEL_X - 14 - 17 + 8, track = 0xe0e0e0, thumb = 0x969696;
+    int slider = 0;
+    for (int y = kAreaTop; y < NPIXEL_Y - 31; ++y) {
+        const int p = Quorwin_Pixel(strip_x, y);
+        slider += p == track || p == thumb;
+    }
+    EXPECT_EQ(slider, 0);
+}
+
+TEST_F(Window_Fixture, AnEditIsCalculatedOnceAndNeverWhileThePageIsDrawn)
+{
+    // Page 4 built after a calculation, a force changed in its cell: drawing
+    // the page calculates nothing; the value stored calculates once.
+    Axial_Recalculate();
+    const int area = Shown_Page_Four();
+    const unsigned built = Axial_Window_Calculations();
+    ASSERT_GE(axial_load_table, 0);
+    static_cast<Axial_Load_Row *>(Table_First_Row(axial_load_table))->N_Ed_kN = 700;
+    Form_Redraw_Area(area);
+    Form_Redraw_Area(area);
+    EXPECT_EQ(Axial_Window_Calculations(), built);
+    // 520 / 658 = 0.790 as calculated before the cell changed.
+    EXPECT_NEAR(axial_main_rec.results[0].utilisation, 520e3 / N_t(20, 140, 235, 360), 1e-9);
+    Store_And_Redraw(area);
+    EXPECT_EQ(Axial_Window_Calculations(), built + 1);
+    // 700 / 658 = 1.064
+    EXPECT_NEAR(axial_main_rec.results[0].utilisation, 700e3 / N_t(20, 140, 235, 360), 1e-9);
+    Form_Redraw_Area(area);
+    EXPECT_EQ(Axial_Window_Calculations(), built + 1);
+    Form_Delete_All_Areas();
+    Axial_Sync_From_Mask(&axial_main_rec);
+
+    // The loop: a value typed and Enter (on to the next field, left with
+    // Esc) is calculated once, besides the calculation at the start; the
+    // switch back to page 1 calculates nothing more.
+    struct Case {
+        const char *what;
+        int page;
+        const double *bound; // null: the first load cell
+        const char *typed;
+        double u; // the governing utilisation after
+    };
+    const Case cases[] = {
+        // N_pl = 10 x 140 x 235 = 329 kN: 520 / 329 = 1.581
+        {"plate 1 thickness", 1, &axial_main_rec.plate_1.t, "10", 520e3 / N_t(10, 140, 235, 360)},
+        // 600 / 658 = 0.912
+        {"first load", 4, nullptr, "600", 600e3 / N_t(20, 140, 235, 360)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Start_Again();
+        const Point p = Field(c.page, c.bound);
+        ASSERT_GE(p.x, 0);
+        if (c.page == 4) Tab(4);
+        Type_Number(p, c.typed);
+        if (c.page == 4) Tab(1);
+        const unsigned before = Axial_Window_Calculations();
+        EXPECT_EQ(Run(), 0);
+        EXPECT_EQ(Axial_Window_Calculations(), before + 2);
+        EXPECT_NEAR(axial_main_rec.max_utilisation, c.u, 1e-9);
     }
 }

@@ -28,12 +28,14 @@
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/zugverb/axialfile.h"
+#include "stahl_ec3/zugverb/axialloads.h"
 #include "stahl_ec3/zugverb/axialpage.h"
 #include "stahl_ec3/zugverb/axialrec.h"
 #include "stahl_ec3/zugverb/axialwin.h"
 #include "stahl_ec3/zugverb/zugverb.h"
 #include "ui/formkit.h"
 #include "ui/maskpal.h"
+#include "ui/tabedit.h"
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -92,7 +94,7 @@ const int sizes[] = {1, 100, 10000};
 
 // A new temporary folder with a type-2 position of count combinations;
 // the component key, or "" when it cannot be made.
-std::string New_Position(int count, std::string &folder)
+std::string New_Position(int count, std::string &folder, int type = AXIAL_TYPE_BUTT_WELD)
 {
     folder = (fs::temp_directory_path() / "zugverb_bench_XXXXXX").string();
     if (!mkdtemp(folder.data())) {
@@ -100,7 +102,7 @@ std::string New_Position(int count, std::string &folder)
         return "";
     }
     std::string key = folder + "/BNCH";
-    if (!Write_Position(key, count)) {
+    if (!Write_Position(key, count, type)) {
         std::fprintf(stderr, "zugverb_bench: the position cannot be written into %s\n", folder.c_str());
         return "";
     }
@@ -199,22 +201,42 @@ bool Bench_Size(int count, int runs, const std::string &bin)
     return true;
 }
 
+// The screen of the window of the display when DISPLAY names one, else the
+// headless one; with the fonts, palette and sheet the window sets up.
+bool Open_Screen(bool *window)
+{
+    char reason[256] = "";
+    const char *display = getenv("DISPLAY");
+    *window = display && *display && Quorwin_Open_Window("zugverb_bench", reason, sizeof reason);
+    if (!*window && !Init_Grafik_Mode()) return false;
+    Init_RFont();
+    Form_Init_Palette();
+    Define_Prop_Sheet();
+    return true;
+}
+
+// The written position opened in the window's way (automatic calculation
+// on, the mask's values taken from the record) on the screen, with the
+// window's form area; the area, or -1.
+int Open_Position(bool *window)
+{
+    refresh_mode = 0;
+    if (!Open_Screen(window)) return -1;
+    Axial_Rec *rec = &axial_main_rec;
+    if (Axial_Read_Input_File() != 0) return -1;
+    rec->auto_calc = 1;
+    Axial_Sync_To_Mask(rec);
+    return Form_Add_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+}
+
 bool Bench_Redraw(int count, int runs)
 {
     std::string folder, key = New_Position(count, folder);
     if (key.empty()) return false;
-    refresh_mode = 0;
-    char reason[256] = "";
-    const char *display = getenv("DISPLAY");
-    const bool window = display && *display && Quorwin_Open_Window("zugverb_bench", reason, sizeof reason);
-    if (!window && !Init_Grafik_Mode()) return false;
-    Init_RFont();
-    Form_Init_Palette();
-    Define_Prop_Sheet();
+    bool window = false;
+    const int area = Open_Position(&window);
+    if (area < 0) return false;
     Axial_Rec *rec = &axial_main_rec;
-    if (Axial_Read_Input_File() != 0) return false;
-    rec->auto_calc = 1;
-    const int area = Form_Add_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
     std::vector<double> times;
     for (int i = 0; i < runs + 1; i++) {
         auto start = Clock::now();
@@ -235,6 +257,94 @@ bool Bench_Redraw(int count, int runs)
     std::printf("  median %8.3f ms, slowest %8.3f ms (one frame 16.7 ms), utilisation %.3f\n", Median(times),
                 *std::max_element(times.begin(), times.end()), rec->max_utilisation);
     Form_Delete_All_Areas();
+    if (window) Quorwin_Close_Window();
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    return true;
+}
+
+// What the field editor does when Return stores a value (Edit_Field): the
+// area's stored callback, which calculates, then the area drawn anew.
+void Store_And_Redraw(int area)
+{
+    Form_Area_Rec *a = Form_Area(area);
+    if (a->stored_fct) a->stored_fct(a->stored_data);
+    Form_Redraw_Area(area);
+}
+
+// Builds a page into the area as the page loop does and shows it.
+void Build(int area, int page)
+{
+    Form_Clear_Area(area);
+    if (page == 1)
+        Axial_Build_Input_Page(area, 0, 0, NPIXEL_X - 30);
+    else
+        Axial_Build_Forces_Page(area, 0, 0, NPIXEL_X - 30);
+    Form_Show_Area(area);
+    Quorwin_Present();
+}
+
+// An edit of a type-1 position (the cover-plate splice) of count
+// combinations as the window serves it, against the refresh of the same
+// position: on page 1 the cover plate's thickness, on page 4 the first
+// combination's force, each stored by the field editor (calculated once in
+// the area's stored callback), drawn and shown ("Return to the new
+// utilisation"), then the page built anew as the loop does when the editor
+// is left.
+bool Bench_Edit(int count, int runs, const std::string &bin)
+{
+    std::string folder, key = New_Position(count, folder, AXIAL_TYPE_BOLTED_COVER);
+    if (key.empty()) return false;
+    refresh_mode = 1;
+    std::vector<double> refresh;
+    for (int i = 0; i < runs; i++) {
+        auto start = Clock::now();
+        if (Axial_Read_Input_File() != 0 || Axial_Compute_And_Write_Output() != 0) return false;
+        refresh.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::printf("%6d combinations (connection type %d): the refresh in process   median %8.1f ms\n", count,
+                axial_main_rec.type, Median(refresh));
+    std::string program = bin + "/zugverb";
+    if (access(program.c_str(), X_OK) == 0) {
+        std::vector<double> process;
+        for (int i = 0; i < runs; i++) {
+            Run_Time t = Run({program, key, "0", "1", "1", "-refresh"}, AXIAL_EXIT_REFRESH_DONE);
+            if (t.wall < 0) return false;
+            process.push_back(t.wall);
+        }
+        std::printf("  the refresh as one process (zugverb -refresh)              median %8.1f ms\n",
+                    Median(process));
+    }
+    bool window = false;
+    const int area = Open_Position(&window);
+    if (area < 0) return false;
+    Axial_Rec *rec = &axial_main_rec;
+    for (int page : {1, 4}) {
+        Axial_Recalculate();
+        Build(area, page);
+        std::vector<double> shown, rebuilt;
+        for (int i = 0; i < runs + 1; i++) {
+            auto start = Clock::now();
+            if (page == 1)
+                rec->plate_1.t = i % 2 ? 12.0 : 15.0;
+            else
+                static_cast<Axial_Load_Row *>(Table_First_Row(axial_load_table))->N_Ed_kN = i % 2 ? 300 : 20;
+            Store_And_Redraw(area);
+            Quorwin_Present();
+            auto at = Clock::now();
+            Build(area, page);
+            if (i == 0) continue;
+            shown.push_back(std::chrono::duration<double, std::milli>(at - start).count());
+            rebuilt.push_back(std::chrono::duration<double, std::milli>(Clock::now() - at).count());
+        }
+        std::printf("  edit on page %d (%s %dx%d): stored to shown median %8.1f ms, slowest %8.1f ms;\n"
+                    "    the page built anew after it median %6.1f ms; utilisation %.3f\n",
+                    page, window ? "window" : "headless screen", NPIXEL_X, NPIXEL_Y, Median(shown),
+                    *std::max_element(shown.begin(), shown.end()), Median(rebuilt), rec->max_utilisation);
+    }
+    Axial_Loads_From_Table(rec);
+    Form_Delete_All_Areas();
+    Undefine_Prop_Sheet();
     if (window) Quorwin_Close_Window();
     std::error_code ec;
     fs::remove_all(folder, ec);
@@ -267,5 +377,6 @@ int main(int argc, char **argv)
         if (!Bench_Size(count, runs, bin)) return 1;
     for (int count : {2, 100})
         if (!Bench_Redraw(count, runs)) return 1;
+    if (!Bench_Edit(1000, std::min(runs, 7), bin)) return 1;
     return 0;
 }

@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "kivlib/ptrarr.h"
 #include "mtools/mavo.h"
 #include "mtools/mgeom.h"
+#include "mtools/molidim.h"
 #include "mtools/moliplot.h"
 #include "output/basepath.h"
+#include "output/textfmt.h"
 
 namespace {
 
@@ -57,6 +60,88 @@ void release_points(Ptrarr_Rec *points)
 {
     for (int i = 0; i < Ptrarr_Get_Count(points); ++i) free_point(point_at(points, i));
     Ptrarr_Clear(points);
+}
+
+// One text of a chain in paper centimetres along the chain: its interval
+// [a, b], its box from lo to hi around its centre, and where it went.
+struct Chain_Text {
+    double a, b, lo, hi;
+    double centre = 0.0;
+    int row = 0; // 0 the chain's own text row, 1 and 2 the stagger rows
+    bool placed = false;
+};
+
+// Distance of each text row beside the line in 2h, and the stagger result it gives.
+constexpr double row_distance[3] = {0.8, 2.8, 4.0};
+constexpr double row_result[3] = {0.0, 2.0, 3.2};
+
+bool boxes_clear(double lo1, double hi1, double lo2, double hi2, double clearance)
+{
+    return lo1 >= hi2 + clearance || lo2 >= hi1 + clearance;
+}
+
+// Whether a box of text k at `centre` in row `row` keeps the clearances of
+// the chain: h/2 from every text placed in that row, h/4 from every point.
+bool place_free(const std::vector<Chain_Text> &texts, size_t k, double centre, int row, double h)
+{
+    const double lo = centre + texts[k].lo, hi = centre + texts[k].hi;
+    for (size_t j = 0; j < texts.size(); ++j) {
+        const Chain_Text &o = texts[j];
+        if (j != k && o.placed && o.row == row &&
+            !boxes_clear(lo, hi, o.centre + o.lo, o.centre + o.hi, h / 2.0))
+            return false;
+        if (row == 0 && (!boxes_clear(lo, hi, o.a, o.a, h / 4.0) || !boxes_clear(lo, hi, o.b, o.b, h / 4.0)))
+            return false;
+    }
+    return true;
+}
+
+// The rule of Plot_Draw_Dimension_Chain_Points: inside where the text fits,
+// else beside an arrow where that is free, else in a stagger row.
+double lay_out_chain(std::vector<Chain_Text> &texts, double h)
+{
+    for (Chain_Text &t : texts) {
+        const double mid = (t.a + t.b) / 2.0;
+        if (mid + t.lo >= t.a && mid + t.hi <= t.b) {
+            t.centre = mid;
+            t.placed = true;
+        }
+    }
+    // Of two neighbours inside that come closer than h/2, the text of the
+    // shorter interval moves out.
+    for (size_t k = 1; k < texts.size(); ++k) {
+        Chain_Text &p = texts[k - 1], &t = texts[k];
+        if (!p.placed || !t.placed ||
+            boxes_clear(p.centre + p.lo, p.centre + p.hi, t.centre + t.lo, t.centre + t.hi, h / 2.0))
+            continue;
+        (p.b - p.a < t.b - t.a ? p : t).placed = false;
+    }
+    const size_t m = texts.size();
+    double result = 0.0;
+    for (size_t k = 0; k < m; ++k) {
+        Chain_Text &t = texts[k];
+        if (t.placed) continue;
+        const double before = t.a - 1.5 * h - t.hi, after = t.b + 1.5 * h - t.lo;
+        const double room_before = k > 0 ? texts[k - 1].b - texts[k - 1].a : 0.0;
+        const double room_after = k + 1 < m ? texts[k + 1].b - texts[k + 1].a : 0.0;
+        bool before_first;
+        if (k == 0 || k + 1 == m)
+            before_first = k == 0 && m > 1;
+        else
+            before_first = room_before > room_after;
+        const double first = before_first ? before : after, second = before_first ? after : before;
+        if (place_free(texts, k, first, 0, h)) {
+            t.centre = first;
+        } else if (place_free(texts, k, second, 0, h)) {
+            t.centre = second;
+        } else {
+            t.centre = (t.a + t.b) / 2.0;
+            t.row = place_free(texts, k, t.centre, 1, h) ? 1 : 2;
+            result = std::max(result, row_result[t.row]);
+        }
+        t.placed = true;
+    }
+    return result;
 }
 
 } // namespace
@@ -146,4 +231,52 @@ void Plot_Draw_Dimension_Chain_Projected(int n, const double *x, const double *y
     Util_Free_And_Null(&order);
     Util_Free_And_Null(&px);
     Util_Free_And_Null(&py);
+}
+
+double Plot_Draw_Dimension_Chain_Points(int n, const double *x, const double *y, double h)
+{
+    if (n < 2 || !x || !y) return 0.0;
+    const Plot_Window_State &w = plot_window;
+    // Paper lengths along the chain from P0, in the direction to the last point.
+    const double dx = (x[n - 1] - x[0]) * w.scale_x, dy = (y[n - 1] - y[0]) * w.scale_y;
+    const double length = std::hypot(dx, dy);
+    if (!(length > 0.0)) return 0.0;
+    auto along = [&](int i) {
+        return ((x[i] - x[0]) * w.scale_x * dx + (y[i] - y[0]) * w.scale_y * dy) / length;
+    };
+
+    struct Pair {
+        int from, to;
+        char main_text[UTIL_FIXED_MAX], raised[UTIL_FIXED_MAX];
+    };
+    std::vector<Pair> pairs;
+    std::vector<Chain_Text> texts;
+    for (int i = 0; i + 1 < n; ++i) {
+        if (Util_Round_Decimals(std::hypot(x[i + 1] - x[i], y[i + 1] - y[i]), 2) < 0.01) continue;
+        Pair &p = pairs.emplace_back();
+        p.from = i;
+        p.to = i + 1;
+        (void)Plot_Dimension_Tenths_Texts(std::hypot(x[i + 1] - x[i], y[i + 1] - y[i]), p.main_text,
+                                          p.raised);
+        // The raised digit stands on the reading side of the text, which is
+        // the chain's direction times the window's mirror sign.
+        const double chars = static_cast<double>(std::strlen(p.main_text));
+        double raised_chars = 0.0;
+        for (const char *c = p.raised; *c; ++c) raised_chars += *c != ' ';
+        const double half = chars * h;
+        const double reading =
+            raised_chars > 0.0 ? std::max(half, 0.84 * chars * h + 1.5 * h * raised_chars) : half;
+        Chain_Text t{along(i), along(i + 1), 0.0, 0.0};
+        t.lo = w.mirror_sign > 0.0 ? -half : -reading;
+        t.hi = w.mirror_sign > 0.0 ? reading : half;
+        texts.push_back(t);
+    }
+    const double result = lay_out_chain(texts, h);
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        const Pair &p = pairs[k];
+        const Chain_Text &t = texts[k];
+        Plot_Draw_Dimension_Text_Placed(x[p.from], y[p.from], x[p.to], y[p.to], h, p.main_text, p.raised,
+                                        t.centre - (t.a + t.b) / 2.0, row_distance[t.row]);
+    }
+    return result;
 }

@@ -27,3 +27,25 @@ double Plot_Draw_Dimension_Chain_Axis(Ptrarr_Rec *points, const char *unit, int 
 // direction from its first to its second point.
 void Plot_Draw_Dimension_Chain_Projected(int n, const double *x, const double *y, double x1, double y1,
                                          double x2, double y2, double h);
+
+// A chain of dimension lines through n points in their order along one
+// straight line (P0 to P1, P1 to P2, ...), each length shown as
+// Plot_Draw_Dimension shows it, every text on the left of the chain's
+// direction; pairs closer than 0.01 get no dimension. The texts of the chain
+// are laid out together, so that no two of them overlap or touch:
+// - a text stands in the middle of its interval when it fits between the
+//   interval's ends; of two neighbours inside that come closer than h/2, the
+//   text of the shorter interval moves out;
+// - a text too wide for its interval moves outside it, beside one of its
+//   arrows, its near edge h/2 beyond the end of the dimension line (which
+//   runs on by h past the point): the chain's outer end first for the first
+//   and the last interval, else the end toward the longer neighbour. Such a
+//   place is taken only where the text keeps h/2 from every text placed and
+//   h/4 from every point of the chain;
+// - a text with neither place free stands over the middle of its interval,
+//   moved beside the line by 2.8 times 2h, or by 4.0 times 2h where that row
+//   is taken (the stagger rows of the single dimension).
+// A text's width is 2h a character, a raised tenths digit 1.5h from 0.84·n·h
+// beyond the text's centre on its reading side (n characters). The result is
+// the largest stagger result (0, 2.0 for the near row, 3.2 for the far one).
+double Plot_Draw_Dimension_Chain_Points(int n, const double *x, const double *y, double h);

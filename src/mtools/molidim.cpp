@@ -72,17 +72,8 @@ void choose_placement(int code, double text_width, double whole, double min_if_g
 // Whole part and raised tenths digit of a length shown to 0.1.
 double draw_tenths(double x1, double y1, double x2, double y2, double h, int code)
 {
-    double R = Util_Round_Decimals(distance(x1, y1, x2, y2), 1);
-    double W = std::trunc(R + 0.0001);
-    double f = R - W;
-    // "%.0f" of the tenths digit and of the whole part, by the exact formatter.
     char raised[UTIL_FIXED_MAX], main_text[UTIL_FIXED_MAX];
-    if (f >= 0.05)
-        Util_Format_Fixed(raised, f * 10.0, 0);
-    else
-        std::strcpy(raised, " ");
-    Util_Format_Fixed(main_text, W, 0);
-    main_text[63] = '\0'; // as the text of 64 bytes it was printed into (longer only beyond 1e63)
+    double W = Plot_Dimension_Tenths_Texts(distance(x1, y1, x2, y2), main_text, raised);
     double n = (double)strlen(main_text);
     double wt = 2.0 * h * n / plot_window.scale_max;
     int placement;
@@ -91,11 +82,19 @@ double draw_tenths(double x1, double y1, double x2, double y2, double h, int cod
     return Plot_Draw_Dimension_With_Texts(x1, y1, x2, y2, h, main_text, raised, min_length, placement);
 }
 
-} // namespace
+// Where the core puts the text: by the placement -1, 0, +1 and the minimum
+// length, or, with PLACE_GIVEN, at the distance `along` (paper cm) from the
+// midpoint toward P2 and `across` times 2h beside the line.
+enum { PLACE_GIVEN = 100 };
+struct Dimension_Text_Place {
+    int placement;
+    double min_length, along, across;
+};
 
-double Plot_Draw_Dimension_With_Texts(double x1, double y1, double x2, double y2, double h,
-                                      const char *main_text, const char *raised_text, double min_length,
-                                      int placement)
+// The core: line, witness lines, end marks and the texts at their place;
+// the result is the stagger result (0, 2.0 or 3.2; a given place gives 0).
+double draw_dimension(double x1, double y1, double x2, double y2, double h, const char *main_text,
+                      const char *raised_text, const Dimension_Text_Place &place)
 {
     Plot_Window_State &w = plot_window;
     if (!main_text) main_text = "";
@@ -146,7 +145,13 @@ double Plot_Draw_Dimension_With_Texts(double x1, double y1, double x2, double y2
     double n = (double)strlen(main_text);
     double mx = (x1 + x2) / 2.0, my = (y1 + y2) / 2.0;
     double tx, ty, result;
-    if (min_length > L && placement == 0) {
+    if (place.placement == PLACE_GIVEN) {
+        w.stagger = 0;
+        result = 0.0;
+        double K = 2.0 * h * place.across / sy;
+        tx = mx - s * K + place.along * c / sx;
+        ty = my + c * K + place.along * s / sy;
+    } else if (place.min_length > L && place.placement == 0) {
         double factor;
         if (w.stagger == 0) {
             factor = 2.8, result = 2.0, w.stagger = 1;
@@ -159,10 +164,10 @@ double Plot_Draw_Dimension_With_Texts(double x1, double y1, double x2, double y2
         w.stagger = 0;
         result = 0.0;
         double K = 2.0 * h * 0.8 / sy;
-        if (placement == -1) {
+        if (place.placement == -1) {
             tx = x1 - s * K - n * h * c / sx;
             ty = y1 + c * K - n * h * s / sy;
-        } else if (placement == 1) {
+        } else if (place.placement == 1) {
             tx = x2 - s * K + n * h * c / sx;
             ty = y2 + c * K + n * h * s / sy;
         } else {
@@ -179,6 +184,39 @@ double Plot_Draw_Dimension_With_Texts(double x1, double y1, double x2, double y2
     }
     Plot_End_Element();
     return result;
+}
+
+} // namespace
+
+double Plot_Draw_Dimension_With_Texts(double x1, double y1, double x2, double y2, double h,
+                                      const char *main_text, const char *raised_text, double min_length,
+                                      int placement)
+{
+    Dimension_Text_Place place{placement, min_length, 0.0, 0.0};
+    return draw_dimension(x1, y1, x2, y2, h, main_text, raised_text, place);
+}
+
+double Plot_Draw_Dimension_Text_Placed(double x1, double y1, double x2, double y2, double h,
+                                       const char *main_text, const char *raised_text, double along,
+                                       double across)
+{
+    Dimension_Text_Place place{PLACE_GIVEN, 0.0, along, across};
+    return draw_dimension(x1, y1, x2, y2, h, main_text, raised_text, place);
+}
+
+double Plot_Dimension_Tenths_Texts(double length, char *main_text, char *raised_text)
+{
+    double R = Util_Round_Decimals(length, 1);
+    double W = std::trunc(R + 0.0001);
+    double f = R - W;
+    // "%.0f" of the tenths digit and of the whole part, by the exact formatter.
+    if (f >= 0.05)
+        Util_Format_Fixed(raised_text, f * 10.0, 0);
+    else
+        std::strcpy(raised_text, " ");
+    Util_Format_Fixed(main_text, W, 0);
+    main_text[63] = '\0'; // as the text of 64 bytes it was printed into (longer only beyond 1e63)
+    return W;
 }
 
 double Plot_Draw_Dimension(double x1, double y1, double x2, double y2, double h, int placement)

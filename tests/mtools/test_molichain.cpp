@@ -128,3 +128,52 @@ TEST_F(PlotChainTest, ProjectedChainRunsFromTheFirstReferencePoint)
     Plot_Draw_Dimension_Chain_Projected(2, vx, vy, 5, 0, 5, 10, 0.1);
     EXPECT_EQ(Plot_Texts_With_Prefix(out.text(), " 10 "), (std::vector<std::string>{"2.00"}));
 }
+
+// A chain through points in their order lays out its texts together. Window
+// 0.1 cm of paper per unit, h = 0.1 cm: a text is 2h = 0.2 cm a character
+// wide, centred in its interval when it fits between the ends; a text too
+// wide moves outside, its near edge 1.5h (the line's run-on h and h/2)
+// beyond the point: the chain's outer end for the first and the last
+// interval, else toward the longer neighbour, where it keeps h/2 from every
+// text and h/4 from every point; else it stands over the interval's middle
+// in the stagger row 2.8·2h = 0.56 cm beside the line, or the far one
+// 4.0·2h = 0.8 cm where the near row is taken there. Level texts stand
+// 0.8·2h = 0.16 cm above the line y = 5 cm.
+TEST_F(PlotChainTest, ChainThroughPointsKeepsItsTextsApart)
+{
+    struct Case {
+        const char *what;
+        std::vector<double> x;      // units along y = 50
+        std::vector<double> text_x; // paper cm, in drawing order
+        std::vector<double> text_y;
+        double result;
+    };
+    const Case cases[] = {
+        // "1" of 0.1 cm at the chain's end: right of 3.1 by 0.15 + 0.1.
+        {"narrow end", {0, 10, 30, 31}, {0.5, 2.0, 3.35}, {5.16, 5.16, 5.16}, 0.0},
+        // The narrow first interval goes out before the chain's start.
+        {"narrow start", {0, 1, 21}, {-0.25, 1.1}, {5.16, 5.16}, 0.0},
+        // Inside the chain toward the longer neighbour (2.0 against 1.0 cm):
+        // box 1.25..1.45, clear of the "20" at 1.9..2.3.
+        {"narrow inner", {0, 10, 11, 31}, {0.5, 1.35, 2.1}, {5.16, 5.16, 5.16}, 0.0},
+        // Both neighbours' "5" fill the room beside the "1": the near row.
+        {"no room beside", {0, 5, 6, 11}, {0.25, 0.55, 0.85}, {5.16, 5.56, 5.16}, 2.0},
+        // Two in a row: the second finds the near row taken over 0.6..0.7.
+        {"two without room", {0, 5, 6, 7, 12}, {0.25, 0.55, 0.65, 0.95}, {5.16, 5.56, 5.80, 5.16}, 3.2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        out.clear();
+        const std::vector<double> y(c.x.size(), 50.0);
+        EXPECT_EQ(Plot_Draw_Dimension_Chain_Points(static_cast<int>(c.x.size()), c.x.data(), y.data(), 0.1),
+                  c.result);
+        const std::vector<std::string> lines = Plot_Lines_With_Prefix(out.text(), " 10 ");
+        ASSERT_EQ(lines.size(), c.text_x.size());
+        for (size_t k = 0; k < lines.size(); k++) {
+            double tx = 0, ty = 0;
+            ASSERT_EQ(sscanf(lines[k].c_str(), " 10 %lf %lf", &tx, &ty), 2);
+            EXPECT_NEAR(tx, c.text_x[k], 1e-6) << k;
+            EXPECT_NEAR(ty, c.text_y[k], 1e-6) << k;
+        }
+    }
+}

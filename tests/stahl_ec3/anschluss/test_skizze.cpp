@@ -76,12 +76,11 @@ TEST_F(SpliceSketch, FlatBarSpliceShowsBothBoltGridsAndItsDimensions)
     EXPECT_EQ(Count(doc, "#SHOWGRAFIC"), 1) << "the elevation only: no detail views of this splice";
     EXPECT_EQ(Plan_View_Bolts(doc), 8) << "2 x 2 bolts in each bar, seen head-on";
     const std::vector<std::string> expected = {
-        "10",                    // the gap
-        "200",                   // the web plate beside beam R (it covers the bar's height)
-        "50",  "70", "40",       // bolt chain from the gap: e11, p1, e1
-        "330",                   // the plate length above the drawing
-        "20",  "12",             // the view: bar thickness, plate thickness
-        "200", "50", "100", "50" // the bar's height, then e2, p2, e22 across it
+        "10",  "50", "70",  "40", // one chain from the joint line: the gap, e11, p1, e1
+        "200",                    // the web plate beside beam R (it covers the bar's height)
+        "330",                    // the plate length above the drawing
+        "12",  "20",              // the view, one chain from the right: plate thickness, bar thickness
+        "200", "50", "100", "50"  // the bar's height, then e2, p2, e22 across it
     };
     EXPECT_EQ(Dimension_Texts(doc), expected);
     EXPECT_TRUE(Contains(doc, "\xAE" + std::string(Grade_Get_EC3_Name(0, joint.material.grade)) + "\xAF"))
@@ -225,13 +224,13 @@ TEST_F(SpliceSketch, IBeamSpliceDimensionsItsFlangeAndWebPlates)
     for (Splice_Plate_Group_Rec &p : g.plate_group) EXPECT_EQ(p.step_outer_face, 0.0) << "equal beams";
     const std::string doc = Elevation(Draw(10.0));
     const std::vector<std::string> expected = {
-        "10",              // the gap
-        "400",             // the flange plates' length (both equal: one line)
-        "200", "50", "50", // beside R: the web plate, the beam's top to it (165 - 15 - 100), it to the bottom
-        "15",  "12",       // the view: top outer plate, top inner plate
-        "15",  "12",       // bottom outer plate, bottom inner plate
-        "200",             // the bottom flange's width
-        "10",              // the web plate
+        "10",               // the gap
+        "400",              // the flange plates' length (both equal: one line)
+        "50",  "200", "50", // one chain beside R: from its top (165 - 15 - 100), the web plate, to its bottom
+        "15",  "12",        // the view: top outer plate, top inner plate
+        "15",  "12",        // bottom outer plate, bottom inner plate
+        "200",              // the bottom flange's width
+        "10",               // the web plate
     };
     EXPECT_EQ(Dimension_Texts(doc), expected);
     EXPECT_EQ(Plan_View_Bolts(doc), 8) << "2 x 2 web bolts in each beam";

@@ -718,6 +718,22 @@ TEST_F(CornerSketch, LongHaunchIsCutWhereTheBeamEnds)
     Expect_Upright(doc);
 }
 
+namespace {
+
+// One web doubler 8 thick, 200 wide and l long on the side, welded around
+// with a = 4, over the panel of the height H = 262.
+void Set_Web_Doubler(Joint_Side_Rec &s, double l)
+{
+    s.web_plates = 1;
+    s.web_plate.t = 8.0;
+    s.web_plate.b = 200.0;
+    s.web_plate.l = l;
+    s.web_plate_a = 4.0;
+    s.side_value_a = 262.0;
+}
+
+} // namespace
+
 // The beam's web doubler of the beam on the column: 8 thick, 200 wide, 250
 // long, welded around with a = 4 (leg c = 4·√2 = 5.66); the welded beam loses
 // 2c of the width: b = 200 - 11.31 = 188.69. Its middle lies at the middle of
@@ -729,12 +745,7 @@ TEST_F(CornerSketch, LongHaunchIsCutWhereTheBeamEnds)
 TEST_F(CornerSketch, BeamWebDoublerOverTheColumnWithItsCaption)
 {
     Joint_Side_Rec &s = joint.geom.side[0];
-    s.web_plates = 1;
-    s.web_plate.t = 8.0;
-    s.web_plate.b = 200.0;
-    s.web_plate.l = 250.0;
-    s.web_plate_a = 4.0;
-    s.side_value_a = 262.0;
+    Set_Web_Doubler(s, 250.0);
     const std::string doc = Draw();
     const auto plates = In_Elevation(doc, WELD, 59, 1000.0);
     ASSERT_EQ(plates.size(), 1u) << doc;
@@ -771,4 +782,48 @@ TEST_F(CornerSketch, BeamWebDoublerOverTheColumnWithItsCaption)
     ASSERT_EQ(full.size(), 1u);
     EXPECT_TRUE(border(two, full[0]).empty());
     EXPECT_NEAR(full[0].z_max() - full[0].z_min(), 200.0, 0.01);
+}
+
+// A long web doubler under a long haunch: the doubler of the test above
+// (8 thick, 200 wide, a = 4, its middle at x = 200.5) 1000 long runs from
+// 200.5 - 500 = -299.5 to 700.5, past the line x = 360 + 300 = 660 where the
+// haunch of L_v = 450 at 20° is cut and the drawn beam ends. The plate and
+// its weld border are cut at that line: no point of their outlines lies
+// beyond it, and no outline edge is drawn on it (it is no end of theirs). A
+// haunch the drawn beam holds (L_v = 200) cuts nothing.
+TEST_F(CornerSketch, LongWebDoublerIsCutWhereTheLongHaunchIsCut)
+{
+    Set_Web_Doubler(joint.geom.side[0], 1000.0);
+    const double c = 4.0 * std::sqrt(2.0), b = 200.0 - 2.0 * c;
+    auto doubler = [](const std::string &doc, int filling) {
+        std::vector<Shape> out;
+        for (const Shape &w : In_Elevation(doc, WELD, filling, 1000.0))
+            if (w.x_min() < -299.0) out.push_back(w);
+        return out;
+    };
+    const std::string doc = Draw_Haunched(*this, 450.0, 20.0);
+    const auto plate = doubler(doc, 59), border = doubler(doc, 64);
+    ASSERT_EQ(plate.size(), 1u);
+    ASSERT_EQ(border.size(), 1u);
+    for (const Shape *p : {&plate[0], &border[0]})
+        for (double x : p->x) EXPECT_LE(x, 660.0 + 1e-9);
+    EXPECT_NEAR(plate[0].x_min(), 200.5 - 500.0, 0.01);
+    EXPECT_NEAR(plate[0].x_max(), 660.0, 0.01);
+    EXPECT_NEAR(plate[0].z_max() - plate[0].z_min(), b, 0.01) << "a level beam: the cut runs across";
+    EXPECT_NEAR(border[0].x_min(), 200.5 - 500.0 - c, 0.01);
+    EXPECT_NEAR(border[0].x_max(), 660.0, 0.01);
+    // No outline edge of the plate or of its weld stands upright on the cut.
+    int on_cut = 0;
+    for (const std::string &line : testutil::Lines(doc)) {
+        double x1 = 0, z1 = 0, x2 = 0, z2 = 0;
+        if (std::sscanf(line.c_str(), " 1 %lf %lf %lf %lf", &x1, &z1, &x2, &z2) != 4) continue;
+        const bool upright = std::fabs(x1 - 6.6) < 1e-6 && std::fabs(x2 - 6.6) < 1e-6;
+        on_cut += upright && std::fmin(z1, z2) * MM_PER_CM < 150.0 && std::fmax(z1, z2) * MM_PER_CM > 150.0;
+    }
+    EXPECT_EQ(on_cut, 0);
+    Expect_Upright(doc);
+
+    const auto held = doubler(Draw_Haunched(*this, 200.0, 30.0), 59);
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_NEAR(held[0].x_max(), 700.5, 0.01);
 }

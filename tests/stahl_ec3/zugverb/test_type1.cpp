@@ -10,9 +10,102 @@
 #include "stahl_ec3/zugverb/zugverb.h"
 #include "type2_fixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
+
+// The dimension lines of the first sketch of a report, read back from its
+// plot records in paper centimetres: each dimension's element (" 30" to
+// " 31") holds its line and its two witness lines (the first three line
+// records " 1"), its text centred (" 10 ... 210") and its raised digit
+// (" 3", its baseline's left end). A text's box is what the renderer draws:
+// DejaVu Sans at the font size H/0.72 for a cap height H (record " 13"),
+// whose digits advance 0.636 of the font size; turned by the record " 14".
+struct Box {
+    double x0, y0, x1, y1;
+};
+struct Segment {
+    double x0, y0, x1, y1;
+};
+struct Dimension {
+    std::string text;
+    std::vector<Box> boxes; // the text and a raised digit that is not blank
+    std::vector<Segment> lines;
+};
+
+Box Text_Box(double x, double y, double angle_deg, double H, size_t chars, bool centred)
+{
+    const double a = angle_deg * 3.141592653589793 / 180.0;
+    const double w = 0.636 * H / 0.72 * static_cast<double>(chars);
+    // Reading direction and the text's up in the record's axes (y downward).
+    const double dx = std::cos(a), dy = -std::sin(a), ux = dy, uy = -dx;
+    const double s0 = centred ? -w / 2 : 0.0, s1 = centred ? w / 2 : w;
+    const double t0 = centred ? -H / 2 : 0.0, t1 = centred ? H / 2 : H;
+    Box b{1e9, 1e9, -1e9, -1e9};
+    for (double s : {s0, s1})
+        for (double t : {t0, t1}) {
+            const double px = x + s * dx + t * ux, py = y + s * dy + t * uy;
+            b = {std::min(b.x0, px), std::min(b.y0, py), std::max(b.x1, px), std::max(b.y1, py)};
+        }
+    return b;
+}
+
+std::vector<Dimension> Sketch_Dimensions(const std::string &doc)
+{
+    std::vector<Dimension> out;
+    const size_t start = doc.find("#SHOWGRAFIC");
+    std::istringstream in(doc.substr(start, doc.find("\n#", start + 1) - start));
+    Dimension d;
+    double H = 0.0, angle = 0.0;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream r(line);
+        int code = 0;
+        r >> code;
+        if (line == " 30") {
+            d = Dimension{};
+        } else if (line.rfind(" 13 ", 0) == 0) {
+            r >> H;
+        } else if (line.rfind(" 14 ", 0) == 0) {
+            r >> angle;
+        } else if (line.rfind(" 1 ", 0) == 0 && d.lines.size() < 3) {
+            Segment g{};
+            r >> g.x0 >> g.y0 >> g.x1 >> g.y1;
+            d.lines.push_back(g);
+        } else if (line.rfind(" 10 ", 0) == 0 && line.find(" 210 ") != std::string::npos) {
+            double x = 0, y = 0;
+            r >> x >> y;
+            d.text = testutil::Quoted(line);
+            d.boxes.push_back(Text_Box(x, y, angle, H, d.text.size(), true));
+        } else if (line.rfind(" 3 ", 0) == 0 && !d.text.empty()) {
+            double x = 0, y = 0;
+            r >> x >> y;
+            const std::string raised = testutil::Quoted(line);
+            if (raised != " ") d.boxes.push_back(Text_Box(x, y, angle, H, raised.size(), false));
+        } else if (line == " 31" && !d.text.empty() && d.lines.size() == 3) {
+            out.push_back(d);
+            d = Dimension{};
+        }
+    }
+    return out;
+}
+
+// How far apart two boxes are (0 when they overlap or touch).
+double Gap(const Box &a, const Box &b)
+{
+    const double gx = std::max(a.x0 - b.x1, b.x0 - a.x1), gy = std::max(a.y0 - b.y1, b.y0 - a.y1);
+    return std::max({gx, gy, 0.0});
+}
+
+// Whether an upright or level line comes within c of a box.
+bool Line_Near(const Segment &g, const Box &b, double c)
+{
+    const Box line{std::min(g.x0, g.x1), std::min(g.y0, g.y1), std::max(g.x0, g.x1), std::max(g.y0, g.y1)};
+    return Gap(line, b) < c;
+}
 
 class Type1_Refresh : public Type2_Fixture {
 protected:
@@ -31,9 +124,9 @@ protected:
     }
     // Refreshes the reviewed position `name` (e.g. "ZT11_01") in the test
     // folder; returns its output document.
-    std::string Refresh(const char *name)
+    std::string Refresh(const char *name, const char *folder = "tests/positions")
     {
-        const std::string source = std::string(ZV_SOURCE_DIR) + "/tests/positions/" + name + ".INP";
+        const std::string source = std::string(ZV_SOURCE_DIR) + "/" + folder + "/" + name + ".INP";
         zvtest::Write_File(dir / "AB12_01.INP", zvtest::Read_File(source));
         const std::string key = (dir / "AB12").string();
         Util_Set_Base_Path(key.c_str());
@@ -129,3 +222,46 @@ TEST_F(Type1_Refresh, IncompleteInputRaisesNoBoxOnAutomaticRecalculations)
 }
 
 } // namespace
+
+// The dimension chains of the joint sketch of every reviewed type-1 position
+// (the bolt row under the elevation with the gap, e11, the pitches and e1;
+// the section's thicknesses, its bolt chain e2, p2, e22; the heights): no
+// two texts overlap or touch, each keeping h/2 = 0.05 cm of paper from every
+// other, and no witness line runs through or touches a text (0.01 cm). The
+// gap of ZV01_02, 5 mm = 0.07 cm at 1:75.69, is too narrow for its "5", which
+// stands beside its arrow outside the chain, clear of the "35" of e11.
+TEST_F(Type1_Refresh, SketchDimensionTextsStandClearOfEachOtherAndOfTheLines)
+{
+    const std::vector<std::pair<const char *, const char *>> positions = {{"ZV01_02", "data/beispiel"},
+                                                                          {"ZT11_01", "tests/positions"},
+                                                                          {"ZT12_01", "tests/positions"},
+                                                                          {"ZT13_01", "tests/positions"},
+                                                                          {"ZT14_01", "tests/positions"}};
+    for (const auto &[name, folder] : positions) {
+        SCOPED_TRACE(name);
+        const std::vector<Dimension> dims = Sketch_Dimensions(Refresh(name, folder));
+        ASSERT_GE(dims.size(), 8u);
+        for (size_t i = 0; i < dims.size(); i++) {
+            for (size_t j = i + 1; j < dims.size(); j++)
+                for (const Box &a : dims[i].boxes)
+                    for (const Box &b : dims[j].boxes)
+                        EXPECT_GE(Gap(a, b), 0.05) << dims[i].text << " and " << dims[j].text;
+            for (const Dimension &other : dims)
+                for (size_t k = 1; k < 3; k++)
+                    for (const Box &a : dims[i].boxes)
+                        EXPECT_FALSE(Line_Near(other.lines[k], a, 0.01))
+                            << dims[i].text << " at a witness line of " << other.text;
+        }
+    }
+    // ZV01_02's chain under the elevation, from the joint line: the gap 5,
+    // e11 = 35, p1 = 80, 80, e1 = 40. The "5" stands right of the gap: its
+    // layout box (2h = 0.2 cm wide) begins h/2 beyond the end of the
+    // dimension line (which runs on by h = 0.1 cm past the point); the digit
+    // drawn is 0.636·0.21/0.72 = 0.1855 cm wide within it.
+    const std::vector<Dimension> dims = Sketch_Dimensions(Refresh("ZV01_02", "data/beispiel"));
+    ASSERT_GE(dims.size(), 2u);
+    EXPECT_EQ(dims[0].text, "5");
+    EXPECT_EQ(dims[1].text, "35");
+    const double right_end = std::max(dims[0].lines[0].x0, dims[0].lines[0].x1); // the line's run-on end
+    EXPECT_NEAR(dims[0].boxes[0].x0, right_end + 0.05 + (0.1 - 0.636 * 0.21 / 0.72 / 2.0), 2e-5);
+}

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "material/ctools.h"
 #include "mtools/dizavoru.h"
 #include "mtools/mavo.h"
+#include "mtools/molichain.h"
 #include "mtools/moliplot.h"
 #include "mtools/moliplot_text.h"
 #include "mtools/oliframe.h"
@@ -139,6 +141,19 @@ void Joint_Sketch_Dimension(double x1, double z1, double x2, double z2, int plac
     if (!(std::hypot(x2 - x1, z2 - z1) >= 0.05)) return;
     Form_Select_Plot_Pen(0);
     Plot_Draw_Dimension(x1, z1, x2, z2, 0.1, placement);
+}
+
+void Joint_Sketch_Dimension_Chain(int n, const double *x, const double *z)
+{
+    std::vector<double> xs, zs;
+    for (int i = 0; i < n; i++) {
+        if (!xs.empty() && !(std::hypot(x[i] - xs.back(), z[i] - zs.back()) >= 0.05)) continue;
+        xs.push_back(x[i]);
+        zs.push_back(z[i]);
+    }
+    if (xs.size() < 2) return;
+    Form_Select_Plot_Pen(0);
+    Plot_Draw_Dimension_Chain_Points(static_cast<int>(xs.size()), xs.data(), zs.data(), 0.1);
 }
 
 void Joint_Sketch_Web_Plate_Caption(const Joint_Sketch_Frame_Rec &F, int plates, double t)

@@ -99,6 +99,10 @@ int Joint_Sketch_Bolt_Count(int n);
 // Shared drawing helpers of the sketch files.
 // A dimension line in colour 0 (rounded to 0.1 mm); nothing below 0.05 mm.
 void Joint_Sketch_Dimension(double x1, double z1, double x2, double z2, int placement);
+// A dimension chain in colour 0 through n points in their order along one
+// line, its texts laid out together (Plot_Draw_Dimension_Chain_Points); a
+// point closer than 0.05 mm to the one before it is left out.
+void Joint_Sketch_Dimension_Chain(int n, const double *x, const double *z);
 // The caption of web doubler plates in the row under the drawing:
 // "Stegblechverstärkung (einseitig)" for one plate, "(beidseitig)" for two,
 // with their thickness t.

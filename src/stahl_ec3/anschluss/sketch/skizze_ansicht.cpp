@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "mtools/dizavoru.h"
 #include "mtools/mavo.h"
@@ -221,13 +222,27 @@ void Draw_System_Lines(const Joint_Sketch_Frame_Rec &F)
     Form_Select_Plot_Pen(0);
 }
 
-// A vertical chain: web plate, beam top to plate, plate to beam bottom.
+// A vertical chain at x: beam top to the web plate, the plate, the plate to
+// the beam bottom.
 void Web_Plate_Chain(const Joint_Sketch_Frame_Rec &F, double x, double z_top, double z_w, double h)
 {
     const double b2 = F.half_b[W];
-    Joint_Sketch_Dimension(x, z_w - b2, x, z_w + b2, 2);
-    Joint_Sketch_Dimension(x, z_top, x, z_w - b2, -2);
-    Joint_Sketch_Dimension(x, z_w + b2, x, z_top + h, 2);
+    const double xs[4] = {x, x, x, x}, zs[4] = {z_top, z_w - b2, z_w + b2, z_top + h};
+    Joint_Sketch_Dimension_Chain(4, xs, zs);
+}
+
+// The row under a splice of flat bars: from the gap at the joint line to the
+// left, the gap, the bar end to the first bolts e11, the pitches p1 and the
+// edge distance e1 at the plate's end, as one chain.
+void Flat_Bolt_Chain(const Joint_Sketch_Frame_Rec &F)
+{
+    const Splice_Bolt_Pattern_Rec &p = F.joint->geom.plate_group[W].bolts_right;
+    std::vector<double> xs = {F.x_J + F.gap / 2.0, F.x_J - F.gap / 2.0};
+    xs.push_back(xs.back() - p.e11);
+    for (int k = 0; k < Joint_Sketch_Bolt_Count(p.rows) - 1; k++) xs.push_back(xs.back() - p.p1);
+    xs.push_back(xs.back() - p.e1);
+    const std::vector<double> zs(xs.size(), F.z_D1);
+    Joint_Sketch_Dimension_Chain(static_cast<int>(xs.size()), xs.data(), zs.data());
 }
 
 void Draw_Dimensions(const Joint_Sketch_Frame_Rec &F)
@@ -237,8 +252,9 @@ void Draw_Dimensions(const Joint_Sketch_Frame_Rec &F)
     const double u = F.u, xm = F.x_J;
     const double z_w = Web_Plate_Centre(F);
     double zD = F.z_D1;
+    if (F.flat) Flat_Bolt_Chain(F); // the gap is its first dimension
     if (F.gap > 0.001) {
-        Joint_Sketch_Dimension(xm + F.gap / 2.0, zD, xm - F.gap / 2.0, zD, -2);
+        if (!F.flat) Joint_Sketch_Dimension(xm + F.gap / 2.0, zD, xm - F.gap / 2.0, zD, -2);
         zD += 0.6 * u;
     }
     if (F.half_l[B] > 0.001 || F.half_l[T] > 0.001) {
@@ -254,16 +270,7 @@ void Draw_Dimensions(const Joint_Sketch_Frame_Rec &F)
             Web_Plate_Chain(F, F.x_J - F.L_draw - 0.3 * u, Beam_Top(F, false), z_w, L.h);
         Web_Plate_Chain(F, F.x_J + F.L_draw + 0.6 * u, Beam_Top(F, true), z_w, R.h);
     }
-    if (F.flat) {
-        const Splice_Bolt_Pattern_Rec &p = g.plate_group[W].bolts_right;
-        double x = F.x_J - F.gap / 2.0;
-        Joint_Sketch_Dimension(x, F.z_D1, x - p.e11, F.z_D1, 0);
-        x -= p.e11;
-        for (int k = 0; k < Joint_Sketch_Bolt_Count(p.rows) - 1; k++, x -= p.p1)
-            Joint_Sketch_Dimension(x, F.z_D1, x - p.p1, F.z_D1, 0);
-        Joint_Sketch_Dimension(x, F.z_D1, x - p.e1, F.z_D1, 2);
-        Joint_Sketch_Dimension(F.x_J + F.half_l[W], F.z_A, F.x_J - F.half_l[W], F.z_A, 0);
-    }
+    if (F.flat) Joint_Sketch_Dimension(F.x_J + F.half_l[W], F.z_A, F.x_J - F.half_l[W], F.z_A, 0);
 }
 
 // The point where the joint's loads act: at the joint line on the axis of

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "material/ctools.h"
 #include "mtools/dizavoru.h"
@@ -244,10 +245,13 @@ void Layer(const Joint_Sketch_Frame_Rec &F, int layer, int pen)
     Plot_Select_Pen(pen);
 }
 
+constexpr int MAX_POLYGON = 8;
+
 void Polygon(int n, const Pt *p, int colour, int filling)
 {
-    double xs[5], zs[5];
-    for (int k = 0; k < n && k < 5; k++) {
+    double xs[MAX_POLYGON], zs[MAX_POLYGON];
+    n = std::min(n, MAX_POLYGON);
+    for (int k = 0; k < n; k++) {
         xs[k] = p[k].x;
         zs[k] = p[k].z;
     }
@@ -445,25 +449,48 @@ void Draw_Stiffeners(const Joint_Sketch_Frame_Rec &F, const Corner &K)
 // the haunch length dimensioned in the row under the drawing; of the beam on
 // the column one at the column's inner face, its tip on the beam's underside
 // and its depth at the column dimensioned beside the tip.
+// A vertical line x and the direction e (+1 or -1 in x) away from the
+// column: a face that a haunch starts from, or the line it is cut at.
+struct Face_Line {
+    double x, e;
+};
+// The haunches of a side: one at the column's inner face (k 0), of a
+// T-joint over the column one more at its outer face (k 1) unless both halves
+// are drawn (each draws the haunch at its own face), pointing +d at the inner
+// face and -d at the outer.
+int Haunch_Count(const Joint_Sketch_Frame_Rec &F, const Corner &K)
+{
+    if (!(K.h_v > 0.0)) return 0;
+    return K.form == JOINT_ELEV_ON_COLUMN || (F.drawn[0] && F.drawn[1]) ? 1 : 2;
+}
+Face_Line Haunch_At(const Corner &K, int k)
+{
+    return k == 0 ? Face_Line{K.x_J, K.d} : Face_Line{K.x_J - K.d * K.h_c, -K.d};
+}
+// A haunch longer than the drawn beam is cut where the beam ends, on the
+// vertical line L_draw from its face.
+bool Haunch_Is_Cut(const Joint_Sketch_Frame_Rec &F, const Corner &K)
+{
+    return K.s->haunch_length > F.L_draw + 0.001;
+}
+
 void Draw_Haunches(const Joint_Sketch_Frame_Rec &F, const Corner &K)
 {
-    if (!(K.h_v > 0.0)) return;
+    const int faces = Haunch_Count(F, K);
+    if (faces == 0) return;
     const Joint_Side_Rec &s = *K.s;
     const double L_v = s.haunch_length, t_fv = s.haunch_t_f;
     const double a_v = s.haunch_incl_deg * DEG, c_v = std::cos(a_v);
     const bool on_column = K.form == JOINT_ELEV_ON_COLUMN;
     Util_Fprintf(plot_window.plot_doc_stream, " 4 %d\n", 2);
-    // Both halves drawn: each draws the haunch at its own face.
-    const int faces = on_column || (F.drawn[0] && F.drawn[1]) ? 1 : 2;
     for (int k = 0; k < faces; k++) {
-        // Pointing away from the column: +d at its inner face, -d at its
-        // outer. At the inner face the tip lies on the beam's underside.
-        const double e = k == 0 ? K.d : -K.d, x = k == 0 ? K.x_J : K.x_J - K.d * K.h_c;
+        // At the inner face the tip lies on the beam's underside.
+        const Face_Line face = Haunch_At(K, k);
+        const double e = face.e, x = face.x;
         const double c_b = k == 0 ? K.c : 1.0, s_b = k == 0 ? K.sn : 0.0;
         const Pt P4 = {x, K.z_v}, P5 = {x, K.z_v + K.h_v}, P6 = {x + e * L_v, K.z_v - L_v * s_b / c_b};
-        // A haunch longer than the drawn beam is cut where the beam ends:
-        // Q3 on its lower edge, Q0 on the beam's underside.
-        const bool cut = L_v > F.L_draw + 0.001;
+        // A cut haunch: Q3 on its lower edge, Q0 on the beam's underside.
+        const bool cut = Haunch_Is_Cut(F, K);
         const double f_cut = cut ? F.L_draw / L_v : 1.0;
         const Pt Q3 = P5 + f_cut * (P6 - P5), Q0 = P4 + f_cut * (P6 - P4);
         const Pt web[4] = {P4, P5, Q3, Q0};
@@ -652,8 +679,32 @@ void Draw_Mitre_Plate(const Joint_Sketch_Frame_Rec &F, const Corner &K)
     Layer(F, 0, 2);
 }
 
-// The column's flanges and its centroid from the near face, under the
-// drawing (the row below the elevation; the second row for the left side).
+// The part of a convex outline short of a cut line x = cut.x (beyond it lies
+// the side cut.e points to): each edge that crosses the line ends on it.
+std::vector<Pt> Cut_Outline(const std::vector<Pt> &in, Face_Line cut)
+{
+    std::vector<Pt> out;
+    for (size_t i = 0; i < in.size(); i++) {
+        const Pt a = in[i], b = in[(i + 1) % in.size()];
+        const double da = (a.x - cut.x) * cut.e, db = (b.x - cut.x) * cut.e;
+        if (da <= 0.0) out.push_back(a);
+        if ((da < 0.0 && db > 0.0) || (da > 0.0 && db < 0.0)) out.push_back(a + (da / (da - db)) * (b - a));
+    }
+    return out;
+}
+
+// The edges of an outline but those on one of the cut lines.
+void Outline_Up_To(const std::vector<Pt> &p, const std::vector<Face_Line> &cuts, int colour, int pen)
+{
+    for (size_t k = 0; k < p.size(); k++) {
+        const Pt a = p[k], b = p[(k + 1) % p.size()];
+        bool on_cut = false;
+        for (const Face_Line &cut : cuts)
+            on_cut = on_cut || (std::fabs(a.x - cut.x) < 1e-9 && std::fabs(b.x - cut.x) < 1e-9);
+        if (!on_cut) Line(a, b, colour, pen);
+    }
+}
+
 // The web doubler of the beam lying on the column (frame corner) or running
 // over it (T-joint), both of the second variant: the plate turned with the
 // beam, its fillet weld around it, its height and length, the weld symbol
@@ -724,14 +775,26 @@ void Draw_Member_Web_Plate(const Joint_Sketch_Frame_Rec &F, const Corner &K)
         quad(grown, c);
         quad(P, 0.0);
     }
-    if (c > 0.1) {
+    // Where a long haunch is cut, the beam's drawing ends: the plate and its
+    // weld are cut there too, their edge on the cut line left to the beam's end.
+    std::vector<Pt> border(grown, grown + 4), plate_cut(P, P + 4);
+    std::vector<Face_Line> cuts;
+    for (int k = 0; k < Haunch_Count(F, K) && Haunch_Is_Cut(F, K); k++) {
+        const Face_Line f = Haunch_At(K, k);
+        cuts.push_back({f.x + f.e * F.L_draw, f.e});
+        border = Cut_Outline(border, cuts.back());
+        plate_cut = Cut_Outline(plate_cut, cuts.back());
+    }
+    if (c > 0.1 && border.size() >= 3) {
         Layer(F, 1, 1);
-        Polygon(4, grown, WELD_COLOUR, SKETCH_MARK_FILLING);
-        Outline(4, grown, 0, 1);
+        Polygon(static_cast<int>(border.size()), border.data(), WELD_COLOUR, SKETCH_MARK_FILLING);
+        Outline_Up_To(border, cuts, 0, 1);
     }
     Layer(F, 0, 2);
-    Polygon(4, P, 2, SKETCH_BOLT_FILLING);
-    Outline(4, P, 0, 1);
+    if (plate_cut.size() >= 3) {
+        Polygon(static_cast<int>(plate_cut.size()), plate_cut.data(), 2, SKETCH_BOLT_FILLING);
+        Outline_Up_To(plate_cut, cuts, 0, 1);
+    }
     Layer(F, 2, 0);
     Form_Select_Plot_Pen(0);
     if (t_joint || !s.haunched) {
@@ -743,6 +806,8 @@ void Draw_Member_Web_Plate(const Joint_Sketch_Frame_Rec &F, const Corner &K)
     Joint_Sketch_Web_Plate_Caption(F, s.web_plates, t);
 }
 
+// The column's flanges and its centroid from the near face, under the
+// drawing (the row below the elevation; the second row for the left side).
 void Draw_Column_Dimensions(const Joint_Sketch_Frame_Rec &F, const Corner &K)
 {
     const Xsect_Rec &C = F.joint->geom.column;

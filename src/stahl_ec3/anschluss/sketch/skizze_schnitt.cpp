@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "mtools/dizavoru.h"
 #include "mtools/mavo.h"
@@ -208,14 +209,15 @@ void Web_Plates(const View_Work &v)
     Joint_Sketch_Plate(xl, zC - bW, xl - F.t[W], zC + bW);
     Joint_Sketch_Plate(xr, zC - bW, xr + F.t[W], zC + bW);
     Dimension_Layer(F, true);
-    double xW = x0 + S.t_w / 2.0;
-    if (v.dimensioned(pw)) {
-        Joint_Sketch_Dimension(xW + pw, F.z_D1, xW, F.z_D1, 2);
-        xW += pw;
-    } else if (S.type == XSECT_FLAT) {
-        Joint_Sketch_Dimension(xW, F.z_D1, xW - S.t_w, F.z_D1, 2);
-    }
-    Joint_Sketch_Dimension(xW + F.t[W], F.z_D1, xW, F.z_D1, -2);
+    // One chain from the right plate's outer face to the left: the plate, its
+    // filler or, of a flat bar, the bar.
+    const double xW = x0 + S.t_w / 2.0;
+    std::vector<double> xs = {xW};
+    if (v.dimensioned(pw)) xs.insert(xs.begin(), xW + pw);
+    xs.insert(xs.begin(), xs.front() + F.t[W]);
+    if (!v.dimensioned(pw) && S.type == XSECT_FLAT) xs.push_back(xW - S.t_w);
+    const std::vector<double> zs(xs.size(), F.z_D1);
+    Joint_Sketch_Dimension_Chain(static_cast<int>(xs.size()), xs.data(), zs.data());
     if (F.flat) {
         // The bolt chain and the height stand beside the section, one row
         // beyond the ends of the bolts, so that they read as the section's.
@@ -223,12 +225,12 @@ void Web_Plates(const View_Work &v)
         const double bolt_end = std::max(p.bolt.head_k, p.bolt.nut_m) + p.bolt.washer_t;
         const double x_B = std::min(V.x_B, xr + F.t[W] + bolt_end + 0.6 * F.u), x_F = x_B + 0.6 * F.u;
         Joint_Sketch_Dimension(x_F, z0, x_F, z0 + S.h, 2);
-        double zb = z0 + (S.h - 2.0 * bW) / 2.0;
-        Joint_Sketch_Dimension(x_B, zb, x_B, zb + p.e2, -2);
-        zb += p.e2;
-        for (int i = 0; i < Joint_Sketch_Bolt_Count(p.per_row) - 1; i++, zb += p.p2)
-            Joint_Sketch_Dimension(x_B, zb, x_B, zb + p.p2, 0);
-        Joint_Sketch_Dimension(x_B, zb, x_B, zb + p.e22, -2);
+        std::vector<double> zb = {z0 + (S.h - 2.0 * bW) / 2.0};
+        zb.push_back(zb.back() + p.e2);
+        for (int i = 0; i < Joint_Sketch_Bolt_Count(p.per_row) - 1; i++) zb.push_back(zb.back() + p.p2);
+        zb.push_back(zb.back() + p.e22);
+        const std::vector<double> xb(zb.size(), x_B);
+        Joint_Sketch_Dimension_Chain(static_cast<int>(zb.size()), xb.data(), zb.data());
     }
     Dimension_Layer(F, false);
 }

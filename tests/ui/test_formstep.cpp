@@ -273,6 +273,52 @@ TEST_F(Step_Fixture, ARefusedNumberEndsTheChainOfEditsAtItsField)
     EXPECT_EQ(Quorwin_Message_Log().size(), 1u);
 }
 
+TEST_F(Step_Fixture, AClickThatLeavesTheEditorIsHandedOnWhereTheValueStands)
+{
+    // The number field at (50, 40) holds 5 (range 0 and more); the editor is
+    // left with the key, or by a click at (30, 20) of the screen, outside
+    // its box and the area.
+    const struct {
+        const char *typed;
+        int key; // 0: the click
+        double want;
+        bool handed_on;
+        size_t boxes;
+    } cases[] = {
+        {"2,5", 0, 2.5, true, 0}, // stored: the click is the caller's
+        {"2,5", FORM_KEY_ENTER, 2.5, false, 0},
+        {"2,5", FORM_KEY_ESC, 5, false, 0},
+        {"x", 0, 5, false, 1},  // refused: the box, and nothing else
+        {"-1", 0, 5, false, 1}, // out of the range
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typed << " " << c.key);
+        Form_Clear_Area(area);
+        Quorwin_Clear_Message_Log();
+        double v = 5;
+        Form_Add_Number_Field(area, 50, 40, &v, "%.2f", 0, 0, nullptr);
+        Form_Set_Value_Callback(area, Mask_Clamp_Non_Negative_Fct);
+        Form_Show_Area(area);
+        Quorwin_Script_Click(kLeft + 52, kTop + 40);
+        for (int i = 0; i < 4; ++i) Quorwin_Script_Key(FORM_KEY_BACKSPACE);
+        Quorwin_Script_Text(c.typed);
+        if (c.key)
+            Quorwin_Script_Key(c.key);
+        else
+            Quorwin_Script_Click(30, 20);
+        EXPECT_EQ(Form_Edit_Area(area), 1);
+        EXPECT_EQ(v, c.want);
+        EXPECT_EQ(Quorwin_Message_Log().size(), c.boxes);
+        int x = -1, y = -1;
+        EXPECT_EQ(Form_Take_Leaving_Click(&x, &y), c.handed_on);
+        if (c.handed_on) {
+            EXPECT_EQ(x, 30);
+            EXPECT_EQ(y, 20);
+        }
+        EXPECT_FALSE(Form_Take_Leaving_Click(&x, &y)); // taken once
+    }
+}
+
 TEST_F(Step_Fixture, EscapeInANumberFieldKeepsTheValueWithoutABox)
 {
     double v = 5;

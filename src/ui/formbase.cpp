@@ -93,20 +93,78 @@ bool Meets(int l, int t, int r, int b, int left, int top, int right, int bottom)
            std::min(t, b) <= bottom;
 }
 
-// The shown text of a number or text field: the value cut to the display length.
+// The shown text of a number or text field: a number as Form_Number_Field_Text
+// writes it, a text cut to the display length.
 std::string Field_Text(const Form_Item_Rec *it)
 {
-    std::string s;
     if (it->type == FORM_NUMBER_FIELD) {
-        char buf[512];
-        snprintf(buf, sizeof buf, it->text ? it->text : "%g", it->bound_double ? *it->bound_double : 0.0);
-        s = buf;
-    } else if (it->text) {
-        s = it->text;
+        char buf[FORM_NUMBER_TEXT_SIZE];
+        Form_Number_Field_Text(it, buf, sizeof buf);
+        return buf;
     }
+    std::string s = it->text ? it->text : "";
     if (static_cast<int>(s.size()) > it->extra) s.resize(static_cast<size_t>(std::max(it->extra, 0)));
     return s;
 }
+
+// The parts of a format "<text>%<flags><width>.<precision>f<text>": the
+// conversion at from (its '%') up to the precision's end at to, the
+// precision (6 where none is given); false for any other format.
+bool Fixed_Format_Parts(const char *format, size_t *from, size_t *to, int *precision)
+{
+    const char *c = strchr(format, '%');
+    if (!c) return false;
+    const char *p = c + 1;
+    p += strspn(p, "-+ #0");
+    p += strspn(p, "0123456789");
+    const char *digits_end = p;
+    *precision = 6;
+    if (*p == '.') {
+        ++p;
+        *precision = 0;
+        while (*p >= '0' && *p <= '9' && *precision < 100) *precision = *precision * 10 + (*p++ - '0');
+        digits_end = p;
+    }
+    if (*p != 'f' && *p != 'F') return false;
+    if (strchr(p + 1, '%')) return false; // one conversion only
+    *from = static_cast<size_t>(c - format);
+    *to = static_cast<size_t>(digits_end - format);
+    return true;
+}
+
+} // namespace
+
+void Form_Number_Field_Text(const Form_Item_Rec *it, char *buffer, size_t size)
+{
+    if (!buffer || size == 0) return;
+    buffer[0] = 0;
+    if (!it) return;
+    const char *format = it->text ? it->text : "%g";
+    const double value = it->bound_double ? *it->bound_double : 0.0;
+    const size_t length = std::min(static_cast<size_t>(std::max(it->extra, 0)), size - 1);
+    char text[512];
+    snprintf(text, sizeof text, format, value);
+    // A number longer than the field: the same number with fewer decimals,
+    // down to none, so that the field never shows a number cut short.
+    size_t from = 0, to = 0;
+    int precision = 0;
+    if (strlen(text) > length && Fixed_Format_Parts(format, &from, &to, &precision)) {
+        const std::string head(format, format + from), spec(format + from, format + to), tail(format + to);
+        const std::string width = spec.substr(0, spec.find('.'));
+        for (int p = std::min(precision, 99) - 1; p >= 0 && strlen(text) > length; --p) {
+            const std::string fewer = head + width + "." + std::to_string(p) + tail;
+            snprintf(text, sizeof text, fewer.c_str(), value);
+        }
+    }
+    // Whole digits that do not fit either: asterisks over the field's length.
+    if (strlen(text) > length) {
+        memset(text, '*', length);
+        text[length] = 0;
+    }
+    snprintf(buffer, size, "%s", text);
+}
+
+namespace {
 
 void Draw_Field(const Form_Item_Rec *it, int x, int y)
 {

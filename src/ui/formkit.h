@@ -10,6 +10,8 @@
 // nothing.
 #pragma once
 
+#include <cstddef>
+
 struct Form_Editor_Rec;
 
 // A value callback: called after the user changed a value with the address
@@ -189,6 +191,14 @@ int Form_Add_Link_Text(int area, int x, int y, const char *text, int font, int c
                        int highlight, int value, int *target);
 int Form_Add_Number_Field(int area, int x, int y, double *bound, const char *format, int font, int colour,
                           int *active);
+// The text a number field shows, never longer than its display length (the
+// length of its format applied to 0.0): the value in the field's format; a
+// value whose text is longer is written with fewer decimals, down to none,
+// and one whose whole digits do not fit even so shows as many asterisks as
+// the field is long. So a field never shows a number cut short ("99999."
+// for 99999.0). The buffer takes FORM_NUMBER_TEXT_SIZE bytes.
+enum { FORM_NUMBER_TEXT_SIZE = 64 };
+void Form_Number_Field_Text(const Form_Item_Rec *item, char *buffer, size_t size);
 int Form_Add_Box(int area, int left, int top, int right, int bottom, int colour);
 int Form_Add_Frame(int area, int left, int top, int right, int bottom,
                    int colour); // the same as Form_Add_Box
@@ -263,6 +273,14 @@ void Form_Set_F1_Action(int area, int value, int *target);
 
 // The event step: 1 when a bound value may have changed.
 int Form_Edit_Area(int area);
+// The screen point of the click that left a number or text field's editor
+// in the last event step outside the editor's box, where the edited value
+// stands (a number in the field's range, any text): the click has gone to
+// the editor, and the caller may act on it as on a click of its own (a
+// command of the icon bar under it). False where the step's last edit ended
+// otherwise (Enter, Esc, a key that moves on) or refused the value (its
+// message is shown: the click does nothing else), and once taken.
+[[nodiscard]] bool Form_Take_Leaving_Click(int *x, int *y);
 
 // Drop-down lists; the go-on flag (1 after Enter).
 int Form_Run_Choice_List(Form_Item_Rec *item, int x, int y);

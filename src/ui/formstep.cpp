@@ -21,10 +21,11 @@ bool Editable(const Form_Item_Rec *it) { return !it->active || *it->active != 0;
 
 int Width(const Form_Item_Rec *it, const char *text) { return Form_Text_Width_In_Font(text, it->font); }
 
+// A number field's text as the field shows it: its hit zone is the box drawn.
 std::string Formatted(const Form_Item_Rec *it)
 {
-    char buf[kWorkBuffer];
-    snprintf(buf, sizeof buf, it->text ? it->text : "%g", it->bound_double ? *it->bound_double : 0.0);
+    char buf[FORM_NUMBER_TEXT_SIZE];
+    Form_Number_Field_Text(it, buf, sizeof buf);
     return buf;
 }
 
@@ -85,6 +86,19 @@ void Refuse_Input(const std::string &first, const std::string &second)
     Draw_Message();
 }
 
+// The click that left the field editor outside its box, while the edited
+// value stands: the screen point where it was pressed.
+struct Leaving_Click {
+    bool pressed = false;
+    int x = 0, y = 0;
+};
+Leaving_Click leaving_click;
+
+// Right after an inline editor returned: a left button still down is the
+// click that left it outside its box (the editor leaves the click to its
+// caller).
+Leaving_Click Click_That_Left(void) { return {M_LEFT != 0, M_XPOS, M_YPOS}; }
+
 // Edits a number field: a number in the field's range replaces the value;
 // any other text is refused by a message box and the value stays. The
 // go-on flag, 0 when refused: the field is not left for the next.
@@ -93,6 +107,9 @@ int Edit_Number(const Form_Item_Rec *it, int X, int Y)
     if (!it->bound_double) return 0;
     std::string text;
     const int result = Short_Edit_Float_Text(X - 8, Y - 14, it->text, *it->bound_double, &text);
+    // The click counts only where the value stands: after a refusal the
+    // user sees why, and the click does nothing else.
+    const Leaving_Click click = Click_That_Left();
     if (result < 0) return 0;
     double minimum = 0, maximum = 0;
     const bool ranged = Form_Value_Range(it->value_fct, &minimum, &maximum);
@@ -110,6 +127,7 @@ int Edit_Number(const Form_Item_Rec *it, int X, int Y)
         return 0;
     }
     *it->bound_double = v;
+    leaving_click = click;
     return result;
 }
 
@@ -178,6 +196,7 @@ int Edit_Field(int area, Form_Area_Rec *a, Form_Item_Rec *it, int X, int Y, bool
         int edit = std::min(it->y2, shown);
         if (edit < shown) Set_Short_Edit_Text_Scrollmode(shown);
         go_on = Short_Edit_Text(X - 8, Y - 14, work, edit, 0);
+        leaving_click = Click_That_Left();
         memcpy(it->text, work, strlen(work) + 1);
         break;
     }
@@ -254,8 +273,18 @@ int Short_Key(Form_Area_Rec *a)
 
 } // namespace
 
+bool Form_Take_Leaving_Click(int *x, int *y)
+{
+    if (!leaving_click.pressed) return false;
+    leaving_click.pressed = false;
+    if (x) *x = leaving_click.x;
+    if (y) *y = leaving_click.y;
+    return true;
+}
+
 int Form_Edit_Area(int area)
 {
+    leaving_click.pressed = false;
     Form_Area_Rec *a = Form_Area(area);
     if (!a || a->handle == FORM_AREA_RESERVED) return 0;
     if (!M_LEFT) Form_Wait_Area_Event(area);

@@ -48,6 +48,9 @@ Rect Button_Rect(const Icon_Bar_Rec *bar, const Icon_Button_Rec &b)
 
 bool Off(const Rect &r, int x, int y) { return x < r.left || x > r.right || y < r.top || y > r.bottom; }
 
+// The pointer over a button: inside its edges.
+bool Over(const Rect &r, int x, int y) { return x > r.left && x < r.right && y > r.top && y < r.bottom; }
+
 void Close_Sub_Bar(void)
 {
     if (!state.sub_shown) return;
@@ -215,6 +218,16 @@ void Form_Hide_Icon_Tooltip(void)
     state.tooltip_shown = false;
 }
 
+unsigned Form_Icon_Bar_Command_At(const Icon_Bar_Rec *bar, int x, int y)
+{
+    if (!bar) return 0;
+    for (int i = 0; i < bar->count; ++i) {
+        const Icon_Button_Rec &b = bar->buttons[i];
+        if (b.enabled > 0 && !b.sub_bar && Over(Button_Rect(bar, b), x, y)) return b.command;
+    }
+    return 0;
+}
+
 unsigned Form_Run_Icon_Bar(Icon_Bar_Rec *bar)
 {
     if (!bar) return 0;
@@ -234,9 +247,7 @@ unsigned Form_Run_Icon_Bar(Icon_Bar_Rec *bar)
         for (int i = 0; i < bar->count; ++i) {
             Icon_Button_Rec &b = bar->buttons[i];
             Rect r = Button_Rect(bar, b);
-            if (b.enabled <= 0 ||
-                !(M_XPOS > r.left && M_XPOS < r.right && M_YPOS > r.top && M_YPOS < r.bottom))
-                continue;
+            if (b.enabled <= 0 || !Over(r, M_XPOS, M_YPOS)) continue;
             // The hover over b.
             Form_Draw_Icon_Button(bar->left, bar->top, &b, bar->bitmap, 2);
             int rest = 0, last_x = M_XPOS, last_y = M_YPOS;

@@ -34,6 +34,10 @@ void Form_Draw_Icon_Button(int bar_left, int bar_top, const Icon_Button_Rec *but
                            int image);
 int Form_Draw_Icon_Bar(const Icon_Bar_Rec *bar);
 unsigned Form_Run_Icon_Bar(Icon_Bar_Rec *bar);
+// The command of the enabled button under a screen point, as a press there
+// in a run of the bar chooses it; 0 for none and for a button with a
+// sub-bar (which opens only under the pointer).
+unsigned Form_Icon_Bar_Command_At(const Icon_Bar_Rec *bar, int x, int y);
 void Form_Set_Icon_Frame(int flag);
 // The tooltip box of the bar at the mouse (lines split at '\n'), and its removal.
 void Form_Show_Icon_Tooltip(const char *text);

@@ -144,21 +144,38 @@ TEST_F(Form_Fixture, CutAtMarkerFreesFromTheMarkerOn)
     EXPECT_EQ(Count(a), 1);
 }
 
-TEST_F(Form_Fixture, NumberFieldShowsItsValueCutToTheDisplayLength)
+TEST_F(Form_Fixture, NumberFieldShowsItsValueWithinTheDisplayLengthAndNeverCutShort)
 {
-    // The white box of an editable field reaches 6 pixels beyond the shown
-    // text, whose width is made even: 12345.678 shows "12345.68" in full,
-    // 1234567.891 only "1234567.", the first 8 of its 10 characters.
+    // The display length is the length of the format applied to 0.0 (8 for
+    // "%8.2f", 6 for "%6.1f"). A longer number loses decimals, rounded, down
+    // to none; one whose whole digits do not fit even so shows asterisks.
     const struct {
+        const char *format;
         double value;
         const char *shown;
-    } cases[] = {{12345.678, "12345.68"}, {1234567.891, "1234567."}};
+    } cases[] = {
+        {"%8.2f", 12345.678, "12345.68"},   // eight characters: in full
+        {"%8.2f", 1234567.891, " 1234568"}, // "1234567.9" is nine: no decimal
+        {"%8.2f", -123456.789, " -123457"}, // "-123456.79", "-123456.8" too long
+        {"%8.2f", 123456789.0, "********"}, // nine digits
+        {"%6.1f", 99999.0, " 99999"},       // not "99999."
+        {"%6.1f", 200.0, " 200.0"},         // as the format writes it
+        {"%6.1f", 1e300, "******"},         // 301 digits
+        {"%5.3f", 12.3456, "12.35"},        // two decimals of three
+        {"%6.0f", 999999.0, "999999"},      // six digits
+        {"%6.0f", 1000000.0, "******"},     // seven
+    };
     for (const auto &c : cases) {
         Form_Delete_All_Areas();
         int a = Form_Add_Area(0, 0, 600, 100, 0, 0);
         Form_Set_Area_Frame(a, 0);
         double v = c.value;
-        Form_Add_Number_Field(a, 50, 40, &v, "%8.2f", 0, 0, nullptr);
+        Form_Add_Number_Field(a, 50, 40, &v, c.format, 0, 0, nullptr);
+        char text[FORM_NUMBER_TEXT_SIZE];
+        Form_Number_Field_Text(Form_Area(a)->last, text, sizeof text);
+        EXPECT_STREQ(text, c.shown) << c.format << " " << c.value;
+        // The white box of an editable field reaches 6 pixels beyond the
+        // shown text, whose width is made even.
         Form_Show_Area(a);
         int w = Form_Text_Width_In_Font(c.shown, 0);
         w += w & 1;

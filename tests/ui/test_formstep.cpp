@@ -48,6 +48,16 @@ struct Step_Fixture : Form_Fixture {
         Quorwin_Script_Click(x, y);
         return Form_Edit_Area(area);
     }
+    // The area with one number field at (50, 40) bound to the value, with
+    // the callback, shown; no message box logged.
+    void Number_Field_Only(double *value, Form_Value_Fct callback)
+    {
+        Form_Clear_Area(area);
+        Quorwin_Clear_Message_Log();
+        Form_Add_Number_Field(area, 50, 40, value, "%.2f", 0, 0, nullptr);
+        Form_Set_Value_Callback(area, callback);
+        Form_Show_Area(area);
+    }
     // One step that types over the four characters of the field at (50, 40).
     int Type_Over(const char *typed)
     {
@@ -152,11 +162,8 @@ TEST_F(Step_Fixture, NumberFieldKeepsItsValueForTextThatIsNoFiniteNumberAndTheCa
         double want;
     } cases[] = {{"abc", 0.5}, {"1e999", 0.5}, {"", 0.5}, {"0,25", 0.25}, {"7", 1.0}, {"-2", 0.0}};
     for (const auto &c : cases) {
-        Form_Clear_Area(area);
         double v = 0.5;
-        Form_Add_Number_Field(area, 50, 40, &v, "%.2f", 0, 0, nullptr);
-        Form_Set_Value_Callback(area, Clamp_Unit);
-        Form_Show_Area(area);
+        Number_Field_Only(&v, Clamp_Unit);
         EXPECT_EQ(Type_Over(c.typed), 1) << c.typed;
         EXPECT_EQ(v, c.want) << c.typed;
     }
@@ -194,12 +201,8 @@ TEST_F(Step_Fixture, NumberFieldRefusesTextThatIsNoNumberOrOutsideTheClampsRange
         {Mask_Clamp_Absolute_Fct, "abc", 5, "Eingabe »abc« ist keine Zahl", "Der alte Wert bleibt stehen."},
     };
     for (const auto &c : cases) {
-        Form_Clear_Area(area);
-        Quorwin_Clear_Message_Log();
         double v = c.clamp == Mask_Clamp_Unit_Range_Fct ? 0.5 : 5;
-        Form_Add_Number_Field(area, 50, 40, &v, "%.2f", 0, 0, nullptr);
-        Form_Set_Value_Callback(area, c.clamp);
-        Form_Show_Area(area);
+        Number_Field_Only(&v, c.clamp);
         EXPECT_EQ(Type_Over(c.typed), 1) << c.typed;
         EXPECT_EQ(v, c.want) << c.typed;
         const auto &log = Quorwin_Message_Log();
@@ -232,12 +235,8 @@ TEST_F(Step_Fixture, ADeclaredRangeOfACallbackIsCheckedAndCanBeReplaced)
     };
     for (const auto &c : cases) {
         Form_Declare_Value_Range(Remember, c.minimum, c.maximum);
-        Form_Clear_Area(area);
-        Quorwin_Clear_Message_Log();
         double v = 0.5;
-        Form_Add_Number_Field(area, 50, 40, &v, "%.2f", 0, 0, nullptr);
-        Form_Set_Value_Callback(area, Remember);
-        Form_Show_Area(area);
+        Number_Field_Only(&v, Remember);
         EXPECT_EQ(Type_Over(c.typed), 1) << c.typed;
         EXPECT_EQ(v, c.want) << c.typed;
         ASSERT_EQ(Quorwin_Message_Log().size(), c.box ? 1u : 0u) << c.typed;
@@ -271,6 +270,48 @@ TEST_F(Step_Fixture, ARefusedNumberEndsTheChainOfEditsAtItsField)
     EXPECT_EQ(first, 5);
     EXPECT_EQ(second, 2); // the keys typed ahead for it opened no editor
     EXPECT_EQ(Quorwin_Message_Log().size(), 1u);
+}
+
+TEST_F(Step_Fixture, AClickThatLeavesTheEditorIsHandedOnWhereTheValueStands)
+{
+    // The number field at (50, 40) holds 5 (range 0 and more); the editor is
+    // left with the key, or by a click at (30, 20) of the screen, outside
+    // its box and the area.
+    const struct {
+        const char *typed;
+        int key; // 0: the click
+        double want;
+        bool handed_on;
+        size_t boxes;
+    } cases[] = {
+        {"2,5", 0, 2.5, true, 0}, // stored: the click is the caller's
+        {"2,5", FORM_KEY_ENTER, 2.5, false, 0},
+        {"2,5", FORM_KEY_ESC, 5, false, 0},
+        {"x", 0, 5, false, 1},  // refused: the box, and nothing else
+        {"-1", 0, 5, false, 1}, // out of the range
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typed << " " << c.key);
+        double v = 5;
+        Number_Field_Only(&v, Mask_Clamp_Non_Negative_Fct);
+        Quorwin_Script_Click(kLeft + 52, kTop + 40);
+        for (int i = 0; i < 4; ++i) Quorwin_Script_Key(FORM_KEY_BACKSPACE);
+        Quorwin_Script_Text(c.typed);
+        if (c.key)
+            Quorwin_Script_Key(c.key);
+        else
+            Quorwin_Script_Click(30, 20);
+        EXPECT_EQ(Form_Edit_Area(area), 1);
+        EXPECT_EQ(v, c.want);
+        EXPECT_EQ(Quorwin_Message_Log().size(), c.boxes);
+        int x = -1, y = -1;
+        EXPECT_EQ(Form_Take_Leaving_Click(&x, &y), c.handed_on);
+        if (c.handed_on) {
+            EXPECT_EQ(x, 30);
+            EXPECT_EQ(y, 20);
+        }
+        EXPECT_FALSE(Form_Take_Leaving_Click(&x, &y)); // taken once
+    }
 }
 
 TEST_F(Step_Fixture, EscapeInANumberFieldKeepsTheValueWithoutABox)

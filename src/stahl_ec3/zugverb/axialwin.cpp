@@ -311,6 +311,39 @@ void Build_Tabs()
     Form_Show_Area(tab_area);
 }
 
+// The event step of page 4: a click in the table (a cell edited, a row
+// deleted, added or copied), or elsewhere on the page. Rows added, deleted,
+// imported or cleared are calculated once, here; a value stored in a cell
+// was calculated as it was stored.
+void Edit_Load_Page(Axial_Rec *rec)
+{
+    int r = Axial_Handle_Load_Page();
+    if (r == 0 && Form_Edit_Area(form_area)) {
+        Axial_Sync_From_Mask(rec);
+        Axial_Serve_Pending_Actions(rec);
+        Axial_Sync_To_Mask(rec);
+        // A press of an import button or of "Tabelle löschen" comes
+        // to its request when the page is built: the page is built
+        // at once and the request served now, not at the next click.
+        Build_Page(4);
+        if (Axial_Load_Request_Pending()) r = Axial_Handle_Load_Page();
+    }
+    if (r == 2) {
+        if (rec->auto_calc)
+            Axial_Recalculate();
+        else
+            axial_results_current = 0;
+    }
+}
+
+// The window's end with an exit code: its areas and sheet gone.
+int End_Window(int code)
+{
+    Form_Delete_All_Areas();
+    Undefine_Prop_Sheet();
+    return code;
+}
+
 // Opens another page. Every change was calculated when it was made; only
 // one that was not (made while the automatic calculation was off, then
 // turned on: that calculates too) is calculated here.
@@ -406,11 +439,20 @@ int Axial_Run_Window(void)
     if (axial_main_rec.auto_calc) Axial_Recalculate();
     Set_Auto_Calc_Pictures(axial_main_rec.auto_calc);
 
+    // The command of the icon bar under a click that left a field editor,
+    // served once the page is built anew with the edited value.
+    unsigned leaving_command = 0;
     for (;;) {
         Build_Tabs();
         Build_Page(axial_current_page);
         Form_Show_Area(form_area);
         Quorwin_Present();
+        if (leaving_command) {
+            const int end = Axial_Serve_Command(leaving_command);
+            leaving_command = 0;
+            if (end >= 0) return End_Window(end);
+            continue;
+        }
         const int code = Edit_Prop_Sheet();
         Axial_Rec *rec = &axial_main_rec;
         if (code == PS_EVENT_CLOSE) {
@@ -420,11 +462,7 @@ int Axial_Run_Window(void)
         }
         if (code == 1) {
             const int end = Axial_Serve_Command(Form_Run_Icon_Bar(&main_icon_bar));
-            if (end >= 0) {
-                Form_Delete_All_Areas();
-                Undefine_Prop_Sheet();
-                return end;
-            }
+            if (end >= 0) return End_Window(end);
             continue;
         }
         if (code != PS_EVENT_AREA) continue;
@@ -437,34 +475,22 @@ int Axial_Run_Window(void)
             continue;
         }
         if (axial_current_page == 4) {
-            int r = Axial_Handle_Load_Page();
-            if (r == 0 && Form_Edit_Area(form_area)) {
+            Edit_Load_Page(rec);
+        } else {
+            if (Form_Edit_Area(form_area)) {
                 Axial_Sync_From_Mask(rec);
                 Axial_Serve_Pending_Actions(rec);
                 Axial_Sync_To_Mask(rec);
-                // A press of an import button or of "Tabelle löschen" comes
-                // to its request when the page is built: the page is built
-                // at once and the request served now, not at the next click.
-                Build_Page(4);
-                if (Axial_Load_Request_Pending()) r = Axial_Handle_Load_Page();
             }
-            // Rows added, deleted, imported or cleared are calculated once,
-            // here; a value stored in a cell was calculated as it was stored.
-            if (r == 2) {
-                if (rec->auto_calc)
-                    Axial_Recalculate();
-                else
-                    axial_results_current = 0;
-            }
-            continue;
+            // An edit that page 1 calculated when its value was stored is not
+            // calculated again.
+            if (axial_current_page == 1 && rec->auto_calc && !Axial_Take_Edit_Calculated())
+                Axial_Recalculate();
         }
-        if (Form_Edit_Area(form_area)) {
-            Axial_Sync_From_Mask(rec);
-            Axial_Serve_Pending_Actions(rec);
-            Axial_Sync_To_Mask(rec);
-        }
-        // An edit that page 1 calculated when its value was stored is not
-        // calculated again.
-        if (axial_current_page == 1 && rec->auto_calc && !Axial_Take_Edit_Calculated()) Axial_Recalculate();
+        // A click on the icon bar that left a field editor: the field has
+        // its value, and the click serves the command under it, so that one
+        // click on "Ende" ends the edit and asks whether to save.
+        int x, y;
+        if (Form_Take_Leaving_Click(&x, &y)) leaving_command = Form_Icon_Bar_Command_At(&main_icon_bar, x, y);
     }
 }

@@ -433,6 +433,77 @@ TEST_F(Window_Fixture, ACommandOfTheIconBarAfterAnotherOneWithoutLeavingTheBar)
     EXPECT_TRUE(fs::exists(dir / "ZV01_03.html"));
 }
 
+// One click on a button of the icon bar while a field editor is open ends
+// the edit as a click elsewhere does (the value stored when the field takes
+// it, refused with its message when not) and, where the value stands, serves
+// the button's command: "Ende" opens the exit dialog, whose Enter saves.
+TEST_F(Window_Fixture, OneClickOnTheIconBarEndsTheFieldEditorAndServesItsCommand)
+{
+    const Point t1 = Field(1, &axial_main_rec.plate_1.t), n1 = Field(4, nullptr, 0);
+    ASSERT_GE(t1.x, 0);
+    ASSERT_GE(n1.x, 0);
+    struct Case {
+        const char *what;
+        int page; // 1: the thickness t1 typed, 4: N_Ed of the first combination in kN
+        const char *typed;
+        int icon;            // the button's offset in the bar: 380 "Ende", 335 "Hilfe"
+        int code;            // the window's exit code after Enter and the script's end
+        double value;        // t1 in mm or N_Ed in N, in the record after the run
+        double saved;        // the same in the input file
+        const char *message; // a line of a message box ("" none)
+        bool exit_dialog;    // "BEARBEITUNG BEENDEN" drawn
+    };
+    const Case cases[] = {
+        {"Ende, a thickness", 1, "12,5", 380, AXIAL_EXIT_SAVED, 12.5, 12.5, "", true},
+        {"Ende, a force", 4, "600", 380, AXIAL_EXIT_SAVED, 600e3, 600e3, "", true},
+        // Refused: the old 20 mm stays, the refusal is shown and no dialog;
+        // the Enter meant for it goes to the page, the script's end closes
+        // the window without saving.
+        {"Ende, no number", 1, "12x", 380, AXIAL_EXIT_NOT_SAVED, 20, 20, "Eingabe »12x« ist keine Zahl",
+         false},
+        {"Ende, out of the field's range", 1, "-3", 380, AXIAL_EXIT_NOT_SAVED, 20, 20,
+         "Der Wert muss mindestens 0 sein", false},
+        // Another command of the bar the same way: the help of page 1.
+        {"Hilfe, a thickness", 1, "12,5", 335, AXIAL_EXIT_NOT_SAVED, 12.5, 20,
+         "Für die Seite \"Anschluss\" ist keine Hilfe verfügbar:", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Start_Again();
+        if (c.page == 4) Tab(4);
+        const Point field = c.page == 1 ? t1 : n1;
+        Quorwin_Script_Click(field.x, field.y);
+        for (int i = 0; i < 12; ++i) Quorwin_Script_Key(FORM_KEY_BACKSPACE);
+        Quorwin_Script_Text(c.typed);
+        Icon(c.icon); // the editor still open
+        Quorwin_Script_Key(FORM_KEY_ENTER);
+        Quorwin_Record_Draws(1);
+        const int code = Run();
+        Quorwin_Record_Draws(0);
+        EXPECT_EQ(code, c.code);
+        bool exit_dialog = false;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            exit_dialog = exit_dialog || d.text == "BEARBEITUNG BEENDEN";
+        EXPECT_EQ(exit_dialog, c.exit_dialog);
+        const std::string messages = zvtest::Messages();
+        if (*c.message) {
+            EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
+        } else {
+            EXPECT_EQ(messages, "");
+        }
+        Axial_Rec saved{};
+        ASSERT_TRUE(Read_Saved(&saved));
+        if (c.page == 1) {
+            EXPECT_DOUBLE_EQ(axial_main_rec.plate_1.t, c.value);
+            EXPECT_DOUBLE_EQ(saved.plate_1.t, c.saved);
+        } else {
+            EXPECT_DOUBLE_EQ(axial_main_rec.loads[0].N_Ed, c.value);
+            EXPECT_DOUBLE_EQ(saved.loads[0].N_Ed, c.saved);
+        }
+        Axial_Free(&saved);
+    }
+}
+
 namespace {
 
 // What the field editor does when it stores a value and goes on: the area's
@@ -1561,4 +1632,113 @@ TEST_F(Window_Fixture, AnEditIsCalculatedOnceAndNeverWhileThePageIsDrawn)
         EXPECT_EQ(Axial_Window_Calculations(), before + 2);
         EXPECT_NEAR(axial_main_rec.max_utilisation, c.u, 1e-9);
     }
+}
+
+// Every number field of page 1, for each connection type (the examples
+// ZV01_01 to ZV01_04), shows the widest values its range allows in full
+// within its room: the text the field prints is the value rounded to the
+// decimals it shows (never cut short, as "20000." for 20000.0 or "19999."
+// for 19999.9), and its frame, 7 pixels right of the text's even width,
+// ends before the next item of its row (its unit), by the font metrics of
+// the page's font. The ranges are those of the record check; the derived
+// edge distances e_x2, e_z2 and the butt weld's throat min(t1, t2) shown
+// read-only lie in the ranges of what they are derived from.
+TEST_F(Window_Fixture, EveryNumberFieldOfPageOneShowsTheWidestValuesOfItsRangeInItsRoom)
+{
+    Axial_Rec &r = axial_main_rec;
+    Axial_Mask_Values &m = axial_mask_values;
+    struct Range {
+        const double *field;
+        const char *name;
+        Axial_Range range;
+    };
+    const Axial_Range count{1, 99}; // bolts along and across
+    const Range ranges[] = {
+        {&r.partial_factors.gamma_M0, "gamma_M0", AXIAL_RANGE_PARTIAL_FACTOR},
+        {&r.partial_factors.gamma_M2, "gamma_M2", AXIAL_RANGE_PARTIAL_FACTOR},
+        {&r.plate_1.t, "t1", AXIAL_RANGE_PLATE_THICKNESS},
+        {&r.plate_1.b, "b1", AXIAL_RANGE_PLATE_WIDTH},
+        {&r.plate_1.l, "l1", AXIAL_RANGE_PLATE_LENGTH},
+        {&r.plate_2.t, "t2", AXIAL_RANGE_PLATE_THICKNESS},
+        {&r.plate_2.b, "b2", AXIAL_RANGE_PLATE_WIDTH},
+        {&m.bolts_along, "n_x", count},
+        {&m.bolts_across, "n_z", count},
+        {&r.e_x1, "e_x1", AXIAL_RANGE_DISTANCE},
+        {&r.e_z1, "e_z1", AXIAL_RANGE_DISTANCE},
+        {&r.p_x, "p_x", AXIAL_RANGE_DISTANCE},
+        {&r.p_z, "p_z", AXIAL_RANGE_DISTANCE},
+        {&m.e_x2, "e_x2", AXIAL_RANGE_DISTANCE},
+        {&m.e_z2, "e_z2", AXIAL_RANGE_DISTANCE},
+        {&r.overlap, "overlap", AXIAL_RANGE_DISTANCE},
+        {&r.gap, "gap", AXIAL_RANGE_DISTANCE},
+        {&m.butt_throat, "a (butt weld)", AXIAL_RANGE_PLATE_THICKNESS},
+        {&r.a_w, "a_w", AXIAL_RANGE_WELD_THROAT},
+        {&r.l_w, "l_w", AXIAL_RANGE_WELD_LENGTH},
+    };
+    // The value rounded to the decimals a text shows, as "%.*f" writes it.
+    auto rounded_as = [](double value, const std::string &text) {
+        const size_t point = text.find('.');
+        const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+        char buffer[64];
+        snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+        return std::string(buffer);
+    };
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    int fields = 0;
+    for (const char *example : {"ZV01_01", "ZV01_02", "ZV01_03", "ZV01_04"}) {
+        FILE *f =
+            fopen((fs::path(ZV_SOURCE_DIR "/data/beispiel") / (std::string(example) + ".INP")).c_str(), "r");
+        ASSERT_NE(f, nullptr);
+        Axial_Sync_From_Mask(&r); // the record read between the two conversions
+        ASSERT_EQ(Axial_Read_Record(f, &r), 0);
+        fclose(f);
+        Axial_Sync_To_Mask(&r);
+        Form_Clear_Area(area);
+        Axial_Build_Input_Page(area, 0, 0, NPIXEL_X - 30);
+        const Form_Area_Rec *a = Form_Area(area);
+        for (const Form_Item_Rec *it = a->first; it; it = it->next) {
+            if (it->type != FORM_NUMBER_FIELD) continue;
+            const Range *range = nullptr;
+            for (const Range &c : ranges)
+                if (c.field == it->bound_double) range = &c;
+            if (!range) {
+                ADD_FAILURE() << example << ": a number field without a range at x " << it->x1 << ", y "
+                              << it->y1;
+                continue;
+            }
+            // The room: up to the next item on the row, else the page's edge.
+            int room = NPIXEL_X - 30 - it->x1;
+            for (const Form_Item_Rec *o = a->first; o; o = o->next)
+                if (o->type == FORM_LABEL && o->y1 == it->y1 && o->x1 > it->x1)
+                    room = std::min(room, o->x1 - it->x1);
+            ++fields;
+            const double kept = *it->bound_double;
+            // One unit of the format's last decimal below the maximum: the
+            // widest value of most ranges ("%6.1f": 19999.9 of 0 to 20000).
+            const char *point = strchr(it->text, '.');
+            const double step = std::pow(10.0, -(point ? atoi(point + 1) : 6));
+            for (double value : {range->range.min, range->range.max, range->range.max - step}) {
+                SCOPED_TRACE(testing::Message() << example << " " << range->name << " = " << value);
+                *it->bound_double = value;
+                char text[FORM_NUMBER_TEXT_SIZE];
+                Form_Number_Field_Text(it, text, sizeof text);
+                std::string shown = text;
+                shown.erase(0, shown.find_first_not_of(' '));
+                EXPECT_EQ(shown, rounded_as(value, shown));
+                int width = Form_Text_Width_In_Font(text, it->font);
+                width += width & 1;
+                EXPECT_LT(width + 7, room) << text;
+            }
+            *it->bound_double = kept;
+        }
+    }
+    EXPECT_EQ(fields, 46);
+    // The thickness typed far beyond its range is shown as typed, not cut.
+    r.plate_1.t = 99999;
+    for (const Form_Item_Rec *it = Form_Area(area)->first; it; it = it->next)
+        if (it->bound_double == &r.plate_1.t) {
+            char text[FORM_NUMBER_TEXT_SIZE];
+            Form_Number_Field_Text(it, text, sizeof text);
+            EXPECT_STREQ(text, " 99999");
+        }
 }

@@ -387,7 +387,7 @@ void Print_Two_Sided_Text(const Joint_Rec &w, FILE *stream)
 bool Any_Not_Applicable(const Joint_Rec &w)
 {
     for (int i = 0; w.results && i < w.loads.count; i++)
-        for (const Joint_Result_Side_Rec &b : w.results[i].sides)
+        for (const Joint_Case_Side_Result_Rec &b : w.results[i].sides)
             if (b.flags & JOINT_FLAG_METHOD_NOT_APPLICABLE) return true;
     return false;
 }
@@ -400,7 +400,7 @@ void Print_Not_Applicable(const Joint_Rec &w, FILE *stream, const char *L)
     Doc_Printf(stream, "%s%sVerfahren nicht anwendbar für╬r ╬t", doc_message_prefix, L);
     int n = 0;
     for (int i = 0; i < w.loads.count; i++) {
-        const Joint_Result_Rec &r = w.results[i];
+        const Joint_Case_Result_Rec &r = w.results[i];
         if (!((r.sides[0].flags | r.sides[1].flags) & JOINT_FLAG_METHOD_NOT_APPLICABLE)) continue;
         if (n == 9) {
             Doc_Printf(stream, ", ...");
@@ -745,8 +745,8 @@ double Print_Column_Splice_Model_Line(Joint_Rec &m, FILE *stream, double scale)
 bool Model_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, int s, FILE *stream, Loop_State &st, int open)
 {
     Joint_Rec &m = joint_model_rec;
-    if (!m.results || i >= m.loads.count) return false;
-    Joint_Result_Rec &rm = m.results[i];
+    if (!m.case_work || i >= m.loads.count) return false;
+    Joint_Result_Rec &rm = *m.case_work;
     const Output_Options_Rec &o = w.out_opts;
     const bool corner3 = st.kind.corner3;
     if (stream) {
@@ -790,7 +790,7 @@ bool Model_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, int s, FILE *stream, L
         ok = false;
     } else {
         // The set-up reads the case's forces (a negative moment turns the model over).
-        Joint_Setup_Calc_Model(&m);
+        Joint_Setup_Calc_Model(&m, i, &rm);
         const Side_Outcome out =
             Component_Side(m, rm, i, 0, stream, st.boxes, 0, corner3 ? "Stützen" : nullptr, 0);
         if (out == SIDE_NO_DESIGN_FORCES) rm.u_case = -1.0;
@@ -828,8 +828,8 @@ void Merge_Second_Model(Joint_Rec &w)
     for (int s = 0; s < 2; s++) {
         if (!Joint_Side_Processed(&w.geom, s)) continue;
         for (int i = 0; i < n; i++) {
-            Joint_Result_Side_Rec &a = w.results[i].sides[s];
-            const Joint_Result_Side_Rec &b = m.results[i].sides[0];
+            Joint_Case_Side_Result_Rec &a = w.results[i].sides[s];
+            const Joint_Case_Side_Result_Rec &b = m.results[i].sides[0];
             a.u_sect_column = b.u_sect_column;
             a.u_sect_column_ct = b.u_sect_column_ct;
             const bool computed = std::fabs(b.s_j) > 0.001, computed_ini = std::fabs(b.s_j_ini) > 0.001;
@@ -884,17 +884,23 @@ int Joint_Print_Model_Heading(Joint_Rec *work, const Joint_Rec *caller, FILE *st
 
 namespace {
 
-// The load-case loop; `only` >= 0 runs that case alone. Returns the first
-// case that failed for the summary (-1 none) and fills the list of failed
-// cases.
+// The load-case loop; `only` >= 0 runs that case alone. Each case is
+// computed in the working record of the copy (and of the second model), set
+// up afresh, and what is kept of it goes into the kept results. Returns the
+// first case that failed for the summary (-1 none) and fills the list of
+// failed cases.
 int Case_Loop(Joint_Rec &w, FILE *loop_stream, int only, std::string &failed_list, Loop_State &st)
 {
     int first_failed = -1;
     const int first = only >= 0 ? only : 0, last = only >= 0 ? only + 1 : w.loads.count;
     const Joint_Geom_Rec &g = w.geom;
+    const bool second_model = st.kind.welded_corner_model || st.kind.corner3;
     for (int i = first; i < last; i++) {
-        Joint_Result_Rec &r = w.results[i];
         if (i > first && w.loads.count >= 2 && !Joint_Load_Has_Value(&w.loads, i)) continue;
+        Joint_Result_Rec &r = *Joint_Clear_Case_Work(&w);
+        Joint_Setup_Calc_Model(&w, i, &r);
+        // The second model's case is set up by each side that verifies on it.
+        if (second_model) (void)Joint_Clear_Case_Work(&joint_model_rec);
         // Headings opened for the case that the second model's closes.
         int open = 0;
         if (loop_stream) {
@@ -931,7 +937,7 @@ int Case_Loop(Joint_Rec &w, FILE *loop_stream, int only, std::string &failed_lis
             if (Component_Side(w, r, i, s, loop_stream, st.boxes, st.caller->geom.state, nullptr,
                                st.caller->geom.variant) != SIDE_OK)
                 failed = true;
-            if (st.kind.welded_corner_model || st.kind.corner3) {
+            if (second_model) {
                 if (!Model_Side(w, r, i, s, loop_stream, st, open)) failed = true;
                 open = 0;
             }
@@ -952,11 +958,21 @@ int Case_Loop(Joint_Rec &w, FILE *loop_stream, int only, std::string &failed_lis
             if (first_failed < 0) first_failed = i;
         }
         if (loop_stream) Close_Case(loop_stream);
+        // After the copy back the copy keeps no results: the detail case
+        // computed again is only printed.
+        if (w.results) Joint_Keep_Case_Result(&r, &w.results[i]);
+        if (second_model && joint_model_rec.results && i < joint_model_rec.loads.count)
+            Joint_Keep_Case_Result(joint_model_rec.case_work, &joint_model_rec.results[i]);
     }
     return first_failed;
 }
 
-void Copy_Back(const Joint_Rec &w, Joint_Rec &caller)
+// The summary and the kept results into the caller's record. The kept
+// results are what a caller reads of every case, so the caller takes the
+// copy's array over (one entry per case in both: the copy's load table is
+// the caller's) and the copy is left without; a table of many cases is
+// then held once.
+void Copy_Back(Joint_Rec &w, Joint_Rec &caller)
 {
     caller.governing_case = w.governing_case;
     caller.calc_failed = w.calc_failed;
@@ -966,56 +982,13 @@ void Copy_Back(const Joint_Rec &w, Joint_Rec &caller)
         caller.s_j_ini_at_min[s] = w.s_j_ini_at_min[s];
         caller.phi_j_at_min[s] = w.phi_j_at_min[s];
     }
-    const int n = std::min(w.loads.count, caller.loads.count);
-    for (int i = 0; i < n; i++) {
-        const Joint_Result_Rec &src = w.results[i];
-        Joint_Result_Rec &dst = caller.results[i];
-        for (int s = 0; s < 2; s++) {
-            const Joint_Result_Side_Rec &a = src.sides[s];
-            Joint_Result_Side_Rec &b = dst.sides[s];
-            b.u_sect_beam = a.u_sect_beam;
-            b.u_sect_beam_ct = a.u_sect_beam_ct;
-            b.u_sect_column = a.u_sect_column;
-            b.u_sect_column_ct = a.u_sect_column_ct;
-            b.u_sect_haunch = a.u_sect_haunch;
-            b.u_sect_haunch_ct = a.u_sect_haunch_ct;
-            b.u_sect_beam_aux = a.u_sect_beam_aux;
-            b.u_sect_column_aux = a.u_sect_column_aux;
-            b.u_sect_haunch_aux = a.u_sect_haunch_aux;
-            b.u_comp15_a = a.u_comp15_a;
-            b.u_comp15_b = a.u_comp15_b;
-            b.m_j_rd = a.m_j_rd;
-            b.n_j_t_rd = a.n_j_t_rd;
-            b.u_bending = a.u_bending;
-            b.v_j_rd = a.v_ep_rd > 0.001 ? std::min(a.v_j_rd, a.v_ep_rd) : a.v_j_rd;
-            b.u_shear_bolts = a.u_shear_bolts;
-            b.u_shear_flange = a.u_shear_flange;
-            b.n_j_c_rd = a.n_j_c_rd;
-            b.v_pl_rd_half = a.v_pl_rd_half;
-            b.u_shear_column_web = a.u_shear_column_web;
-            b.u_shear_beam_web = a.u_shear_beam_web;
-            b.u_shear_end_plate = a.u_shear_end_plate;
-            b.u_welds = a.u_welds;
-            b.u_stiffeners = a.u_stiffeners;
-            b.u_partial_forces = a.u_partial_forces;
-            b.u_buckling = a.u_buckling;
-            b.u_shear_panel = a.u_shear_panel;
-            b.u_side = a.u_side;
-            b.u_side_model = a.u_side_model;
-            b.s_j = a.s_j;
-            b.s_j_ini = a.s_j_ini;
-            b.phi_j = a.phi_j;
-            b.flags = a.flags;
-            b.top_flange = a.top_flange;
-            b.web = a.web;
-            b.bottom_flange = a.bottom_flange;
-            b.u_splice_sigma = a.u_splice_sigma;
-            b.u_splice_ct = a.u_splice_ct;
-            b.u_splice_l = a.u_splice_l;
-            b.u_inter_plate = a.u_inter_plate;
-        }
-        dst.u_case = src.u_case;
+    if (w.loads.count != caller.loads.count) {
+        std::copy_n(w.results, std::min(w.loads.count, caller.loads.count), caller.results);
+        return;
     }
+    Util_Free(__FILE__, __LINE__, "results", caller.results);
+    caller.results = w.results;
+    w.results = nullptr;
 }
 
 } // namespace
@@ -1030,9 +1003,9 @@ void Joint_Find_Governing(Joint_Rec *joint)
     w.max_utilisation = 0.0;
     if (w.calc_failed) return;
     for (int i = 0; i < w.loads.count; i++) {
-        const Joint_Result_Rec &r = w.results[i];
+        const Joint_Case_Result_Rec &r = w.results[i];
         for (int s = 0; s < 2; s++) {
-            const Joint_Result_Side_Rec &b = r.sides[s];
+            const Joint_Case_Side_Result_Rec &b = r.sides[s];
             bool stop = false;
             for (double u : {b.u_side, b.u_side_model, b.u_inter_plate, b.u_splice_l}) {
                 if (Nachweis_U_Failed(u)) {
@@ -1054,7 +1027,7 @@ void Joint_Find_Governing(Joint_Rec *joint)
     }
     for (int s = 0; s < 2; s++)
         for (int i = 0; i < w.loads.count; i++) {
-            const Joint_Result_Side_Rec &b = w.results[i].sides[s];
+            const Joint_Case_Side_Result_Rec &b = w.results[i].sides[s];
             if (i == 0 || b.s_j < w.min_s_j[s]) {
                 w.min_s_j[s] = b.s_j;
                 w.s_j_ini_at_min[s] = b.s_j_ini;
@@ -1215,7 +1188,6 @@ void Verify_Cases(Joint_Rec &w, const Joint_Rec &c, const Joint_Class &kind, FIL
     std::string failed_list;
     const bool tabular = o.results >= 3 && o.results <= 5;
     if (kind.welded_corner_model || kind.corner3) Build_Second_Model(w, c, kind);
-    Joint_Setup_Calc_Model(&w);
     const int first_failed = Case_Loop(w, tabular ? nullptr : stream, -1, failed_list, st);
     if (first_failed >= 0) w.calc_failed = 1;
     if (o.results == 3 && stream) Print_Result_Table_Chapter(w, stream, kind);

@@ -34,7 +34,7 @@ struct ResultTables : ::testing::Test {
         Joint_Alloc_Results(&joint);
         Joint_Reset_Summary(&joint);
     }
-    Joint_Result_Side_Rec &B(int i, int s = 0) { return joint.results[i].sides[s]; }
+    Joint_Case_Side_Result_Rec &B(int i, int s = 0) { return joint.results[i].sides[s]; }
     std::string Tables(const char *title = nullptr)
     {
         testutil::Doc_Capture doc;

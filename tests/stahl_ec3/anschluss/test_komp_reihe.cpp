@@ -48,19 +48,18 @@ protected:
         Joint_Load_Alloc(&j.loads, 1, JOINT_LOADS_FACE);
         j.loads.type = JOINT_LOADS_FACE;
         j.loads.face[0].m_b = 100e6; // pulls the top flange of the right beam
-        Joint_Alloc_Results(&j);
-        Joint_Setup_Calc_Model(&j);
-        EXPECT_EQ(0, Joint_Calc_Design_Forces(&j, &j.results[0], 0, 0, nullptr, 0, 0, 0, j.geom.variant));
+        Joint_Setup_Calc_Model(&j, 0, Joint_Clear_Case_Work(&j));
+        EXPECT_EQ(0, Joint_Calc_Design_Forces(&j, j.case_work, 0, 0, nullptr, 0, 0, 0, j.geom.variant));
     }
     void TearDown() override
     {
         Joint_Free_Results(&j);
         Joint_Free(&j);
     }
-    Joint_Result_Side_Rec &B() { return j.results[0].sides[0]; }
+    Joint_Result_Side_Rec &B() { return j.case_work->sides[0]; }
     int Run(int comp, FILE *f = nullptr, int detail = 0)
     {
-        return Joint_Calc_Component_Resistances(comp, &j, 0, &j.results[0], f, detail, 0);
+        return Joint_Calc_Component_Resistances(comp, &j, 0, j.case_work, f, detail, 0);
     }
     Joint_Rec j{};
 };
@@ -341,8 +340,8 @@ TEST_F(Row_Components, SectionClassAndShearForTheFlangeComponents)
 TEST_F(Row_Components, WeldedBeamFlangeOnTheColumn)
 {
     j.geom.side[0].conn_type = JOINT_CONN_WELDED;
-    Joint_Setup_Calc_Model(&j);
-    ASSERT_EQ(0, Joint_Calc_Design_Forces(&j, &j.results[0], 0, 0, nullptr, 0, 0, 0, j.geom.variant));
+    Joint_Setup_Calc_Model(&j, 0, j.case_work);
+    ASSERT_EQ(0, Joint_Calc_Design_Forces(&j, j.case_work, 0, 0, nullptr, 0, 0, 0, j.geom.variant));
     ASSERT_EQ(0, Run(4));
     const double b_fc = std::min(11.0 + 2 * 27.0 + 7 * 1.0 * 19.0, 150.0);
     EXPECT_NEAR(b_fc * 10.7 * 235.0, B().comp.F_t_fc_gov, 1e-6);
@@ -387,7 +386,7 @@ TEST_F(Row_Components, ComponentsThenRotationalStiffness)
                 Joint_Calc_Stiffness_Coefficient(&j.geom, 0, 1, 4, &B(), nullptr, 0), 1e-9);
     B().m_j_rd = 150e6;
     testutil::Doc_Capture doc;
-    ASSERT_EQ(0, Joint_Calc_Rotational_Stiffness(&j, 0, &j.results[0], 0.0, doc.stream(), 2));
+    ASSERT_EQ(0, Joint_Calc_Rotational_Stiffness(&j, 0, j.case_work, 0.0, doc.stream(), 2));
     const double S = B().s_j_ini;
     EXPECT_TRUE(std::isfinite(S) && S > 1e9 && S < 1e12) << S;
     // M_j,Ed = 100 kNm <= 2/3 M_j,Rd: S_j = S_j,ini.
@@ -430,8 +429,8 @@ TEST_F(Row_Components, RowInTheBottomExtension)
     j.geom.tension_zone_rows_only = 1;
     j.loads.face[0].m_b = 0.0;
     j.loads.face[0].n_b = -300e3; // tension
-    Joint_Setup_Calc_Model(&j);
-    (void)Joint_Calc_Design_Forces(&j, &j.results[0], 0, 0, nullptr, 0, 0, 0, j.geom.variant);
+    Joint_Setup_Calc_Model(&j, 0, j.case_work);
+    (void)Joint_Calc_Design_Forces(&j, j.case_work, 0, 0, nullptr, 0, 0, 0, j.geom.variant);
     ASSERT_EQ(2, B().load_kind);
     ASSERT_EQ(3, B().tension_row_count);
     ASSERT_EQ(0, Run(4));

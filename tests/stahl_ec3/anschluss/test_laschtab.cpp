@@ -32,7 +32,7 @@ struct SpliceTable : ::testing::Test {
     // Case i with the plates' utilisation u_l on both sides and the case's U.
     void Set(int i, double u_l, double u_case)
     {
-        for (Joint_Result_Side_Rec &b : joint.results[i].sides) b.u_splice_l = u_l;
+        for (Joint_Case_Side_Result_Rec &b : joint.results[i].sides) b.u_splice_l = u_l;
         joint.results[i].u_case = u_case;
     }
     std::string Table()

@@ -103,7 +103,7 @@ namespace {
 
 struct LoadReport : ::testing::Test {
     Joint_Rec joint{};
-    Joint_Result_Rec results[6]{};
+    Joint_Case_Result_Rec results[6]{};
     void SetUp() override { Joint_Init(&joint); }
     void TearDown() override { Joint_Free(&joint); }
     void Cases(int n)

@@ -45,6 +45,8 @@ struct SpliceDriver : ::testing::Test {
 // Bar stress at the net section governs every case: U = N / (3120 mm^2 * 235):
 // 300 kN 0.4092, 500 kN 0.6820, 200 kN 0.2728 (the bolts at 500 kN: 125/188.16
 // = 0.6643, the net section 500/808.70 = 0.6183, bearing 125/209.45 = 0.5968).
+// The working values of the last case computed stay in the working copy's
+// record: the bolts at 200 kN carry 50 kN each, 50/188.16 = 0.2657.
 TEST_F(SpliceDriver, ReportPassFindsTheGoverningCase)
 {
     Loads({300.0, 500.0, 200.0});
@@ -57,7 +59,8 @@ TEST_F(SpliceDriver, ReportPassFindsTheGoverningCase)
     ASSERT_NE(joint.results, nullptr);
     EXPECT_NEAR(joint.results[0].sides[1].u_splice_l, 300000.0 / 3120.0 / 235.0, 1e-4);
     EXPECT_NEAR(joint.results[2].sides[1].u_splice_l, 200000.0 / 3120.0 / 235.0, 1e-4);
-    EXPECT_NEAR(joint.results[1].sides[1].web.u_bolt_shear, 125.0 / 188.16, 1e-4);
+    ASSERT_NE(joint_work_rec.case_work, nullptr);
+    EXPECT_NEAR(joint_work_rec.case_work->sides[1].web.u_bolt_shear, 50.0 / 188.16, 1e-4);
     const std::string text = doc.text();
     EXPECT_TRUE(Contains(text, "Lk 2")) << text;
     EXPECT_TRUE(Contains(text, "Endergebnis")) << text;
@@ -142,6 +145,41 @@ TEST_F(SpliceDriver, TabularReportPrintsTheUtilisationTable)
         EXPECT_EQ(Contains(text, "Lk 2 (maßgebend)"), detail == 1) << text;
         EXPECT_EQ(Contains(text, "Nachweisergebnis"), detail == 1) << text;
     }
+}
+
+// What a run holds per load case. A refresh of the cover-plate splice with
+// 10000 combinations once kept the full working record of every case
+// (Joint_Result_Rec, 13 952 bytes) twice, in the caller's record and in the
+// working copy: 244 MB. Now each case keeps only Joint_Case_Result_Rec, in
+// one array that the caller takes over from the working copy, and the
+// working values are one record for the case being computed; with the load
+// tables (three arrays of 144 bytes in the caller's record and in the
+// working copy) a combination costs about 1.5 KB. The bound fails when the
+// kept record grows towards the working one again.
+static_assert(sizeof(Joint_Case_Result_Rec) <= 640,
+              "the kept result of a case holds only what is read later");
+
+// The tabular report with the governing case in detail: the caller has the
+// kept results of every case, the working copy none of its own; its working
+// record holds the detail case, computed again from its input with the same
+// result as in the table (U_l = 500 / (3120 * 235) = 0.6820 at Lk 2).
+TEST_F(SpliceDriver, CallerTakesTheKeptResultsOver)
+{
+    Loads({300.0, 500.0, 200.0});
+    joint.report_pass = 1;
+    joint.out_opts.results = 3;
+    joint.out_opts.detail_case = 1;
+    testutil::Doc_Capture doc;
+    Joint_Calc_And_Report(&joint, doc.stream());
+    ASSERT_EQ(joint.governing_case, 2);
+    ASSERT_NE(joint.results, nullptr);
+    EXPECT_EQ(joint_work_rec.results, nullptr);
+    ASSERT_NE(joint_work_rec.case_work, nullptr);
+    const double u_l = joint.results[1].sides[1].u_splice_l;
+    EXPECT_NEAR(u_l, 500000.0 / 3120.0 / 235.0, 1e-4);
+    EXPECT_DOUBLE_EQ(joint_work_rec.case_work->sides[1].u_splice_l, u_l);
+    EXPECT_DOUBLE_EQ(joint_work_rec.case_work->u_case, joint.results[1].u_case);
+    EXPECT_EQ(joint.case_work, nullptr); // the caller's record computes nothing itself
 }
 
 // A case that cannot be verified governs the run: a later, larger utilisation may not replace

@@ -421,7 +421,7 @@ TEST_F(ComponentDriver, WeldedJointMomentResistanceByHand)
         Joint_Calc_And_Report(&joint, doc.stream());
         const std::string text = doc.text();
         ASSERT_NE(joint.results, nullptr);
-        const Joint_Result_Side_Rec &b = joint.results[0].sides[0];
+        const Joint_Case_Side_Result_Rec &b = joint.results[0].sides[0];
         EXPECT_NEAR(b.m_j_rd, 705.0e3 * 285.0, 1.0) << results;
         EXPECT_NEAR(b.u_bending, 100.0 / 200.925, 1e-6);
         // V_wp,Rd = 0.9 f_y A_vc / (sqrt(3) gamma_M0) with A_vc = h_w t_w = 440 * 20 =
@@ -458,7 +458,7 @@ TEST_F(ComponentDriver, TwoSidedJointVerifiesEachSide)
     testutil::Doc_Capture doc;
     Joint_Calc_And_Report(&joint, doc.stream());
     ASSERT_NE(joint.results, nullptr);
-    const Joint_Result_Rec &r = joint.results[0];
+    const Joint_Case_Result_Rec &r = joint.results[0];
     for (int s = 0; s < 2; s++) EXPECT_NEAR(r.sides[s].m_j_rd, 705.0e3 * 285.0, 1.0) << s;
     EXPECT_NEAR(r.sides[0].u_side, 100.0 / 200.925, 1e-6);
     EXPECT_NEAR(r.sides[1].u_side, 60.0 / 200.925, 1e-6);
@@ -504,7 +504,7 @@ TEST_F(ComponentDriver, WeldedCornerVerifiesItsEndPlateSpliceOnTheSecondModel)
     Joint_Calc_And_Report(&joint, doc.stream());
     ASSERT_NE(joint.results, nullptr);
     ASSERT_NE(joint_model_rec.results, nullptr);
-    const Joint_Result_Side_Rec &welded = joint.results[0].sides[0];
+    const Joint_Case_Side_Result_Rec &welded = joint.results[0].sides[0];
     EXPECT_NEAR(welded.u_side, 100.0 / 200.925, 1e-6);
     const double m_splice = joint_model_rec.results[0].sides[0].m_j_rd;
     ASSERT_GT(m_splice, 0.0);

@@ -85,8 +85,8 @@ TEST_F(Corner3, BothModelsAreVerifiedAndTheWorseGoverns)
     Joint_Calc_And_Report(&joint, doc.stream());
     ASSERT_NE(joint.results, nullptr);
     ASSERT_NE(joint_model_rec.results, nullptr);
-    const Joint_Result_Side_Rec &beam = joint.results[0].sides[0];
-    const Joint_Result_Side_Rec &column = joint_model_rec.results[0].sides[0];
+    const Joint_Case_Side_Result_Rec &beam = joint.results[0].sides[0];
+    const Joint_Case_Side_Result_Rec &column = joint_model_rec.results[0].sides[0];
     EXPECT_NEAR(beam.m_j_rd, 705.0e3 * 285.0, 1.0);
     EXPECT_NEAR(beam.u_side, 50.0 / 200.925, 1e-6);
     EXPECT_DOUBLE_EQ(column.m_j_rd, 0.0);
@@ -133,16 +133,18 @@ TEST_F(Corner3, TheColumnSpliceLoadsTheIntermediatePlate)
         joint.loads.node[0].n_b = N_jb;
         testutil::Doc_Capture doc;
         Joint_Calc_And_Report(&joint, doc.stream());
-        ASSERT_NE(joint_model_rec.results, nullptr);
+        // The working values of the one case stay in the working records.
+        ASSERT_NE(joint_model_rec.case_work, nullptr);
+        ASSERT_NE(joint_work_rec.case_work, nullptr);
         const double N_d = -N_jb;
         const double N_bt = M / 470.0 - N_d / (2.0 * cb), N_bc = M / 470.0 + N_d / (2.0 * cb);
         const double F = std::max(N_bt, N_bc) * sb, R = 10.0 * 300.0 * 235.0;
-        const Joint_Result_Side_Rec &column = joint_model_rec.results[0].sides[0];
+        const Joint_Result_Side_Rec &column = joint_model_rec.case_work->sides[0];
         EXPECT_NEAR(column.n_d, N_d, 1e-6);
         EXPECT_NEAR(column.m_d, M, 1e-3);
         EXPECT_NEAR(column.v_b_t, -N_bt * sb, 0.01);
         EXPECT_NEAR(column.v_b_c, N_bc * sb, 0.01);
-        const Joint_Result_Side_Rec &beam = joint.results[0].sides[0];
+        const Joint_Result_Side_Rec &beam = joint_work_rec.case_work->sides[0];
         EXPECT_DOUBLE_EQ(beam.v_b_t, 0.0);
         EXPECT_DOUBLE_EQ(beam.v_b_c, 0.0);
         char line[200];

@@ -48,15 +48,15 @@ protected:
         j.verify_requested = 1;
         j.section_method = 0;
         Joint_Load_Alloc(&j.loads, 1, JOINT_LOADS_NORMAL);
-        Joint_Alloc_Results(&j);
-        Joint_Result_Side_Rec &b = j.results[0].sides[0];
-        Joint_Setup_Calc_Model(&j); // the splice: the model copies of both beams
+        Joint_Result_Rec &r = *Joint_Clear_Case_Work(&j);
+        Joint_Result_Side_Rec &b = r.sides[0];
+        Joint_Setup_Calc_Model(&j, 0, &r); // the splice: the model copies of both beams
         EXPECT_NE(nullptr, b.model);
         Xsect_Copy(&j.geom.side[0].section, &b.model->side.joint_section);
         EXPECT_EQ(0, Xsect_Complete(&b.model->side.joint_section, nullptr, 0, ""));
         // Checked as a welded beam splice: the forces of the side's own block.
         j.geom.side[0].conn_type = JOINT_CONN_WELDED;
-        return j.results[0];
+        return r;
     }
     Joint_Rec j{};
 };
@@ -140,9 +140,8 @@ TEST_F(Design_Forces, SpliceStoresBothBeamsWithTheAxisOffsetMoment)
     j.geom.side[0].conn_type = JOINT_CONN_COVER_PLATES;
     j.geom.splice_axis_offset = 5.0;
     Load(JOINT_LOADS_NODE).n_b = -200000.0; // compression 200 kN
-    Joint_Alloc_Results(&j);
-    Joint_Setup_Calc_Model(&j);
-    Joint_Result_Rec &r = j.results[0];
+    Joint_Result_Rec &r = *Joint_Clear_Case_Work(&j);
+    Joint_Setup_Calc_Model(&j, 0, &r);
     EXPECT_EQ(0, r.sides[0].mirrored);
     EXPECT_EQ(0, r.sides[1].mirrored);
     EXPECT_DOUBLE_EQ(j.geom.side[1].section.h, r.sides[1].model->side.section.h);
@@ -166,16 +165,16 @@ TEST_F(Design_Forces, EndPlateModelIsMirroredOnlyForARealNegativeMoment)
     j.loads.normal[0].m_b = -0.005; // counts as zero
     j.loads.normal[1].m_b = -50e6;
     j.loads.normal[2].m_b = 50e6;
-    Joint_Alloc_Results(&j);
-    Joint_Setup_Calc_Model(&j);
-    EXPECT_EQ(0, j.results[0].sides[0].mirrored);
-    EXPECT_EQ(1, j.results[1].sides[0].mirrored);
-    EXPECT_EQ(0, j.results[2].sides[0].mirrored);
+    Joint_Result_Rec &r = *Joint_Clear_Case_Work(&j);
+    for (int i : {0, 1, 2}) {
+        Joint_Setup_Calc_Model(&j, i, &r);
+        EXPECT_EQ(i == 1 ? 1 : 0, r.sides[0].mirrored) << i;
+    }
     // The mirrored model swaps the flanges of a welded section.
     j.geom.side[0].section.t_fo = 20.0;
-    Joint_Setup_Calc_Model(&j);
-    EXPECT_DOUBLE_EQ(15.0, j.results[1].sides[0].model->side.section.t_fo);
-    EXPECT_DOUBLE_EQ(20.0, j.results[1].sides[0].model->side.section.t_fu);
+    Joint_Setup_Calc_Model(&j, 1, &r);
+    EXPECT_DOUBLE_EQ(15.0, r.sides[0].model->side.section.t_fo);
+    EXPECT_DOUBLE_EQ(20.0, r.sides[0].model->side.section.t_fu);
 }
 
 TEST_F(Design_Forces, SectionAtTheCutOfABeamSpliceChecksNoColumn)
@@ -282,9 +281,9 @@ protected:
     }
     int Run()
     {
-        Joint_Alloc_Results(&j);
-        Joint_Setup_Calc_Model(&j);
-        return Joint_Calc_Design_Forces(&j, &j.results[0], 0, 0, nullptr, 1, 0, 0, j.geom.variant);
+        Joint_Result_Rec &r = *Joint_Clear_Case_Work(&j);
+        Joint_Setup_Calc_Model(&j, 0, &r);
+        return Joint_Calc_Design_Forces(&j, &r, 0, 0, nullptr, 1, 0, 0, j.geom.variant);
     }
     Joint_Rec j{};
 };
@@ -295,7 +294,7 @@ TEST_F(Flange_Forces, BendingSplitsIntoTheTwoFlanges)
 {
     j.loads.normal[0].m_b = 100e6;
     EXPECT_EQ(0, Run());
-    const Joint_Result_Side_Rec &b = j.results[0].sides[0];
+    const Joint_Result_Side_Rec &b = j.case_work->sides[0];
     EXPECT_EQ(0, b.mirrored);
     EXPECT_NEAR(100e6 / 285.0, b.n_b_t, 1e-6);
     EXPECT_NEAR(100e6 / 285.0, b.n_b_c, 1e-6);
@@ -317,7 +316,7 @@ TEST_F(Flange_Forces, LargeAxialForceSwitchesToPartialInternalForces)
     EXPECT_EQ(1, j.partial_forces);
     EXPECT_EQ(0, j.component_method);
     // Compression on both flanges: load kind 1 is not bending.
-    EXPECT_GT(j.results[0].sides[0].n_b_c, 0.1);
+    EXPECT_GT(j.case_work->sides[0].n_b_c, 0.1);
 }
 
 } // namespace
@@ -331,11 +330,11 @@ TEST_F(Flange_Forces, DetailedChapterNamesTheConventionAndTheFlangeForces)
 {
     j.loads.normal[0].m_b = 100e6;
     j.out_opts.design_forces = 1;
-    Joint_Alloc_Results(&j);
-    Joint_Setup_Calc_Model(&j);
+    Joint_Result_Rec &r = *Joint_Clear_Case_Work(&j);
+    Joint_Setup_Calc_Model(&j, 0, &r);
     testutil::Doc_Stream doc;
     Doc_End_Paragraph(nullptr);
-    EXPECT_EQ(0, Joint_Calc_Design_Forces(&j, &j.results[0], 0, 0, doc.f, 2, 1, 1, j.geom.variant));
+    EXPECT_EQ(0, Joint_Calc_Design_Forces(&j, &r, 0, 0, doc.f, 2, 1, 1, j.geom.variant));
     Doc_End_Paragraph(doc.f);
     const std::string t = doc.text();
     for (const char *line :

@@ -141,85 +141,75 @@ void End_Plate_Rows(const Joint_Geom_Rec &G, const Joint_Side_Rec &S, Joint_Resu
 
 } // namespace
 
-void Joint_Setup_Calc_Model(Joint_Rec *joint)
+void Joint_Setup_Calc_Model(Joint_Rec *joint, int load_case, Joint_Result_Rec *result)
 {
-    if (!joint || !joint->results) return;
+    if (!joint || !result || load_case < 0 || load_case >= joint->loads.count) return;
     Joint_Rec &J = *joint;
     Joint_Geom_Rec &G = J.geom;
+    const int i = load_case;
     const bool splice = Joint_Is_Cover_Plate_Splice(&G) != 0;
-    // The splice's model is the same in every load case: one pair serves all.
-    Joint_Alloc_Models(joint, splice ? 1 : 0);
+    Joint_Alloc_Models(joint, result);
     for (int s = 0; s < 2; s++) {
         if (!Joint_Side_Processed(&G, s)) continue;
         const Joint_Side_Rec &S = G.side[s];
-        for (int i = 0; i < J.loads.count; i++) {
-            Joint_Result_Side_Rec &B = J.results[i].sides[s];
-            B.mirrored = 0;
-            if (splice && i > 0) {
-                // The pair of the first load case serves them all.
-                B.tri_rib_active = J.results[0].sides[s].tri_rib_active;
-                continue;
-            }
-            (void)Joint_Clear_Side_Rec(&S, &B.model->side);
-            if (S.rib_plate && S.conn_type != JOINT_CONN_CLEATS)
-                B.tri_rib_active = !S.haunched && !S.inclined ? 1 : 0;
-            else
-                B.tri_rib_active = 0;
-            if (!S.haunched) {
-                B.model->side.ribs = 0;
-            } else if (G.state == JOINT_FRAME_CORNER && G.variant == 1 && S.conn_type == JOINT_CONN_WELDED &&
-                       S.beam_end_plate_splice) {
-                B.model->side.ribs = 0;
-            }
-            if (splice) {
-                (void)Joint_Clear_Side_Rec(&G.side[1], &J.results[i].sides[1].model->side);
-                continue;
-            }
-            // The sign of the design moment decides whether the model is mirrored.
-            joint_design_forces = Joint_Design_Force_Set{};
-            Joint_Transform_Forces(&J, i, s, nullptr, 0, 0, 0, G.variant);
-            double M = joint_design_forces.m_d, N = std::fabs(joint_design_forces.n_d);
-            if (std::fabs(M) < 0.01) M = 0.0;
-            if (N < 0.01) N = 0.0;
-            bool mirror;
-            if (S.conn_type == JOINT_CONN_END_PLATE && std::fabs(M) < 0.001 && N > 0.001) {
-                const Xsect_Rec &x = S.section;
-                const double v = (x.z_s - x.h) + x.t_fu / 2 + Joint_Calc_Bolt_Group_Centroid(&G, s, nullptr);
-                mirror = v > 0.001;
-            } else {
-                mirror = M < -0.001;
-            }
-            if (mirror) {
-                Mirror_Model(J, S, B.model->side);
-                B.mirrored = 1;
-                if (G.state == JOINT_FRAME_CORNER || G.state == JOINT_T_JOINT) B.tri_rib_active = 0;
-            }
-            if (S.conn_type == JOINT_CONN_WELDED || S.conn_type == JOINT_CONN_END_PLATE) Model_Welds(J, S, B);
-            B.model_e_1_col = G.state == JOINT_BEAM_SPLICE || B.mirrored ? 0.0 : S.e_1_col;
+        Joint_Result_Side_Rec &B = result->sides[s];
+        B.mirrored = 0;
+        (void)Joint_Clear_Side_Rec(&S, &B.model->side);
+        if (S.rib_plate && S.conn_type != JOINT_CONN_CLEATS)
+            B.tri_rib_active = !S.haunched && !S.inclined ? 1 : 0;
+        else
+            B.tri_rib_active = 0;
+        if (!S.haunched) {
+            B.model->side.ribs = 0;
+        } else if (G.state == JOINT_FRAME_CORNER && G.variant == 1 && S.conn_type == JOINT_CONN_WELDED &&
+                   S.beam_end_plate_splice) {
+            B.model->side.ribs = 0;
         }
-        if (splice) continue;
-        for (int i = 0; i < J.loads.count; i++) {
-            Joint_Result_Side_Rec &B = J.results[i].sides[s];
-            if (S.conn_type == JOINT_CONN_WELDED) {
-                B.inter_plate_h_top = B.mirrored ? G.inter_plate_h_u : G.inter_plate_h_o;
-                B.inter_plate_h_bottom = B.mirrored ? G.inter_plate_h_o : G.inter_plate_h_u;
-            } else if (S.conn_type == JOINT_CONN_CLEATS) {
-                const double e = S.e_o;
-                double d = 2 * (S.section2.b_fo - e) + S.joint_section.h;
-                double a = S.section2.t_w / 2 - e + S.joint_section.h + S.section2.b_fo;
-                if (d < 0.001) d = 0.0;
-                if (a < 0.001) a = 0.0;
-                B.edge_top = e;
-                B.edge_bottom = S.e_u;
-                B.row_pitch[0] = B.row_pitch_all[0] = d;
-                B.row_lever_arm[0] = a;
-                B.row_count = B.tension_row_count = a > 0.001 ? 1 : 0;
-                B.shear_row_count = S.rows;
-                B.row_bolts_tension[0] = B.row_bolts_shear[0] = S.row_bolts[0];
-                B.row_inner_flag[0] = S.row_kind[0];
-            } else if (S.conn_type == JOINT_CONN_END_PLATE) {
-                End_Plate_Rows(G, S, B);
-            }
+        if (splice) {
+            // The splice's model is the same in every load case: the two beams as entered.
+            (void)Joint_Clear_Side_Rec(&G.side[1], &result->sides[1].model->side);
+            continue;
+        }
+        // The sign of the design moment decides whether the model is mirrored.
+        joint_design_forces = Joint_Design_Force_Set{};
+        Joint_Transform_Forces(&J, i, s, nullptr, 0, 0, 0, G.variant);
+        double M = joint_design_forces.m_d, N = std::fabs(joint_design_forces.n_d);
+        if (std::fabs(M) < 0.01) M = 0.0;
+        if (N < 0.01) N = 0.0;
+        bool mirror;
+        if (S.conn_type == JOINT_CONN_END_PLATE && std::fabs(M) < 0.001 && N > 0.001) {
+            const Xsect_Rec &x = S.section;
+            const double v = (x.z_s - x.h) + x.t_fu / 2 + Joint_Calc_Bolt_Group_Centroid(&G, s, nullptr);
+            mirror = v > 0.001;
+        } else {
+            mirror = M < -0.001;
+        }
+        if (mirror) {
+            Mirror_Model(J, S, B.model->side);
+            B.mirrored = 1;
+            if (G.state == JOINT_FRAME_CORNER || G.state == JOINT_T_JOINT) B.tri_rib_active = 0;
+        }
+        if (S.conn_type == JOINT_CONN_WELDED || S.conn_type == JOINT_CONN_END_PLATE) Model_Welds(J, S, B);
+        B.model_e_1_col = G.state == JOINT_BEAM_SPLICE || B.mirrored ? 0.0 : S.e_1_col;
+        if (S.conn_type == JOINT_CONN_WELDED) {
+            B.inter_plate_h_top = B.mirrored ? G.inter_plate_h_u : G.inter_plate_h_o;
+            B.inter_plate_h_bottom = B.mirrored ? G.inter_plate_h_o : G.inter_plate_h_u;
+        } else if (S.conn_type == JOINT_CONN_CLEATS) {
+            const double e = S.e_o;
+            double d = 2 * (S.section2.b_fo - e) + S.joint_section.h;
+            double a = S.section2.t_w / 2 - e + S.joint_section.h + S.section2.b_fo;
+            if (d < 0.001) d = 0.0;
+            if (a < 0.001) a = 0.0;
+            B.edge_top = e;
+            B.edge_bottom = S.e_u;
+            B.row_pitch[0] = B.row_pitch_all[0] = d;
+            B.row_lever_arm[0] = a;
+            B.row_count = B.tension_row_count = a > 0.001 ? 1 : 0;
+            B.shear_row_count = S.rows;
+            B.row_bolts_tension[0] = B.row_bolts_shear[0] = S.row_bolts[0];
+            B.row_inner_flag[0] = S.row_kind[0];
+        } else if (S.conn_type == JOINT_CONN_END_PLATE) {
+            End_Plate_Rows(G, S, B);
         }
     }
 }

@@ -206,9 +206,13 @@ struct Joint_Rec {
     Joint_Geom_Rec geom;
     Joint_Load_Tab loads;
     Output_Options_Rec out_opts;
-    Joint_Result_Rec *results; // loads.count entries, owned by the driver
-    // Two per load case, owned; built by the model set-up of the driver's
-    // working copy only (the caller's record needs none).
+    // The kept results of the load cases: loads.count entries, owned by the
+    // driver.
+    Joint_Case_Result_Rec *results;
+    // The working values of the load case being computed (after a run, of
+    // the case computed last) and the model copies of its two sides, owned;
+    // only the driver's working copies compute, the caller's record has none.
+    Joint_Result_Rec *case_work;
     Joint_Model_Side_Rec *models;
     // Governing values of the driver.
     double max_utilisation;

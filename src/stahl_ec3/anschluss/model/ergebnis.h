@@ -1,5 +1,6 @@
-// Results of the moment-joint module: one record per load case with a block
-// for each side, and the summary that the driver folds them into. A
+// Results of the moment-joint module: the working record of the load case
+// being computed, with a block for each side, the values kept of every case
+// once it is computed, and the summary that the driver folds them into. A
 // utilisation of 0.0 means the check did not run; -1.0 marks a check without
 // a computable result. Forces in N, moments in N·mm.
 #pragma once
@@ -105,8 +106,42 @@ struct Joint_Result_Side_Rec {
     double bolt_row_ft_rd;
 };
 
+// The working values of one load case: every check of the case reads and
+// writes them, and the driver clears them before the next case.
 struct Joint_Result_Rec {
     Joint_Result_Side_Rec sides[2];
     double u_case;
     int case_flags;
+};
+
+// What is kept of one side of a computed load case: the values that the
+// result tables, the governing case, the second model's merge and the
+// caller read, named as in the working side block.
+struct Joint_Case_Side_Result_Rec {
+    double u_sect_beam, u_sect_beam_ct, u_sect_beam_aux;
+    double u_sect_column, u_sect_column_ct, u_sect_column_aux;
+    double u_sect_haunch, u_sect_haunch_ct, u_sect_haunch_aux;
+    double u_comp15_a, u_comp15_b;
+    double m_j_rd, n_j_t_rd;
+    double u_bending;
+    double v_j_rd; // the smaller of v_j_rd and v_ep_rd, where the end plate has one
+    double u_shear_bolts, u_shear_flange;
+    double n_j_c_rd;
+    double v_pl_rd_half;
+    double u_shear_column_web, u_shear_beam_web, u_shear_end_plate;
+    double u_welds, u_stiffeners, u_partial_forces, u_buckling, u_shear_panel;
+    double u_side;
+    double u_side_model;
+    double s_j, s_j_ini, phi_j;
+    double u_splice_sigma, u_splice_ct, u_splice_l;
+    double u_inter_plate;
+    int flags;
+};
+
+// What is kept of one computed load case: one entry per case in a joint
+// record's `results`, so that a table of many cases holds these few values
+// and not the working values of each.
+struct Joint_Case_Result_Rec {
+    Joint_Case_Side_Result_Rec sides[2];
+    double u_case;
 };

@@ -34,7 +34,7 @@ void Close_Table_Open_Legend(FILE *stream)
 bool Shown(double u) { return u > 0.001 || Nachweis_U_Failed(u); }
 
 // S_j,ini, S_j and phi_j of a side block.
-void Print_Stiffness_Cells(FILE *stream, const Joint_Result_Side_Rec &b)
+void Print_Stiffness_Cells(FILE *stream, const Joint_Case_Side_Result_Rec &b)
 {
     if (!(b.s_j_ini >= 0.1)) {
         std::fputs("    ---     ---     --- ", stream);
@@ -69,34 +69,38 @@ double Marked_Maximum(const Joint_Rec &j, F value)
 struct Column_Rec {
     const char *header;
     const char *legend;
-    double Joint_Result_Side_Rec::*field;
+    double Joint_Case_Side_Result_Rec::*field;
 };
 
 enum { COL_SECTIONS = 3, COL_COMPONENTS = 14, COL_ALL = 16 };
 
 const Column_Rec COLUMNS[COL_ALL] = {
-    {"  U╬\\╠,b╬r  ", "U╬\\╠,b╬r: Spannungsausnutzung am Träger", &Joint_Result_Side_Rec::u_sect_beam},
-    {"  U╬\\╠,c╬r  ", "U╬\\╠,c╬r: Spannungsausnutzung an der Stütze", &Joint_Result_Side_Rec::u_sect_column},
+    {"  U╬\\╠,b╬r  ", "U╬\\╠,b╬r: Spannungsausnutzung am Träger", &Joint_Case_Side_Result_Rec::u_sect_beam},
+    {"  U╬\\╠,c╬r  ", "U╬\\╠,c╬r: Spannungsausnutzung an der Stütze",
+     &Joint_Case_Side_Result_Rec::u_sect_column},
     {"  U╬\\╠,v╬r  ", "U╬\\╠,v╬r: Spannungsausnutzung am Träger (Voutenanschnitt)",
-     &Joint_Result_Side_Rec::u_sect_haunch},
-    {"  U╬\\m╬r    ", "U╬\\m╬r: Ausnutzung aus Biegung", &Joint_Result_Side_Rec::u_bending},
-    {"  U╬\\v╬r    ", "U╬\\v╬r: Ausnutzung aus Abscheren/Lochleibung", &Joint_Result_Side_Rec::u_shear_bolts},
+     &Joint_Case_Side_Result_Rec::u_sect_haunch},
+    {"  U╬\\m╬r    ", "U╬\\m╬r: Ausnutzung aus Biegung", &Joint_Case_Side_Result_Rec::u_bending},
+    {"  U╬\\v╬r    ", "U╬\\v╬r: Ausnutzung aus Abscheren/Lochleibung",
+     &Joint_Case_Side_Result_Rec::u_shear_bolts},
     {"  U╬\\v2╬r   ", "U╬\\v2╬r: Ausnutzung aus Abscheren/Lochleibung (Winkelschenkel 2)",
-     &Joint_Result_Side_Rec::u_shear_flange},
+     &Joint_Case_Side_Result_Rec::u_shear_flange},
     {"  U╬\\wp╬r   ", "U╬\\wp╬r: Ausnutzung aus Schub im Stützensteg",
-     &Joint_Result_Side_Rec::u_shear_column_web},
-    {"  U╬\\pl╬r   ", "U╬\\pl╬r: Ausnutzung aus Schub (plastisch)", &Joint_Result_Side_Rec::u_shear_beam_web},
+     &Joint_Case_Side_Result_Rec::u_shear_column_web},
+    {"  U╬\\pl╬r   ", "U╬\\pl╬r: Ausnutzung aus Schub (plastisch)",
+     &Joint_Case_Side_Result_Rec::u_shear_beam_web},
     {"  U╬\\ep╬r   ", "U╬\\ep╬r: Ausnutzung aus Schub im Stirnblech",
-     &Joint_Result_Side_Rec::u_shear_end_plate},
-    {"  U╬\\sb╬r   ", "U╬\\sb╬r: Ausnutzung aus Schweißnaht", &Joint_Result_Side_Rec::u_welds},
-    {"  U╬\\ss╬r   ", "U╬\\ss╬r: Ausnutzung aus Steifen/Rippen", &Joint_Result_Side_Rec::u_stiffeners},
-    {"  U╬\\Gk╬r   ", "U╬\\Gk╬r: Ausnutzung aus Teilschnittgrößen", &Joint_Result_Side_Rec::u_partial_forces},
-    {"  U╬\\sc╬r   ", "U╬\\sc╬r: Ausnutzung aus Beulen", &Joint_Result_Side_Rec::u_buckling},
-    {"  U╬\\sw╬r   ", "U╬\\sw╬r: Ausnutzung aus Schubfeld", &Joint_Result_Side_Rec::u_shear_panel},
+     &Joint_Case_Side_Result_Rec::u_shear_end_plate},
+    {"  U╬\\sb╬r   ", "U╬\\sb╬r: Ausnutzung aus Schweißnaht", &Joint_Case_Side_Result_Rec::u_welds},
+    {"  U╬\\ss╬r   ", "U╬\\ss╬r: Ausnutzung aus Steifen/Rippen", &Joint_Case_Side_Result_Rec::u_stiffeners},
+    {"  U╬\\Gk╬r   ", "U╬\\Gk╬r: Ausnutzung aus Teilschnittgrößen",
+     &Joint_Case_Side_Result_Rec::u_partial_forces},
+    {"  U╬\\sc╬r   ", "U╬\\sc╬r: Ausnutzung aus Beulen", &Joint_Case_Side_Result_Rec::u_buckling},
+    {"  U╬\\sw╬r   ", "U╬\\sw╬r: Ausnutzung aus Schubfeld", &Joint_Case_Side_Result_Rec::u_shear_panel},
     {"  U╬\\tt╬r   ", "U╬\\tt╬r: Auslastung der thermischen Trennschicht",
-     &Joint_Result_Side_Rec::u_comp15_a},
+     &Joint_Case_Side_Result_Rec::u_comp15_a},
     {"  U╬\\ts╬r   ", "U╬\\ts╬r: Auslastung der Schrauben (Trennschicht)",
-     &Joint_Result_Side_Rec::u_comp15_b},
+     &Joint_Case_Side_Result_Rec::u_comp15_b},
 };
 constexpr int COL_BENDING = 3;
 
@@ -114,12 +118,13 @@ void Print_Side_Table(const Joint_Rec &j, int s, FILE *stream, const char *title
     bool exists[COL_ALL] = {};
     bool stiffness = false;
     for (int i = 0; i < count; i++) {
-        const Joint_Result_Side_Rec &b = j.results[i].sides[s];
+        const Joint_Case_Side_Result_Rec &b = j.results[i].sides[s];
         for (int k = 0; k < COL_ALL; k++)
             if (Shown(b.*COLUMNS[k].field)) exists[k] = true;
         if (b.s_j_ini > 0.001) stiffness = true;
     }
-    const double maximum = Marked_Maximum(j, [s](const Joint_Result_Rec &r) { return r.sides[s].u_side; });
+    const double maximum =
+        Marked_Maximum(j, [s](const Joint_Case_Result_Rec &r) { return r.sides[s].u_side; });
     int a = 0, b = 0, c = 0;
     for (int k = 0; k < COL_ALL; k++) {
         if (!exists[k]) continue;
@@ -167,7 +172,7 @@ void Print_Side_Table(const Joint_Rec &j, int s, FILE *stream, const char *title
     std::fputc('\n', stream);
 
     for (int i = 0; i < count; i++) {
-        const Joint_Result_Side_Rec &r = j.results[i].sides[s];
+        const Joint_Case_Side_Result_Rec &r = j.results[i].sides[s];
         if (r.flags & JOINT_FLAG_METHOD_NOT_APPLICABLE) {
             std::fprintf(stream, " %s%-4d  Verfahren nicht anwendbar%s\n", Doc_Get_Color_Red(), i + 1,
                          Doc_Get_Color_Reset());
@@ -323,7 +328,7 @@ void Joint_Print_Final_Table(const Joint_Rec *joint, FILE *stream)
     bool right = false, left = false, util = false, equil = false;
     if (sel == 2) {
         for (int i = 0; i < count; i++) {
-            const Joint_Result_Rec &r = j.results[i];
+            const Joint_Case_Result_Rec &r = j.results[i];
             if (r.sides[0].s_j_ini > 0.001) right = true;
             if (r.sides[1].s_j_ini > 0.001) left = true;
             if (Shown(r.u_case)) util = true;
@@ -335,7 +340,7 @@ void Joint_Print_Final_Table(const Joint_Rec *joint, FILE *stream)
         equil = j.equilibrium_columns && !j.column_forces_from_equilibrium;
     }
     if (!right && !left && !util && !equil) return;
-    const double maximum = Marked_Maximum(j, [](const Joint_Result_Rec &r) { return r.u_case; });
+    const double maximum = Marked_Maximum(j, [](const Joint_Case_Result_Rec &r) { return r.u_case; });
 
     const char *P = doc_message_prefix;
     const bool stiff = right || left;
@@ -381,7 +386,7 @@ void Joint_Print_Final_Table(const Joint_Rec *joint, FILE *stream)
     std::fputc('\n', stream);
 
     for (int i = 0; i < count; i++) {
-        const Joint_Result_Rec &r = j.results[i];
+        const Joint_Case_Result_Rec &r = j.results[i];
         std::fprintf(stream, " %-4d", i + 1);
         if (right) Print_Stiffness_Cells(stream, r.sides[0]);
         if (left) Print_Stiffness_Cells(stream, r.sides[1]);

@@ -14,7 +14,7 @@
 namespace {
 
 // The three values of a beam's block, in the order of the columns.
-double Value(const Joint_Result_Side_Rec &b, int column)
+double Value(const Joint_Case_Side_Result_Rec &b, int column)
 {
     return column == 0 ? b.u_splice_l : column == 1 ? b.u_splice_sigma : b.u_splice_ct;
 }
@@ -38,7 +38,7 @@ void Splice_Print_Utilisation_Table(const Joint_Rec *joint, FILE *stream)
     double E = 0.0;
     for (int i = 0; i < count; i++)
         for (int s = symmetric ? 1 : 0; s < 2; s++) {
-            const Joint_Result_Side_Rec &b = j.results[i].sides[s];
+            const Joint_Case_Side_Result_Rec &b = j.results[i].sides[s];
             for (int c = 0; c < 3; c++)
                 if (Value(b, c) > 0.001) shown[s][c] = true;
             if (Nachweis_U_Failed(b.u_splice_sigma) || Nachweis_U_Failed(b.u_splice_l))
@@ -89,7 +89,7 @@ void Splice_Print_Utilisation_Table(const Joint_Rec *joint, FILE *stream)
             if (shown[s][c]) std::fprintf(stream, "   ---  ");
     std::fprintf(stream, "  ---   \n");
     for (int i = 0; i < count; i++) {
-        const Joint_Result_Rec &r = j.results[i];
+        const Joint_Case_Result_Rec &r = j.results[i];
         if (r.sides[1].flags & JOINT_FLAG_METHOD_NOT_APPLICABLE) {
             std::fprintf(stream, "%s%-4d  Verfahren nicht anwendbar%s\n", Doc_Get_Color_Red(), i + 1,
                          Doc_Get_Color_Reset());

@@ -17,6 +17,7 @@ constexpr double Unit_kN_To_N(double v) { return v * 1000.0; }
 // Moments
 constexpr double Unit_Nmm_To_kNm(double v) { return v * 1e-6; }
 constexpr double Unit_Nmm_To_kNm_Div(double v) { return v / 1e6; }
+constexpr double Unit_Nmm_To_MNm(double v) { return v * 1e-9; }
 constexpr double Unit_Nmm_To_kNcm(double v) { return v * 1e-4; }
 constexpr double Unit_Nm_To_kNm(double v) { return v * 1e-3; }
 constexpr double Unit_kNmm_To_kNm(double v) { return v * 1e-3; }

@@ -486,7 +486,7 @@ double Contact_Height(Side_State &c, const Angle_Geom &a, double V_z, bool *tors
                 double ty = 0, tz = 0, mu = 0;
                 if (Hinge_Calc_Bolt_Group_Forces(a.n, k, 0.0, V_z, a.y_F, a.z_F, a.y_R, h_D / 2, &ty, &tz,
                                                  &mu, nullptr, 0) >= 0.001)
-                    T.push_back(Unit_N_To_kN((V_z < 0 ? -ty : ty)));
+                    T.push_back(Unit_N_To_kN(V_z < 0 ? -ty : ty));
             }
             Doc_Printf(o, "%sDruckkraft in der Kontaktfläche D", P0());
             if (a.n == 1) {

@@ -9,6 +9,7 @@
 #include "mtools/oliframe.h"
 #include "output/basepath.h"
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/kiv.h"
@@ -442,8 +443,8 @@ void Print_Load_Heading(const Load_Print_Work &w, bool table)
 void Print_Group_Line(const Load_Print_Work &w, Joint_Load_Rec &c, int i, int grp)
 {
     FILE *stream = w.stream;
-    const double v[3] = {*Value(c, 3 * grp) * 0.001, *Value(c, 3 * grp + 1) * 1e-6,
-                         *Value(c, 3 * grp + 2) * 0.001};
+    const double v[3] = {Unit_N_To_kN(*Value(c, 3 * grp)), Unit_Nmm_To_kNm(*Value(c, 3 * grp + 1)),
+                         Unit_N_To_kN(*Value(c, 3 * grp + 2))};
     bool present[3];
     for (int k = 0; k < 3; k++) present[k] = std::fabs(*Value(c, 3 * grp + k)) > 0.001;
     if (!present[0] && !present[1] && !present[2]) return;

@@ -22,11 +22,15 @@ constexpr double Unit_Nmm_To_kNcm(double v) { return v * 1e-4; }
 constexpr double Unit_Nm_To_kNm(double v) { return v * 1e-3; }
 constexpr double Unit_kNmm_To_kNm(double v) { return v * 1e-3; }
 constexpr double Unit_kNcm_To_kNm(double v) { return v * 0.01; }
+constexpr double Unit_kNcm2_To_kNm2(double v) { return v * 0.0001; } // a bimoment
 
 // Lengths and section values
 constexpr double Unit_mm_To_cm(double v) { return v * 0.1; }
 constexpr double Unit_mm_To_cm_Div(double v) { return v / 10.0; }
 constexpr double Unit_mm_To_m(double v) { return v * 1e-3; }
+constexpr double Unit_m_To_mm(double v) { return v * 1000.0; }
+constexpr double Unit_m_To_cm(double v) { return v * 100.0; }
+constexpr double Unit_m2_To_cm2(double v) { return v * 10000.0; }
 constexpr double Unit_mm2_To_cm2(double v) { return v * 0.01; }
 constexpr double Unit_mm2_To_cm2_Div(double v) { return v / 100.0; }
 constexpr double Unit_mm3_To_cm3(double v) { return v * 1e-3; }

@@ -140,7 +140,7 @@ double moment_resistance(const Comp7_Rec *rec, double f_y, FILE *doc, int detail
         Doc_Printf(doc, "%s╬HBeanspruchung für Querschnittsklasse %d\n", P, k);
         Comp_Indent(0.3);
     }
-    const double M_kNm = M * 1e-6, W_cm3 = rec->W * 0.001;
+    const double M_kNm = Unit_Nmm_To_kNm(M), W_cm3 = Unit_mm3_To_cm3(rec->W);
     if (k == 1 || k == 2)
         Doc_Printf(doc,
                    "%sTragfähigkeit M╬\\c,Rd╬r = M╬\\pl,Rd╬r = (W╬\\pl╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kNm,  "
@@ -352,7 +352,7 @@ void Comp7_Report_Input(const Comp7_Rec *rec, FILE *doc, int extra_info)
                Comp7_Class_Description(rec->section_class));
     if (!rec->profile_flag) {
         const int k = rec->section_class;
-        const double W = rec->W * 0.001;
+        const double W = Unit_mm3_To_cm3(rec->W);
         if (k == 1 || k == 2)
             Doc_Printf(doc, "%splastisches Widerstandsmoment W╬\\pl╬r = %.3lf cm·\n", P, W);
         else if (k == 3)

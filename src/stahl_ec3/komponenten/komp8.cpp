@@ -42,7 +42,7 @@ void print_web(const Comp8_Rec *rec, const Matl_Rec &m, FILE *doc, int detail)
     const char *P = doc_message_prefix, *x = doc_mult_dot;
     Doc_Printf(doc, "%s%sTragfähigkeit eines Trägerstegs mit Zugbeanspruchung\n", P, detail >= 2 ? "╬H" : "");
     Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
-    const double F = rec->F_t_wb_Rd * 0.001;
+    const double F = Unit_N_To_kN(rec->F_t_wb_Rd);
     if (rec->ultimate) {
         Doc_Printf(doc, "%sF╬\\t,wb,Rd╬r = b╬\\eff,t,wb╬r%st╬\\wb╬r%sf╬\\u,wb╬r / └╬\\M2╬r = %.1lf kN", P, x,
                    x, F);

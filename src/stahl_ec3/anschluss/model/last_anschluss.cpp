@@ -489,7 +489,7 @@ void Print_Computed_Column(const Load_Print_Work &w, const Joint_Load_Rec &c)
     }
     if (!(std::fabs(n) > 0.001 || std::fabs(m) > 0.001 || std::fabs(v) > 0.001)) return;
     Doc_Printf(w.stream, " ╬t");
-    const double shown[3] = {n * 0.001, m * 1e-6, v * 0.001};
+    const double shown[3] = {Unit_N_To_kN(n), Unit_Nmm_To_kNm(m), Unit_N_To_kN(v)};
     const double raw[3] = {n, m, v};
     for (int k = 0; k < 3; k++)
         if (std::fabs(raw[k]) > 0.001) Doc_Printf(w.stream, LINE_SYMBOLS[1][2].force[k], shown[k]);

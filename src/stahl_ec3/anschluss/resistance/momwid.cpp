@@ -200,7 +200,7 @@ void Joint_Print_Row_Forces(const Joint_Rec *joint, const Joint_Result_Side_Rec 
     const char *P = doc_message_prefix;
     const int n = Joint_Count_Tension_Rows(joint, &B);
     for (int r = 0; r < n; r++) {
-        const double F = B.resist.F_tr_Rd[r] * 0.001;
+        const double F = Unit_N_To_kN(B.resist.F_tr_Rd[r]);
         if (detail > 0)
             Doc_Printf(stream, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", P, r + 1, F);
         else if (z < 0.001)

@@ -10,6 +10,7 @@
 #include "mtools/mavo.h"
 #include "mtools/mgeom.h"
 #include "mtools/moliplot.h"
+#include "output/einheit.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void Plot_Draw_Rebar(double x1, double y1, double x2, double y2, double h, int g
 
     Util_Fprintf(f, " 13 %lf\n", 1.8 * h);
     at(-1.6 * h / sy, &tx, &ty);
-    snprintf(text, sizeof text, "C=%.0fcm V=%.0f", cover * 100.0, count_value);
+    snprintf(text, sizeof text, "C=%.0fcm V=%.0f", Unit_m_To_cm(cover), count_value);
     Plot_Draw_Text_Centred_Rotated(tx, ty, text);
     at(-4.0 * h / sy, &tx, &ty);
     if (bar_number >= 1)

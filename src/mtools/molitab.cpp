@@ -10,6 +10,7 @@
 #include "mtools/mavo.h"
 #include "mtools/moliline.h"
 #include "mtools/molipage.h"
+#include "output/einheit.h"
 #include "platform/quorgrft.h"
 
 namespace {
@@ -178,7 +179,7 @@ std::string format_cell(const char *kind, const void *data, int stride, int row,
         if (e.count < 0 || e.index < 0 || e.index > 11) return right_aligned("--- ", width + 1);
         char text[128];
         const char *u = underline ? "╬u" : "";
-        const double mm = bar_diameters[e.index] * 1000.0;
+        const double mm = Unit_m_To_mm(bar_diameters[e.index]);
         if (e.bundle < 2)
             snprintf(text, sizeof text, " ╬b%s%d \x8C %.0f╬r", u, e.count, mm);
         else

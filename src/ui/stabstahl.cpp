@@ -1,6 +1,7 @@
 #include "ui/stabstahl.h"
 
 #include "mtools/mavo.h"
+#include "output/einheit.h"
 #include "ui/widget.h"
 #include "ui/widgetdialog.h"
 #include "ui/widgetfield.h"
@@ -158,18 +159,18 @@ void Area_Builder(int, int)
                                         &enabled);
         char label[16];
         std::snprintf(label, sizeof label,
-                      "\x8C %2d =", static_cast<int>(std::lround(Rebar_Diameter_Tab[k] * 1000.0)));
+                      "\x8C %2d =", static_cast<int>(std::lround(Unit_m_To_mm(Rebar_Diameter_Tab[k]))));
         Widget_Add_Label(68, y, label, &enabled);
         const double a = Row_Area(k);
         sum += a;
         char text[32];
-        std::snprintf(text, sizeof text, "%6.2f cm²", a * 10000.0);
+        std::snprintf(text, sizeof text, "%6.2f cm²", Unit_m2_To_cm2(a));
         Widget_Add_Label(123, y, text, &enabled);
     }
     Widget_Add_World_Line(80, 12 + 25 * kDialogRows - 3, 203, 12 + 25 * kDialogRows - 3);
     Widget_Add_Label(91, 12 + 25 * kDialogRows, "\xB2 =", &enabled);
     char text[32];
-    std::snprintf(text, sizeof text, "%6.2f cm²", sum * 10000.0);
+    std::snprintf(text, sizeof text, "%6.2f cm²", Unit_m2_To_cm2(sum));
     Widget_Add_Label(123, 12 + 25 * kDialogRows, text, &enabled);
     rebar_dialog_sum = sum;
 }

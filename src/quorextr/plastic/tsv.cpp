@@ -2,6 +2,7 @@
 // rectangle models and the load-increase search.
 #include "quorextr/plastic/tsv.h"
 
+#include "output/einheit.h"
 #include "quorextr/solver/brent.h"
 
 #include <algorithm>
@@ -634,7 +635,7 @@ const char ARROW[] = "\x88", TAU[] = "\xD6", SIGMA[] = "\xCC", LE[] = "\xF3", RH
 void Print_Shear_Line(FILE *out, const char *in, const TSV_Result_Rec &r)
 {
     fprintf(out, "%sAusnutzung aus Schub:  V = %.2f kN,  M╬\\xp╬r = %.2f kNm  %s  U╬\\%s╬r = %.3f\n", in,
-            r.V_s, r.Mxp_s * 0.01, ARROW, TAU, r.U_tau);
+            r.V_s, Unit_kNcm_To_kNm(r.Mxp_s), ARROW, TAU, r.U_tau);
 }
 
 void Print_Circle(FILE *out, const char *in, const TSV_Result_Rec &r)
@@ -648,7 +649,8 @@ void Print_Circle(FILE *out, const char *in, const TSV_Result_Rec &r)
                 in, r.N_min, LE, LE, r.N_max, r.N, ARROW, r.U_N);
     if (s & TSV_ST_NORMAL)
         fprintf(out, "%sAusnutzung Moment:  %.2f kNm %s M %s %.2f kNm,  M = %.2f kNm  %s  U╬\\My╬r = %.3f\n",
-                in, r.Mmin_R * 0.01, LE, LE, r.Mmax_R * 0.01, r.My_R * 0.01, ARROW, r.U_My);
+                in, Unit_kNcm_To_kNm(r.Mmin_R), LE, LE, Unit_kNcm_To_kNm(r.Mmax_R), Unit_kNcm_To_kNm(r.My_R),
+                ARROW, r.U_My);
     if ((s & TSV_ST_U_VALID) && (s & TSV_ST_BENDING))
         fprintf(out, "%sAusnutzung aus Teilschnittgrößenverfahren:  U╬\\%s╬r = %.3f\n", in, SIGMA, r.U);
 }
@@ -657,10 +659,10 @@ void Print_Rectangle(FILE *out, const char *in, const TSV_Result_Rec &r)
 {
     Print_Shear_Line(out, in, r);
     fprintf(out, "%sAusnutzung aus y-Biegung:  N = %.2f kN,  M╬\\y╬r = %.2f kNm  %s  U╬\\My╬r = %.3f\n", in,
-            r.N, r.My_R * 0.01, ARROW, r.U_My);
+            r.N, Unit_kNcm_To_kNm(r.My_R), ARROW, r.U_My);
     fprintf(out,
             "%sAusnutzung aus y/z-Biegung:  M╬\\z╬r = %.2f kNm,  U╬\\My╬r = %.3f  %s  U╬\\Myz╬r = %.3f\n", in,
-            r.MSa_u * 0.01, r.U_My, ARROW, r.U_MS);
+            Unit_kNcm_To_kNm(r.MSa_u), r.U_My, ARROW, r.U_MS);
     fprintf(out, "%sAusnutzung aus Schub und Biegung:  U╬\\%s╬r = %.3f\n", in, SIGMA, r.U);
 }
 
@@ -672,17 +674,17 @@ void Print_Plates(FILE *out, const char *in, const TSV_Result_Rec &r)
         fprintf(out,
                 "%sTeilschnittgrößen Gurt oben:  V╬\\o╬r = %.2f kN,  M╬\\xp,o╬r = %.2f kNm,  M╬\\Sa,o╬r = "
                 "%.2f kNm\n",
-                in, r.V_o, r.Mxp_o * 0.01, r.MSa_o * 0.01);
+                in, r.V_o, Unit_kNcm_To_kNm(r.Mxp_o), Unit_kNcm_To_kNm(r.MSa_o));
     if (bottom)
         fprintf(out,
                 "%sTeilschnittgrößen Gurt unten:  V╬\\u╬r = %.2f kN,  M╬\\xp,u╬r = %.2f kNm,  M╬\\Sa,u╬r = "
                 "%.2f kNm\n",
-                in, r.V_u, r.Mxp_u * 0.01, r.MSa_u * 0.01);
+                in, r.V_u, Unit_kNcm_To_kNm(r.Mxp_u), Unit_kNcm_To_kNm(r.MSa_u));
     if (web)
         fprintf(out, "%sTeilschnittgrößen Steg:  V╬\\s╬r = %.2f kN,  M╬\\xp,s╬r = %.2f kNm\n", in, r.V_s,
-                r.Mxp_s * 0.01);
+                Unit_kNcm_To_kNm(r.Mxp_s));
     fprintf(out, "%sTeilschnittgrößen Hauptbiegung (Schwerpunkt):  N = %.2f kN,  M╬\\y,s╬r = %.2f kNm\n", in,
-            r.N, r.My_s * 0.01);
+            r.N, Unit_kNcm_To_kNm(r.My_s));
 
     // items of the present plates: no separator before the first
     const bool present[3] = {top, bottom, web};
@@ -731,7 +733,7 @@ void Print_Plates(FILE *out, const char *in, const TSV_Result_Rec &r)
         fprintf(
             out,
             "%sAusnutzung y-Moment (Schwerpunkt):  %.2f kNm %s M╬\\y,s╬r %s %.2f kNm  %s  U╬\\My╬r = %.3f\n",
-            in, r.Mmin_s * 0.01, LE, LE, r.Mmax_s * 0.01, ARROW, r.U_My);
+            in, Unit_kNcm_To_kNm(r.Mmin_s), LE, LE, Unit_kNcm_To_kNm(r.Mmax_s), ARROW, r.U_My);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "output/basepath.h"
+#include "output/einheit.h"
 #include "quorextr/profiles/profil.h"
 #include "quorextr/thinwalled/dwqbuser.h"
 #include "quorextr/thinwalled/dwqbvals.h"
@@ -168,7 +169,7 @@ int TSV_Ex_Print_Results(FILE *out, int, const char *indent, const Sclass_Forces
         fprintf(
             out,
             "%sSchnittgrößen bzgl. yz-Richtung in kN, m:  My = %.2f,  Mz = %.2f,  Vy = %.2f,  Vz = %.2f\n", P,
-            result->M_y * 0.01, result->M_z * 0.01, result->V_y, result->V_z);
+            Unit_kNcm_To_kNm(result->M_y), Unit_kNcm_To_kNm(result->M_z), result->V_y, result->V_z);
         fprintf(out, "%sTeilschnittgrößen der Linien des Querschnitts in kN, m:\n", P);
         for (int i = 0; i < lines->count; ++i) {
             const TSV_Ex_Line_Rec &l = lines->lines[i];
@@ -176,8 +177,9 @@ int TSV_Ex_Print_Results(FILE *out, int, const char *indent, const Sclass_Forces
             if (l.type == 1)
                 fputs("Schweissnaht:", out);
             else
-                fprintf(out, "N = %.2f,  My = %.2f,  Mz = %.2f,", l.N, l.M_y * 0.01, l.M_z * 0.01);
-            fprintf(out, "  Vy = %.2f,  Vz = %.2f,  T = %.2f\n", l.V_y, l.V_z, l.T * 0.01);
+                fprintf(out, "N = %.2f,  My = %.2f,  Mz = %.2f,", l.N, Unit_kNcm_To_kNm(l.M_y),
+                        Unit_kNcm_To_kNm(l.M_z));
+            fprintf(out, "  Vy = %.2f,  Vz = %.2f,  T = %.2f\n", l.V_y, l.V_z, Unit_kNcm_To_kNm(l.T));
         }
         fprintf(out, "%sAusnutzungen der Linien des Querschnitts\n", P);
         for (int i = 0; i < lines->count; ++i) {
@@ -195,7 +197,7 @@ int TSV_Ex_Print_Results(FILE *out, int, const char *indent, const Sclass_Forces
     if (s & TSV_EX_NO_WARPING_EQUILIBRIUM) {
         const double B = forces ? forces->B : 0;
         fprintf(out, "%sVerwölbungsungleichgewicht im Grenzzustand:  %sB = %.3f kNm╬/2╬r\n", P, "\xA3",
-                (B * result->f_pl - result->B_R) * 0.0001);
+                Unit_kNcm2_To_kNm2(B * result->f_pl - result->B_R));
         fprintf(out, "%sAusnutzung", P);
         fputs(" (ohne Verwölbungsgleichgewicht)", out);
     } else

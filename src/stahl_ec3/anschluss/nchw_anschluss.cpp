@@ -13,6 +13,7 @@
 #include "nad/normen.h"
 #include "output/basepath.h"
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -423,9 +424,9 @@ void Print_Min_Stiffness(const Joint_Rec &w, FILE *stream, const char *L)
             Doc_Printf(stream, "%s%sRotationssteifigkeit%s:╬r ╬tS╬\\j╬r = ý\n", P, L, suffix);
         } else if (m > 0.001) {
             Doc_Printf(stream, "%s%sMinimale Rotationssteifigkeit%s", P, L, suffix);
-            Doc_Printf(stream, ":╬r ╬tmin S╬\\j╬r = %.1lf MNm/rad", m * 1e-9);
+            Doc_Printf(stream, ":╬r ╬tmin S╬\\j╬r = %.1lf MNm/rad", Unit_Nmm_To_MNm(m));
             if (w.s_j_ini_at_min[s] > 0.001)
-                Doc_Printf(stream, ",  S╬\\j,ini╬r = %.1lf MNm/rad", w.s_j_ini_at_min[s] * 1e-9);
+                Doc_Printf(stream, ",  S╬\\j,ini╬r = %.1lf MNm/rad", Unit_Nmm_To_MNm(w.s_j_ini_at_min[s]));
             if (w.phi_j_at_min[s] > 1e-8)
                 Doc_Printf(stream, ",  ┌╬\\j╬r = %.3lf°", w.phi_j_at_min[s] * 57.29577951308232);
             Doc_Printf(stream, "\n");

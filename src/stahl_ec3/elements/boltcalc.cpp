@@ -8,6 +8,7 @@
 #include <string>
 
 #include "material/ctools.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -149,12 +150,12 @@ void Check_Slip_Ser(Bolt_Conn_Rec *c, FILE *out, int level)
             Doc_Printf(lines,
                        "%s  F╬\\s,Rd,ser╬r = (k╬\\s╬r%sn%sã%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed,ser╬r)) / └╬\\M3,ser╬r "
                        "= %.2lf kN",
-                       doc_message_prefix, X(), X(), X(), X(), f * 0.001);
+                       doc_message_prefix, X(), X(), X(), X(), Unit_N_To_kN(f));
         } else {
             Doc_Printf(lines,
                        "%sGleitwiderstand im GZG%s F╬\\s,Rd,ser╬r = (k╬\\s╬r%sn%sã%sF╬\\p,C╬r) / "
                        "└╬\\M3,ser╬r = %.2lf kN",
-                       doc_message_prefix, Sep(level), X(), X(), X(), f * 0.001);
+                       doc_message_prefix, Sep(level), X(), X(), X(), Unit_N_To_kN(f));
         }
         if (level == 1) Doc_Printf(lines, ",  k╬\\s╬r = %.2lf,  n = %d", k_s, n);
         Doc_Printf(lines, "\n");
@@ -188,7 +189,7 @@ void Check_Net_Section(Bolt_Conn_Rec *c, FILE *out, int level)
         if (level >= 1) {
             Doc_Printf(
                 out, "%splastischer Zugwiderstand N╬\\net,Rd╬r = (A╬\\net╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN",
-                doc_message_prefix, X(), n_net * 0.001);
+                doc_message_prefix, X(), Unit_N_To_kN(n_net));
             if (level >= 2) Doc_Printf(out, ",  f╬\\y╬r = %.1lf N/mm²", f_y);
             Doc_Printf(out, "\n");
         }
@@ -257,12 +258,12 @@ void Check_M12(Bolt_Conn_Rec *c, FILE *out, int level)
     Doc_Printf(out, "%s", doc_message_prefix);
     if (f_b <= c->f_v_rd) {
         if (out)
-            Doc_Printf(out, "F╬\\v,Rd╬r = %.2lf kN > %.2lf kN = F╬\\b,Rd╬r  %s", c->f_v_rd * 0.001,
-                       f_b * 0.001, Doc_Get_Verdict_Not_Ok());
+            Doc_Printf(out, "F╬\\v,Rd╬r = %.2lf kN > %.2lf kN = F╬\\b,Rd╬r  %s", Unit_N_To_kN(c->f_v_rd),
+                       Unit_N_To_kN(f_b), Doc_Get_Verdict_Not_Ok());
         c->result_flags |= 0x3;
     } else if (out) {
-        Doc_Printf(out, "F╬\\v,Rd╬r = %.2lf kN ¾ %.2lf kN = F╬\\b,Rd╬r  %s", c->f_v_rd * 0.001, f_b * 0.001,
-                   Doc_Get_Verdict_Ok());
+        Doc_Printf(out, "F╬\\v,Rd╬r = %.2lf kN ¾ %.2lf kN = F╬\\b,Rd╬r  %s", Unit_N_To_kN(c->f_v_rd),
+                   Unit_N_To_kN(f_b), Doc_Get_Verdict_Ok());
     }
     Doc_Printf(out, "\n");
     Double_Heading_End(out, level);
@@ -308,7 +309,7 @@ void Check_Resin(Bolt_Conn_Rec *c, FILE *out, int level)
         Doc_Printf(out,
                    "%sLochleibungstragfähigkeit%s F╬\\b,Rd,resin╬r = "
                    "(k╬\\t╬r%sk╬\\s╬r%sd%st╬\\b,resin╬r%s╗%sf╬\\b,resin╬r) / └╬\\M4╬r = %.2lf kN",
-                   doc_message_prefix, Sep(level), X(), X(), X(), X(), X(), f * 0.001);
+                   doc_message_prefix, Sep(level), X(), X(), X(), X(), X(), Unit_N_To_kN(f));
         if (level == 1) Doc_Printf(out, ",  k╬\\t╬r = %.2lf,  k╬\\s╬r = %.2lf", k_t, k_s);
         Doc_Printf(out, "\n");
         if (level >= 2)
@@ -426,7 +427,7 @@ void Check_Angle(Bolt_Conn_Rec *c, FILE *out, int level)
             Doc_Printf(
                 out,
                 "%sTragfähigkeit N╬\\u,Rd╬r = 2%s(e╬\\2╬r-0.5%sd╬\\0╬r)%st%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN",
-                doc_message_prefix, X(), X(), X(), X(), n_u * 0.001);
+                doc_message_prefix, X(), X(), X(), X(), Unit_N_To_kN(n_u));
             if (level >= 2) Doc_Printf(out, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
             Doc_Printf(out, "\n");
         }
@@ -451,7 +452,7 @@ void Check_Angle(Bolt_Conn_Rec *c, FILE *out, int level)
                 out,
                 two ? "%sTragfähigkeit N╬\\u,Rd╬r = (╗╬\\2╬r%sA╬\\net,L╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN"
                     : "%sTragfähigkeit N╬\\u,Rd╬r = (╗╬\\3╬r%sA╬\\net,L╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN",
-                doc_message_prefix, X(), X(), n_u * 0.001);
+                doc_message_prefix, X(), X(), Unit_N_To_kN(n_u));
             if (level >= 2) Doc_Printf(out, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
             Doc_Printf(out, "\n");
         }

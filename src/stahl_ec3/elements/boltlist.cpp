@@ -1,6 +1,7 @@
 // Input listing of a bolted plate connection.
 #include "stahl_ec3/elements/boltlist.h"
 
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/elements/boltprint.h"
@@ -77,14 +78,14 @@ void Print_Shear(const Bolt_Conn_Rec *c, FILE *out)
     Indent_Block block;
     if (c->with_loads) {
         Doc_Printf(out, "%sBemessungswert der einwirkenden Scherkraft je %s F╬\\v,Ed╬r = %.1lf kN\n",
-                   doc_message_prefix, kind, c->f_v_ed * 0.001);
+                   doc_message_prefix, kind, Unit_N_To_kN(c->f_v_ed));
         if (cat == BOLT_CAT_B)
             Doc_Printf(out,
                        "%sBemessungswert der einwirkenden Scherkraft (GZG) je %s F╬\\v,Ed,ser╬r = %.1lf kN\n",
-                       doc_message_prefix, kind, c->f_v_ed_ser * 0.001);
+                       doc_message_prefix, kind, Unit_N_To_kN(c->f_v_ed_ser));
         if (cat == BOLT_CAT_C)
             Doc_Printf(out, "%sSumme der einwirkenden Scherkräfte je %s ▓F╬\\v,Ed╬r = %.1lf kN\n",
-                       doc_message_prefix, kind, c->sum_f_v_ed * 0.001);
+                       doc_message_prefix, kind, Unit_N_To_kN(c->sum_f_v_ed));
     }
     if (c->bolt.type == BOLT_TYPE_BOLT)
         Doc_Printf(out,
@@ -135,7 +136,7 @@ void Print_Shear(const Bolt_Conn_Rec *c, FILE *out)
             Doc_Printf(out,
                        "%sGleiten:  Nettofläche längs der kritischen Risslinie durch die Löcher A╬\\net╬r = "
                        "%.3lf cm²\n",
-                       doc_message_prefix, c->a_net / 100.0);
+                       doc_message_prefix, Unit_mm2_To_cm2_Div(c->a_net));
     }
     if (c->skip_spacing_check) Doc_Printf(out, "Rand-/Lochabstände werden ╬_nicht╬r überprüft !\n");
 }
@@ -154,11 +155,11 @@ void Print_Further(const Bolt_Conn_Rec *c, FILE *out)
             Doc_Printf(out, ":\n");
             Indent_Block block;
             Doc_Printf(out, "%sBemessungswert der einwirkenden Zugkraft je %s F╬\\t,Edr╬r = %.1lf kN\n",
-                       doc_message_prefix, kind, c->f_t_ed * 0.001);
+                       doc_message_prefix, kind, Unit_N_To_kN(c->f_t_ed));
             if (c->shear_category == BOLT_CAT_B)
                 Doc_Printf(
                     out, "%sBemessungswert der einwirkenden Zugkraft (GZG) je %s F╬\\t,Ed,ser╬r = %.1lf kN\n",
-                    doc_message_prefix, kind, c->f_t_ed_ser * 0.001);
+                    doc_message_prefix, kind, Unit_N_To_kN(c->f_t_ed_ser));
         } else {
             Doc_Printf(out, "\n");
         }
@@ -169,7 +170,7 @@ void Print_Further(const Bolt_Conn_Rec *c, FILE *out)
         Indent_Block block;
         if (c->with_loads)
             Doc_Printf(out, "%sBemessungswert der einwirkenden Schubkraft je %s V╬\\eff,Ed╬r = %.1lf kN\n",
-                       doc_message_prefix, kind, c->v_eff_ed * 0.001);
+                       doc_message_prefix, kind, Unit_N_To_kN(c->v_eff_ed));
         Doc_Printf(out, "%szugbeanspruchte Nettofläche des Blechs A╬\\nt╬r = %.1lf mm²\n", doc_message_prefix,
                    c->a_nt);
         Doc_Printf(out, "%sschubbeanspruchte Nettofläche des Blechs A╬\\nv╬r = %.1lf mm²\n",
@@ -185,7 +186,7 @@ void Print_Further(const Bolt_Conn_Rec *c, FILE *out)
         Indent_Block block;
         if (c->with_loads)
             Doc_Printf(out, "%sBemessungswert der einwirkenden Normalkraft je %s N╬\\Ed╬r = %.1lf kN\n",
-                       doc_message_prefix, kind, c->n_ed_angle * 0.001);
+                       doc_message_prefix, kind, Unit_N_To_kN(c->n_ed_angle));
         Doc_Printf(out, "%sAnzahl Schrauben je Schraubenreihe n = %d\n", doc_message_prefix, c->angle_bolts);
         Doc_Printf(out, "%sNettofläche des Winkels A╬\\net,L╬r = %.1lf mm²\n", doc_message_prefix,
                    c->a_net_angle);
@@ -215,12 +216,12 @@ void Bolt_Conn_Print_Input(const Bolt_Conn_Rec *c, FILE *out, int detail)
         Doc_Printf(out, "%s╬HNachweise\n", doc_message_prefix);
         Indent_Block block;
         Doc_Printf(out, "%sBemessungswert der einwirkenden Zugkraft im Blech je %s F╬\\Ed╬r = %.1lf kN\n",
-                   doc_message_prefix, Kind_Word(c->bolt.type), c->f_v_ed * 0.001);
+                   doc_message_prefix, Kind_Word(c->bolt.type), Unit_N_To_kN(c->f_v_ed));
         if (c->bolt.pin_replaceable)
             Doc_Printf(
                 out,
                 "%sBemessungswert der einwirkenden Zugkraft im Blech (GZG) je %s F╬\\Ed,ser╬r = %.1lf kN\n",
-                doc_message_prefix, Kind_Word(c->bolt.type), c->f_v_ed_ser * 0.001);
+                doc_message_prefix, Kind_Word(c->bolt.type), Unit_N_To_kN(c->f_v_ed_ser));
         if (c->pin_geometry_option >= 1) {
             Doc_Printf(out, "%sGeometrische Anforderungen an Augenstäbe mit ", doc_message_prefix);
             Doc_Printf(out, "%s\n",

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -63,7 +64,7 @@ bool Eye_Bar_Geometry(Bolt_Conn_Rec *c, FILE *out, int level, int k, bool eye_ba
                                 "F╬\\Ed╬r/2 = %.1lf kN\n"
                               : "%sMöglichkeit A:  Vorgabe von t = t╬\\1╬r = %.1lf mm, d╬\\0╬r = %.1lf mm, "
                                 "F╬\\Ed╬r = %.2lf kN\n",
-                       doc_message_prefix, t, d0, force * 0.001);
+                       doc_message_prefix, t, d0, Unit_N_To_kN(force));
         if (level >= 1)
             Doc_Printf(out,
                        "%sMinimaler Randabstand in Kraftrichtung a╬\\min╬r = "
@@ -92,7 +93,7 @@ bool Eye_Bar_Geometry(Bolt_Conn_Rec *c, FILE *out, int level, int k, bool eye_ba
         Doc_Printf(out,
                    k == 2 ? "%sMöglichkeit B:  Vorgabe der Geometrie und F╬\\Ed╬r/2 = %.1lf kN\n"
                           : "%sMöglichkeit B:  Vorgabe der Geometrie und F╬\\Ed╬r = %.1lf kN\n",
-                   doc_message_prefix, force * 0.001);
+                   doc_message_prefix, Unit_N_To_kN(force));
     if (level >= 1)
         Doc_Printf(out,
                    "%sMinimale Blechdicke t╬\\min╬r = 0.7%s(F╬\\Ed╬r%s└╬\\M0╬r/f╬\\y╬r)╬/1/2╬r = %.1lf mm\n",
@@ -258,13 +259,13 @@ void Pin_Moment(Bolt_Conn_Rec *c, const Pin_Bending_Rec &w, FILE *out, int level
             Doc_Printf(out,
                        "%sBiegemoment im GZG%s M╬\\Ed,ser╬r = F╬\\Ed,ser╬r %s "
                        "(t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 = %.2lf kNm\n",
-                       doc_message_prefix, Sep(level), X(), X(), X(), c->m_ed_ser * 0.001);
+                       doc_message_prefix, Sep(level), X(), X(), X(), Unit_Nm_To_kNm(c->m_ed_ser));
         return;
     }
     c->m_ed = Pin_Force(c) * w.lever * 0.001;
     if (level >= 1) {
         Doc_Printf(out, "%sBiegemoment%s M╬\\Ed╬r = F╬\\Ed╬r %s (t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 = %.2lf kNm",
-                   doc_message_prefix, Sep(level), X(), X(), X(), c->m_ed * 0.001);
+                   doc_message_prefix, Sep(level), X(), X(), X(), Unit_Nm_To_kNm(c->m_ed));
         if (level >= 2)
             Doc_Printf(out, ", t╬\\1╬r = %.1lf mm, t╬\\2╬r = %.1lf mm, út = %.1lf mm", c->plate1.t,
                        c->plate2.t, c->pin_gap);
@@ -291,15 +292,16 @@ void Pin_Bending_Resistance(Bolt_Conn_Rec *c, const Pin_Bending_Rec &w, FILE *ou
                        "elastischen Widerstandsmoment berechnet.\n",
                        P);
         Doc_Printf(out, "%sWiderstandsmoment %s%s W╬\\el╬r = ╔%sd·/32 = %.2lf cm·", P,
-                   w.is_bolt ? "der Schraube" : "des Bolzens", ": ", X(), w.w_el * 0.001);
+                   w.is_bolt ? "der Schraube" : "des Bolzens", ": ", X(), Unit_mm3_To_cm3(w.w_el));
         if (w.is_bolt && !w.hv)
-            Doc_Printf(out, ",  W╬\\pl╬r = W╬\\el╬r%s16/(3%s╔) = %.2lf cm·\n", X(), X(), w.w_pl * 0.001);
+            Doc_Printf(out, ",  W╬\\pl╬r = W╬\\el╬r%s16/(3%s╔) = %.2lf cm·\n", X(), X(),
+                       Unit_mm3_To_cm3(w.w_pl));
         Doc_Printf(out, "\n");
     }
     if (level >= 1) {
         Doc_Printf(out, "%sBiegewiderstand%s M╬\\Rd╬r = (%s%sf╬\\yp╬r%sW╬\\%s╬r) / └╬\\M0╬r", P, Sep(level),
                    w.is_bolt ? "0.9" : "1.5", X(), X(), w.is_bolt && !w.hv ? "pl" : "el");
-        Doc_Printf(out, " = %.3lf kNm", c->m_rd * 0.001);
+        Doc_Printf(out, " = %.3lf kNm", Unit_Nm_To_kNm(c->m_rd));
         if (level >= 2) Doc_Printf(out, ",  f╬\\yp╬r = %.1lf N/mm²", w.f_yp);
         Doc_Printf(out, "\n");
     }
@@ -313,12 +315,12 @@ void Pin_Bending_Resistance_Ser(Bolt_Conn_Rec *c, const Pin_Bending_Rec &w, FILE
     const char *P = doc_message_prefix;
     if (level >= 2)
         Doc_Printf(out, "%sWiderstandsmoment des Bolzens%s W╬\\el╬r = ╔%sd·/32 = %.2lf cm·\n", P, ": ", X(),
-                   w.w_el * 0.001);
+                   Unit_mm3_To_cm3(w.w_el));
     if (level >= 1) {
         Doc_Printf(out,
                    "%sBiegewiderstand im GZG%s M╬\\Rd,ser╬r = (0.8%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M6,ser╬r = "
                    "%.3lf kNm",
-                   P, Sep(level), X(), X(), c->m_rd_ser * 0.001);
+                   P, Sep(level), X(), X(), Unit_Nm_To_kNm(c->m_rd_ser));
         if (level >= 2) Doc_Printf(out, ",  f╬\\yp╬r = %.1lf N/mm²", w.f_yp);
         Doc_Printf(out, "\n");
     }

@@ -2,6 +2,7 @@
 // the computation values.
 #include "stahl_ec3/elements/boltprint.h"
 
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -70,7 +71,7 @@ void Print_Head_And_Preload(const Bolt_Rec *b, FILE *out, int detail)
         const double f = 0.7 * b->f_ub * b->area_s;
         Doc_Printf(out, ", gleitfeste Verbindung (kontrolliert vorgespannt)");
         Doc_Printf(out, "\n%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN  %s  zul ", doc_message_prefix,
-                   b->f_p_c * 0.001, Doc_Get_Relation_Symbol_Le(b->f_p_c, f + 0.1));
+                   Unit_N_To_kN(b->f_p_c), Doc_Get_Relation_Symbol_Le(b->f_p_c, f + 0.1));
         Bolt_Calc_Preload(b->f_ub, b->area_s, 0.0, out, detail);
         Doc_Printf(out, "  %s", Nachweis_Verdict(out, f + 0.1 > b->f_p_c));
     } else if (b->slip_resistant) {
@@ -120,9 +121,9 @@ void Print_Hole_And_Dimensions(const Bolt_Rec *b, FILE *out, int detail)
     Doc_Printf(out, "%sSchaftdurchmesser d = %.1lf mm,", doc_message_prefix, b->d);
     Doc_Printf(out, "  Nennlochspiel úd = %.1lf mm  ê  Lochdurchmesser d╬\\0╬r = %.1lf mm\n", c, b->d + c);
     Doc_Printf(out, "%sBruttoquerschnittsfläche (Schaft) A = %.3lf cm²\n", doc_message_prefix,
-               b->area / 100.0);
+               Unit_mm2_To_cm2_Div(b->area));
     Doc_Printf(out, "%sSpannungsquerschnittsfläche A╬\\s╬r = %.3lf cm²\n", doc_message_prefix,
-               b->area_s / 100.0);
+               Unit_mm2_To_cm2_Div(b->area_s));
     Doc_Printf(out, "%sDurchmesser des Schraubenkopfes (Schlüsselweite) d╬\\s╬r = %.2lf mm\n",
                doc_message_prefix, b->head_s);
     Doc_Printf(out, "%sDurchmesser des Schraubenkopfes (Eckenmaß) d╬\\e╬r = %.2lf mm\n", doc_message_prefix,

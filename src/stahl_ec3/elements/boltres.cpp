@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/elements/boltpre.h"
@@ -68,7 +69,8 @@ double Packing_Reduction(const Bolt_Conn_Rec *c, double d, const char *what, con
         Doc_Printf(out,
                    "%s%s mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor ╗╬\\p╬r = "
                    "9%sd/(8%sd+3%st╬\\p╬r) = %.2lf  ê  %s = %.2lf kN\n",
-                   doc_message_prefix, what, c->filler_t, d / 3.0, X(), X(), X(), beta_p, r_name, f * 0.001);
+                   doc_message_prefix, what, c->filler_t, d / 3.0, X(), X(), X(), beta_p, r_name,
+                   Unit_N_To_kN(f));
     return f;
 }
 
@@ -81,7 +83,7 @@ double Pin_Bearing(const Bolt_Conn_Rec *c, const Plate_Rec &p, FILE *out, int de
     if (detail >= 1) {
         Doc_Printf(
             out, "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (1.5%sf╬\\y,min╬r%sd%st) / └╬\\M0╬r = %.2lf kN",
-            doc_message_prefix, Sep(detail), X(), X(), X(), f * 0.001);
+            doc_message_prefix, Sep(detail), X(), X(), X(), Unit_N_To_kN(f));
         if (detail >= 2) Doc_Printf(out, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", f_y_min, p.t);
         Doc_Printf(out, "\n");
     }
@@ -244,7 +246,7 @@ void Print_Bearing(const Bearing_Rec &w, FILE *out, int detail)
     Doc_Printf(out,
                "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (k╬\\1╬r%s║╬\\b╬r%sf╬\\u╬r%sd%st) / └╬\\M2╬r "
                "= %.2lf kN",
-               doc_message_prefix, Sep(detail), X(), X(), X(), X(), w.f * 0.001);
+               doc_message_prefix, Sep(detail), X(), X(), X(), X(), Unit_N_To_kN(w.f));
     if (detail == 1) {
         if (w.single_row)
             Doc_Printf(out, ",  k╬\\1╬r%s║╬\\b╬r = %.2lf", X(), w.product);
@@ -273,7 +275,7 @@ double Hole_Reduction(const Bolt_Conn_Rec *c, double f, FILE *out, int detail)
             Doc_Printf(out,
                        "%sLangloch quer zur Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit 0.6 "
                        "abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n",
-                       P, f * 0.001);
+                       P, Unit_N_To_kN(f));
     } else if (kind == 3 || kind == 5) {
         const double pct = c->slot_bearing_percent;
         if (pct > 99.9) {
@@ -287,7 +289,7 @@ double Hole_Reduction(const Bolt_Conn_Rec *c, double f, FILE *out, int detail)
                 Doc_Printf(out,
                            "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit %.1lf "
                            "abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n",
-                           P, pct / 100.0, f * 0.001);
+                           P, pct / 100.0, Unit_N_To_kN(f));
         } else {
             f = 0.0;
             if (detail >= 1)
@@ -301,7 +303,7 @@ double Hole_Reduction(const Bolt_Conn_Rec *c, double f, FILE *out, int detail)
             Doc_Printf(out,
                        "%sGroßes Lochspiel  ê  Lochleibungstragfähigkeit wird mit 0.8 abgemindert "
                        "(F╬\\b,Rd╬r = %.2lf kN)\n",
-                       P, f * 0.001);
+                       P, Unit_N_To_kN(f));
     }
     return f;
 }
@@ -356,7 +358,7 @@ int Bolt_Calc_Shear(Bolt_Conn_Rec *c, FILE *out, int detail)
         if (!(c->options & BOLT_CONN_THREAD_IN_SHEAR_PLANE)) {
             if (detail >= 2) {
                 Doc_Printf(out, "%sSchaft in der Scherfuge:  ║╬\\v╬r = %.1lf,  A = %.2lf cm²",
-                           doc_message_prefix, alpha_v, a / 100.0);
+                           doc_message_prefix, alpha_v, Unit_mm2_To_cm2_Div(a));
                 Doc_Printf(out, "\n");
             }
         } else {
@@ -366,7 +368,7 @@ int Bolt_Calc_Shear(Bolt_Conn_Rec *c, FILE *out, int detail)
             if (detail >= 2) {
                 Doc_Printf(out, "%sGewinde in der Scherfuge: ║╬\\v╬r = %.1lf", doc_message_prefix, alpha_v);
                 if (!b.user_strengths) Doc_Printf(out, " für FK %s", Bolt_Get_Class_Name(b.class_index));
-                Doc_Printf(out, ",  A = %.2lf cm²", a / 100.0);
+                Doc_Printf(out, ",  A = %.2lf cm²", Unit_mm2_To_cm2_Div(a));
                 Doc_Printf(out, "\n");
             }
         }
@@ -376,7 +378,7 @@ int Bolt_Calc_Shear(Bolt_Conn_Rec *c, FILE *out, int detail)
             Doc_Printf(out, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = ", doc_message_prefix,
                        Sep(detail));
             if (beta_lf < 0.99) Doc_Printf(out, "╗╬\\Lf╬r%s", X());
-            Doc_Printf(out, "║╬\\v╬r%sf╬\\ub╬r%sA / └╬\\M2╬r = %.2lf kN", X(), X(), f * 0.001);
+            Doc_Printf(out, "║╬\\v╬r%sf╬\\ub╬r%sA / └╬\\M2╬r = %.2lf kN", X(), X(), Unit_N_To_kN(f));
             if (detail == 1) {
                 Doc_Printf(out, ",  ║╬\\v╬r = %.2lf", alpha_v);
                 if (beta_lf < 0.99) Doc_Printf(out, ",  ╗╬\\Lf╬r = %.2lf", beta_lf);
@@ -390,7 +392,7 @@ int Bolt_Calc_Shear(Bolt_Conn_Rec *c, FILE *out, int detail)
         const double a0 = M_PI * d0 * d0 / 4.0;
         if (detail >= 2)
             Doc_Printf(out, "%sQuerschnittsfläche des Nietlochs:  A╬\\0╬r = ╔%sd╬\\0╬r²/4 = %.2lf cm²\n",
-                       doc_message_prefix, X(), a0 / 100.0);
+                       doc_message_prefix, X(), Unit_mm2_To_cm2_Div(a0));
         // Long joints reduce rivets as well (EN 1993-1-8 3.8); a rivet's diameter is its hole.
         const double beta_lf = Long_Joint_Factor(c, d0, out, detail);
         f = Div(beta_lf * 0.6 * b.material.f_u * a0, g_m2);
@@ -398,7 +400,7 @@ int Bolt_Calc_Shear(Bolt_Conn_Rec *c, FILE *out, int detail)
             Doc_Printf(out, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = ", doc_message_prefix,
                        Sep(detail));
             if (beta_lf < 0.99) Doc_Printf(out, "╗╬\\Lf╬r%s", X());
-            Doc_Printf(out, "(0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.2lf kN", X(), X(), f * 0.001);
+            Doc_Printf(out, "(0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.2lf kN", X(), X(), Unit_N_To_kN(f));
             if (detail == 1 && beta_lf < 0.99) Doc_Printf(out, ",  ╗╬\\Lf╬r = %.2lf", beta_lf);
             if (detail >= 2) Doc_Printf(out, ",  f╬\\ur╬r = %.1lf N/mm²", b.material.f_u);
             Doc_Printf(out, "\n");
@@ -411,13 +413,13 @@ int Bolt_Calc_Shear(Bolt_Conn_Rec *c, FILE *out, int detail)
         const double alpha = !is_bolt ? 0.6 : ((k == 0 || k == 2 || k == 5) ? 0.6 : 0.5);
         if (detail >= 2)
             Doc_Printf(out, "%sQuerschnittsfläche %s:  A = ╔%sd²/4 = %.2lf cm²\n", doc_message_prefix,
-                       is_bolt ? "der Schraube" : "des Bolzens", X(), a / 100.0);
+                       is_bolt ? "der Schraube" : "des Bolzens", X(), Unit_mm2_To_cm2_Div(a));
         f = Div(alpha * a * b.material.f_u, g_m2);
         if (detail >= 1) {
             Doc_Printf(out,
                        "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (%.1lf%sf╬\\up╬r%sA) / └╬\\M2╬r = "
                        "%.2lf kN",
-                       doc_message_prefix, Sep(detail), alpha, X(), X(), f * 0.001);
+                       doc_message_prefix, Sep(detail), alpha, X(), X(), Unit_N_To_kN(f));
             if (detail >= 2) Doc_Printf(out, ",  f╬\\up╬r = %.1lf N/mm²", b.material.f_u);
             Doc_Printf(out, "\n");
         }
@@ -440,7 +442,7 @@ int Bolt_Calc_Shear(Bolt_Conn_Rec *c, FILE *out, int detail)
             Doc_Printf(out,
                        "%sM12-Schraube mit vergrößertem Lochspiel von maximal 2 mm:  Abminderungsfaktor "
                        "%.2lf  ê  F╬\\v,Rd╬r = %.2lf kN\n",
-                       doc_message_prefix, m12_factor, c->f_v_rd * 0.001);
+                       doc_message_prefix, m12_factor, Unit_N_To_kN(c->f_v_rd));
     }
     return c->f_v_rd < -0.001 ? 1 : 0;
 }
@@ -487,7 +489,7 @@ int Pin_Calc_Bearing_Ser(Bolt_Conn_Rec *c, FILE *out, int detail, int plate)
         Doc_Printf(out,
                    "%sLochleibungstragfähigkeit im GZG%s F╬\\b,Rd,ser╬r = (0.6%sf╬\\y,min╬r%sd%st) / "
                    "└╬\\M6,ser╬r = %.2lf kN",
-                   doc_message_prefix, Sep(detail), X(), X(), X(), f * 0.001);
+                   doc_message_prefix, Sep(detail), X(), X(), X(), Unit_N_To_kN(f));
         if (detail >= 2) Doc_Printf(out, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", f_y_min, p.t);
         Doc_Printf(out, "\n");
     }
@@ -553,9 +555,9 @@ double Bolt_Calc_Tension_Resistance(const Bolt_Rec *b, int fracture, double gamm
             Doc_Printf(out, "F╬\\t,Rd╬r = ");
             if (b->f_p_c > 0.01) {
                 const bool divided = gamma_m7 > 0.1;
-                Doc_Printf(out, "F╬\\p,C%s╬r = %.1lf", divided ? "d" : "", b->f_p_c * 0.001);
+                Doc_Printf(out, "F╬\\p,C%s╬r = %.1lf", divided ? "d" : "", Unit_N_To_kN(b->f_p_c));
                 if (divided) Doc_Printf(out, " / └╬\\M7╬r");
-                Doc_Printf(out, " = %.1lf kN", limit * 0.001);
+                Doc_Printf(out, " = %.1lf kN", Unit_N_To_kN(limit));
             } else {
                 Bolt_Calc_Preload(b->f_ub, b->area_s, gamma_m7, out, detail);
             }
@@ -566,25 +568,25 @@ double Bolt_Calc_Tension_Resistance(const Bolt_Rec *b, int fracture, double gamm
     if (!out) return f;
     Doc_Printf(out, characteristic ? "F╬\\t,Rk╬r = " : "F╬\\t,Rd╬r = ");
     if (detail == 0) {
-        Doc_Printf(out, "%.2lf kN", f * 0.001);
+        Doc_Printf(out, "%.2lf kN", Unit_N_To_kN(f));
     } else if (rivet) {
         Doc_Printf(out,
                    characteristic ? "0.6%sf╬\\ur╬r%sA╬\\0╬r = %.2lf kN"
                                   : "(0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.2lf kN",
-                   X(), X(), f * 0.001);
+                   X(), X(), Unit_N_To_kN(f));
         if (detail >= 2)
             Doc_Printf(out, ",  f╬\\ur╬r = %.1lf N/mm²,  A╬\\0╬r = %.1lf mm²", b->material.f_u, a0);
     } else if (fracture) {
         Doc_Printf(out,
                    characteristic ? "f╬\\ub╬r%sA╬\\s╬r = %.2lf kN"
                                   : "(f╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.2lf kN",
-                   X(), f * 0.001);
+                   X(), Unit_N_To_kN(f));
         if (detail >= 2) Doc_Printf(out, " (Bruchversagen),  f╬\\ub╬r = %.1lf N/mm²", b->f_ub);
     } else {
         Doc_Printf(out,
                    characteristic ? "k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r = %.2lf kN"
                                   : "(k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.2lf kN",
-                   X(), X(), f * 0.001);
+                   X(), X(), Unit_N_To_kN(f));
         Doc_Printf(out, ",  k╬\\2╬r = %.2lf", k2);
         if (detail >= 2) {
             if (b->countersunk) Doc_Printf(out, " (Senkschraube)");
@@ -631,7 +633,7 @@ int Bolt_Calc_Punching(Bolt_Conn_Rec *c, FILE *out, int detail)
         Doc_Printf(out,
                    "%sDurchstanztragfähigkeit%s B╬\\p,Rd╬r = (0.6%s╔%sd╬\\m╬r%st╬\\p╬r%sf╬\\u╬r)) / └╬\\M2╬r "
                    "= %.2lf kN",
-                   doc_message_prefix, Sep(detail), X(), X(), X(), X(), f * 0.001);
+                   doc_message_prefix, Sep(detail), X(), X(), X(), X(), Unit_N_To_kN(f));
         if (detail == 1) {
             Doc_Printf(out, ",  t╬\\p╬r = %.1lf mm", t_p);
         } else {
@@ -686,7 +688,7 @@ int Bolt_Calc_Slip(Bolt_Conn_Rec *c, FILE *out, int detail)
     double f_p_c = Bolt_Calc_Preload(b.f_ub, b.area_s, 0.0, nullptr, detail);
     if (b.f_p_c > 0.001 && b.f_p_c < f_p_c + 0.1) {
         f_p_c = b.f_p_c;
-        Doc_Printf(out, "F╬\\p,C╬r = %.1lf kN", f_p_c * 0.001);
+        Doc_Printf(out, "F╬\\p,C╬r = %.1lf kN", Unit_N_To_kN(f_p_c));
     } else {
         Bolt_Calc_Preload(b.f_ub, b.area_s, 0.0, out, detail);
     }
@@ -704,12 +706,12 @@ int Bolt_Calc_Slip(Bolt_Conn_Rec *c, FILE *out, int detail)
                        doc_message_prefix, Sep(detail));
             Doc_Printf(out,
                        "%s  F╬\\s,Rd╬r = (k╬\\s╬r%sn%sã%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed╬r)) / └╬\\M3╬r = %.2lf kN",
-                       doc_message_prefix, X(), X(), X(), X(), f * 0.001);
+                       doc_message_prefix, X(), X(), X(), X(), Unit_N_To_kN(f));
         } else {
             Doc_Printf(
                 out,
                 "%sGleitwiderstand im GZT%s F╬\\s,Rd╬r = (k╬\\s╬r%sn%sã%sF╬\\p,C╬r) / └╬\\M3╬r = %.2lf kN",
-                doc_message_prefix, Sep(detail), X(), X(), X(), f * 0.001);
+                doc_message_prefix, Sep(detail), X(), X(), X(), Unit_N_To_kN(f));
         }
         if (detail == 1) Doc_Printf(out, ",  k╬\\s╬r = %.2lf,  n = %d", k_s, n);
         Doc_Printf(out, "\n");
@@ -730,12 +732,12 @@ void Bolt_Print_Block_Tearing(int centric, double v, double f_y, double f_u, FIL
         Doc_Printf(out,
                    "%sSchubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r + "
                    "(A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = %.2lf kN",
-                   doc_message_prefix, X(), X(), v * 0.001);
+                   doc_message_prefix, X(), X(), Unit_N_To_kN(v));
     else
         Doc_Printf(out,
                    "%sSchubwiderstand V╬\\eff,Rd╬r = (0.5%sA╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r + "
                    "(A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = %.2lf kN",
-                   doc_message_prefix, X(), X(), X(), v * 0.001);
+                   doc_message_prefix, X(), X(), X(), Unit_N_To_kN(v));
     if (detail >= 2) Doc_Printf(out, ",  f╬\\u╬r = %.1lf N/mm²,  f╬\\y╬r = %.1lf N/mm²", f_u, f_y);
     Doc_Printf(out, "\n");
 }

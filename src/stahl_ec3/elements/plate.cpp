@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 
@@ -144,16 +145,18 @@ double Plate_Calc_Shear_Resistance(double f_y, double f_u, double t, double l, d
     const char *x = doc_times_sign;
     const char *p = doc_message_prefix;
     auto pl_formula = [&] {
-        Doc_Printf(out, " = (A╬\\v╬r%sf╬\\y╬r) / (3╬/1/2╬r%s└╬\\M0╬r) = %.2lf kN", x, x, V_pl * 0.001);
+        Doc_Printf(out, " = (A╬\\v╬r%sf╬\\y╬r) / (3╬/1/2╬r%s└╬\\M0╬r) = %.2lf kN", x, x, Unit_N_To_kN(V_pl));
         if (level >= 2)
-            Doc_Printf(out, "  mit A╬\\v╬r = %s%st = %.2lf cm²,  %s = %.1lf mm", s, x, l * t * 0.01, s, l);
+            Doc_Printf(out, "  mit A╬\\v╬r = %s%st = %.2lf cm²,  %s = %.1lf mm", s, x, Unit_mm2_To_cm2(l * t),
+                       s, l);
         Doc_Printf(out, "\n");
     };
     auto u_formula = [&] {
-        Doc_Printf(out, " = (A╬\\v,net╬r%sf╬\\u╬r) / (3╬/1/2╬r%s└╬\\M2╬r) = %.2lf kN", x, x, V_u * 0.001);
+        Doc_Printf(out, " = (A╬\\v,net╬r%sf╬\\u╬r) / (3╬/1/2╬r%s└╬\\M2╬r) = %.2lf kN", x, x,
+                   Unit_N_To_kN(V_u));
         if (level >= 2)
             Doc_Printf(out, "  mit A╬\\v,net╬r = %s╬\\net╬r%st = %.2lf cm²,  %s╬\\net╬r = %.1lf mm", s, x,
-                       l_net * t * 0.01, s, l_net);
+                       Unit_mm2_To_cm2(l_net * t), s, l_net);
         Doc_Printf(out, "\n");
     };
     if (has_pl && has_u) {
@@ -163,7 +166,7 @@ double Plate_Calc_Shear_Resistance(double f_y, double f_u, double t, double l, d
         u_formula();
         Doc_Printf(out, "%sSchubtragfähigkeit V╬\\Rd╬r", p);
         if (level >= 1) Doc_Printf(out, " = min(V╬\\pl,Rd╬r, V╬\\u,Rd╬r)");
-        Doc_Printf(out, " = %.2lf kN\n", V_Rd * 0.001);
+        Doc_Printf(out, " = %.2lf kN\n", Unit_N_To_kN(V_Rd));
     } else if (has_pl || has_u) {
         Doc_Printf(out, "%sSchubtragfähigkeit V╬\\Rd╬r", p);
         if (has_pl)
@@ -173,7 +176,7 @@ double Plate_Calc_Shear_Resistance(double f_y, double f_u, double t, double l, d
     } else {
         // No resistance at all (no strength or no factor): shown as a red
         // line, so that a zero resistance never passes unnoticed.
-        Doc_Printf(out, "%sSchubtragfähigkeit V╬\\Rd╬r = %.2lf kN  %s\n", p, V_Rd * 0.001,
+        Doc_Printf(out, "%sSchubtragfähigkeit V╬\\Rd╬r = %.2lf kN  %s\n", p, Unit_N_To_kN(V_Rd),
                    Doc_Get_Mark_Red());
     }
     return V_Rd;
@@ -198,30 +201,33 @@ double Plate_Calc_Tension_Resistance(double f_y, double f_u, double t, double b,
     if (has_pl && has_u) {
         if (level <= 0) {
             Doc_Printf(out, "%sZugtragfähigkeit N╬\\t,Rd╬r", p);
-            Doc_Printf(out, " = %.2lf kN\n", N_Rd * 0.001);
+            Doc_Printf(out, " = %.2lf kN\n", Unit_N_To_kN(N_Rd));
             return N_Rd;
         }
         Doc_Printf(out, "%s", p);
         if (level >= 2) Doc_Printf(out, "plastische Zugbeanspruchbarkeit ");
-        Doc_Printf(out, "N╬\\pl,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN", x, N_pl * 0.001);
-        if (level >= 2) Doc_Printf(out, "  mit A = b%st = %.2lf cm²", x, b * t * 0.01);
+        Doc_Printf(out, "N╬\\pl,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN", x, Unit_N_To_kN(N_pl));
+        if (level >= 2) Doc_Printf(out, "  mit A = b%st = %.2lf cm²", x, Unit_mm2_To_cm2(b * t));
         Doc_Printf(out, "\n");
         Doc_Printf(out, "%s", p);
         if (level >= 2) Doc_Printf(out, "Zugbeanspruchbarkeit des Nettoquerschnitts ");
-        Doc_Printf(out, "N╬\\u,Rd╬r = (0.9%sA╬\\net╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN", x, x, N_u * 0.001);
-        if (level >= 2) Doc_Printf(out, "  mit A╬\\net╬r = b╬\\net╬r%st = %.2lf cm²", x, b_net * t * 0.01);
+        Doc_Printf(out, "N╬\\u,Rd╬r = (0.9%sA╬\\net╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN", x, x,
+                   Unit_N_To_kN(N_u));
+        if (level >= 2)
+            Doc_Printf(out, "  mit A╬\\net╬r = b╬\\net╬r%st = %.2lf cm²", x, Unit_mm2_To_cm2(b_net * t));
         Doc_Printf(out, "\n");
         Doc_Printf(out, "%sZugtragfähigkeit N╬\\t,Rd╬r", p);
         Doc_Printf(out, " = min(N╬\\pl,Rd╬r, N╬\\u,Rd╬r)");
-        Doc_Printf(out, " = %.2lf kN\n", N_Rd * 0.001);
+        Doc_Printf(out, " = %.2lf kN\n", Unit_N_To_kN(N_Rd));
     } else if (has_pl) {
         Doc_Printf(out, "%sZugtragfähigkeit N╬\\t,Rd╬r", p);
         if (level >= 1) {
             Doc_Printf(out, " = N╬\\pl,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r", x);
-            Doc_Printf(out, " = %.2lf kN", N_Rd * 0.001);
-            if (level >= 2) Doc_Printf(out, "  mit A = b%st = %.2lf cm²,  b = %.1lf mm", x, b * t * 0.01, b);
+            Doc_Printf(out, " = %.2lf kN", Unit_N_To_kN(N_Rd));
+            if (level >= 2)
+                Doc_Printf(out, "  mit A = b%st = %.2lf cm²,  b = %.1lf mm", x, Unit_mm2_To_cm2(b * t), b);
         } else {
-            Doc_Printf(out, " = %.2lf kN", N_Rd * 0.001);
+            Doc_Printf(out, " = %.2lf kN", Unit_N_To_kN(N_Rd));
         }
         Doc_Printf(out, "\n");
     } else if (has_u) {
@@ -230,17 +236,17 @@ double Plate_Calc_Tension_Resistance(double f_y, double f_u, double t, double b,
         Doc_Printf(out, "%sZugtragfähigkeit N╬\\t,Rd╬r", p);
         if (level >= 1) {
             Doc_Printf(out, " = N╬\\u,Rd╬r = (0.9%sA╬\\net╬r%sf╬\\u╬r) / └╬\\Mu╬r", x, x);
-            Doc_Printf(out, " = %.2lf kN", N_Rd * 0.001);
+            Doc_Printf(out, " = %.2lf kN", Unit_N_To_kN(N_Rd));
             if (level >= 2)
                 Doc_Printf(
                     out, ",  A╬\\net╬r = b╬\\net╬r%st = %.2lf cm²,  b╬\\net╬r = %.1lf mm,  └╬\\Mu╬r = %.2lf",
-                    x, b_net * t * 0.01, b_net, gamma_M2);
+                    x, Unit_mm2_To_cm2(b_net * t), b_net, gamma_M2);
         } else {
-            Doc_Printf(out, " = %.2lf kN", N_Rd * 0.001);
+            Doc_Printf(out, " = %.2lf kN", Unit_N_To_kN(N_Rd));
         }
         Doc_Printf(out, "\n");
     } else {
-        Doc_Printf(out, "%sZugtragfähigkeit N╬\\t,Rd╬r = %.2lf kN  %s\n", p, N_Rd * 0.001,
+        Doc_Printf(out, "%sZugtragfähigkeit N╬\\t,Rd╬r = %.2lf kN  %s\n", p, Unit_N_To_kN(N_Rd),
                    Doc_Get_Mark_Red());
     }
     return N_Rd;
@@ -260,9 +266,11 @@ double Plate_Calc_Torsion_Resistance(double f_y, double t, double h, double gamm
         const char *s = (symbol && std::strlen(symbol) == 1) ? symbol : "h";
         const char *x = doc_times_sign;
         Doc_Printf(out, "%sSchubtragfähigkeit infolge Torsion M╬\\Rd╬r", doc_message_prefix);
-        Doc_Printf(out, " = W╬\\t╬r%s(f╬\\y╬r/(3╬/1/2╬r%s└╬\\M0╬r)) = %.2lf kNm", x, x, M_Rd * 1.0e-6);
+        Doc_Printf(out, " = W╬\\t╬r%s(f╬\\y╬r/(3╬/1/2╬r%s└╬\\M0╬r)) = %.2lf kNm", x, x,
+                   Unit_Nmm_To_kNm(M_Rd));
         if (level >= 2)
-            Doc_Printf(out, "  mit W╬\\t╬r = t%s%s²/6 = %.2lf cm·,  %s = %.1lf mm", x, s, W_t * 0.001, s, h);
+            Doc_Printf(out, "  mit W╬\\t╬r = t%s%s²/6 = %.2lf cm·,  %s = %.1lf mm", x, s,
+                       Unit_mm3_To_cm3(W_t), s, h);
         Doc_Printf(out, "\n");
     }
     return M_Rd;

@@ -7,6 +7,7 @@
 
 #include "nad/nadset.h"
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -223,7 +224,7 @@ int Tstub_Comp_Calc(Tstub_Comp_Rec *r, FILE *out, int detail)
         Doc_Printf(o,
                    "%sBemessungswert der Grenzpressung des Betons f╬\\jd╬r = "
                    "╗╬\\j╬r%sf╬\\cd╬r%s(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.2lf kN/cm²",
-                   P, X, X, f_jd * 0.1);
+                   P, X, X, Unit_Nmm2_To_kNcm2(f_jd));
         auto c_max_line = [&] {
             Doc_Printf(o,
                        "%szul. Ausbreitungsmaß c╬\\max╬r = t╬\\%s╬r%s(f╬\\y╬r/(3%sf╬\\jd╬r%s└╬\\M0╬r)╬/1/2╬r "
@@ -281,13 +282,13 @@ int Tstub_Comp_Calc(Tstub_Comp_Rec *r, FILE *out, int detail)
         Doc_Printf(o2,
                    "%sZur Info: aufnehmbare Teilflächenlast F╬\\Rd,u╬r = "
                    "A╬\\c0╬r%sf╬\\cd╬r%s(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.2lf kN",
-                   P, X, X, A_c0 * f_cd * alpha * 1e-3);
-        Doc_Printf(o2, "  mit  A╬\\c0╬r = l╬\\eff╬r%sb╬\\eff╬r = %.1lf cm²", X, A_c0 * 0.01);
+                   P, X, X, Unit_N_To_kN(A_c0 * f_cd * alpha));
+        Doc_Printf(o2, "  mit  A╬\\c0╬r = l╬\\eff╬r%sb╬\\eff╬r = %.1lf cm²", X, Unit_mm2_To_cm2(A_c0));
         Doc_Printf(o2, "\n");
         if (r->F_C_Rd > -0.001 && out) {
             Doc_Printf(out, "%sDrucktragfähigkeit des T-Stummelflanschs F╬\\C,Rd╬r", P);
             if (!silent) Doc_Printf(out, " = f╬\\jd╬r%sb╬\\eff╬r%sl╬\\eff╬r", X, X);
-            Doc_Printf(out, " = %.2lf kN\n", r->F_C_Rd * 1e-3);
+            Doc_Printf(out, " = %.2lf kN\n", Unit_N_To_kN(r->F_C_Rd));
         }
         if (r->F_C_Rd < -0.001) failure = true;
         if (!silent) Doc_Set_Left_Indent(indent);
@@ -333,7 +334,8 @@ int Tstub_Comp_Print(const Tstub_Comp_Rec *r, FILE *out, int detail)
     if (r->do_check) {
         Doc_Printf(out, "%s╬HBelastung\n", P);
         Doc_Set_Left_Indent(indent + 0.3);
-        Doc_Printf(out, "%sBemessungswert der Druckkraft F╬\\C,Ed╬r = %.1lf kN\n", P, r->F_C_Ed * 1e-3);
+        Doc_Printf(out, "%sBemessungswert der Druckkraft F╬\\C,Ed╬r = %.1lf kN\n", P,
+                   Unit_N_To_kN(r->F_C_Ed));
         Doc_Set_Left_Indent(indent);
     }
     Doc_Printf(out, "%s╬HNachweisparameter\n", P);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/elements/boltprint.h"
@@ -93,7 +94,7 @@ void Print_Loads(const Tstub_Rec *r, FILE *out, const Report_Block &block)
     for (int i = 0; i < rows; i++) {
         Doc_Printf(out, "%sBemessungswert der Zugkraft je Schraube ", P);
         if (rows > 1) Doc_Printf(out, "in Reihe %d ", i + 1);
-        Doc_Printf(out, "F╬\\t,Ed╬r = %.1lf kN\n", r->F_t_Ed[i] * 1e-3);
+        Doc_Printf(out, "F╬\\t,Ed╬r = %.1lf kN\n", Unit_N_To_kN(r->F_t_Ed[i]));
     }
     block.close();
 }

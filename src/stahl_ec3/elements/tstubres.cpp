@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -43,12 +44,12 @@ void Print_Moments(FILE *o, bool full, bool same, bool ultimate, bool stiffener,
         Doc_Printf(o,
                    "%sfür Modus 1+2:  M╬\\%s,Rd╬r = (0.25%s▓l╬\\eff╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / └╬\\%s╬r = "
                    "%.2lf kNm",
-                   P, pl, X, X, tn, X, fn, gn, M1 * 1e-6);
+                   P, pl, X, X, tn, X, fn, gn, Unit_Nmm_To_kNm(M1));
     else
         Doc_Printf(o,
                    "%sfür Modus 1:  M╬\\%s,1,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / └╬\\%s╬r "
                    "= %.2lf kNm",
-                   P, pl, X, X, tn, X, fn, gn, M1 * 1e-6);
+                   P, pl, X, X, tn, X, fn, gn, Unit_Nmm_To_kNm(M1));
     if (full)
         Doc_Printf(o, ",  t╬\\%s╬r = %.1lf mm,  f╬\\%s╬r = %.1lf N/mm²,  └╬\\%s╬r = %.2lf", tn, t, fn, f, gn,
                    gamma);
@@ -57,7 +58,7 @@ void Print_Moments(FILE *o, bool full, bool same, bool ultimate, bool stiffener,
         Doc_Printf(o,
                    "%sfür Modus 2:  M╬\\%s,2,Rd╬r = (0.25%s▓l╬\\eff,2╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / └╬\\%s╬r "
                    "= %.2lf kNm\n",
-                   P, pl, X, X, tn, X, fn, gn, M2 * 1e-6);
+                   P, pl, X, X, tn, X, fn, gn, Unit_Nmm_To_kNm(M2));
 }
 
 void Set_Tabs(double indent, double first, double second)
@@ -261,7 +262,7 @@ void Plastic_Moments(Work &w)
                          "/ └╬\\M2╬r = %.2lf kNm"
                        : "%sFlanschverstärkung:  M╬\\bp,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\bp╬r╬/2╬r%sf╬\\y╬r) "
                          "/ └╬\\M0╬r = %.2lf kNm",
-                   P, X, X, X, w.M_bp * 1e-6);
+                   P, X, X, X, Unit_Nmm_To_kNm(w.M_bp));
         Doc_Printf(w.o2,
                    w.ult ? ",  f╬\\u╬r = %.1lf N/mm²,  └╬\\M2╬r = %.2lf"
                          : ",  f╬\\y╬r = %.1lf N/mm²,  └╬\\M0╬r = %.2lf",
@@ -287,7 +288,7 @@ void Bolt_Tension(Work &w)
     if (w.pr) {
         Doc_Printf(out, "\n");
         Doc_Printf(out, "%sfür Modus 3:  ▓F╬\\t,Rd╬r = %d%sn╬\\b╬r%sF╬\\t,Rd╬r = %.2lf kN", P, w.n_sr, X, X,
-                   w.sum_F_t * 1e-3);
+                   Unit_N_To_kN(w.sum_F_t));
         if (w.full) Doc_Printf(out, ",  n╬\\b╬r = %d", w.n_b);
         Doc_Printf(out, "\n");
     } else if (out) {
@@ -324,7 +325,7 @@ void Flange_Resistance(Work &w, const char *modes)
     if (w.out && !(w.embedded && w.detail == 0)) {
         Doc_Printf(w.out, "%sZugtragfähigkeit des T-Stummelflanschs:  F╬\\T,Rd╬r", P);
         if (w.pr) Doc_Printf(w.out, " = min(%s)", modes);
-        Doc_Printf(w.out, " = %.2lf kN\n", w.r->F_T_Rd * 1e-3);
+        Doc_Printf(w.out, " = %.2lf kN\n", Unit_N_To_kN(w.r->F_T_Rd));
     }
 }
 
@@ -345,11 +346,11 @@ void Without_Prying(Work &w)
                    "Schraubenversagen\n",
                    P);
         w.at(w.formula_indent);
-        Doc_Printf(out, "%sF╬\\T,1-2,Rd╬r = (2%sM╬\\pl,1,Rd╬r) / m = %.2lf kN\n", P, X, F12 * 1e-3);
+        Doc_Printf(out, "%sF╬\\T,1-2,Rd╬r = (2%sM╬\\pl,1,Rd╬r) / m = %.2lf kN\n", P, X, Unit_N_To_kN(F12));
         w.at(0.0);
         Doc_Printf(out, "%sModus 3: Schraubenversagen\n", P);
         w.at(w.formula_indent);
-        Doc_Printf(out, "%sF╬\\T,3,Rd╬r = ▓F╬\\t,Rd╬r = %.2lf kN\n", P, F3 * 1e-3);
+        Doc_Printf(out, "%sF╬\\T,3,Rd╬r = ▓F╬\\t,Rd╬r = %.2lf kN\n", P, Unit_N_To_kN(F3));
         w.at(0.0);
     }
     w.r->F_T_Rd = std::min(F12, F3);
@@ -519,7 +520,7 @@ void Mode_Heading(const Work &w, const char *title)
 void Print_Mode_Sum(const Work &w, int mode, double F)
 {
     Doc_Printf(w.o1, "%sF╬\\T,%d,Rd╬r = F╬\\T,%d,F,Rd╬r + F╬\\T,%d,S,Rd╬r = %.2lf kN\n", doc_message_prefix,
-               mode, mode, mode, F * 1e-3);
+               mode, mode, mode, Unit_N_To_kN(F));
 }
 
 void Print_Mode_1(const Work &w)
@@ -530,22 +531,22 @@ void Print_Mode_1(const Work &w)
     Mode_Heading(w, "Modus 1: Vollständiges Fließen des T-Stummelflanschs");
     switch (w.mode1) {
     case MODE1_PLAIN:
-        Doc_Printf(o1, "F╬\\T,1,Rd╬r = (4%sM╬\\pl,1,Rd╬r) / m = %.2lf kN\n", X, w.F1 * 1e-3);
+        Doc_Printf(o1, "F╬\\T,1,Rd╬r = (4%sM╬\\pl,1,Rd╬r) / m = %.2lf kN\n", X, Unit_N_To_kN(w.F1));
         break;
     case MODE1_EW:
         Doc_Printf(
             o1, "F╬\\T,1,Rd╬r = ((8%sn-2%se╬\\w╬r)%sM╬\\pl,1,Rd╬r) / (2%sm%sn-e╬\\w╬r%s(m+n)) = %.2lf kN\n",
-            X, X, X, X, X, X, w.F1 * 1e-3);
+            X, X, X, X, X, X, Unit_N_To_kN(w.F1));
         break;
     case MODE1_BP:
         Doc_Printf(o1, "F╬\\T,1,Rd╬r = (4%sM╬\\pl,1,Rd╬r+2%sM╬\\bp,Rd╬r) / m = %.2lf kN\n", X, X,
-                   w.F1 * 1e-3);
+                   Unit_N_To_kN(w.F1));
         break;
     case MODE1_BP_EW:
         Doc_Printf(o1,
                    "F╬\\T,1,Rd╬r = ((8%sn-2%se╬\\w╬r)%sM╬\\pl,1,Rd╬r+4%sn%sM╬\\bp,Rd╬r) / "
                    "(2%sm%sn-e╬\\w╬r%s(m+n)) = %.2lf kN\n",
-                   X, X, X, X, X, X, X, X, w.F1 * 1e-3);
+                   X, X, X, X, X, X, X, X, Unit_N_To_kN(w.F1));
         break;
     case MODE1_SPLIT:
         Doc_Printf(o2, "in Flanschrichtung ╬t");
@@ -553,30 +554,31 @@ void Print_Mode_1(const Work &w)
             Doc_Printf(o1,
                        "F╬\\T,1,F,Rd╬r = (2%sM╬\\pl,1,Rd╬r+2%smin(M╬\\pl,1,Rd╬r,M╬\\pl,st,1,Rd╬r))%s¢╬\\F╬r "
                        "/ m╬\\s╬r = %.2lf kN\n",
-                       X, X, X, w.F1F * 1e-3);
+                       X, X, X, Unit_N_To_kN(w.F1F));
         else
             Doc_Printf(o1, "F╬\\T,1,F,Rd╬r = (4%sM╬\\pl,1,Rd╬r%s¢╬\\F╬r) / m╬\\s╬r = %.2lf kN\n", X, X,
-                       w.F1F * 1e-3);
+                       Unit_N_To_kN(w.F1F));
         Doc_Printf(o1, "%s", P);
         Doc_Printf(o2, "in Stegrichtung ╬t");
-        Doc_Printf(o1, "F╬\\T,1,S,Rd╬r = (4%sM╬\\pl,1,Rd╬r%s¢╬\\S╬r) / m = %.2lf kN\n", X, X, w.F1S * 1e-3);
+        Doc_Printf(o1, "F╬\\T,1,S,Rd╬r = (4%sM╬\\pl,1,Rd╬r%s¢╬\\S╬r) / m = %.2lf kN\n", X, X,
+                   Unit_N_To_kN(w.F1S));
         Print_Mode_Sum(w, 1, w.F1);
         break;
     case MODE1_ECC_EXT:
         Doc_Printf(o1, "F╬\\T,1,Rd╬r = (M╬\\pl,1,Rd╬r%s(4-e'/n)) / (m - ((m+n)%se') / (2%sn)) = %.2lf kN\n",
-                   X, X, X, w.F1 * 1e-3);
+                   X, X, X, Unit_N_To_kN(w.F1));
         break;
     case MODE1_ECC_SPLIT:
         Doc_Printf(o2, "in Flanschrichtung ╬t");
         Doc_Printf(o1,
                    "F╬\\T,1,F,Rd╬r = (M╬\\pl,1,Rd╬r%s¢╬\\F╬r%s(4-e'/n╬\\s╬r)) / (m╬\\s╬r - "
                    "((m╬\\s╬r+n╬\\s╬r)%se') / (2%sn╬\\s╬r)) = %.2lf kN",
-                   X, X, X, X, w.F1F * 1e-3);
+                   X, X, X, X, Unit_N_To_kN(w.F1F));
         Doc_Printf(o1, "\n%s", P);
         Doc_Printf(o2, "in Stegrichtung ╬t");
         Doc_Printf(
             o1, "F╬\\T,1,S,Rd╬r = (M╬\\pl,1,Rd╬r%s¢╬\\S╬r%s(4-e'/n)) / (m - ((m+n)%se') / 2%sn) = %.2lf kN\n",
-            X, X, X, X, w.F1S * 1e-3);
+            X, X, X, X, Unit_N_To_kN(w.F1S));
         Print_Mode_Sum(w, 1, w.F1);
         break;
     }
@@ -622,13 +624,13 @@ void Print_Mode_2(const Work &w)
     switch (w.mode2) {
     case MODE2_PLAIN:
         Doc_Printf(o1, "F╬\\T,2,Rd╬r = (2%sM╬\\pl,2,Rd╬r + n%s▓F╬\\t,Rd╬r) / (m+n) = %.2lf kN\n", X, X,
-                   w.F2 * 1e-3);
+                   Unit_N_To_kN(w.F2));
         break;
     case MODE2_HANDBOOK:
         Doc_Printf(o1,
                    "F╬\\T,2,Rd╬r = (2%sM╬\\pl,2,Rd╬r + (n╬\\1╬r+n╬\\2╬r)%s0.25%s▓F╬\\t,Rd╬r%s(3.6 - "
                    "1.6%sn╬\\1╬r/(n╬\\1╬r+n╬\\2╬r))) / (m+n╬\\1╬r+n╬\\2╬r) = %.2lf kN\n",
-                   X, X, X, X, X, w.F2 * 1e-3);
+                   X, X, X, X, X, Unit_N_To_kN(w.F2));
         break;
     case MODE2_SPLIT:
         if (w.has_F2F) {
@@ -637,20 +639,20 @@ void Print_Mode_2(const Work &w)
                 Doc_Printf(o1,
                            "F╬\\T,2,F,Rd╬r = (2%smin(M╬\\pl,2,Rd╬r,M╬\\pl,st,2,Rd╬r)%s╦╬\\Fa╬r%s¢╬\\F╬r + "
                            "2%sn╬\\s╬r%sF╬\\t,Rd╬r) / (m╬\\s╬r+n╬\\s╬r) = %.2lf kN",
-                           X, X, X, X, X, w.F2F * 1e-3);
+                           X, X, X, X, X, Unit_N_To_kN(w.F2F));
             else
                 Doc_Printf(
                     o1,
                     "F╬\\T,2,F,Rd╬r = (2%sM╬\\pl,2,Rd╬r%s╦╬\\Fa╬r%s¢╬\\F╬r + 2%sn╬\\s╬r%sF╬\\t,Rd╬r) / "
                     "(m╬\\s╬r+n╬\\s╬r) = %.2lf kN",
-                    X, X, X, X, X, w.F2F * 1e-3);
+                    X, X, X, X, X, Unit_N_To_kN(w.F2F));
             Doc_Printf(o1, "\n%s", P);
         }
         Doc_Printf(o2, "in Stegrichtung ╬t");
         Doc_Printf(o1,
                    "F╬\\T,2,S,Rd╬r = (2%sM╬\\pl,2,Rd╬r%s(╦╬\\Fi╬r%s¢╬\\F╬r+¢╬\\S╬r) + 2%sn%sF╬\\t,Rd╬r) "
                    "/ (m+n) = %.2lf kN\n",
-                   X, X, X, X, X, w.F2S * 1e-3);
+                   X, X, X, X, X, Unit_N_To_kN(w.F2S));
         Print_Mode_Sum(w, 2, w.F2);
         break;
     case MODE2_PATTERNS:
@@ -658,12 +660,13 @@ void Print_Mode_2(const Work &w)
                    "%sF╬\\T,2,p,Rd╬r = (2%sM╬\\pl,2,Rd╬r + "
                    "0.5%s▓F╬\\t,Rd╬r%s(n╬\\1╬r╬/2╬r+2%sn╬\\2╬r╬/2╬r+2%sn╬\\1╬r%sn╬\\2╬r)/"
                    "(n╬\\1╬r+n╬\\2╬r)) / (m+n╬\\1╬r+n╬\\2╬r) = %.2lf kN\n",
-                   P, X, X, X, X, X, X, w.F2p * 1e-3);
+                   P, X, X, X, X, X, X, Unit_N_To_kN(w.F2p));
         Doc_Printf(o1,
                    "%sF╬\\T,2,np,Rd╬r = (2%sM╬\\pl,1,Rd╬r + 0.5%s▓F╬\\t,Rd╬r%sn╬\\1╬r) / (m+n╬\\1╬r) = "
                    "%.2lf kN\n",
-                   P, X, X, X, w.F2np * 1e-3);
-        Doc_Printf(o1, "%sF╬\\T,2,Rd╬r = min(F╬\\T,2,p,Rd╬r,F╬\\T,2,np,Rd╬r) = %.2lf kN\n", P, w.F2 * 1e-3);
+                   P, X, X, X, Unit_N_To_kN(w.F2np));
+        Doc_Printf(o1, "%sF╬\\T,2,Rd╬r = min(F╬\\T,2,p,Rd╬r,F╬\\T,2,np,Rd╬r) = %.2lf kN\n", P,
+                   Unit_N_To_kN(w.F2));
         break;
     }
     w.at(0.0);
@@ -686,13 +689,13 @@ void Print_Mode_3(const Work &w)
     Doc_Printf(out, "%sModus 3: Schraubenversagen\n", P);
     w.at(w.formula_indent);
     const std::string factor = w.reduced ? std::string("0.9") + X : std::string();
-    Doc_Printf(out, "%sF╬\\T,3,Rd╬r = %s▓F╬\\t,Rd╬r = %.2lf kN", P, factor.c_str(), w.F3 * 1e-3);
+    Doc_Printf(out, "%sF╬\\T,3,Rd╬r = %s▓F╬\\t,Rd╬r = %.2lf kN", P, factor.c_str(), Unit_N_To_kN(w.F3));
     if (w.F4 > 0.001) {
         if (w.kind == TSTUB_KIND_EXTENSION)
-            Doc_Printf(out, ",  F╬\\T,4,Rd╬r = 2%sM╬\\pl,1,Rd╬r / m = %.2lf kN", X, w.F4 * 1e-3);
+            Doc_Printf(out, ",  F╬\\T,4,Rd╬r = 2%sM╬\\pl,1,Rd╬r / m = %.2lf kN", X, Unit_N_To_kN(w.F4));
         else
             Doc_Printf(out, ",  F╬\\T,4,Rd╬r = (3.6%sM╬\\pl,1,Rd╬r) / (1.8%sm + 0.8%sn╬\\1╬r) = %.2lf kN", X,
-                       X, X, w.F4 * 1e-3);
+                       X, X, Unit_N_To_kN(w.F4));
     }
     Doc_Printf(out, "\n");
     w.at(0.0);
@@ -712,7 +715,7 @@ void Governing_Mode(Work &w)
             Doc_Printf(w.o1,
                        "%sZusatzbedingung (Modus 3 maßgebend):  F╬\\T,3,Rd╬r  ¾  F╬\\T,4,Rd╬r  ê  "
                        "F╬\\T,3,Rd╬r = %.2lf kN\n",
-                       doc_message_prefix, r->F_T_Rd * 1e-3);
+                       doc_message_prefix, Unit_N_To_kN(r->F_T_Rd));
         }
     }
     Flange_Resistance(w, "F╬\\T,1,Rd╬r, F╬\\T,2,Rd╬r, F╬\\T,3,Rd╬r");
@@ -745,7 +748,7 @@ void Beam_Flange_Capacity(Work &w)
         Doc_Printf(o1,
                    "%sZugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r%sf╬\\y,st╬r) / "
                    "└╬\\M0╬r = %.2lf kN",
-                   P, X, max_F * 1e-3);
+                   P, X, Unit_N_To_kN(max_F));
     } else if (r->row_next_to_stiffener) {
         if (A_S <= 0.001) {
             Doc_Printf(o1,
@@ -758,7 +761,7 @@ void Beam_Flange_Capacity(Work &w)
                 o1,
                 "%sZugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r+A╬\\S╬r)%sf╬\\y,st╬r / "
                 "└╬\\M0╬r = %.2lf kN",
-                P, X, max_F * 1e-3);
+                P, X, Unit_N_To_kN(max_F));
         }
     }
     if (max_F < 0.0) return;
@@ -766,7 +769,7 @@ void Beam_Flange_Capacity(Work &w)
     if (r->F_T_Rd <= max_F)
         Doc_Printf(o1, "  %s", Doc_Get_Verdict_Ok());
     else
-        Doc_Printf(o1, "  ê  F╬\\T,Rd╬r = %.1lf kN", max_F * 1e-3);
+        Doc_Printf(o1, "  ê  F╬\\T,Rd╬r = %.1lf kN", Unit_N_To_kN(max_F));
     Doc_Printf(o1, "\n");
     if (w.kind == TSTUB_KIND_EXTENSION) {
         Doc_Printf(o2, "%s  mit  A╬\\F╬r = b╬\\st╬r%st╬\\st╬r%s = %.1lf mm²", P, X, half, A_F);
@@ -812,14 +815,14 @@ void Flange_Welds(Work &w)
                        r->weld_simplified ? " = 2%sf╬\\vw,d╬r%sa%sl╬\\eff╬r"
                                           : " = 2╬/1/2%sf╬\\1w,d╬r%sa%sl╬\\eff╬r",
                        X, X, X);
-        Doc_Printf(out, " = %.2lf kN", F_w * 1e-3);
+        Doc_Printf(out, " = %.2lf kN", Unit_N_To_kN(F_w));
         if (r->F_T_Rd - 0.01 <= F_w) {
-            Doc_Printf(out, "  (‗ %.2lf kN, nicht maßgebend)\n", r->F_T_Rd * 1e-3);
+            Doc_Printf(out, "  (‗ %.2lf kN, nicht maßgebend)\n", Unit_N_To_kN(r->F_T_Rd));
         } else {
             if (w.full) Doc_Printf(out, ",  a = %.1lf mm,  l╬\\eff╬r = %.1lf mm", r->a_st, r->leff_weld);
             Doc_Printf(
                 out, "\n%sGesamttragfähigkeit des T-Stummelflanschs:  F╬\\T,Rd╬r = F╬\\T,w,Rd╬r = %.2lf kN\n",
-                P, F_w * 1e-3);
+                P, Unit_N_To_kN(F_w));
         }
     }
     r->F_T_Rd = std::min(r->F_T_Rd, F_w);

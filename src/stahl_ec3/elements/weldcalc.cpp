@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -165,7 +166,7 @@ void print_line_forces(const Weld_Conn_Rec *rec, const Throat_Rec &t, FILE *doc,
             Doc_Printf(doc,
                        "%sZusatzmoment aus Lastexzentrizität úM╬\\%s,Ed╬r = N╬\\Ed╬r%st╬\\2╬r/2 %s "
                        "M╬\\%s,Ed╬r = %.2lf kNm\n",
-                       P, Pa, X, rec->side == 1 ? "-" : "+", Pa, t.dM * 1e-6);
+                       P, Pa, X, rec->side == 1 ? "-" : "+", Pa, Unit_Nmm_To_kNm(t.dM));
         else if (t.no_tension)
             Doc_Printf(doc,
                        "%sZusatzmoment aus Lastexzentrizität muss nicht berücksichtigt werden "
@@ -195,15 +196,17 @@ void print_line_forces(const Weld_Conn_Rec *rec, const Throat_Rec &t, FILE *doc,
                     Doc_Printf(doc, " + M╬\\%s,Ed╬r%s6/l╬\\eff╬r", S, X);
             }
             Doc_Printf(doc, ")");
-            Doc_Printf(doc, " / l╬\\eff╬r = %.2lf kN/cm\n", t.F_N * 0.01);
+            Doc_Printf(doc, " / l╬\\eff╬r = %.2lf kN/cm\n", Unit_N_per_mm_To_kN_per_cm(t.F_N));
         } else {
-            Doc_Printf(doc, "N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", t.F_N * 0.01);
+            Doc_Printf(doc, "N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", Unit_N_per_mm_To_kN_per_cm(t.F_N));
         }
     }
     if (t.f_Vp > 0.001)
-        Doc_Printf(doc, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", P, Pa, Pa, t.f_Vp * 0.01);
+        Doc_Printf(doc, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", P, Pa, Pa,
+                   Unit_N_per_mm_To_kN_per_cm(t.f_Vp));
     if (t.f_Vs > 0.001)
-        Doc_Printf(doc, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", P, S, S, t.f_Vs * 0.01);
+        Doc_Printf(doc, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", P, S, S,
+                   Unit_N_per_mm_To_kN_per_cm(t.f_Vs));
 }
 
 // Resolution onto the throat section; an in-line joint counts as 90°.
@@ -234,11 +237,12 @@ void print_throat_components(const Weld_Conn_Rec *rec, const Throat_Rec &t, FILE
         if (std::fabs(comps[0]) > 0.001 || std::fabs(comps[1]) > 0.001 || std::fabs(comps[2]) > 0.001) {
             Doc_Printf(doc, "%sKräfte auf der wirksamen Nahtfläche:  ", P);
             if (std::fabs(comps[0]) > 0.001)
-                Doc_Printf(doc, "F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf kN/cm  ", S, comps[0] * 1e-5);
+                Doc_Printf(doc, "F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf kN/cm  ", S, Unit_N_per_m_To_kN_per_cm(comps[0]));
             if (std::fabs(comps[1]) > 0.001)
-                Doc_Printf(doc, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", S, comps[1] * 1e-5);
+                Doc_Printf(doc, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", S, Unit_N_per_m_To_kN_per_cm(comps[1]));
             if (std::fabs(comps[2]) > 0.001)
-                Doc_Printf(doc, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", Pa, comps[2] * 1e-5);
+                Doc_Printf(doc, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", Pa,
+                           Unit_N_per_m_To_kN_per_cm(comps[2]));
             Doc_Printf(doc, "\n");
         }
     } else if (level >= 2) {
@@ -251,20 +255,20 @@ void print_throat_components(const Weld_Conn_Rec *rec, const Throat_Rec &t, FILE
         } else {
             Doc_Printf(doc, "%sF╬\\Ed╬r(╠╬\\%s╬r) = F╬\\N,Ed╬r%ssin(║)", P, S, X);
             if (t.f_Vs > 0.001) Doc_Printf(doc, " + F╬\\V%s,Ed╬r%scos(║)", S, X);
-            Doc_Printf(doc, " = %.2lf kN/cm\n", rec->F_sigma * 1e-5);
+            Doc_Printf(doc, " = %.2lf kN/cm\n", Unit_N_per_m_To_kN_per_cm(rec->F_sigma));
         }
         if (std::fabs(rec->F_tau_s) < 0.001) {
             Doc_Printf(doc, "%sF╬\\Ed╬r(Í╬\\%s╬r) = 0\n", P, S);
         } else {
             Doc_Printf(doc, "%sF╬\\Ed╬r(Í╬\\%s╬r) = F╬\\N,Ed╬r%scos(║)", P, S, X);
             if (t.f_Vs > 0.001) Doc_Printf(doc, " - F╬\\V%s,Ed╬r%ssin(║)", S, X);
-            Doc_Printf(doc, " = %.2lf kN/cm\n", rec->F_tau_s * 1e-5);
+            Doc_Printf(doc, " = %.2lf kN/cm\n", Unit_N_per_m_To_kN_per_cm(rec->F_tau_s));
         }
         if (std::fabs(rec->F_tau_p) < 0.001)
             Doc_Printf(doc, "%sF╬\\Ed╬r(Í╬\\%s╬r) = 0\n", P, Pa);
         else
             Doc_Printf(doc, "%sF╬\\Ed╬r(Í╬\\%s╬r) = F╬\\V%s,Ed╬r = %.2lf kN/cm\n", P, Pa, Pa,
-                       rec->F_tau_p * 1e-5);
+                       Unit_N_per_m_To_kN_per_cm(rec->F_tau_p));
     }
 }
 
@@ -292,7 +296,7 @@ void print_resultant(const Weld_Conn_Rec *rec, const Throat_Rec &t, FILE *doc, i
                    "F╬\\w,Ed╬r = (F╬\\Ed╬r(╠╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)² + "
                    "F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r",
                    S, S, Pa);
-    Doc_Printf(doc, " = %.2lf kN/cm\n", t.F_w * 0.01);
+    Doc_Printf(doc, " = %.2lf kN/cm\n", Unit_N_per_mm_To_kN_per_cm(t.F_w));
 }
 
 // Load mode 0: forces per length on the throat section from the internal forces.
@@ -473,7 +477,7 @@ void print_resultant(const Weld_Conn_Rec *rec, const Throat_Rec &t, FILE *doc, i
     if (!rec->with_loads) {
         if (level == 0)
             Doc_Printf(doc, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = %.2lf kN/cm\n", P,
-                       rec->F_w_Rd * 1e-5);
+                       Unit_N_per_m_To_kN_per_cm(rec->F_w_Rd));
         return negative;
     }
     if (rec->F_w_Ed_work < -0.001) {
@@ -629,7 +633,7 @@ void clear_results(Weld_Conn_Rec *rec)
     rec->A_w = (kPi * w.d / 4.0 + extra) * w.d;
     if (level >= 1)
         Doc_Printf(doc, "%swirksame Schweißnahtfläche:  A╬\\w╬r = ╔%sd²/4 + (l-d)%sd = %.2lf cm²\n", P, X, X,
-                   rec->A_w * 0.01);
+                   Unit_mm2_To_cm2(rec->A_w));
     double f_u, beta_w;
     Weld_Get_Governing_Material(&rec->plate1, &rec->plate2, &f_u, &beta_w);
     const double gamma_M2 = Weld_Conn_Get_Gamma_M2(rec);
@@ -641,7 +645,7 @@ void clear_results(Weld_Conn_Rec *rec)
         Doc_Printf(doc,
                    "%sTragfähigkeit bezogen auf die Nahtlänge:  F╬\\w,Rd╬r = "
                    "f╬\\vw,d╬r%sA╬\\w╬r/(╔%sd+2%s(l-d)) = %.2lf kN/cm",
-                   P, X, X, X, rec->F_w_Rd * 1e-5);
+                   P, X, X, X, Unit_N_per_m_To_kN_per_cm(rec->F_w_Rd));
         if (level == 1) Doc_Printf(doc, ",  f╬\\vw,d╬r = %.2lf N/mm²", rec->f_vw_d);
         Doc_Printf(doc, "\n");
     }
@@ -672,7 +676,7 @@ int Weld_Calc_Throat_Forces(Weld_Conn_Rec *rec, FILE *doc, int level)
             Doc_Printf(doc, level == 1 ? "Nahtkraft "
                                        : "Bemessungswert der auf die wirksame Nahtfläche "
                                          "einwirkenden Kraft ");
-            Doc_Printf(doc, "F╬\\w,Ed╬r = %.2lf kN/cm\n", rec->F_w_Ed * 1e-5);
+            Doc_Printf(doc, "F╬\\w,Ed╬r = %.2lf kN/cm\n", Unit_N_per_m_To_kN_per_cm(rec->F_w_Ed));
         }
         rec->sigma_w_Ed = a >= 0.001 ? rec->F_w_Ed * 0.001 / a : 0.0;
         return 0;
@@ -693,7 +697,7 @@ int Weld_Calc_Throat_Forces(Weld_Conn_Rec *rec, FILE *doc, int level)
                 Doc_Printf(doc, "%s", P);
             }
             Doc_Printf(doc, "F╬\\w,Ed╬r = ╠╬\\w,Ed╬r%sa", X);
-            Doc_Printf(doc, " = %.2lf kN/cm\n", rec->F_w_Ed_work * 1e-5);
+            Doc_Printf(doc, " = %.2lf kN/cm\n", Unit_N_per_m_To_kN_per_cm(rec->F_w_Ed_work));
         }
         rec->F_w_Ed = rec->F_w_Ed_work;
         return 0;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -360,19 +361,19 @@ int Weld_Conn_Print(Weld_Conn_Rec *rec, FILE *doc, int level)
         case 0:
             list_heading("%sBemessungsschnittgrößen im Anschlussblech 2");
             if (std::fabs(rec->N) > 0.001)
-                Doc_Printf(doc, "%sNormalkraft  N╬\\Ed╬r = %.2lf kN\n", P, rec->N * 0.001);
+                Doc_Printf(doc, "%sNormalkraft  N╬\\Ed╬r = %.2lf kN\n", P, Unit_N_To_kN(rec->N));
             if (std::fabs(rec->M_p) > 0.001)
                 Doc_Printf(doc, "%sBiegemoment parallel zur Nahtachse  M╬\\%s,Ed╬r = %.2lf kNm\n", P, Pa,
-                           rec->M_p * 0.001);
+                           Unit_Nm_To_kNm(rec->M_p));
             if (std::fabs(rec->M_s) > 0.001)
                 Doc_Printf(doc, "%sBiegemoment senkrecht zur Nahtachse  M╬\\%s,Ed╬r = %.2lf kNm\n", P, S,
-                           rec->M_s * 0.001);
+                           Unit_Nm_To_kNm(rec->M_s));
             if (std::fabs(rec->V_p) > 0.001)
                 Doc_Printf(doc, "%sQuerkraft parallel zur Nahtachse  V╬\\%s,Ed╬r = %.2lf kN\n", P, Pa,
-                           rec->V_p * 0.001);
+                           Unit_N_To_kN(rec->V_p));
             if (std::fabs(rec->V_s) > 0.001)
                 Doc_Printf(doc, "%sQuerkraft senkrecht zur Nahtachse  V╬\\%s,Ed╬r = %.2lf kN\n", P, S,
-                           rec->V_s * 0.001);
+                           Unit_N_To_kN(rec->V_s));
             if (rec->side > 0 && (std::fabs(rec->N) > 0.001 || std::fabs(rec->M_p) > 0.001)) {
                 if ((rec->options & WELD_OPT_DIRECTIONAL) && (rec->options & WELD_OPT_ONE_SIDED))
                     Doc_Printf(doc,
@@ -392,7 +393,7 @@ int Weld_Conn_Print(Weld_Conn_Rec *rec, FILE *doc, int level)
                     if (per_weld_total)
                         Doc_Printf(doc, "  F╬\\w,Ed╬r = %.2lf kN", rec->F_w_Ed * l_eff * 1e-6);
                     else
-                        Doc_Printf(doc, "  F╬\\w,Ed╬r = %.2lf kN/cm", rec->F_w_Ed * 1e-5);
+                        Doc_Printf(doc, "  F╬\\w,Ed╬r = %.2lf kN/cm", Unit_N_per_m_To_kN_per_cm(rec->F_w_Ed));
                 }
                 Doc_Printf(doc, "\n");
             } else {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "nad/nadset.h"
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 
@@ -117,7 +118,7 @@ int Weld_Calc_Fvw_Frd(Weld_Conn_Rec *rec, FILE *doc, int level)
     if (doc && level >= 1) {
         Doc_Printf(doc, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sa", doc_message_prefix,
                    doc_mult_dot);
-        Doc_Printf(doc, " = %.2lf kN/cm", rec->F_w_Rd * 1e-5);
+        Doc_Printf(doc, " = %.2lf kN/cm", Unit_N_per_m_To_kN_per_cm(rec->F_w_Rd));
         if (level == 1) {
             Doc_Printf(doc, ",  f╬\\vw,d╬r = %.2lf N/mm²", rec->f_vw_d);
             Doc_Printf(doc, ",  a = %.1lf mm", rec->weld.a);

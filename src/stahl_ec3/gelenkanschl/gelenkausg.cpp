@@ -8,6 +8,7 @@
 
 #include "mtools/moliwrt.h"
 #include "mtools/oliframe.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -350,13 +351,13 @@ void Hinge_Print_Shear_Table(FILE *stream)
         const Hinge_Result_Tab &e = w.results[i];
         std::fprintf(stream, " %-4d", i + 1);
         const Hinge_Load_Rec *entries = w.loads.entries_1;
-        const double v_ed = entries ? std::fabs(entries[i].v_1z) * 0.001 : 0.0;
+        const double v_ed = entries ? Unit_N_To_kN(std::fabs(entries[i].v_1z)) : 0.0;
         double v_rd = 0.0, u = 0.0;
         if (c_s) {
             v_rd = e.u_sigma[0] > NONE ? v_ed / e.u_sigma[0] : 0.0;
             u = e.u_sigma[0];
         } else {
-            v_rd = e.case_min_v_rd[0] * 0.001;
+            v_rd = Unit_N_To_kN(e.case_min_v_rd[0]);
             u = e.u_conn[0];
         }
         if (c_R) {

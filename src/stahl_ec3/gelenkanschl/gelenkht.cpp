@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "mtools/moliwrt.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -86,7 +87,7 @@ void Total(Side_State &c, int k, const char *formula, double v)
     if (v >= INF_RD)
         Doc_Printf(c.out, " = ý\n");
     else
-        Doc_Printf(c.out, " = %.1lf kN\n", v * 0.001);
+        Doc_Printf(c.out, " = %.1lf kN\n", Unit_N_To_kN(v));
 }
 
 // Bearing resistance F_b,Rd of one bolt (component 12); -1 on an input error.
@@ -217,14 +218,14 @@ void End_Plate_Bolts(Side_State &c, const End_Plate_Geom &p)
         const double U = Nachweis_Round_U(Vz / v);
         c.e->u_bolt_shear[c.side] = U;
         if (c.P)
-            Doc_Printf(c.out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %.1lf / %.1lf = %.3lf\n", P0(), Vz * 0.001,
-                       v * 0.001, U);
+            Doc_Printf(c.out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %.1lf / %.1lf = %.3lf\n", P0(),
+                       Unit_N_To_kN(Vz), Unit_N_To_kN(v), U);
     }
     const int k = Add(c, v);
     if (c.P) {
         Doc_Printf(c.out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = ", P0(), k);
         if (c.eccs) Doc_Printf(c.out, "%.1lf%s", 0.8, x);
-        Doc_Printf(c.out, "%d%sF╬\\v,Rd╬r = %.1lf kN\n", p.n, x, v * 0.001);
+        Doc_Printf(c.out, "%d%sF╬\\v,Rd╬r = %.1lf kN\n", p.n, x, Unit_N_To_kN(v));
     }
 }
 
@@ -277,9 +278,9 @@ void End_Plate_Block_Tearing(Side_State &c, const End_Plate_Geom &p)
     Heading0(c, "%s mit Zug und Schub (Blockversagen)", "Stirnplatte");
     if (c.P && c.detail != 1) {
         Doc_Printf(c.out, "%sZug: A╬\\nt╬r = t╬\\p╬r%sb╬\\net╬r = %.2lf cm²,  b╬\\net╬r = %.1lf mm\n", P0(),
-                   x, p.t * b_net * 0.01, b_net);
+                   x, Unit_mm2_To_cm2(p.t * b_net), b_net);
         Doc_Printf(c.out, "%sSchub: A╬\\nv╬r = t╬\\p╬r%sh╬\\net╬r = %.2lf cm²,  h╬\\net╬r = %.1lf mm\n", P0(),
-                   x, p.t * h_net * 0.01, h_net);
+                   x, Unit_mm2_To_cm2(p.t * h_net), h_net);
     }
     const double V_eff =
         Bolt_Calc_Block_Tearing(centric ? 1 : 0, p.t, b_net, h_net, p.f_y, s.end_plate.material.f_u,
@@ -314,7 +315,7 @@ void End_Plate_Bending(Side_State &c, const End_Plate_Geom &p)
                        "%sb' = (w'-t╬\\w╬r)/2 = %.1lf mm,  w' = 2%se╬\\x,n╬r + (n╬\\x╬r/2-1)%sp╬\\x╬r = "
                        "%.1lf mm,  A "
                        "= l╬\\p╬r%st╬\\p╬r%s2/3 = %.2lf cm²\n",
-                       P0(), bl, x, x, p.p22, x, x, 2.0 / 3.0 * A * 0.01);
+                       P0(), bl, x, x, p.p22, x, x, Unit_mm2_To_cm2(2.0 / 3.0 * A));
         const double V1 =
             Hinge_Calc_Section_Shear_Resistance(o, c.detail, 0, W, bl, 0, 0, 0, p.f_y, gamma_M0, ",╠");
         const double V2 = Hinge_Calc_Section_Shear_Resistance(o, c.detail, 0, 0, 0, 2.0 / 3.0 * A, 0, 0,
@@ -472,9 +473,9 @@ double Contact_Height(Side_State &c, const Angle_Geom &a, double V_z, bool *tors
         Doc_Printf(o, "%sAbmessungen der Kontaktfläche b╬\\D╬r = %.1lf mm, h╬\\D╬r = %.1lf mm", P0(), b_D,
                    h_D);
         if (c.detail == 1) {
-            Doc_Printf(o, ",  Druckkraft auf die Kontaktfläche D = %.2lf kN\n", D * 0.001);
+            Doc_Printf(o, ",  Druckkraft auf die Kontaktfläche D = %.2lf kN\n", Unit_N_To_kN(D));
         } else {
-            Doc_Printf(o, ",  A╬\\D╬r = b╬\\D╬r%sh╬\\D╬r = %.2lf cm²\n", x, b_D * h_D * 0.01);
+            Doc_Printf(o, ",  A╬\\D╬r = b╬\\D╬r%sh╬\\D╬r = %.2lf cm²\n", x, Unit_mm2_To_cm2(b_D * h_D));
             Doc_Printf(o,
                        "%s  mit b╬\\D╬r = t╬\\2╬r + t╬\\1╬r/tan(║) + r%s(1-1/sin(║)+1/tan(║)) - s = %.2lf + "
                        "%.2lf + %.2lf - %.2lf = %.2lf mm (║ = %.0lf°)\n",
@@ -485,7 +486,7 @@ double Contact_Height(Side_State &c, const Angle_Geom &a, double V_z, bool *tors
                 double ty = 0, tz = 0, mu = 0;
                 if (Hinge_Calc_Bolt_Group_Forces(a.n, k, 0.0, V_z, a.y_F, a.z_F, a.y_R, h_D / 2, &ty, &tz,
                                                  &mu, nullptr, 0) >= 0.001)
-                    T.push_back((V_z < 0 ? -ty : ty) * 0.001);
+                    T.push_back(Unit_N_To_kN(V_z < 0 ? -ty : ty));
             }
             Doc_Printf(o, "%sDruckkraft in der Kontaktfläche D", P0());
             if (a.n == 1) {
@@ -495,12 +496,13 @@ double Contact_Height(Side_State &c, const Angle_Geom &a, double V_z, bool *tors
                 for (size_t k = 0; k < T.size() && k < 8; ++k) Doc_Printf(o, k ? "+%.2lf" : "%.2lf", T[k]);
                 if (T.size() > 8) Doc_Printf(o, "+...");
             }
-            Doc_Printf(o, " = %.2lf kN\n", D * 0.001);
+            Doc_Printf(o, " = %.2lf kN\n", Unit_N_To_kN(D));
         }
         if (U > 0.001) {
             Doc_Printf(o, "%sKontrolle: D / (A╬\\D╬r%sf╬\\yd╬r)", P0(), x);
             if (c.detail != 1)
-                Doc_Printf(o, " = %.2lf / (%.2lf%s%.1lf)", D * 0.001, b_D * h_D * 0.01, x, f_yd * 0.1);
+                Doc_Printf(o, " = %.2lf / (%.2lf%s%.1lf)", Unit_N_To_kN(D), Unit_mm2_To_cm2(b_D * h_D), x,
+                           Unit_Nmm2_To_kNcm2(f_yd));
             Doc_Printf(o, " = ");
             Nachweis_Print_U(o, U);
             Doc_Printf(o, "╬r");
@@ -566,7 +568,7 @@ double Angle_Bearing(Side_State &c, const Angle_Geom &a, double V_z, double h_D,
                    P0(),
                    c.eccs ? "U╬\\i╬r╬S = (U╬\\z,i╬r╬S² + U╬\\y,i╬r╬S²)╬/1/2╬r╬S,  "
                           : "U╬\\i╬r╬S = max(U╬\\z,i╬r╬S, U╬\\y,i╬r╬S),  ",
-                   c.num, c.num, V * 0.001);
+                   c.num, c.num, Unit_N_To_kN(V));
     for (int k = 0; k < a.n; ++k) {
         const int r = k / per_row, col = k % per_row;
         double ty = 0, tz = 0, mu = 0;
@@ -601,7 +603,7 @@ double Angle_Bearing(Side_State &c, const Angle_Geom &a, double V_z, double h_D,
         if (has_z) {
             const double F = Bearing(c, t, m, e_v, p_v, e_h, p_h, detailed);
             Uz = F > 0 ? Nachweis_Round_U(std::fabs(tz) / F) : 0.0;
-            if (table) Doc_Printf(c.out, "F╬\\b,z,Rd╬r = %.2lf kN╬t", F * 0.001);
+            if (table) Doc_Printf(c.out, "F╬\\b,z,Rd╬r = %.2lf kN╬t", Unit_N_To_kN(F));
             if (detailed && c.listing)
                 Doc_Printf(c.out, "%svertikal:  ╬tU╬\\z,%d╬r = T╬\\z,%d╬r / F╬\\b,Rd╬r = %.3lf\n", P0(),
                            k + 1, k + 1, Uz);
@@ -612,7 +614,7 @@ double Angle_Bearing(Side_State &c, const Angle_Geom &a, double V_z, double h_D,
             if (has_z && detailed && !c.listing) Doc_Printf(c.out, " ╬t╬t");
             const double F = Bearing(c, t, m, e_h, p_h, e_v, p_v, detailed);
             Uy = F > 0 ? Nachweis_Round_U(std::fabs(ty) / F) : 0.0;
-            if (table) Doc_Printf(c.out, "F╬\\b,y,Rd╬r = %.2lf kN╬t", F * 0.001);
+            if (table) Doc_Printf(c.out, "F╬\\b,y,Rd╬r = %.2lf kN╬t", Unit_N_To_kN(F));
             if (detailed && c.listing)
                 Doc_Printf(c.out, "%shorizontal:  ╬tU╬\\y,%d╬r = T╬\\y,%d╬r / F╬\\b,Rd╬r = %.3lf\n", P0(),
                            k + 1, k + 1, Uy);
@@ -626,7 +628,7 @@ double Angle_Bearing(Side_State &c, const Angle_Geom &a, double V_z, double h_D,
         if (table) {
             if (!has_y && any_y) Doc_Printf(c.out, " ╬t╬t");
             Doc_Printf(c.out, "U╬\\%d╬r = %.3lf", k + 1, Ui);
-            if (Ui != 0) Doc_Printf(c.out, "╬tV╬\\Rd,%d╬r = %.1lf kN", k + 1, V / Ui * 0.001);
+            if (Ui != 0) Doc_Printf(c.out, "╬tV╬\\Rd,%d╬r = %.1lf kN", k + 1, Unit_N_To_kN(V / Ui));
             Doc_Printf(c.out, "\n");
         }
     }
@@ -681,7 +683,7 @@ bool Angle_Shear(Side_State &c)
         double U = 0, sum = 0;
         const char *kind = c.eccs ? "mid" : "max";
         if (c.listing && c.detail == 1 && c.e)
-            Doc_Printf(c.out, "%sBeanspruchung V╬\\%d,Ed╬r = %.1lf kN\n", P0(), c.num, V * 0.001);
+            Doc_Printf(c.out, "%sBeanspruchung V╬\\%d,Ed╬r = %.1lf kN\n", P0(), c.num, Unit_N_To_kN(V));
         for (int k = 0; k < a.n; ++k) {
             double ty, tz, mu;
             const double T = Leg_Bolt_Force(a, k, V_leg, h_D, &ty, &tz, &mu);
@@ -692,7 +694,7 @@ bool Angle_Shear(Side_State &c)
             if (!c.listing) continue;
             if (c.detail == 1) {
                 Doc_Printf(c.out, "%sSchraube %d: ╬tU╬\\%d╬r = %.3lf", P0(), k + 1, k + 1, Ui);
-                if (Ui != 0) Doc_Printf(c.out, "╬tV╬\\Rd,%d╬r = %.1lf kN", k + 1, V / Ui * 0.001);
+                if (Ui != 0) Doc_Printf(c.out, "╬tV╬\\Rd,%d╬r = %.1lf kN", k + 1, Unit_N_To_kN(V / Ui));
                 Doc_Printf(c.out, "\n");
             } else {
                 Doc_Printf(c.out, "%sSchraube %d: ╬tU╬\\%d╬r = T╬\\%d╬r / F╬\\v,Rd╬r = %.3lf\n", P0(), k + 1,
@@ -790,7 +792,7 @@ void Print_N_Total(const Side_State &c, const char *lead, int k, const char *for
 {
     if (c.P)
         Doc_Printf(c.out, "%s%s:  N╬\\Rd,%d╬r = %s%.1lf kN\n", P0(), lead, k, formula ? formula : "",
-                   v * 0.001);
+                   Unit_N_To_kN(v));
 }
 
 // The element under compression: its cross section at the main member.
@@ -859,7 +861,7 @@ void Tension_Bolts(Side_State &c)
         c.e->u_bolt_tension[c.side] = U;
         if (c.P)
             Doc_Printf(c.out, "%sfür Abscheren mit Zug:  U╬\\t╬r = %.1lf / %.1lf = %.3lf\n", P0(),
-                       N_Ed * 0.001, v * 0.001, U);
+                       Unit_N_To_kN(N_Ed), Unit_N_To_kN(v), U);
     }
 }
 
@@ -981,7 +983,7 @@ void Print_Element_Bending_Total(const Side_State &c, int k, double v, int m_row
     const int n_z = c.s->ht_rows;
     Doc_Printf(c.out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = 2%s", P0(), k, doc_multiply_sign);
     if (n_z != m_rows) Doc_Printf(c.out, "%d/%d%s", n_z, m_rows, doc_multiply_sign);
-    Doc_Printf(c.out, "F╬\\t,ep,Rd,1╬r = %.1lf kN\n", v * 0.001);
+    Doc_Printf(c.out, "F╬\\t,ep,Rd,1╬r = %.1lf kN\n", Unit_N_To_kN(v));
 }
 
 // The column flange in bending (component 4), two bolts a row, every row
@@ -1057,7 +1059,7 @@ void Tension_Column_Flange(Side_State &c)
         Doc_Add_Space(0.3);
         Doc_Printf(c.out, "╬HTragfähigkeit eines Stützenflanschs mit Biegung (gesamt)\n");
         Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
-        Doc_Printf(c.out, "%sN╬\\Rd,%d╬r = %.1lf kN\n", P0(), k, v * 0.001);
+        Doc_Printf(c.out, "%sN╬\\Rd,%d╬r = %.1lf kN\n", P0(), k, Unit_N_To_kN(v));
         Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
     }
 }
@@ -1140,11 +1142,11 @@ void Required_Main_Thickness(Side_State &c)
     if (!c.P) return;
     Doc_Printf(c.out, "%sLochleibungstragfähigkeit:  V╬\\Rd╬r", P0());
     if (c.detail != 1) Doc_Printf(c.out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
-    Doc_Printf(c.out, " = %.1lf kN\n", V_ht * 0.001);
+    Doc_Printf(c.out, " = %.1lf kN\n", Unit_N_To_kN(V_ht));
     Doc_Printf(c.out, "%serf t╬\\%s╬r = min V╬\\Rd╬r %s t / V╬\\Rd╬r = %.2lf mm", P0(), "u",
                doc_multiply_sign, erf_t);
     if (erf_t > 0.001 && erf_t < 3.0) Doc_Printf(c.out, "  < 3.0 mm  ê  erf t╬\\%s╬r = %.1lf mm", "u", 3.0);
-    if (c.detail != 1) Doc_Printf(c.out, ",  min V╬\\Rd╬r = %.1lf kN", min_v * 0.001);
+    if (c.detail != 1) Doc_Printf(c.out, ",  min V╬\\Rd╬r = %.1lf kN", Unit_N_To_kN(min_v));
     Doc_Printf(c.out, "\n");
     Doc_Add_Space(0.3);
 }
@@ -1165,7 +1167,7 @@ bool Take_Smallest(const Side_State &c, const std::vector<double> &v, const char
     if (c.P && gi) {
         Doc_Add_Space(0.3);
         Doc_Printf(c.out, "%s╬H%stragfähigkeit: min %s╬\\Rd,%s╬r = %s╬\\Rd,%d╬r╬H = %.1lf kN\n", P0(), kind,
-                   sym, "p", sym, gi, m * 0.001);
+                   sym, "p", sym, gi, Unit_N_To_kN(m));
     }
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include "material/ctools.h"
 #include "mtools/moliwrt.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -241,14 +242,14 @@ double Bearing_Check(Cap_State &c, const Bearing_Geom &bg, double H, double Vv, 
             const char *d = vert ? "z" : "y";
             if (c.print_steps) {
                 if (c.detail == 1)
-                    Doc_Printf(c.out, "F╬\\b,%s,%d╬r = %.2lf kN╬tU╬\\%s,%d╬r = %.3lf╬t", d, k + 1, F * 0.001,
-                               d, k + 1, U_part);
+                    Doc_Printf(c.out, "F╬\\b,%s,%d╬r = %.2lf kN╬tU╬\\%s,%d╬r = %.3lf╬t", d, k + 1,
+                               Unit_N_To_kN(F), d, k + 1, U_part);
                 else
                     Doc_Printf(c.out,
                                "%s%s:  ╬tU╬\\%s,%d╬r = T╬\\%s,%d╬r / (%d%sF╬\\b,Rd╬r) = %.3lf,  "
                                "T╬\\%s,%d╬r = %.2lf kN\n",
                                P0(), vert ? "vertikal" : "horizontal", d, k + 1, d, k + 1, legs, X(), U_part,
-                               d, k + 1, T_part * 0.001);
+                               d, k + 1, Unit_N_To_kN(T_part));
             }
             return U_part;
         };
@@ -273,7 +274,7 @@ double Bearing_Check(Cap_State &c, const Bearing_Geom &bg, double H, double Vv, 
         }
         if (c.print_steps_brief) {
             Doc_Printf(c.out, "U╬\\%d╬r = %.3lf", k + 1, Ui);
-            if (Ui > 0) Doc_Printf(c.out, "╬t%s╬\\Rd,%d╬r = %.1lf kN", rd, k + 1, force / Ui * 0.001);
+            if (Ui > 0) Doc_Printf(c.out, "╬t%s╬\\Rd,%d╬r = %.1lf kN", rd, k + 1, Unit_N_To_kN(force / Ui));
             Doc_Printf(c.out, "\n");
         } else if (c.print_steps && c.detail == 1) {
             Doc_Printf(c.out, "\n");
@@ -309,7 +310,7 @@ void Total_Line(Cap_State &c, const char *kind, const char *sym, int k, double v
     if (value >= INF_RD)
         Doc_Printf(c.out, " = ý\n");
     else
-        Doc_Printf(c.out, " = %.1lf kN\n", value * 0.001);
+        Doc_Printf(c.out, " = %.1lf kN\n", Unit_N_To_kN(value));
 }
 
 // Appends a resistance and returns its 1-based index. `applies` false: the
@@ -373,13 +374,14 @@ double Bolt_Shear_U(Cap_State &c, double F_v, double H, double V, double M, doub
         if (c.print_steps) {
             if (c.detail == 1) {
                 Doc_Printf(c.out, "%sSchraube %d: ╬tU╬\\%d╬r = %.3lf", P0(), k + 1, k + 1, Uk);
-                if (Uk > 0) Doc_Printf(c.out, "╬t%s╬\\Rd,%d╬r = %.1lf kN", rd, k + 1, force / Uk * 0.001);
+                if (Uk > 0)
+                    Doc_Printf(c.out, "╬t%s╬\\Rd,%d╬r = %.1lf kN", rd, k + 1, Unit_N_To_kN(force / Uk));
                 Doc_Printf(c.out, "\n");
             } else {
                 Doc_Printf(
                     c.out,
                     "%sSchraube %d: ╬tU╬\\%d╬r = T╬\\%d╬r / (%d%sF╬\\v,Rd╬r) = %.3lf,  T╬\\%d╬r = %.2lf kN\n",
-                    P0(), k + 1, k + 1, k + 1, legs, X(), Uk, k + 1, T * 0.001);
+                    P0(), k + 1, k + 1, k + 1, legs, X(), Uk, k + 1, Unit_N_To_kN(T));
             }
         }
     }
@@ -403,13 +405,13 @@ void Print_Block_Heading(Cap_State &c, const char *name, const char *tsym, doubl
         Oli_Printf_Heading(c.out, 0, "%s mit Zug und Schub (Blockversagen)", name);
     if (c.detail == 1) return;
     Doc_Printf(c.out, "%sZug: A╬\\nt╬r = %s%s%s = %.2lf cm²,  %s = %.1lf mm\n", P0(), tsym, X(), nt_sym,
-               t * l_nt * 0.01, nt_sym, l_nt);
+               Unit_mm2_To_cm2(t * l_nt), nt_sym, l_nt);
     if (shear_planes == 2)
         Doc_Printf(c.out, "%sSchub: A╬\\nv╬r = 2%s%s%s%s = %.2lf cm²,  %s = %.1lf mm\n", P0(), X(), tsym, X(),
-                   nv_sym, 2 * t * l_nv * 0.01, nv_sym, l_nv);
+                   nv_sym, Unit_mm2_To_cm2(2 * t * l_nv), nv_sym, l_nv);
     else
         Doc_Printf(c.out, "%sSchub: A╬\\nv╬r = %s%s%s = %.2lf cm²,  %s = %.1lf mm\n", P0(), tsym, X(), nv_sym,
-                   t * l_nv * 0.01, nv_sym, l_nv);
+                   Unit_mm2_To_cm2(t * l_nv), nv_sym, l_nv);
 }
 
 // Block tearing of a plate in shear (EN 1993-1-8 3.10.2), one block with one
@@ -567,12 +569,12 @@ void Print_Min_Line(Cap_State &c, const char *kind, const char *sym, int gi, con
     Doc_Printf(c.out, " = %s╬\\Rd,%d╬r", sym, gi);
     Doc_Printf(c.out, "╬H");
     if (min > 0) {
-        Doc_Printf(c.out, " = %.1lf kN\n", min * 0.001);
+        Doc_Printf(c.out, " = %.1lf kN\n", Unit_N_To_kN(min));
         return;
     }
     const double r = v[gi - 1];
     if (r > -0.001)
-        Doc_Printf(c.out, " = %.1lf kN", r * 0.001);
+        Doc_Printf(c.out, " = %.1lf kN", Unit_N_To_kN(r));
     else
         Doc_Printf(c.out, " nicht ermittelbar");
     Doc_Printf(c.out, "  %s\n", Nachweis_Verdict(c.out, false));
@@ -637,10 +639,10 @@ double Bolts_Shear_Tension(Cap_State &c, double U_v)
     Raise_U(c.e->u_normal[c.side], U_t);
     if (c.print) {
         Doc_Printf(c.out, "%sZugtragfähigkeit gesamt:  ▓F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.1lf kN\n", P0(), n,
-                   X(), F_t * 0.001);
+                   X(), Unit_N_To_kN(F_t));
         if (c.detail != 1)
-            Doc_Printf(c.out, "%sZug:  U╬\\t╬r = %.1lf / %.1lf = %.3lf\n", P0(), std::fabs(c.V_y) * 0.001,
-                       F_t * 0.001, U_t);
+            Doc_Printf(c.out, "%sZug:  U╬\\t╬r = %.1lf / %.1lf = %.3lf\n", P0(),
+                       Unit_N_To_kN(std::fabs(c.V_y)), Unit_N_To_kN(F_t), U_t);
     }
     const double uv = c.e->u_shear[c.side], ut = c.e->u_normal[c.side];
     double U_vt = U_v;
@@ -717,7 +719,7 @@ void Shear_Bolts(Cap_State &c, double H)
     const double F_v = Bolt_Shear(c, c.g->gamma.gamma_M2, Sum_Pitches(s.nt_pitch_z, s.nt_rows));
     if (F_v < 0.001) return;
     if (c.print_steps_brief)
-        Doc_Printf(c.out, "%sBeanspruchung V╬\\%d,Ed╬r = %.1lf kN\n", P0(), c.num, Vabs * 0.001);
+        Doc_Printf(c.out, "%sBeanspruchung V╬\\%d,Ed╬r = %.1lf kN\n", P0(), c.num, Unit_N_To_kN(Vabs));
     double Uy = -1, Uz = -1;
     const double U = Bolt_Shear_U(c, F_v, H, c.V, c.M, Vabs, "V", &Uy, &Uz);
     Raise_U(c.e->u_shear[c.side], U);
@@ -861,7 +863,8 @@ void Shear_Next_To_Weld(Cap_State &c, const Bending_Shear &bs)
     if (V3 > 0.001) v = std::fmin(v, V3);
     if (V4 > 0.001) v = std::fmin(v, V4);
     char f[80] = "";
-    if (V3 > 0.001 && V4 > 0.001) std::snprintf(f, sizeof f, " = min(%.2lf,%.2lf)", V3 * 0.001, V4 * 0.001);
+    if (V3 > 0.001 && V4 > 0.001)
+        std::snprintf(f, sizeof f, " = min(%.2lf,%.2lf)", Unit_N_To_kN(V3), Unit_N_To_kN(V4));
     Shear_Entry(c, v, f[0] ? f : nullptr);
 }
 
@@ -911,9 +914,9 @@ void Shear_First_Bolt_Row(Cap_State &c, const Bending_Shear &bs)
     }
     if (c.print_full && c.legend) {
         Doc_Printf(c.out, "%sQuerschnittswerte bei Lochabzug:  ", P0());
-        if (W_n > 0.001) Doc_Printf(c.out, "W╬\\el╬r = %.2lf cm·", W_n * 0.001);
+        if (W_n > 0.001) Doc_Printf(c.out, "W╬\\el╬r = %.2lf cm·", Unit_mm3_To_cm3(W_n));
         if (W_n > 0.001 && A_n > 0.001) Doc_Printf(c.out, ",  ");
-        if (A_n > 0.001) Doc_Printf(c.out, "A = %.2lf cm²", A_n * 0.01);
+        if (A_n > 0.001) Doc_Printf(c.out, "A = %.2lf cm²", Unit_mm2_To_cm2(A_n));
         Doc_Printf(c.out, "\n");
     }
     const double V5 = Section_Shear(c, W_n, bb, 0, W_t2, e_t2, ",╠+Í");
@@ -926,7 +929,7 @@ void Shear_First_Bolt_Row(Cap_State &c, const Bending_Shear &bs)
         if (!(x > 0.001)) continue;
         v = counted == 0 ? x : std::fmin(v, x);
         char b[32];
-        std::snprintf(b, sizeof b, "%s%.1lf", counted ? "," : "", x * 0.001);
+        std::snprintf(b, sizeof b, "%s%.1lf", counted ? "," : "", Unit_N_To_kN(x));
         list += b;
         ++counted;
     }
@@ -935,7 +938,7 @@ void Shear_First_Bolt_Row(Cap_State &c, const Bending_Shear &bs)
     if (c.print) {
         Doc_Printf(c.out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = %d%s", P0(), k, c.n_legs, X());
         Doc_Printf(c.out, counted > 1 ? "min(%s)" : "%s", list.c_str());
-        Doc_Printf(c.out, " = %.1lf kN\n", c.n_legs * v * 0.001);
+        Doc_Printf(c.out, " = %.1lf kN\n", Unit_N_To_kN(c.n_legs * v));
     }
 }
 
@@ -1004,7 +1007,7 @@ void Shear_Element_Buckling_Eccs(Cap_State &c, int k6, double v6)
         if (v7 >= INF_RD)
             Doc_Printf(c.out, " = ý\n");
         else
-            Doc_Printf(c.out, " = %.1lf kN\n", v7 * 0.001);
+            Doc_Printf(c.out, " = %.1lf kN\n", Unit_N_To_kN(v7));
     }
 }
 
@@ -1129,15 +1132,15 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
     if (g_idx == 1 || g_idx == 7) {
         fail = true;
         if (o)
-            Doc_Printf(o, "%sV╬\\Rd,%s╬r = V╬\\Rd,%d╬r = %.1lf kN %s\n", P0(), sub, g_idx, cap * 0.001,
+            Doc_Printf(o, "%sV╬\\Rd,%s╬r = V╬\\Rd,%d╬r = %.1lf kN %s\n", P0(), sub, g_idx, Unit_N_To_kN(cap),
                        Doc_Get_Mark_Red());
     } else {
         const bool f = cap > m17 - 0.1;
         if (f) fail = true;
         if (o && (steps || f))
             Doc_Printf(o, "%sV╬\\Rd,%s╬r = %.1lf kN %s min(V╬\\Rd,1╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n", P0(),
-                       sub, cap * 0.001, Doc_Get_Relation_Symbol_Le((float)cap, (float)(m17 - 0.1)),
-                       m17 * 0.001, f ? Doc_Get_Mark_Red() : Doc_Get_Verdict_Ok());
+                       sub, Unit_N_To_kN(cap), Doc_Get_Relation_Symbol_Le((float)cap, (float)(m17 - 0.1)),
+                       Unit_N_To_kN(m17), f ? Doc_Get_Mark_Red() : Doc_Get_Verdict_Ok());
     }
     // B: one of the ductile alternatives holds.
     if ((g_idx != 1 && g_idx != 7) || steps) {
@@ -1150,8 +1153,9 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
             const bool ok = vh <= m17h + 0.1;
             if (o && (steps || !ok))
                 Doc_Printf(o, "%sV╬\\Rd,%d,h╬r = %.1lf kN %s min(V╬\\Rd,1,h╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n",
-                           P0(), k, vh * 0.001, Doc_Get_Relation_Symbol_Le((float)vh, (float)(m17h + 0.1)),
-                           m17h * 0.001, ok ? Doc_Get_Verdict_Ok() : Doc_Get_Mark_Violet());
+                           P0(), k, Unit_N_To_kN(vh),
+                           Doc_Get_Relation_Symbol_Le((float)vh, (float)(m17h + 0.1)), Unit_N_To_kN(m17h),
+                           ok ? Doc_Get_Verdict_Ok() : Doc_Get_Mark_Violet());
             return ok;
         };
         auto line_s = [&](int k, double vh, double vv) {
@@ -1186,8 +1190,8 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
             const bool ok = V6 <= lim + 0.1;
             if (o && (steps || !ok))
                 Doc_Printf(o, "%sV╬\\Rd,6╬r = %.1lf kN %s 2/3%smin(V╬\\Rd,1╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n",
-                           P0(), V6 * 0.001, Doc_Get_Relation_Symbol_Le((float)V6, (float)(lim + 0.1)), X(),
-                           lim * 0.001, ok ? Doc_Get_Verdict_Ok() : Doc_Get_Mark_Violet());
+                           P0(), Unit_N_To_kN(V6), Doc_Get_Relation_Symbol_Le((float)V6, (float)(lim + 0.1)),
+                           X(), Unit_N_To_kN(lim), ok ? Doc_Get_Verdict_Ok() : Doc_Get_Mark_Violet());
             met = ok || met;
         }
         if (!met) {
@@ -1205,7 +1209,7 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
         if (!ok) fail = true;
         if (o)
             Doc_Printf(o, "%sV╬\\Rd,1╬r = %.1lf mm %s min(V╬\\Rd,2╬r, V╬\\Rd,8╬r) = %.1lf kN %s\n", P0(),
-                       V1 * 0.001, Doc_Get_Relation_Symbol_Ge((float)V1, (float)l), m28 * 0.001,
+                       Unit_N_To_kN(V1), Doc_Get_Relation_Symbol_Ge((float)V1, (float)l), Unit_N_To_kN(m28),
                        ok ? Doc_Get_Verdict_Ok() : Doc_Get_Mark_Red());
     }
     if (fail) {
@@ -1315,7 +1319,7 @@ void Normal_Loads(Cap_State &c, double *M, double *V)
                        "%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet "
                        "(V╬\\Ed╬r = 0  ê  "
                        "M╬\\Ed╬r = %.2lf kNm).\n",
-                       P0(), *M * 1e-6);
+                       P0(), Unit_Nmm_To_kNm(*M));
         if (c.print_full && c.legend) Doc_Add_Space(0.3);
     }
     *V = 0;
@@ -1343,7 +1347,7 @@ void Normal_Bolts(Cap_State &c, double H, double V, double M)
     if (F_v < 0.001) return;
     const double Nabs = std::fabs(c.N);
     if (c.print_steps_brief)
-        Doc_Printf(c.out, "%sBeanspruchung N╬\\%d,Ed╬r = %.1lf kN\n", P0(), c.num, Nabs * 0.001);
+        Doc_Printf(c.out, "%sBeanspruchung N╬\\%d,Ed╬r = %.1lf kN\n", P0(), c.num, Unit_N_To_kN(Nabs));
     const double U = Bolt_Shear_U(c, F_v, H, V, M, Nabs, "N", nullptr, nullptr);
     Raise_U(c.e->u_normal[c.side], U);
     const double nr = U > 0 ? Nabs / U : -1.0;
@@ -1688,7 +1692,7 @@ int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry
                            "%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet "
                            "(N╬\\Ed╬r = 0  ê  "
                            "M╬\\Ed╬r = %.2lf kNm).\n",
-                           P0(), c.M * 1e-6);
+                           P0(), Unit_Nmm_To_kNm(c.M));
                 Doc_Add_Space(0.3);
             }
             (void)Point_Section(c, 0, false, &any_loaded);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "mtools/moliwrt.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -48,7 +49,7 @@ double Check_Line(FILE *out, int detail, double e, double r, const char *e_name,
     const double u = r > 0.001 ? Nachweis_Round_U(std::fabs(e) / r) : -1.0;
     if (out) {
         Doc_Printf(out, "%s", doc_message_prefix);
-        if (detail > 0) Doc_Printf(out, "%s = %.1lf kN: ╬t", e_name, std::fabs(e) * 0.001);
+        if (detail > 0) Doc_Printf(out, "%s = %.1lf kN: ╬t", e_name, Unit_N_To_kN(std::fabs(e)));
         Doc_Printf(out, "%s / min %s = ", e_name, r_name);
         Nachweis_Print_U(out, u, U_Passes(u));
         Doc_Printf(out, "\n");
@@ -135,26 +136,27 @@ int Hinge_Transform_Forces(Hinge_Result_Tab *entry, int load_case, FILE *out, in
                        std::fabs(Vy[s]) > 0.001 || (s == HINGE_LEFT && std::fabs(Mz[s]) > 0.001);
             if (!any) continue;
             if (present[0] && present[1]) Print_Side_Heading(out, detail, s);
-            if (std::fabs(N[s]) > 0.001) Doc_Printf(out, "%sN╬\\%d,Ed╬r ╬t= %.2lf kN\n", p, k, N[s] * 0.001);
+            if (std::fabs(N[s]) > 0.001)
+                Doc_Printf(out, "%sN╬\\%d,Ed╬r ╬t= %.2lf kN\n", p, k, Unit_N_To_kN(N[s]));
             const char *zsub = biax ? "z" : "";
             if (std::fabs(Vz[s]) > 0.001)
-                Doc_Printf(out, "%sV╬\\%d%s,Ed╬r ╬t= %.2lf kN\n", p, k, zsub, Vz[s] * 0.001);
+                Doc_Printf(out, "%sV╬\\%d%s,Ed╬r ╬t= %.2lf kN\n", p, k, zsub, Unit_N_To_kN(Vz[s]));
             if (std::fabs(My[s]) > 0.001) {
                 Doc_Printf(out, "%sM╬\\%d%s,Ed╬r ╬t=", p, k, biax ? "y" : "");
                 const bool lever = std::fabs(Vz[s] * ex[s]) > 0.001;
                 if (lever) Doc_Printf(out, " V╬\\%d%s,Ed╬r%se╬\\%dx╬r", k, zsub, x, k);
-                Doc_Printf(out, " = %.2lf kNm", My[s] * 1e-6);
+                Doc_Printf(out, " = %.2lf kNm", Unit_Nmm_To_kNm(My[s]));
                 if (lever) Doc_Printf(out, ",  e╬\\%dx╬r = %.1lf mm", k, ex[s]);
                 Doc_Printf(out, "\n");
             }
             if (biax) {
                 if (std::fabs(Vy[s]) > 0.001)
-                    Doc_Printf(out, "%sV╬\\%dy,Ed╬r ╬t= %.2lf kN\n", p, k, Vy[s] * 0.001);
+                    Doc_Printf(out, "%sV╬\\%dy,Ed╬r ╬t= %.2lf kN\n", p, k, Unit_N_To_kN(Vy[s]));
                 if (std::fabs(Mz[s]) > 0.001)
                     Doc_Printf(
                         out,
                         "%sM╬\\%dz,Ed╬r ╬t= V╬\\%dy,Ed╬r%se╬\\%dx╬r = %.2lf kNm,  e╬\\%dx╬r = %.1lf mm\n", p,
-                        k, k, x, k, Mz[s] * 1e-6, k, ex[s]);
+                        k, k, x, k, Unit_Nmm_To_kNm(Mz[s]), k, ex[s]);
             }
             Doc_Add_Space(0.3);
         }

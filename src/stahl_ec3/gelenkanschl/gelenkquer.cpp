@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "mtools/moliwrt.h"
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorgrft.h"
@@ -161,21 +162,21 @@ void Print_Section_Moments(const Notch_Work &w, const Notch_Section &ns, double 
     const char *p = doc_message_prefix, *X = doc_multiply_sign;
     const int num = w.num;
     Doc_Add_Space(0.3);
-    if (!(std::fabs(M_y * 1e-6) > 0.001 && w.h.checks_active)) return;
+    if (!(std::fabs(Unit_Nmm_To_kNm(M_y)) > 0.001 && w.h.checks_active)) return;
     Doc_Printf(out, "%s", p);
     if (w.biax)
         Doc_Printf(out, "%sM╬\\y,Ed╬r = M╬\\%dy,Ed╬r + V╬\\%dz,Ed╬r%sú╬\\x╬r", p, num, num, X);
     else
         Doc_Printf(out, "%sM╬\\Ed╬r = M╬\\%d,Ed╬r + V╬\\%d,Ed╬r%sú╬\\x╬r", p, num, num, X);
-    if (std::fabs(w.N * 0.001) > 0.001)
+    if (std::fabs(Unit_N_To_kN(w.N)) > 0.001)
         Doc_Printf(out, " - N╬\\%d,Ed╬r%sú╬\\z╬r = %.2lf kNm,  úx = %.1lf mm,  úz = %.1lf mm", num, X,
-                   M_y * 1e-6, dx, ns.dz);
+                   Unit_Nmm_To_kNm(M_y), dx, ns.dz);
     else
-        Doc_Printf(out, " = %.2lf kNm,  úx = %.1lf mm", M_y * 1e-6, dx);
+        Doc_Printf(out, " = %.2lf kNm,  úx = %.1lf mm", Unit_Nmm_To_kNm(M_y), dx);
     Doc_Printf(out, "\n");
     if (w.biax)
         Doc_Printf(out, "%sM╬\\z,Ed╬r = M╬\\%dz,Ed╬r + V╬\\%dy,Ed╬r%sú╬\\x╬r = %.2lf kNm\n", p, num, num, X,
-                   M_z * 1e-6);
+                   Unit_Nmm_To_kNm(M_z));
 }
 
 // The elastic check of the section and its utilisations; 1 when it cannot be
@@ -220,8 +221,8 @@ void Print_Section_Moments(const Notch_Work &w, const Notch_Section &ns, double 
     if (w.holes && !Net_Web(w, ns, &tw_net)) return 1;
     const double M_y = w.My0 + w.Vz * dx - w.N * ns.dz;
     const double M_z = w.Mz0 + w.Vy * dx;
-    double n_k = w.N * 0.001, vz = w.Vz * 0.001, vy = w.Vy * 0.001;
-    double my = M_y * 1e-6, mz = M_z * 1e-6;
+    double n_k = Unit_N_To_kN(w.N), vz = Unit_N_To_kN(w.Vz), vy = Unit_N_To_kN(w.Vy);
+    double my = Unit_Nmm_To_kNm(M_y), mz = Unit_Nmm_To_kNm(M_z);
     if (std::fabs(n_k) <= 0.001 && std::fabs(vz) <= 0.001 && std::fabs(vy) <= 0.001 &&
         std::fabs(my) <= 0.001 && std::fabs(mz) <= 0.001)
         return 0;

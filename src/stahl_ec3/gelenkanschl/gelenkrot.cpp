@@ -7,6 +7,7 @@
 
 #include "material/ctools.h"
 #include "mtools/moliwrt.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -175,9 +176,9 @@ int Hinge_Calc_Side_Load_Case(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int
                 ++report_heading_level;
                 Doc_Add_Space(0.3);
                 Doc_Printf(out, "%s", doc_message_prefix);
-                if (v > 0.001) Doc_Printf(out, "min V╬\\Rd╬r = %.1lf kN", v / 1000.0);
+                if (v > 0.001) Doc_Printf(out, "min V╬\\Rd╬r = %.1lf kN", Unit_N_To_kN_Div(v));
                 if (v > 0.001 && n > 0.001) Doc_Printf(out, ",  ");
-                if (n > 0.001) Doc_Printf(out, "min N╬\\Rd╬r = %.1lf kN", n / 1000.0);
+                if (n > 0.001) Doc_Printf(out, "min N╬\\Rd╬r = %.1lf kN", Unit_N_To_kN_Div(n));
                 Doc_Printf(out, "\n");
                 Doc_Add_Space(0.3);
                 --report_heading_level;

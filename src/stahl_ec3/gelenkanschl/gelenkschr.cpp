@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "material/ctools.h"
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
@@ -61,7 +62,7 @@ double Hinge_Calc_Bolt_Group_Forces(int n, int k, double V_y, double V_z, double
             Doc_Printf(out,
                        "%sQuerschnittsfläche bzgl. Kontaktpunkt  A' = n╬\\x╬r%sn╬\\z╬r = %.0lf,  polares "
                        "Trägheitsmoment I╬\\p╬r' = ▓y╬\\i╬r² + ▓z╬\\i╬r² = %.2lf cm²\n",
-                       p, x, A, I_p * 0.01);
+                       p, x, A, Unit_mm2_To_cm2(I_p));
             Doc_Printf(
                 out,
                 "%sSchwerpunktskoordinaten bzgl. Kontaktpunkt  y╬\\s╬r' = %.1lf mm,  z╬\\s╬r' = %.1lf mm\n",
@@ -70,7 +71,7 @@ double Hinge_Calc_Bolt_Group_Forces(int n, int k, double V_y, double V_z, double
                 out,
                 "%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,  M╬\\x╬r' = "
                 "%.2lf kNm\n",
-                p, V_y * 0.001, V_z * 0.001, M_x * 1e-6);
+                p, Unit_N_To_kN(V_y), Unit_N_To_kN(V_z), Unit_Nmm_To_kNm(M_x));
             Doc_Printf(
                 out,
                 "%sBeanspruchung  T╬\\y,i╬r╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'%sz╬\\i╬r,  T╬\\z,i╬r╬r = "
@@ -78,17 +79,17 @@ double Hinge_Calc_Bolt_Group_Forces(int n, int k, double V_y, double V_z, double
                 p, x, x);
         }
         if (k < 0) {
-            Doc_Printf(out, "%sMaximale Beanspruchung  T╬\\max╬r = %.2lf kN\n", p, result * 0.001);
+            Doc_Printf(out, "%sMaximale Beanspruchung  T╬\\max╬r = %.2lf kN\n", p, Unit_N_To_kN(result));
         } else if (k < n) {
             Doc_Printf(out, "%sSchraube %d: ╬t", p, k + 1);
             Doc_Printf(out, "y╬\\%d╬r = %.1lf mm ╬tz╬\\%d╬r = %.1lf mm ╬t", k + 1, y[k], k + 1, z[k]);
             if (std::fabs(V_y) < 0.001 && std::fabs(M_x) < 0.001)
-                Doc_Printf(out, "T╬\\%d╬r = T╬\\z,%d╬r = %.2lf kN\n", k + 1, k + 1, result * 0.001);
+                Doc_Printf(out, "T╬\\%d╬r = T╬\\z,%d╬r = %.2lf kN\n", k + 1, k + 1, Unit_N_To_kN(result));
             else if (std::fabs(V_z) < 0.001 && std::fabs(M_x) < 0.001)
-                Doc_Printf(out, "T╬\\%d╬r = T╬\\y,%d╬r = %.2lf kN\n", k + 1, k + 1, result * 0.001);
+                Doc_Printf(out, "T╬\\%d╬r = T╬\\y,%d╬r = %.2lf kN\n", k + 1, k + 1, Unit_N_To_kN(result));
             else
                 Doc_Printf(out, "T╬\\y,%d╬r = %.2lf kN  ╬tT╬\\z,%d╬r = %.2lf kN  ╬tT╬\\%d╬r = %.2lf kN\n",
-                           k + 1, t_y * 0.001, k + 1, t_z * 0.001, k + 1, result * 0.001);
+                           k + 1, Unit_N_To_kN(t_y), k + 1, Unit_N_To_kN(t_z), k + 1, Unit_N_To_kN(result));
         }
         if (cannot_carry) {
             char text[200];
@@ -96,7 +97,7 @@ double Hinge_Calc_Bolt_Group_Forces(int n, int k, double V_y, double V_z, double
                 text, sizeof text,
                 "I╬\\p╬r' = 0: Das Exzentrizitätsmoment M' = %.2lf kNm kann nicht aufgenommen werden "
                 "(n╬\\x╬r%sn╬\\z╬r < 2)",
-                -M_x * 1e-6, x);
+                Unit_Nmm_To_kNm(-M_x), x);
             Doc_Print_Violet_Hint(out, text);
         }
     }

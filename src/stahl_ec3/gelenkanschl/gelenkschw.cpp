@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "mtools/moliwrt.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -207,11 +208,11 @@ bool Weld_Vs_Plate(Hinge_Result_Tab *e, double U_w, double U_a, FILE *out, int d
             const char *p = doc_message_prefix;
             Doc_Printf(out, "%s╬HSchnittrößen:\n", p);
             if (std::fabs(Np) > 0.1)
-                Doc_Printf(out, "%sNormalkraft N╬\\Ed╬r' = V╬\\y,Ed╬r = %.2lf kN\n", p, Np * 0.001);
+                Doc_Printf(out, "%sNormalkraft N╬\\Ed╬r' = V╬\\y,Ed╬r = %.2lf kN\n", p, Unit_N_To_kN(Np));
             if (std::fabs(Vyp) > 0.1)
-                Doc_Printf(out, "%sQuerkraft V╬\\y,Ed╬r' = -N╬\\Ed╬r = %.2lf kN\n", p, Vyp * 0.001);
+                Doc_Printf(out, "%sQuerkraft V╬\\y,Ed╬r' = -N╬\\Ed╬r = %.2lf kN\n", p, Unit_N_To_kN(Vyp));
             if (std::fabs(V_z) > 0.1)
-                Doc_Printf(out, "%sQuerkraft V╬\\z,Ed╬r' = V╬\\z,Ed╬r = %.2lf kN\n", p, V_z * 0.001);
+                Doc_Printf(out, "%sQuerkraft V╬\\z,Ed╬r' = V╬\\z,Ed╬r = %.2lf kN\n", p, Unit_N_To_kN(V_z));
             if (std::fabs(Mxp) > 0.1 || std::fabs(Myp) > 0.1 || std::fabs(Mzp) > 0.1) {
                 Doc_Printf(out, "%saus Exzentrizität:\n", p);
                 // One moment line: its terms (value, text, lever in m) as far as they count.
@@ -230,15 +231,15 @@ bool Weld_Vs_Plate(Hinge_Result_Tab *e, double U_w, double U_a, FILE *out, int d
                         if (t.lever != 0) Doc_Printf(out, "%s%.3lf", doc_multiply_sign, t.lever);
                         first = false;
                     }
-                    Doc_Printf(out, " = %.2lf kNm\n", total * 1e-6);
+                    Doc_Printf(out, " = %.2lf kNm\n", Unit_Nmm_To_kNm(total));
                 };
-                line("Biegemoment M╬\\y,Ed╬r'", Myp, {{V_y * e_z, "V╬\\y,Ed╬r", e_z * 0.001}});
+                line("Biegemoment M╬\\y,Ed╬r'", Myp, {{V_y * e_z, "V╬\\y,Ed╬r", Unit_mm_To_m(e_z)}});
                 line("Biegemoment M╬\\z,Ed╬r'", Mzp,
-                     {{M_z, "M╬\\z,Ed╬r", 0}, {V_y * e_y, "V╬\\y,Ed╬r", e_y * 0.001}});
+                     {{M_z, "M╬\\z,Ed╬r", 0}, {V_y * e_y, "V╬\\y,Ed╬r", Unit_mm_To_m(e_y)}});
                 line("Torsionsmoment M╬\\x,Ed╬r'", Mxp,
                      {{M_y, "M╬\\y,Ed╬r", 0},
-                      {V_z * e_y, "V╬\\z,Ed╬r", e_y * 0.001},
-                      {N * e_z, "N╬\\Ed╬r", e_z * 0.001}});
+                      {V_z * e_y, "V╬\\z,Ed╬r", Unit_mm_To_m(e_y)},
+                      {N * e_z, "N╬\\Ed╬r", Unit_mm_To_m(e_z)}});
             }
             Doc_Add_Space(0.3);
         }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "mtools/moliwrt.h"
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 
@@ -63,21 +64,23 @@ double Hinge_Calc_Section_Shear_Resistance(FILE *out, int detail, int explain, d
     Doc_Printf(out, "Querkrafttragfähigkeit ");
     Doc_Printf(out, "V╬\\Rd%s╬r", sub ? sub : "");
     if (detail >= 1) Doc_Printf(out, " = f╬\\y╬r/└╬\\M0╬r / (%s)╬/1/2╬r", terms.c_str());
-    Doc_Printf(out, " = %.2lf kN\n", V_Rd / 1000.0);
+    Doc_Printf(out, " = %.2lf kN\n", Unit_N_To_kN_Div(V_Rd));
     if (detail >= 2) {
         Shift_Indent(0.3);
         std::string items;
         char buf[120];
         if (t.bend) {
-            std::snprintf(buf, sizeof buf, "W╬\\el╬r = %.2lf cm·,  b' = %.1lf mm", W_el / 1000.0, b_lever);
+            std::snprintf(buf, sizeof buf, "W╬\\el╬r = %.2lf cm·,  b' = %.1lf mm", Unit_mm3_To_cm3_Div(W_el),
+                          b_lever);
             items = Join(items, ",  ", buf);
         }
         if (t.shear) {
-            std::snprintf(buf, sizeof buf, "A' = %.2lf cm²", A_v / 100.0);
+            std::snprintf(buf, sizeof buf, "A' = %.2lf cm²", Unit_mm2_To_cm2_Div(A_v));
             items = Join(items, ",  ", buf);
         }
         if (t.tors) {
-            std::snprintf(buf, sizeof buf, "W╬\\t╬r = %.2lf cm·,  h' = %.1lf mm", W_t / 1000.0, h_lever);
+            std::snprintf(buf, sizeof buf, "W╬\\t╬r = %.2lf cm·,  h' = %.1lf mm", Unit_mm3_To_cm3_Div(W_t),
+                          h_lever);
             items = Join(items, ",  ", buf);
         }
         Doc_Printf(out, "%smit  %s\n", p, items.c_str());
@@ -125,13 +128,13 @@ double Hinge_Calc_Shear_From_Bending(FILE *out, int detail, double W_el, double 
     const char *p = doc_message_prefix;
     if (detail >= 1) {
         Doc_Printf(out, "%sBiegetragfähigkeit M╬\\el,Rd╬r = (W╬\\el╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kNm", p,
-                   doc_multiply_sign, M_el / 1e6);
-        if (detail >= 2) Doc_Printf(out, ",  W╬\\el╬r = %.2lf cm·", W_el / 1000.0);
+                   doc_multiply_sign, Unit_Nmm_To_kNm_Div(M_el));
+        if (detail >= 2) Doc_Printf(out, ",  W╬\\el╬r = %.2lf cm·", Unit_mm3_To_cm3_Div(W_el));
         Doc_Printf(out, "\n");
     }
     Doc_Printf(out, "%s", p);
     Doc_Printf(out, "Querkrafttragfähigkeit ");
-    Doc_Printf(out, "V╬\\Rd╬r = M╬\\el,Rd╬r / b' = %.2lf kN", V_Rd / 1000.0);
+    Doc_Printf(out, "V╬\\Rd╬r = M╬\\el,Rd╬r / b' = %.2lf kN", Unit_N_To_kN_Div(V_Rd));
     if (detail >= 2) Doc_Printf(out, ",  b' = %.1lf mm", b_lever);
     Doc_Printf(out, "\n");
     return V_Rd;
@@ -164,21 +167,23 @@ double Hinge_Calc_Section_Normal_Resistance(FILE *out, int detail, int explain, 
     Doc_Printf(out, "Normalkrafttragfähigkeit ");
     Doc_Printf(out, "N╬\\Rd%s╬r", "");
     if (detail >= 1) Doc_Printf(out, " = f╬\\y╬r/└╬\\M0╬r / (%s)", terms.c_str());
-    Doc_Printf(out, " = %.2lf kN\n", N_Rd / 1000.0);
+    Doc_Printf(out, " = %.2lf kN\n", Unit_N_To_kN_Div(N_Rd));
     if (detail >= 2) {
         Shift_Indent(0.3);
         std::string items;
         char buf[120];
         if (has_a) {
-            std::snprintf(buf, sizeof buf, "A = %.2lf cm²", A / 100.0);
+            std::snprintf(buf, sizeof buf, "A = %.2lf cm²", Unit_mm2_To_cm2_Div(A));
             items = Join(items, ",  ", buf);
         }
         if (has_y) {
-            std::snprintf(buf, sizeof buf, "W╬\\y╬r = %.2lf cm·,  e╬\\z╬r = %.1lf mm", W_y / 1000.0, e_z);
+            std::snprintf(buf, sizeof buf, "W╬\\y╬r = %.2lf cm·,  e╬\\z╬r = %.1lf mm",
+                          Unit_mm3_To_cm3_Div(W_y), e_z);
             items = Join(items, ",  ", buf);
         }
         if (has_z) {
-            std::snprintf(buf, sizeof buf, "W╬\\z╬r = %.2lf cm·,  e╬\\y╬r = %.1lf mm", W_z / 1000.0, e_y);
+            std::snprintf(buf, sizeof buf, "W╬\\z╬r = %.2lf cm·,  e╬\\y╬r = %.1lf mm",
+                          Unit_mm3_To_cm3_Div(W_z), e_y);
             items = Join(items, ",  ", buf);
         }
         Doc_Printf(out, "%smit  %s\n", p, items.c_str());

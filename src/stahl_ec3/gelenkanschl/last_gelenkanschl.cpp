@@ -10,6 +10,7 @@
 #include "mtools/oliframe.h"
 #include "output/basepath.h"
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorgrft.h"
@@ -220,7 +221,7 @@ void Hinge_Load_Print(const Hinge_Rec *rec, FILE *stream, int detail)
             const double v[6] = {e[i].n_1, e[i].v_1z, e[i].v_1y, e[i].n_2, e[i].v_2z, e[i].v_2y};
             std::fprintf(stream, " %-4d", i + 1);
             for (int c = 0; c < 6; ++c)
-                if (show[c]) std::fprintf(stream, " %8.2lf", v[c] * 0.001);
+                if (show[c]) std::fprintf(stream, " %8.2lf", Unit_N_To_kN(v[c]));
             char name[HINGE_LOAD_NAME_SIZE];
             std::snprintf(name, sizeof name, "%s", e[i].name);
             Util_Trim_Blanks(name);
@@ -253,7 +254,7 @@ void Hinge_Load_Print(const Hinge_Rec *rec, FILE *stream, int detail)
             Doc_Printf(stream, " ╬t");
         }
         auto force = [&](const char *label, double v) {
-            if (std::fabs(v) > 1.0) Doc_Printf(stream, "%s = %.2lf kN  ", label, v * 0.001);
+            if (std::fabs(v) > 1.0) Doc_Printf(stream, "%s = %.2lf kN  ", label, Unit_N_To_kN(v));
         };
         // Side 1 (right), then side 2 (left).
         const double f[2][3] = {{c.n_1, c.v_1z, c.v_1y}, {c.n_2, c.v_2z, c.v_2y}};

@@ -5,6 +5,7 @@
 
 #include "mtools/moliarrow.h"
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -47,37 +48,37 @@ double stiffener_resistance(const Comp1_Rec *rec, double f_y, FILE *doc, int det
             doc,
             "%splastisches Widerstandsmoment eines Stützenflanschs W╬\\pl,fc╬r = b╬\\fc╬r%st╬\\fc╬r²/4 = "
             "%.2lf cm·\n",
-            P, x, W_fc * 0.001);
+            P, x, Unit_mm3_To_cm3(W_fc));
         Doc_Printf(
             doc,
             "%splastisches Widerstandsmoment einer Stegsteife W╬\\pl,st╬r = 2%sb╬\\st╬r%st╬\\st╬r²/4 = "
             "%.2lf cm·\n",
-            P, x, x, W_st * 0.001);
+            P, x, x, Unit_mm3_To_cm3(W_st));
         Doc_Printf(
             doc,
             "%splastische Biegetragfähigkeit des Stützenflanschs M╬\\pl,fc,Rd╬r = (W╬\\pl,fc╬r%sf╬\\y,c╬r) "
             "/ └╬\\M0╬r = %.2lf kNm\n",
-            P, x, M_fc * 1e-6);
+            P, x, Unit_Nmm_To_kNm(M_fc));
         Doc_Printf(
             doc,
             "%splastische Biegetragfähigkeit der Stegsteife M╬\\pl,st,Rd╬r = (W╬\\pl,st╬r%sf╬\\y,st╬r) / "
             "└╬\\M0╬r = %.2lf kNm\n",
-            P, x, M_st * 1e-6);
+            P, x, Unit_Nmm_To_kNm(M_st));
     }
     const bool limited = V_add > V_lim + 0.001;
     if (doc && detail >= 1) {
         Doc_Printf(doc,
                    "%szusätzliche Tragfähigkeit %s╬\\wp,add,Rd╬r = 4%sM╬\\pl,fc,Rd╬r/d╬\\st╬r = %.1lf kN", P,
-                   "V", x, V_add * 0.001);
+                   "V", x, Unit_N_To_kN(V_add));
         if (V_add < V_lim + 0.001)
             Doc_Printf(doc, "  ¾  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = %.1lf kN  %s", x,
-                       V_lim * 0.001, Nachweis_Verdict(doc, true));
+                       Unit_N_To_kN(V_lim), Nachweis_Verdict(doc, true));
         Doc_Printf(doc, "\n");
         if (limited) {
             Doc_Printf(doc,
                        "%s  %s╬\\wp,add,Rd╬r  >  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = %.1lf kN  ê  "
                        "%s╬\\wp,add,Rd╬r = %.1lf kN",
-                       P, "V", x, V_lim * 0.001, "V", V_lim * 0.001);
+                       P, "V", x, Unit_N_To_kN(V_lim), "V", Unit_N_To_kN(V_lim));
             if (detail != 1) Doc_Printf(doc, ",  d╬\\st╬r = %.1lf mm", rec->d_st);
             Doc_Printf(doc, "\n");
         }
@@ -101,23 +102,24 @@ void limit_by_welds(Comp1_Rec *rec, double A_v, FILE *doc, int detail)
     if (doc) {
         Doc_Printf(doc, "%sTragfähigkeit der Schweißnähte am Stegblech:  F╬\\w,Rd╬r", P);
         if (detail < 1) {
-            Doc_Printf(doc, " = %.2lf kN", F_w * 0.001);
+            Doc_Printf(doc, " = %.2lf kN", Unit_N_To_kN(F_w));
         } else {
-            Doc_Printf(doc, " = f╬\\vw,d╬r%sa%sl╬\\eff╬r = %.2lf kN", x, x, F_w * 0.001);
+            Doc_Printf(doc, " = f╬\\vw,d╬r%sa%sl╬\\eff╬r = %.2lf kN", x, x, Unit_N_To_kN(F_w));
             if (detail > 1)
                 Doc_Printf(doc, ",  a = %.1lf mm,  l╬\\eff╬r = %.1lf mm", rec->a_s, rec->web_plate.b);
         }
         Doc_Printf(doc, "\n%santeilige Schubtragfähigkeit V╬\\wp,Rd╬r'", P);
         if (detail > 1) Doc_Printf(doc, " = V╬\\wp,Rd╬r%súA╬\\v╬r/A╬\\v╬r", x);
-        Doc_Printf(doc, " = %.2lf kN", share * 0.001);
+        Doc_Printf(doc, " = %.2lf kN", Unit_N_To_kN(share));
     }
     if (governs) rec->V_wp_Rd = rec->V_wp_Rd - share + F_w;
     if (!doc) return;
     if (governs) {
-        Doc_Printf(doc, "  >  %.2lf kN\n", F_w * 0.001);
-        Doc_Printf(doc, "%sGesamtschubtragfähigkeit:  V╬\\wp,Rd╬r = %.2lf kN\n", P, rec->V_wp_Rd * 0.001);
+        Doc_Printf(doc, "  >  %.2lf kN\n", Unit_N_To_kN(F_w));
+        Doc_Printf(doc, "%sGesamtschubtragfähigkeit:  V╬\\wp,Rd╬r = %.2lf kN\n", P,
+                   Unit_N_To_kN(rec->V_wp_Rd));
     } else {
-        Doc_Printf(doc, "  (¾ %.2lf kN, nicht maßgebend)\n", F_w * 0.001);
+        Doc_Printf(doc, "  (¾ %.2lf kN, nicht maßgebend)\n", Unit_N_To_kN(F_w));
     }
 }
 
@@ -193,7 +195,7 @@ int Comp1_Calc(Comp1_Rec *rec, FILE *doc, int detail)
                    "%splastische Schubtragfähigkeit%s V╬\\wp,Rd╬r = (0.9%sf╬\\y,w╬r%sA╬\\v╬r) / "
                    "(3╬/1/2╬r%s└╬\\M0╬r) "
                    "= %.1lf kN",
-                   P, stiff ? " ohne Steifen" : "", x, x, x, rec->V_wp_Rd * 0.001);
+                   P, stiff ? " ohne Steifen" : "", x, x, x, Unit_N_To_kN(rec->V_wp_Rd));
         Doc_Printf(doc, "\n");
         if (stiff && detail >= 1) {
             Doc_Printf(doc, "%sAnordnung von zwischenliegenden Stegsteifen:\n", P);
@@ -206,7 +208,7 @@ int Comp1_Calc(Comp1_Rec *rec, FILE *doc, int detail)
         rec->V_wp_Rd += stiffener_resistance(rec, f_y, doc, detail);
         if (doc) {
             Doc_Printf(doc, "%splastische Schubtragfähigkeit mit Quersteifen V╬\\wp,Rd╬r = %.1lf kN\n", P,
-                       rec->V_wp_Rd * 0.001);
+                       Unit_N_To_kN(rec->V_wp_Rd));
             if (detailed) Comp_Indent(-0.3);
         }
     }

@@ -4,6 +4,7 @@
 
 #include "mtools/moliarrow.h"
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/elements/boltcheck.h"
@@ -52,7 +53,7 @@ int Comp10_Calc(Comp10_Rec *rec, FILE *doc, int detail)
     rec->F_tp_Rd = n * per_bolt;
 
     if (doc && (rec->tension || rec->punching)) {
-        const double F = rec->F_tp_Rd * 0.001;
+        const double F = Unit_N_To_kN(rec->F_tp_Rd);
         if (detail <= 0) {
             if (both)
                 Doc_Printf(doc, "%sZug-/Durchstanztragfähigkeit F╬\\tp,Rd╬r = %.2lf kN\n", P, F);

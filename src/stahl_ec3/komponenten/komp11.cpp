@@ -4,6 +4,7 @@
 
 #include "mtools/moliarrow.h"
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/elements/boltcheck.h"
@@ -64,7 +65,7 @@ namespace {
     rec->F_v_Rd = planes * n * per_bolt;
     if (doc) {
         if (detail <= 0) {
-            Doc_Printf(doc, "%sF╬\\v,Rd╬r = %.2lf kN\n", P, rec->F_v_Rd * 0.001);
+            Doc_Printf(doc, "%sF╬\\v,Rd╬r = %.2lf kN\n", P, Unit_N_To_kN(rec->F_v_Rd));
         } else if (n >= 2 || planes >= 2) {
             if (n >= 2)
                 Doc_Printf(doc,
@@ -73,7 +74,7 @@ namespace {
             else
                 Doc_Printf(doc, "%sAbschertragfähigkeit je Schraube (%d-schnittig):  ▓F╬\\v,Rd╬r = ", P, m);
             if (planes > 1) Doc_Printf(doc, "%d%s", planes, doc_mult_dot);
-            Doc_Printf(doc, "F╬\\v,Rd╬r = %.2lf kN\n", rec->F_v_Rd * 0.001);
+            Doc_Printf(doc, "F╬\\v,Rd╬r = %.2lf kN\n", Unit_N_To_kN(rec->F_v_Rd));
         }
     }
     return Comp_Apply_Closing_Rule(rec->F_v_Rd, doc);
@@ -96,10 +97,10 @@ namespace {
     if (Bolt_Calc_Tension(&conn, doc, detail) == 0) rec->F_t_Rd = rec->bolt_count * conn.f_t_rd;
     if (doc) {
         if (detail <= 0)
-            Doc_Printf(doc, "%sF╬\\t,Rd╬r = %.2lf kN\n", P, rec->F_t_Rd * 0.001);
+            Doc_Printf(doc, "%sF╬\\t,Rd╬r = %.2lf kN\n", P, Unit_N_To_kN(rec->F_t_Rd));
         else if (rec->bolt_count > 1)
             Doc_Printf(doc, "%sZugtragfähigkeit für %d Schrauben:  ▓F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n",
-                       P, rec->bolt_count, rec->bolt_count, doc_mult_dot, rec->F_t_Rd * 0.001);
+                       P, rec->bolt_count, rec->bolt_count, doc_mult_dot, Unit_N_To_kN(rec->F_t_Rd));
     }
     return Comp_Apply_Closing_Rule(rec->F_t_Rd, doc);
 }

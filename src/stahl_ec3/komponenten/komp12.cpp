@@ -9,6 +9,7 @@
 #include "mtools/moliplot.h"
 #include "mtools/moliplot_text.h"
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
@@ -80,10 +81,10 @@ int Comp12_Calc(Comp12_Rec *rec, FILE *doc, int detail)
         if (detail <= 0) {
             Doc_Printf(doc, "%s%sF╬\\b,Rd", P, total > 1 ? "▓" : "");
             if (rec->label_index > 0) Doc_Printf(doc, ",%d", rec->label_index);
-            Doc_Printf(doc, "╬r = %.2lf kN\n", rec->F_b_Rd * 0.001);
+            Doc_Printf(doc, "╬r = %.2lf kN\n", Unit_N_To_kN(rec->F_b_Rd));
         } else if (total > 1) {
             Doc_Printf(doc, "%sLochleibungstragfähigkeit für %dx%d Schrauben:  ▓F╬\\b,Rd╬r = %.2lf kN\n", P,
-                       rows, per_row, rec->F_b_Rd * 0.001);
+                       rows, per_row, Unit_N_To_kN(rec->F_b_Rd));
         }
     }
     const int closing = Comp_Apply_Closing_Rule(rec->F_b_Rd, doc);

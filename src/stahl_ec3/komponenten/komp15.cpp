@@ -8,6 +8,7 @@
 #include "mtools/moliplot.h"
 #include "mtools/moliplot_text.h"
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -58,8 +59,8 @@ void print_forces(const Comp15_Rec *rec, const Layer_State &s, FILE *doc)
 {
     const char *P = doc_message_prefix, *X = doc_mult_dot;
     Doc_Printf(doc, "%scharakteristische Schnittgrößen bzgl. der Trennschichtachse (e = %.1lf mm) ", P, s.e);
-    Doc_Printf(doc, "N = %.2lf kN", rec->N * 0.001);
-    Doc_Printf(doc, ",  M = %.2lf kNm\n", s.M_e * 1e-6);
+    Doc_Printf(doc, "N = %.2lf kN", Unit_N_To_kN(rec->N));
+    Doc_Printf(doc, ",  M = %.2lf kNm\n", Unit_Nmm_To_kNm(s.M_e));
     (void)X;
 }
 
@@ -84,7 +85,7 @@ void tension_bolts(const Comp15_Rec *rec, Layer_State &s, FILE *doc, int detail)
         if (full)
             Doc_Printf(doc,
                        "%sSchraubenzugkraft ▓F╬\\r,i╬r = %.1lf kN,  ▓(F╬\\r,i╬r%sz╬\\r,i╬r) = %.1lf kNm\n", P,
-                       s.sum_F * 0.001, X, s.sum_Fz * 1e-6);
+                       Unit_N_To_kN(s.sum_F), X, Unit_Nmm_To_kNm(s.sum_Fz));
     } else {
         double T =
             (s.z0 - s.z_t) * s.N1 / l_e + 6.0 * s.M_e * (s.z0 * s.z0 - s.z_t * s.z_t) / (l_e * l_e * l_e);
@@ -107,7 +108,8 @@ void tension_bolts(const Comp15_Rec *rec, Layer_State &s, FILE *doc, int detail)
                 doc,
                 "%sSchraubenkraft im elastischen Zugbereich (%d Schraubenreihe%s) ▓F╬\\r,i╬r = %.1lf kN,  "
                 "▓(F╬\\r,i╬r%sz╬\\r,i╬r) = %.1lf kNm\n",
-                P, s.tension_rows, plural(s.tension_rows), s.sum_F * 0.001, X, s.sum_Fz * 1e-6);
+                P, s.tension_rows, plural(s.tension_rows), Unit_N_To_kN(s.sum_F), X,
+                Unit_Nmm_To_kNm(s.sum_Fz));
     }
     double sum_z_all = 0.0;
     for (int i = 0; i < n; i++) sum_z_all += zprime(rec, s, i);
@@ -115,9 +117,9 @@ void tension_bolts(const Comp15_Rec *rec, Layer_State &s, FILE *doc, int detail)
         s.preload_moment = rec->n_sr * rec->F_p_C * sum_z_all;
     if (full && rec->F_p_C > EPS) {
         Doc_Printf(doc, "%sVorspannkraft insgesamt ▓F╬\\p,C╬r = n%s%d%sF╬\\p,C╬r = %.1lf kN", P, X, rec->n_sr,
-                   X, s.P * 0.001);
+                   X, Unit_N_To_kN(s.P));
         Doc_Printf(doc, ",  %d%sF╬\\p,C╬r%s▓z╬\\r,i╬r = %.1lf kNm\n", rec->n_sr, X, X,
-                   s.preload_moment * 1e-6);
+                   Unit_Nmm_To_kNm(s.preload_moment));
     }
 }
 
@@ -180,10 +182,10 @@ int bolts_in_compression(const Comp15_Rec *rec, const Layer_State &s, double h_m
                        "%s╬SDie Vorspannkraft wird analog EC 3-1-8 beim Nachweis der Schrauben nicht "
                        "berücksichtigt.\n",
                        P);
-        Doc_Printf(doc, "%sBemessungsgröße V╬\\Ed╬r = %.2lf kN\n", P, V * 0.001);
-        Doc_Printf(doc, "%sAbscherkraft:  F╬\\Ed╬r = V╬\\Ed╬r / n╬\\d╬r = %.1lf kN\n", P, F_Ed * 0.001);
+        Doc_Printf(doc, "%sBemessungsgröße V╬\\Ed╬r = %.2lf kN\n", P, Unit_N_To_kN(V));
+        Doc_Printf(doc, "%sAbscherkraft:  F╬\\Ed╬r = V╬\\Ed╬r / n╬\\d╬r = %.1lf kN\n", P, Unit_N_To_kN(F_Ed));
         Doc_Printf(doc, "%sBiegemoment:  M╬\\Ed╬r = V╬\\Ed╬r %s t╬\\e╬r / n╬\\d╬r = %.2lf kNm", P, X,
-                   M_Ed * 1e-6);
+                   Unit_Nmm_To_kNm(M_Ed));
         if (detail == 2) Doc_Printf(doc, ", t╬\\e╬r = %.1lf mm, n╬\\d╬r = %d", t_e, n_d);
         Doc_Printf(doc, "\n");
         Doc_Printf(doc, "%sNachweis für Schrauben mit dem Gewinde in der Scherfuge:\n", P);
@@ -458,7 +460,7 @@ int Comp15_Calc(Comp15_Rec *rec, FILE *doc, int detail)
             Doc_Printf(doc,
                        "%sBei der Berechnung wird eine Vorspannkraft der Schrauben von F╬\\p,C╬r = %.1lf kN "
                        "berücksichtigt.\n",
-                       P, rec->F_p_C * 0.001);
+                       P, Unit_N_To_kN(rec->F_p_C));
         Doc_Add_Space(0.1);
     }
     const double h_m = Comp15_Calc_Layer_And_Bolts(rec, detail, doc);
@@ -481,7 +483,7 @@ int Comp15_Calc(Comp15_Rec *rec, FILE *doc, int detail)
         Doc_Printf(doc, "%s╬HTragfähigkeit eines Stirnblechstoßes mit thermischer Trennschicht:\n", P);
         if (detail == 0) {
             Doc_Printf(doc, "%sF╬\\c,e,Rd╬r = A╬\\eff╬r %s f╬\\e╬r / └╬\\Me╬r = %.1lf kN\n", P, X,
-                       rec->F_c_e_Rd * 0.001);
+                       Unit_N_To_kN(rec->F_c_e_Rd));
         } else {
             Comp_Indent(0.3);
             if (detail >= 2) {
@@ -500,11 +502,11 @@ int Comp15_Calc(Comp15_Rec *rec, FILE *doc, int detail)
                 Doc_Printf(doc, "\n");
                 Doc_Printf(doc,
                            "%seffektive Fläche der Trennschicht A╬\\eff╬r = b╬\\e╬r%sb╬\\eff╬r = %.2lf cm²\n",
-                           P, X, rec->A_eff * 0.01);
+                           P, X, Unit_mm2_To_cm2(rec->A_eff));
             }
             Doc_Printf(doc, "%sF╬\\c,e,Rd╬r = A╬\\eff╬r %s f╬\\e╬r / └╬\\Me╬r = %.1lf kN", P, X,
-                       rec->F_c_e_Rd * 0.001);
-            if (detail == 1) Doc_Printf(doc, ",  A╬\\eff╬r = %.2lf cm²", rec->A_eff * 0.01);
+                       Unit_N_To_kN(rec->F_c_e_Rd));
+            if (detail == 1) Doc_Printf(doc, ",  A╬\\eff╬r = %.2lf cm²", Unit_mm2_To_cm2(rec->A_eff));
             Doc_Printf(doc, ",  f╬\\e╬r = ╠╬\\m,zul╬r = %.2lf N/mm²", rec->sigma_m_zul);
             Doc_Printf(doc, ",  └╬\\Me╬r = %.2lf\n", rec->gamma_Me);
             Comp_Indent(-0.3);
@@ -607,7 +609,7 @@ int Comp15_Check(Comp15_Rec *rec, FILE *doc, int, int msg)
                            "%sVorspannkraft überschreitet zul. Vorspannkraft (F╬\\p,C╬r = %.1lf kN > zul "
                            "F╬\\p,C╬r = "
                            "%.1lf kN) %s\n",
-                           P, rec->F_p_C * 0.001, allowed * 0.001, Doc_Get_Mark_Red());
+                           P, Unit_N_To_kN(rec->F_p_C), Unit_N_To_kN(allowed), Doc_Get_Mark_Red());
             return 1;
         }
     }
@@ -686,10 +688,10 @@ void Comp15_Report_Input(const Comp15_Rec *rec, FILE *doc, int extra_info)
         Doc_Printf(doc, "%sSchraubenkraft F╬\\r╬r, Schraubenachsenabstand z╬\\r╬r:\n", P);
         for (int i = 0; i < row_count(rec); i++)
             Doc_Printf(doc, "%sReihe %d: ╬tF╬\\r,%d╬r = %.1lf kN  ╬tz╬\\r,%d╬r = %.1lf mm\n", P, i + 1, i + 1,
-                       rec->F_r[i] * 0.001, i + 1, rec->z_r[i]);
+                       Unit_N_To_kN(rec->F_r[i]), i + 1, rec->z_r[i]);
     }
     if (rec->uniform)
-        Doc_Printf(doc, "%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN\n", P, rec->F_p_C * 0.001);
+        Doc_Printf(doc, "%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN\n", P, Unit_N_To_kN(rec->F_p_C));
     if (rec->V_Ed > EPS) {
         Doc_Printf(doc, "%sMaterialsicherheitsbeiwerte └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf", P, rec->gamma_M0,
                    rec->gamma_M2);
@@ -702,9 +704,9 @@ void Comp15_Report_Input(const Comp15_Rec *rec, FILE *doc, int extra_info)
                rec->z_se);
     Doc_Printf(
         doc, "%scharakteristische Normalkraft, Biegemoment in der Systemachse N = %.1lf kN,  M = %.1lf kNm\n",
-        P, rec->N * 0.001, rec->M * 1e-6);
+        P, Unit_N_To_kN(rec->N), Unit_Nmm_To_kNm(rec->M));
     if (rec->V_Ed > EPS)
-        Doc_Printf(doc, "%sQuerkraft am Stirnblech V╬\\Ed╬r = %.1lf kN\n", P, rec->V_Ed * 0.001);
+        Doc_Printf(doc, "%sQuerkraft am Stirnblech V╬\\Ed╬r = %.1lf kN\n", P, Unit_N_To_kN(rec->V_Ed));
     Comp_Indent(-0.3);
 }
 

@@ -5,6 +5,7 @@
 
 #include "mtools/moliplot.h"
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/elements/gamma.h"
@@ -17,9 +18,9 @@ namespace {
 void print_resistance_value(FILE *doc, double F_w_Rd, double l_w)
 {
     if (l_w >= 0.1)
-        Doc_Printf(doc, " %.1lf kN\n", F_w_Rd * 0.001);
+        Doc_Printf(doc, " %.1lf kN\n", Unit_N_To_kN(F_w_Rd));
     else
-        Doc_Printf(doc, " %.2lf kN/cm\n", F_w_Rd * 0.00001);
+        Doc_Printf(doc, " %.2lf kN/cm\n", Unit_N_per_m_To_kN_per_cm(F_w_Rd));
 }
 
 // gamma_M0 of the plate check is the annex's and not the position's own: while
@@ -122,7 +123,7 @@ int Comp19_Calc(Comp19_Rec *rec, FILE *doc, int detail)
         F = F * conn.l_eff * 0.001;
         if (doc && detail >= 2)
             Doc_Printf(doc, "%sNahtlänge l╬\\eff╬r = %.1lf mm  ê  F╬\\w,Rd╬r%sl╬\\eff╬r = %.1lf kN\n",
-                       doc_message_prefix, conn.l_eff, doc_mult_dot, F * 0.001);
+                       doc_message_prefix, conn.l_eff, doc_mult_dot, Unit_N_To_kN(F));
     }
     bool both_sided_fillet = rec->weld.type == WELD_FILLET && rec->weld_side == 0;
     if (both_sided_fillet) {

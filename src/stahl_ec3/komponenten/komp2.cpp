@@ -5,6 +5,7 @@
 
 #include "mtools/moliarrow.h"
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -204,7 +205,7 @@ bool short_stiffeners(const Comp2_Rec *rec, const Web_Values &w, double b_eff, d
                        P, x, x, lambda);
             if (detail >= 2) {
                 Doc_Printf(doc, ",  F╬\\cr╬r = 0.9%sk╬\\F╬r%sE%st╬\\w╬r·/h╬\\w╬r = %.1lf kN", x, x, x,
-                           F_cr * 0.001);
+                           Unit_N_To_kN(F_cr));
                 Doc_Printf(doc, ",  l╬\\y╬r = min(b╬\\eff,c╬r,d╬\\st╬r) = %.1lf mm", l_y);
             }
             Doc_Printf(doc, "\n");
@@ -256,7 +257,7 @@ double transverse_stiffeners(const Comp2_Rec *rec, const Web_Values &w, FILE *do
             Doc_Printf(doc, " = %.1lf mm\n", h_w);
             Doc_Printf(doc, "%sTrägheitsmoment der Steifen I╬\\st╬r", P);
             if (detailed) Doc_Printf(doc, " = (2%sb╬\\st╬r+t╬\\wc╬r)·%st╬\\st╬r / 12", x, x);
-            Doc_Printf(doc, " = %.2lf cm╬/4╬r\n", I_st * 0.0001);
+            Doc_Printf(doc, " = %.2lf cm╬/4╬r\n", Unit_mm4_To_cm4(I_st));
             if (short_panel) {
                 Doc_Printf(doc, "%sMindestträgheitsmoment für a/h╬\\wc╬r = %.2lf < 2╬/1/2╬r:  I╬\\st,min╬r",
                            P, ratio);
@@ -266,11 +267,12 @@ double transverse_stiffeners(const Comp2_Rec *rec, const Web_Values &w, FILE *do
                            P, ratio);
                 if (detailed) Doc_Printf(doc, " = 0.75%sh╬\\wc╬r%st╬\\wc╬r·", x, x);
             }
-            Doc_Printf(doc, " = %.2lf cm╬/4╬r %s I╬\\st╬r", I_min * 0.0001,
+            Doc_Printf(doc, " = %.2lf cm╬/4╬r %s I╬\\st╬r", Unit_mm4_To_cm4(I_min),
                        Doc_Get_Relation_Symbol_Le(I_min, I_st));
         } else {
-            Doc_Printf(doc, "%sI╬\\st,min╬r = %.2lf cm╬/4╬r %s %.2lf cm╬/4╬r = I╬\\st╬r", P, I_min * 0.0001,
-                       Doc_Get_Relation_Symbol_Le(I_min, I_st), I_st * 0.0001);
+            Doc_Printf(doc, "%sI╬\\st,min╬r = %.2lf cm╬/4╬r %s %.2lf cm╬/4╬r = I╬\\st╬r", P,
+                       Unit_mm4_To_cm4(I_min), Doc_Get_Relation_Symbol_Le(I_min, I_st),
+                       Unit_mm4_To_cm4(I_st));
         }
         Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, I_ok));
     }
@@ -284,10 +286,10 @@ double transverse_stiffeners(const Comp2_Rec *rec, const Web_Values &w, FILE *do
         if (lines) {
             Doc_Printf(doc, "%sTorsionsträgheitsmoment der Steifen I╬\\T╬r", P);
             if (detailed) Doc_Printf(doc, " ¸ b╬\\st╬r%st╬\\st╬r· / 3", x);
-            Doc_Printf(doc, " = %.2lf cm╬/4╬r\n", I_T * 0.0001);
+            Doc_Printf(doc, " = %.2lf cm╬/4╬r\n", Unit_mm4_To_cm4(I_T));
             Doc_Printf(doc, "%spolares Trägheitsmoment der Steifen I╬\\p╬r", P);
             if (detailed) Doc_Printf(doc, " = b╬\\st╬r%st╬\\st╬r· / 12 + t╬\\st╬r%sb╬\\st╬r· / 12", x, x);
-            Doc_Printf(doc, " = %.2lf cm╬/4╬r\n", I_p * 0.0001);
+            Doc_Printf(doc, " = %.2lf cm╬/4╬r\n", Unit_mm4_To_cm4(I_p));
         }
         Doc_Printf(doc, "%sI╬\\T╬r / I╬\\p╬r ¸ %.3lf %s %.3lf = 5.3%sf╬\\y,st╬r/E╬\\st╬r", P, q,
                    Doc_Get_Relation_Symbol_Ge(q, q_min), q_min, x);
@@ -316,14 +318,14 @@ double transverse_stiffeners(const Comp2_Rec *rec, const Web_Values &w, FILE *do
                    : detail == 0 ? ":  "
                                  : ":\n");
         if (detail == 0) {
-            Doc_Printf(doc, "%sF╬\\c,w,Rd╬r = %.1lf kN\n", P, F_st * 0.001);
+            Doc_Printf(doc, "%sF╬\\c,w,Rd╬r = %.1lf kN\n", P, Unit_N_To_kN(F_st));
         } else {
             Doc_Printf(doc, "%sFläche der Steifen einschl. Steg A╬\\st╬r", P);
             if (detailed) Doc_Printf(doc, " = (2%sb╬\\st╬r+t╬\\wc╬r)%st╬\\st╬r", x, x);
-            Doc_Printf(doc, " = %.2lf cm²\n", A_st * 0.01);
+            Doc_Printf(doc, " = %.2lf cm²\n", Unit_mm2_To_cm2(A_st));
             if (class4)
                 Doc_Printf(doc, "%seffektive Fläche der Steifen A╬\\eff╬r = A╬\\st╬r = %.2lf cm²\n", P,
-                           A_st * 0.01);
+                           Unit_mm2_To_cm2(A_st));
             if (detailed) {
                 Doc_Printf(doc, "%sTrägheitsradius der Steifen i = (I╬\\st╬r / A╬\\st╬r)╬/1/2╬r = %.1lf mm\n",
                            P, i);
@@ -359,7 +361,7 @@ double transverse_stiffeners(const Comp2_Rec *rec, const Web_Values &w, FILE *do
                 else
                     Doc_Printf(doc, " = ╝%sA╬\\st╬r%sf╬\\y,st╬r / └╬\\M1╬r", x, x);
             }
-            Doc_Printf(doc, " = %.1lf kN\n", F_st * 0.001);
+            Doc_Printf(doc, " = %.1lf kN\n", Unit_N_To_kN(F_st));
         }
     }
     return F_st;
@@ -453,7 +455,7 @@ int Comp2_Calc(Comp2_Rec *rec, FILE *doc, int detail)
         auto line1 = [&] {
             Doc_Printf(
                 doc, "%sF╬\\c,w,Rd╬r = ð %s (k╬\\w╬r%sb╬\\eff,c╬r%st╬\\w╬r%sf╬\\y,w╬r) / └╬\\M0╬r = %.2lf kN",
-                P, x, x, x, x, F1 * 0.001);
+                P, x, x, x, x, Unit_N_To_kN(F1));
             if (detail >= 2) Doc_Printf(doc, ",  f╬\\y,w╬r = %.1lf N/mm²", w.f_y);
             if (differ && first_governs) Doc_Printf(doc, " (maßgebend)");
             Doc_Printf(doc, "\n");
@@ -462,7 +464,7 @@ int Comp2_Calc(Comp2_Rec *rec, FILE *doc, int detail)
             Doc_Printf(
                 doc,
                 "%sF╬\\c,w,Rd╬r = ð %s (k╬\\w╬r%s╦%sb╬\\eff,c╬r%st╬\\w╬r%sf╬\\y,w╬r) / └╬\\M1╬r = %.2lf kN",
-                P, x, x, x, x, x, F2 * 0.001);
+                P, x, x, x, x, x, Unit_N_To_kN(F2));
             if (differ && !first_governs) Doc_Printf(doc, " (maßgebend)");
             Doc_Printf(doc, "\n");
         };
@@ -484,7 +486,7 @@ int Comp2_Calc(Comp2_Rec *rec, FILE *doc, int detail)
             rec->F_c_wc_Rd = std::max(F_st, F0);
             if (doc) {
                 heading(doc, detail, "Maximale Tragfähigkeit");
-                Doc_Printf(doc, "%sF╬\\c,w,Rd╬r = %.1lf kN", P, rec->F_c_wc_Rd * 0.001);
+                Doc_Printf(doc, "%sF╬\\c,w,Rd╬r = %.1lf kN", P, Unit_N_To_kN(rec->F_c_wc_Rd));
                 if (F0 > F_st + 0.1) Doc_Printf(doc, "  (Tragfähigkeit ohne Quersteifen)");
                 if (F0 < F_st - 0.1) Doc_Printf(doc, "  (Tragfähigkeit mit Quersteifen)");
                 Doc_Printf(doc, "\n");

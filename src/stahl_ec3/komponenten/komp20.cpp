@@ -10,6 +10,7 @@
 #include "mtools/moliplot_text.h"
 #include "nad/nadset.h"
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -163,9 +164,10 @@ void part_caption(FILE *doc, int detail, const char *title, int number)
                 Doc_Printf(doc, "%sFlanschdicken t╬\\fo╬r = %.1lf mm, t╬\\fu╬r = %.1lf mm\n", P, rec->t_f_b,
                            rec->t_f_v);
                 Doc_Printf(doc, "%sWiderstandsmoment%s", P, W_pl > 0.01 && W_el > 0.01 ? "e" : "");
-                if (W_pl > 0.01) Doc_Printf(doc, " W╬\\pl,v╬r = %.3lf cm·", W_pl * 0.001);
+                if (W_pl > 0.01) Doc_Printf(doc, " W╬\\pl,v╬r = %.3lf cm·", Unit_mm3_To_cm3(W_pl));
                 if (W_el > 0.01)
-                    Doc_Printf(doc, "%s W╬\\el,v╬r = %.3lf cm·", W_pl > 0.01 ? "," : "", W_el * 0.001);
+                    Doc_Printf(doc, "%s W╬\\el,v╬r = %.3lf cm·", W_pl > 0.01 ? "," : "",
+                               Unit_mm3_To_cm3(W_el));
                 Doc_Printf(doc, "\n");
             }
         }
@@ -209,7 +211,7 @@ void part_caption(FILE *doc, int detail, const char *title, int number)
                 P, h, rec->t_f_b, rec->t_f_v);
             Doc_Printf(doc, "%sWiderstandsmoment%s", P, "");
             Doc_Printf(doc, " W╬\\pl,v╬r = b╬\\f,v╬r%st╬\\f,v╬r%s(h-t╬\\f╬r) = %.3lf cm·", X, X,
-                       W_pl * 0.001);
+                       Unit_mm3_To_cm3(W_pl));
             Doc_Printf(doc, "\n");
         }
     }
@@ -230,7 +232,7 @@ void part_caption(FILE *doc, int detail, const char *title, int number)
         rec->F_c_f = cos_a * c7.F_c_fb_Rd;
         if (lines)
             Doc_Printf(doc, "%sbezogen auf die Betrachtungsebene F╬\\c,f,Rd╬r%scos ║╬\\v╬r = %.2lf kN\n", P,
-                       X, rec->F_c_f * 0.001);
+                       X, Unit_N_To_kN(rec->F_c_f));
     }
     if (lines) Comp_Indent(-0.3);
     return failed ? 1 : 0;
@@ -276,7 +278,7 @@ void part_caption(FILE *doc, int detail, const char *title, int number)
             Doc_Printf(
                 doc,
                 "%sTragfähigkeit bezogen auf die Betrachtungsebene F╬\\c,w,Rd╬r%scot ║╬\\v╬r = %.2lf kN\n", P,
-                X, rec->F_c_w * cot_a * 0.001);
+                X, Unit_N_To_kN(rec->F_c_w * cot_a));
     }
     if (lines) Comp_Indent(-0.3);
     return failed ? 1 : 0;
@@ -338,7 +340,7 @@ int Comp20_Calc(Comp20_Rec *rec, FILE *doc, int detail)
         if (both) Doc_Printf(doc, ",");
         if (rec->haunch_beam) Doc_Printf(doc, "F╬\\c,w,Rd╬r%scot ║╬\\v╬r", X);
         if (both) Doc_Printf(doc, ")");
-        Doc_Printf(doc, " = %.2lf kN\n", R * 0.001);
+        Doc_Printf(doc, " = %.2lf kN\n", Unit_N_To_kN(R));
         if (detail >= 1) Comp_Indent(-0.3);
     }
     // With neither part switched on there is no resistance: F_c,v,Rd = 0 is
@@ -548,7 +550,7 @@ void Comp20_Report_Input(const Comp20_Rec *rec, FILE *doc, int extra_info)
                    Comp7_Class_Description(rec->section_class));
         if (std::fabs(rec->V_Ed_v) > EPS)
             Doc_Printf(doc, "%sMomenten-Querkraft-Interaktion:  Querkraft V╬\\Ed,v╬r = %.2lf kN\n", P,
-                       rec->V_Ed_v * 0.001);
+                       Unit_N_To_kN(rec->V_Ed_v));
         Comp_Indent(-0.3);
     }
     if (rec->haunch_beam && rec->stiffener_flag) {

@@ -5,6 +5,7 @@
 
 #include "mtools/moliarrow.h"
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
@@ -146,16 +147,16 @@ int Comp3_Calc(Comp3_Rec *rec, FILE *doc, int detail)
             Doc_Printf(doc,
                        "%sFläche der Steifen einschl. Steg A╬\\st╬r = (2%sb╬\\st╬r+t╬\\wc╬r)%st╬\\st╬r = "
                        "%.2lf cm²\n",
-                       P, x, x, A_st * 0.01);
+                       P, x, x, Unit_mm2_To_cm2(A_st));
             Doc_Printf(
                 doc,
                 "%sTragfähigkeit eines Stützenstegs mit Querzug F╬\\t,wc,Rd╬r = A╬\\st╬r%sf╬\\y,st╬r / "
                 "└╬\\M0╬r = %.1lf kN",
-                P, x, rec->F_t_wc_Rd * 0.001);
+                P, x, Unit_N_To_kN(rec->F_t_wc_Rd));
             if (detail >= 2) Doc_Printf(doc, ",  f╬\\y,st╬r = %.1lf N/mm²", ms.f_y);
             Doc_Printf(doc, "\n");
         } else if (doc) {
-            Doc_Printf(doc, "%sF╬\\t,wc,Rd╬r = %.1lf kN\n", P, rec->F_t_wc_Rd * 0.001);
+            Doc_Printf(doc, "%sF╬\\t,wc,Rd╬r = %.1lf kN\n", P, Unit_N_To_kN(rec->F_t_wc_Rd));
         }
         return Comp_Apply_Closing_Rule(rec->F_t_wc_Rd, doc);
     }
@@ -213,7 +214,7 @@ int Comp3_Calc(Comp3_Rec *rec, FILE *doc, int detail)
                 "1.\n",
                 P);
         Doc_Printf(doc, "%sF╬\\t,wc,Rd╬r = ð %s (b╬\\eff,t╬r%st╬\\wc╬r%sf╬\\y,wc╬r) / └╬\\M0╬r = %.1lf kN", P,
-                   x, x, x, rec->F_t_wc_Rd * 0.001);
+                   x, x, x, Unit_N_To_kN(rec->F_t_wc_Rd));
         if (detail >= 2) Doc_Printf(doc, ",  f╬\\y,wc╬r = %.1lf N/mm²", f_y);
         Doc_Printf(doc, "\n");
         Comp_Indent(-0.3);

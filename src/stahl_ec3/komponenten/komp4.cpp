@@ -6,6 +6,7 @@
 
 #include "mtools/moliarrow.h"
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -628,11 +629,11 @@ namespace {
             Doc_Printf(doc,
                        "%sFließbeanspruchbarkeit des Flanschs F╬\\Ed╬r = b╬\\p╬r%st╬\\p╬r%sf╬\\yp╬r/└╬\\M0╬r "
                        "= %.2lf kN\n",
-                       P, x, x, F_Ed * 0.001);
+                       P, x, x, Unit_N_To_kN(F_Ed));
             Doc_Printf(
                 doc,
                 "%sTragfähigkeit der Schweißnähte:  F╬\\Rd╬r = 2╬/1/2%sf╬\\1w,d╬r%sa%sl╬\\eff╬r = %.2lf kN",
-                P, x, x, x, F_Rd * 0.001);
+                P, x, x, x, Unit_N_To_kN(F_Rd));
             if (detail != 1) Doc_Printf(doc, ",  l╬\\eff╬r = b╬\\p╬r = %.1lf mm,  a = %.1lf mm", b_p, a);
             Doc_Printf(doc, "\n%sNachweis: F╬\\Ed╬r/F╬\\Rd╬r = ", P);
             Nachweis_Print_U(doc, U);
@@ -653,7 +654,7 @@ namespace {
     rec->F_welded = f * t_p * b_eff / rec->gamma_M0;
     if (doc && detail < 1) {
         Doc_Printf(doc, "%sTragfähigkeit eines Stützenflanschs mit Biegung╬r  F╬\\t,fc,Rd╬r = %.1lf kN\n", P,
-                   rec->F_welded * 0.001);
+                   Unit_N_To_kN(rec->F_welded));
     } else if (doc) {
         Doc_Printf(doc, "%s╬HTragfähigkeit%s eines Stützenflanschs mit Biegung╬r  \n", P,
                    detail >= 2 ? " und effektive Länge" : "");
@@ -663,7 +664,7 @@ namespace {
             Doc_Printf(doc, "(b╬\\eff,b,fc╬r%st╬\\fb╬r%sf╬\\u,fb╬r) / └╬\\Mu╬r = ", x, x);
         else
             Doc_Printf(doc, "(b╬\\eff,b,fc╬r%st╬\\fb╬r%sf╬\\y,fb╬r) / └╬\\M0╬r = ", x, x);
-        Doc_Printf(doc, "%.1lf kN", rec->F_welded * 0.001);
+        Doc_Printf(doc, "%.1lf kN", Unit_N_To_kN(rec->F_welded));
         if (detail >= 2) Doc_Printf(doc, ",  b╬\\eff,b,fc╬r = b╬\\eff╬r = %.1lf mm", b_eff);
         Doc_Printf(doc, "\n");
         Comp_Indent(-0.3);
@@ -938,7 +939,7 @@ bool top_group(Bolted &b, int grc, int *result)
                    "Reihen)\n",
                    P, b.printing ? "╬H" : "", g.L > 0.001 ? " und effektive Länge" : "", k);
         Comp_Indent(0.3);
-        Doc_Printf(b.doc, "%sF╬\\t,fc,Rd╬r = %.2lf kN", P, g.F * 0.001);
+        Doc_Printf(b.doc, "%sF╬\\t,fc,Rd╬r = %.2lf kN", P, Unit_N_To_kN(g.F));
         if (g.L > 0.001) Doc_Printf(b.doc, ",  l╬\\eff╬r = %.1lf mm", g.L);
         Doc_Printf(b.doc, "\n");
         Comp_Indent(-0.3);
@@ -996,7 +997,7 @@ struct Group_Search {
                        "(Schraubengruppe)\n",
                        P);
             Comp_Indent(0.3);
-            Doc_Printf(b.doc, "%sF╬\\t,fc,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm\n", P, res.F * 0.001,
+            Doc_Printf(b.doc, "%sF╬\\t,fc,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm\n", P, Unit_N_To_kN(res.F),
                        res.L);
         } else {
             Comp_Indent(0.3);
@@ -1100,7 +1101,7 @@ bool search_groups(Bolted &b, int grc, int first, int count, Group_Search &s, in
                    "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (maßgebende Schraubengruppe)\n", P,
                    b.printing ? "╬H" : "", g.L > 0.001 ? " und effektive Länge" : "");
         Comp_Indent(0.3);
-        Doc_Printf(b.doc, "%sF╬\\t,fc,Rd╬r = %.1lf kN", P, g.F * 0.001);
+        Doc_Printf(b.doc, "%sF╬\\t,fc,Rd╬r = %.1lf kN", P, Unit_N_To_kN(g.F));
         if (g.L > 0.001) Doc_Printf(b.doc, ",  ▓l╬\\eff╬r = %.1lf mm", g.L);
         Doc_Printf(b.doc, ",  %d Reihen\n", s.gov_rows);
         Comp_Indent(-0.3);
@@ -1129,7 +1130,7 @@ bool search_groups(Bolted &b, int grc, int first, int count, Group_Search &s, in
             if (!(rec->F_group[g] >= 0.001)) continue;
             // The column flange's own symbol: F_t,fc,Rd of the group of rows a to b.
             Doc_Printf(b.doc, "%sF╬\\t,fc,Rd,%d-%d╬r = %.2lf kN", P, rec->group_first[g] + 1,
-                       rec->group_last[g] + 1, rec->F_group[g] * 0.001);
+                       rec->group_last[g] + 1, Unit_N_To_kN(rec->F_group[g]));
             if (rec->l_eff_group[g] > 0.001)
                 Doc_Printf(b.doc, ",  ▓l╬\\eff╬r = %.1lf mm", rec->l_eff_group[g]);
             if (b.printing) Doc_Printf(b.doc, ",  %d Reihen", rec->group_last[g] - rec->group_first[g] + 1);

@@ -6,6 +6,7 @@
 
 #include "mtools/moliarrow.h"
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
@@ -672,7 +673,7 @@ bool row_bolts(Plate_Calc &c, int i, double *e, double *w)
         Doc_Printf(c.doc, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (Überstand)\n", P,
                    c.detailed ? "╬H" : "", ts.leff_weld > 0.001 ? " und effektive Länge" : "");
         Comp_Indent(0.3);
-        Doc_Printf(c.doc, "%sF╬\\t,ep,Rd,%d╬r = %.2lf kN", P, 1, ts.F_T_Rd * 0.001);
+        Doc_Printf(c.doc, "%sF╬\\t,ep,Rd,%d╬r = %.2lf kN", P, 1, Unit_N_To_kN(ts.F_T_Rd));
         if (ts.leff_weld > 0.001) Doc_Printf(c.doc, ",  l╬\\eff,%d╬r = %.1lf mm", 1, ts.leff_weld);
         Doc_Printf(c.doc, "\n");
         Comp_Indent(-0.3);
@@ -1110,7 +1111,7 @@ bool search_groups(Plate_Calc &c, Group_Search &s, int *error)
                        "(Schraubengruppe)\n",
                        P);
             Comp_Indent(0.3);
-            Doc_Printf(doc, "%sF╬\\t,ep,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm\n", P, fixed.F * 0.001,
+            Doc_Printf(doc, "%sF╬\\t,ep,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm\n", P, Unit_N_To_kN(fixed.F),
                        fixed.L);
         } else {
             Comp_Indent(0.3);
@@ -1136,7 +1137,7 @@ void print_governing_group(const Plate_Calc &c, const Group_Search &s)
     Doc_Printf(doc, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (maßgebende Schraubengruppe)\n", P,
                c.detail == 1 ? "╬H" : "", rec->l_eff_gov > 0.001 ? " und effektive Länge" : "");
     Comp_Indent(0.3);
-    Doc_Printf(doc, "%sF╬\\t,ep,Rd╬r = %.2lf kN", P, rec->F_gov * 0.001);
+    Doc_Printf(doc, "%sF╬\\t,ep,Rd╬r = %.2lf kN", P, Unit_N_To_kN(rec->F_gov));
     if (rec->l_eff_gov > 0.001) Doc_Printf(doc, ",  ▓l╬\\eff╬r = %.1lf mm", rec->l_eff_gov);
     Doc_Printf(doc, ",  %d Reihen\n", rec->gov_rows);
     Comp_Indent(-0.3);
@@ -1163,7 +1164,7 @@ void print_each_group(const Plate_Calc &c, int count)
     for (int g = 0; g < count; g++) {
         if (!(rec->F_group[g] >= 0.001)) continue;
         Doc_Printf(doc, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN", P, rec->group_first[g] + 1, rec->group_last[g] + 1,
-                   rec->F_group[g] * 0.001);
+                   Unit_N_To_kN(rec->F_group[g]));
         if (rec->l_eff_group[g] > 0.001) Doc_Printf(doc, ",  ▓l╬\\eff╬r = %.1lf mm", rec->l_eff_group[g]);
         if (c.detail == 1) Doc_Printf(doc, ",  %d Reihen", rec->group_last[g] - rec->group_first[g] + 1);
         Doc_Printf(doc, "\n");

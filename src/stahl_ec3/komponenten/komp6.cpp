@@ -6,6 +6,7 @@
 #include "mtools/moliarrow.h"
 #include "mtools/moliplot_text.h"
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/elements/boltcheck.h"
@@ -58,14 +59,14 @@ void root_bending(Comp6_Rec *rec, FILE *doc, int detail)
         if (detail == 1) {
             Doc_Printf(doc, "Biegung des Winkelschenkels:\n");
             Comp_Indent(0.3);
-            Doc_Printf(doc, "%sZugtragfähigkeit F╬\\T,f,Rd╬r = %.2lf kN", P, F * 0.001);
+            Doc_Printf(doc, "%sZugtragfähigkeit F╬\\T,f,Rd╬r = %.2lf kN", P, Unit_N_To_kN(F));
         } else {
             Doc_Printf(doc, "╬HBiegung des Winkelschenkels\n");
             Comp_Indent(0.3);
             Doc_Printf(doc, "%sNachweis am Anschnitt (Hebelarm a = %.1lf mm)\n", P, a);
             Doc_Printf(doc, "%sZugtragfähigkeit F╬\\T,f,Rd╬r = 2%sW╬\\pl╬r/a %s f╬\\y╬r/└╬\\M0╬r= %.2lf kN",
-                       P, X, X, F * 0.001);
-            Doc_Printf(doc, ",  W╬\\pl╬r = %.2lf cm·", W_pl * 0.001);
+                       P, X, X, Unit_N_To_kN(F));
+            Doc_Printf(doc, ",  W╬\\pl╬r = %.2lf cm·", Unit_mm3_To_cm3(W_pl));
         }
         if (governs) Doc_Printf(doc, "  (maßgebend)");
         Doc_Printf(doc, "\n");
@@ -79,12 +80,12 @@ void print_result(const Comp6_Rec *rec, FILE *doc, int detail)
     const char *P = doc_message_prefix;
     Doc_Printf(doc, "%s%sTragfähigkeit eines Winkels mit Biegung╬r  ", P, detail >= 2 ? "╬H" : "");
     if (detail == 0) {
-        Doc_Printf(doc, "F╬\\a,Rd╬r = %.2lf kN\n", rec->F_a_Rd * 0.001);
+        Doc_Printf(doc, "F╬\\a,Rd╬r = %.2lf kN\n", Unit_N_To_kN(rec->F_a_Rd));
         return;
     }
     Doc_Printf(doc, "\n");
     Comp_Indent(0.3);
-    Doc_Printf(doc, "%sF╬\\a,Rd╬r = %.2lf kN", P, rec->F_a_Rd * 0.001);
+    Doc_Printf(doc, "%sF╬\\a,Rd╬r = %.2lf kN", P, Unit_N_To_kN(rec->F_a_Rd));
     if (rec->l_eff > EPS) Doc_Printf(doc, ",  zugeh. l╬\\eff╬r = %.1lf mm", rec->l_eff);
     Doc_Printf(doc, "\n");
     Comp_Indent(-0.3);

@@ -5,6 +5,7 @@
 
 #include "mtools/moliarrow.h"
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -54,15 +55,17 @@ void derive_section_values(Comp7_Rec *rec, FILE *doc, int report_all)
     if (rec->section_class == 1 || rec->section_class == 2) {
         rec->W = p.W_pl_y;
         if (print)
-            Doc_Printf(doc, "%splastisches Widerstandsmoment W╬\\pl╬r = %.3lf cm·\n", P, rec->W * 0.001);
+            Doc_Printf(doc, "%splastisches Widerstandsmoment W╬\\pl╬r = %.3lf cm·\n", P,
+                       Unit_mm3_To_cm3(rec->W));
     } else {
         const double z = std::max(p.z_s, p.h - p.z_s);
         rec->W = z > EPS ? p.I_y / z : 0.0;
         if (print && rec->section_class == 3)
-            Doc_Printf(doc, "%selastisches Widerstandsmoment W╬\\el,min╬r = %.3lf cm·\n", P, rec->W * 0.001);
+            Doc_Printf(doc, "%selastisches Widerstandsmoment W╬\\el,min╬r = %.3lf cm·\n", P,
+                       Unit_mm3_To_cm3(rec->W));
         if (print && rec->section_class == 4)
             Doc_Printf(doc, "%seffektives Widerstandsmoment W╬\\eff,min╬r = W╬\\el,min╬r = %.2lf cm·\n", P,
-                       rec->W * 0.001);
+                       Unit_mm3_To_cm3(rec->W));
     }
     p.t_w = t_w;
     (void)Xsect_Set_Plastic_Moduli_Flag(0);
@@ -86,7 +89,7 @@ bool shear_interaction(Comp7_Rec *rec, double &f_y, FILE *doc, int detail)
             Doc_Printf(
                 doc,
                 "%sV╬\\pl,Rd╬r = A╬\\v╬r%s(f╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = %.1lf kN,  A╬\\v╬r = %.2lf cm²\n",
-                P, X, rec->V_pl_Rd * 0.001, rec->A_v * 0.01);
+                P, X, Unit_N_To_kN(rec->V_pl_Rd), Unit_mm2_To_cm2(rec->A_v));
         } else {
             Doc_Printf(doc, "%sBeanspruchung durch Biegung mit Querkraft:  ", P);
         }
@@ -96,7 +99,7 @@ bool shear_interaction(Comp7_Rec *rec, double &f_y, FILE *doc, int detail)
     if (!Nachweis_U_Over(f)) {
         if (pr) {
             Doc_Printf(doc, "%sV╬\\Ed╬r = %.1lf kN ¾ %.1lf kN = V╬\\pl,Rd╬r/2  ê  kein Einfluss",
-                       full ? P : "", V * 0.001, rec->V_pl_Rd * 0.0005);
+                       full ? P : "", Unit_N_To_kN(V), rec->V_pl_Rd * 0.0005);
             if (full) Doc_Printf(doc, " auf die Biegetragfähigkeit !");
             Doc_Printf(doc, "\n");
         }
@@ -113,7 +116,7 @@ bool shear_interaction(Comp7_Rec *rec, double &f_y, FILE *doc, int detail)
                 Doc_Printf(doc, "  mit  ╦ = %.3lf\n", rho);
             } else {
                 Doc_Printf(doc, "%sf = 2%sV╬\\Ed╬r/V╬\\pl,Rd╬r = %.3lf %s 1  mit  V╬\\Ed╬r = %.1lf kN", P, X,
-                           f, Doc_Get_Relation_Symbol_Ge(f, 1.0), V * 0.001);
+                           f, Doc_Get_Relation_Symbol_Ge(f, 1.0), Unit_N_To_kN(V));
                 Doc_Printf(doc, " ê  ╦ = (f-1)² = %.3lf\n", rho);
                 Doc_Printf(doc, "%sf╬\\y╬r* = (1-╦)%sf╬\\y╬r = %.1lf N/mm²", P, X, f_y_red);
                 if (!ok) Doc_Printf(doc, " ¾ 0 %s╬r", Doc_Get_Mark_Red());
@@ -137,7 +140,7 @@ double moment_resistance(const Comp7_Rec *rec, double f_y, FILE *doc, int detail
         Doc_Printf(doc, "%s╬HBeanspruchung für Querschnittsklasse %d\n", P, k);
         Comp_Indent(0.3);
     }
-    const double M_kNm = M * 1e-6, W_cm3 = rec->W * 0.001;
+    const double M_kNm = Unit_Nmm_To_kNm(M), W_cm3 = Unit_mm3_To_cm3(rec->W);
     if (k == 1 || k == 2)
         Doc_Printf(doc,
                    "%sTragfähigkeit M╬\\c,Rd╬r = M╬\\pl,Rd╬r = (W╬\\pl╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kNm,  "
@@ -174,10 +177,10 @@ void limit_by_welds(Comp7_Rec *rec, FILE *doc, int detail)
     if (doc) {
         Doc_Printf(doc, "%sDrucktragfähigkeit der Schweißnähte:  F╬\\c,f,w,Rd╬r", P);
         if (detail >= 1) Doc_Printf(doc, " = 2╬/1/2%sf╬\\1w,d╬r%sa%sl╬\\eff╬r", X, X, X);
-        Doc_Printf(doc, " = %.2lf kN", F_w * 0.001);
+        Doc_Printf(doc, " = %.2lf kN", Unit_N_To_kN(F_w));
     }
     if (F_w >= rec->F_c_fb_Rd - 0.01) {
-        if (doc) Doc_Printf(doc, "  (‗ %.2lf kN, nicht maßgebend)\n", rec->F_c_fb_Rd * 0.001);
+        if (doc) Doc_Printf(doc, "  (‗ %.2lf kN, nicht maßgebend)\n", Unit_N_To_kN(rec->F_c_fb_Rd));
         return;
     }
     // A weld strength that is not a number leaves no resistance.
@@ -185,7 +188,7 @@ void limit_by_welds(Comp7_Rec *rec, FILE *doc, int detail)
     if (doc) {
         if (detail >= 2) Doc_Printf(doc, ",  a = %.1lf mm,  l╬\\eff╬r = %.1lf mm", rec->a_f, rec->l_eff);
         Doc_Printf(doc, "\n%sGesamttragfähigkeit des Flanschs:  F╬\\c,f,Rd╬r = F╬\\c,f,w,Rd╬r = %.2lf kN\n",
-                   P, rec->F_c_fb_Rd * 0.001);
+                   P, Unit_N_To_kN(rec->F_c_fb_Rd));
     }
 }
 
@@ -219,7 +222,8 @@ int Comp7_Calc(Comp7_Rec *rec, FILE *doc, int detail)
         Doc_Printf(doc, "%s%sTragfähigkeit eines Flanschs (und Stegs) mit Druck\n", P,
                    detail >= 2 ? "╬H" : "");
         Comp_Indent(0.3);
-        Doc_Printf(doc, "%sF╬\\c,f,Rd╬r = M╬\\c,Rd╬r / (h - t╬\\f╬r) = %.2lf kN", P, rec->F_c_fb_Rd * 0.001);
+        Doc_Printf(doc, "%sF╬\\c,f,Rd╬r = M╬\\c,Rd╬r / (h - t╬\\f╬r) = %.2lf kN", P,
+                   Unit_N_To_kN(rec->F_c_fb_Rd));
         if (detail >= 2) Doc_Printf(doc, ",  (h - t╬\\f╬r) = %.1lf mm", lever);
         Doc_Printf(doc, "\n");
     }
@@ -348,7 +352,7 @@ void Comp7_Report_Input(const Comp7_Rec *rec, FILE *doc, int extra_info)
                Comp7_Class_Description(rec->section_class));
     if (!rec->profile_flag) {
         const int k = rec->section_class;
-        const double W = rec->W * 0.001;
+        const double W = Unit_mm3_To_cm3(rec->W);
         if (k == 1 || k == 2)
             Doc_Printf(doc, "%splastisches Widerstandsmoment W╬\\pl╬r = %.3lf cm·\n", P, W);
         else if (k == 3)
@@ -358,7 +362,7 @@ void Comp7_Report_Input(const Comp7_Rec *rec, FILE *doc, int extra_info)
     }
     if (force_is_present(rec->V_Ed)) {
         Doc_Printf(doc, "%sMomenten-Querkraft-Interaktion:  Querkraft V╬\\Ed╬r = %.2lf kN", P,
-                   rec->V_Ed * 0.001);
+                   Unit_N_To_kN(rec->V_Ed));
         if (!rec->profile_flag) Doc_Printf(doc, ",  Schubfläche A╬\\v╬r = %.1lf mm²", rec->A_v);
         Doc_Printf(doc, "\n");
     }

@@ -5,6 +5,7 @@
 
 #include "mtools/moliarrow.h"
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/elements/gamma.h"
@@ -41,7 +42,7 @@ void print_web(const Comp8_Rec *rec, const Matl_Rec &m, FILE *doc, int detail)
     const char *P = doc_message_prefix, *x = doc_mult_dot;
     Doc_Printf(doc, "%s%sTragfähigkeit eines Trägerstegs mit Zugbeanspruchung\n", P, detail >= 2 ? "╬H" : "");
     Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
-    const double F = rec->F_t_wb_Rd * 0.001;
+    const double F = Unit_N_To_kN(rec->F_t_wb_Rd);
     if (rec->ultimate) {
         Doc_Printf(doc, "%sF╬\\t,wb,Rd╬r = b╬\\eff,t,wb╬r%st╬\\wb╬r%sf╬\\u,wb╬r / └╬\\M2╬r = %.1lf kN", P, x,
                    x, F);
@@ -81,17 +82,17 @@ void limit_by_welds(Comp8_Rec *rec, FILE *doc, int detail)
             else
                 Doc_Printf(doc, " = 2╬/1/2%sf╬\\1w,d╬r%sa%sb╬\\eff,t╬r", x, x, x);
         }
-        Doc_Printf(doc, " = %.2lf kN", F_w * 0.001);
+        Doc_Printf(doc, " = %.2lf kN", Unit_N_To_kN(F_w));
     }
     if (!(F_w < rec->F_t_wb_Rd - 0.01)) {
-        if (doc) Doc_Printf(doc, "  (‗ %.2lf kN, nicht maßgebend)\n", rec->F_t_wb_Rd * 0.001);
+        if (doc) Doc_Printf(doc, "  (‗ %.2lf kN, nicht maßgebend)\n", Unit_N_To_kN(rec->F_t_wb_Rd));
         return;
     }
     rec->F_t_wb_Rd = F_w;
     if (doc) {
         if (detail >= 2) Doc_Printf(doc, ",  a = %.1lf mm,  b╬\\eff,t╬r = %.1lf mm", a, b);
         Doc_Printf(doc, "\n%sGesamttragfähigkeit des Blechs:  F╬\\t,wb,Rd╬r = F╬\\t,w,Rd╬r = %.2lf kN\n", P,
-                   F_w * 0.001);
+                   Unit_N_To_kN(F_w));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "mtools/moliarrow.h"
 #include "mtools/moliplot_text.h"
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
@@ -66,11 +67,11 @@ double compression(const Comp9_Rec *rec, const Matl_Rec &m, FILE *doc, int detai
                 doc,
                 "%sDruckbeanspruchbarkeit für Querschnittsklasse %d: N╬\\c,Rd╬r = (%s%sf╬\\y╬r) / └╬\\M0╬r = "
                 "%.2lf kN  mit %s = %s%st = %.2lf cm²\n",
-                P, k, a_name, doc_mult_dot, N * 0.001, a_name, full ? "b" : "b╬\\eff╬r", doc_mult_dot,
-                A * 0.01);
+                P, k, a_name, doc_mult_dot, Unit_N_To_kN(N), a_name, full ? "b" : "b╬\\eff╬r", doc_mult_dot,
+                Unit_mm2_To_cm2(A));
         else if (doc)
             Doc_Printf(doc, "%sDrucktragfähigkeit N╬\\c,Rd╬r = (%s%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN\n", P,
-                       a_name, doc_mult_dot, N * 0.001);
+                       a_name, doc_mult_dot, Unit_N_To_kN(N));
     } else if (doc) {
         if (detail >= 1)
             Doc_Printf(doc, "%sDruckbeanspruchbarkeit für Querschnittsklasse %d nicht ermittelbar\n", P, k);

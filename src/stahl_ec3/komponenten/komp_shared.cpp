@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -133,7 +134,8 @@ double Comp_Add_Web_Plate_Shear_Area(double A_v, int n, double b_s, double t_s, 
 {
     const char *p = doc_message_prefix;
     if (n <= 0) {
-        if (doc && detail >= 2) Doc_Printf(doc, "%sSchubfläche A╬\\v╬r = %.2lf cm²\n", p, A_v * 0.01);
+        if (doc && detail >= 2)
+            Doc_Printf(doc, "%sSchubfläche A╬\\v╬r = %.2lf cm²\n", p, Unit_mm2_To_cm2(A_v));
         return A_v;
     }
     double t = t_s < 0.1 ? t_wc : std::min(t_s, t_wc);
@@ -146,17 +148,18 @@ double Comp_Add_Web_Plate_Shear_Area(double A_v, int n, double b_s, double t_s, 
         if (t_s > t_wc + 0.1)
             Doc_Printf(doc, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n", p,
                        t_wc);
-        Doc_Printf(doc, "%sSchubfläche ohne Verstärkung A╬\\v╬r' = %.2lf cm²\n", p, A_v * 0.01);
+        Doc_Printf(doc, "%sSchubfläche ohne Verstärkung A╬\\v╬r' = %.2lf cm²\n", p, Unit_mm2_To_cm2(A_v));
         Doc_Printf(
             doc,
             "%sErhöhung der Schubfläche um úA╬\\v╬r = b╬\\s╬r%st╬\\s╬r = %.2lf cm²,  b╬\\s╬r = %.1lf mm,  "
             "t╬\\s╬r = %.1lf mm\n",
-            p, doc_mult_dot, delta * 0.01, b_s, t);
+            p, doc_mult_dot, Unit_mm2_To_cm2(delta), b_s, t);
         Doc_Printf(doc, "%sSchubfläche mit Verstärkung A╬\\v╬r%s = %.2lf cm²\n", p, " = A╬\\v╬r'+úA╬\\v╬r",
-                   result * 0.01);
+                   Unit_mm2_To_cm2(result));
         Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
     } else if (doc && detail == 1) {
-        Doc_Printf(doc, "%sSchubfläche mit Verstärkung A╬\\v╬r%s = %.2lf cm²\n", p, "", result * 0.01);
+        Doc_Printf(doc, "%sSchubfläche mit Verstärkung A╬\\v╬r%s = %.2lf cm²\n", p, "",
+                   Unit_mm2_To_cm2(result));
     }
     return result;
 }
@@ -399,7 +402,7 @@ int Comp_Calc_Min_Length(int stiffener, const Plate_Rec *plate, double r, double
             Doc_Printf(doc, "%smit Í╬\\Rd╬r = f╬\\y%s╬r/(3╬/1/2╬r%s└╬\\M0╬r) = %.1lf N/mm²", p, index, dot,
                        tau_Rd);
             if (detail == 1) {
-                Doc_Printf(doc, ",  F╬\\Rd╬r = %.1lf kN", F_Rd * 0.001);
+                Doc_Printf(doc, ",  F╬\\Rd╬r = %.1lf kN", Unit_N_To_kN(F_Rd));
             } else {
                 Doc_Printf(doc, ",  t╬\\%s╬r = %.1lf mm", index, t);
                 if (r > 0.1) Doc_Printf(doc, ",  r╬\\%s╬r = %.1lf mm", kind, r);
@@ -562,7 +565,7 @@ void Comp_Print_Row_Resistances(FILE *doc, bool bold, const char *part, const ch
                lengths ? " und effektive Längen" : "", part, tail);
     Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
     for (int i = from; i < to; i++) {
-        Doc_Printf(doc, "%sF╬\\%s,Rd,%d╬r = %.2lf kN", P, index, i + 1, F[i] * 0.001);
+        Doc_Printf(doc, "%sF╬\\%s,Rd,%d╬r = %.2lf kN", P, index, i + 1, Unit_N_To_kN(F[i]));
         if (l_eff[i] > 0.001) Doc_Printf(doc, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, l_eff[i]);
         Doc_Printf(doc, "\n");
     }
@@ -584,7 +587,7 @@ void Comp_Print_Group_Row_Resistances(FILE *doc, bool bold, const char *part, co
     Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
     Doc_Printf(doc, "%s", P);
     for (int i = 0; i < n; i++) {
-        Doc_Printf(doc, "F╬\\%s,Rd,%d╬r = %.2lf kN", index, i + 1, F[i] * 0.001);
+        Doc_Printf(doc, "F╬\\%s,Rd,%d╬r = %.2lf kN", index, i + 1, Unit_N_To_kN(F[i]));
         if (i == n - 1)
             Doc_Printf(doc, "\n");
         else if (i % 4 == 0 && i > 0)

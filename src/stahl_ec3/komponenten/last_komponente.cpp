@@ -13,6 +13,7 @@
 #include "nad/normen.h"
 #include "output/basepath.h"
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -481,12 +482,12 @@ void Comp_Report_Loads(Comp_Rec *crec, int n, FILE *doc)
         Doc_Printf(doc, "%sLk %-2d", p, k);
         Doc_Printf(doc, ":");
         if (force_present(lc.force[0]))
-            Doc_Printf(doc, "  %s = %.1lf kN%s", labels.f0.c_str(), lc.force[0] * 0.001, unit_tail);
+            Doc_Printf(doc, "  %s = %.1lf kN%s", labels.f0.c_str(), Unit_N_To_kN(lc.force[0]), unit_tail);
         if (labels.show_f1 && force_present(lc.force[1]))
-            Doc_Printf(doc, "  F╬\\%s,Ed╬r = %.1lf kN%s", labels.f1_sub.c_str(), lc.force[1] * 0.001,
+            Doc_Printf(doc, "  F╬\\%s,Ed╬r = %.1lf kN%s", labels.f1_sub.c_str(), Unit_N_To_kN(lc.force[1]),
                        unit_tail);
         if (labels.show_f2 && force_present(lc.force[2]))
-            Doc_Printf(doc, "  V╬\\%s,Ed╬r = %.1lf kN%s", labels.f2_sub.c_str(), lc.force[2] * 0.001,
+            Doc_Printf(doc, "  V╬\\%s,Ed╬r = %.1lf kN%s", labels.f2_sub.c_str(), Unit_N_To_kN(lc.force[2]),
                        unit_tail);
         if (labels.per_bolt) Doc_Printf(doc, " je Schraube");
         char name[sizeof lc.name];
@@ -578,7 +579,7 @@ void check_generic(const Verify_Context &v, Comp_Load_Rec &lc, const char *L, co
 {
     if (F < -EPS) {
         if (v.doc)
-            Doc_Printf(v.doc, "%s%s╬\\%sEd╬r = %.1lf kN < 0  %s\n", lead, L, S, F * 0.001,
+            Doc_Printf(v.doc, "%s%s╬\\%sEd╬r = %.1lf kN < 0  %s\n", lead, L, S, Unit_N_To_kN(F),
                        Nachweis_Verdict(v.doc, false));
         take_utilisation(lc, -1.0);
         return;
@@ -656,7 +657,7 @@ void check_bolts_interaction(const Verify_Context &v, const Comp11_Rec &c, Comp_
                    "╬tGleiten mit Zug:  F╬\\v,Ed╬r / (F╬\\v,Rd╬r%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed╬r)/F╬\\p,C╬r) = "
                    "%.1lf kN / "
                    "%.1lf kN = ",
-                   doc_mult_dot, doc_mult_dot, std::fabs(F_v) * 0.001, reduced * 0.001);
+                   doc_mult_dot, doc_mult_dot, Unit_N_To_kN(std::fabs(F_v)), Unit_N_To_kN(reduced));
         Nachweis_Print_U(v.doc, u);
         Doc_Printf(v.doc, "\n");
     }
@@ -750,7 +751,7 @@ void check_bolt_rows(const Verify_Context &v, const Bolt_Rows &r, Comp_Load_Rec 
     const char *p = doc_message_prefix, *x = doc_mult_dot;
     if (F < -EPS) {
         if (v.doc)
-            Doc_Printf(v.doc, "╬tF╬\\%s,Ed╬r = %.1lf kN < 0  %s\n", r.sub, F * 0.001,
+            Doc_Printf(v.doc, "╬tF╬\\%s,Ed╬r = %.1lf kN < 0  %s\n", r.sub, Unit_N_To_kN(F),
                        Nachweis_Verdict(v.doc, false));
         take_utilisation(lc, -1.0);
         return;
@@ -758,7 +759,7 @@ void check_bolt_rows(const Verify_Context &v, const Bolt_Rows &r, Comp_Load_Rec 
     const double F_row = r.bolts * F;
     if (v.print)
         Doc_Printf(v.doc, "╬tje Schraubenreihe:%sF╬\\Ed╬r = %d%sF╬\\%s,Ed╬r = %.1lf kN\n",
-                   r.sub[0] == 'f' ? "   " : "  ", r.bolts, x, r.sub, F_row * 0.001);
+                   r.sub[0] == 'f' ? "   " : "  ", r.bolts, x, r.sub, Unit_N_To_kN(F_row));
     for (int i = 0; i < r.rows; i++) {
         const bool loaded = i < r.effective && r.row_bolts[i] > 0;
         const double R = r.F_row[i];
@@ -771,7 +772,7 @@ void check_bolt_rows(const Verify_Context &v, const Bolt_Rows &r, Comp_Load_Rec 
         if (v.print || (v.doc && !(R >= EPS))) {
             Doc_Printf(v.doc, "%s", label);
             Doc_Printf(v.doc, "F╬\\Ed╬r = %d%s%d%sF╬\\%s,Ed╬r = %.1lf kN\n", r.bolts, x, m, x, r.sub,
-                       F_g * 0.001);
+                       Unit_N_To_kN(F_g));
             Doc_Printf(v.doc, "%s╬t", p);
         }
         check_row_force(v.print || !(R >= EPS) ? v : Verify_Context{nullptr, false, v.detail}, lc, F_g, R);
@@ -804,14 +805,15 @@ void check_cleat(const Verify_Context &v, const Comp6_Rec &c, Comp_Load_Rec &lc,
 {
     if (F < -EPS) {
         if (v.doc)
-            Doc_Printf(v.doc, "╬tF╬\\a,Ed╬r = %.1lf kN < 0  %s\n", F * 0.001, Nachweis_Verdict(v.doc, false));
+            Doc_Printf(v.doc, "╬tF╬\\a,Ed╬r = %.1lf kN < 0  %s\n", Unit_N_To_kN(F),
+                       Nachweis_Verdict(v.doc, false));
         take_utilisation(lc, -1.0);
         return;
     }
     const double F_row = 2.0 * F;
     if (v.print)
         Doc_Printf(v.doc, "╬tSchraubenreihe:  F╬\\Ed╬r = 2%sF╬\\a,Ed╬r = %.1lf kN\n", doc_mult_dot,
-                   F_row * 0.001);
+                   Unit_N_To_kN(F_row));
     const std::string lead = std::string(doc_message_prefix) + "╬t";
     check_generic(v, lc, "F", "", F_row, c.F_a_Rd, lead.c_str());
 }

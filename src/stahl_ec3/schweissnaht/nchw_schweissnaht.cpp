@@ -17,6 +17,7 @@
 #include "nad/nadset.h"
 #include "nad/normen.h"
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -146,7 +147,8 @@ bool Welds_Ok(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, int level,
     } else {
         if (stream) Sub_Heading(stream, "Querschnittsnachweis", level);
         bool none = true;
-        for (double f : {c.N * 0.001, c.M_y * 1e-6, c.M_z * 1e-6, c.V_y * 0.001, c.V_z * 0.001, c.M_x * 1e-6})
+        for (double f : {Unit_N_To_kN(c.N), Unit_Nmm_To_kNm(c.M_y), Unit_Nmm_To_kNm(c.M_z),
+                         Unit_N_To_kN(c.V_y), Unit_N_To_kN(c.V_z), Unit_Nmm_To_kNm(c.M_x)})
             if (!(std::fabs(f) <= NONE)) none = false;
         if (none) {
             if (level >= 1) Space(stream);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 
@@ -111,12 +112,12 @@ double Xsect_Calc_Bolt_Group_Forces(int n, const double *y, const double *z, con
                 doc,
                 "%sQuerschnittsfläche  A' = n╬\\x╬r%sn╬\\z╬r = %.0lf,  polares Trägheitsmoment I╬\\p╬r' = "
                 "▓y╬\\i╬r'² + ▓z╬\\i╬r'² = %.2lf cm²\n",
-                p, dot, A, I_p * 0.01);
+                p, dot, A, Unit_mm2_To_cm2(I_p));
             Doc_Printf(doc,
                        "%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,  M╬\\x╬r' "
                        "= %.2lf "
                        "kNm\n",
-                       p, V_y * 0.001, V_z * 0.001, M * 1e-6);
+                       p, Unit_N_To_kN(V_y), Unit_N_To_kN(V_z), Unit_Nmm_To_kNm(M));
             if (w)
                 Doc_Printf(
                     doc,
@@ -137,7 +138,7 @@ double Xsect_Calc_Bolt_Group_Forces(int n, const double *y, const double *z, con
             if (result > 0.001)
                 Doc_Printf(doc,
                            "%sMaximale Beanspruchung  max T╬\\i╬r = T╬\\%d╬r = %.2lf kN  bei %d Schrauben\n",
-                           p, governing + 1, result * 0.001, n);
+                           p, governing + 1, Unit_N_To_kN(result), n);
             else
                 Doc_Printf(doc, "%sMaximale Beanspruchung nicht ermittelbar %s\n", p, Doc_Get_Mark_Red());
         } else {
@@ -146,12 +147,12 @@ double Xsect_Calc_Bolt_Group_Forces(int n, const double *y, const double *z, con
             Doc_Printf(doc, "y╬\\%d╬r' = %.1lf mm ╬tz╬\\%d╬r' = %.1lf mm ╬t", k, y[point] - g.y_s, k,
                        z[point] - g.z_s);
             if (std::fabs(M) < 0.001 && std::fabs(V_y) < 0.001)
-                Doc_Printf(doc, "T╬\\%d╬r = T╬\\z,%d╬r = %.2lf kN\n", k, k, result * 0.001);
+                Doc_Printf(doc, "T╬\\%d╬r = T╬\\z,%d╬r = %.2lf kN\n", k, k, Unit_N_To_kN(result));
             else if (std::fabs(M) < 0.001 && std::fabs(V_z) < 0.001)
-                Doc_Printf(doc, "T╬\\%d╬r = T╬\\y,%d╬r = %.2lf kN\n", k, k, result * 0.001);
+                Doc_Printf(doc, "T╬\\%d╬r = T╬\\y,%d╬r = %.2lf kN\n", k, k, Unit_N_To_kN(result));
             else
                 Doc_Printf(doc, "T╬\\y,%d╬r = %.2lf kN ╬tT╬\\z,%d╬r = %.2lf kN ╬tT╬\\%d╬r = %.2lf kN\n", k,
-                           T_y * 0.001, k, T_z * 0.001, k, result * 0.001);
+                           Unit_N_To_kN(T_y), k, Unit_N_To_kN(T_z), k, Unit_N_To_kN(result));
         }
         if (cannot_carry) {
             char text[200];
@@ -159,7 +160,7 @@ double Xsect_Calc_Bolt_Group_Forces(int n, const double *y, const double *z, con
                 text, sizeof text,
                 "I╬\\p╬r' = 0: Das Exzentrizitätsmoment M' = %.2lf kNm kann nicht aufgenommen werden "
                 "(n╬\\x╬r%sn╬\\z╬r < 2)",
-                M_rest * 1e-6, dot);
+                Unit_Nmm_To_kNm(M_rest), dot);
             Doc_Print_Violet_Hint(doc, text);
         }
     }

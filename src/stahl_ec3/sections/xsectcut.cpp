@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/sections/xsectcomp.h"
@@ -60,11 +61,11 @@ int Xsect_Print_Cut_Section_Values(const Xsect_Cut_Section_Rec *cut, Xsect_Rec *
         doc,
         "A = %.2lf cm²,  z╬\\s╬r = %.1lf mm, I╬\\y╬r = %.2lf cm╬/4╬r,  y╬\\s╬r = %.1lf mm, I╬\\z╬r = %.2lf "
         "cm╬/4╬r\n",
-        section->A / 100.0, section->z_s, section->I_y / 10000.0, section->y_s - gross_y_s,
-        section->I_z / 10000.0);
+        Unit_mm2_To_cm2_Div(section->A), section->z_s, Unit_mm4_To_cm4_Div(section->I_y),
+        section->y_s - gross_y_s, Unit_mm4_To_cm4_Div(section->I_z));
     if (with_moduli && (section->W_pl_y > 0.1 || section->W_pl_z > 0.1))
         Doc_Printf(doc, "%sW╬\\pl,y╬r = %.2lf cm╬/3╬r, W╬\\pl,z╬r = %.2lf cm╬/3╬r\n", prefix,
-                   section->W_pl_y / 1000.0, section->W_pl_z / 1000.0);
+                   Unit_mm3_To_cm3_Div(section->W_pl_y), Unit_mm3_To_cm3_Div(section->W_pl_z));
     return 0;
 }
 

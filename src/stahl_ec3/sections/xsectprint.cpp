@@ -6,6 +6,7 @@
 #include <string>
 
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/sections/xsectcomp.h"
@@ -324,10 +325,10 @@ void print_details_long(FILE *doc, const Xsect_Rec *s)
 void Xsect_Print_Values_Compact(FILE *doc, const Xsect_Rec *s)
 {
     Doc_Printf(doc, "%sA = %.2lf cm²,  I╬\\y╬r = %.2lf cm╬/4╬r,  I╬\\z╬r = %.2lf cm╬/4╬r", doc_message_prefix,
-               s->A * 0.01, s->I_y * 0.0001, s->I_z * 0.0001);
+               Unit_mm2_To_cm2(s->A), Unit_mm4_To_cm4(s->I_y), Unit_mm4_To_cm4(s->I_z));
     int items = 3;
     if (std::fabs(s->I_yz) > 0.01) {
-        Doc_Printf(doc, ",  I╬\\yz╬r = %.2lf cm╬/4╬r", s->I_yz * 0.0001);
+        Doc_Printf(doc, ",  I╬\\yz╬r = %.2lf cm╬/4╬r", Unit_mm4_To_cm4(s->I_yz));
         ++items;
     }
     if (std::fabs(s->alpha) > 0.01) {
@@ -344,9 +345,9 @@ void Xsect_Print_Values_Compact(FILE *doc, const Xsect_Rec *s)
             ++items;
         }
     };
-    if (s->I_T * 0.0001 > 0.001) {
+    if (Unit_mm4_To_cm4(s->I_T) > 0.001) {
         next_item();
-        Doc_Printf(doc, "I╬\\T╬r = %.2lf cm╬/4╬r", s->I_T * 0.0001);
+        Doc_Printf(doc, "I╬\\T╬r = %.2lf cm╬/4╬r", Unit_mm4_To_cm4(s->I_T));
     }
     if (std::fabs(s->y_s) > 0.01) {
         next_item();
@@ -406,32 +407,32 @@ void Xsect_Print_Values_Long(FILE *doc, const Xsect_Rec *s)
         Doc_Printf(
             doc, "%sAbstand des Schubmittelpunkts vom Schwerpunkt y╬\\M╬r = %.1lf mm,  z╬\\M╬r = %.1lf mm\n",
             p, s->y_M, s->z_M);
-    Doc_Printf(doc, "%sQuerschnittsfläche A = %.2lf cm²", p, s->A * 0.01);
-    if (s->U > 0.1) Doc_Printf(doc, ",  Umfang U = %.2lf cm", s->U * 0.1);
+    Doc_Printf(doc, "%sQuerschnittsfläche A = %.2lf cm²", p, Unit_mm2_To_cm2(s->A));
+    if (s->U > 0.1) Doc_Printf(doc, ",  Umfang U = %.2lf cm", Unit_mm_To_cm(s->U));
     Doc_Printf(doc, "\n");
     Doc_Printf(doc, "%sFlächenträgheitsmomente I╬\\y╬r = %.2lf cm╬/4╬r,  I╬\\z╬r = %.2lf cm╬/4╬r", p,
-               s->I_y * 0.0001, s->I_z * 0.0001);
-    if (std::fabs(s->I_yz) > 0.01) Doc_Printf(doc, ",  I╬\\yz╬r = %.2lf cm╬/4╬r", s->I_yz * 0.0001);
+               Unit_mm4_To_cm4(s->I_y), Unit_mm4_To_cm4(s->I_z));
+    if (std::fabs(s->I_yz) > 0.01) Doc_Printf(doc, ",  I╬\\yz╬r = %.2lf cm╬/4╬r", Unit_mm4_To_cm4(s->I_yz));
     if (std::fabs(s->alpha) > 0.01) {
         double d = s->I_y - s->I_z;
         double phi = d != 0.0 || s->I_yz != 0.0 ? std::atan(-2.0 * s->I_yz / d) : 0.0;
         double mid = (s->I_y + s->I_z) / 2.0, half = d / 2.0 * std::cos(phi) - s->I_yz * std::sin(phi);
         Doc_Printf(doc, "\n%sHauptträgheitsmomente I╬\\┴╬r = %.2lf cm╬/4╬r,  I╬\\Ë╬r = %.2lf cm╬/4╬r", p,
-                   (mid + half) * 0.0001, (mid - half) * 0.0001);
+                   Unit_mm4_To_cm4(mid + half), Unit_mm4_To_cm4(mid - half));
         Doc_Printf(doc, ",  Hauptachsendrehwinkel ║ = %.2lf°", s->alpha);
     }
     Doc_Printf(doc, "\n");
-    if (s->W_pl_y * 0.001 > 0.001 || s->W_pl_z * 0.001 > 0.001)
+    if (Unit_mm3_To_cm3(s->W_pl_y) > 0.001 || Unit_mm3_To_cm3(s->W_pl_z) > 0.001)
         Doc_Printf(doc, "%splastische Widerstandsmomente W╬\\pl,y╬r = %.2lf cm·,  W╬\\pl,z╬r = %.2lf cm·\n",
-                   p, s->W_pl_y * 0.001, s->W_pl_z * 0.001);
+                   p, Unit_mm3_To_cm3(s->W_pl_y), Unit_mm3_To_cm3(s->W_pl_z));
     Doc_Printf(doc, "%swirksame Schubflächen A╬\\vy╬r = %.2lf cm²,  A╬\\vz╬r = %.2lf cm²\n", p,
-               s->A_vy * 0.01, s->A_vz * 0.01);
-    if (s->I_T * 0.0001 > 0.001)
-        Doc_Printf(doc, "%sTorsionsträgheitsmoment I╬\\T╬r = %.2lf cm╬/4╬r\n", p, s->I_T * 0.0001);
+               Unit_mm2_To_cm2(s->A_vy), Unit_mm2_To_cm2(s->A_vz));
+    if (Unit_mm4_To_cm4(s->I_T) > 0.001)
+        Doc_Printf(doc, "%sTorsionsträgheitsmoment I╬\\T╬r = %.2lf cm╬/4╬r\n", p, Unit_mm4_To_cm4(s->I_T));
     // Completion clears the warping constant; the line stands for a value
     // that comes from elsewhere.
-    if (s->I_w * 0.000001 > 0.001)
-        Doc_Printf(doc, "%sWölbträgheitsmoment I╬\\ð╬r = %.2lf cm╬/6╬r\n", p, s->I_w * 0.000001);
+    if (Unit_mm6_To_cm6(s->I_w) > 0.001)
+        Doc_Printf(doc, "%sWölbträgheitsmoment I╬\\ð╬r = %.2lf cm╬/6╬r\n", p, Unit_mm6_To_cm6(s->I_w));
 }
 
 void Xsect_Print(Xsect_Rec *rec, FILE *doc, int long_form, int with_values, int matl_flags)

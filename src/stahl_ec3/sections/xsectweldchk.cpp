@@ -16,6 +16,7 @@
 
 #include "mtools/mavo.h"
 #include "mtools/moliplot.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -720,18 +721,19 @@ void report_values(Check &c)
     if (r.all_round && s.rolled && s.r > 0.1 && s.type != XSECT_FLAT && !is_round(s.type) &&
         (s.type != XSECT_RHS || c_o == 0.0))
         Doc_Printf(doc, "%sBei umlaufender Schweißnaht werden die Ausrundungen nicht berücksichtigt.\n", P());
-    Doc_Printf(doc, "%s▓A╬\\w╬r = %.2lf cm²,  ", P(), c.Aw * 0.01);
+    Doc_Printf(doc, "%s▓A╬\\w╬r = %.2lf cm²,  ", P(), Unit_mm2_To_cm2(c.Aw));
     if (r.shear_split == 0) {
-        if (c.Awy > TOL) Doc_Printf(doc, "A╬\\w,y╬r = %.2lf cm²,  ", c.Awy * 0.01);
-        if (c.Awz > TOL) Doc_Printf(doc, "A╬\\w,z╬r = %.2lf cm²,  ", c.Awz * 0.01);
+        if (c.Awy > TOL) Doc_Printf(doc, "A╬\\w,y╬r = %.2lf cm²,  ", Unit_mm2_To_cm2(c.Awy));
+        if (c.Awz > TOL) Doc_Printf(doc, "A╬\\w,z╬r = %.2lf cm²,  ", Unit_mm2_To_cm2(c.Awz));
     }
-    Doc_Printf(doc, "▓l╬\\w╬r = %.1lf cm\n", c.sum_l * 0.1);
+    Doc_Printf(doc, "▓l╬\\w╬r = %.1lf cm\n", Unit_mm_To_cm(c.sum_l));
     if (c.Iwy > TOL || c.Iwz > TOL || c.Wt > TOL) {
         Doc_Printf(doc, "%s", P());
-        if (c.Iwy != 0) Doc_Printf(doc, "I╬\\w,y╬r = %.2lf cm╬/4╬r,  ", c.Iwy * 1e-4);
-        if (c.Iwz != 0) Doc_Printf(doc, "I╬\\w,z╬r = %.2lf cm╬/4╬r,  ", c.Iwz * 1e-4);
-        if (std::fabs(c.Iwyz) * 1e-4 > TOL) Doc_Printf(doc, "I╬\\w,yz╬r = %.2lf cm╬/4╬r,  ", c.Iwyz * 1e-4);
-        if (c.Wt > TOL) Doc_Printf(doc, "W╬\\w,t╬r = %.2lf cm·,  ", c.Wt * 1e-3);
+        if (c.Iwy != 0) Doc_Printf(doc, "I╬\\w,y╬r = %.2lf cm╬/4╬r,  ", Unit_mm4_To_cm4(c.Iwy));
+        if (c.Iwz != 0) Doc_Printf(doc, "I╬\\w,z╬r = %.2lf cm╬/4╬r,  ", Unit_mm4_To_cm4(c.Iwz));
+        if (Unit_mm4_To_cm4(std::fabs(c.Iwyz)) > TOL)
+            Doc_Printf(doc, "I╬\\w,yz╬r = %.2lf cm╬/4╬r,  ", Unit_mm4_To_cm4(c.Iwyz));
+        if (c.Wt > TOL) Doc_Printf(doc, "W╬\\w,t╬r = %.2lf cm·,  ", Unit_mm3_To_cm3(c.Wt));
         if (!c.symmetric) {
             const double dy = std::fabs(c.yw) <= 0.01 ? 0.0 : c.yw, dz = std::fabs(c.zw) <= 0.01 ? 0.0 : c.zw;
             Doc_Printf(doc, "úy╬\\w╬r = %.1lf mm,  úz╬\\w╬r = %.1lf mm", dy, dz);
@@ -1328,8 +1330,10 @@ void report_result(Check &c, const Governing &gov)
         cond2();
         printed = true;
     } else if (r.F_w_Rd > TOL) {
-        Doc_Printf(doc, "F╬\\w,Ed╬r = %.2lf kN/cm  %s  F╬\\w,Rd╬r = %.2lf kN/cm", r.F_w_Ed * 1e-5,
-                   Doc_Get_Relation_Symbol_Le((float)r.F_w_Ed, (float)r.F_w_Rd), r.F_w_Rd * 1e-5);
+        Doc_Printf(doc, "F╬\\w,Ed╬r = %.2lf kN/cm  %s  F╬\\w,Rd╬r = %.2lf kN/cm",
+                   Unit_N_per_m_To_kN_per_cm(r.F_w_Ed),
+                   Doc_Get_Relation_Symbol_Le((float)r.F_w_Ed, (float)r.F_w_Rd),
+                   Unit_N_per_m_To_kN_per_cm(r.F_w_Rd));
         printed = true;
     }
     if (printed) Doc_Printf(doc, "  ê  ");

@@ -3,6 +3,7 @@
 
 #include "output/basepath.h"
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
@@ -208,7 +209,7 @@ void Axial_Build_Load_Page(Axial_Rec *rec, int area, int x, int *y)
         Axial_Load_Row row;
         snprintf(row.name, sizeof row.name, "%s", rec->loads[i].name);
         Pad_Name(row.name);
-        row.N_Ed_kN = rec->loads[i].N_Ed * 0.001;
+        row.N_Ed_kN = Unit_N_To_kN(rec->loads[i].N_Ed);
         Table_Append_Row(axial_load_table, &row);
     }
 }
@@ -463,7 +464,7 @@ void Axial_Copy_Loads_From_Table(Axial_Rec *rec)
         while (len > 0 && name[len - 1] == ' ') name[--len] = 0;
         Axial_Set_Load_Name(&rec->loads[i], name);
         // A cell that holds no number keeps the combination at 0 N.
-        rec->loads[i].N_Ed = std::isfinite(row->N_Ed_kN) ? row->N_Ed_kN * 1000 : 0;
+        rec->loads[i].N_Ed = std::isfinite(row->N_Ed_kN) ? Unit_kN_To_N(row->N_Ed_kN) : 0;
     }
 }
 

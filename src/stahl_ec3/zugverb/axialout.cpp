@@ -4,6 +4,7 @@
 #include "mtools/oliframe.h"
 #include "nad/nadset.h"
 #include "nad/normen.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -80,7 +81,7 @@ void Write_Load_Lines(const Axial_Rec *rec, FILE *doc)
         }
         if (std::fabs(load->N_Ed) > FORCE_NONE) {
             Doc_Printf(doc, " ");
-            Doc_Printf(doc, "╬tN╬\\Ed╬r = %.2lf kN  ", load->N_Ed * 0.001);
+            Doc_Printf(doc, "╬tN╬\\Ed╬r = %.2lf kN  ", Unit_N_To_kN(load->N_Ed));
         }
         Doc_Printf(doc, "\n");
     }
@@ -118,7 +119,7 @@ void Write_Load_Table(const Axial_Rec *rec, FILE *doc)
         p = std::to_chars(p, p + 12, i + 1).ptr;
         while (p - number < 4) *p++ = ' ';
         if (forces) {
-            double kn = load->N_Ed * 0.001;
+            double kn = Unit_N_To_kN(load->N_Ed);
             if (std::fabs(kn) > FORCE_NONE) {
                 char text[UTIL_FIXED_MAX];
                 const int n = Util_Format_Fixed(text, kn, 2);

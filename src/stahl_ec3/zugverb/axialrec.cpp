@@ -106,12 +106,12 @@ bool Range_Text(double value, Axial_Range range, const char *label, const char *
     if (range.unit && *range.unit) unit = range.unit;
     const char *space = *unit ? " " : "";
     const char *gap = *reason ? " " : "";
-    const double display = value * range.scale;
+    const double display = Axial_Range_Display(range, value);
     std::string shown = "= " + Range_Number(display);
     if (display > RANGE_NUMBER_MAX) shown = "> " + Range_Number(RANGE_NUMBER_MAX);
     if (display < -RANGE_NUMBER_MAX) shown = "< " + Range_Number(-RANGE_NUMBER_MAX);
-    const std::string min = Range_Number(range.min * range.scale),
-                      max = Range_Number(range.max * range.scale);
+    const std::string min = Range_Number(Axial_Range_Display(range, range.min)),
+                      max = Range_Number(Axial_Range_Display(range, range.max));
     std::snprintf(text->doc, sizeof text->doc, "%s %s %s%s%s liegt nicht zwischen %s und %s%s%s%s%s", label,
                   symbol, shown.c_str(), space, unit, min.c_str(), max.c_str(), space, unit, gap, reason);
     std::snprintf(text->box, sizeof text->box, "%s %s %s%s%s liegt nicht zwischen %s und %s%s%s%s%s", label,
@@ -168,8 +168,8 @@ public:
         if (!Range_Text(value, range, label, symbol, plain, unit, reason, &text)) return;
         Diag_Rec record;
         record.what = plain;
-        record.value = value * range.scale;
-        record.limit = (value < range.min ? range.min : range.max) * range.scale;
+        record.value = Axial_Range_Display(range, value);
+        record.limit = Axial_Range_Display(range, value < range.min ? range.min : range.max);
         record.has_value = true;
         record.unit = range.unit && *range.unit ? range.unit : unit;
         record.field = &value;

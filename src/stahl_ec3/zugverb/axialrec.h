@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "nad/nadio.h"
+#include "output/einheit.h"
 #include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/elements/gamma.h"
 #include "stahl_ec3/elements/matl.h"
@@ -80,12 +81,19 @@ struct Axial_Rec {
 // The plausible range of an input value, limits included, in the record's
 // units. A value outside it, or no number at all, is an input error of the
 // record check, whose message gives value and limits in the display unit
-// (value × scale; without a unit the one the check names, scale 1).
+// (converted by to_display; without a unit the one the check names, and the
+// record's value as it stands).
 struct Axial_Range {
     double min, max;
     const char *unit = "";
-    double scale = 1.0;
+    double (*to_display)(double) = nullptr;
 };
+
+// A value of range in its display unit.
+inline double Axial_Range_Display(Axial_Range range, double value)
+{
+    return range.to_display ? range.to_display(value) : value;
+}
 
 // The ranges of the record check (lengths in mm, strengths in N/mm², forces
 // in N, shown in kN as the window's fields). The window's fields take what
@@ -104,8 +112,8 @@ constexpr Axial_Range AXIAL_RANGE_BOLT_DIAMETER{1.0, 100.0, "mm"}; // d and d0
 constexpr Axial_Range AXIAL_RANGE_DISTANCE{0.0, 10000.0, "mm"};    // e, p, overlap, gap
 constexpr Axial_Range AXIAL_RANGE_WELD_THROAT{0.0, 100.0, "mm"};
 constexpr Axial_Range AXIAL_RANGE_WELD_LENGTH{0.0, 20000.0, "mm"};
-constexpr Axial_Range AXIAL_RANGE_FORCE{-1e8, 1e8, "kN", 0.001}; // N_Ed, 100 000 kN either way
-constexpr Axial_Range AXIAL_RANGE_BETA_W{0.8, 1.0};              // EN 1993-1-8 Table 4.1
+constexpr Axial_Range AXIAL_RANGE_FORCE{-1e8, 1e8, "kN", Unit_N_To_kN}; // N_Ed, 100 000 kN either way
+constexpr Axial_Range AXIAL_RANGE_BETA_W{0.8, 1.0};                     // EN 1993-1-8 Table 4.1
 // The bolt's shank area A may differ from pi d²/4 by this share (the
 // decimals a file holds).
 constexpr double AXIAL_BOLT_AREA_TOLERANCE = 0.01;

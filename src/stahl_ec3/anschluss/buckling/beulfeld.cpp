@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -242,7 +243,7 @@ double Buckle_Calc_Shear_Resistance(const Plate_Rec *web, const Plate_Rec *flang
                    "%sBeanspruchbarkeit V╬\\bw,Rd╬r = (╝╬\\w╬r%sf╬\\yw╬r%sh╬\\w╬r%st╬\\w╬r) / "
                    "(3╬/1/2╬r%s└╬\\M1╬r) = "
                    "%.2lf kN\n",
-                   P, X, X, X, X, V_bw * 0.001);
+                   P, X, X, X, X, Unit_N_To_kN(V_bw));
         Indent(-0.3);
         Doc_Printf(out, "%sBeitrag der Flansche:\n", P);
         Indent(0.3);
@@ -259,18 +260,18 @@ double Buckle_Calc_Shear_Resistance(const Plate_Rec *web, const Plate_Rec *flang
         if (level >= 2) {
             Doc_Printf(
                 out, "alleine der eff. Flächen der Flansche M╬\\f,Rd╬r = M╬\\f,k╬r/└╬\\M0╬r = %.2lf kNm\n%s",
-                M_f_Rd * 1e-6, P);
+                Unit_Nmm_To_kNm(M_f_Rd), P);
             Doc_Printf(out,
                        "%s  mit M╬\\f,k╬r = min(A╬\\f1╬r,A╬\\f2╬r)%s(h╬\\w╬r+(t╬\\f1╬r+t╬\\f2╬r)/2)%sf╬\\y╬r "
                        "= %.2lf kNm",
-                       P, X, X, M_f_k * 1e-6);
+                       P, X, X, Unit_Nmm_To_kNm(M_f_k));
             Doc_Printf(
                 out,
                 ",  A╬\\f1╬r = b╬\\f1╬r%st╬\\f1╬r = %.2lf cm²,  A╬\\f2╬r = b╬\\f2╬r%st╬\\f2╬r = %.2lf cm²", X,
-                b_1 * t_1 * 0.01, X, b_2 * t_2 * 0.01);
+                Unit_mm2_To_cm2(b_1 * t_1), X, Unit_mm2_To_cm2(b_2 * t_2));
         } else {
             Doc_Printf(out, "M╬\\f,Rd╬r = M╬\\f,k╬r/└╬\\M0╬r = %.2lf kNm,  M╬\\f,k╬r = %.2lf kNm",
-                       M_f_Rd * 1e-6, M_f_k * 1e-6);
+                       Unit_Nmm_To_kNm(M_f_Rd), Unit_Nmm_To_kNm(M_f_k));
         }
         Doc_Printf(out, "\n");
     }
@@ -288,7 +289,8 @@ double Buckle_Calc_Shear_Resistance(const Plate_Rec *web, const Plate_Rec *flang
                        "%sN╬\\Ed╬r > 0:  f╬\\N,f╬r = 1 - N╬\\Ed╬r/((A╬\\f1╬r+A╬\\f2╬r)%sf╬\\y╬r/└╬\\M0╬r) = "
                        "%.3lf  %s  1",
                        P, X, f_N, Doc_Get_Relation_Symbol_Le((float)f_N, 1.0f));
-            Doc_Printf(out, "  ê  M╬\\f,Rd╬r = M╬\\f,Rd╬r%sf╬\\N,f╬r = %.2lf kNm\n", X, M_f_Rd * 1e-6);
+            Doc_Printf(out, "  ê  M╬\\f,Rd╬r = M╬\\f,Rd╬r%sf╬\\N,f╬r = %.2lf kNm\n", X,
+                       Unit_Nmm_To_kNm(M_f_Rd));
         }
     }
 
@@ -300,7 +302,8 @@ double Buckle_Calc_Shear_Resistance(const Plate_Rec *web, const Plate_Rec *flang
         const double tab = 9.0;
         if (out) Doc_Set_Tabs(2, nullptr, &tab, 1);
         if (print)
-            Doc_Printf(out, "%sM╬\\Ed╬r = %.2lf kNm < M╬\\f,Rd╬r = %.2lf kNm:\n", P, M * 1e-6, M_f_Rd * 1e-6);
+            Doc_Printf(out, "%sM╬\\Ed╬r = %.2lf kNm < M╬\\f,Rd╬r = %.2lf kNm:\n", P, Unit_Nmm_To_kNm(M),
+                       Unit_Nmm_To_kNm(M_f_Rd));
         const double eps = Xsect_Calc_Epsilon(f_1, flange_1->material.E, nullptr);
         const Plate_Rec *flange[2] = {flange_1, flange_2};
         double b_eff[2], c[2], limit_b[2], product[2];
@@ -334,7 +337,7 @@ double Buckle_Calc_Shear_Resistance(const Plate_Rec *web, const Plate_Rec *flang
                 out,
                 "%sBeanspruchbarkeit V╬\\bf,Rd╬r = (b╬\\f╬r%st╬\\f╬r²%sf╬\\yf╬r)/(c%s└╬\\M1╬r)%s(1-(M╬\\Ed╬r/"
                 "M╬\\f,Rd╬r)²) = %.2lf kN",
-                P, X, X, X, X, V_bf * 0.001);
+                P, X, X, X, X, Unit_N_To_kN(V_bf));
             if (std::fabs(product[0] - product[1]) > 0.001) Doc_Printf(out, "  (Flansch %d maßgeb.)", g + 1);
             Doc_Printf(out, "\n");
         }
@@ -351,15 +354,15 @@ double Buckle_Calc_Shear_Resistance(const Plate_Rec *web, const Plate_Rec *flang
     if (out) {
         const double sum = V_bw + V_bf;
         Doc_Printf(out, "%s%sV╬\\b,Rd╬r = V╬\\bw,Rd╬r + V╬\\bf,Rd╬r = %.1lf kN", P,
-                   level >= 1 ? "Bemessungswert der Beanspruchbarkeit " : "", sum * 0.001);
+                   level >= 1 ? "Bemessungswert der Beanspruchbarkeit " : "", Unit_N_To_kN(sum));
         if (sum > limit + 0.001) {
             Doc_Printf(out, "  %s  lim V╬\\b,Rd╬r  ê  V╬\\b,Rd╬r = %.1lf kN\n",
-                       Doc_Get_Relation_Symbol_Le((float)sum, (float)limit), V_b * 0.001);
+                       Doc_Get_Relation_Symbol_Le((float)sum, (float)limit), Unit_N_To_kN(V_b));
             if (level >= 1)
                 Doc_Printf(out,
                            "%s  mit lim V╬\\b,Rd╬r = (┴%sf╬\\yw╬r%sh╬\\w╬r%st╬\\w╬r)/(3╬/1/2╬r%s└╬\\M1╬r) = "
                            "%.2lf kN\n",
-                           P, X, X, X, X, limit * 0.001);
+                           P, X, X, X, X, Unit_N_To_kN(limit));
         } else {
             Doc_Printf(out, "\n");
         }

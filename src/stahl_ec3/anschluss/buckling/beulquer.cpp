@@ -9,6 +9,7 @@
 #include "mtools/moliarrow.h"
 #include "mtools/molidim.h"
 #include "mtools/moliplot.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -185,7 +186,8 @@ void Plastic_Moment(const Run &r, const Xsect_Rec &Z, double N, bool detailed, I
     const double h_w = Z.h - Z.t_fo - Z.t_fu;
     m.M_pl = Z.W_pl_y * f_y / g0;
     if (detailed)
-        Doc_Printf(out, "%sM╬\\pl,Rd╬r = W╬\\pl╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm", P, D, m.M_pl * 1e-6);
+        Doc_Printf(out, "%sM╬\\pl,Rd╬r = W╬\\pl╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm", P, D,
+                   Unit_Nmm_To_kNm(m.M_pl));
     const double A_f1 = Z.b_fo * Z.t_fo, A_f2 = Z.b_fu * Z.t_fu;
     if (!(N > 0.1)) {
         if (detailed) Doc_Printf(out, "\n");
@@ -194,11 +196,11 @@ void Plastic_Moment(const Run &r, const Xsect_Rec &Z, double N, bool detailed, I
     const double N_pl = Z.A * f_y / g0;
     m.N_c_lim = std::min(0.25 * N_pl, 0.5 * h_w * Z.t_w * f_y / g0);
     if (detailed) {
-        Doc_Printf(out, ",  N╬\\pl,Rd╬r = A%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN", D, N_pl * 0.001);
+        Doc_Printf(out, ",  N╬\\pl,Rd╬r = A%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN", D, Unit_N_To_kN(N_pl));
         Doc_Printf(out,
                    ",  N╬\\c,lim╬r = min(0.25%sN╬\\pl,Rd╬r,0.5%sh╬\\w╬r%st╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf "
                    "kN\n",
-                   D, D, D, D, m.N_c_lim * 0.001);
+                   D, D, D, D, Unit_N_To_kN(m.N_c_lim));
     }
     if (!(N > m.N_c_lim + 0.001)) return;
     const double a_f = std::min((Z.A - A_f1 - A_f2) / Z.A, 0.5);
@@ -216,7 +218,8 @@ void Plastic_Moment(const Run &r, const Xsect_Rec &Z, double N, bool detailed, I
                    Doc_Get_Relation_Symbol_Le((float)f_N, 1.0f));
         Doc_Printf(out, ",  n = N╬\\Ed╬r/N╬\\pl,Rd╬r = %.3lf,  a = (A-2%sb%st╬\\f╬r)/A = %.3lf ¾ 0.5\n", n, D,
                    D, a_f);
-        Doc_Printf(out, "%s ê M╬\\pl,Rd╬r = M╬\\pl,Rd╬r%sf╬\\N,pl╬r = %.2lf kNm\n", P, D, m.M_pl * 1e-6);
+        Doc_Printf(out, "%s ê M╬\\pl,Rd╬r = M╬\\pl,Rd╬r%sf╬\\N,pl╬r = %.2lf kNm\n", P, D,
+                   Unit_Nmm_To_kNm(m.M_pl));
     }
 }
 
@@ -233,10 +236,10 @@ void Flange_Moment(const Run &r, const Xsect_Rec &Z, double N, bool detailed, In
         Doc_Printf(out,
                    "%sM╬\\f,Rd╬r = min(A╬\\f1╬r,A╬\\f2╬r)%s(h-(t╬\\fo╬r+t╬\\fu╬r)/2)%sf╬\\y╬r/└╬\\M0╬r = "
                    "%.2lf kNm",
-                   P, D, D, m.M_f * 1e-6);
+                   P, D, D, Unit_Nmm_To_kNm(m.M_f));
         Doc_Printf(
             out, ",  A╬\\f1╬r = b╬\\fo╬r%st╬\\fo╬r = %.2lf cm²,  A╬\\f2╬r = b╬\\fu╬r%st╬\\fu╬r = %.2lf cm²\n",
-            D, A_f1 * 0.01, D, A_f2 * 0.01);
+            D, Unit_mm2_To_cm2(A_f1), D, Unit_mm2_To_cm2(A_f2));
     }
     if (!(N > 0.1)) return;
     const double n_f = N * g0 / ((A_f1 + A_f2) * f_y);
@@ -257,7 +260,7 @@ void Flange_Moment(const Run &r, const Xsect_Rec &Z, double N, bool detailed, In
                    "%sN╬\\Ed╬r > 0: f╬\\N,f╬r = 1 - N╬\\Ed╬r/((A╬\\f1╬r+A╬\\f2╬r)%sf╬\\y╬r/└╬\\M0╬r) "
                    "= %.3lf  %s  1",
                    P, D, f_N_f, Doc_Get_Relation_Symbol_Le((float)f_N_f, 1.0f));
-        Doc_Printf(out, "  ê M╬\\f,Rd╬r = M╬\\f,Rd╬r%sf╬\\N,f╬r = %.2lf kNm\n", D, m.M_f * 1e-6);
+        Doc_Printf(out, "  ê M╬\\f,Rd╬r = M╬\\f,Rd╬r%sf╬\\N,f╬r = %.2lf kNm\n", D, Unit_Nmm_To_kNm(m.M_f));
     }
 }
 
@@ -290,15 +293,15 @@ bool Bending_Ratios(const Run &r, double N, double M, double &eta_1, double &eta
                    "M╬\\f,Rd╬r/M╬\\pl,Rd╬r = %.3lf\n",
                    P, eta_1, Doc_Get_Relation_Symbol_Ge((float)eta_1, (float)eta_1_lim), eta_1_lim);
         if (r.level == 1) {
-            Doc_Printf(out, "%s  mit M╬\\pl,Rd╬r = %.1lf kNm", P, m.M_pl * 1e-6);
+            Doc_Printf(out, "%s  mit M╬\\pl,Rd╬r = %.1lf kNm", P, Unit_Nmm_To_kNm(m.M_pl));
             if (m.M_pl_reduced) {
                 Doc_Printf(out, " (einschl. Normalkraft)");
             } else if (N > 0.1) {
                 Doc_Printf(out, " (ohne Normalkraft");
-                if (m.N_c_lim > 0.1) Doc_Printf(out, ", da N╬\\Ed╬r < %.2lf kN", m.N_c_lim * 0.001);
+                if (m.N_c_lim > 0.1) Doc_Printf(out, ", da N╬\\Ed╬r < %.2lf kN", Unit_N_To_kN(m.N_c_lim));
                 Doc_Printf(out, ")");
             }
-            Doc_Printf(out, ",  M╬\\f,Rd╬r = %.1lf kNm %s\n", m.M_f * 1e-6,
+            Doc_Printf(out, ",  M╬\\f,Rd╬r = %.1lf kNm %s\n", Unit_Nmm_To_kNm(m.M_f),
                        m.M_f_reduced ? " (einschl. Normalkraft)" : "");
         }
     }
@@ -488,7 +491,8 @@ void Flange_Induced_Buckling(Run &r, bool ok, double N, double M)
         } else {
             Doc_Printf(out, "  mit k = %.2lf", k);
             if (level >= 2) Doc_Printf(out, " für Q-Klasse %d,\n%s  h╬\\w╬r = %.1lf mm,", q, P, h_w);
-            Doc_Printf(out, "  A╬\\w╬r = %.2lf cm²,  A╬\\fc╬r = %.2lf cm²\n", A_w * 0.01, A_fc * 0.01);
+            Doc_Printf(out, "  A╬\\w╬r = %.2lf cm²,  A╬\\fc╬r = %.2lf cm²\n", Unit_mm2_To_cm2(A_w),
+                       Unit_mm2_To_cm2(A_fc));
         }
     }
     if (!kept) {
@@ -544,16 +548,18 @@ void Print_Effective_Section(const Run &r, const Web_Panel &p, const Effective_S
         Indent(0.3);
         Doc_Printf(out, "%sSchwerpunktabstand von oben z╬\\s,eff╬r = %.1lf mm\n", P, e.z_eff);
         if (e.A_eff > 0.001) {
-            Doc_Printf(out, "%sQuerschnittsfläche A╬\\eff╬r = %.2lf cm²\n", P, e.A_eff * 0.01);
-            Doc_Printf(out, "%sFlächenträgheitsmoment I╬\\y,eff╬r = %.2lf cm╬/4╬r\n", P, e.I_eff * 1e-4);
-            Doc_Printf(out, "%selastisches Widerstandsmoment W╬\\y,eff╬r = %.2lf cm·\n", P, e.W_eff * 0.001);
+            Doc_Printf(out, "%sQuerschnittsfläche A╬\\eff╬r = %.2lf cm²\n", P, Unit_mm2_To_cm2(e.A_eff));
+            Doc_Printf(out, "%sFlächenträgheitsmoment I╬\\y,eff╬r = %.2lf cm╬/4╬r\n", P,
+                       Unit_mm4_To_cm4(e.I_eff));
+            Doc_Printf(out, "%selastisches Widerstandsmoment W╬\\y,eff╬r = %.2lf cm·\n", P,
+                       Unit_mm3_To_cm3(e.W_eff));
         }
         const double tab = 11.0;
         Doc_Set_Tabs(2, nullptr, &tab, 1);
         Doc_Printf(out, "%sTraglasten ╬t", P);
     }
     if (e.N_Rd > 0.001)
-        Doc_Printf(out, "N╬\\Rd╬r = (f╬\\y╬r%sA╬\\eff╬r) / └╬\\M0╬r = %.2lf kN", D, e.N_Rd * 0.001);
+        Doc_Printf(out, "N╬\\Rd╬r = (f╬\\y╬r%sA╬\\eff╬r) / └╬\\M0╬r = %.2lf kN", D, Unit_N_To_kN(e.N_Rd));
     if (e.N_Rd > 0.001 && e.M_Rd > 0.001) {
         if (sketch)
             Doc_Printf(out, "\n%s╬t", P);
@@ -561,7 +567,7 @@ void Print_Effective_Section(const Run &r, const Web_Panel &p, const Effective_S
             Doc_Printf(out, ",  ");
     }
     if (e.M_Rd > 0.001)
-        Doc_Printf(out, "M╬\\Rd╬r = (f╬\\y╬r%sW╬\\eff╬r) / └╬\\M0╬r = %.2lf kNm", D, e.M_Rd * 1e-6);
+        Doc_Printf(out, "M╬\\Rd╬r = (f╬\\y╬r%sW╬\\eff╬r) / └╬\\M0╬r = %.2lf kNm", D, Unit_Nmm_To_kNm(e.M_Rd));
     Doc_Printf(out, "\n");
     if (level >= 1) Doc_Clear_Tabs();
     if (sketch) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "mtools/moliwrt.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -133,10 +134,10 @@ void Print_Edge_Forces(FILE *out, double N_b, double N_t, double N_l, double N_r
 {
     const char *P = doc_message_prefix;
     Doc_Printf(out, "%sN╬\\b╬r = %.2lf kN,  N╬\\t╬r = %.2lf kN,  N╬\\l╬r = %.2lf kN,  N╬\\r╬r = %.2lf kN\n",
-               P, N_b * 0.001, N_t * 0.001, N_l * 0.001, N_r * 0.001);
+               P, Unit_N_To_kN(N_b), Unit_N_To_kN(N_t), Unit_N_To_kN(N_l), Unit_N_To_kN(N_r));
     Doc_Printf(out, "%sSchubfeldkräfte:\n", P);
     Doc_Printf(out, "%sT╬\\b╬r = %.2lf kN,  T╬\\t╬r = %.2lf kN,  T╬\\l╬r = %.2lf kN,  T╬\\r╬r = %.2lf kN\n",
-               P, T[0] * 0.001, T[1] * 0.001, T[2] * 0.001, T[3] * 0.001);
+               P, Unit_N_To_kN(T[0]), Unit_N_To_kN(T[1]), Unit_N_To_kN(T[2]), Unit_N_To_kN(T[3]));
 }
 
 // The head of a panel; returns the indent to restore.
@@ -179,14 +180,16 @@ void Print_Force_Line(FILE *out, const char *format, double N, double M, double 
 {
     // + 0.0 prints a negative zero as 0.00.
     if (Any(N, M, V))
-        Doc_Printf(out, format, doc_message_prefix, N * 0.001 + 0.0, M * 1e-6 + 0.0, V * 0.001 + 0.0);
+        Doc_Printf(out, format, doc_message_prefix, Unit_N_To_kN(N) + 0.0, Unit_Nmm_To_kNm(M) + 0.0,
+                   Unit_N_To_kN(V) + 0.0);
 }
 
 // A line of three forces (kN), when one is present.
 void Print_Forces_Line(FILE *out, const char *format, double a, double b, double c)
 {
     if (Any(a, b, c))
-        Doc_Printf(out, format, doc_message_prefix, a * 0.001 + 0.0, b * 0.001 + 0.0, c * 0.001 + 0.0);
+        Doc_Printf(out, format, doc_message_prefix, Unit_N_To_kN(a) + 0.0, Unit_N_To_kN(b) + 0.0,
+                   Unit_N_To_kN(c) + 0.0);
 }
 
 // Edge lines of the beams at the panel (formula form).
@@ -198,13 +201,14 @@ void Panel::Print_Beam_Edge_Formulas(bool beam_1, bool beam_4)
                    "%sN╬\\1╬r = -N╬\\d2╬r = %.2lf kN,  M╬\\1╬r = "
                    "-(M╬\\d2╬r+(V╬\\d2╬r-N╬\\d2╬r%stan(║╬\\2╬r))%st╬\\fc╬r/2) = "
                    "%.2lf kNm,  V╬\\1╬r = -V╬\\d2╬r = %.2lf kN\n",
-                   P, -B.n_d2 * 0.001 + 0.0, D, D, M1 * 1e-6 + 0.0, -B.v_d2 * 0.001 + 0.0);
+                   P, Unit_N_To_kN(-B.n_d2) + 0.0, D, D, Unit_Nmm_To_kNm(M1) + 0.0,
+                   Unit_N_To_kN(-B.v_d2) + 0.0);
     if (beam_4 && Any(B.n_d, M4, B.v_d))
         Doc_Printf(out,
                    "%sN╬\\4╬r = -N╬\\d╬r = %.2lf kN,  M╬\\4╬r = "
                    "-(M╬\\d╬r+(V╬\\d╬r-N╬\\d╬r%stan(║))%st╬\\fc╬r/2) = %.2lf "
                    "kNm,  V╬\\4╬r = V╬\\d╬r = %.2lf kN\n",
-                   P, -B.n_d * 0.001 + 0.0, D, D, M4 * 1e-6 + 0.0, B.v_d * 0.001 + 0.0);
+                   P, Unit_N_To_kN(-B.n_d) + 0.0, D, D, Unit_Nmm_To_kNm(M4) + 0.0, Unit_N_To_kN(B.v_d) + 0.0);
 }
 
 // The weld around the column's web plate (EN 1993-1-8 4.5.3): the shear
@@ -256,7 +260,7 @@ void Panel::Web_Plate_Weld(double tau_Ed, double l_eff)
         if (level >= 2)
             Doc_Printf(out,
                        "%sF╬\\Ed╬r(Í╬\\%s╬r) = max Í╬\\Ed╬r%st╬\\s╬r = %.2lf kN/cm,  t╬\\s╬r = %.1lf mm\n", P,
-                       "p", doc_multiply_sign, F * 1e-5, t_p);
+                       "p", doc_multiply_sign, Unit_N_per_m_To_kN_per_cm(F), t_p);
     }
     // A weld that cannot be computed fails the check (never left as verified).
     if (Weld_Calc(&w, print ? out : nullptr, print ? level : 0, 0, "w") != 0 ||
@@ -465,13 +469,13 @@ void Print_Node_Forces(const Panel &p, const Column_Field &f)
         Doc_Printf(out,
                    "%sN╬\\%s1╬r = %.2lf kN,  N╬\\%s2╬r = %.2lf kN,  N╬\\%s╬r = N╬\\%s1╬r-N╬\\%s2╬r = "
                    "%.2lf kN\n",
-                   P, name[i], n1[i] * 0.001, name[i], n2[i] * 0.001, name[i], name[i], name[i],
-                   n[i] * 0.001);
+                   P, name[i], Unit_N_To_kN(n1[i]), name[i], Unit_N_To_kN(n2[i]), name[i], name[i], name[i],
+                   Unit_N_To_kN(n[i]));
     Doc_Printf(out, "%sSchubfeldkräfte:\n", P);
-    Doc_Printf(out, "%sT╬\\b╬r = -V╬\\b3╬r+N╬\\b╬r = %.2lf kN\n", P, f.T[0] * 0.001);
-    Doc_Printf(out, "%sT╬\\t╬r = -V╬\\t2╬r-N╬\\t╬r = %.2lf kN\n", P, f.T[1] * 0.001);
-    Doc_Printf(out, "%sT╬\\l╬r = V╬\\1╬r-N╬\\l╬r = %.2lf kN\n", P, f.T[2] * 0.001);
-    Doc_Printf(out, "%sT╬\\r╬r = V╬\\4╬r+N╬\\r╬r = %.2lf kN\n", P, f.T[3] * 0.001);
+    Doc_Printf(out, "%sT╬\\b╬r = -V╬\\b3╬r+N╬\\b╬r = %.2lf kN\n", P, Unit_N_To_kN(f.T[0]));
+    Doc_Printf(out, "%sT╬\\t╬r = -V╬\\t2╬r-N╬\\t╬r = %.2lf kN\n", P, Unit_N_To_kN(f.T[1]));
+    Doc_Printf(out, "%sT╬\\l╬r = V╬\\1╬r-N╬\\l╬r = %.2lf kN\n", P, Unit_N_To_kN(f.T[2]));
+    Doc_Printf(out, "%sT╬\\r╬r = V╬\\4╬r+N╬\\r╬r = %.2lf kN\n", P, Unit_N_To_kN(f.T[3]));
 }
 
 // Step: the column web panel between the transverse stiffeners.
@@ -572,19 +576,19 @@ void Panel::Beam(bool column_bounded)
                        "%sN╬\\4╬r = %.2lf kN,  M╬\\4╬r = %.2lf kNm,  V╬\\4╬r = %.2lf kN,  N╬\\5╬r = %.2lf "
                        "kN,  M╬\\5╬r = "
                        "%.2lf kNm,  V╬\\5╬r = %.2lf kN\n",
-                       P, -B.n_d * 0.001, M4 * 1e-6, B.v_d * 0.001, -B.n_vd * 0.001, -B.m_vd * 1e-6,
-                       B.v_vd * 0.001);
+                       P, Unit_N_To_kN(-B.n_d), Unit_Nmm_To_kNm(M4), Unit_N_To_kN(B.v_d),
+                       Unit_N_To_kN(-B.n_vd), Unit_Nmm_To_kNm(-B.m_vd), Unit_N_To_kN(B.v_vd));
         } else {
             Doc_Printf(out,
                        "%sN╬\\4╬r = -N╬\\d╬r = %.2lf kN,  M╬\\4╬r = -(M╬\\d╬r+V╬\\d╬r%st╬\\fc╬r/2) = %.2lf "
                        "kNm,  V╬\\4╬r = "
                        "V╬\\d╬r = %.2lf kN\n",
-                       P, -B.n_d * 0.001, D, M4 * 1e-6, B.v_d * 0.001);
+                       P, Unit_N_To_kN(-B.n_d), D, Unit_Nmm_To_kNm(M4), Unit_N_To_kN(B.v_d));
             Doc_Printf(out,
                        "%sN╬\\5╬r = -N╬\\v,d╬r = %.2lf kN,  M╬\\5╬r = -M╬\\v,d╬r = %.2lf kNm,  V╬\\5╬r = "
                        "V╬\\v,d╬r = %.2lf "
                        "kN\n",
-                       P, -B.n_vd * 0.001, -B.m_vd * 1e-6, B.v_vd * 0.001);
+                       P, Unit_N_To_kN(-B.n_vd), Unit_Nmm_To_kNm(-B.m_vd), Unit_N_To_kN(B.v_vd));
             Doc_Printf(out,
                        "%sAbmessungen des Knotenfelds: l╬\\b╬r = %.1lf mm,  l╬\\t╬r = %.1lf mm,  l╬\\l╬r = "
                        "%.1lf mm,  "
@@ -595,7 +599,7 @@ void Panel::Beam(bool column_bounded)
             Doc_Printf(
                 out,
                 "%sF╬\\b4╬r = %.2lf kN,  F╬\\t4╬r = %.2lf kN,  F╬\\b5╬r = %.2lf kN,  F╬\\t5╬r = %.2lf kN\n",
-                P, F_b4 * 0.001, F_t4 * 0.001, F_b5 * 0.001, F_t5 * 0.001);
+                P, Unit_N_To_kN(F_b4), Unit_N_To_kN(F_t4), Unit_N_To_kN(F_b5), Unit_N_To_kN(F_t5));
             Doc_Printf(out, "%sSchnittgrößen der Randsteifen:\n", P);
             Print_Edge_Forces(out, N_b, N_t, N_l, N_r, T);
         }
@@ -633,7 +637,7 @@ void Panel::Beam(bool column_bounded)
             Doc_Printf(out, "%sZugtragfähigkeit der Schweißnähte:  F╬\\w,Rd╬r", P);
             if (level >= 1)
                 Doc_Printf(out, simple ? " = 2%sf╬\\vw,d╬r%sa" : " = 2╬/1/2%sf╬\\1w,d╬r%sa", D, D);
-            Doc_Printf(out, " = %.2lf kN/m", F_w_Rd * 0.001);
+            Doc_Printf(out, " = %.2lf kN/m", Unit_N_To_kN(F_w_Rd));
             if (level >= 2) Doc_Printf(out, ",  a = %.1lf mm", a_s);
             Doc_Printf(out, "\n");
         }

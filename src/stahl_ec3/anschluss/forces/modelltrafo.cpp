@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/input/datencheck.h"
@@ -58,9 +59,9 @@ double Shown(double v) { return std::fabs(v) < 0.005 ? 0.0 : v; }
 void Print_Block(FILE *stream, const char *sym, const Triple &t)
 {
     const char *P = doc_message_prefix;
-    Doc_Printf(stream, "%sN╬\\%s╬r = %.2lf kN\n", P, sym, Shown(t.n * 0.001));
-    Doc_Printf(stream, "%sM╬\\%s╬r = %.2lf kNm\n", P, sym, Shown(t.m * 1e-6));
-    Doc_Printf(stream, "%sV╬\\%s╬r = %.2lf kN\n", P, sym, Shown(t.v * 0.001));
+    Doc_Printf(stream, "%sN╬\\%s╬r = %.2lf kN\n", P, sym, Shown(Unit_N_To_kN(t.n)));
+    Doc_Printf(stream, "%sM╬\\%s╬r = %.2lf kNm\n", P, sym, Shown(Unit_Nmm_To_kNm(t.m)));
+    Doc_Printf(stream, "%sV╬\\%s╬r = %.2lf kN\n", P, sym, Shown(Unit_N_To_kN(t.v)));
 }
 
 // The values above 0.001 of three members on as few lines as read well: a

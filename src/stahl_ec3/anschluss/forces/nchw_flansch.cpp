@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/stiffness/steif.h"
@@ -51,16 +52,16 @@ void Print_Formula(FILE *out, const Joint_Result_Side_Rec &b, bool tension, doub
         Doc_Printf(out, "%sN'╬\\b,%s╬r = (%sN╬\\d╬r%sz╬\\b%s╬r", P, f, sign, doc_mult_dot,
                    tension ? "u" : "o");
         if (m_term) Doc_Printf(out, " + M╬\\d╬r");
-        Doc_Printf(out, ") / z = %.2lf kN", v * 0.001);
+        Doc_Printf(out, ") / z = %.2lf kN", Unit_N_To_kN(v));
         Doc_Printf(out, ",  z%s = %.1lf mm,  z╬\\b%s╬r = %.1lf mm", Lever_Arm_Name(b.load_kind), z,
                    tension ? "u" : "o", arm);
     } else {
         Doc_Printf(out, "%sN'╬\\b,%s╬r = %sN╬\\d╬r", P, f, sign);
         if (m_term)
-            Doc_Printf(out, " + M╬\\d╬r/z = %.2lf kN,  z%s = %.1lf mm", v * 0.001,
+            Doc_Printf(out, " + M╬\\d╬r/z = %.2lf kN,  z%s = %.1lf mm", Unit_N_To_kN(v),
                        Lever_Arm_Name(b.load_kind), z);
         else
-            Doc_Printf(out, " = %.2lf kN", v * 0.001);
+            Doc_Printf(out, " = %.2lf kN", Unit_N_To_kN(v));
     }
     if (v < -0.001) Doc_Printf(out, " ╬t< 0 (nicht relevant)");
     Doc_Printf(out, "\n");

@@ -9,6 +9,7 @@
 
 #include "mtools/moliwrt.h"
 #include "mtools/oliframe.h"
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorgrft.h"
@@ -590,10 +591,10 @@ void Print_Upper_Column_Formulas(const Transform_Work &w, double indent)
     const char *x = doc_multiply_sign;
     if (Big(F.n_c2))
         Doc_Printf(stream, "%sN╬\\c2╬r ╬t= N╬\\c╬r - V╬\\d╬r%s = %.2lf kN\n", P,
-                   std::fabs(w.V_d2) > 0.1 ? " - V╬\\d2╬r" : "", F.n_c2 * 0.001);
+                   std::fabs(w.V_d2) > 0.1 ? " - V╬\\d2╬r" : "", Unit_N_To_kN(F.n_c2));
     if (Big(F.v_c2))
         Doc_Printf(stream, "%sV╬\\c2╬r ╬t= N╬\\d╬r - V╬\\c╬r%s = %.2lf kN\n", P,
-                   std::fabs(w.N_d2) > 0.1 ? " - N╬\\d2╬r" : "", F.v_c2 * 0.001);
+                   std::fabs(w.N_d2) > 0.1 ? " - N╬\\d2╬r" : "", Unit_N_To_kN(F.v_c2));
     if (Big(F.m_c2)) {
         Doc_Printf(stream,
                    "%sM╬\\c2╬r ╬t= M╬\\c╬r + V╬\\c╬r%se╬\\6╬r - M╬\\d╬r - V╬\\d╬r%se╬\\1╬r - "
@@ -601,7 +602,7 @@ void Print_Upper_Column_Formulas(const Transform_Work &w, double indent)
                    P, x, x, x);
         if (std::fabs(w.M_d2) > 0.1 || std::fabs(w.V_d2) > 0.1 || std::fabs(w.N_d2) > 0.1)
             Doc_Printf(stream, " + M╬\\d2╬r + V╬\\d2╬r%se╬\\5╬r + N╬\\d2╬r%s(e╬\\6╬r-e╬\\7╬r)", x, x);
-        Doc_Printf(stream, " = %.2lf kNm\n", F.m_c2 * 1e-6);
+        Doc_Printf(stream, " = %.2lf kNm\n", Unit_Nmm_To_kNm(F.m_c2));
     }
     if (w.level >= 2) Doc_Set_Left_Indent(indent);
 }
@@ -956,12 +957,12 @@ void Switch_To_Partial_Forces(Design_Work &w)
     J.partial_forces = 1;
     J.component_method = 0;
     if (!w.printing) return;
-    Doc_Printf(stream, "%s|N╬\\b,Ed╬r| = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r = %.2lf kN  ê  %s\n", P, N_b * 0.001,
-               Doc_Get_Relation_Symbol_Le(N_b, 0.05 * N_pl), doc_multiply_sign, 0.05 * N_pl * 0.001,
-               Doc_Format_Violet_Message("Nachweis mit Teilschnittgrößen"));
+    Doc_Printf(stream, "%s|N╬\\b,Ed╬r| = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r = %.2lf kN  ê  %s\n", P,
+               Unit_N_To_kN(N_b), Doc_Get_Relation_Symbol_Le(N_b, 0.05 * N_pl), doc_multiply_sign,
+               Unit_N_To_kN(0.05 * N_pl), Doc_Format_Violet_Message("Nachweis mit Teilschnittgrößen"));
     if (w.level >= 2)
         Doc_Printf(stream, "%s  mit  N╬\\pl,Rd╬r = A╬\\b╬r%sf╬\\yb╬r / └╬\\M0╬r = %.2lf kN\n", P,
-                   doc_multiply_sign, N_pl * 0.001);
+                   doc_multiply_sign, Unit_N_To_kN(N_pl));
 }
 
 // The heading of the partial internal forces and the moment at the section
@@ -993,14 +994,15 @@ void Connection_Moment(Design_Work &w)
             Doc_Printf(stream, "%sSchnittgrößen im Anschnitt Stirnblech-Träger: M'╬\\d╬r = M╬\\d╬r", P);
             if (std::fabs(std::tan(w.beta)) > 0.001)
                 Doc_Printf(stream, " + N╬\\d╬r%st╬\\p╬r%stan(║)", doc_multiply_sign, doc_multiply_sign);
-            Doc_Printf(stream, " - V╬\\d╬r%st╬\\p╬r = %.2lf kNm\n", doc_multiply_sign, M_conn * 1e-6);
+            Doc_Printf(stream, " - V╬\\d╬r%st╬\\p╬r = %.2lf kNm\n", doc_multiply_sign,
+                       Unit_Nmm_To_kNm(M_conn));
         }
     } else if (S.conn_type == JOINT_CONN_CLEATS) {
         M_conn = B.m_d - B.v_d * S.cleat_gap;
         if (printing)
             Doc_Printf(stream,
                        "%sSchnittgrößen im Träger: M'╬\\d╬r = M╬\\d╬r - V╬\\d╬r%sg╬\\a╬r = %.2lf kNm\n", P,
-                       doc_multiply_sign, M_conn * 1e-6);
+                       doc_multiply_sign, Unit_Nmm_To_kNm(M_conn));
     }
     w.M_conn = M_conn;
     B.m_d_conn = Clean(M_conn);
@@ -1026,7 +1028,7 @@ void Flange_Forces(Design_Work &w)
         if (stream && Big(B.n_b_t)) {
             Doc_Printf(
                 stream, "%sN╬\\b,t╬r ╬t= %s-N╬\\d╬r%sz╬\\bu╬r/z╬\\b╬r + M%s╬\\d╬r/z╬\\b╬r%s = %.2lf kN", P,
-                M.inclined ? "(" : "", x, prime, M.inclined ? ") / cos(║╬\\b╬r)" : "", B.n_b_t * 0.001);
+                M.inclined ? "(" : "", x, prime, M.inclined ? ") / cos(║╬\\b╬r)" : "", Unit_N_To_kN(B.n_b_t));
             if (w.level >= 1) Doc_Printf(stream, ",  z╬\\b╬r = %.1lf mm,  z╬\\bu╬r = %.1lf mm", z, z_u);
             if (B.n_b_t < -0.001)
                 Doc_Printf(stream, " ╬t< 0 %s", Doc_Format_Violet_Message("(Druckanschluss)"));
@@ -1036,7 +1038,7 @@ void Flange_Forces(Design_Work &w)
         if (stream && Big(B.n_b_c)) {
             const char *close = M.haunched ? ") / cos(║╬\\v╬r)" : (M.inclined ? ") / cos(║╬\\b╬r)" : "");
             Doc_Printf(stream, "%sN╬\\b,c╬r ╬t= %sN╬\\d╬r%sz╬\\bo╬r/z╬\\b╬r + M%s╬\\d╬r/z╬\\b╬r%s = %.2lf kN",
-                       P, M.inclined ? "(" : "", x, prime, close, B.n_b_c * 0.001);
+                       P, M.inclined ? "(" : "", x, prime, close, Unit_N_To_kN(B.n_b_c));
             Doc_Printf(stream, ",  z╬\\b╬r = %.1lf mm,  z╬\\bo╬r = %.1lf mm", z, z_o);
             if (B.n_b_c < -0.001)
                 Doc_Printf(stream, " ╬t< 0 %s", Doc_Format_Violet_Message("(Zugverbindung)"));
@@ -1051,7 +1053,7 @@ void Flange_Forces(Design_Work &w)
                    "%sV╬\\b,t╬r ╬t= -N╬\\b,t╬r%ssin(║╬\\b╬r) = %.2lf kN,  V╬\\b,c╬r = "
                    "N╬\\b,c╬r%ssin(║╬\\v╬r) = %.2lf "
                    "kN,  V╬\\b,w╬r = V╬\\d╬r - V╬\\b,t╬r - V╬\\b,c╬r = %.2lf kN\n",
-                   P, x, B.v_b_t * 0.001, x, B.v_b_c * 0.001, B.v_b_w * 0.001);
+                   P, x, Unit_N_To_kN(B.v_b_t), x, Unit_N_To_kN(B.v_b_c), Unit_N_To_kN(B.v_b_w));
 }
 
 // Bending or compression with bending: the rows below the centre of

@@ -9,6 +9,7 @@
 #include "mtools/oliframe.h"
 #include "output/basepath.h"
 #include "output/datafld.h"
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/kiv.h"
@@ -442,8 +443,8 @@ void Print_Load_Heading(const Load_Print_Work &w, bool table)
 void Print_Group_Line(const Load_Print_Work &w, Joint_Load_Rec &c, int i, int grp)
 {
     FILE *stream = w.stream;
-    const double v[3] = {*Value(c, 3 * grp) * 0.001, *Value(c, 3 * grp + 1) * 1e-6,
-                         *Value(c, 3 * grp + 2) * 0.001};
+    const double v[3] = {Unit_N_To_kN(*Value(c, 3 * grp)), Unit_Nmm_To_kNm(*Value(c, 3 * grp + 1)),
+                         Unit_N_To_kN(*Value(c, 3 * grp + 2))};
     bool present[3];
     for (int k = 0; k < 3; k++) present[k] = std::fabs(*Value(c, 3 * grp + k)) > 0.001;
     if (!present[0] && !present[1] && !present[2]) return;
@@ -488,7 +489,7 @@ void Print_Computed_Column(const Load_Print_Work &w, const Joint_Load_Rec &c)
     }
     if (!(std::fabs(n) > 0.001 || std::fabs(m) > 0.001 || std::fabs(v) > 0.001)) return;
     Doc_Printf(w.stream, " ╬t");
-    const double shown[3] = {n * 0.001, m * 1e-6, v * 0.001};
+    const double shown[3] = {Unit_N_To_kN(n), Unit_Nmm_To_kNm(m), Unit_N_To_kN(v)};
     const double raw[3] = {n, m, v};
     for (int k = 0; k < 3; k++)
         if (std::fabs(raw[k]) > 0.001) Doc_Printf(w.stream, LINE_SYMBOLS[1][2].force[k], shown[k]);

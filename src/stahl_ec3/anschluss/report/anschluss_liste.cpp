@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/input/datencheck.h"
@@ -215,7 +216,8 @@ struct Listing {
         if (s.side_option_a == 0)
             Doc_Printf(f, ",  Schraubenkräfte aus Biegetragfähigkeit");
         else if (s.bolt.hv_set && !s.bolt.slip_resistant)
-            Doc_Printf(f, ",  Vorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN", s.layer_preload / 1000.0);
+            Doc_Printf(f, ",  Vorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN",
+                       Unit_N_To_kN_Div(s.layer_preload));
         Doc_Printf(f, "\n");
     }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "mtools/oliframe.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -44,7 +45,7 @@ void Print_Stiffness_Cells(FILE *stream, const Joint_Case_Side_Result_Rec &b)
         if (s >= 1e20)
             std::fputs("   ý    ", stream);
         else
-            std::fprintf(stream, "%7.1lf ", s * 1e-9);
+            std::fprintf(stream, "%7.1lf ", Unit_Nmm_To_MNm(s));
     }
     if (b.phi_j <= 1e-8)
         std::fputs("   0    ", stream);
@@ -393,9 +394,9 @@ void Joint_Print_Final_Table(const Joint_Rec *joint, FILE *stream)
         if (util) Nachweis_Print_Marked_Cell(stream, r.u_case, maximum, true, "  ---   ");
         if (equil) {
             const Joint_Equilibrium_Rec e = Joint_Calc_Equilibrium(&j, i);
-            Print_Residual(stream, e.sum_h * 0.001);
-            Print_Residual(stream, e.sum_v * 0.001);
-            Print_Residual(stream, e.sum_m * 1e-6);
+            Print_Residual(stream, Unit_N_To_kN(e.sum_h));
+            Print_Residual(stream, Unit_N_To_kN(e.sum_v));
+            Print_Residual(stream, Unit_Nmm_To_kNm(e.sum_m));
             // Written so that a residual that is not a number fails.
             const bool ok = e.sum_h <= 1000.0 && e.sum_v <= 1000.0 && e.sum_m <= 1e6;
             std::fprintf(stream, " %s ", ok ? Doc_Get_Verdict_Ok() : Doc_Get_Mark_Violet());

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "nad/nadset.h"
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/model/anschluss.h"
@@ -391,13 +392,13 @@ double Rib_Addition(const Ctx &c, double F_c_fb_Rd, bool top)
             const double indent = Doc_Get_Left_Indent();
             Doc_Set_Left_Indent(indent + (c.detail >= 2 ? 0.6 : 0.3));
             Doc_Printf(c.out, "%súF╬\\c,f,Rd╬r > 20%%%sF╬\\c,f,Rd╬r  ê  úF╬\\c,f,Rd╬r = %.2lf kN\n", P,
-                       doc_multiply_sign, add * 0.001);
+                       doc_multiply_sign, Unit_N_To_kN(add));
             Doc_Set_Left_Indent(indent);
         }
     }
     if (c.out && c.detail > 0)
         Doc_Printf(c.out, "%s%sTragfähigkeit gesamt F╬\\c,f,Rd╬r = %.2lf kN\n", P, c.detail == 1 ? "" : "╬H",
-                   (F_c_fb_Rd + add) * 0.001);
+                   Unit_N_To_kN(F_c_fb_Rd + add));
     return add;
 }
 
@@ -468,7 +469,7 @@ void Comp7_Fill(const Ctx &c, Comp7_Rec &r)
     Set_Done(c, 9);
     if (c.out)
         Doc_Printf(c.out, "%sTragfähigkeit des Zugflanschs:  F╬\\t,Rd╬r = %.1lf kN\n", doc_message_prefix,
-                   r.N_t_Rd * 0.001);
+                   Unit_N_To_kN(r.N_t_Rd));
     return 0;
 }
 
@@ -722,7 +723,7 @@ void Weld_Plate_1(const Ctx &c, Plate_Rec &p, double t_splice)
             c.out,
             "%sRücktransformation (wg. Trägerneigung) F╬\\c,v,Rd╬r%scos ║╬\\v╬r/cos ║╬\\v,Gk20╬r = %.2lf "
             "kN\n",
-            P, doc_multiply_sign, F_v * 0.001);
+            P, doc_multiply_sign, Unit_N_To_kN(F_v));
     if (rc != 0) return rc;
     if (m.haunch_both_sides) {
         c.B.resist.F_c_v_Rd_top = F_v;
@@ -730,7 +731,7 @@ void Weld_Plate_1(const Ctx &c, Plate_Rec &p, double t_splice)
             Doc_Add_Space(0.3);
             Doc_Printf(c.out, "%s╬HTragfähigkeit des oberen Trägerflanschs:\n", P);
             Doc_Printf(c.out, "%sF╬\\c,v,Rd╬r%scos ║╬\\v╬r/cos ║╬\\v,Gk20╬r = %.2lf kN\n", P,
-                       doc_multiply_sign, F_v * 0.001);
+                       doc_multiply_sign, Unit_N_To_kN(F_v));
         }
         return 0;
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "material/ctools.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -63,7 +64,7 @@ double Joint_Calc_Rib_Resistance(const Plate_Rec *rib, FILE *stream, int detail,
         S_w = 2.0 * wc.F_w_Rd * 0.001 * (m - c);
         if (stream && detail >= 2)
             Doc_Printf(stream, "%sZulässige Schnittgröße aus den Schweißnähten S╬\\w╬r = %.2lf kN\n", P,
-                       S_w * 0.001);
+                       Unit_N_To_kN(S_w));
     }
 
     // Plate strength of the two welded edges.
@@ -79,11 +80,11 @@ double Joint_Calc_Rib_Resistance(const Plate_Rec *rib, FILE *stream, int detail,
         Doc_Printf(stream,
                    "%sZulässige Schnittgrößen an der Stütze F╬\\1╬r = %.2lf kN,  H╬\\1╬r = %.2lf kN  ê  "
                    "S╬\\1╬r = %.2lf kN\n",
-                   P, F_1 * 0.001, H_1 * 0.001, S_1 * 0.001);
+                   P, Unit_N_To_kN(F_1), Unit_N_To_kN(H_1), Unit_N_To_kN(S_1));
         Doc_Printf(stream,
                    "%sZulässige Schnittgrößen am Träger F╬\\2╬r = %.2lf kN,  H╬\\2╬r = %.2lf kN  ê  "
                    "S╬\\2╬r = %.2lf kN\n",
-                   P, F_2 * 0.001, H_2 * 0.001, S_2 * 0.001);
+                   P, Unit_N_To_kN(F_2), Unit_N_To_kN(H_2), Unit_N_To_kN(S_2));
     }
 
     // The weaker edge governs, the welds may govern both.
@@ -109,11 +110,11 @@ double Joint_Calc_Rib_Resistance(const Plate_Rec *rib, FILE *stream, int detail,
     }
     if (stream && detail >= 2)
         Doc_Printf(stream, "%sMaximal zulässige Schnittgrößen F = %.2lf kN,  H = %.2lf kN,  S = %.2lf kN\n",
-                   P, F * 0.001, H * 0.001, S * 0.001);
+                   P, Unit_N_To_kN(F), Unit_N_To_kN(H), Unit_N_To_kN(S));
     if (!(F >= 0.001) || !(H >= 0.001)) return Ineffective(stream, indent0);
     if (stream && detail >= 2) {
         Doc_Printf(stream, "%s", P);
-        Doc_Printf(stream, "Nachweise für F = %.2lf kN:\n", F * 0.001);
+        Doc_Printf(stream, "Nachweise für F = %.2lf kN:\n", Unit_N_To_kN(F));
         Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
     }
 
@@ -136,15 +137,15 @@ double Joint_Calc_Rib_Resistance(const Plate_Rec *rib, FILE *stream, int detail,
     if (rc != 0 || Nachweis_U_Over(u)) return Ineffective(stream, indent0);
     if (stream) {
         if (detail <= 0) {
-            Doc_Printf(stream, "úF╬\\c,f,Rd╬r = F = %.2lf kN\n", F * 0.001);
+            Doc_Printf(stream, "úF╬\\c,f,Rd╬r = F = %.2lf kN\n", Unit_N_To_kN(F));
         } else if (detail == 1) {
             Doc_Printf(stream, "%s%súF╬\\c,f,Rd╬r = F = %.2lf kN\n", P,
-                       "Zusatztragfähigkeit durch eine Dreieckrippe ", F * 0.001);
+                       "Zusatztragfähigkeit durch eine Dreieckrippe ", Unit_N_To_kN(F));
         } else {
             Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
             Doc_Printf(stream, "%s%s%s%s", P, "╬H", "Zusatztragfähigkeit durch eine Dreieckrippe ", "\n");
             Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
-            Doc_Printf(stream, "%súF╬\\c,f,Rd╬r = F = %.2lf kN\n", P, F * 0.001);
+            Doc_Printf(stream, "%súF╬\\c,f,Rd╬r = F = %.2lf kN\n", P, Unit_N_To_kN(F));
         }
     }
     Doc_Set_Left_Indent(indent0);

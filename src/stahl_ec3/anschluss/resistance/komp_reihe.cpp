@@ -10,6 +10,7 @@
 #include <string>
 
 #include "mtools/moliwrt.h"
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorgrft.h"
@@ -593,7 +594,7 @@ void Print_Compact_Rows(const Joint_Comp_Frame &c, int n, const char *title, con
     for (int i = 0; i < n && i < N_MAX; i++) {
         if (!shown(i)) continue;
         Doc_Printf(c.f, "%s", P);
-        Doc_Printf(c.f, value, i + 1, F[i] * 0.001);
+        Doc_Printf(c.f, value, i + 1, Unit_N_To_kN(F[i]));
         Doc_Printf(c.f, width_tail, widths[i]);
     }
     Indent(-0.3);
@@ -648,7 +649,7 @@ bool Web_Groups(const Joint_Comp_Frame &c, int n, Rec &r, double &width_field,
                 Indent(0.3);
                 Doc_Printf(c.f, "%s", P);
             }
-            Doc_Printf(c.f, t.compact_value, r.*value * 0.001);
+            Doc_Printf(c.f, t.compact_value, Unit_N_To_kN(r.*value));
             Doc_Printf(c.f, t.width_tail, w);
             if (t.web_3) Indent(-0.3);
         }
@@ -682,7 +683,7 @@ bool Web_Groups(const Joint_Comp_Frame &c, int n, Rec &r, double &width_field,
         Doc_Printf(c.f, "%s", P);
         for (int i = 0; i < n && i < N_MAX; i++) {
             if (i > 0) Doc_Printf(c.f, (i % 4 == 0) ? "\n%s" : ",  ", P);
-            Doc_Printf(c.f, t.row_value, i + 1, L.rows[i] * 0.001);
+            Doc_Printf(c.f, t.row_value, i + 1, Unit_N_To_kN(L.rows[i]));
         }
         Doc_Printf(c.f, "\n");
         Indent(-0.3);

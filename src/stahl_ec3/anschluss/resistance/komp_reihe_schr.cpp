@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/resistance/komp_reihe_intern.h"
@@ -41,7 +42,7 @@ void List_Entry(FILE *f, int index, int per_line, const char *format, int row, d
     const char *lead = index == 0 ? "" : (index % per_line == 0 ? "\n" : ",");
     Doc_Printf(f, "%s", lead);
     if (index > 0 && index % per_line == 0) Doc_Printf(f, "%s", doc_message_prefix);
-    Doc_Printf(f, format, "", row, value * 0.001);
+    Doc_Printf(f, format, "", row, Unit_N_To_kN(value));
 }
 
 // --- component 10 --------------------------------------------------------
@@ -132,7 +133,7 @@ bool Other_Count(const Bolt_Side &c, int from, int to, bool shear, int except)
     if (c.detail == 0) {
         if (c.shear_rows() < 1 || !Other_Count(c, s0, s1, true, c.S.bolts_per_row)) {
             Doc_Printf(c.f, "%sZugtragfähigkeit einer Schraubenreihe (Schub):  ▓F╬\\tp,Rd╬r = %.1lf kN\n", P,
-                       F * 0.001);
+                       Unit_N_To_kN(F));
         } else {
             Doc_Printf(c.f, "%sZugtragfähigkeiten je Reihe (Schub):", P);
             List_Rows(c, s0, s1, true, F);
@@ -140,7 +141,7 @@ bool Other_Count(const Bolt_Side &c, int from, int to, bool shear, int except)
         Doc_Printf(c.f, "\n");
         if (B.tension_row_count < 1 || !Other_Count(c, 0, n, false, c.S.bolts_per_row)) {
             Doc_Printf(c.f, "%sZugtragfähigkeit einer Schraubenreihe (Biegung):  ▓F╬\\tp,Rd╬r = %.1lf kN\n",
-                       P, F * 0.001);
+                       P, Unit_N_To_kN(F));
         } else {
             Doc_Printf(c.f, "%sZugtragfähigkeiten je Reihe (Biegung):", P);
             List_Rows(c, 0, n, false, F);
@@ -190,7 +191,7 @@ bool Other_Count(const Bolt_Side &c, int from, int to, bool shear, int except)
     const int s0 = c.first_shear_row(), s1 = c.rows();
     if (c.detail == 0) {
         Doc_Printf(c.f, "%sAbschertragfähigkeit einer Schraubenreihe:  ▓F╬\\v,Rd╬r = %.1lf kN", P,
-                   r.F_v_Rd * 0.001);
+                   Unit_N_To_kN(r.F_v_Rd));
         bool other = false;
         for (int i = 0; i < s1; i++) {
             const int nb =
@@ -222,10 +223,10 @@ double Block_Tearing(FILE *f, int detail, const char *t_index, int mode, const P
         Doc_Printf(f, "%s", doc_message_prefix);
         if (mode > 0) Doc_Printf(f, "Versagensform %d: ", mode);
         Doc_Printf(f, "Zug: A╬\\nt╬r = t╬\\%s╬r%sb╬\\net╬r = %.2lf cm²", t_index, doc_multiply_sign,
-                   p.t * b_net * 0.01);
+                   Unit_mm2_To_cm2(p.t * b_net));
         if (h_net > 0.001)
             Doc_Printf(f, ", Schub: A╬\\nv╬r = t╬\\%s╬r%sh╬\\net╬r = %.2lf cm²", t_index, doc_multiply_sign,
-                       p.t * h_net * 0.01);
+                       Unit_mm2_To_cm2(p.t * h_net));
         Doc_Printf(f, "\n");
     }
     return Bolt_Calc_Block_Tearing(1, p.t, std::max(b_net, 0.0), std::max(h_net, 0.0), p.material.f_y,
@@ -238,7 +239,7 @@ void Print_Block_Result(FILE *f, int detail, double v)
         Doc_Printf(
             f,
             "%sLochleibungstragfähigkeit einschl. Blockversagen:  min(▓F╬\\b,Rd╬r,V╬\\eff,Rd╬r) = %.1lf kN\n",
-            doc_message_prefix, v * 0.001);
+            doc_message_prefix, Unit_N_To_kN(v));
 }
 
 // A row with neither an end nor a neighbouring row in the direction of the
@@ -361,7 +362,7 @@ void Relation_Note(FILE *f, int detail, double V)
         }
         for (int i = s0; i < s1; i++) {
             Doc_Printf(c.f, "%s", P);
-            Doc_Printf(c.f, "▓F╬\\b,Rd,%d╬r = %.2lf kN", i + 1, B.comp.F_b_Rd_row[i] * 0.001);
+            Doc_Printf(c.f, "▓F╬\\b,Rd,%d╬r = %.2lf kN", i + 1, Unit_N_To_kN(B.comp.F_b_Rd_row[i]));
             Doc_Printf(c.f, "\n");
         }
         if (c.detail > 0) Indent(-0.3);
@@ -449,7 +450,7 @@ void Leg_Heading(FILE *f, int detail, const char *text)
             Doc_Printf(
                 c.f,
                 "%sLochleibungstragfähigkeit einer Schraubenreihe am Trägerflansch:  F╬\\b,Rd╬r = %.1lf kN\n",
-                doc_message_prefix, r.F_b_Rd * 0.001);
+                doc_message_prefix, Unit_N_To_kN(r.F_b_Rd));
     }
     c.done(12);
     return 0;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/model/anschluss.h"
@@ -74,10 +75,11 @@ void Beta(const Joint_Geom_Rec &G, int side, Joint_Result_Side_Rec &B, FILE *f, 
             Doc_Printf(f, " = %.2lf ¾ 2", beta);
             if (both) {
                 if (arms) Doc_Printf(f, "\n%s", P);
-                Doc_Printf(f, "  für M╬\\j1╬r = %.2lf kNm,  M╬\\j2╬r = %.2lf kNm", M1 * 1e-6, M2 * 1e-6);
+                Doc_Printf(f, "  für M╬\\j1╬r = %.2lf kNm,  M╬\\j2╬r = %.2lf kNm", Unit_Nmm_To_kNm(M1),
+                           Unit_Nmm_To_kNm(M2));
                 if (arms) Doc_Printf(f, ",  z╬\\1╬r = %.1lf mm,  z╬\\2╬r = %.1lf mm", z1, z2);
             } else if (std::fabs(M1) >= 0.1) {
-                Doc_Printf(f, "  für M╬\\j1╬r = %.2lf kNm (M╬\\j2╬r = 0)", M1 * 1e-6);
+                Doc_Printf(f, "  für M╬\\j1╬r = %.2lf kNm (M╬\\j2╬r = 0)", Unit_Nmm_To_kNm(M1));
             } else {
                 Doc_Printf(f, "  für M╬\\j1╬r = M╬\\j2╬r = 0");
             }
@@ -90,7 +92,7 @@ void Beta(const Joint_Geom_Rec &G, int side, Joint_Result_Side_Rec &B, FILE *f, 
             Doc_Printf(f, "%sÜbertragungsparameter (Tabelle 5.4) ╗╬\\j╬r = %.1lf", P, beta);
             Doc_Printf(f, "  für  ");
             if (beta > 0.0)
-                Doc_Printf(f, "M╬\\1╬r = %.2lf kNm (M╬\\2╬r = 0)", B.m_d * 1e-6);
+                Doc_Printf(f, "M╬\\1╬r = %.2lf kNm (M╬\\2╬r = 0)", Unit_Nmm_To_kNm(B.m_d));
             else
                 Doc_Printf(f, "M╬\\1╬r = M╬\\2╬r = 0");
             Doc_Printf(f, "\n");
@@ -162,8 +164,8 @@ void Print_Web_Stress(FILE *f, int detail, double sigma, const char *what, const
         Doc_Printf(f, "%s", formula);
         Doc_Printf(f, " = %.2lf N/mm²", sigma);
         Doc_Printf(f, "\n%s", P);
-        Doc_Printf(f, forces, N * 0.001, A * 0.01);
-        Doc_Printf(f, moment, M * 1e-6, W * 1e-3, z);
+        Doc_Printf(f, forces, Unit_N_To_kN(N), Unit_mm2_To_cm2(A));
+        Doc_Printf(f, moment, Unit_Nmm_To_kNm(M), Unit_mm3_To_cm3(W), z);
     }
     Doc_Printf(f, "\n");
 }
@@ -239,7 +241,7 @@ void Joint_Prepare_Side_Values(int component, const Joint_Rec *joint, int side, 
         B.comp.v_ed = v > 0.001 ? v : 0.0;
         if (f && detail > 0)
             Doc_Printf(f, "%sZur Berücksichtigung der Momenten-Querkraft-Interaktion V╬\\Ed╬r = %.1lf kN\n",
-                       P, B.comp.v_ed * 0.001);
+                       P, Unit_N_To_kN(B.comp.v_ed));
     }
 }
 

@@ -1,6 +1,7 @@
 // Moment resistance of a side of a moment joint.
 #include "stahl_ec3/anschluss/resistance/momwid.h"
 
+#include "output/einheit.h"
 #include "stahl_ec3/anschluss/resistance/momwid_mnv.h"
 #include "stahl_ec3/anschluss/resistance/momwid_reihen.h"
 #include "stahl_ec3/anschluss/resistance/momwid_schub.h"
@@ -66,7 +67,7 @@ void Print_Flanges(FILE *stream, const Joint_Result_Side_Rec &B, int detail, con
     Doc_Printf(stream, "%s%sTragfähigkeit der Flansche%s\n", doc_message_prefix, detail >= 1 ? "╬H" : "",
                suffix);
     Doc_Printf(stream, "%s▓F╬\\c,Rd%s╬r", doc_message_prefix, "╬/*");
-    Doc_Printf(stream, " = %.1lf kN\n", (B.resist.F_c_Rd_bottom + B.resist.F_c_Rd_top) * 0.001);
+    Doc_Printf(stream, " = %.1lf kN\n", Unit_N_To_kN(B.resist.F_c_Rd_bottom + B.resist.F_c_Rd_top));
 }
 
 void Print_Bending_Head(FILE *stream, int detail)
@@ -85,7 +86,7 @@ void Axial_Compression(Joint_Result_Side_Rec &B, FILE *stream, int detail)
     if (stream && B.n_j_c_rd > 0.001) {
         if (detail > 0) Doc_Printf(stream, "%s%sDrucktragfähigkeit\n", doc_message_prefix, "╬H");
         Doc_Printf(stream, "%sN╬\\j,c,Rd╬r = ▓F╬\\c,Rd%s╬r = %.1lf kN\n", doc_message_prefix, "╬/*",
-                   B.n_j_c_rd * 0.001);
+                   Unit_N_To_kN(B.n_j_c_rd));
         Doc_Add_Space(0.3);
     }
 }
@@ -94,7 +95,8 @@ void Print_Axial_Tension(FILE *stream, const Joint_Result_Side_Rec &B, int detai
 {
     if (!stream || !(B.n_j_t_rd > 0.001)) return;
     if (detail > 0) Doc_Printf(stream, "%s%sZugtragfähigkeit\n", doc_message_prefix, "╬H");
-    Doc_Printf(stream, "%sN╬\\j,t,Rd╬r = %s = %.1lf kN\n", doc_message_prefix, formula, B.n_j_t_rd * 0.001);
+    Doc_Printf(stream, "%sN╬\\j,t,Rd╬r = %s = %.1lf kN\n", doc_message_prefix, formula,
+               Unit_N_To_kN(B.n_j_t_rd));
 }
 
 // One reduction line of 6.2.7.2 (7) of a welded or a cleat side: F drops to
@@ -105,7 +107,8 @@ void Reduce(FILE *stream, int detail, const char *prefix, const char *line, doub
     if (R + 0.001 < F) F = R;
     if (stream && detail >= 2) {
         Doc_Printf(stream, prefix, doc_message_prefix);
-        Doc_Printf(stream, line, before * 0.001, Doc_Get_Le_Check_Symbol(before, R), R * 0.001, F * 0.001);
+        Doc_Printf(stream, line, Unit_N_To_kN(before), Doc_Get_Le_Check_Symbol(before, R), Unit_N_To_kN(R),
+                   Unit_N_To_kN(F));
         Doc_Printf(stream, "\n");
     }
 }
@@ -197,7 +200,7 @@ void Joint_Print_Row_Forces(const Joint_Rec *joint, const Joint_Result_Side_Rec 
     const char *P = doc_message_prefix;
     const int n = Joint_Count_Tension_Rows(joint, &B);
     for (int r = 0; r < n; r++) {
-        const double F = B.resist.F_tr_Rd[r] * 0.001;
+        const double F = Unit_N_To_kN(B.resist.F_tr_Rd[r]);
         if (detail > 0)
             Doc_Printf(stream, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", P, r + 1, F);
         else if (z < 0.001)
@@ -288,7 +291,7 @@ void Joint_Calc_End_Plate_Resistances(const Joint_Rec *joint, Joint_Result_Side_
     if (stream && B.m_j_rd > 0.001) {
         Print_Bending_Head(stream, detail);
         Doc_Printf(stream, "%sM╬\\j,Rd╬r = ▓(F╬\\tr,Rd╬r%sh╬\\r╬r)", P, doc_multiply_sign);
-        Doc_Printf(stream, " = %.1lf kNm", B.m_j_rd * 1e-6);
+        Doc_Printf(stream, " = %.1lf kNm", Unit_Nmm_To_kNm(B.m_j_rd));
         if (below) Doc_Printf(stream, "  für h╬\\r╬r ‗ 0");
         Doc_Printf(stream, "\n");
     }
@@ -323,7 +326,7 @@ void Joint_Calc_Welded_Resistances(const Joint_Rec *joint, Joint_Result_Side_Rec
             if (!splice && Done(B, 4)) t += ", 4";
             if (!splice && Done(B, 9)) t += ", 9";
             Print_Governing(stream, joint, detail, gov, t.c_str());
-            Doc_Printf(stream, "%sF╬\\t,Rd╬r = %.1lf kN\n", P, F_t * 0.001);
+            Doc_Printf(stream, "%sF╬\\t,Rd╬r = %.1lf kN\n", P, Unit_N_To_kN(F_t));
             Doc_Add_Space(0.3);
         }
     }
@@ -348,7 +351,7 @@ void Joint_Calc_Welded_Resistances(const Joint_Rec *joint, Joint_Result_Side_Rec
         if (stream && detail >= 1) {
             if (detail >= 2) Doc_Add_Space(0.3);
             Doc_Printf(stream, "%s╬HTragfähigkeit╬r%s\n", P, detail >= 2 ? " (endgültig)" : "");
-            Doc_Printf(stream, "%sF╬\\Rd╬r = %.1lf kN\n", P, F_Rd * 0.001);
+            Doc_Printf(stream, "%sF╬\\Rd╬r = %.1lf kN\n", P, Unit_N_To_kN(F_Rd));
             Doc_Add_Space(0.3);
         }
     }
@@ -359,7 +362,8 @@ void Joint_Calc_Welded_Resistances(const Joint_Rec *joint, Joint_Result_Side_Rec
     if (stream && B.m_j_rd > 0.001) {
         if (detail >= 1) Doc_Add_Space(0.3);
         Print_Bending_Head(stream, detail);
-        Doc_Printf(stream, "%sM╬\\j,Rd╬r = F╬\\Rd╬r%sz = %.1lf kNm", P, doc_multiply_sign, B.m_j_rd * 1e-6);
+        Doc_Printf(stream, "%sM╬\\j,Rd╬r = F╬\\Rd╬r%sz = %.1lf kNm", P, doc_multiply_sign,
+                   Unit_Nmm_To_kNm(B.m_j_rd));
         Doc_Printf(stream, "\n");
     }
     if (B.load_kind != MODE_COMPRESSION) B.n_j_t_rd = F_t;
@@ -391,7 +395,7 @@ void Joint_Calc_Cleat_Resistances(const Joint_Rec *joint, Joint_Result_Side_Rec 
             Doc_Set_Tab_Step(2, 7.0);
             Doc_Printf(stream, "%s╬HTragfähigkeit der Zug-Schraubenreihe am Stützenflansch\n", P);
             Print_Governing(stream, joint, detail, governing, "maßgebende Grundkomponenten: 3, 4, 6");
-            Doc_Printf(stream, "%sReihe 1: ╬tF╬\\t,Rd╬r = %.1lf kN\n", P, F * 0.001);
+            Doc_Printf(stream, "%sReihe 1: ╬tF╬\\t,Rd╬r = %.1lf kN\n", P, Unit_N_To_kN(F));
             Doc_Add_Space(0.3);
         }
         if (B.load_kind != MODE_COMPRESSION) B.resist.F_tr_Rd_star[0] = B.resist.F_tr_Rd_star[1] = F;
@@ -404,7 +408,7 @@ void Joint_Calc_Cleat_Resistances(const Joint_Rec *joint, Joint_Result_Side_Rec 
         if (stream && detail >= 1) {
             Doc_Printf(stream, "%s╬HTragfähigkeit der Zug-Schraubenreihe am Stützenflansch╬r (endgültig)\n",
                        P);
-            Doc_Printf(stream, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", P, 1, F * 0.001);
+            Doc_Printf(stream, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", P, 1, Unit_N_To_kN(F));
             Doc_Add_Space(0.3);
         }
     }
@@ -415,7 +419,8 @@ void Joint_Calc_Cleat_Resistances(const Joint_Rec *joint, Joint_Result_Side_Rec 
     B.m_j_rd = z > 0.001 ? B.resist.F_tr_Rd[0] * B.row_lever_arm[0] : 0.0;
     if (stream && B.m_j_rd > 0.001) {
         Print_Bending_Head(stream, detail);
-        Doc_Printf(stream, "%sM╬\\j,Rd╬r = F╬\\t,Rd╬r%sz = %.1lf kNm", P, doc_multiply_sign, B.m_j_rd * 1e-6);
+        Doc_Printf(stream, "%sM╬\\j,Rd╬r = F╬\\t,Rd╬r%sz = %.1lf kNm", P, doc_multiply_sign,
+                   Unit_Nmm_To_kNm(B.m_j_rd));
         Doc_Printf(stream, "\n");
     }
     if (B.load_kind != MODE_COMPRESSION) B.n_j_t_rd = B.resist.F_tr_Rd_star[0] + B.resist.F_tr_Rd_star[1];
@@ -466,7 +471,7 @@ void Print_End_Plate_Rows(const Joint_Rec *joint, Joint_Result_Side_Rec &B, FILE
     Doc_Printf(stream, "%s%s%s%s", P, detail > 0 ? "╬H" : "", "Tragfähigkeit je Schraubenreihe╬r (Biegung)",
                "\n");
     Joint_Print_Row_Forces(joint, &B, stream, detail, z);
-    if (detail > 0 && sum > 0.001) Doc_Printf(stream, "%s╬t▓F╬\\tr,Rd╬r = %.1lf kN\n", P, sum * 0.001);
+    if (detail > 0 && sum > 0.001) Doc_Printf(stream, "%s╬t▓F╬\\tr,Rd╬r = %.1lf kN\n", P, Unit_N_To_kN(sum));
     if (detail > 0 && governing) {
         Doc_Printf(stream, "%sMögliches Versagen durch Grundkomponente", P);
         bool first = true;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "quorextr/solver/jointNMV.h"
@@ -293,14 +294,14 @@ void Joint_Print_Nmv_Rows(const Joint_Rec *joint, Joint_Result_Side_Rec *block, 
                    "Zugkraft je Schraubenreihe╬r (MNV-Interaktion)", "\n");
     Joint_Print_Row_Forces(joint, &B, stream, detail, z);
     if (detail > 0 && B.load_kind == MODE_TENSION && sum > 0.001)
-        Doc_Printf(stream, "%s╬t▓F╬\\tr,Rd╬r = %.1lf kN\n", P, sum * 0.001);
+        Doc_Printf(stream, "%s╬t▓F╬\\tr,Rd╬r = %.1lf kN\n", P, Unit_N_To_kN(sum));
     if (detail > 0) Doc_Add_Space(0.3);
     const double bottom = B.resist.F_c_Rd_bottom, top = B.resist.F_c_Rd_top;
     if (bottom > 0.001 || top > 0.001) {
         Doc_Printf(stream, "%s%sDruckkraft in den Flanschen╬r (MNV-Interaktion)\n", P,
                    detail > 0 ? "╬H" : "");
-        if (bottom > 0.001) Doc_Printf(stream, "%sunten: ╬tF╬\\c,Rd╬r = %.1lf kN\n", P, bottom * 0.001);
-        if (top > 0.001) Doc_Printf(stream, "%soben: ╬tF╬\\c,Rd╬r = %.1lf kN\n", P, top * 0.001);
+        if (bottom > 0.001) Doc_Printf(stream, "%sunten: ╬tF╬\\c,Rd╬r = %.1lf kN\n", P, Unit_N_To_kN(bottom));
+        if (top > 0.001) Doc_Printf(stream, "%soben: ╬tF╬\\c,Rd╬r = %.1lf kN\n", P, Unit_N_To_kN(top));
         if (detail > 0) Doc_Add_Space(0.3);
         if (detail == 0) Doc_Printf(stream, "%sBiegetragfähigkeit\n", P);
     }

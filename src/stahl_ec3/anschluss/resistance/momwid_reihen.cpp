@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/model/anschluss.h"
@@ -49,7 +50,8 @@ void Row_Tabs(const Stage &s)
 void List_Rows(const Stage &s, const double *F)
 {
     for (int r = 0; r < s.n; r++)
-        Doc_Printf(s.out, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", doc_message_prefix, r + 1, F[r] * 0.001);
+        Doc_Printf(s.out, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", doc_message_prefix, r + 1,
+                   Unit_N_To_kN(F[r]));
 }
 
 // One reduction of row r to ΔF = max(0, G - S) by component c, printed as
@@ -63,9 +65,9 @@ void Reduce(Stage &s, int r, int c, double G, double S, const char *line)
         s.governing |= 1 << (c - 1);
     }
     if (s.derivation) {
-        Doc_Printf(s.out, line, doc_message_prefix, dF * 0.001);
+        Doc_Printf(s.out, line, doc_message_prefix, Unit_N_To_kN(dF));
         Doc_Printf(s.out, "╬tF╬\\tr,Rd╬r = %.1lf kN  %s  úF╬\\tr,Rd╬r  ê  F╬\\tr,Rd╬r = %.1lf kN\n",
-                   before * 0.001, Doc_Get_Le_Check_Symbol(before, dF), s.F[r] * 0.001);
+                   Unit_N_To_kN(before), Doc_Get_Le_Check_Symbol(before, dF), Unit_N_To_kN(s.F[r]));
     }
 }
 
@@ -73,7 +75,7 @@ void Reduce(Stage &s, int r, int c, double G, double S, const char *line)
 void Row_Head(const Stage &s, int r, int first, double S, bool from)
 {
     if (!s.derivation) return;
-    Doc_Printf(s.out, "%sReihe %d: ╬t▓F╬\\tr,Rd╬r = %.1lf kN  ", doc_message_prefix, r + 1, S * 0.001);
+    Doc_Printf(s.out, "%sReihe %d: ╬t▓F╬\\tr,Rd╬r = %.1lf kN  ", doc_message_prefix, r + 1, Unit_N_To_kN(S));
     if (r - first == 1)
         Doc_Printf(s.out, from ? "(aus Reihe %d)" : "(Reihe %d)", first + 1);
     else if (r - first > 1)
@@ -300,7 +302,7 @@ void Flanges_Only(Stage &s)
     Gov_Line(s, t.c_str());
     Doc_Printf(stream, "%s%sTragfähigkeit der Flansche\n", P, s.derivation ? "╬H" : "");
     Doc_Printf(stream, "%s▓F╬\\c,Rd%s╬r", P, "╬/*");
-    Doc_Printf(stream, " = %.1lf kN\n", (B.resist.F_c_Rd_bottom + B.resist.F_c_Rd_top) * 0.001);
+    Doc_Printf(stream, " = %.1lf kN\n", Unit_N_To_kN(B.resist.F_c_Rd_bottom + B.resist.F_c_Rd_top));
     if (s.derivation) Doc_Add_Space(0.3);
 }
 
@@ -315,14 +317,14 @@ void Limit_To_Bolts(Stage &s)
     }
     for (int r = 0; r < s.n; r++) {
         if (s.derivation) {
-            Doc_Printf(stream, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN", P, r + 1, s.F[r] * 0.001);
+            Doc_Printf(stream, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN", P, r + 1, Unit_N_To_kN(s.F[r]));
             if (s.lim[r] > 0.001) {
                 if (s.lim[r] < s.F[r] - 0.1)
                     Doc_Printf(stream, "  >  lim F╬\\t,Rd╬r = %.1lf kN  ê  F╬\\tr,Rd╬r = %.1lf kN",
-                               s.lim[r] * 0.001, s.lim[r] * 0.001);
+                               Unit_N_To_kN(s.lim[r]), Unit_N_To_kN(s.lim[r]));
                 else
                     Doc_Printf(stream, "  %s  lim F╬\\t,Rd╬r = %.1lf kN",
-                               std::fabs(s.F[r] - s.lim[r]) < 0.1 ? "=" : "<", s.lim[r] * 0.001);
+                               std::fabs(s.F[r] - s.lim[r]) < 0.1 ? "=" : "<", Unit_N_To_kN(s.lim[r]));
             }
             Doc_Printf(stream, "\n");
         }
@@ -343,7 +345,7 @@ void Print_Row_Resistances(const Stage &s, double sum)
     const double t = s.n >= 10 ? 7.5 : 7.0;
     Doc_Set_Tabs(2, nullptr, &t, 1);
     List_Rows(s, s.F);
-    Doc_Printf(stream, "%s╬t▓F╬\\tr,Rd%s╬r = %.1lf kN\n", P, "╬/*", sum * 0.001);
+    Doc_Printf(stream, "%s╬t▓F╬\\tr,Rd%s╬r = %.1lf kN\n", P, "╬/*", Unit_N_To_kN(sum));
     Doc_Clear_Tabs();
     Doc_Add_Space(0.3);
 }
@@ -367,11 +369,11 @@ void Linear_Distribution(Stage &s, const double *before_limit)
         const double h_x = B.row_lever_arm[x];
         if (s.derivation)
             Doc_Printf(stream, "%sReihe %d: ╬tF╬\\tx,Rd╬r = %.1lf kN,  h╬\\x╬r = %.1lf mm", P, x + 1,
-                       s.F[x] * 0.001, h_x);
+                       Unit_N_To_kN(s.F[x]), h_x);
         if (!(s.lim[x] + 0.001 < before_limit[x])) {
             if (s.derivation)
                 Doc_Printf(stream, "  ê  F╬\\tx,Rd╬r ¾ lim F╬\\tx,Rd╬r = %.1lf kN,  keine Abminderung\n",
-                           s.lim[x] * 0.001);
+                           Unit_N_To_kN(s.lim[x]));
             continue;
         }
         const double indent = Doc_Get_Left_Indent();
@@ -381,7 +383,7 @@ void Linear_Distribution(Stage &s, const double *before_limit)
             Doc_Printf(stream,
                        "%sF╬\\tx,Rd╬r %s lim F╬\\tx,Rd╬r = %.1lf kN  ê  für alle Reihen r>x gilt:  "
                        "F╬\\tr,Rd╬r ¾ F╬\\tx,Rd╬r%sh╬\\r╬r/h╬\\x╬r\n",
-                       P, Doc_Get_Le_Check_Symbol(before_limit[x], s.lim[x]), s.lim[x] * 0.001,
+                       P, Doc_Get_Le_Check_Symbol(before_limit[x], s.lim[x]), Unit_N_To_kN(s.lim[x]),
                        doc_multiply_sign);
         }
         // A row at or below the centre of compression takes nothing.
@@ -391,7 +393,7 @@ void Linear_Distribution(Stage &s, const double *before_limit)
                 Doc_Printf(
                     stream,
                     "%sF╬\\t%d,Rd╬r = %.1lf kN = F╬\\tx,Rd╬r%sh╬\\%d╬r/h╬\\x╬r,  h╬\\%d╬r = %.1lf mm\n", P,
-                    r + 1, s.F[r] * 0.001, doc_multiply_sign, r + 1, r + 1, B.row_lever_arm[r]);
+                    r + 1, Unit_N_To_kN(s.F[r]), doc_multiply_sign, r + 1, r + 1, B.row_lever_arm[r]);
         }
         s.governing |= 1 << 9;
         if (s.derivation) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "mtools/moliwrt.h"
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/model/anschluss.h"
@@ -68,7 +69,7 @@ void Row_Shear_Resistances(Shear_Rows &w)
         for (int r = w.s0; r < w.s1; r++)
             if (F[r] > 0.001)
                 Doc_Printf(w.out, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", doc_message_prefix, r + 1,
-                           F[r] * 0.001);
+                           Unit_N_To_kN(F[r]));
         Doc_Add_Space(0.3);
     }
 }
@@ -95,7 +96,8 @@ void Tension_Reduction(Shear_Rows &w)
     for (int r = w.s0; r < w.s1; r++) {
         if (w.cleats && r > w.s0) break;
         if (!(F[r] > 0.001)) {
-            if (lines) Doc_Printf(out, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", P, r + 1, F[r] * 0.001);
+            if (lines)
+                Doc_Printf(out, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", P, r + 1, Unit_N_To_kN(F[r]));
             continue;
         }
         const double F_t_row = static_cast<double>(B.row_bolts_tension[r]) / per_row * B.comp.F_t_Rd_row;
@@ -105,10 +107,10 @@ void Tension_Reduction(Shear_Rows &w)
         F[r] *= f_vt;
         if (lines) {
             Doc_Printf(out, "%sReihe %d: ╬tF╬\\vr,Rd╬r = f╬\\vt╬r %s %.1lf kN = %.1lf kN", P, r + 1,
-                       doc_multiply_sign, before * 0.001, F[r] * 0.001);
+                       doc_multiply_sign, Unit_N_To_kN(before), Unit_N_To_kN(F[r]));
             Doc_Printf(out, "╬tmit  f╬\\vt╬r = 1 - F╬\\tr,Rd╬r / (1.4%s▓F╬\\t,Rd╬r) = %.3lf",
                        doc_multiply_sign, f_vt);
-            if (other_count) Doc_Printf(out, ",  ▓F╬\\t,Rd╬r = %.1lf kN", F_t_row * 0.001);
+            if (other_count) Doc_Printf(out, ",  ▓F╬\\t,Rd╬r = %.1lf kN", Unit_N_To_kN(F_t_row));
             Doc_Printf(out, "\n");
         }
     }
@@ -136,9 +138,10 @@ void Clearance_Rule(const Shear_Rows &w, double k, Joint_Shear_Stage_Rec &res)
                                       : 0.0;
         const bool ok = F_v < F_b + 0.001;
         if (out) {
-            Doc_Printf(
-                out, "%sReihe %d: ╬tF'╬\\vr,Rd╬r = %.2lf kN %s %.2lf kN = F╬\\br,Rd╬r", P, r + 1, F_v * 0.001,
-                Doc_Get_Relation_Symbol_Le(static_cast<float>(F_v), static_cast<float>(F_b)), F_b * 0.001);
+            Doc_Printf(out, "%sReihe %d: ╬tF'╬\\vr,Rd╬r = %.2lf kN %s %.2lf kN = F╬\\br,Rd╬r", P, r + 1,
+                       Unit_N_To_kN(F_v),
+                       Doc_Get_Relation_Symbol_Le(static_cast<float>(F_v), static_cast<float>(F_b)),
+                       Unit_N_To_kN(F_b));
             Doc_Printf(out, "  ╬t%s\n", ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
         }
         if (!ok) res.failed = true;
@@ -157,19 +160,19 @@ void Print_Final_Rows(const Shear_Rows &w, double total)
     Doc_Printf(out, "%s%sTragfähigkeit je Schraubenreihe%s\n", P, detail >= 1 ? "╬H" : "",
                w.cleats || detail >= 2 ? "╬r (endgültig)" : "");
     for (int r = w.s0; r < w.s1; r++)
-        Doc_Printf(out, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", P, r + 1, w.F[r] * 0.001);
+        Doc_Printf(out, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", P, r + 1, Unit_N_To_kN(w.F[r]));
     if (detail >= 1 && !w.cleats && total > 0.001)
-        Doc_Printf(out, "%s╬t▓F╬\\vr,Rd╬r = %.1lf kN\n", P, total * 0.001);
+        Doc_Printf(out, "%s╬t▓F╬\\vr,Rd╬r = %.1lf kN\n", P, Unit_N_To_kN(total));
     if (detail >= 1) Doc_Add_Space(0.3);
     Doc_Printf(out, "%s%sAbscher-/Lochleibungstragfähigkeit\n", P, detail >= 1 ? "╬H" : "");
     if (w.ep) {
-        Doc_Printf(out, "%sV╬\\j,Rd╬r = ▓F╬\\vr,Rd╬r = %.1lf kN\n", P, B.v_j_rd * 0.001);
+        Doc_Printf(out, "%sV╬\\j,Rd╬r = ▓F╬\\vr,Rd╬r = %.1lf kN\n", P, Unit_N_To_kN(B.v_j_rd));
     } else if (w.cleats) {
         Doc_Set_Tab_Step(2, 14.0);
-        Doc_Printf(out, "%sStützenflansch╬tV╬\\j,Rd╬r = F╬\\v1,Rd╬r = %.1lf kN\n", P, B.v_j_rd * 0.001);
+        Doc_Printf(out, "%sStützenflansch╬tV╬\\j,Rd╬r = F╬\\v1,Rd╬r = %.1lf kN\n", P, Unit_N_To_kN(B.v_j_rd));
         if (B.v_j_b_rd > 0.001) {
             Doc_Printf(out, "%sTrägerflansch╬tV╬\\j,b,Rd╬r = ▓F╬\\vr,Rd╬r = %.1lf kN  (Reihe 2", P,
-                       B.v_j_b_rd * 0.001);
+                       Unit_N_To_kN(B.v_j_b_rd));
             if (w.S.cleat_rows > 1) Doc_Printf(out, " bis %d", w.S.cleat_rows + 1);
             Doc_Printf(out, ")\n");
         }
@@ -246,10 +249,10 @@ void End_Plate(const Joint_Rec &J, const Joint_Side_Rec &S, Joint_Result_Side_Re
         Doc_Printf(out, "%s%s%s", P, "╬H", "Schubtragfähigkeit des Stirnblechs\n");
         Doc_Printf(out, alone ? "%sBlech:  V╬\\ep,Rd╬r" : "%sStirnblech:  V╬\\ep,Rd╬r", P);
         if (detail == 1) {
-            Doc_Printf(out, " = %.2lf kN", V * 0.001);
+            Doc_Printf(out, " = %.2lf kN", Unit_N_To_kN(V));
         } else {
             Doc_Printf(out, " = Í╬\\Rd╬r%st%sl╬\\eff╬r", doc_multiply_sign, doc_multiply_sign);
-            Doc_Printf(out, " = %.2lf kN", V * 0.001);
+            Doc_Printf(out, " = %.2lf kN", Unit_N_To_kN(V));
             if (alone)
                 Doc_Printf(out, ",  t = %.1lf mm,  l╬\\eff╬r = d╬\\w╬r = %.1lf mm", t, l_eff);
             else
@@ -284,9 +287,9 @@ void End_Plate(const Joint_Rec &J, const Joint_Side_Rec &S, Joint_Result_Side_Re
                     Doc_Printf(out, " = 2%sa%sl╬\\eff╬r%sf╬\\1w,d╬r/3╬/1/2╬r", doc_multiply_sign,
                                doc_multiply_sign, doc_multiply_sign);
             }
-            Doc_Printf(out, " = %.2lf kN", F_w * 0.001);
+            Doc_Printf(out, " = %.2lf kN", Unit_N_To_kN(F_w));
             if (V - 0.01 <= F_w) {
-                Doc_Printf(out, "  (‗ %.2lf kN, nicht maßgebend)\n", V * 0.001);
+                Doc_Printf(out, "  (‗ %.2lf kN, nicht maßgebend)\n", Unit_N_To_kN(V));
             } else {
                 if (detail >= 2)
                     Doc_Printf(out, ",  a = %.1lf mm,  l╬\\eff╬r = d╬\\w╬r = %.1lf mm", a, l_eff);
@@ -294,7 +297,7 @@ void End_Plate(const Joint_Rec &J, const Joint_Side_Rec &S, Joint_Result_Side_Re
                     out,
                     alone ? "\n%sSchubtragfähigkeit des Stirnblechs  V╬\\ep,Rd╬r = F╬\\w,Rd╬r = %.2lf kN\n"
                           : "\n%sSchubtragfähigkeit des Stirnblechs:  V╬\\ep,Rd╬r = F╬\\w,Rd╬r = %.2lf kN\n",
-                    P, F_w * 0.001);
+                    P, Unit_N_To_kN(F_w));
             }
         }
         V = std::min(V, F_w);
@@ -303,7 +306,7 @@ void End_Plate(const Joint_Rec &J, const Joint_Side_Rec &S, Joint_Result_Side_Re
         Doc_Printf(out,
                    alone ? "%sSchubtragfähigkeit des Stirnblechs  V╬\\ep,Rd╬r = %.2lf kN\n"
                          : "%sSchubtragfähigkeit des Stirnblechs:  V╬\\ep,Rd╬r = %.2lf kN\n",
-                   P, V * 0.001);
+                   P, Unit_N_To_kN(V));
     B.v_ep_rd = V;
     if (out) res.reported++;
 }
@@ -325,7 +328,7 @@ void Web_Line(const Joint_Rec &J, FILE *out, int detail, int intermediate, bool 
             Doc_Printf(out, "%s", P);
         }
     }
-    Doc_Printf(out, "%s = %.1lf kN\n", name, V * 0.001);
+    Doc_Printf(out, "%s = %.1lf kN\n", name, Unit_N_To_kN(V));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -264,10 +265,11 @@ void Rib_Forces(Rib_Work &w)
     if (n > 1) Doc_Printf(stream, "%.1lf%s", 1.0 / n, X);
     Doc_Printf(stream, "F╬\\%s,Ed╬r", w.sym);
     if (x->rolled) Doc_Printf(stream, " %s (b╬\\f╬r-2%sr-t╬\\w╬r)/b╬\\f╬r", X, X);
-    Doc_Printf(stream, " = %.2lf kN,  H = F %s e╬\\F╬r/e╬\\H╬r = %.2lf kN\n", w.F_1 * 0.001, X, w.H * 0.001);
+    Doc_Printf(stream, " = %.2lf kN,  H = F %s e╬\\F╬r/e╬\\H╬r = %.2lf kN\n", Unit_N_To_kN(w.F_1), X,
+               Unit_N_To_kN(w.H));
     if (w.share > 0.1)
         Doc_Printf(stream, "%sSteglastanteil F╬\\%s,Ed╬r - %d%sF = %.2lf kN\n", P, w.sym, n, X,
-                   w.share * 0.001);
+                   Unit_N_To_kN(w.share));
 }
 
 // 4. Class of a rib in compression; false when the rib is refused.
@@ -313,7 +315,7 @@ void Check_Rib_Sections(Rib_Work &w)
     double F_Ed = std::sqrt(F_1 * F_1 + 3 * H * H);
     if (stream && L >= 1)
         Doc_Printf(stream, "%sBemessungsgröße:  F╬\\Ed╬r = (F² + 3%sH²)╬/1/2╬r = %.2lf kN\n", P, X,
-                   F_Ed * 0.001);
+                   Unit_N_To_kN(F_Ed));
     Verdict(r, F_Ed, F_Rd, false);
     Doc_Set_Left_Indent(indent);
     indent = Head(r, "Querschnitt", w.at_web);
@@ -321,13 +323,13 @@ void Check_Rib_Sections(Rib_Work &w)
         F_Rd = Plate_Resistance(r, m, w.t_R, w.l_1, 2, 1, w.gamma_M0, w.gamma_M2, 0);
         F_Ed = F_1;
         if (stream && L >= 1)
-            Doc_Printf(stream, "%sBemessungsgröße:  F╬\\Ed╬r = F = %.2lf kN\n", P, F_Ed * 0.001);
+            Doc_Printf(stream, "%sBemessungsgröße:  F╬\\Ed╬r = F = %.2lf kN\n", P, Unit_N_To_kN(F_Ed));
     } else {
         F_Rd = Plate_Resistance(r, m, w.t_R, w.l_1, mode, w.section_class, w.gamma_M0, w.gamma_M2, 0);
         F_Ed = std::sqrt(H * H + 3 * F_1 * F_1);
         if (stream && L >= 1)
             Doc_Printf(stream, "%sBemessungsgröße:  F╬\\Ed╬r = (H² + 3%sF²)╬/1/2╬r = %.2lf kN\n", P, X,
-                       F_Ed * 0.001);
+                       Unit_N_To_kN(F_Ed));
     }
     Verdict(r, F_Ed, F_Rd, false);
     Doc_Set_Left_Indent(indent);
@@ -354,7 +356,7 @@ void Directional_Rib_Weld(Rib_Work &w, bool web)
             Doc_Printf(stream,
                        "%sBemessungsgrößen:  F╬\\Ed╬r(╠╬\\%s╬r) = F / (2%sb╬\\1╬r) = %.2lf kN/cm,  "
                        "F╬\\Ed╬r(Í╬\\%s╬r) = H / (2%sb╬\\1╬r) = %.2lf kN/cm",
-                       P, "s", X, perp * 1e-5, "p", X, par * 1e-5);
+                       P, "s", X, Unit_N_per_m_To_kN_per_cm(perp), "p", X, Unit_N_per_m_To_kN_per_cm(par));
             Doc_Printf(stream, w.L == 1 ? ",  b╬\\1╬r = %.1lf mm\n" : "\n", w.b_1);
         }
         Contact_Line(w);
@@ -370,10 +372,10 @@ void Directional_Rib_Weld(Rib_Work &w, bool web)
             Doc_Printf(stream,
                        "%sBemessungsgrößen:  F╬\\Ed╬r(╠╬\\%s╬r) = H / (2%sl╬\\1╬r) = %.2lf kN/cm,  "
                        "F╬\\Ed╬r(Í╬\\%s╬r) = F / (2%sl╬\\1╬r) = %.2lf kN/cm",
-                       P, "s", X, perp * 1e-5, "p", X, par * 1e-5);
+                       P, "s", X, Unit_N_per_m_To_kN_per_cm(perp), "p", X, Unit_N_per_m_To_kN_per_cm(par));
         else
             Doc_Printf(stream, "%sBemessungsgröße:  F╬\\Ed╬r(Í╬\\%s╬r) = F / (2%sl╬\\1╬r) = %.2lf kN/cm", P,
-                       "p", X, par * 1e-5);
+                       "p", X, Unit_N_per_m_To_kN_per_cm(par));
         Doc_Printf(stream, w.L == 1 ? ",  l╬\\1╬r = %.1lf mm\n" : "\n", w.l_1);
     }
     Contact_Line(w);
@@ -400,7 +402,7 @@ void Simplified_Rib_Weld(Rib_Work &w, bool web)
         E = f * std::sqrt(F_1 * F_1 + H * H) / (2 * b_1) * 1000;
         if (stream && w.L >= 1) {
             Doc_Printf(stream, "%sBemessungsgröße:  F╬\\Ed╬r = (F² + H²)╬/1/2╬r / (2%sb╬\\1╬r) = %.2lf kN/cm",
-                       P, X, E * 1e-5);
+                       P, X, Unit_N_per_m_To_kN_per_cm(E));
             Doc_Printf(stream, w.L == 1 ? ",  b╬\\1╬r = %.1lf mm\n" : "\n", b_1);
         }
     } else {
@@ -411,13 +413,13 @@ void Simplified_Rib_Weld(Rib_Work &w, bool web)
                     stream,
                     "%szweiseitiger Rippenanschluss:\n%sBemessungsgröße:  F╬\\Ed╬r = (F² + H²)╬/1/2╬r / "
                     "(2%sl╬\\1╬r) = %.2lf kN/cm",
-                    P, P, X, E * 1e-5);
+                    P, P, X, Unit_N_per_m_To_kN_per_cm(E));
             else
                 Doc_Printf(
                     stream,
                     "%sdreiseitiger Rippenanschluss:\n%sBemessungsgröße:  F╬\\Ed╬r = F / (2%sl╬\\1╬r) = "
                     "%.2lf kN/cm",
-                    P, P, X, E * 1e-5);
+                    P, P, X, Unit_N_per_m_To_kN_per_cm(E));
             Doc_Printf(stream, w.L == 1 ? ",  l╬\\1╬r = %.1lf mm\n" : "\n", l_1);
         }
     }
@@ -532,7 +534,7 @@ int Joint_Check_Head_Plate(const Xsect_Rec *c, int kind, int directional, double
     }
     const double F_Rd = Plate_Resistance(r, plate->material, t_pk, b_z, kind == 1 ? 1 : 0, section_class,
                                          gamma_M0, gamma_M2, Lw);
-    if (stream && L >= 2) Doc_Printf(stream, "%sBemessungsgröße:  F╬\\Ed╬r = %.2lf kN\n", P, F * 0.001);
+    if (stream && L >= 2) Doc_Printf(stream, "%sBemessungsgröße:  F╬\\Ed╬r = %.2lf kN\n", P, Unit_N_To_kN(F));
     Verdict(r, F, F_Rd, false);
     Doc_Set_Left_Indent(indent);
 
@@ -552,7 +554,7 @@ int Joint_Check_Head_Plate(const Xsect_Rec *c, int kind, int directional, double
                 Doc_Printf(stream, "%sbeidseitige Kehlnaht mit a = %.1lf mm\n", P, a_f);
             Doc_Printf(stream, "%sF = F╬\\t,Ed╬r", P);
             if (reduced) Doc_Printf(stream, " %s (b╬\\f╬r-2%sr-t╬\\w╬r)/b╬\\f╬r", X, X);
-            Doc_Printf(stream, directional == 1 ? " = %.1lf kN\n" : " = %.2lf kN\n", Fw * 0.001);
+            Doc_Printf(stream, directional == 1 ? " = %.1lf kN\n" : " = %.2lf kN\n", Unit_N_To_kN(Fw));
         }
         if (stream && L >= 1) {
             Doc_Printf(stream,
@@ -560,9 +562,11 @@ int Joint_Check_Head_Plate(const Xsect_Rec *c, int kind, int directional, double
                                         : "%sBemessungsgröße:  F╬\\Ed╬r = ",
                        P);
             if (!butt) Doc_Printf(stream, "0.5%s", X);
-            Doc_Printf(stream, "F / b╬\\z╬r = %.2lf kN/cm,  b╬\\z╬r = %.1lf mm", per * 1e-5, b_z);
+            Doc_Printf(stream, "F / b╬\\z╬r = %.2lf kN/cm,  b╬\\z╬r = %.1lf mm",
+                       Unit_N_per_m_To_kN_per_cm(per), b_z);
             if (L == 1)
-                Doc_Printf(stream, directional == 1 ? ",  F = %.1lf kN" : ",  F = %.2lf kN", Fw * 0.001);
+                Doc_Printf(stream, directional == 1 ? ",  F = %.1lf kN" : ",  F = %.2lf kN",
+                           Unit_N_To_kN(Fw));
             Doc_Printf(stream, "\n");
         }
         const int type = butt ? WELD_BUTT : WELD_FILLET;
@@ -593,8 +597,8 @@ int Joint_Check_Head_Plate(const Xsect_Rec *c, int kind, int directional, double
                        directional == 1
                            ? "%sBemessungsgröße:  F╬\\Ed╬r(Í╬\\p╬r) = F / (2%sd╬\\w╬r) = %.2lf kN/cm"
                            : "%sBemessungsgröße:  F╬\\Ed╬r = F / (2%sd╬\\w╬r) = %.2lf kN/cm",
-                       P, X, par * 1e-5);
-            Doc_Printf(stream, directional == 1 ? ",  F = %.1lf kN" : ",  F = %.2lf kN", Fw * 0.001);
+                       P, X, Unit_N_per_m_To_kN_per_cm(par));
+            Doc_Printf(stream, directional == 1 ? ",  F = %.1lf kN" : ",  F = %.2lf kN", Unit_N_To_kN(Fw));
             if (L >= 2) Doc_Printf(stream, ",  d╬\\w╬r = %.1lf mm", c->d_w);
             Doc_Printf(stream, "\n");
         }

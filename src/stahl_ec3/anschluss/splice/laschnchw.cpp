@@ -1,5 +1,6 @@
 // Verification of the bolted cover-plate splice of spliced flat bars.
 #include "stahl_ec3/anschluss/splice/laschnchw.h"
+#include "output/einheit.h"
 #include "stahl_ec3/anschluss/resistance/rippen.h"
 #include "stahl_ec3/anschluss/sketch/skizze.h"
 #include "stahl_ec3/anschluss/splice/laschergeb.h"
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "mtools/moliwrt.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -502,8 +504,8 @@ void Print_Web_Bearing(const Web_Bolt_Work &w, int governing_bearing)
             out,
             "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,h,Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN,  "
             "min F╬\\b,v,Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN\n",
-            doc_message_prefix, ply[0] * 0.001, x, ply[2] * 0.001, F_b[0] * 0.001, ply[1] * 0.001, x,
-            ply[3] * 0.001, F_b[1] * 0.001);
+            doc_message_prefix, Unit_N_To_kN(ply[0]), x, Unit_N_To_kN(ply[2]), Unit_N_To_kN(F_b[0]),
+            Unit_N_To_kN(ply[1]), x, Unit_N_To_kN(ply[3]), Unit_N_To_kN(F_b[1]));
         if (!ok) {
             Doc_Print_Calc_Error(out, "");
             break;
@@ -534,7 +536,7 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, Splice_Part_Result_Re
             Doc_Printf(out, "%s╬Splastischer Nachweis bezogen auf die Laschenbreite h = %.1lf mm\n",
                        doc_message_prefix, plate.b);
         Doc_Printf(out, "%smax V╬\\Ed╬r ¸ ▓(T╬\\y,i╬r²+T╬\\z,i╬r²)╬/1/2╬r/2 = %.2lf kN\n", doc_message_prefix,
-                   V_Ed * 0.001);
+                   Unit_N_To_kN(V_Ed));
     }
     FILE *o = D >= 1 ? out : nullptr;
     // Each resistance line follows on the line naming its part: the bar or
@@ -548,7 +550,8 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, Splice_Part_Result_Re
     const double V_Rd = std::min(V_bar, 2 * V_plate);
     if (out)
         Doc_Printf(out, "%sMinimale Schubtragfähigkeit:  min V╬\\Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN\n",
-                   doc_message_prefix, V_bar * 0.001, doc_multiply_sign, V_plate * 0.001, V_Rd * 0.001);
+                   doc_message_prefix, Unit_N_To_kN(V_bar), doc_multiply_sign, Unit_N_To_kN(V_plate),
+                   Unit_N_To_kN(V_Rd));
     if (w.report) Print_Check(out, "max V╬\\Ed╬r", "min V╬\\Rd╬r", V_Ed, V_Rd, web.u_bolt_shear);
 }
 
@@ -645,8 +648,8 @@ void Print_Cut_Stress_Heading(FILE *out, const Beam_Forces &f)
     OLI_reserveSpaceCM(out, 3.0);
     Oli_Printf_Heading(out, report_heading_level, "Elastische Spannungen am Nettoquerschnitt");
     Doc_Add_Space(0.3);
-    Doc_Printf(out, "%sN╬\\Ed╬r = %.2lf kN", doc_message_prefix, f.N * 0.001);
-    if (std::fabs(f.M) > 0.001) Doc_Printf(out, ",  M╬\\y,Ed╬r = %.2lf kNm", f.M * 1e-6);
+    Doc_Printf(out, "%sN╬\\Ed╬r = %.2lf kN", doc_message_prefix, Unit_N_To_kN(f.N));
+    if (std::fabs(f.M) > 0.001) Doc_Printf(out, ",  M╬\\y,Ed╬r = %.2lf kNm", Unit_Nmm_To_kNm(f.M));
     Doc_Printf(out, "\n");
 }
 
@@ -764,9 +767,9 @@ void Print_Web_Forces(const Beam_Work &w)
         if (w.D >= 1) Oli_Printf_Heading(out, report_heading_level, "Steg");
     }
     Doc_Printf(out, "%sSchnittgrößen im %s:", doc_message_prefix, w.i_like ? "Steg" : "Träger");
-    if (std::fabs(wf.N) > 0.001) Doc_Printf(out, " N = N╬\\w╬r = %.2lf kN", wf.N * 0.001);
-    if (std::fabs(wf.M) > 0.001) Doc_Printf(out, ", M = M╬\\y,w╬r = %.2lf kNm", wf.M * 1e-6);
-    if (std::fabs(wf.V) > 0.001) Doc_Printf(out, ", V = V╬\\z,w╬r = %.2lf kN", wf.V * 0.001);
+    if (std::fabs(wf.N) > 0.001) Doc_Printf(out, " N = N╬\\w╬r = %.2lf kN", Unit_N_To_kN(wf.N));
+    if (std::fabs(wf.M) > 0.001) Doc_Printf(out, ", M = M╬\\y,w╬r = %.2lf kNm", Unit_Nmm_To_kNm(wf.M));
+    if (std::fabs(wf.V) > 0.001) Doc_Printf(out, ", V = V╬\\z,w╬r = %.2lf kN", Unit_N_To_kN(wf.V));
     Doc_Printf(out, "\n%sLastanteile: Je Lasche f╬\\a╬r = %.0lf%%\n", doc_message_prefix, 50.0);
 }
 
@@ -1034,7 +1037,7 @@ void Print_Flange_Head(const Flange_Work &w)
     Oli_Printf_Heading(out, report_heading_level, "%s", name);
     Doc_Add_Space(0.3);
     Doc_Printf(out, "%sSchnittgrößen im Flansch: N = N╬\\%s╬r = %.2lf kN\n", P, w.top ? "fo" : "fu",
-               w.N_f * 0.001);
+               Unit_N_To_kN(w.N_f));
     if (!w.plates)
         Doc_Printf(out, "%sDruckkraftübertragung über Kontakt\n", P);
     else if (w.inner)
@@ -1060,9 +1063,10 @@ void Print_Beam_Flange(const Flange_Work &w, const Flange_Stress &f)
     if (f.rule && D >= 1) {
         Doc_Printf(
             out, "%sA╬\\f,net╬r%s0.9%sf╬\\u╬r/└╬\\M2╬r = %.2lf kN  %s  A╬\\f╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN",
-            P, X, X, f.N_u * 0.001, Doc_Get_Relation_Symbol_Le(f.N_u, f.N_pl), X, f.N_pl * 0.001);
+            P, X, X, Unit_N_To_kN(f.N_u), Doc_Get_Relation_Symbol_Le(f.N_u, f.N_pl), X, Unit_N_To_kN(f.N_pl));
         if (D >= 2)
-            Doc_Printf(out, ",  A╬\\f,net╬r = %.2lf cm²,  A╬\\f╬r = %.2lf cm²", f.A_net * 0.01, f.A_f * 0.01);
+            Doc_Printf(out, ",  A╬\\f,net╬r = %.2lf cm²,  A╬\\f╬r = %.2lf cm²", Unit_mm2_To_cm2(f.A_net),
+                       Unit_mm2_To_cm2(f.A_f));
         Doc_Printf(out, f.holes ? "  ê  Lochabzug berücksichtigen\n" : "  ê  kein Lochabzug\n");
     }
     const double tab = 9.0;
@@ -1323,7 +1327,8 @@ double Bearing_Resistance(const Flange_Work &w, int i, int j, FILE *o, bool &bol
     for (double r : {R[0], plates_R})
         if (r > 0.001 && (min_R <= 0.0 || r < min_R)) min_R = r;
     if (o)
-        Doc_Printf(o, "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,Rd╬r = %.2lf kN\n", P, min_R * 0.001);
+        Doc_Printf(o, "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,Rd╬r = %.2lf kN\n", P,
+                   Unit_N_To_kN(min_R));
     return min_R;
 }
 
@@ -1528,7 +1533,7 @@ int Splice_Calc_Cut_Stresses(const Joint_Geom_Rec *geom, int side, Splice_Cut_St
         const bool flat_left = g.side[0].section.type == XSECT_FLAT;
         if (flat_left || detail >= 2)
             Doc_Printf(stream, "%sNettoquerschnitt: A╬\\net╬r = %.2lf cm²,  I╬\\net╬r = %.2lf cm╬/4╬r\n", P,
-                       A * 0.01, I * 1e-4);
+                       Unit_mm2_To_cm2(A), Unit_mm4_To_cm4(I));
         if (!flat_left) {
             const double tabs[3] = {6.0, 19.0, 32.0};
             Doc_Set_Tabs(2, nullptr, tabs, 3);
@@ -1565,7 +1570,7 @@ int Splice_Verify(Joint_Rec *joint, int case_index, Joint_Result_Rec *result, FI
                 stream,
                 "%sVersatzmoment úM╬\\y,Ed╬r = N╬\\Ed╬r%súz╬\\s╬r = %.2lf kNm mit úz╬\\s╬r = %.1lf mm\n"
                 "%sDie Laschen werden für%s links und rechts bemessen %s\n",
-                P, doc_multiply_sign, (result->sides[0].m_d - result->sides[1].m_d) * 1e-6,
+                P, doc_multiply_sign, Unit_Nmm_To_kNm(result->sides[0].m_d - result->sides[1].m_d),
                 g.splice_axis_offset, P,
                 flat_left ? " die Schnittgrößen in den Trägern"
                           : " die Teilschnittgrößen im Flansch/Steg der Träger",

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "mtools/moliwrt.h"
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorgrft.h"
@@ -58,9 +59,9 @@ void Print_Force(FILE *out, const char *&sep, const char *format, double value)
 void Print_Web_Forces(FILE *out, const Splice_Part_Result_Rec &w)
 {
     const char *sep = "";
-    Print_Force(out, sep, "%sN╬\\w╬r = %.2lf kN", w.normal_force * 0.001);
-    Print_Force(out, sep, "%sM╬\\y,w╬r = %.2lf kNm", w.moment * 1e-6);
-    Print_Force(out, sep, "%sV╬\\z,w╬r = %.2lf kN", w.shear_force * 0.001);
+    Print_Force(out, sep, "%sN╬\\w╬r = %.2lf kN", Unit_N_To_kN(w.normal_force));
+    Print_Force(out, sep, "%sM╬\\y,w╬r = %.2lf kNm", Unit_Nmm_To_kNm(w.moment));
+    Print_Force(out, sep, "%sV╬\\z,w╬r = %.2lf kN", Unit_N_To_kN(w.shear_force));
     Doc_Printf(out, "\n");
 }
 
@@ -156,8 +157,8 @@ void Splice_Print_Part_Forces(FILE *out, int D, const Splice_Split_Parts_Rec *pa
     const char *first = "";
     if (parts->top) {
         Doc_Printf(out, "%sObergurt: ╬t", P);
-        if (std::fabs(res->top_flange.normal_force) * 0.001 > 0.001)
-            Doc_Printf(out, "%sN╬\\fo╬r = %.2lf kN", first, res->top_flange.normal_force * 0.001);
+        if (Unit_N_To_kN(std::fabs(res->top_flange.normal_force)) > 0.001)
+            Doc_Printf(out, "%sN╬\\fo╬r = %.2lf kN", first, Unit_N_To_kN(res->top_flange.normal_force));
         Doc_Printf(out, "\n");
     }
     if (parts->web) {
@@ -166,8 +167,8 @@ void Splice_Print_Part_Forces(FILE *out, int D, const Splice_Split_Parts_Rec *pa
     }
     if (parts->bottom) {
         Doc_Printf(out, "%sUntergurt: ╬t", P);
-        if (std::fabs(res->bottom_flange.normal_force) * 0.001 > 0.001)
-            Doc_Printf(out, "%sN╬\\fu╬r = %.2lf kN", first, res->bottom_flange.normal_force * 0.001);
+        if (Unit_N_To_kN(std::fabs(res->bottom_flange.normal_force)) > 0.001)
+            Doc_Printf(out, "%sN╬\\fu╬r = %.2lf kN", first, Unit_N_To_kN(res->bottom_flange.normal_force));
         Doc_Printf(out, "\n");
     }
     Doc_Set_Left_Indent(indent);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -73,13 +74,13 @@ void Splice_Print_Plate_Bending_Head(FILE *out, int D, int inter, double N, doub
     if (D >= 2) {
         Doc_Printf(out, "%sLochabzug wird berücksichtigt.\n", P);
         if (inter)
-            Doc_Printf(out, "%sSchnittgrößen: N = %.2lf kN,  M = %.2lf kNm,  V = %.2lf kN\n", P, N * 0.001,
-                       M_prime * 1e-6, V * 0.001);
+            Doc_Printf(out, "%sSchnittgrößen: N = %.2lf kN,  M = %.2lf kNm,  V = %.2lf kN\n", P,
+                       Unit_N_To_kN(N), Unit_Nmm_To_kNm(M_prime), Unit_N_To_kN(V));
     }
     if (inter)
         Doc_Printf(out,
                    "%skritische Risslinie bei a╬\\r╬r = %.1lf mm  ê  M╬\\r╬r = M+a╬\\r╬r%sV = %.2lf kNm\n", P,
-                   a_r, doc_multiply_sign, M_r * 1e-6);
+                   a_r, doc_multiply_sign, Unit_Nmm_To_kNm(M_r));
 }
 
 int Splice_Check_Beam_Web_As_Plate(const Joint_Rec *joint, const Xsect_Rec *beam, double b_p, double N,

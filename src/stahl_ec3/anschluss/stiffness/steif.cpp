@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/model/anschluss.h"
@@ -117,7 +118,8 @@ double K1(const Ctx &c, int side)
     if (c.f && c.level >= 1) {
         Doc_Printf(c.f, "%sk╬\\%d╬r = 0.38%sA╬\\vc╬r / (╗%sz) = %.2lf mm", P, 1, X(), X(), k);
         if (c.level >= 2)
-            Doc_Printf(c.f, ",  A╬\\vc╬r = %.2lf cm²,  ╗ = %.1lf,  z = %.1lf mm", A_vc * 0.01, beta, z);
+            Doc_Printf(c.f, ",  A╬\\vc╬r = %.2lf cm²,  ╗ = %.1lf,  z = %.1lf mm", Unit_mm2_To_cm2(A_vc), beta,
+                       z);
         Doc_Printf(c.f, "\n");
     }
     return k;
@@ -369,8 +371,8 @@ double K15(const Ctx &c)
     if (c.f && c.level >= 1) {
         Doc_Printf(c.f, "%sk╬\\%d╬r = A╬\\eff╬r%sE╬\\e╬r / (t╬\\e╬r%sE╬\\p╬r) = %.2lf mm", doc_message_prefix,
                    15, X(), X(), k);
-        Doc_Printf(c.f, ",  A╬\\eff╬r = %.2lf cm²,  E╬\\e╬r = %.1lf N/mm²,  E╬\\p╬r = %.1lf N/mm²", A * 0.01,
-                   E_e, E_p);
+        Doc_Printf(c.f, ",  A╬\\eff╬r = %.2lf cm²,  E╬\\e╬r = %.1lf N/mm²,  E╬\\p╬r = %.1lf N/mm²",
+                   Unit_mm2_To_cm2(A), E_e, E_p);
         Doc_Printf(c.f, "\n");
     }
     return k;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/model/anschluss.h"
@@ -222,7 +223,7 @@ bool Initial_Stiffness(Stiffness_Work &w)
     w.S_ini = E * z * z / w.sum.value;
     if (!stream) return true;
     Doc_Printf(stream, "%sAnfangsrotationssteifigkeit: S╬\\j,ini╬r = (E%sz²) / ▓(1/k╬\\i╬r) = %.1lf kNm/rad",
-               P, X, w.S_ini * 1e-6);
+               P, X, Unit_Nmm_To_kNm(w.S_ini));
     if (w.level >= 1) {
         if (S.conn_type == JOINT_CONN_END_PLATE && w.B.row_count > 1)
             Doc_Printf(stream, ",  z = z╬\\eq╬r = %.1lf mm", z);
@@ -247,7 +248,7 @@ void Print_Axial_Force_Check(const Stiffness_Work &w)
         Doc_Printf(stream,
                    "%sBiegemomente im Anschluss ╬Sbzgl. des Druckpunkts╬r: M╬\\j,Ed╬r = %.2lf kNm,  "
                    "M╬\\j,Rd╬r = %.2lf kNm\n",
-                   P, w.M_j_Ed * 1e-6, w.M_j_Rd * 1e-6);
+                   P, Unit_Nmm_To_kNm(w.M_j_Ed), Unit_Nmm_To_kNm(w.M_j_Rd));
     if (!(N_b_Ed > 0.1)) return;
     if (level >= 2) {
         Doc_Printf(stream, "%s", P);
@@ -256,14 +257,14 @@ void Print_Axial_Force_Check(const Stiffness_Work &w)
             Doc_Printf(stream, " = N╬\\d╬r");
         else
             Doc_Printf(stream, " = N╬\\d╬r%scos(║) + V╬\\d╬r%ssin(║)", X, X);
-        Doc_Printf(stream, " = %.2lf kN\n", N_b_Ed * 0.001);
+        Doc_Printf(stream, " = %.2lf kN\n", Unit_N_To_kN(N_b_Ed));
         Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
     }
     const double N_pl = w.x->A * w.x->matl.f_y / w.joint->gamma.gamma_M0;
     const double limit = 0.05 * N_pl;
-    Doc_Printf(stream, "%s|N╬\\b,Ed╬r| = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r = %.2lf kN", P, N_b_Ed * 0.001,
+    Doc_Printf(stream, "%s|N╬\\b,Ed╬r| = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r = %.2lf kN", P, Unit_N_To_kN(N_b_Ed),
                Doc_Get_Relation_Symbol_Le(static_cast<float>(N_b_Ed), static_cast<float>(limit)), X,
-               limit * 0.001);
+               Unit_N_To_kN(limit));
     if (N_b_Ed <= limit + 0.001)
         Doc_Printf(stream, "  %s", Doc_Get_Verdict_Ok());
     else
@@ -271,7 +272,7 @@ void Print_Axial_Force_Check(const Stiffness_Work &w)
     Doc_Printf(stream, "\n");
     if (level >= 2) {
         Doc_Printf(stream, "%s  mit  N╬\\pl,Rd╬r = A╬\\b╬r%sf╬\\yb╬r / └╬\\M0╬r = %.2lf kN\n", P, X,
-                   N_pl * 0.001);
+                   Unit_N_To_kN(N_pl));
         Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
     }
 }
@@ -289,7 +290,7 @@ void Secant_Stiffness(Stiffness_Work &w)
             if (stream)
                 Doc_Printf(stream,
                            "%s|M╬\\j,Ed╬r| = %.2lf kNm  ¾  2/3 M╬\\j,Rd╬r = %.1lf kNm  ê  ã = %.0lf\n", P,
-                           M_j_Ed * 1e-6, 2.0 / 3.0 * M_j_Rd * 1e-6, mu);
+                           Unit_Nmm_To_kNm(M_j_Ed), Unit_Nmm_To_kNm(2.0 / 3.0 * M_j_Rd), mu);
         } else {
             const double psi = w.S.conn_type == JOINT_CONN_CLEATS ? 3.1 : 2.7;
             mu = std::pow(1.5 * M_j_Ed / M_j_Rd, psi);
@@ -297,7 +298,7 @@ void Secant_Stiffness(Stiffness_Work &w)
                 Doc_Printf(stream,
                            "%s|M╬\\j,Ed╬r| = %.2lf kNm  >  2/3 M╬\\j,Rd╬r = %.1lf kNm  ê  ã = "
                            "((1.5%sM╬\\j,Ed╬r) / M╬\\j,Rd╬r)╬/©╬r = %.3lf,  © = %.1lf\n",
-                           P, M_j_Ed * 1e-6, 2.0 / 3.0 * M_j_Rd * 1e-6, X, mu, psi);
+                           P, Unit_Nmm_To_kNm(M_j_Ed), Unit_Nmm_To_kNm(2.0 / 3.0 * M_j_Rd), X, mu, psi);
         }
     }
     // Without a moment the joint stays in its initial range: S_j = S_j,ini.
@@ -305,7 +306,7 @@ void Secant_Stiffness(Stiffness_Work &w)
     if (w.S_j > 0.001) w.phi = M_j_Ed / w.S_j;
     if (stream && M_j_Ed >= 1e5) {
         Doc_Printf(stream, "%sRotationssteifigkeit: S╬\\j,Rd╬r = S╬\\j,ini╬r / ã = %.1lf kNm/rad", P,
-                   w.S_j * 1e-6);
+                   Unit_Nmm_To_kNm(w.S_j));
         Doc_Printf(stream, "\n");
         if (w.phi > 1e-8)
             Doc_Printf(stream, "%sVerdrehung: ┌╬\\j,Ed╬r = M╬\\j,Ed╬r / S╬\\j,Rd╬r = %.3lf°\n", P,

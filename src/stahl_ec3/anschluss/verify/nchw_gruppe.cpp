@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "output/einheit.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/stiffness/steif.h"
@@ -28,7 +29,7 @@ bool Printable(double v) { return !(v <= 0.001); }
 double Single(const Side_View &v, double value, const char *symbol)
 {
     if (v.out && Printable(value))
-        Doc_Printf(v.out, "%sF╬\\Rd╬r = %s = %.1lf kN", doc_message_prefix, symbol, value * 0.001);
+        Doc_Printf(v.out, "%sF╬\\Rd╬r = %s = %.1lf kN", doc_message_prefix, symbol, Unit_N_To_kN(value));
     return value;
 }
 
@@ -93,8 +94,8 @@ double Row_Rule(const Side_View &v, int component, int list_rows)
     for (int i = 0; i < n; i++) {
         double R = std::min(d.row[i], cap);
         if (listing)
-            Doc_Printf(v.out, "%s╬tF╬\\Rd,%d╬r = min(%.2lf,%.2lf) = %.2lf kN", P, i + 1, d.row[i] * 0.001,
-                       cap * 0.001, R * 0.001);
+            Doc_Printf(v.out, "%s╬tF╬\\Rd,%d╬r = min(%.2lf,%.2lf) = %.2lf kN", P, i + 1,
+                       Unit_N_To_kN(d.row[i]), Unit_N_To_kN(cap), Unit_N_To_kN(R));
         if (group && d.flag[i]) {
             if (listing) Doc_Printf(v.out, "  ê  Gruppe");
             B += R;
@@ -102,8 +103,8 @@ double Row_Rule(const Side_View &v, int component, int list_rows)
                 R = std::max(0.0, R - (B - d.group));
                 B = d.group;
                 if (listing)
-                    Doc_Printf(v.out, "  (▓F╬\\Rd,i╬r = %.1lf kN): F╬\\Rd,%d╬r = %.2lf kN", d.group * 0.001,
-                               i + 1, R * 0.001);
+                    Doc_Printf(v.out, "  (▓F╬\\Rd,i╬r = %.1lf kN): F╬\\Rd,%d╬r = %.2lf kN",
+                               Unit_N_To_kN(d.group), i + 1, Unit_N_To_kN(R));
             }
         } else if (component == 8 && R < 0.001 && v.b.comp.l_eff_ep_row[i] > 0.001 && cap < 1e10) {
             // A row with an end-plate T-stub but no beam-web resistance is
@@ -117,10 +118,10 @@ double Row_Rule(const Side_View &v, int component, int list_rows)
     const double F = sum <= 0.001 ? 0.0 : z > 0.001 ? sum / z : std::nan("");
     if (listing)
         Doc_Printf(v.out, "%s╬tGesamt: ▓(F╬\\Rd,i╬r%sh╬\\i╬r)/z = %.2lf/%.1lf = %.2lf kN\n%s╬t", P,
-                   doc_mult_dot, sum * 0.001, z, F * 0.001, P);
+                   doc_mult_dot, sum * 0.001, z, Unit_N_To_kN(F), P);
     if (v.out && Printable(F))
         Doc_Printf(v.out, "%sF╬\\Rd╬r = %s%s%s = %.1lf kN", P, group ? "min(" : "", d.row_symbol,
-                   group ? d.group_symbol : "", F * 0.001);
+                   group ? d.group_symbol : "", Unit_N_To_kN(F));
     return F;
 }
 
@@ -170,7 +171,7 @@ double Bolts_In_Tension(const Side_View &v)
     const double F = bolts * Cap_Factor(v.s) * v.b.comp.F_t_Rd_row / m;
     if (v.out && Printable(F))
         Doc_Printf(v.out, "%sF╬\\Rd╬r = ▓0.95%sF╬\\t,Rd,i╬r = %.1lf kN", doc_message_prefix, doc_mult_dot,
-                   F * 0.001);
+                   Unit_N_To_kN(F));
     return F;
 }
 
@@ -206,7 +207,7 @@ double Bolts_In_Shear(const Side_View &v)
             Doc_Printf(v.out, "F╬\\v,Rd╬r");
         else
             Doc_Printf(v.out, "▓F╬\\v,Rd╬r/%d", n_v);
-        Doc_Printf(v.out, " = %.1lf kN", F * 0.001);
+        Doc_Printf(v.out, " = %.1lf kN", Unit_N_To_kN(F));
         if (c > 0.9 && v.b.load_kind != 1) Doc_Printf(v.out, " (ohne Abscheren mit Zug)");
     }
     return F;
@@ -234,7 +235,7 @@ double Bearing(const Side_View &v, int part)
                 Doc_Printf(v.out, "F╬\\b,Rd╬r");
             else
                 Doc_Printf(v.out, "▓F╬\\b,Rd╬r/%d", n_v);
-            Doc_Printf(v.out, " = %.1lf kN", F * 0.001);
+            Doc_Printf(v.out, " = %.1lf kN", Unit_N_To_kN(F));
         }
         return F;
     }

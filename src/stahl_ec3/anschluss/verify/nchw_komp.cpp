@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "mtools/moliwrt.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -131,7 +132,7 @@ void Print_Column_Web_Shear(const Joint_Rec &j, int side, const Joint_Result_Rec
                             double v_cw, bool splice, bool detailed)
 {
     if (level == 0) {
-        Doc_Printf(stream, "%sV╬\\c,w,Ed╬r = %.2lf kN\n", doc_message_prefix, v_cw * 0.001);
+        Doc_Printf(stream, "%sV╬\\c,w,Ed╬r = %.2lf kN\n", doc_message_prefix, Unit_N_To_kN(v_cw));
         return;
     }
     Doc_Printf(stream, "%sSchubkraft: ╬t", doc_message_prefix);
@@ -148,8 +149,8 @@ void Print_Interaction(const Joint_Rec &j, int side, const Joint_Result_Rec &r, 
     const char *P = doc_message_prefix;
     if (detailed) {
         Doc_Printf(stream, "%sresultierende Zugkraft F╬\\t,Rd╬r = %.1lf kN  bei  h╬\\t╬r = %.1lf mm\n", P,
-                   b.f_t_rd * 0.001, b.h_t);
-        Doc_Printf(stream, "%sresultierende Druckkraft F╬\\c,Rd╬r = %.1lf kN", P, b.f_c_rd * 0.001);
+                   Unit_N_To_kN(b.f_t_rd), b.h_t);
+        Doc_Printf(stream, "%sresultierende Druckkraft F╬\\c,Rd╬r = %.1lf kN", P, Unit_N_To_kN(b.f_c_rd));
         if (std::fabs(b.h_c) > 0.1) Doc_Printf(stream, "  bei  h╬\\c╬r = %.1lf mm", b.h_c);
         Doc_Printf(stream, "\n");
     }
@@ -202,7 +203,8 @@ void Print_Five_Percent_Rule(FILE *stream, int level, bool detailed, const Joint
     Doc_Printf(stream, "%s", P);
     if (level == 0) {
         Doc_Printf(stream, "N╬\\b,Ed╬r");
-        Doc_Printf(stream, " = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r", f.abs_n_b * 0.001, rel, doc_multiply_sign);
+        Doc_Printf(stream, " = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r", Unit_N_To_kN(f.abs_n_b), rel,
+                   doc_multiply_sign);
     } else {
         Doc_Printf(stream, "Normalkraft: ╬t");
         Doc_Printf(stream, "N╬\\b,Ed╬r");
@@ -211,8 +213,9 @@ void Print_Five_Percent_Rule(FILE *stream, int level, bool detailed, const Joint
                        doc_multiply_sign);
         else
             Doc_Printf(stream, " = |N╬\\d╬r|");
-        Doc_Printf(stream, " = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r", f.abs_n_b * 0.001, rel, doc_multiply_sign);
-        Doc_Printf(stream, " = %.2lf kN", five * 0.001);
+        Doc_Printf(stream, " = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r", Unit_N_To_kN(f.abs_n_b), rel,
+                   doc_multiply_sign);
+        Doc_Printf(stream, " = %.2lf kN", Unit_N_To_kN(five));
     }
     if (f.abs_m_d > 0.001) {
         if (f.n_b > k.limit)
@@ -226,7 +229,7 @@ void Print_Five_Percent_Rule(FILE *stream, int level, bool detailed, const Joint
     if (detailed) {
         Doc_Printf(stream, "%s╬Sbzgl. der %sachse", P, member);
         Doc_Printf(stream, "╬r╬t  mit  N╬\\pl,Rd╬r = A╬\\b╬r%sf╬\\yb╬r / └╬\\M0╬r = %.2lf kN",
-                   doc_multiply_sign, k.n_pl * 0.001);
+                   doc_multiply_sign, Unit_N_To_kN(k.n_pl));
         Doc_Printf(stream, "\n");
     }
 }
@@ -240,18 +243,18 @@ void Print_Bending_Forces(const Joint_Rec &j, int side, const Joint_Result_Rec &
     if (k.axial) {
         Doc_Printf(stream, "%s", P);
         if (level >= 1) Doc_Printf(stream, "Normalkraft: ╬t");
-        Doc_Printf(stream, "N╬\\Ed╬r = |N╬\\d╬r| = %.2lf kN\n", f.abs_n_d * 0.001);
+        Doc_Printf(stream, "N╬\\Ed╬r = |N╬\\d╬r| = %.2lf kN\n", Unit_N_To_kN(f.abs_n_d));
         if (detailed) Doc_Printf(stream, "%s╬Ssenkr. z. Anschlussebene\n", P);
     }
     if (std::fabs(k.m_ed) > 0.001) {
         Doc_Printf(stream, "%s", P);
         if (level >= 1) Doc_Printf(stream, "Biegemoment: ╬t");
         if (std::fabs(k.m_ed - f.m_d) < 0.001) {
-            Doc_Printf(stream, "M╬\\Ed╬r = M╬\\d╬r = %.2lf kNm\n", k.m_ed * 1e-6);
+            Doc_Printf(stream, "M╬\\Ed╬r = M╬\\d╬r = %.2lf kNm\n", Unit_Nmm_To_kNm(k.m_ed));
             if (detailed) Doc_Printf(stream, "%s╬Ssenkr. z. Anschlussebene\n", P);
         } else {
             Doc_Printf(stream, "M╬\\Ed╬r = M╬\\d╬r - N╬\\d╬r%sz╬\\bu╬r = %.2lf kNm", doc_multiply_sign,
-                       k.m_ed * 1e-6);
+                       Unit_Nmm_To_kNm(k.m_ed));
             if (level >= 1) Doc_Printf(stream, ",  z╬\\bu╬r = %.1lf mm", f.z_bu);
             Doc_Printf(stream, "\n");
             if (detailed) Doc_Printf(stream, "%s╬Sbzgl. des Druckpunkts\n", P);
@@ -260,19 +263,19 @@ void Print_Bending_Forces(const Joint_Rec &j, int side, const Joint_Result_Rec &
     if (f.v_d > 0.001) {
         Doc_Printf(stream, "%s", P);
         if (level >= 1) Doc_Printf(stream, "Querkraft: ╬t");
-        Doc_Printf(stream, "V╬\\Ed╬r = |V╬\\d╬r| = %.2lf kN\n", f.v_d * 0.001);
+        Doc_Printf(stream, "V╬\\Ed╬r = |V╬\\d╬r| = %.2lf kN\n", Unit_N_To_kN(f.v_d));
         if (detailed) Doc_Printf(stream, "%s╬Sparal. z. Anschlussebene\n", P);
     }
     if (f.n_fl > 0.001) {
         Doc_Printf(stream, "%s", P);
         if (level >= 1) Doc_Printf(stream, "Normalkraft im %sflansch: ╬t", member);
-        Doc_Printf(stream, "N╬\\b,Ed╬r = max(N╬\\b,t╬r,N╬\\b,c╬r) = %.2lf kN\n", f.n_fl * 0.001);
+        Doc_Printf(stream, "N╬\\b,Ed╬r = max(N╬\\b,t╬r,N╬\\b,c╬r) = %.2lf kN\n", Unit_N_To_kN(f.n_fl));
     }
     if (f.v_cw > 0.001) Print_Column_Web_Shear(j, side, r, stream, level, f.v_cw, splice, detailed);
     if (f.v_bw > 0.001) {
         Doc_Printf(stream, "%s", P);
         if (level >= 1) Doc_Printf(stream, "Schubkraft: ╬t");
-        Doc_Printf(stream, "V╬\\b,w,Ed╬r = %.2lf kN\n", f.v_bw * 0.001);
+        Doc_Printf(stream, "V╬\\b,w,Ed╬r = %.2lf kN\n", Unit_N_To_kN(f.v_bw));
         if (detailed) Doc_Printf(stream, "%s╬Sim Trägersteg\n", P);
     }
     if (level >= 1) Doc_Add_Space(0.3);
@@ -423,7 +426,7 @@ void Bolt_Shear(Joint_Rec &j, int side, Joint_Result_Side_Rec &b, FILE *stream, 
         b.f_vr_rd[i] = f_v_rd * f_v;
         if (detailed) {
             Doc_Printf(stream, "%sReihe %d: ╬tF╬\\vr,Rd╬r = f╬\\v╬r %s %.1lf kN = %.1lf kN", P, i + 1,
-                       doc_multiply_sign, f_v_rd * 0.001, b.f_vr_rd[i] * 0.001);
+                       doc_multiply_sign, Unit_N_To_kN(f_v_rd), Unit_N_To_kN(b.f_vr_rd[i]));
             Doc_Printf(stream, "╬tmit  f╬\\v╬r = 1 - %.3lf%sF╬\\tr,Rd╬r / (1.4%s▓F╬\\t,Rd╬r) = %.3lf\n",
                        b.u_bending, doc_multiply_sign, doc_multiply_sign, f_v);
         }
@@ -436,7 +439,7 @@ void Bolt_Shear(Joint_Rec &j, int side, Joint_Result_Side_Rec &b, FILE *stream, 
             Doc_Printf(stream, " V╬\\j,Rd╬r");
         else
             Doc_Printf(stream, "%sV╬\\j,Rd╬r = ▓F╬\\vr,Rd╬r", P);
-        Doc_Printf(stream, " = %.1lf kN\n", v_j * 0.001);
+        Doc_Printf(stream, " = %.1lf kN\n", Unit_N_To_kN(v_j));
     }
     u_v = Ratio(f.v_d, b.v_j_rd);
     if (f.v_d > 0.001 && !(b.v_j_rd > 0.001)) u_v = -1.0;

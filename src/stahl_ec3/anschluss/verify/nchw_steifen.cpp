@@ -6,6 +6,7 @@
 #include <string>
 
 #include "mtools/moliwrt.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -106,7 +107,7 @@ void Print_Flange_Force(const Run &r, bool tension, double F, double angle, doub
         Doc_Printf(out, ") / (z%scos(║╬\\%s╬r))", X, f);
     else
         Doc_Printf(out, ") / z");
-    Doc_Printf(out, " = %.2lf kN", F * 0.001);
+    Doc_Printf(out, " = %.2lf kN", Unit_N_To_kN(F));
     if (inclined)
         Doc_Printf(out, "  (geneigt)\n%s  ", P);
     else
@@ -150,9 +151,9 @@ void Intermediate_Force(const Run &r, Forces &f, double z_t)
         const char *X = doc_mult_dot;
         Doc_Printf(out, "%sN╬\\R,z╬r = N╬\\R,t╬r %s (d╬\\st╬r-z)/d╬\\st,z╬r", doc_message_prefix, X);
         if (ratio) Doc_Printf(out, " %s l╬\\st,z╬r/l╬\\st╬r", X);
-        Doc_Printf(out, " = %.2lf kN", f.z * 0.001);
+        Doc_Printf(out, " = %.2lf kN", Unit_N_To_kN(f.z));
         if (f.z < -0.001) Doc_Printf(out, " < 0 (Druckkraft)");
-        Doc_Printf(out, "  ê  N╬\\R,t╬r = %.2lf kN\n", f.t * 0.001);
+        Doc_Printf(out, "  ê  N╬\\R,t╬r = %.2lf kN\n", Unit_N_To_kN(f.t));
     }
 }
 
@@ -184,13 +185,14 @@ void Diagonal_Force(const Run &r, Forces &f)
                    "%sN╬\\c,l,t╬r = -N╬\\c,Ed╬r%sz╬\\cu╬r/z╬\\c╬r + M╬\\c,Ed╬r/z╬\\c╬r = %.2lf kN,  z╬\\c╬r "
                    "= %.1lf mm,  "
                    "z╬\\cu╬r = %.1lf mm",
-                   P, X, N_clt * 0.001, z_c, z_cu);
+                   P, X, Unit_N_To_kN(N_clt), z_c, z_cu);
         if (N_clt < -0.001) Doc_Printf(out, " < 0 (Druckkraft)");
         Doc_Printf(out, "\n");
     }
     Doc_Printf(out, "%sN╬\\R,dg╬r = N╬\\R,%s╬r%scos(║╬\\d╬r", P, r.mirrored() ? "c" : "t", X);
     if (added != 0.0) Doc_Printf(out, "+║╬\\b╬r");
-    Doc_Printf(out, ") %s N╬\\c,l,t╬r%ssin(║╬\\d╬r) = %.2lf kN", r.mirrored() ? "-" : "+", X, f.dg * 0.001);
+    Doc_Printf(out, ") %s N╬\\c,l,t╬r%ssin(║╬\\d╬r) = %.2lf kN", r.mirrored() ? "-" : "+", X,
+               Unit_N_To_kN(f.dg));
     if (f.dg < -0.001) Doc_Printf(out, " < 0 (Zugkraft)");
     Doc_Printf(out, "\n");
 }
@@ -206,7 +208,7 @@ void Haunch_Force(const Run &r, Forces &f)
     f.b = Zero_Small(N * std::sin(a_h - a_b) / std::cos(a_h));
     if (FILE *out = r.formulas(); out && f.b != 0.0)
         Doc_Printf(out, "%sN╬\\R,b╬r = N'╬\\b,c╬r%ssin(ú║╬\\v╬r)/cos(║╬\\v╬r) = %.2lf kN\n",
-                   doc_message_prefix, doc_mult_dot, f.b * 0.001);
+                   doc_message_prefix, doc_mult_dot, Unit_N_To_kN(f.b));
 }
 
 // The design forces of the stiffeners from the design forces of the side.
@@ -229,7 +231,7 @@ Forces Stiffener_Forces(const Run &r)
         if (z < 0.001) {
             f.t = Zero_Small(b.n_b_t);
             if (FILE *out = r.formulas(); out && f.t != 0.0)
-                Doc_Printf(out, "%sN╬\\R,t╬r = N╬\\t╬r = %.2lf kN\n", doc_message_prefix, f.t * 0.001);
+                Doc_Printf(out, "%sN╬\\R,t╬r = N╬\\t╬r = %.2lf kN\n", doc_message_prefix, Unit_N_To_kN(f.t));
         } else {
             const double beta = (r.side == 0 ? 1.0 : -1.0) * Joint_Calc_Column_Head_Angle(&g, 0);
             const Flange_Angles a = Angles_Of(r, beta);
@@ -303,13 +305,14 @@ struct Checks {
 void Print_Part_Force(const Run &r, const char *name, const char *source, double F, const std::string &extra)
 {
     if (!r.out || r.L < 1) return;
-    Doc_Printf(r.out, "%s%s%s = %.2lf kN%s\n", doc_message_prefix, name, r.L >= 2 ? source : "", F * 0.001,
-               extra.c_str());
+    Doc_Printf(r.out, "%s%s%s = %.2lf kN%s\n", doc_message_prefix, name, r.L >= 2 ? source : "",
+               Unit_N_To_kN(F), extra.c_str());
 }
 
 void Print_Hint(const Run &r, const char *text, double F)
 {
-    if (r.out && r.L >= 1) Doc_Printf(r.out, text, doc_message_prefix, F * 0.001, Doc_Get_Mark_Violet());
+    if (r.out && r.L >= 1)
+        Doc_Printf(r.out, text, doc_message_prefix, Unit_N_To_kN(F), Doc_Get_Mark_Violet());
 }
 
 void Compression_Stiffener(Checks &k, double F, const Column_Plate &p)
@@ -520,10 +523,10 @@ void Triangular_Rib(Checks &k, const Forces &f)
     const char *P = doc_message_prefix;
     if (out) {
         Doc_Printf(out, "%s%sDreieckrippe (Druck)\n", P, r.L >= 1 ? "╬H" : "");
-        if (r.L == 1) Doc_Printf(out, "%sF╬\\c,Ed╬r = %.2lf kN\n", P, F * 0.001);
+        if (r.L == 1) Doc_Printf(out, "%sF╬\\c,Ed╬r = %.2lf kN\n", P, Unit_N_To_kN(F));
         if (r.L >= 2)
             Doc_Printf(out, "%sAnnahme: F╬\\c,Ed╬r = 20%%%sN╬\\R,c╬r = %.2lf kN\n", P, doc_mult_dot,
-                       F * 0.001);
+                       Unit_N_To_kN(F));
     }
     if (f.dg < -0.001) {
         if (out) Doc_Printf(out, "%sDie Zugsteife wird nicht nachgewiesen %s\n", P, Doc_Get_Mark_Violet());

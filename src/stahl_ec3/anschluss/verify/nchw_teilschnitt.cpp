@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mtools/moliwrt.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -214,7 +215,7 @@ void Check_Part(const Run &r, int c, int p, bool &headed, double &S)
         Doc_Printf(out, ",  ");
     }
     const Design_Force E = Force_Of(r, c, p);
-    if (detail) Doc_Printf(out, "F╬\\Ed╬r%s = %.2lf kN", E.text.c_str(), E.F * 0.001);
+    if (detail) Doc_Printf(out, "F╬\\Ed╬r%s = %.2lf kN", E.text.c_str(), Unit_N_To_kN(E.F));
     if (E.F <= 0.001) {
         if (out) Doc_Printf(out, "%s  ¾  0   ╬Hkein Nachweis\n", detail ? "" : "F╬\\Ed╬r");
         return;

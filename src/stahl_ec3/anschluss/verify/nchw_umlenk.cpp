@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -240,7 +241,7 @@ void Check_Flange_Weld(const Run &r, const Flange_Weld &f)
             if (r.level >= 2) Doc_Set_Left_Indent(indent + 0.3);
             Doc_Printf(
                 out, f.tension ? "%sZugkraft N╬\\b,t╬r = %.1lf kN\n" : "%sDruckkraft N╬\\b,c╬r = %.1lf kN\n",
-                P, f.F * 0.001);
+                P, Unit_N_To_kN(f.F));
             if (r.level >= 2) {
                 if (butt)
                     Doc_Printf(out, "%sdurchgeschweißte Stumpfnaht\n", P);
@@ -317,7 +318,7 @@ void Simplified_Deviation(const Run &r)
                 Joint_Calc_Group_Resistance(19, part, &r.g(), r.side, &b, out, r.joint.out_opts.extra_info);
                 Doc_Printf(out, ",  F╬\\Ed╬r");
                 if (r.level >= 2) Doc_Printf(out, tension ? " = N╬\\b,t╬r" : " = N╬\\b,c╬r");
-                Doc_Printf(out, " = %.2lf kN", (tension ? b.n_b_t : b.n_b_c) * 0.001);
+                Doc_Printf(out, " = %.2lf kN", Unit_N_To_kN(tension ? b.n_b_t : b.n_b_c));
                 lead = std::string("\n") + P;
             }
         }

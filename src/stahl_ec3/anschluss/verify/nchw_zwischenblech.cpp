@@ -6,6 +6,7 @@
 #include <string>
 
 #include "mtools/moliwrt.h"
+#include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -37,7 +38,7 @@ void Print_Column_Web_Shear(FILE *out, int level, const Joint_Geom_Rec &g, const
         Doc_Printf(out, " = %sV╬\\c╬r/2", moments);
     else
         Doc_Printf(out, " = %s(V╬\\c1╬r-V╬\\c2╬r)/2", moments);
-    Doc_Printf(out, " = %.2lf kN", V * 0.001);
+    Doc_Printf(out, " = %.2lf kN", Unit_N_To_kN(V));
     if (!no_arm) {
         if (level >= 2)
             Doc_Printf(out, "\n%sz", doc_message_prefix);
@@ -127,7 +128,7 @@ bool Local_Load(const Plate_Run &r, const char *head, const char *derivation, do
     if (r.printing()) {
         Doc_Printf(r.out, "%s%s", doc_message_prefix, head);
         if (r.level >= 2) Doc_Printf(r.out, "%s", derivation);
-        Doc_Printf(r.out, " = %.2lf kN", F * 0.001);
+        Doc_Printf(r.out, " = %.2lf kN", Unit_N_To_kN(F));
     }
     if (F <= 0.001) {
         Print_Not_Needed(r);
@@ -151,7 +152,7 @@ bool Local_Load(const Plate_Run &r, const char *head, const char *derivation, do
     const double R = tension ? c.N_t_Rd : c.N_c_Rd;
     if (r.printing())
         Doc_Printf(r.out, "%sTragfähigkeit des Zwischenblechs:  F╬\\zp,Rd╬r = %.2lf kN\n", doc_message_prefix,
-                   R * 0.001);
+                   Unit_N_To_kN(R));
     return Plate_Verdict(r, "F╬\\zp,Ed╬r", "F╬\\zp,Rd╬r", F, R) ? 1 : 0;
 }
 
@@ -185,7 +186,7 @@ double Web_Welds(const Plate_Run &r, const Joint_Result_Side_Rec &e, int entry, 
                        simplified ? " = 2%sa%sl╬\\eff╬r%sf╬\\vw,d╬r"
                                   : " = 2%sa%sl╬\\eff╬r%sf╬\\1w,d╬r/3╬/1/2╬r",
                        X, X, X);
-        Doc_Printf(r.out, " = %.2lf kN\n", F * 0.001);
+        Doc_Printf(r.out, " = %.2lf kN\n", Unit_N_To_kN(F));
     }
     return F;
 }
@@ -198,7 +199,8 @@ double Web_Welds(const Plate_Run &r, const Joint_Result_Side_Rec &e, int entry, 
     Comp9_Rec c{};
     if (const int error = Plate_Component(r, 2, c)) return error;
     double R = c.V_Rd;
-    if (r.printing()) Doc_Printf(r.out, "%sBlech:  V╬\\zp,Rd╬r = %.2lf kN\n", doc_message_prefix, R * 0.001);
+    if (r.printing())
+        Doc_Printf(r.out, "%sBlech:  V╬\\zp,Rd╬r = %.2lf kN\n", doc_message_prefix, Unit_N_To_kN(R));
     const Joint_Geom_Rec &g = r.joint.geom;
     const double length = g.inter_plate.l - g.inter_plate_h_u - g.inter_plate_h_o;
     const Joint_Result_Side_Rec *entries[2] = {&r.a(), &r.b()};
@@ -208,7 +210,7 @@ double Web_Welds(const Plate_Run &r, const Joint_Result_Side_Rec &e, int entry, 
     }
     if (r.printing())
         Doc_Printf(r.out, "%sTragfähigkeit des Zwischenblechs:  V╬\\zp,Rd╬r = %.2lf kN\n", doc_message_prefix,
-                   R * 0.001);
+                   Unit_N_To_kN(R));
     return Plate_Verdict(r, "V╬\\zp,Ed╬r", "V╬\\zp,Rd╬r", V, R) ? 1 : 0;
 }
 

@@ -5,6 +5,7 @@
 #include "mtools/oliframe.h"
 #include "nad/nadset.h"
 #include "output/basepath.h"
+#include "output/einheit.h"
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/axialrec.h"
 #include "stahl_ec3/zugverb/zugverb.h"
@@ -154,7 +155,7 @@ const Position positions[] = {
     Axial_Alloc_Loads(&rec, static_cast<int>(p.loads.size()));
     for (size_t i = 0; i < p.loads.size(); i++) {
         Axial_Set_Load_Name(&rec.loads[i], p.loads[i].name);
-        rec.loads[i].N_Ed = p.loads[i].N_Ed_kN * 1000.0;
+        rec.loads[i].N_Ed = Unit_kN_To_N(p.loads[i].N_Ed_kN);
     }
     // An example position must be consistent: its report shows the checks.
     if (Axial_Check_Consistency(&rec, nullptr, 0) != 0) {

@@ -532,10 +532,10 @@ namespace {
 // deriving the dependent values, the material checked for thickness t.
 void Complete(Axial_Rec *rec, double t)
 {
-    (void)Matl_Check(&rec->material, t, nullptr, 0, "");
+    Matl_Complete(&rec->material, t);
     Matl_Copy(&rec->material, &rec->plate_1.material);
     Matl_Copy(&rec->material, &rec->plate_2.material);
-    (void)Bolt_Check(&rec->bolt, nullptr, 0);
+    Bolt_Complete(&rec->bolt);
     Derive(rec);
 }
 
@@ -693,30 +693,43 @@ double Axial_Overlap_Length(const Axial_Rec *rec)
 
 namespace {
 
-[[nodiscard]] int Check_Record(Axial_Rec *rec, FILE *stream, int show, std::vector<std::string> *texts)
+// The record is judged as Axial_Complete completes it, on a copy (the load
+// arrays are shared, and neither reads them).
+int Judge_Record(const Axial_Rec *rec, FILE *stream, int show, std::vector<std::string> *texts)
 {
-    Complete(rec, std::max(rec->plate_1.t, rec->plate_2.t));
+    Axial_Rec judged = *rec;
+    Axial_Complete(&judged);
     Input_Errors errors(stream, show, texts);
-    Check_Inputs(errors, rec);
+    Check_Inputs(errors, &judged);
     return errors.Count() > 0 ? 1 : 0;
 }
 
 } // namespace
 
-int Axial_Check_Consistency(Axial_Rec *rec, FILE *stream, int show)
+void Axial_Complete(Axial_Rec *rec)
 {
-    if (!rec) return 1;
-    return Check_Record(rec, stream, show, nullptr);
+    if (rec) Complete(rec, std::max(rec->plate_1.t, rec->plate_2.t));
 }
 
-std::vector<std::string> Axial_Input_Error_Texts(Axial_Rec *rec)
+int Axial_Check_Consistency(const Axial_Rec *rec, FILE *stream, int show)
+{
+    if (!rec) return 1;
+    return Judge_Record(rec, stream, show, nullptr);
+}
+
+std::vector<std::string> Axial_Input_Error_Texts(const Axial_Rec *rec)
 {
     std::vector<std::string> texts;
     if (!rec)
         texts.emplace_back("kein Datensatz");
     else
-        (void)Check_Record(rec, nullptr, 0, &texts);
+        Judge_Record(rec, nullptr, 0, &texts);
     return texts;
+}
+
+void Axial_Print_Input_Errors(const Axial_Rec *rec, FILE *stream, int show)
+{
+    if (rec) Judge_Record(rec, stream, show, nullptr);
 }
 
 std::string Axial_Check_Counts(const Axial_Rec *rec)

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -137,9 +138,23 @@ public:
     // The document's text (with markup) and the box's plain one; record
     // carries what the sink keeps besides the text (value, limit, unit,
     // the field at fault).
+    // A record judged on a copy: its fields at fault are named in the
+    // caller's record, which the window marks.
+    void Name_Fields_In(const Axial_Rec *judged, const Axial_Rec *owner)
+    {
+        judged_ = judged;
+        owner_ = owner;
+    }
+
     void Add(const char *doc_text, const char *box_text, Diag_Rec record = {})
     {
         record.kind = DIAG_INPUT_ERROR;
+        if (judged_ && record.field) {
+            const auto field = reinterpret_cast<std::uintptr_t>(record.field);
+            const auto base = reinterpret_cast<std::uintptr_t>(judged_);
+            if (field >= base && field < base + sizeof *judged_)
+                record.field = reinterpret_cast<const char *>(owner_) + (field - base);
+        }
         record.text = box_text;
         Diag_Add(record);
         if (stream_) {
@@ -193,6 +208,8 @@ private:
     FILE *stream_;
     int show_;
     std::vector<std::string> *texts_;
+    const Axial_Rec *judged_ = nullptr;
+    const Axial_Rec *owner_ = nullptr;
     int count_ = 0;
 };
 
@@ -700,6 +717,7 @@ int Judge_Record(const Axial_Rec *rec, FILE *stream, int show, std::vector<std::
     Axial_Rec judged = *rec;
     Axial_Complete(&judged);
     Input_Errors errors(stream, show, texts);
+    errors.Name_Fields_In(&judged, rec);
     Check_Inputs(errors, &judged);
     return errors.Count() > 0 ? 1 : 0;
 }

@@ -199,9 +199,6 @@ std::vector<std::string> Axial_Input_Error_Texts(const Axial_Rec *rec);
 // The same check for its lines and its message box alone, where the verdict
 // is known already.
 void Axial_Print_Input_Errors(const Axial_Rec *rec, FILE *stream, int show);
-// The same check for its lines and its message box alone, where the verdict
-// is known already.
-void Axial_Print_Input_Errors(const Axial_Rec *rec, FILE *stream, int show);
 
 // The counts of a record read from a file: bolts in each direction 0 to
 // AXIAL_MAX_BOLTS and a connection type 0 to 3. Empty when they hold, else

@@ -149,8 +149,8 @@ void NAD_Report_Newer_Blocks(void)
 {
     if (!newer_blocks_pending) return;
     newer_blocks_pending = 0;
-    // Called for its warning only: the newer blocks were refused already.
-    (void)Util_Check_File_Version(1, 0, FILE_VERSION_INPUT);
+    // The newer blocks were refused already; only the warning is left.
+    Util_Warn_Newer_File(FILE_VERSION_INPUT);
 }
 
 int NAD_Newer_Blocks_Pending(void) { return newer_blocks_pending; }

@@ -55,14 +55,19 @@ int Get_Char(FILE *stream)
 int Util_Check_File_Version(int file_version, int program_version, int kind)
 {
     if (file_version <= program_version) return 1;
-    if (kind == FILE_VERSION_SILENT || refresh_mode) return 0;
+    Util_Warn_Newer_File(kind);
+    return 0;
+}
+
+void Util_Warn_Newer_File(int kind)
+{
+    if (kind == FILE_VERSION_SILENT || refresh_mode) return;
     if (kind == FILE_VERSION_INPUT)
         PrintMessage("!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
                      "Bitte aktualisieren Sie das Programm.");
     else
         PrintMessage("!! ACHTUNG !!\nDie Importdatei ist aktueller als die Programmversion\n"
                      "Bitte fordern Sie eine neue Programmversion an.");
-    return 0;
 }
 
 // ---------------------------------------------------------------------------

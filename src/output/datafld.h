@@ -28,6 +28,9 @@ enum {
 // 1 when the file's version is not higher than the program's, else 0 (after a
 // message box for kinds 0 and 1, unless the program runs in refresh mode).
 [[nodiscard]] int Util_Check_File_Version(int file_version, int program_version, int kind);
+// The message box of a file newer than the program (kinds 0 and 1, not in
+// refresh mode), for a caller that refused its newer parts already.
+void Util_Warn_Newer_File(int kind);
 
 // Text fields, changed in place.
 int Util_Convert_Tilde_To_Blank(char *text);

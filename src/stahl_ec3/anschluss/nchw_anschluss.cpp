@@ -699,7 +699,7 @@ void Build_Second_Model(const Joint_Rec &w, const Joint_Rec &caller, const Joint
         Make_Welded_Corner_Model(w, m);
     else
         Make_Column_Splice_Model(w, caller, m);
-    (void)Joint_Check_Data(&m.geom, 0, nullptr, 0, 0);
+    Joint_Complete_Data(&m.geom, 0);
     Joint_Load_Alloc(&m.loads, w.loads.count, JOINT_LOADS_NORMAL);
     const Joint_Load_Rec *names = Joint_Load_Active_Array(&w.loads);
     for (int i = 0; names && i < m.loads.count && i < w.loads.count; i++)
@@ -781,7 +781,9 @@ bool Model_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, int s, FILE *stream, L
     }
     bool ok = true;
     const int check_level = o.results == 3 || o.results == 4 ? 1 : o.results;
-    if (Joint_Check_Data(&m.geom, 0, stream, check_level, Show_Boxes()) != 0) {
+    const int refused = Joint_Check_Data(&m.geom, 0, stream, check_level, Show_Boxes());
+    Joint_Complete_Data(&m.geom, 0);
+    if (refused != 0) {
         if (stream) {
             Doc_Printf(stream, "%s╬H%sFehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!%s\n",
                        doc_message_prefix, Doc_Get_Color_Red(), Doc_Get_Color_Reset());
@@ -1094,7 +1096,7 @@ void Prepare_Caller(Joint_Rec &c, const Joint_Class &kind)
         c.check_column_web = 1;
     else
         c.check_buckling = 0;
-    (void)Joint_Check_Data(&c.geom, kind.corner2 ? 1 : 0, nullptr, 0, 0);
+    Joint_Complete_Data(&c.geom, kind.corner2 ? 1 : 0);
     Joint_Alloc_Results(&c);
     Joint_Reset_Summary(&c);
 }
@@ -1127,9 +1129,14 @@ void Decide_Requests(const Joint_Rec &c, Joint_Rec &w, const Joint_Class &kind)
 {
     const bool transformed =
         (host == 153 || host == 154) && (c.geom.state == JOINT_FRAME_CORNER || c.geom.state == JOINT_T_JOINT);
-    bool input_error = (transformed ? Joint_Transform_Host_Model(&w, &c, stream, Show_Boxes())
-                                    : Joint_Check_Data(&w.geom, 0, stream, level, Show_Boxes())) != 0 ||
-                       refused;
+    int data_error = 0;
+    if (transformed) {
+        data_error = Joint_Transform_Host_Model(&w, &c, stream, Show_Boxes());
+    } else {
+        data_error = Joint_Check_Data(&w.geom, 0, stream, level, Show_Boxes());
+        Joint_Complete_Data(&w.geom, 0);
+    }
+    bool input_error = data_error != 0 || refused;
     // A separation layer without loads and without preload has no resistance to determine.
     const bool layer_guard =
         !input_error && host == 161 && w.loaded_case_count == 0 && !(w.geom.side[0].layer_preload >= 0.001);

@@ -40,8 +40,7 @@ void Bolt_Set_Defaults(Bolt_Rec *bolt)
     bolt->nut_m = 16.0;
     bolt->washer_count = 1;
     NAD_Get_EC3_Set();
-    // Run silently to complete the default bolt, which passes its own check.
-    (void)Bolt_Check_Strengths(bolt, nullptr, 0);
+    Bolt_Complete_Strengths(bolt);
 }
 
 void Bolt_Copy(const Bolt_Rec *src, Bolt_Rec *dst)

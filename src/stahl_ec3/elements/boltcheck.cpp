@@ -62,6 +62,7 @@ bool Is_Stainless(int class_index) { return class_index >= 7 && class_index <= 9
     if (b->fastener_material == 2) {
         double t = pin ? b->pin_diameter : b->bore_diameter;
         if (Matl_Check(&b->material, t, out, show_boxes, nullptr)) err = 1;
+        Matl_Complete(&b->material, t);
         Matl_Rec &m = b->material;
         if (!pin && !m.user_values && Grade_Is_S235(m.table_grade)) m.f_u = 400.0;
         bool admitted = Grade_Is_S235(m.grade) || (pin && Grade_Is_S355(m.grade));
@@ -186,11 +187,10 @@ struct Spacing_Check {
     }
 };
 
-} // namespace
-
-int Bolt_Check_Strengths(Bolt_Rec *b, FILE *out, int show_boxes)
+// The strength steps: they correct and complete the record and judge it in
+// one pass, because each step judges what the one before completed.
+[[nodiscard]] int Correct_Strengths(Bolt_Rec *b, FILE *out, int show_boxes)
 {
-    if (!b) return 0;
     int err = 0;
     const bool injection = b->type == BOLT_TYPE_INJECTION;
 
@@ -298,9 +298,10 @@ int Bolt_Check_Strengths(Bolt_Rec *b, FILE *out, int show_boxes)
     return err;
 }
 
-int Bolt_Check(Bolt_Rec *b, FILE *out, int show_boxes)
+// The whole record in the same way: options, table values, hole, countersink
+// and the strength steps.
+[[nodiscard]] int Correct_Record(Bolt_Rec *b, FILE *out, int show_boxes)
 {
-    if (!b) return 0;
     if (b->type == BOLT_TYPE_RIVET || b->type == BOLT_TYPE_PIN) return Check_Rivet_Or_Pin(b, out, show_boxes);
     if (b->type != BOLT_TYPE_BOLT && b->type != BOLT_TYPE_INJECTION) return 0;
 
@@ -370,8 +371,35 @@ int Bolt_Check(Bolt_Rec *b, FILE *out, int show_boxes)
         b->countersink_diameter = (b->head_s + b->head_e) / 2.0;
 
     // 5.-9. Strengths, preloading, effective class and size.
-    if (Bolt_Check_Strengths(b, out, show_boxes)) err = 1;
+    if (Correct_Strengths(b, out, show_boxes)) err = 1;
     return err;
+}
+
+} // namespace
+
+int Bolt_Check(const Bolt_Rec *bolt, FILE *out, int show_boxes)
+{
+    if (!bolt) return 0;
+    // The checking pass works on a copy, so that the caller's record stays as it is.
+    Bolt_Rec judged = *bolt;
+    return Correct_Record(&judged, out, show_boxes);
+}
+
+void Bolt_Complete(Bolt_Rec *bolt)
+{
+    if (bolt) (void)Correct_Record(bolt, nullptr, 0);
+}
+
+int Bolt_Check_Strengths(const Bolt_Rec *bolt, FILE *out, int show_boxes)
+{
+    if (!bolt) return 0;
+    Bolt_Rec judged = *bolt;
+    return Correct_Strengths(&judged, out, show_boxes);
+}
+
+void Bolt_Complete_Strengths(Bolt_Rec *bolt)
+{
+    if (bolt) (void)Correct_Strengths(bolt, nullptr, 0);
 }
 
 int Bolt_Check_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int direction_1, int weathering,

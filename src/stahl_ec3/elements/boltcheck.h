@@ -6,10 +6,15 @@
 
 #include "stahl_ec3/elements/bolt.h"
 
-// Corrects and completes the record in place; writes every input error as a
-// red line to `out` (may be null) and, with show_boxes, into a message box.
-// 1 when the record holds an input error.
-[[nodiscard]] int Bolt_Check(Bolt_Rec *bolt, FILE *out, int show_boxes);
+// Judges the record as Bolt_Complete corrects and completes it, without
+// changing it; writes every input error as a red line to `out` (may be null)
+// and, with show_boxes, into a message box. 1 when the record holds an input
+// error.
+[[nodiscard]] int Bolt_Check(const Bolt_Rec *bolt, FILE *out, int show_boxes);
+// Corrects and completes the record in place, silently: impossible option
+// combinations, table values, hole, material, strengths, preload and the
+// effective class and size.
+void Bolt_Complete(Bolt_Rec *bolt);
 
 // Bits of the result of Bolt_Check_Spacing.
 enum { BOLT_SPACING_MIN_VIOLATED = 0x1, BOLT_SPACING_MAX_EXCEEDED = 0x2 };
@@ -25,8 +30,10 @@ enum { BOLT_SPACING_MIN_VIOLATED = 0x1, BOLT_SPACING_MAX_EXCEEDED = 0x2 };
 void Bolt_Print_Distance_Mark(FILE *out, int violated, int exceeded);
 
 // The strength, preloading and effective class and size steps of the check
-// (bolts and injection bolts); Bolt_Set_Defaults runs them silently.
-[[nodiscard]] int Bolt_Check_Strengths(Bolt_Rec *bolt, FILE *out, int show_boxes);
+// (bolts and injection bolts), judged without changing the record; the
+// completing step of the same steps, which Bolt_Set_Defaults runs.
+[[nodiscard]] int Bolt_Check_Strengths(const Bolt_Rec *bolt, FILE *out, int show_boxes);
+void Bolt_Complete_Strengths(Bolt_Rec *bolt);
 
 // A message box with a printf-formatted text, when `show` is non-zero.
 void Bolt_Show_Box(int show, const char *format, ...) __attribute__((format(printf, 2, 3)));

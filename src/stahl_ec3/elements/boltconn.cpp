@@ -291,8 +291,11 @@ void Check_Categories(Bolt_Conn_Rec *c, Conn_Findings *f)
 {
     bool err = false;
     if (Bolt_Check(&c->bolt, out, show_boxes)) err = true;
+    Bolt_Complete(&c->bolt);
     if (Plate_Check(&c->plate1, out, show_boxes, 0x41, "Blech 1: ")) err = true;
+    Plate_Complete(&c->plate1);
     if (Plate_Check(&c->plate2, out, show_boxes, 0x41, "Blech 2: ")) err = true;
+    Plate_Complete(&c->plate2);
     return err;
 }
 

@@ -486,11 +486,11 @@ int Matl_Read_Fields(Util_Fields_Rec *r, Matl_Rec *m)
     }
     // Completes the record only; a faulty value is reported when the record is
     // checked for its thickness, and does not make the read fail.
-    (void)Matl_Check(m, 0.0, nullptr, 0, nullptr);
+    Matl_Complete(m, 0.0);
     return 0;
 }
 
-int Matl_Check(Matl_Rec *m, double t, FILE *out, int show_messages, const char *prefix)
+int Matl_Check(const Matl_Rec *m, double t, FILE *out, int show_messages, const char *prefix)
 {
     if (!m) return 0;
     if (!prefix) prefix = "";
@@ -498,7 +498,7 @@ int Matl_Check(Matl_Rec *m, double t, FILE *out, int show_messages, const char *
         Matl_Show_Box("%sStahldicke t = %.1lf mm > 80 mm: Materialparameter überprüfen (ggf. vorgeben)",
                       prefix, t);
     Matl_Faults faults;
-    const int result = complete(m, t, faults, true);
+    const int result = Matl_Check_Faults(m, t, &faults);
     print_faults(faults, out, show_messages, prefix);
     return result;
 }

@@ -51,11 +51,13 @@ int Matl_Compare(const Matl_Rec *a, const Matl_Rec *b);
 // for a stainless steel with its own strengths) is refused as a damaged file.
 [[nodiscard]] int Matl_Read_Fields(Util_Fields_Rec *r, Matl_Rec *m);
 
-// Completes the record for thickness t and checks user values; writes each
-// error to `out` (may be null) and, with show_messages, into a message box.
-// 1 when the record holds an input error.
-[[nodiscard]] int Matl_Check(Matl_Rec *m, double t, FILE *out, int show_messages, const char *prefix);
-// The same completion without any line, box, E test or error result.
+// Judges the record as it is completed for thickness t, user values
+// included, without changing it; writes each error to `out` (may be null)
+// and, with show_messages, into a message box. 1 when the record holds an
+// input error.
+[[nodiscard]] int Matl_Check(const Matl_Rec *m, double t, FILE *out, int show_messages, const char *prefix);
+// Completes the record for thickness t (the strengths of its band, E, G),
+// silently; a caller that also wants the verdict calls Matl_Check first.
 void Matl_Complete(Matl_Rec *m, double t);
 
 // Input errors found by one checking completion, in the order found: the

@@ -48,7 +48,7 @@ void Plate_Init(Plate_Rec *p)
     p->t = p->b = p->l = 0.0;
 }
 
-int Plate_Check(Plate_Rec *p, FILE *out, int show_messages, int flags, const char *prefix)
+int Plate_Check(const Plate_Rec *p, FILE *out, int show_messages, int flags, const char *prefix)
 {
     if (!p) return 0;
     if (!prefix) prefix = "";
@@ -66,12 +66,14 @@ int Plate_Check(Plate_Rec *p, FILE *out, int show_messages, int flags, const cha
         error = 1;
         Dimension_Error(out, show_messages, prefix, "Blechbreite b", p->b);
     }
-    if (flags & PLATE_CHECK_MATERIAL) {
-        if (Matl_Check(&p->material, p->t, out, show_messages, prefix)) error = 1;
-    } else {
-        Matl_Complete(&p->material, p->t);
-    }
+    if ((flags & PLATE_CHECK_MATERIAL) && Matl_Check(&p->material, p->t, out, show_messages, prefix))
+        error = 1;
     return error;
+}
+
+void Plate_Complete(Plate_Rec *p)
+{
+    if (p) Matl_Complete(&p->material, p->t);
 }
 
 void Plate_Copy(const Plate_Rec *src, Plate_Rec *dst)

@@ -22,7 +22,14 @@ enum {
 enum { PLATE_DATA_VERSION = 0 };
 
 void Plate_Init(Plate_Rec *p);
-[[nodiscard]] int Plate_Check(Plate_Rec *p, FILE *out, int show_messages, int flags, const char *prefix);
+// Judges the dimensions the flags name and, with PLATE_CHECK_MATERIAL, the
+// material for the plate's thickness, without changing the plate; each error
+// goes to `out` (may be null) and, with show_messages, into a message box.
+// 1 when the plate holds an input error.
+[[nodiscard]] int Plate_Check(const Plate_Rec *p, FILE *out, int show_messages, int flags,
+                              const char *prefix);
+// Completes the plate's material for its thickness (Matl_Complete).
+void Plate_Complete(Plate_Rec *p);
 void Plate_Copy(const Plate_Rec *src, Plate_Rec *dst);
 int Plate_Compare(const Plate_Rec *a, const Plate_Rec *b);
 [[nodiscard]] int Plate_Write(FILE *fp, const Plate_Rec *p);

@@ -281,10 +281,14 @@ int Tstub_Check_Input(Tstub_Rec *r, FILE *out, int show, int own_heading)
     const char *doc_prefix = own_heading ? "Äquivalenter T-Stummel (Zug): " : "";
     if (Tstub_Check_Flange_Dimensions(r, d_p, out, show, box_prefix, doc_prefix)) bad = 1;
     if (Plate_Check(&r->flange, out, show, PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL, doc_prefix)) bad = 1;
-    if (Tstub_Bolts_Per_Row(r->n_sr) == 4 && r->stiffener.t > 0.1 &&
-        Plate_Check(&r->stiffener, out, show, PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL, doc_prefix))
-        bad = 1;
+    Plate_Complete(&r->flange);
+    if (Tstub_Bolts_Per_Row(r->n_sr) == 4 && r->stiffener.t > 0.1) {
+        if (Plate_Check(&r->stiffener, out, show, PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL, doc_prefix))
+            bad = 1;
+        Plate_Complete(&r->stiffener);
+    }
     if (Bolt_Check(&r->bolt, out, show)) bad = 1;
+    Bolt_Complete(&r->bolt);
     if (!own_heading && out && bad)
         Doc_Printf(out, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
                    doc_message_prefix, Doc_Get_Mark_Red());

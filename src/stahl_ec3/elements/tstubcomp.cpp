@@ -36,6 +36,7 @@ void Input_Error_Line(FILE *out)
     };
     if (r->c2 < 0.1) {
         if (Plate_Check(&r->plate, out, show, 113, prefix)) error = 1;
+        Plate_Complete(&r->plate);
         if (r->c1 < 1.0 || r->t_s < 1.0 || r->b_s < 1.0) geometry_error();
         if (r->b_s > r->plate.b + 0.001) {
             error = 1;
@@ -44,6 +45,7 @@ void Input_Error_Line(FILE *out)
         }
     } else {
         if (Plate_Check(&r->plate, out, show, 97, prefix)) error = 1;
+        Plate_Complete(&r->plate);
         if (r->c1 < 1.0 || r->c2 < 1.0 || r->t_s < 1.0) geometry_error();
     }
     if (r->f_ck < 5.0) {

@@ -154,10 +154,14 @@ enum {
     if (Tstub_Check_Flange_Dimensions(r, d_p, out, 1, kPrefixBox, kPrefixDoc)) input_error = 1;
     if (Plate_Check(&r->flange, out, 1, PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL, kPrefixDoc))
         input_error = 1;
-    if (w.four && r->stiffener.t > 0.1 &&
-        Plate_Check(&r->stiffener, out, 1, PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL, kPrefixDoc))
-        input_error = 1;
+    Plate_Complete(&r->flange);
+    if (w.four && r->stiffener.t > 0.1) {
+        if (Plate_Check(&r->stiffener, out, 1, PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL, kPrefixDoc))
+            input_error = 1;
+        Plate_Complete(&r->stiffener);
+    }
     if (Bolt_Check(&r->bolt, out, 1)) input_error = 1;
+    Bolt_Complete(&r->bolt);
     return input_error;
 }
 

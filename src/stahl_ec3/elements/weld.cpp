@@ -29,7 +29,7 @@ void Weld_Init(Weld_Rec *weld)
     weld->full_length = 1;
     // The rules that need no plate thickness: the minimum throat hint and the
     // plug weld's hole length; the default weld breaks none of them.
-    (void)Weld_Check_Throat_Rules(weld, 0.0, 0.0, 0, 0, nullptr, 0, "", 0);
+    Weld_Complete_Throat_Rules(weld);
 }
 
 Weld_Rec *Weld_Copy(const Weld_Rec *src, Weld_Rec *dst)

@@ -283,8 +283,11 @@ int Weld_Conn_Check(Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
         int side = rec->side;
         if (rec->load_mode == 0 && !(rec->options & WELD_OPT_ONE_SIDED)) side = 0;
         int error = Weld_Check_Throat_Rules(&w, t1, t2, side, 0, doc, messages, "", verbose);
+        Weld_Complete_Throat_Rules(&w);
         error |= Plate_Check(&rec->plate1, doc, messages, 0x41, "Blech 1: ");
+        Plate_Complete(&rec->plate1);
         error |= Plate_Check(&rec->plate2, doc, messages, 0x41, "Blech 2: ");
+        Plate_Complete(&rec->plate2);
         if (error) {
             w.a = saved_a;
             return 1;
@@ -298,7 +301,7 @@ int Weld_Conn_Check(Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
     rec->l_eff = Weld_Calc_Effective_Length(rec, verbose ? doc : nullptr);
     // A weld too short to bear prints its own lines; it is no input error.
     if (w.type == WELD_FILLET && rules)
-        (void)Weld_Check_Effective_Length(WELD_FILLET, w.full_penetration, w.a, rec->l_eff, doc, "", verbose);
+        Weld_Print_Effective_Length(WELD_FILLET, w.full_penetration, w.a, rec->l_eff, doc, "", verbose);
     if (error && doc)
         Doc_Printf(doc,
                    "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden "

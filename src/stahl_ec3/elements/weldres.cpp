@@ -179,6 +179,15 @@ int Weld_Check_Effective_Length(int type, int full_penetration, double a, double
 {
     if (!(type == WELD_FILLET || (type == WELD_BUTT && !full_penetration))) return 0;
     if (l_eff < 0.001) return 0;
+    Weld_Print_Effective_Length(type, full_penetration, a, l_eff, doc, prefix, verbose);
+    return l_eff < 30.0 || l_eff < 6.0 * a;
+}
+
+void Weld_Print_Effective_Length(int type, int full_penetration, double a, double l_eff, FILE *doc,
+                                 const char *prefix, int verbose)
+{
+    if (!(type == WELD_FILLET || (type == WELD_BUTT && !full_penetration))) return;
+    if (l_eff < 0.001) return;
     if (!prefix) prefix = "";
     const int short_30 = l_eff < 30.0;
     const int short_6a = l_eff < 6.0 * a;
@@ -203,5 +212,4 @@ int Weld_Check_Effective_Length(int type, int full_penetration, double a, double
             Doc_Printf(doc, "  %s", Doc_Get_Verdict_Ok());
         Doc_Printf(doc, "\n");
     }
-    return short_30 || short_6a;
 }

@@ -199,17 +199,36 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
 
 } // namespace
 
-int Weld_Check_Throat_Rules(Weld_Rec *weld, double t1, double t2, int side, int hollow, FILE *doc,
+namespace {
+
+// A full-penetration butt weld has no throat rules.
+bool Has_Throat_Rules(const Weld_Rec &w) { return !(w.type == WELD_BUTT && w.full_penetration); }
+
+void Complete_Angle(Weld_Rec &w)
+{
+    if (w.type == WELD_SLOT || w.type == WELD_PLUG || (w.type == WELD_FILLET && w.theta < 0.1))
+        w.theta = 90.0;
+}
+
+} // namespace
+
+void Weld_Complete_Throat_Rules(Weld_Rec *weld)
+{
+    if (!weld || !Has_Throat_Rules(*weld)) return;
+    Complete_Angle(*weld);
+    if (weld->type == WELD_PLUG && weld->l < weld->d) weld->l = weld->d;
+}
+
+int Weld_Check_Throat_Rules(const Weld_Rec *judged, double t1, double t2, int side, int hollow, FILE *doc,
                             int messages, const char *prefix, int verbose)
 {
-    if (!weld) return 0;
+    if (!judged || !Has_Throat_Rules(*judged)) return 0;
     if (!prefix) prefix = "";
     if (hollow) side = 1;
-
-    if (weld->type == WELD_BUTT && weld->full_penetration) return 0;
-    if (weld->type == WELD_SLOT || weld->type == WELD_PLUG ||
-        (weld->type == WELD_FILLET && weld->theta < 0.1))
-        weld->theta = 90.0;
+    // The rules read the opening angle as completed.
+    Weld_Rec w = *judged;
+    Complete_Angle(w);
+    const Weld_Rec *weld = &w;
 
     int error = 0;
     error |= plate_thickness_rule(t1, 1, hollow, doc, messages, prefix, verbose);
@@ -233,7 +252,6 @@ int Weld_Check_Throat_Rules(Weld_Rec *weld, double t1, double t2, int side, int 
         if (weld->l < weld->d) {
             Doc_Printf(doc, "%s%sLochlänge l = %.1lf mm < Lochdurchmesser d  ê  l = d\n", doc_message_prefix,
                        prefix, weld->l);
-            weld->l = weld->d;
         } else if (verbose) {
             Doc_Printf(doc, "%s%sLochlänge l = %.1lf mm ‗ Lochdurchmesser d  %s\n", doc_message_prefix,
                        prefix, weld->l, Doc_Get_Verdict_Ok());

@@ -6,6 +6,10 @@
 
 #include "stahl_ec3/elements/weld.h"
 
-// 1 when an input error was found, else 0; corrects theta and a plug weld's l.
-[[nodiscard]] int Weld_Check_Throat_Rules(Weld_Rec *weld, double t1, double t2, int side, int hollow,
+// 1 when an input error was found, else 0; judges the weld with the opening
+// angle Weld_Complete_Throat_Rules gives it, without changing it.
+[[nodiscard]] int Weld_Check_Throat_Rules(const Weld_Rec *weld, double t1, double t2, int side, int hollow,
                                           FILE *doc, int messages, const char *prefix, int verbose);
+// What the rules correct: the opening angle of a slot, plug or fillet weld
+// without one (90°) and a plug weld's hole length below its diameter (l = d).
+void Weld_Complete_Throat_Rules(Weld_Rec *weld);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -455,6 +456,7 @@ void Rules_Weld_Throat(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, int rig
             s.angle_section.h = s.angle_section.b_fo = (p.b - s.nt_section.t_w) / 2.0;
         }
         error = Plate_Check(&p, run.stream, run.messages, PLATE_CHECK_FORM, run.label) != 0;
+        Plate_Complete(&p);
         s.gap_s = p.t;
         break;
     }
@@ -470,6 +472,7 @@ void Rules_Weld_Throat(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, int rig
             s.angle_section.h = s.angle_section.b_fo = p.l;
         }
         error = Plate_Check(&p, run.stream, run.messages, PLATE_CHECK_FORM, run.label) != 0;
+        Plate_Complete(&p);
         break;
     }
     default:
@@ -480,10 +483,9 @@ void Rules_Weld_Throat(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, int rig
 }
 
 // Completion: web reinforcement switch-off, notches, position.
-void Complete_Position(const Hinge_Geom_Rec &g, Hinge_Side_Rec &s, int messages, FILE *stream)
+void Complete_Position(const Hinge_Geom_Rec &g, Hinge_Side_Rec &s, int messages, bool reported)
 {
-    if (g.conn_type == HINGE_TYPE_ANGLES_WELDED && s.web_reinforcement && s.weld_a_s < 0.1 &&
-        (messages || stream)) {
+    if (g.conn_type == HINGE_TYPE_ANGLES_WELDED && s.web_reinforcement && s.weld_a_s < 0.1 && reported) {
         if (messages)
             PrintMessage("Stirnnaht aw,s nicht vorhanden: Stegverstärkung wird nicht berücksichtigt !!");
         s.web_reinforcement = 0;
@@ -750,7 +752,7 @@ void Hinge_Propagate_Grade_And_Bolt(Hinge_Geom_Rec *g)
 {
     if (!g) return;
     if (g->uniform_grade) {
-        (void)Matl_Check(&g->material, 0.0, nullptr, 0, ""); // silent completion; the input check reports
+        Matl_Complete(&g->material, 0.0); // silent; the input check reports
         Matl_Copy_For_Thickness(&g->material, &g->ht_section.matl, Xsect_Get_Max_Thickness(&g->ht_section));
         for (Hinge_Side_Rec &s : g->side) {
             Matl_Copy_For_Thickness(&g->material, &s.nt_section.matl, Xsect_Get_Max_Thickness(&s.nt_section));
@@ -761,7 +763,7 @@ void Hinge_Propagate_Grade_And_Bolt(Hinge_Geom_Rec *g)
         }
     }
     if (g->uniform_bolt) {
-        (void)Bolt_Check(&g->bolt, nullptr, 0); // silent completion; the input check reports
+        Bolt_Complete(&g->bolt); // silent; the input check reports
         for (Hinge_Side_Rec &s : g->side) {
             Bolt_Copy(&g->bolt, &s.ht_bolt);
             Bolt_Copy(&g->bolt, &s.nt_bolt);
@@ -771,10 +773,13 @@ void Hinge_Propagate_Grade_And_Bolt(Hinge_Geom_Rec *g)
     }
 }
 
-int Hinge_Check_Input(int standard, Hinge_Geom_Rec *geom, FILE *stream, int mode, int messages)
+namespace {
+
+// The completion and the rules in one pass: each rule judges what the
+// completion before it gave.
+[[nodiscard]] int Complete_And_Judge(int standard, Hinge_Geom_Rec &g, FILE *stream, int mode, int messages,
+                                     bool reported)
 {
-    if (!geom) return 1;
-    Hinge_Geom_Rec &g = *geom;
     bool error = false;
     if (stream && mode > 0) Doc_Printf(stream, "%s╬HDatencheck\n", doc_message_prefix);
     Restrict(standard, g);
@@ -810,7 +815,7 @@ int Hinge_Check_Input(int standard, Hinge_Geom_Rec *geom, FILE *stream, int mode
         Side_Run run{stream, messages, side == HINGE_RIGHT ? "Träger rechts: " : "Träger links: ", {}};
         if (Xsect_Complete(&s.nt_section, stream, messages, run.label)) run.error = true;
         (void)Complete_Element(g, s, run); // it sets run.error itself
-        Complete_Position(g, s, messages, stream);
+        Complete_Position(g, s, messages, reported);
         const Side_Sizes z = Sizes_Of(g, s);
         const bool hollow = Hinge_Side_Beam_Is_Hollow(&s);
         if (g.conn_type == HINGE_TYPE_END_PLATE && hollow)
@@ -840,9 +845,11 @@ int Hinge_Check_Input(int standard, Hinge_Geom_Rec *geom, FILE *stream, int mode
             s.nt_bolt.hv_set = 0;
             if (s.nt_cols == 1) s.nt_bolt.washer_count = 2;
             if (Bolt_Check(&s.nt_bolt, stream, messages)) error = true;
+            Bolt_Complete(&s.nt_bolt);
         }
         s.ht_bolt.hv_set = 0;
         if (Bolt_Check(&s.ht_bolt, stream, messages)) error = true;
+        Bolt_Complete(&s.ht_bolt);
     }
     if (!error) {
         if (g.conn_type == HINGE_TYPE_FIN_PLATE && stream && mode > 0) {
@@ -867,6 +874,21 @@ int Hinge_Check_Input(int standard, Hinge_Geom_Rec *geom, FILE *stream, int mode
     return error ? 1 : 0;
 }
 
+} // namespace
+
+int Hinge_Check_Input(int standard, const Hinge_Geom_Rec *geom, FILE *stream, int mode, int messages)
+{
+    if (!geom) return 1;
+    // The checking pass works on a copy, so that the caller's record stays as it is.
+    const auto judged = std::make_unique<Hinge_Geom_Rec>(*geom);
+    return Complete_And_Judge(standard, *judged, stream, mode, messages, messages || stream);
+}
+
+void Hinge_Complete_Input(int standard, Hinge_Geom_Rec *geom, int reported)
+{
+    if (geom) (void)Complete_And_Judge(standard, *geom, nullptr, 0, 0, reported != 0);
+}
+
 void Hinge_Set_Defaults(Hinge_Rec *rec)
 {
     if (!rec) return;
@@ -877,13 +899,13 @@ void Hinge_Set_Defaults(Hinge_Rec *rec)
     g.uniform_grade = 1;
     g.material.grade = 0;
     Matl_Set_From_Grade(&g.material);
-    (void)Matl_Check(&g.material, 0.0, nullptr, 0, ""); // grade 0 is sound
+    Matl_Complete(&g.material, 0.0);
     g.uniform_bolt = 1;
     Bolt_Set_Defaults(&g.bolt);
     g.bolt.class_index = 0;
     g.bolt.hv_set = 0;
     g.bolt.slip_resistant = 0;
-    (void)Bolt_Check(&g.bolt, nullptr, 0); // the default bolt is sound
+    Bolt_Complete(&g.bolt);
     (void)Xsect_Set_Library_Default(&g.ht_section, XSECT_H, "IPE400", "IPE400");
     g.conn_type = HINGE_TYPE_ANGLES_BOLTED;
 
@@ -893,8 +915,8 @@ void Hinge_Set_Defaults(Hinge_Rec *rec)
     (void)Xsect_Set_Default_L100x10(&s.angle_section);
     s.end_plate = {g.material, 20.0, 100.0, 150.0};
     s.fin_plate = {g.material, 12.0, 150.0, 100.0};
-    (void)Plate_Check(&s.end_plate, nullptr, 0, PLATE_CHECK_FORM, "");
-    (void)Plate_Check(&s.fin_plate, nullptr, 0, PLATE_CHECK_FORM, "");
+    Plate_Complete(&s.end_plate);
+    Plate_Complete(&s.fin_plate);
     s.angle_length = 150.0;
     s.notch_top = 1;
     s.notch_bottom = 0;
@@ -932,5 +954,5 @@ void Hinge_Set_Defaults(Hinge_Rec *rec)
     g.contact_height = 0.0;
     g.bearing_param = 0.0;
     rec->output_options.scale = 7.5;
-    (void)Hinge_Check_Input(rec->standard, &g, nullptr, 0, 0); // every calculation checks again and reports
+    Hinge_Complete_Input(rec->standard, &g, 0); // every calculation checks and reports
 }

@@ -206,8 +206,7 @@ void Finish(Hinge_Rec *rec)
         rec->notch_check = 1;
         rec->record_flag = 1;
     }
-    (void)Hinge_Check_Input(rec->standard, &geom, nullptr, 0,
-                            0); // only its corrections; every calculation checks again
+    Hinge_Complete_Input(rec->standard, &geom, 0); // every calculation checks again
     return 0;
 }
 

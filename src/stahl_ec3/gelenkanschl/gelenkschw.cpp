@@ -40,7 +40,7 @@ struct Weld_Setup {
     Matl_Copy(&w.plate_from->material, &g.plate.material);
     g.plate.t = w.plate_t;
     g.plate.b = g.plate.l = 0;
-    (void)Plate_Check(&g.plate, nullptr, 0, 0x41, "");
+    Plate_Complete(&g.plate);
     g.xsect.source = 0;
     g.xsect.type = XSECT_FLAT;
     g.xsect.h = w.h;

@@ -265,6 +265,7 @@ int Comp1_Check(Comp1_Rec *rec, FILE *doc, int report_all, int msg)
         result = 1;
     if (rec->has_stiffeners) {
         const int stiff = Plate_Check(&rec->stiffener, doc, msg, 97, "Stegsteifen: ");
+        Plate_Complete(&rec->stiffener);
         if (!(rec->t_fc >= 0.01) || !(rec->b_fc >= 0.01)) return 1;
         const double outstand = 0.5 * (rec->b_fc - rec->t_wc);
         if (rec->stiffener.b > outstand) rec->stiffener.b = outstand;

@@ -124,8 +124,10 @@ int Comp10_Check(Comp10_Rec *rec, FILE *doc, int, int msg)
     if (!rec) return 0;
     if (rec->bolt_count <= 0) rec->bolt_count = 1;
     int failed = Bolt_Check(&rec->bolt, doc, msg);
+    Bolt_Complete(&rec->bolt);
     failed |=
         Plate_Check(&rec->plate, doc, msg, PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL, "Anschlussblech: ");
+    Plate_Complete(&rec->plate);
     if (!rec->normed) {
         failed |= Matl_Check_Partial_Factor(rec->gamma_M2, "M2", doc, msg);
         if (rec->gamma_M7 != 0.0) failed |= Matl_Check_Partial_Factor(rec->gamma_M7, "M7", doc, msg);

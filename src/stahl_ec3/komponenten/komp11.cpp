@@ -157,6 +157,7 @@ int Comp11_Check(Comp11_Rec *rec, FILE *doc, int, int msg)
     if (!rec) return 0;
     if (rec->bolt_count <= 0) rec->bolt_count = 1;
     int failed = Bolt_Check(&rec->bolt, doc, msg);
+    Bolt_Complete(&rec->bolt);
     // The only option is the thread in the shear plane, which a fitted bolt cannot have.
     if (rec->shear_options != 0 && !(rec->shear_options & COMP11_THREAD_IN_SHEAR_PLANE)) failed = 1;
     if ((rec->shear_options & COMP11_THREAD_IN_SHEAR_PLANE) && rec->bolt.fitted) failed = 1;

@@ -138,8 +138,10 @@ int Comp12_Check(Comp12_Rec *rec, FILE *doc, int, int msg)
     if (rec->bolts_per_row_1 <= 0) rec->bolts_per_row_1 = 1;
     if (rec->bolts_per_row_2 <= 0) rec->bolts_per_row_2 = 1;
     int failed = Bolt_Check(&rec->bolt, doc, msg);
+    Bolt_Complete(&rec->bolt);
     failed |=
         Plate_Check(&rec->plate, doc, msg, PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL, "Anschlussblech: ");
+    Plate_Complete(&rec->plate);
     // Several rows or several bolts in a row need their pitch.
     if (rec->bolts_per_row_1 > 1 && !(rec->p1 >= 0.01)) failed = 1;
     if (rec->bolts_per_row_2 > 1 && !(rec->p2 >= 0.01)) failed = 1;

@@ -579,7 +579,9 @@ int Comp15_Check(Comp15_Rec *rec, FILE *doc, int, int msg)
     }
     int failed = 0;
     if (Plate_Check(&rec->layer, doc, msg, 0x70, "Trennschicht: ")) failed = 1;
+    Plate_Complete(&rec->layer);
     if (Bolt_Check(&rec->bolt, doc, msg)) failed = 1;
+    Bolt_Complete(&rec->bolt);
     for (double v :
          {rec->gamma_Me, rec->gamma_M0, rec->gamma_M2, rec->z_s, rec->z_se, rec->t_p, rec->t_fb, rec->h_b})
         if (!(v >= 0.01)) failed = 1;

@@ -193,9 +193,12 @@ int Comp19_Check(Comp19_Rec *rec, FILE *doc, int report_all, int msg)
     // All three checks run, so that every violated rule is reported.
     int failed = Weld_Check_Throat_Rules(&rec->weld, rec->plate_1.t, rec->plate_2.t, rec->weld_side, 0, doc,
                                          msg, "", report_all);
+    Weld_Complete_Throat_Rules(&rec->weld);
     int flags = PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL;
     failed |= Plate_Check(&rec->plate_1, doc, msg, flags, "Blech 1: ");
+    Plate_Complete(&rec->plate_1);
     failed |= Plate_Check(&rec->plate_2, doc, msg, flags, "Blech 2: ");
+    Plate_Complete(&rec->plate_2);
     // Partial factors the user gave must be resistance factors; the annex's
     // are checked where the annex file is read.
     if (!rec->normed) {

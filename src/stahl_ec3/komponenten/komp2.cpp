@@ -558,6 +558,7 @@ int Comp2_Check(Comp2_Rec *rec, FILE *doc, int report_all, int msg)
         result = 1;
     if (rec->has_stiffeners) {
         if (Plate_Check(&rec->stiffener, doc, msg, 97, "Stegsteifen: ")) result = 1;
+        Plate_Complete(&rec->stiffener);
         if (!(rec->d_st >= 0.01)) result = 1;
     }
     return result ? 1 : 0;

@@ -390,7 +390,7 @@ void Comp20_Set_Defaults(Comp20_Rec *rec)
     rec->profile_flag = 1;
     (void)Xsect_Set_Default_HE280A(&rec->profile);
     take_profile(rec);
-    (void)Matl_Check(&rec->material, rec->t_f_v, nullptr, 0, "Voute: ");
+    Matl_Complete(&rec->material, rec->t_f_v);
     rec->stiffener_flag = 0;
     rec->sigma_com_Ed = 0.0;
     Comp20_Refresh(rec);
@@ -406,6 +406,7 @@ int Comp20_Check(Comp20_Rec *rec, FILE *doc, int report_all, int msg)
     int failed = 0;
     if (rec->t_w_v >= 0.01 && rec->b_f_v >= 0.01 && rec->alpha_v >= -0.01) {
         if (Matl_Check(&rec->material, rec->t_f_v, doc, msg, "Voute: ")) failed = 1;
+        Matl_Complete(&rec->material, rec->t_f_v);
     } else {
         failed = 1;
     }
@@ -418,10 +419,18 @@ int Comp20_Check(Comp20_Rec *rec, FILE *doc, int report_all, int msg)
     }
     if (rec->haunch_beam) {
         if (!(rec->t_f_b >= 0.01) || !(rec->h_b >= 0.01) || !(rec->d_b >= 0.01)) {
-            if (rec->stiffener_flag) (void)Plate_Check(&rec->stiffener, doc, msg, 0x61, "Trägersteifen: ");
+            if (rec->stiffener_flag) {
+                // The stiffener's own errors are reported too; the haunch fails either way.
+                if (Plate_Check(&rec->stiffener, doc, msg, 0x61, "Trägersteifen: ")) failed = 1;
+                Plate_Complete(&rec->stiffener);
+            }
             return 1;
         }
-        if (rec->stiffener_flag && Plate_Check(&rec->stiffener, doc, msg, 0x61, "Trägersteifen: ")) return 1;
+        if (rec->stiffener_flag) {
+            const int stiffener_failed = Plate_Check(&rec->stiffener, doc, msg, 0x61, "Trägersteifen: ");
+            Plate_Complete(&rec->stiffener);
+            if (stiffener_failed) return 1;
+        }
     }
     if (failed) return 1;
     if (rec->dimension_rules && check_dimension_rules(rec, doc, report_all)) return 1;

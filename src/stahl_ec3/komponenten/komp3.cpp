@@ -272,7 +272,10 @@ int Comp3_Check(Comp3_Rec *rec, FILE *doc, int report_all, int msg)
     if (Comp_Column_Check_Web(&rec->matl, rec->t_wc, "Stützensteg: ", rec->n_web_plates, &rec->web_plate,
                               rec->a_s, rec->d_c, rec->b_eff_t_wc, rec->b_eff_c, doc, msg, report_all))
         result = 1;
-    if (rec->has_stiffeners && Plate_Check(&rec->stiffener, doc, msg, 97, "Stegsteifen: ")) result = 1;
+    if (rec->has_stiffeners) {
+        if (Plate_Check(&rec->stiffener, doc, msg, 97, "Stegsteifen: ")) result = 1;
+        Plate_Complete(&rec->stiffener);
+    }
     return result ? 1 : 0;
 }
 

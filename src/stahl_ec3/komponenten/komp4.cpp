@@ -190,7 +190,9 @@ int Comp4_Check(Comp4_Rec *rec, FILE *doc, int, int msg)
             result = 1;
         else if (!(rec->t_wc >= 0.1))
             result = 1;
+        Plate_Complete(&rec->column_flange);
         if (Plate_Check(&rec->beam_flange, doc, msg, 0x61, "Trägerflansch: ")) result = 1;
+        Plate_Complete(&rec->beam_flange);
         return result;
     }
     if (rec->bolts_per_row != 2 && rec->bolts_per_row != 4) rec->bolts_per_row = 2;
@@ -208,9 +210,13 @@ int Comp4_Check(Comp4_Rec *rec, FILE *doc, int, int msg)
     if (Comp_Check_Row_Pitches(rec->p, rec->row_count, d_p, doc, msg)) result = 1;
     for (int i = std::max(rec->row_count - 1, 0); i < N; i++) rec->p[i] = 0.0;
     if (Plate_Check(&rec->column_flange, doc, msg, 0x61, "Stützenflansch: ")) result = 1;
+    Plate_Complete(&rec->column_flange);
     if (Bolt_Check(&rec->bolt, doc, msg)) result = 1;
-    if (rec->has_backing_plate && Plate_Check(&rec->backing_plate, doc, msg, 0x41, "Flanschverstärkung: "))
-        result = 1;
+    Bolt_Complete(&rec->bolt);
+    if (rec->has_backing_plate) {
+        if (Plate_Check(&rec->backing_plate, doc, msg, 0x41, "Flanschverstärkung: ")) result = 1;
+        Plate_Complete(&rec->backing_plate);
+    }
     if (rec->e_1s > 0.001 && rec->e_1s < d + 0.001) {
         snprintf(line, sizeof line,
                  "%sDie erste Schraubenreihe befindet sich nicht mehr an der Stütze (e╬\\1╬r' = %.1lf mm < d "
@@ -251,6 +257,7 @@ int Comp4_Check(Comp4_Rec *rec, FILE *doc, int, int msg)
         }
         if (!(rec->d_st >= 0.1)) result = 1;
         if (Plate_Check(&rec->stiffener, doc, msg, 0x41, "Quersteifen: ")) result = 1;
+        Plate_Complete(&rec->stiffener);
         if (Comp_Find_Rows_Above_Stiffener(rec->row_count, rec->p, rec->e_1s, rec->stiffener_count, rec->p_st,
                                            rec->e_st, t, a, d_p, doc, msg))
             result = 1;

@@ -208,12 +208,14 @@ int Comp5_Check(Comp5_Rec *rec, FILE *doc, int, int msg)
     // The beam material enters the four-bolt rows and the welds at the beam:
     // it is completed and checked whenever either reads it, so that no weld is
     // computed from the strengths of an incomplete material.
-    if ((rec->bolts_per_row == 4 || !rec->welds_ignored) &&
-        Matl_Check(&rec->beam_matl, t_ep, doc, msg, "Stirnblech: "))
-        result = 1;
+    if (rec->bolts_per_row == 4 || !rec->welds_ignored) {
+        if (Matl_Check(&rec->beam_matl, t_ep, doc, msg, "Stirnblech: ")) result = 1;
+        Matl_Complete(&rec->beam_matl, t_ep);
+    }
     if (Comp_Check_Row_Pitches(rec->p, rec->row_count, d_p, doc, msg)) result = 1;
     for (int i = std::max(rec->row_count - 1, 0); i < N; i++) rec->p[i] = 0.0;
     if (Bolt_Check(&rec->bolt, doc, msg)) result = 1;
+    Bolt_Complete(&rec->bolt);
     const bool below =
         rec->e1 > rec->h_pu + 0.001 || (rec->row_count >= 2 && rec->e1 + rec->p[0] > rec->h_pu + 0.001);
     if (below) {
@@ -236,6 +238,7 @@ int Comp5_Check(Comp5_Rec *rec, FILE *doc, int, int msg)
             if (!(sum >= 0.01)) result = 1;
         }
         if (Plate_Check(&rec->end_plate, doc, msg, 0x71, "Stirnblech: ")) result = 1;
+        Plate_Complete(&rec->end_plate);
         if (Comp_Find_Rows_Above_Stiffener(rec->row_count, rec->p, rec->e1, s.count, s.spacing, s.first, s.t,
                                            s.a, d_p, doc, msg))
             result = 1;

@@ -211,13 +211,13 @@ void Comp6_Set_Defaults(Comp6_Rec *rec)
     (void)Xsect_Set_Default_L150x100x10(&rec->profile);
     Matl_Set_From_Grade(&rec->profile.matl);
     take_profile(rec);
-    (void)Matl_Check(&rec->material, rec->t_1a, nullptr, 0, "Winkelschenkel 1: ");
-    (void)Matl_Check(&rec->material, rec->t_2a, nullptr, 0, "Winkelschenkel 2: ");
+    Matl_Complete(&rec->material, rec->t_1a);
+    Matl_Complete(&rec->material, rec->t_2a);
     rec->b_a = 260.0;
     rec->g_a = 12.0;
     rec->e_1 = 40.0;
     Bolt_Set_Defaults(&rec->bolt);
-    (void)Bolt_Check(&rec->bolt, nullptr, 0);
+    Bolt_Complete(&rec->bolt);
     Comp6_Refresh(rec);
 }
 
@@ -230,8 +230,11 @@ int Comp6_Check(Comp6_Rec *rec, FILE *doc, int, int msg)
         return 1;
     int failed = 0;
     failed |= Matl_Check(&rec->material, rec->t_1a, doc, msg, "Winkelschenkel 1: ");
+    Matl_Complete(&rec->material, rec->t_1a);
     failed |= Matl_Check(&rec->material, rec->t_2a, doc, msg, "Winkelschenkel 2: ");
+    Matl_Complete(&rec->material, rec->t_2a);
     failed |= Bolt_Check(&rec->bolt, doc, msg);
+    Bolt_Complete(&rec->bolt);
     return failed ? 1 : 0;
 }
 

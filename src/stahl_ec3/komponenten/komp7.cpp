@@ -268,7 +268,7 @@ void Comp7_Set_Defaults(Comp7_Rec *rec)
     (void)Xsect_Set_Default_HE280A(&rec->profile);
     rec->section_class = 1;
     derive_section_values(rec, nullptr, 0);
-    (void)Matl_Check(&rec->material, rec->t_f, nullptr, 0, "Flansch: ");
+    Matl_Complete(&rec->material, rec->t_f);
     rec->V_Ed = 0.0;
 }
 
@@ -282,6 +282,7 @@ int Comp7_Check(Comp7_Rec *rec, FILE *doc, int report_all, int msg)
     if (!(rec->W >= 0.01)) failed = 1;
     if (force_is_present(rec->V_Ed) && !(rec->A_v >= 0.01)) failed = 1;
     failed |= Matl_Check(&rec->material, rec->t_f, doc, msg, "Flansch: ");
+    Matl_Complete(&rec->material, rec->t_f);
     return failed ? 1 : 0;
 }
 

@@ -154,6 +154,7 @@ int Comp8_Check(Comp8_Rec *rec, FILE *doc, int, int msg)
     int failed = 0;
     if (!(rec->web_thickness >= 0.01) || !(std::fabs(rec->eff_width_tension) >= 0.01)) failed = 1;
     failed |= Matl_Check(&rec->material, rec->web_thickness, doc, msg, "Steg: ");
+    Matl_Complete(&rec->material, rec->web_thickness);
     if (!rec->normed) {
         failed |= Matl_Check_Partial_Factor(rec->gamma_M0, "M0", doc, msg);
         if (rec->ultimate || (!rec->ignore_welds && rec->weld_throat > 0.1))

@@ -173,6 +173,7 @@ int Comp9_Check(Comp9_Rec *rec, FILE *doc, int, int msg)
         failed = 1;
     }
     failed |= Matl_Check(&rec->material, rec->thickness, doc, msg, "");
+    Matl_Complete(&rec->material, rec->thickness);
     if (!rec->normed) {
         failed |= Matl_Check_Partial_Factor(rec->gamma_M0, "M0", doc, msg);
         if (rec->tension || rec->shear) failed |= Matl_Check_Partial_Factor(rec->gamma_M2, "M2", doc, msg);
@@ -205,7 +206,7 @@ namespace {
 void complete_after_read(Comp9_Rec *rec)
 {
     if (rec->length < 0.01) rec->length = 2.0 * rec->width;
-    (void)Matl_Check(&rec->material, rec->thickness, nullptr, 0, "");
+    Matl_Complete(&rec->material, rec->thickness);
 }
 
 } // namespace

@@ -32,8 +32,10 @@ int Comp_Column_Check_Web(Matl_Rec *matl, double t_w, const char *label, int n_p
                           int report_all)
 {
     int result = Matl_Check(matl, t_w, doc, msg, label) ? 1 : 0;
+    Matl_Complete(matl, t_w);
     if (n_plates >= 1) {
         if (Plate_Check(plate, doc, msg, 96, "Stegblech: ")) result = 1;
+        Plate_Complete(plate);
         if (Comp_Check_Web_Plate(plate, a_s, t_w, d, matl, b_eff_1, b_eff_2, 0.0, 0, doc, msg, report_all))
             result = 1;
     }

@@ -310,8 +310,7 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
     if (!rec) return;
     // 1. Preparation on the caller's record.
     if (rec->gamma.from_annex) Matl_Gamma_Refresh_From_NAD(&rec->gamma);
-    (void)Wconn_Check_Input(&rec->weld, nullptr, 0,
-                            0); // silent corrections; the working copy's check reports
+    Wconn_Complete_Input(&rec->weld); // the working copy's check reports
     // The combinations without forces are not computed; the result table names them.
     std::vector<int> empty;
     for (int i = 0; rec->loads.cases && i < rec->loads.count; i++)
@@ -363,7 +362,10 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
     const int level = o.results;
     const int check_level = level == 3 || level == 4 ? 1 : level;
     bool computed = false;
-    if (Wconn_Check_Input(&work->weld, stream, check_level, !refresh_mode && wconn_message_boxes) != 0) {
+    const int refused =
+        Wconn_Check_Input(&work->weld, stream, check_level, !refresh_mode && wconn_message_boxes);
+    Wconn_Complete_Input(&work->weld);
+    if (refused != 0) {
         if (stream) {
             Doc_Add_Space(0.3);
             Doc_Printf(stream, "%s╬HFehler in den Eingabedaten %s\n", doc_message_prefix, Doc_Get_Mark_Red());
@@ -630,8 +632,8 @@ void Wconn_Print_Input_Protocol(Wconn_Rec *work, FILE *stream)
             }
         }
     }
-    (void)Wconn_Check_Input(&w, stream, 0,
-                            0); // the listing shows the input errors; the calculation refuses them
+    Wconn_Print_Input_Errors(&w, stream);
+    Wconn_Complete_Input(&w);
     if (o.results != OUTPUT_RESULTS_TABULAR) Wconn_Load_Print(work, stream, o.results);
     report_heading_level--;
 }

@@ -198,14 +198,13 @@ void Wconn_Set_Defaults(Wconn_Rec *rec)
     (void)Xsect_Set_Default_HE280A(&w->section); // the input check completes it and reports
     w->plate.t = 35.0;
     Matl_Set_From_Grade(&w->plate.material);
-    // Completes the default plate silently; the defaults are sound, so the check cannot fail.
-    (void)Plate_Check(&w->plate, nullptr, 0, 0x41, "p");
+    Plate_Complete(&w->plate);
     w->weld_count = std::max(Xsect_Weld_Group_Edge_Lengths(&w->section, w->weld_l, w->weld_number), 0);
     for (int i = 0; i < w->weld_count && i < WCONN_SLOTS; i++) w->weld_a[i] = 5.0;
     w->a_w = w->a_w_fo = w->a_w_fu = 5.0;
     w->shear_split = WCONN_SHEAR_CONVENTIONAL;
     w->contact_share = 0.75;
-    (void)Wconn_Check_Input(w, nullptr, 0, 0); // every calculation checks again and reports
+    Wconn_Complete_Input(w); // every calculation checks and reports
     rec->options.scale = 5.0;
 }
 
@@ -255,13 +254,28 @@ int Wconn_Load_Case_Has_Forces(const Wconn_Rec *rec, int i)
     return 0;
 }
 
-int Wconn_Check_Input(Wconn_Weld_Rec *weld, FILE *stream, int, int messages)
+int Wconn_Check_Input(const Wconn_Weld_Rec *weld, FILE *stream, int, int messages)
 {
     if (!weld) return 1;
     int failed = Plate_Check(&weld->plate, stream, messages, weld->uniform_grade ? 0x40 : 0x43, "") != 0;
-    if (Xsect_Complete(&weld->section, stream, messages, "") != 0) failed = 1;
-    Normalise_Slots(weld);
+    // The section is judged as it is completed, on a copy.
+    Xsect_Rec section = weld->section;
+    if (Xsect_Complete(&section, stream, messages, "") != 0) failed = 1;
     return failed;
+}
+
+void Wconn_Complete_Input(Wconn_Weld_Rec *weld)
+{
+    if (!weld) return;
+    Plate_Complete(&weld->plate);
+    (void)Xsect_Complete(&weld->section, nullptr, 0, ""); // its errors are the check's
+    Normalise_Slots(weld);
+}
+
+void Wconn_Print_Input_Errors(const Wconn_Weld_Rec *weld, FILE *stream)
+{
+    // Only the lines are wanted here; the verdict is the calculation's.
+    [[maybe_unused]] const int refused = Wconn_Check_Input(weld, stream, 0, 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -358,7 +372,7 @@ int Wconn_Read_Datafile(FILE *stream, Wconn_Rec *rec)
         PrintMessage("Die Orientierung des U-Profils hat sich geändert\nBitte überprüfen Sie die Eingabe.");
     if (w_version > 4 && Util_Read_Int(stream, &w->neglect_short_welds)) return 1;
     if (w_version > 5 && Util_Read_Int(stream, &w->full_penetration)) return 1;
-    (void)Wconn_Check_Input(w, nullptr, 0, 0); // only its corrections; every calculation checks again
+    Wconn_Complete_Input(w); // every calculation checks again
     if (Wconn_Load_Read(stream, rec)) return 1;
     Wconn_Alloc_Results(rec, rec->loads.count);
     return Axial_Read_Output_Options(stream, &rec->options) ? 1 : 0;

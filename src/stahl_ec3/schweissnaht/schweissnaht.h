@@ -111,9 +111,16 @@ int Wconn_Load_Case_Has_Forces(const Wconn_Rec *rec, int i);
 // Replaces the result array by max(count, 1) zeroed entries.
 void Wconn_Alloc_Results(Wconn_Rec *rec, int count);
 
-// Checks and normalises the weld part in place; 1 when the plate check or the
-// section completion reported an input error, else 0. level is not used.
-[[nodiscard]] int Wconn_Check_Input(Wconn_Weld_Rec *weld, FILE *stream, int level, int messages);
+// Judges the weld part as Wconn_Complete_Input completes it, without changing
+// it; 1 when the plate check or the section completion reported an input
+// error, else 0. level is not used.
+[[nodiscard]] int Wconn_Check_Input(const Wconn_Weld_Rec *weld, FILE *stream, int level, int messages);
+// Completes and normalises the weld part in place, silently: the plate's
+// material, the section and the weld slots.
+void Wconn_Complete_Input(Wconn_Weld_Rec *weld);
+// The input errors of the weld part as lines of the input listing (the
+// calculation's own input check refuses them).
+void Wconn_Print_Input_Errors(const Wconn_Weld_Rec *weld, FILE *stream);
 
 // Data file: 0 written, 1 failed.
 [[nodiscard]] int Wconn_Write_Datafile(FILE *stream, Wconn_Rec *rec);

@@ -207,13 +207,13 @@ void Wconn_Mask_Refresh(Wconn_Rec *rec)
     }
     const int kind = rec->standard == 1 ? 1 : 0;
     w.material.kind = s.matl.kind = w.plate.material.kind = kind;
-    (void)Matl_Check(&w.material, 0, nullptr, 0, "");
+    Matl_Complete(&w.material, 0);
     if (w.uniform_grade) {
         Matl_Copy_For_Thickness(&w.material, &s.matl, Xsect_Get_Max_Thickness(&s));
         Matl_Copy_For_Thickness(&w.material, &w.plate.material, w.plate.t);
     }
     Wconn_Mask_Store(rec);
-    (void)Wconn_Check_Input(&w, nullptr, 0, 0);
+    Wconn_Complete_Input(&w);
     Wconn_Mask_Load(rec);
 }
 

@@ -587,7 +587,9 @@ int Xsect_Complete(Xsect_Rec *s, FILE *doc, int msgbox, const char *prefix)
                        : 0;
     s->I_w = 0.0;
     double t = Xsect_Get_Max_Thickness(s);
-    return Matl_Check(&s->matl, t, doc, msgbox, prefix) ? 1 : 0;
+    const int refused = Matl_Check(&s->matl, t, doc, msgbox, prefix) ? 1 : 0;
+    Matl_Complete(&s->matl, t);
+    return refused;
 }
 
 void Xsect_Set_Default_Flat(Xsect_Rec *rec)

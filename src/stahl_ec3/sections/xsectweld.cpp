@@ -182,6 +182,7 @@ int Xsect_Weld_Group_Set_Defaults(Xsect_Weld_Group_Rec *rec)
     rec->plate.material.grade = 0;
     rec->plate.t = 24.0;
     const int result = Plate_Check(&rec->plate, nullptr, 0, 0x41, "");
+    Plate_Complete(&rec->plate);
     rec->ends_reduced = 0;
     rec->all_round = 1;
     const double throats[5] = {10, 10, 5, 10, 10};

@@ -452,6 +452,7 @@ void find_symmetry(Check &c)
             weld.a = a;
             const int violated = Weld_Check_Throat_Rules(&weld, r.plate.t, g.t2, g.mode, g.hollow, out, 0,
                                                          label, c.print_limits);
+            Weld_Complete_Throat_Rules(&weld);
             // A round section whose weld breaks a throat rule fails like any
             // other: an empty ring must not read as a weld without load.
             if (violated) failed = true;

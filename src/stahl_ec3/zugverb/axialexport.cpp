@@ -135,11 +135,13 @@ int Axial_Import_Exchange_File(void)
         Show_Box("Lesefehler", lines, 3);
         Axial_Set_Defaults(&axial_main_rec);
     } else if (Axial_Check_Consistency(&axial_main_rec, nullptr, 0) != 0) {
+
         const char *lines[] = {"Die Daten konnten nicht importiert werden.", "Der Datenzustand wird auf",
                                "voreingestellte Werte gesetzt!"};
         Show_Box(nullptr, lines, 3);
         Axial_Set_Defaults(&axial_main_rec);
     } else {
+        Axial_Complete(&axial_main_rec);
         PrintMessage("Die Daten wurden erfolgreich importiert.");
         result = 0;
     }

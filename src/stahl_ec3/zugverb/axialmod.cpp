@@ -111,7 +111,7 @@ int Axial_Fill_Type0(const Axial_Rec *rec)
     s.fin_plate.l = rec->overlap;
     s.weld_a = 0.0;
     Matl_Copy(&rec->material, &s.fin_plate.material);
-    (void)Plate_Check(&s.fin_plate, nullptr, 0, 113, ""); // the input check reports
+    Plate_Complete(&s.fin_plate); // the input check reports
     s.notch_top = s.notch_bottom = 0;
     s.centre_element = 1;
     Bolt_Copy(&g.bolt, &s.nt_bolt);
@@ -127,6 +127,7 @@ int Axial_Fill_Type0(const Axial_Rec *rec)
     s.weld_a_s = 0.0;
     Hinge_Propagate_Grade_And_Bolt(&g);
     const int result = Hinge_Check_Input(h->standard, &g, nullptr, 0, 0);
+    Hinge_Complete_Input(h->standard, &g, 0);
     Axial_Copy_Output_Options(&rec->output_options, &h->output_options);
     return result;
 }
@@ -205,6 +206,7 @@ int Axial_Fill_Type1(const Axial_Rec *rec)
     g.common_bolt = 1;
     Joint_Derive_Values(j);
     const int result = Joint_Check_Data(&g, 0, nullptr, 0, 0);
+    Joint_Complete_Data(&g, 0);
     Axial_Copy_Output_Options(&rec->output_options, &j->out_opts);
     return result;
 }
@@ -373,7 +375,8 @@ int Axial_Fill_Type3(const Axial_Rec *rec)
     w->skip_length_check = rec->check_weld_length ? 0 : 1;
     w->skip_throat_check = 0;
     w->shear_split = -1;
-    int result = Wconn_Check_Input(w, nullptr, 0, 0);
+    const int result = Wconn_Check_Input(w, nullptr, 0, 0);
+    Wconn_Complete_Input(w);
     Axial_Copy_Output_Options(&rec->output_options, &wrec->options);
     return result;
 }

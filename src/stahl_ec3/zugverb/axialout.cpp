@@ -238,7 +238,8 @@ void Axial_Write_Output(Axial_Rec *rec, FILE *doc)
 
     if (doc) Write_Header(rec, doc);
 
-    int inconsistent = Axial_Check_Consistency(rec, nullptr, 0);
+    const int inconsistent = Axial_Check_Consistency(rec, nullptr, 0);
+    Axial_Complete(rec);
 
     const int module_refuses = Axial_Run_Module(rec, 0);
     if (module_refuses == 0) Input_Pass(rec->type, doc);
@@ -250,10 +251,11 @@ void Axial_Write_Output(Axial_Rec *rec, FILE *doc)
     // calculation where the module would take the input.
     if (inconsistent && module_refuses == 0) {
         // Shown in a box only while automatic calculation is off, so that
-        // recalculations after every change raise none. Run again to print its
-        // errors; that it fails is known. Nothing is verified: an error, not a
-        // utilisation of 0.
-        (void)Axial_Check_Consistency(rec, doc, !rec->auto_calc);
+        // recalculations after every change raise none. Its errors are printed
+        // here; that the check fails is known. Nothing is verified: an error,
+        // not a utilisation of 0.
+        Axial_Print_Input_Errors(rec, doc, !rec->auto_calc);
+
         rec->calc_error = 1;
         return;
     }

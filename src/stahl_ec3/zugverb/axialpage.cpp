@@ -88,7 +88,7 @@ void Axial_Serve_Pending_Actions(Axial_Rec *rec)
     axial_export_request = 0;
     if (axial_view_request == 1) Axial_View_Output();
     axial_view_request = 0;
-    (void)Axial_Check_Consistency(rec, nullptr, 0);
+    Axial_Complete(rec);
 }
 
 namespace {

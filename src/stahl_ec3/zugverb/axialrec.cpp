@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -137,9 +138,23 @@ public:
     // The document's text (with markup) and the box's plain one; record
     // carries what the sink keeps besides the text (value, limit, unit,
     // the field at fault).
+    // A record judged on a copy: its fields at fault are named in the
+    // caller's record, which the window marks.
+    void Name_Fields_In(const Axial_Rec *judged, const Axial_Rec *owner)
+    {
+        judged_ = judged;
+        owner_ = owner;
+    }
+
     void Add(const char *doc_text, const char *box_text, Diag_Rec record = {})
     {
         record.kind = DIAG_INPUT_ERROR;
+        if (judged_ && record.field) {
+            const auto field = reinterpret_cast<std::uintptr_t>(record.field);
+            const auto base = reinterpret_cast<std::uintptr_t>(judged_);
+            if (field >= base && field < base + sizeof *judged_)
+                record.field = reinterpret_cast<const char *>(owner_) + (field - base);
+        }
         record.text = box_text;
         Diag_Add(record);
         if (stream_) {
@@ -193,6 +208,8 @@ private:
     FILE *stream_;
     int show_;
     std::vector<std::string> *texts_;
+    const Axial_Rec *judged_ = nullptr;
+    const Axial_Rec *owner_ = nullptr;
     int count_ = 0;
 };
 
@@ -532,10 +549,10 @@ namespace {
 // deriving the dependent values, the material checked for thickness t.
 void Complete(Axial_Rec *rec, double t)
 {
-    (void)Matl_Check(&rec->material, t, nullptr, 0, "");
+    Matl_Complete(&rec->material, t);
     Matl_Copy(&rec->material, &rec->plate_1.material);
     Matl_Copy(&rec->material, &rec->plate_2.material);
-    (void)Bolt_Check(&rec->bolt, nullptr, 0);
+    Bolt_Complete(&rec->bolt);
     Derive(rec);
 }
 
@@ -693,30 +710,44 @@ double Axial_Overlap_Length(const Axial_Rec *rec)
 
 namespace {
 
-[[nodiscard]] int Check_Record(Axial_Rec *rec, FILE *stream, int show, std::vector<std::string> *texts)
+// The record is judged as Axial_Complete completes it, on a copy (the load
+// arrays are shared, and neither reads them).
+int Judge_Record(const Axial_Rec *rec, FILE *stream, int show, std::vector<std::string> *texts)
 {
-    Complete(rec, std::max(rec->plate_1.t, rec->plate_2.t));
+    Axial_Rec judged = *rec;
+    Axial_Complete(&judged);
     Input_Errors errors(stream, show, texts);
-    Check_Inputs(errors, rec);
+    errors.Name_Fields_In(&judged, rec);
+    Check_Inputs(errors, &judged);
     return errors.Count() > 0 ? 1 : 0;
 }
 
 } // namespace
 
-int Axial_Check_Consistency(Axial_Rec *rec, FILE *stream, int show)
+void Axial_Complete(Axial_Rec *rec)
 {
-    if (!rec) return 1;
-    return Check_Record(rec, stream, show, nullptr);
+    if (rec) Complete(rec, std::max(rec->plate_1.t, rec->plate_2.t));
 }
 
-std::vector<std::string> Axial_Input_Error_Texts(Axial_Rec *rec)
+int Axial_Check_Consistency(const Axial_Rec *rec, FILE *stream, int show)
+{
+    if (!rec) return 1;
+    return Judge_Record(rec, stream, show, nullptr);
+}
+
+std::vector<std::string> Axial_Input_Error_Texts(const Axial_Rec *rec)
 {
     std::vector<std::string> texts;
     if (!rec)
         texts.emplace_back("kein Datensatz");
     else
-        (void)Check_Record(rec, nullptr, 0, &texts);
+        Judge_Record(rec, nullptr, 0, &texts);
     return texts;
+}
+
+void Axial_Print_Input_Errors(const Axial_Rec *rec, FILE *stream, int show)
+{
+    if (rec) Judge_Record(rec, stream, show, nullptr);
 }
 
 std::string Axial_Check_Counts(const Axial_Rec *rec)

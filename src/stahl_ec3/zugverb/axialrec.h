@@ -176,8 +176,8 @@ void Axial_Free(Axial_Rec *rec);
 // else half the cover plate less the gap.
 double Axial_Overlap_Length(const Axial_Rec *rec);
 
-// Completes the element records and derives e_z1 (types 0, 1) or l_w (types
-// 2, 3), then checks the inputs the connection type uses:
+// Judges the record as Axial_Complete completes it, without changing it: the
+// inputs the connection type uses:
 // - user partial factors gamma_M0 and gamma_M2 in AXIAL_RANGE_PARTIAL_FACTOR;
 // - plates, the bolt, the distances, the weld and every N_Ed in their
 //   AXIAL_RANGE_*;
@@ -197,11 +197,16 @@ double Axial_Overlap_Length(const Axial_Rec *rec);
 // shown in one message box. The spacing rules
 // of EN 1993-1-8 Table 3.3 are the modules' checks, under the switch.
 // 0 consistent, 1 failed (also for a null record).
-[[nodiscard]] int Axial_Check_Consistency(Axial_Rec *rec, FILE *stream, int show);
-// The same check (completing and deriving as it does); the plain texts of its
-// failures in their order, as its message box shows them; empty when the
-// record is consistent.
-std::vector<std::string> Axial_Input_Error_Texts(Axial_Rec *rec);
+[[nodiscard]] int Axial_Check_Consistency(const Axial_Rec *rec, FILE *stream, int show);
+// Completes the element records (the material for the thicker plate, both
+// plates' material, the bolt) and derives e_z1 (types 0, 1) or l_w (types 2, 3).
+void Axial_Complete(Axial_Rec *rec);
+// The same check; the plain texts of its failures in their order, as its
+// message box shows them; empty when the record is consistent.
+std::vector<std::string> Axial_Input_Error_Texts(const Axial_Rec *rec);
+// The same check for its lines and its message box alone, where the verdict
+// is known already.
+void Axial_Print_Input_Errors(const Axial_Rec *rec, FILE *stream, int show);
 
 // The counts of a record read from a file: bolts in each direction 0 to
 // AXIAL_MAX_BOLTS and a connection type 0 to 3. Empty when they hold, else

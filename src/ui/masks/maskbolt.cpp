@@ -37,7 +37,9 @@ int Mask_Bolt_After_Edit(Bolt_Rec *b)
     b->area_s *= 100;
     b->f_p_c *= 1000;
     if (b->kind_of_hole > 1) b->extra_clearance = mask_bolt_hole_length - (b->d + b->delta_d);
-    return Bolt_Check(b, nullptr, 0);
+    const int refused = Bolt_Check(b, nullptr, 0);
+    Bolt_Complete(b);
+    return refused;
 }
 
 namespace {

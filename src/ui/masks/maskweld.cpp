@@ -308,5 +308,7 @@ void Mask_Weld_Nothing(void) {}
 
 int Mask_Weld_Check_Throat(Weld_Rec *weld)
 {
-    return Weld_Check_Throat_Rules(weld, 0, 0, 0, 0, nullptr, 0, "", 0);
+    const int refused = Weld_Check_Throat_Rules(weld, 0, 0, 0, 0, nullptr, 0, "", 0);
+    Weld_Complete_Throat_Rules(weld);
+    return refused;
 }

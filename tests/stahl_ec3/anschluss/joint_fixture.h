@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "stahl_ec3/anschluss/model/anschluss.h"
+#include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/elements/boltcheck.h"
 #include "stahl_ec3/elements/matl.h"
 #include "stahl_ec3/sections/xsectcomp.h"
@@ -49,7 +50,7 @@ inline void Fill_Beam_To_Column(Joint_Rec &j)
     Bolt_Init(&s.bolt);
     s.bolt.size_index = 6;  // M20
     s.bolt.class_index = 5; // 8.8
-    EXPECT_EQ(0, Bolt_Check(&s.bolt, nullptr, 0));
+    EXPECT_EQ(0, Bolt_Check_And_Complete(&s.bolt, nullptr, 0));
     s.bolts_per_row = 2;
     j.gamma.gamma_M0 = 1.0;
     j.gamma.gamma_M1 = 1.1;

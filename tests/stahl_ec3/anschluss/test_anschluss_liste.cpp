@@ -7,6 +7,7 @@
 #include "splice_fixture.h"
 #include "stahl_ec3/anschluss/input/datencheck.h"
 #include "stahl_ec3/anschluss/report/anschluss_liste.h"
+#include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 #include "testutil.h"
 
@@ -21,7 +22,8 @@ struct SpliceListing : ::testing::Test {
     void TearDown() override { Joint_Free(&joint); }
     std::string List(int &result, int extra_info = 0)
     {
-        EXPECT_EQ(0, Joint_Check_Data(&g, 0, nullptr, 0, 0)); // derives e11, e22, w1 as the driver does
+        EXPECT_EQ(0, Joint_Check_And_Complete_Data(&g, 0, nullptr, 0,
+                                                   0)); // derives e11, e22, w1 as the driver does
         testutil::Doc_Capture doc;
         result = Joint_Print_Input(&g, doc.stream(), extra_info);
         return doc.text();
@@ -93,7 +95,7 @@ TEST(BeamSpliceListing, EqualFlangeGroupsAreOneBlock)
     for (int k = 0; k < 3; k++) Splice_Set_Plate_Group_Defaults(&g.plate_group[k], k);
     g.plate_group[1].web_plate_ignores_corners = 1;
     Joint_Derive_Values(&joint);
-    (void)Joint_Check_Data(&g, 0, nullptr, 0, 0);
+    Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0);
     for (int extra : {0, 1}) {
         testutil::Doc_Capture doc;
         EXPECT_EQ(0, Joint_Print_Input(&g, doc.stream(), extra));

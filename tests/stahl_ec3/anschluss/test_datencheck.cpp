@@ -2,11 +2,14 @@
 // distances against EN 1993-1-8 Table 3.3.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "splice_fixture.h"
 #include "stahl_ec3/anschluss/input/datencheck.h"
+#include "stahl_ec3/check_complete.h"
 #include "testutil.h"
 
 using testutil::Contains;
@@ -26,7 +29,7 @@ struct SpliceCheck : ::testing::Test {
     std::string Check(int &result, int show_boxes = 0)
     {
         testutil::Doc_Capture doc;
-        result = Joint_Check_Data(&g, 0, doc.stream(), 1, show_boxes);
+        result = Joint_Check_And_Complete_Data(&g, 0, doc.stream(), 1, show_boxes);
         return doc.text();
     }
 };
@@ -64,6 +67,25 @@ TEST_F(SpliceCheck, GivenSpliceKeepsTheRulesAndDerivesItsDistances)
 }
 
 // Each case breaks one Table 3.3 minimum of the bars' bolts (d0 = 22 mm).
+// The check judges a copy: the geometry stays byte for byte as it was; the
+// completing step makes the corrections of the splice: a group consideration
+// of 1 becomes 2, a gap above 20 mm is taken down to 20 mm, a bolt spacing
+// switch above 1 to 1.
+TEST_F(SpliceCheck, CheckLeavesTheGeometryCompletingStepCorrectsIt)
+{
+    g.group_consideration = 1;
+    g.splice_gap = 30.0;
+    g.check_bolt_spacing = 2;
+    const auto before = std::make_unique<Joint_Geom_Rec>();
+    std::memcpy(before.get(), &g, sizeof g);
+    EXPECT_EQ(Joint_Check_Data(&g, 0, nullptr, 0, 0), 0);
+    EXPECT_EQ(std::memcmp(before.get(), &g, sizeof g), 0);
+    Joint_Complete_Data(&g, 0);
+    EXPECT_EQ(g.group_consideration, 2);
+    EXPECT_DOUBLE_EQ(g.splice_gap, 20.0);
+    EXPECT_EQ(g.check_bolt_spacing, 1);
+}
+
 TEST_F(SpliceCheck, DistanceBelowItsMinimumIsAnError)
 {
     struct Case {
@@ -140,7 +162,7 @@ TEST_F(SpliceCheck, CorrectionsAreSilentAndStay)
     g.splice_contact = 1;
     g.splice_axis_offset = 7.0;
     testutil::Doc_Capture doc;
-    EXPECT_EQ(Joint_Check_Data(&g, 0, nullptr, 0, 0), 0);
+    EXPECT_EQ(Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0), 0);
     EXPECT_EQ(g.splice_gap, 20.0);
     EXPECT_EQ(g.check_bolt_spacing, 1);
     EXPECT_EQ(g.side[0].incl_deg, 0.0);
@@ -214,7 +236,7 @@ struct BeamSplice : ::testing::Test {
 TEST_F(BeamSplice, FlangePlateWidthsAgainstTheFlanges)
 {
     testutil::Doc_Capture doc;
-    EXPECT_EQ(Joint_Check_Data(&g, 0, doc.stream(), 1, 0), 1);
+    EXPECT_EQ(Joint_Check_And_Complete_Data(&g, 0, doc.stream(), 1, 0), 1);
     std::string text = doc.text();
     EXPECT_TRUE(Contains(text, "Gurtlasche oben: Breite der Außenlasche 260.0 mm > max b = 200.0 mm"))
         << text;
@@ -223,7 +245,7 @@ TEST_F(BeamSplice, FlangePlateWidthsAgainstTheFlanges)
 
     for (int k : {0, 2}) g.plate_group[k].outer_plate.b = 200.0;
     testutil::Doc_Capture doc2;
-    EXPECT_EQ(Joint_Check_Data(&g, 0, doc2.stream(), 1, 0), 1);
+    EXPECT_EQ(Joint_Check_And_Complete_Data(&g, 0, doc2.stream(), 1, 0), 1);
     text = doc2.text();
     EXPECT_TRUE(Contains(text, "Gurtlasche oben: Breite der Innenlaschen 100.0 mm > max b = 87.9 mm"))
         << text;
@@ -241,7 +263,7 @@ TEST_F(BeamSplice, WebPlatesCentredOnTheWebAndEqualFlangeGroupsCheckedOnce)
     g.splice_plate_centring = 2;
     g.splice_plate_offset = 33.0;
     testutil::Doc_Capture doc;
-    const int result = Joint_Check_Data(&g, 0, doc.stream(), 1, 0);
+    const int result = Joint_Check_And_Complete_Data(&g, 0, doc.stream(), 1, 0);
     const std::string text = doc.text();
     EXPECT_NEAR(g.splice_plate_offset, 0.0, 1e-9);
     EXPECT_TRUE(Contains(text, "Schraubenabstände am Obergurt")) << text;

@@ -14,6 +14,7 @@
 #include "stahl_ec3/anschluss/input/datencheck.h"
 #include "stahl_ec3/anschluss/input/datencheck_intern.h"
 #include "stahl_ec3/anschluss/model/geometrie.h"
+#include "stahl_ec3/check_complete.h"
 #include "testutil.h"
 
 using testutil::Contains;
@@ -60,7 +61,7 @@ struct JointCheck : ::testing::Test {
     std::string Check(int &result, int level = 1, int boxes = 1)
     {
         testutil::Doc_Capture doc;
-        result = Joint_Check_Data(&g, 0, doc.stream(), level, boxes);
+        result = Joint_Check_And_Complete_Data(&g, 0, doc.stream(), level, boxes);
         return doc.text();
     }
 };
@@ -224,10 +225,10 @@ TEST_F(JointCheck, RefusedRulesWriteTheirLineAndBox)
         EXPECT_TRUE(Has_Line(text, c.line)) << text;
         EXPECT_FALSE(Contains(text, OK)) << text;
         EXPECT_TRUE(Has_Box(testutil::Take_Message_Boxes(), c.box));
-        EXPECT_EQ(Joint_Check_Data(&silent.geom, 0, nullptr, 1, 0), 1);
+        EXPECT_EQ(Joint_Check_And_Complete_Data(&silent.geom, 0, nullptr, 1, 0), 1);
         EXPECT_TRUE(testutil::Take_Message_Boxes().empty());
         // The box does not depend on the document.
-        EXPECT_EQ(Joint_Check_Data(&boxed.geom, 0, nullptr, 1, 1), 1);
+        EXPECT_EQ(Joint_Check_And_Complete_Data(&boxed.geom, 0, nullptr, 1, 1), 1);
         EXPECT_TRUE(Has_Box(testutil::Take_Message_Boxes(), c.box));
         Joint_Free(&silent);
         Joint_Free(&boxed);
@@ -264,7 +265,7 @@ TEST_F(JointCheck, SilentCheckAppliesTheCorrections)
     s.e_2 = 70.0;
     s.e_1_col = 0.3;
     s.row_pitch[6] = 77.0;
-    EXPECT_EQ(Joint_Check_Data(&g, 0, nullptr, 1, 0), 0);
+    EXPECT_EQ(Joint_Check_And_Complete_Data(&g, 0, nullptr, 1, 0), 0);
     EXPECT_DOUBLE_EQ(s.end_plate_h_o, -8.56);
     EXPECT_DOUBLE_EQ(s.end_plate_h_u, -8.56);
     EXPECT_NEAR(s.end_plate.l, 282.88, 1e-9);
@@ -279,7 +280,7 @@ TEST_F(JointCheck, SilentCheckAppliesTheCorrections)
     // A second check changes nothing more.
     Joint_Geom_Rec before{};
     Joint_Copy_Geom_Rec(&g, &before);
-    EXPECT_EQ(Joint_Check_Data(&g, 0, nullptr, 1, 0), 0);
+    EXPECT_EQ(Joint_Check_And_Complete_Data(&g, 0, nullptr, 1, 0), 0);
     EXPECT_DOUBLE_EQ(s.end_plate.l, before.side[0].end_plate.l);
     EXPECT_DOUBLE_EQ(s.e_u, before.side[0].e_u);
 }
@@ -305,7 +306,7 @@ TEST_F(JointCheck, RowCountsAndMissingPitches)
         S().tension_rows = c.tension;
         S().tension_rows_bottom = c.tension_bottom;
         S().shear_rows = S().shear_rows_bottom = 7;
-        EXPECT_EQ(Joint_Check_Data(&g, 0, nullptr, 0, 0), 0);
+        EXPECT_EQ(Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0), 0);
         EXPECT_EQ(S().tension_rows, c.want_tension);
         EXPECT_EQ(S().tension_rows_bottom, c.want_tension_bottom);
         EXPECT_EQ(S().shear_rows, c.want_shear);
@@ -317,7 +318,7 @@ TEST_F(JointCheck, RowCountsAndMissingPitches)
     S().rows = 4;
     S().row_pitch[0] = 60.0;
     S().row_pitch[1] = S().row_pitch[2] = 0.0;
-    EXPECT_EQ(Joint_Check_Data(&g, 0, nullptr, 0, 0), 0);
+    EXPECT_EQ(Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0), 0);
     EXPECT_DOUBLE_EQ(S().row_pitch[1], 60.0);
     EXPECT_DOUBLE_EQ(S().row_pitch[2], 60.0);
     EXPECT_DOUBLE_EQ(S().e_u, 70.0);
@@ -355,7 +356,7 @@ TEST_F(JointCheck, FreeColumnEndDistance)
         S().conn_type = c.conn_type;
         S().e_1_col = c.e_1_col;
         S().incl_deg = S().haunch_incl_deg = c.incl_deg;
-        (void)Joint_Check_Data(&g, 0, nullptr, 0, 0);
+        Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0);
         EXPECT_NEAR(S().e_1_col, c.want, 1e-9);
     }
 }
@@ -371,7 +372,7 @@ TEST_F(JointCheck, TwoSidedFreeEndDistancesAgree)
     Two_Sided();
     g.side_offset = 30.0;
     S(0).e_1_col = 100.0;
-    (void)Joint_Check_Data(&g, 0, nullptr, 0, 0);
+    Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0);
     EXPECT_DOUBLE_EQ(S(0).e_1_col, 100.0);
     EXPECT_DOUBLE_EQ(S(1).e_1_col, 130.0);
 
@@ -381,7 +382,7 @@ TEST_F(JointCheck, TwoSidedFreeEndDistancesAgree)
     S(0).e_1_col = 60.0;
     S(1).e_o = 80.0;
     S(1).row_pitch[0] = S(1).row_pitch[1] = 80.0;
-    (void)Joint_Check_Data(&g, 0, nullptr, 0, 0);
+    Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0);
     EXPECT_DOUBLE_EQ(S(1).e_1_col, 80.0);
     EXPECT_DOUBLE_EQ(S(0).e_1_col, 90.0);
 }
@@ -394,7 +395,7 @@ TEST_F(JointCheck, TwoSidedJointHeadsEachSide)
     int result = -1;
     {
         testutil::Doc_Capture doc;
-        result = Joint_Check_Data(&g, 0, doc.stream(), 1, 0);
+        result = Joint_Check_And_Complete_Data(&g, 0, doc.stream(), 1, 0);
         const std::string text = doc.text();
         EXPECT_EQ(result, 0) << text;
         EXPECT_EQ(Lines(text),
@@ -434,7 +435,7 @@ TEST_F(JointCheck, RibWeldRaisedWithoutOkLine)
     S().tri_rib.t = 10.0;
     S().tri_rib.l = 100.0;
     S().tri_rib_a = 0.01;
-    EXPECT_EQ(Joint_Check_Data(&g, 0, nullptr, 0, 0), 0);
+    EXPECT_EQ(Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0), 0);
     EXPECT_DOUBLE_EQ(S().tri_rib_a, 0.01);
     EXPECT_DOUBLE_EQ(S().tri_rib.b, 0.0);
 }
@@ -445,7 +446,7 @@ TEST_F(JointCheck, FillerAtLeastTheWasher)
 {
     S().filler.b = 20.0;
     S().filler.l = 90.0;
-    EXPECT_EQ(Joint_Check_Data(&g, 0, nullptr, 0, 0), 0);
+    EXPECT_EQ(Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0), 0);
     EXPECT_DOUBLE_EQ(S().filler.b, 37.0);
     EXPECT_DOUBLE_EQ(S().filler.l, 90.0);
 }
@@ -463,7 +464,7 @@ TEST_F(JointCheck, IntermediateStiffeners)
         S().inter_stiffener_t = t;
         S().inter_stiffener_l = 300.0;
         S().inter_stiffener_d = 100.0;
-        (void)Joint_Check_Data(&g, 0, nullptr, 0, 0);
+        Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0);
     };
     set(10.0);
     EXPECT_EQ(S().inter_stiffeners, 1);
@@ -519,7 +520,7 @@ TEST_F(JointCheck, IntermediateStiffenersOfBothBeamsOverlap)
         EXPECT_EQ(boxes, c.refused ? std::vector<std::string>{line} : std::vector<std::string>{});
     }
     // Through the whole check the two-sided joint loses them.
-    (void)Joint_Check_Data(&g, 0, nullptr, 0, 0);
+    Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0);
     EXPECT_EQ(S(0).inter_stiffeners, 0);
     EXPECT_EQ(S(1).inter_stiffeners, 0);
 }
@@ -565,7 +566,7 @@ TEST_F(Corner3Check, WeldedCornerIntermediatePlate)
         SCOPED_TRACE(c.incl_deg);
         Corner(JOINT_CONN_WELDED, c.incl_deg);
         g.inter_plate.t = 10.0;
-        (void)Joint_Check_Data(&g, 0, nullptr, 0, 0);
+        Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0);
         EXPECT_NEAR(S().derived_angle, c.beta, 1e-9);
         EXPECT_DOUBLE_EQ(g.inter_plate_h_o, 0.0);
         EXPECT_NEAR(g.inter_plate_h_u, c.h_u, 1e-9);
@@ -587,7 +588,7 @@ TEST_F(Corner3Check, WeldedCornerIntermediatePlate)
 TEST_F(Corner3Check, EndPlateCorner)
 {
     Corner(JOINT_CONN_END_PLATE, 0.0);
-    EXPECT_EQ(Joint_Check_Data(&g, 0, nullptr, 0, 0), 0);
+    EXPECT_EQ(Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0), 0);
     EXPECT_NEAR(S().derived_angle, 45.0, 1e-9);
     EXPECT_DOUBLE_EQ(S().end_plate_h_o, 0.0);
     EXPECT_NEAR(S().end_plate_h_u, 20.0, 1e-9);
@@ -603,7 +604,7 @@ TEST_F(JointCheck, CornerVariant2EndPlateAlongTheColumn)
     g.state = JOINT_FRAME_CORNER;
     g.variant = 2;
     S().end_plate_h_o = S().end_plate_h_u = -20.0;
-    (void)Joint_Check_Data(&g, 0, nullptr, 0, 0);
+    Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0);
     EXPECT_DOUBLE_EQ(S().end_plate_h_o, -15.2);
     EXPECT_NEAR(S().end_plate.l, 269.6, 1e-9);
 }
@@ -625,7 +626,7 @@ TEST_F(JointCheck, WeldedBeamSpliceWelds)
         g.inter_plate.t = plate_t;
         g.inter_plate_h_o = 10.0;
         g.inter_plate_h_u = 20.0;
-        (void)Joint_Check_Data(&g, 0, nullptr, 0, 0);
+        Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0);
     };
     splice(0.0, 0.0);
     for (const Weld_Rec &w : S().weld) {
@@ -704,7 +705,7 @@ TEST_F(JointCheck, CornerHeadPlateEffective)
         g.head_plate_t = 20.0;
         S().end_plate_h_o = h_o;
         S().e_o = h_o + 50.0;
-        (void)Joint_Check_Data(&g, 0, nullptr, 0, 0);
+        Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0);
         EXPECT_EQ(g.head_plate_effective, h_o < 20.0 ? 1 : 0);
     }
 }
@@ -733,7 +734,7 @@ TEST_F(JointCheck, SideBoltPreload)
         S().bolt.hv_set = 1;
         S().bolt.slip_resistant = c.slip_resistant;
         S().layer_preload = c.given;
-        (void)Joint_Check_Data(&g, 0, nullptr, 0, 0);
+        Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0);
         EXPECT_NEAR(S().layer_preload, c.want, 1e-6);
     }
 }
@@ -763,7 +764,7 @@ TEST_F(JointCheck, WebPlatesOfColumnAndBeam)
     s.web_plate_a = 4.0;
     s.ribs = 1;
     s.rib.t = 10.0;
-    (void)Joint_Check_Data(&g, 0, nullptr, 0, 0);
+    Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0);
     EXPECT_DOUBLE_EQ(g.col_web_plate.b, 0.0);
     EXPECT_DOUBLE_EQ(g.col_web_plate.l, 0.0);
     EXPECT_DOUBLE_EQ(g.col_web_plate_a, 11.0);
@@ -784,7 +785,7 @@ TEST_F(JointCheck, TJointWithWeldedSideDropsTheHeadPlate)
     g.head_plate_effective = 1;
     g.head_plate.t = 20.0;
     g.head_plate.b = 300.0;
-    (void)Joint_Check_Data(&g, 0, nullptr, 0, 0);
+    Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0);
     EXPECT_EQ(g.sides, 2);
     EXPECT_EQ(g.head_plate_effective, 0);
     EXPECT_DOUBLE_EQ(g.head_plate.t, 0.0);
@@ -798,7 +799,7 @@ TEST_F(JointCheck, FlangeCleatSideIsNotInclined)
     S().incl_deg = 10.0;
     S().haunch_incl_deg = 15.0;
     S().joint_incl_deg = 12.0;
-    (void)Joint_Check_Data(&g, 0, nullptr, 0, 0);
+    Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0);
     EXPECT_DOUBLE_EQ(S().incl_deg, 0.0);
     EXPECT_DOUBLE_EQ(S().haunch_incl_deg, 0.0);
     EXPECT_DOUBLE_EQ(S().joint_incl_deg, 0.0);

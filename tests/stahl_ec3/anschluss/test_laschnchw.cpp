@@ -9,6 +9,7 @@
 #include "splice_fixture.h"
 #include "stahl_ec3/anschluss/input/datencheck.h"
 #include "stahl_ec3/anschluss/splice/laschnchw.h"
+#include "stahl_ec3/check_complete.h"
 #include "testutil.h"
 
 using testutil::Contains;
@@ -20,7 +21,7 @@ struct SpliceVerify : splice_test::Splice_Test<splice_test::Fill_Splice> {
     // Axial force N in kN (tension positive) in both force blocks, EC 3 signs.
     int Run(double N_kN, FILE *out = nullptr)
     {
-        EXPECT_EQ(Joint_Check_Data(&g, 0, nullptr, 0, 0), 0);
+        EXPECT_EQ(Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0), 0);
         r = Joint_Result_Rec{};
         r.sides[0].n_d = r.sides[1].n_d = -N_kN * 1000.0;
         return Splice_Verify(&joint, 0, &r, out, 0);

@@ -15,6 +15,7 @@
 #include "stahl_ec3/anschluss/input/datencheck.h"
 #include "stahl_ec3/anschluss/splice/laschergeb.h"
 #include "stahl_ec3/anschluss/splice/laschnchw.h"
+#include "stahl_ec3/check_complete.h"
 #include "testutil.h"
 
 using testutil::Contains;
@@ -38,7 +39,7 @@ struct ProfileSplice : splice_test::Splice_Test<splice_test::Fill_I_Splice> {
     // with the signs the verification turns round.
     int Run(Beam_Load left, Beam_Load right, FILE *out = nullptr, int case_index = 0)
     {
-        EXPECT_EQ(Joint_Check_Data(&g, 0, nullptr, 0, 0), 0);
+        EXPECT_EQ(Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0), 0);
         r = Joint_Result_Rec{};
         const Beam_Load loads[2] = {right, left};
         for (int b : {0, 1}) {
@@ -390,7 +391,7 @@ TEST(FlatBarSplice, PlatesOffTheAxisListTheWebForces)
         SCOPED_TRACE(c.D * 100 + c.z);
         joint.out_opts.results = c.D;
         g.splice_plate_offset = c.z;
-        EXPECT_EQ(Joint_Check_Data(&g, 0, nullptr, 0, 0), 0);
+        EXPECT_EQ(Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0), 0);
         Joint_Result_Rec r{};
         r.sides[0].n_d = r.sides[1].n_d = -300e3;
         testutil::Doc_Capture doc;

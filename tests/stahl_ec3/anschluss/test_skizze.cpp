@@ -16,6 +16,7 @@
 #include "stahl_ec3/anschluss/nchw_anschluss.h"
 #include "stahl_ec3/anschluss/sketch/skizze.h"
 #include "stahl_ec3/anschluss/sketch/skizze_ansicht.h"
+#include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/elements/matl.h"
 #include "stahl_ec3/sections/xsectdef.h"
 #include "testutil.h"
@@ -48,7 +49,7 @@ struct SpliceSketch : ::testing::Test {
         joint.geom.state = JOINT_BEAM_SPLICE;
         joint.geom.side[0].conn_type = JOINT_CONN_COVER_PLATES;
         // The report checks the input first: it derives e11 and e22.
-        ASSERT_EQ(Joint_Check_Data(&joint.geom, 0, nullptr, 0, 0), 0);
+        ASSERT_EQ(Joint_Check_And_Complete_Data(&joint.geom, 0, nullptr, 0, 0), 0);
         testutil::Take_Message_Boxes();
     }
     void TearDown() override
@@ -220,7 +221,7 @@ TEST_F(SpliceSketch, IBeamSpliceDimensionsItsFlangeAndWebPlates)
     g.plate_group[1].outer_plate.t = 10.0;
     g.plate_group[1].outer_plate.l = 300.0;
     Joint_Derive_Values(&joint);
-    (void)Joint_Check_Data(&g, 0, nullptr, 0, 0); // completes the sections as the report does
+    Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0); // completes the sections as the report does
     for (Splice_Plate_Group_Rec &p : g.plate_group) EXPECT_EQ(p.step_outer_face, 0.0) << "equal beams";
     const std::string doc = Elevation(Draw(10.0));
     const std::vector<std::string> expected = {
@@ -244,7 +245,7 @@ struct SplicePlotFile : testutil::Temp_Dir_Test {
         splice_test::Fill_Splice(joint);
         joint.geom.state = JOINT_BEAM_SPLICE;
         joint.geom.side[0].conn_type = JOINT_CONN_COVER_PLATES;
-        ASSERT_EQ(Joint_Check_Data(&joint.geom, 0, nullptr, 0, 0), 0);
+        ASSERT_EQ(Joint_Check_And_Complete_Data(&joint.geom, 0, nullptr, 0, 0), 0);
     }
     void TearDown() override
     {

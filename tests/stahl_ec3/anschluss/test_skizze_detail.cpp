@@ -20,6 +20,7 @@
 #include "stahl_ec3/anschluss/sketch/skizze_detail_seite.h"
 #include "stahl_ec3/anschluss/sketch/skizze_detail_stirn.h"
 #include "stahl_ec3/anschluss/sketch/skizze_detail_winkel.h"
+#include "stahl_ec3/check_complete.h"
 #include "testutil.h"
 
 using testutil::Contains;
@@ -388,7 +389,7 @@ struct SpliceRow : ::testing::Test {
         for (int k : {0, 2}) g.plate_group[k] = Flange_Group();
         g.plate_group[1].outer_plate.l = 300.0;
         Joint_Derive_Values(&joint);
-        (void)Joint_Check_Data(&g, 0, nullptr, 0, 0);
+        Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0);
         testutil::Take_Message_Boxes();
     }
     std::string Draw(int detail, double scale = 10.0)
@@ -403,7 +404,7 @@ struct SpliceRow : ::testing::Test {
 
 TEST_F(SpliceRow, FlatBarSpliceHasNoDetailViewsButMovesOn)
 {
-    ASSERT_EQ(Joint_Check_Data(&joint.geom, 0, nullptr, 0, 0), 0);
+    ASSERT_EQ(Joint_Check_And_Complete_Data(&joint.geom, 0, nullptr, 0, 0), 0);
     const std::string doc = Draw(1);
     EXPECT_EQ(Blocks(doc), 1) << "the drawing alone";
     // The plate-group step still places its (empty) row at x_left = 0 and

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "output/olimark.h"
+#include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/elements/boltcheck.h"
 #include "stahl_ec3/elements/boltconn.h"
@@ -232,7 +234,7 @@ TEST(BoltRecord, IndexesOutOfTheTablesFromAFile)
     Bolt_Init(&b);
     ASSERT_EQ(Bolt_Read(f, &b), 0);
     std::fclose(f);
-    EXPECT_EQ(Bolt_Check(&b, nullptr, 0), 0);
+    EXPECT_EQ(Bolt_Check_And_Complete(&b, nullptr, 0), 0);
     EXPECT_EQ(b.size_index, 99);
     EXPECT_DOUBLE_EQ(b.d, 20.0); // kept from the file
     EXPECT_STREQ(Bolt_Get_Size_Name(b.size_index), "");
@@ -286,7 +288,7 @@ TEST(BoltCheck, InjectionBoltBelowM12IsAnErrorButIsCompleted)
     b.size_index = 3;
     b.kind_of_hole = 3;
     Bolt_Doc doc;
-    EXPECT_EQ(Bolt_Check(&b, doc.f(), 0), 1);
+    EXPECT_EQ(Bolt_Check_And_Complete(&b, doc.f(), 0), 1);
     EXPECT_TRUE(Bolt_Contains(doc.text(), "Schraubengröße M10 nicht zugelassen"));
     EXPECT_DOUBLE_EQ(b.d, 10);
     EXPECT_DOUBLE_EQ(b.area_s, 58.0);
@@ -302,7 +304,7 @@ TEST(BoltCheck, GermanAnnexForbidsClasses48_58_68)
         Bolt_De_Rules rules(1);
         Bolt_Doc doc;
         Bolt_Take_Boxes();
-        EXPECT_EQ(Bolt_Check(&b, doc.f(), 1), 1);
+        EXPECT_EQ(Bolt_Check_And_Complete(&b, doc.f(), 1), 1);
         EXPECT_TRUE(Bolt_Contains(doc.text(), "NA-DE: Schraubenklasse 5.8 nicht zugelassen"));
         auto boxes = Bolt_Take_Boxes();
         ASSERT_EQ(boxes.size(), 1u);
@@ -310,7 +312,7 @@ TEST(BoltCheck, GermanAnnexForbidsClasses48_58_68)
     }
     {
         Bolt_De_Rules rules(0);
-        EXPECT_EQ(Bolt_Check(&b, nullptr, 0), 0);
+        EXPECT_EQ(Bolt_Check_And_Complete(&b, nullptr, 0), 0);
         EXPECT_DOUBLE_EQ(b.f_yb, 400);
         EXPECT_DOUBLE_EQ(b.f_ub, 500);
         EXPECT_EQ(b.preloadable, 0); // 5.8 cannot be preloaded
@@ -324,10 +326,10 @@ TEST(BoltCheck, StainlessSizeLimits)
     b.class_index = 8; // 70: up to d = 24.1 mm
     b.size_index = 9;  // M27
     Bolt_Doc doc;
-    EXPECT_EQ(Bolt_Check(&b, doc.f(), 0), 1);
+    EXPECT_EQ(Bolt_Check_And_Complete(&b, doc.f(), 0), 1);
     EXPECT_TRUE(Bolt_Contains(doc.text(), "Edelstahl FK 70: Schraubengröße M27 nicht zugelassen "));
     b.size_index = 8; // M24
-    EXPECT_EQ(Bolt_Check(&b, nullptr, 0), 0);
+    EXPECT_EQ(Bolt_Check_And_Complete(&b, nullptr, 0), 0);
     EXPECT_DOUBLE_EQ(b.f_yb, 450);
     EXPECT_DOUBLE_EQ(b.f_ub, 700);
 }
@@ -341,12 +343,12 @@ TEST(BoltCheck, EnteredStrengthsAndNearestClassAndSize)
     // than 10 % above) is taken down to it; 900 > 800 is an input error.
     b.f_yb = 805;
     b.f_ub = 800;
-    EXPECT_EQ(Bolt_Check(&b, nullptr, 0), 0);
+    EXPECT_EQ(Bolt_Check_And_Complete(&b, nullptr, 0), 0);
     EXPECT_DOUBLE_EQ(b.f_yb, 800);
     b.f_yb = 900;
     {
         Bolt_Doc doc;
-        EXPECT_EQ(Bolt_Check(&b, doc.f(), 0), 1);
+        EXPECT_EQ(Bolt_Check_And_Complete(&b, doc.f(), 0), 1);
         EXPECT_TRUE(Bolt_Contains(doc.text(), "Streckgrenze > Zugfestigkeit "));
     }
 
@@ -366,7 +368,7 @@ TEST(BoltCheck, EnteredStrengthsAndNearestClassAndSize)
         b.class_index = k.class_index;
         b.f_yb = 300;
         b.f_ub = k.f_ub;
-        (void)Bolt_Check(&b, nullptr, 0);
+        Bolt_Check_And_Complete(&b, nullptr, 0);
         EXPECT_EQ(b.class_index, k.expected) << k.f_ub;
         EXPECT_EQ(b.eff_class_index, k.expected) << k.f_ub;
     }
@@ -374,13 +376,13 @@ TEST(BoltCheck, EnteredStrengthsAndNearestClassAndSize)
     b.class_index = 5;
     b.f_ub = 750;
     b.hv_set = 1;
-    (void)Bolt_Check(&b, nullptr, 0);
+    Bolt_Check_And_Complete(&b, nullptr, 0);
     EXPECT_EQ(b.preloadable, 1);
 
     b = Default_Bolt();
     b.user_diameter = 1;
     b.d = 21; // 20 and 22 equally near: M20 wins
-    (void)Bolt_Check(&b, nullptr, 0);
+    Bolt_Check_And_Complete(&b, nullptr, 0);
     EXPECT_EQ(b.size_index, 6);
     EXPECT_EQ(b.eff_size_index, 6);
     EXPECT_DOUBLE_EQ(b.d, 21);
@@ -395,7 +397,7 @@ TEST(BoltCheck, CountersunkPreloadableBoltLosesItsPreload)
     b.kind_of_hole = 1;
     Bolt_Doc doc;
     Bolt_Take_Boxes();
-    EXPECT_EQ(Bolt_Check(&b, doc.f(), 1), 0); // a message, not an error
+    EXPECT_EQ(Bolt_Check_And_Complete(&b, doc.f(), 1), 0); // a message, not an error
     EXPECT_TRUE(Bolt_Contains(doc.text(), "Senkschraube: Vorspannung der Schraube nicht möglich\n"));
     EXPECT_EQ(Bolt_Take_Boxes().size(), 1u);
     EXPECT_EQ(b.hv_set, 0);
@@ -413,21 +415,59 @@ TEST(BoltCheck, OversizedHoleAndSlots)
     Bolt_Rec b = Default_Bolt();
     b.kind_of_hole = 1;
     b.extra_clearance = 1; // below the normal clearance of M20 (2 mm)
-    EXPECT_EQ(Bolt_Check(&b, nullptr, 0), 0);
+    EXPECT_EQ(Bolt_Check_And_Complete(&b, nullptr, 0), 0);
     EXPECT_DOUBLE_EQ(b.extra_clearance, 2);
     EXPECT_EQ(b.washer_count, 2);
     // Without slip resistance a long slot becomes the short one.
     b.kind_of_hole = 5;
     b.extra_clearance = -3;
-    (void)Bolt_Check(&b, nullptr, 0);
+    Bolt_Check_And_Complete(&b, nullptr, 0);
     EXPECT_EQ(b.kind_of_hole, 3);
     EXPECT_DOUBLE_EQ(b.extra_clearance, 0);
     // A hole kind outside the six the tables know is an input error.
     b.kind_of_hole = 9;
     Bolt_Doc doc;
-    EXPECT_EQ(Bolt_Check(&b, doc.f(), 0), 1);
+    EXPECT_EQ(Bolt_Check_And_Complete(&b, doc.f(), 0), 1);
     EXPECT_TRUE(Bolt_Contains(doc.text(), "Lochart 9 nicht definiert"));
     EXPECT_EQ(b.kind_of_hole, 0);
+}
+
+// The checks judge a copy: a bolt that needs correcting stays byte for byte
+// as it was; the completing steps correct and complete it.
+TEST(BoltCheck, ChecksLeaveTheBoltCompletingStepsFillIt)
+{
+    Bolt_De_Rules rules(0);
+    Bolt_Rec b = Default_Bolt();
+    // M12 (size 4) of class 8.8 (5) with stale values and an impossible hole.
+    b.size_index = 4;
+    b.class_index = 5;
+    b.d = b.area = b.area_s = b.f_ub = b.f_yb = 0.0;
+    b.kind_of_hole = 7;
+    Bolt_Rec before;
+    std::memcpy(&before, &b, sizeof b);
+    EXPECT_EQ(Bolt_Check(&b, nullptr, 0), 1); // hole kind 7 does not exist
+    EXPECT_EQ(Bolt_Check_Strengths(&b, nullptr, 0), 0);
+    EXPECT_EQ(std::memcmp(&before, &b, sizeof b), 0);
+
+    // Class 8.8 (EN 1993-1-8 Table 3.1): f_yb = 640, f_ub = 800 N/mm²; the
+    // strength steps alone leave the size as it is.
+    Bolt_Rec strengths = b;
+    Bolt_Complete_Strengths(&strengths);
+    EXPECT_DOUBLE_EQ(strengths.f_yb, 640.0);
+    EXPECT_DOUBLE_EQ(strengths.f_ub, 800.0);
+    EXPECT_DOUBLE_EQ(strengths.d, 0.0);
+
+    // The whole record: M12, A = pi 12² / 4 = 113.1 mm², A_s = 84.3 mm², a
+    // normal hole, preloadable with the HV set of the defaults.
+    Bolt_Complete(&b);
+    EXPECT_EQ(b.kind_of_hole, 0);
+    EXPECT_DOUBLE_EQ(b.d, 12.0);
+    EXPECT_NEAR(b.area, 36.0 * M_PI, 1e-9);
+    EXPECT_NEAR(b.area_s, 84.3, 1e-9);
+    EXPECT_DOUBLE_EQ(b.f_yb, 640.0);
+    EXPECT_DOUBLE_EQ(b.f_ub, 800.0);
+    EXPECT_EQ(b.preloadable, 1);
+    EXPECT_EQ(b.eff_size_index, 4);
 }
 
 TEST(BoltCheck, IdempotentOnAConsistentRecord)
@@ -436,11 +476,11 @@ TEST(BoltCheck, IdempotentOnAConsistentRecord)
     Bolt_Rec b = Default_Bolt();
     b.fitted = 1;
     b.size_index = 4;
-    (void)Bolt_Check(&b, nullptr, 0);
+    Bolt_Check_And_Complete(&b, nullptr, 0);
     EXPECT_DOUBLE_EQ(b.d, 13); // fitted: d + 1 mm
     EXPECT_DOUBLE_EQ(b.delta_d, 0);
     Bolt_Rec again = b;
-    (void)Bolt_Check(&again, nullptr, 0);
+    Bolt_Check_And_Complete(&again, nullptr, 0);
     EXPECT_EQ(Bolt_Compare(&b, &again), 1);
     EXPECT_EQ(again.washer_count, b.washer_count);
     EXPECT_EQ(again.preloadable, b.preloadable);
@@ -457,14 +497,14 @@ TEST(BoltCheck, RivetsAndPins)
     r.kind_of_hole = 2;
     {
         Bolt_Doc doc;
-        EXPECT_EQ(Bolt_Check(&r, doc.f(), 0), 0);
+        EXPECT_EQ(Bolt_Check_And_Complete(&r, doc.f(), 0), 0);
         EXPECT_EQ(doc.text(), "Nietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n");
     }
     EXPECT_DOUBLE_EQ(r.material.f_y, 205);
     EXPECT_DOUBLE_EQ(r.material.f_u, 225);
     EXPECT_EQ(r.kind_of_hole, 0);
     r.bore_diameter = 0;
-    EXPECT_EQ(Bolt_Check(&r, nullptr, 0), 1);
+    EXPECT_EQ(Bolt_Check_And_Complete(&r, nullptr, 0), 1);
 
     Bolt_Rec p;
     Bolt_Init(&p);
@@ -472,11 +512,11 @@ TEST(BoltCheck, RivetsAndPins)
     p.fastener_material = 1;
     p.pin_diameter = 30;
     p.bore_diameter = 28;
-    EXPECT_EQ(Bolt_Check(&p, nullptr, 0), 0);
+    EXPECT_EQ(Bolt_Check_And_Complete(&p, nullptr, 0), 0);
     EXPECT_DOUBLE_EQ(p.bore_diameter, 30);
     EXPECT_DOUBLE_EQ(p.material.f_y, 350);
     p.pin_diameter = 0;
-    EXPECT_EQ(Bolt_Check(&p, nullptr, 0), 1);
+    EXPECT_EQ(Bolt_Check_And_Complete(&p, nullptr, 0), 1);
 
     // A rivet of a steel grade under the German annex: only S235.
     Bolt_De_Rules de(1);
@@ -485,11 +525,11 @@ TEST(BoltCheck, RivetsAndPins)
     r.material.grade = 2; // S355
     {
         Bolt_Doc doc;
-        EXPECT_EQ(Bolt_Check(&r, doc.f(), 0), 1);
+        EXPECT_EQ(Bolt_Check_And_Complete(&r, doc.f(), 0), 1);
         EXPECT_TRUE(Bolt_Contains(doc.text(), "NA-DE: Stahlgüte S355 nicht zugelassen"));
     }
     r.material.grade = 0; // S235: its rivet tensile strength is 400
-    EXPECT_EQ(Bolt_Check(&r, nullptr, 0), 0);
+    EXPECT_EQ(Bolt_Check_And_Complete(&r, nullptr, 0), 0);
     EXPECT_DOUBLE_EQ(r.material.f_u, 400);
 }
 
@@ -617,7 +657,7 @@ TEST(BoltPrint, FullDetailListsTheDimensions)
     Bolt_Rec b = Default_Bolt();
     b.kind_of_hole = 1;
     b.extra_clearance = 3;
-    (void)Bolt_Check(&b, nullptr, 0);
+    Bolt_Check_And_Complete(&b, nullptr, 0);
     Bolt_Doc doc;
     Bolt_Print(&b, -1, 0, doc.f(), 1);
     std::string t = doc.text();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/elements/boltcheck.h"
 #include "stahl_ec3/elements/boltres.h"
 #include "test_bolt_util.h"
@@ -24,7 +25,7 @@ struct Res_Test : ::testing::Test {
         ASSERT_EQ(Bolt_Conn_Check(&c, nullptr, 0), 0);
     }
     // Re-completes the record after a change of the fastener.
-    void Recheck() { (void)Bolt_Check(&c.bolt, nullptr, 0); }
+    void Recheck() { Bolt_Check_And_Complete(&c.bolt, nullptr, 0); }
 };
 
 const double A20 = M_PI / 4 * 20 * 20;

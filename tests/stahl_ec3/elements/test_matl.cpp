@@ -8,6 +8,7 @@
 #include "nad/nadset.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
+#include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/elements/matl.h"
 #include "stahl_ec3/elements/matl_doc_capture.h"
 #include "testutil.h"
@@ -113,7 +114,7 @@ TEST_F(Matl, CompletionFromTheEC3Table)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.t);
         Matl_Rec m = steel(2);
-        EXPECT_EQ(Matl_Check(&m, c.t, nullptr, 0, "Steg: "), 0);
+        EXPECT_EQ(Matl_Check_And_Complete(&m, c.t, nullptr, 0, "Steg: "), 0);
         EXPECT_DOUBLE_EQ(m.f_y, c.f_y);
         EXPECT_DOUBLE_EQ(m.f_u, c.f_u);
         EXPECT_DOUBLE_EQ(m.f_y_40, 355);
@@ -143,12 +144,12 @@ TEST_F(Matl, GermanAnnexCorrelationFactors)
             De_Rules_Guard de(1);
             ASSERT_TRUE(de.ok());
             Matl_Rec m = steel(c.grade);
-            (void)Matl_Check(&m, 10, nullptr, 0, nullptr);
+            Matl_Check_And_Complete(&m, 10, nullptr, 0, nullptr);
             EXPECT_DOUBLE_EQ(m.beta_w, c.beta_de);
         }
         De_Rules_Guard ec(0);
         Matl_Rec m = steel(c.grade);
-        (void)Matl_Check(&m, 10, nullptr, 0, nullptr);
+        Matl_Check_And_Complete(&m, 10, nullptr, 0, nullptr);
         EXPECT_DOUBLE_EQ(m.beta_w, c.beta_ec);
     }
 }
@@ -157,11 +158,20 @@ TEST_F(Matl, NegativeGradeIsAnErrorWithoutMessage)
 {
     Matl_Doc_Capture doc;
     Matl_Rec m = steel(-1);
+    Matl_Rec before;
+    std::memcpy(&before, &m, sizeof m);
     EXPECT_EQ(Matl_Check(&m, 10, doc.stream(), 1, "Blech: "), 1);
-    EXPECT_EQ(m.grade, 0);
-    EXPECT_DOUBLE_EQ(m.f_y, 235);
+    // The check judges a copy: the record stays byte for byte as it was.
+    EXPECT_EQ(std::memcmp(&before, &m, sizeof m), 0);
     EXPECT_EQ(doc.text(), "");
     EXPECT_TRUE(Quorwin_Message_Log().empty());
+    // The completing step corrects the grade to S 235 and takes its values
+    // for t = 10 mm (EN 1993-1-1 Table 3.1: f_y = 235, f_u = 360 N/mm²).
+    Matl_Complete(&m, 10);
+    EXPECT_EQ(m.grade, 0);
+    EXPECT_DOUBLE_EQ(m.f_y, 235);
+    EXPECT_DOUBLE_EQ(m.f_u, 360);
+    EXPECT_DOUBLE_EQ(m.G, kG_steel);
     // The silent completion makes it 0 without an error as well.
     Matl_Rec s = steel(-3, 1);
     Matl_Complete(&s, 10);
@@ -174,19 +184,19 @@ TEST_F(Matl, GradesDefinedOnlyUpTo40mmAreAnInputErrorAbove)
     for (int grade : {22, 23, 24, 25}) {
         SCOPED_TRACE(grade);
         Matl_Rec ok = steel(grade);
-        EXPECT_EQ(Matl_Check(&ok, 40.0, nullptr, 0, nullptr), 0);
+        EXPECT_EQ(Matl_Check_And_Complete(&ok, 40.0, nullptr, 0, nullptr), 0);
         EXPECT_GT(ok.f_y, 1.0);
 
         Matl_Rec m = steel(grade);
-        EXPECT_EQ(Matl_Check(&m, 50.0, nullptr, 0, nullptr), 1);
+        EXPECT_EQ(Matl_Check_And_Complete(&m, 50.0, nullptr, 0, nullptr), 1);
         EXPECT_EQ(m.f_y, 0.0); // nothing invented for the missing band
         Matl_Rec thick = steel(grade);
-        EXPECT_EQ(Matl_Check(&thick, 90.0, nullptr, 0, nullptr), 1);
+        EXPECT_EQ(Matl_Check_And_Complete(&thick, 90.0, nullptr, 0, nullptr), 1);
     }
     Matl_Doc_Capture doc;
     Matl_Rec m = steel(22);
     Quorwin_Clear_Message_Log();
-    EXPECT_EQ(Matl_Check(&m, 50.0, doc.stream(), 1, "Flansch: "), 1);
+    EXPECT_EQ(Matl_Check_And_Complete(&m, 50.0, doc.stream(), 1, "Flansch: "), 1);
     EXPECT_EQ(doc.text(),
               std::string("Flansch: Stahlgüte S275 MH/MLH ist nur für t ¾ 40 mm definiert: t = 50.0 mm, "
                           "Materialparameter vorgeben  ") +
@@ -215,7 +225,7 @@ TEST_F(Matl, ThickPlatesTakeTheProductStandardsValuesOrAreAnError)
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "grade " << c.grade << ", t = " << c.t);
         Matl_Rec m = steel(c.grade);
-        EXPECT_EQ(Matl_Check(&m, c.t, nullptr, 0, nullptr), 0);
+        EXPECT_EQ(Matl_Check_And_Complete(&m, c.t, nullptr, 0, nullptr), 0);
         EXPECT_DOUBLE_EQ(m.f_y, c.f_y);
         EXPECT_DOUBLE_EQ(m.f_u, c.f_u);
         // A plate of that thickness copied from the record gets the same values.
@@ -266,14 +276,14 @@ TEST_F(Matl, ThicknessHintAbove80mm)
 {
     Matl_Doc_Capture doc;
     Matl_Rec m = steel(0);
-    EXPECT_EQ(Matl_Check(&m, 90.0, doc.stream(), 1, "Stirnblech: "), 0);
+    EXPECT_EQ(Matl_Check_And_Complete(&m, 90.0, doc.stream(), 1, "Stirnblech: "), 0);
     EXPECT_DOUBLE_EQ(m.f_y, 215); // EN 10025-2, S235, 80 < t <= 100 mm
     EXPECT_EQ(doc.text(), "");    // a hint: box only, no report line
     ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
     EXPECT_EQ(Quorwin_Message_Log()[0].lines.at(0),
               "Stirnblech: Stahldicke t = 90.0 mm > 80 mm: Materialparameter überprüfen (ggf. vorgeben)");
     Quorwin_Clear_Message_Log();
-    (void)Matl_Check(&m, 80.1, nullptr, 1, nullptr);
+    Matl_Check_And_Complete(&m, 80.1, nullptr, 1, nullptr);
     EXPECT_TRUE(Quorwin_Message_Log().empty());
 }
 
@@ -281,12 +291,12 @@ TEST_F(Matl, UserValuesSteel)
 {
     // f_u is raised to f_y within 0.001, an error below that.
     Matl_Rec m = user_steel(355, 354.9995);
-    EXPECT_EQ(Matl_Check(&m, 20, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(Matl_Check_And_Complete(&m, 20, nullptr, 0, nullptr), 0);
     EXPECT_DOUBLE_EQ(m.f_u, 355);
 
     Matl_Doc_Capture doc;
     Matl_Rec bad = user_steel(355, 354.99);
-    EXPECT_EQ(Matl_Check(&bad, 20, doc.stream(), 1, "Steg: "), 1);
+    EXPECT_EQ(Matl_Check_And_Complete(&bad, 20, doc.stream(), 1, "Steg: "), 1);
     EXPECT_EQ(
         doc.text(),
         std::string("Steg: Zugfestigkeit f╬\\u╬r = 355.0 N/mm² < Streckgrenze f╬\\y╬r = 355.0 N/mm²  ") +
@@ -304,18 +314,18 @@ TEST_F(Matl, UserValuesSteel)
         SCOPED_TRACE(c.t);
         Quorwin_Clear_Message_Log();
         Matl_Rec u = user_steel(355, 490);
-        EXPECT_EQ(Matl_Check(&u, c.t, nullptr, 1, nullptr), 0);
+        EXPECT_EQ(Matl_Check_And_Complete(&u, c.t, nullptr, 1, nullptr), 0);
         EXPECT_DOUBLE_EQ(u.f_y, c.f_y);
         EXPECT_TRUE(Quorwin_Message_Log().empty());
     }
     // Kind 1 never takes the > 80 pair; a grade above 25 always the t <= 40 pair.
     Matl_Rec k1 = user_steel(355, 490);
     k1.kind = 1;
-    (void)Matl_Check(&k1, 100, nullptr, 0, nullptr);
+    Matl_Check_And_Complete(&k1, 100, nullptr, 0, nullptr);
     EXPECT_DOUBLE_EQ(k1.f_y, 335);
     Matl_Rec g26 = user_steel(355, 490);
     g26.grade = 26;
-    (void)Matl_Check(&g26, 60, nullptr, 0, nullptr);
+    Matl_Check_And_Complete(&g26, 60, nullptr, 0, nullptr);
     EXPECT_DOUBLE_EQ(g26.f_y, 355);
 }
 
@@ -324,7 +334,7 @@ TEST_F(Matl, UserValuesErrorsInOrder)
     Matl_Doc_Capture doc;
     Matl_Rec m = user_steel(0.5, 0.2);
     m.E = 0;
-    EXPECT_EQ(Matl_Check(&m, 10, doc.stream(), 0, nullptr), 1);
+    EXPECT_EQ(Matl_Check_And_Complete(&m, 10, doc.stream(), 0, nullptr), 1);
     const std::string v = Doc_Get_Verdict_Not_Ok();
     EXPECT_EQ(doc.text(), "Streckgrenze f╬\\y╬r = 0.5 N/mm² < 1 N/mm²  " + v + "\n" +
                               "Zugfestigkeit f╬\\u╬r = 0.2 N/mm² < Streckgrenze f╬\\y╬r = 0.5 N/mm²  " + v +
@@ -333,7 +343,7 @@ TEST_F(Matl, UserValuesErrorsInOrder)
     // Without user values E is never tested: kind 0 sets it.
     Matl_Rec t = steel(1);
     t.E = 0;
-    EXPECT_EQ(Matl_Check(&t, 10, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(Matl_Check_And_Complete(&t, 10, nullptr, 0, nullptr), 0);
     EXPECT_DOUBLE_EQ(t.E, 210000);
 }
 
@@ -341,7 +351,7 @@ TEST_F(Matl, Aluminium)
 {
     // Built-in alloy 42: 6082 T6/T651, t <= 6 mm, f_o 260, f_u 310.
     Matl_Rec a = steel(42, 2);
-    EXPECT_EQ(Matl_Check(&a, 5, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(Matl_Check_And_Complete(&a, 5, nullptr, 0, nullptr), 0);
     EXPECT_DOUBLE_EQ(a.f_y, 260);
     EXPECT_DOUBLE_EQ(a.f_u_over_80, 310);
     EXPECT_DOUBLE_EQ(a.beta_w, 0);
@@ -353,16 +363,16 @@ TEST_F(Matl, Aluminium)
     u.user_values = 1;
     u.f_y_40 = 250;
     u.f_u_40 = 249.5;
-    EXPECT_EQ(Matl_Check(&u, 120, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(Matl_Check_And_Complete(&u, 120, nullptr, 0, nullptr), 0);
     EXPECT_DOUBLE_EQ(u.f_u, 250);
     u.f_u_40 = 248;
     Matl_Doc_Capture doc;
-    EXPECT_EQ(Matl_Check(&u, 120, doc.stream(), 0, "Al: "), 1);
+    EXPECT_EQ(Matl_Check_And_Complete(&u, 120, doc.stream(), 0, "Al: "), 1);
     EXPECT_EQ(doc.text(), std::string("Al: Zugfestigkeit f╬\\u╬r = 248.0 N/mm² < f╬\\o╬r = 250 N/mm²  ") +
                               Doc_Get_Verdict_Not_Ok() + "\n");
     u.f_y_40 = 0.5;
     Matl_Doc_Capture doc2;
-    EXPECT_EQ(Matl_Check(&u, 1, doc2.stream(), 0, nullptr), 1);
+    EXPECT_EQ(Matl_Check_And_Complete(&u, 1, doc2.stream(), 0, nullptr), 1);
     EXPECT_EQ(doc2.text(), std::string("0,2%-Dehngrenze f╬\\o╬r = 0.5 N/mm² < 1 N/mm²  ") +
                                Doc_Get_Verdict_Not_Ok() + "\n");
 }
@@ -372,7 +382,7 @@ TEST_F(Matl, SharedSteelList)
     // Position 7 moves to 6 = code 33 "S420 N/NL" of the DIN block:
     // f_y 420 / 390 (limit 40 mm), f_u 520, weld factor 0.6.
     Matl_Rec m = steel(7, 1);
-    EXPECT_EQ(Matl_Check(&m, 50, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(Matl_Check_And_Complete(&m, 50, nullptr, 0, nullptr), 0);
     EXPECT_EQ(m.grade, 6);
     EXPECT_EQ(m.table_grade, 6);
     EXPECT_DOUBLE_EQ(m.f_y, 390);
@@ -384,13 +394,13 @@ TEST_F(Matl, SharedSteelList)
     EXPECT_DOUBLE_EQ(m.beta_w, 0.6);
     // Position 0 = code 5 (DIN S235: 240 up to 40 mm).
     Matl_Rec s = steel(0, 1);
-    (void)Matl_Check(&s, 10, nullptr, 0, nullptr);
+    Matl_Check_And_Complete(&s, 10, nullptr, 0, nullptr);
     EXPECT_DOUBLE_EQ(s.f_y, 240);
     // A position above 10 changes only E and alpha_T.
     Matl_Rec far = steel(12, 1);
     far.f_y = 123;
     far.E = 5;
-    (void)Matl_Check(&far, 10, nullptr, 0, nullptr);
+    Matl_Check_And_Complete(&far, 10, nullptr, 0, nullptr);
     EXPECT_DOUBLE_EQ(far.f_y, 123);
     EXPECT_DOUBLE_EQ(far.E, 210000);
 }
@@ -403,7 +413,7 @@ TEST_F(Matl, StainlessGradeKeepsItsValues)
     m.beta_w = 0.77;
     m.E = 200000;
     m.alpha_T = 1.6;
-    EXPECT_EQ(Matl_Check(&m, 10, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(Matl_Check_And_Complete(&m, 10, nullptr, 0, nullptr), 0);
     EXPECT_DOUBLE_EQ(m.f_y, 210);
     EXPECT_DOUBLE_EQ(m.beta_w, 0.77);
     EXPECT_DOUBLE_EQ(m.alpha_T, 1.2);
@@ -413,8 +423,8 @@ TEST_F(Matl, StainlessGradeKeepsItsValues)
 TEST_F(Matl, CompareCopyAndCopyForThickness)
 {
     Matl_Rec a = steel(2), b = steel(2);
-    (void)Matl_Check(&a, 10, nullptr, 0, nullptr);
-    (void)Matl_Check(&b, 10, nullptr, 0, nullptr);
+    Matl_Check_And_Complete(&a, 10, nullptr, 0, nullptr);
+    Matl_Check_And_Complete(&b, 10, nullptr, 0, nullptr);
     std::snprintf(b.designation, sizeof b.designation, "anders");
     EXPECT_EQ(Matl_Compare(&a, &b), 1);
     b.E += 5;
@@ -454,7 +464,7 @@ TEST_F(Matl, DataBlockIsWrittenExactly)
     Matl_Rec m = steel(0);
     Matl_Set_From_Grade(&m);
     std::snprintf(m.designation, sizeof m.designation, "Träger A");
-    (void)Matl_Check(&m, 0, nullptr, 0, nullptr); // pads to 25 characters
+    Matl_Check_And_Complete(&m, 0, nullptr, 0, nullptr); // pads to 25 characters
     FILE *fp = std::tmpfile();
     EXPECT_EQ(Matl_Write(fp, &m), 0);
     EXPECT_EQ(Stream_Text(fp), " 2\n"
@@ -490,7 +500,7 @@ TEST_F(Matl, DataBlockRoundTrips)
     recs[0].alpha_T = 1.15;
     FILE *fp = std::tmpfile();
     for (Matl_Rec &r : recs) {
-        (void)Matl_Check(&r, 0, nullptr, 0, nullptr);
+        Matl_Check_And_Complete(&r, 0, nullptr, 0, nullptr);
         ASSERT_EQ(Matl_Write(fp, &r), 0);
     }
     std::fputs(" 4711\n", fp);
@@ -631,7 +641,7 @@ TEST_F(Matl, DesignStrengths)
 TEST_F(Matl, PrintSteelGrade)
 {
     Matl_Rec m = steel(2);
-    (void)Matl_Check(&m, 10, nullptr, 0, nullptr);
+    Matl_Check_And_Complete(&m, 10, nullptr, 0, nullptr);
     {
         Matl_Doc_Capture doc;
         Matl_Print(&m, doc.stream(), 0x86, 0, "p");
@@ -657,7 +667,7 @@ TEST_F(Matl, PrintUserValuesAndStainless)
 {
     Matl_Rec m = user_steel(300, 420);
     std::snprintf(m.designation, sizeof m.designation, " X ");
-    (void)Matl_Check(&m, 10, nullptr, 0, nullptr);
+    Matl_Check_And_Complete(&m, 10, nullptr, 0, nullptr);
     {
         Matl_Doc_Capture doc;
         Matl_Print(&m, doc.stream(), 0, 0, "");
@@ -682,7 +692,7 @@ TEST_F(Matl, PrintUserValuesAndStainless)
 TEST_F(Matl, PrintAluminium)
 {
     Matl_Rec a = steel(42, 2);
-    (void)Matl_Check(&a, 5, nullptr, 0, nullptr);
+    Matl_Check_And_Complete(&a, 5, nullptr, 0, nullptr);
     {
         Matl_Doc_Capture doc;
         Matl_Print(&a, doc.stream(), 0x4, 0, "p");

@@ -8,6 +8,7 @@
 #include "output/olimark.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
+#include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/elements/matl_doc_capture.h"
 #include "stahl_ec3/elements/plate.h"
 #include "testutil.h"
@@ -48,7 +49,7 @@ TEST_F(Plate, InitCopyCompare)
     EXPECT_EQ(std::memcmp(&p.material, &m, sizeof m), 0);
 
     Plate_Rec a = plate(20, 140, 475, 2), c;
-    (void)Plate_Check(&a, nullptr, 0, 0x71, nullptr);
+    Plate_Check_And_Complete(&a, nullptr, 0, 0x71, nullptr);
     Plate_Copy(&a, &c);
     EXPECT_EQ(std::memcmp(&a, &c, sizeof a), 0);
     Plate_Copy(nullptr, &c);
@@ -71,7 +72,7 @@ TEST_F(Plate, CheckWritesDimensionErrorsThenMaterial)
     Matl_Doc_Capture doc;
     Plate_Rec p = plate(0, 0, 0);
     p.material.user_values = 1; // f_y_40 = 0: a material error as well
-    EXPECT_EQ(Plate_Check(&p, doc.stream(), 1, 0x71, "Lasche: "), 1);
+    EXPECT_EQ(Plate_Check_And_Complete(&p, doc.stream(), 1, 0x71, "Lasche: "), 1);
     const std::string v = Doc_Get_Verdict_Not_Ok();
     EXPECT_EQ(doc.text(), "Lasche: Blechdicke t = 0.0 mm < 1 mm  " + v + "\n" +
                               "Lasche: Blechlänge l = 0.0 mm < 1 mm  " + v + "\n" +
@@ -88,29 +89,52 @@ TEST_F(Plate, CheckWritesDimensionErrorsThenMaterial)
     // the limit itself ("0.99 mm < 1 mm", not "1.0 mm < 1 mm").
     Matl_Doc_Capture near;
     Plate_Rec r = plate(0.99, 0.5, 0.125);
-    EXPECT_EQ(Plate_Check(&r, near.stream(), 0, 0x70, ""), 1);
+    EXPECT_EQ(Plate_Check_And_Complete(&r, near.stream(), 0, 0x70, ""), 1);
     EXPECT_EQ(near.text(), "Blechdicke t = 0.99 mm < 1 mm  " + v + "\n" + "Blechlänge l = 0.125 mm < 1 mm  " +
                                v + "\n" + "Blechbreite b = 0.5 mm < 1 mm  " + v + "\n");
 
     // Unselected dimensions are not tested.
     Plate_Rec q = plate(10, 0, 0);
-    EXPECT_EQ(Plate_Check(&q, nullptr, 0, 0x41, nullptr), 0);
-    EXPECT_EQ(Plate_Check(nullptr, nullptr, 0, 0x71, nullptr), 0);
+    EXPECT_EQ(Plate_Check_And_Complete(&q, nullptr, 0, 0x41, nullptr), 0);
+    EXPECT_EQ(Plate_Check_And_Complete(nullptr, nullptr, 0, 0x71, nullptr), 0);
+}
+
+TEST_F(Plate, CheckLeavesThePlateAsItIs)
+{
+    // A refused plate and a sound one: each stays byte for byte as it was,
+    // its material not completed.
+    const struct {
+        Plate_Rec given;
+        int refused;
+    } cases[] = {{plate(0.5, 100, 100, 2), 1}, {plate(45, 100, 100, 2), 0}, {plate(90, 100, 100, 0), 0}};
+    for (const auto &c : cases) {
+        Plate_Rec p = c.given;
+        Plate_Rec before;
+        std::memcpy(&before, &p, sizeof p);
+        EXPECT_EQ(Plate_Check(&p, nullptr, 0, 0x71, nullptr), c.refused) << p.t;
+        EXPECT_EQ(std::memcmp(&before, &p, sizeof p), 0) << p.t;
+        EXPECT_DOUBLE_EQ(p.material.f_y, 0.0);
+    }
 }
 
 TEST_F(Plate, MaterialIsCompletedForThePlateThickness)
 {
-    // Without flag 0x1 the material is completed silently.
+    // EN 1993-1-1 Table 3.1, S 355 (grade 2): f_y = 355 N/mm² for t <= 40 mm,
+    // 335 N/mm² for 40 < t <= 80 mm; S 235 (grade 0) 40 < t <= 80 mm: 215.
     Plate_Rec p = plate(0.5, 100, 100, 2);
     EXPECT_EQ(Plate_Check(&p, nullptr, 0, 0x40, nullptr), 1);
+    Plate_Complete(&p);
     EXPECT_DOUBLE_EQ(p.material.f_y, 355.0);
     Plate_Rec thick = plate(45, 100, 100, 2);
     EXPECT_EQ(Plate_Check(&thick, nullptr, 0, 0x70, nullptr), 0);
+    Plate_Complete(&thick);
     EXPECT_DOUBLE_EQ(thick.material.f_y, 335.0);
+    EXPECT_DOUBLE_EQ(thick.material.f_u, 470.0);
 
     // t = 90 mm, flag 0x1: the 40-80 values, the hint box, no error.
     Plate_Rec t90 = plate(90, 100, 100, 0);
     EXPECT_EQ(Plate_Check(&t90, nullptr, 1, 0x1, "Kopfplatte: "), 0);
+    Plate_Complete(&t90);
     EXPECT_DOUBLE_EQ(t90.material.f_y, 215.0);
     ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
     EXPECT_EQ(Quorwin_Message_Log()[0].lines.at(0),
@@ -122,11 +146,11 @@ TEST_F(Plate, GradeWithoutStrengthAbove40mmFailsTheCheck)
     // S355 MH/MLH (grade 23) is defined up to 40 mm only.
     Plate_Rec p = plate(50, 200, 300, 23);
     Matl_Doc_Capture doc;
-    EXPECT_EQ(Plate_Check(&p, doc.stream(), 0, 0x71, ""), 1);
+    EXPECT_EQ(Plate_Check_And_Complete(&p, doc.stream(), 0, 0x71, ""), 1);
     EXPECT_NE(doc.text().find("Stahlgüte S355 MH/MLH ist nur für t ¾ 40 mm definiert: t = 50.0 mm"),
               std::string::npos);
     Plate_Rec ok = plate(40, 200, 300, 23);
-    EXPECT_EQ(Plate_Check(&ok, nullptr, 0, 0x71, ""), 0);
+    EXPECT_EQ(Plate_Check_And_Complete(&ok, nullptr, 0, 0x71, ""), 0);
     EXPECT_DOUBLE_EQ(ok.material.f_y, 355.0);
     // The tension resistance of such a plate is zero and is shown as such.
     Matl_Doc_Capture res;
@@ -152,7 +176,7 @@ TEST_F(Plate, ThicknessOver80)
 TEST_F(Plate, DataBlock)
 {
     Plate_Rec p = plate(20, 140, 475, 2);
-    (void)Plate_Check(&p, nullptr, 0, 0x71, nullptr);
+    Plate_Check_And_Complete(&p, nullptr, 0, 0x71, nullptr);
     FILE *fp = std::tmpfile();
     ASSERT_EQ(Plate_Write(fp, &p), 0);
     std::string text = Stream_Text(fp);
@@ -162,7 +186,7 @@ TEST_F(Plate, DataBlock)
     Plate_Init(&back);
     ASSERT_EQ(Plate_Read(fp, &back), 0);
     // The read completes the material for thickness 0; the check then for t.
-    (void)Plate_Check(&back, nullptr, 0, 0x71, nullptr);
+    Plate_Check_And_Complete(&back, nullptr, 0, 0x71, nullptr);
     EXPECT_EQ(Plate_Compare(&p, &back), 1);
     EXPECT_STREQ(back.material.designation, p.material.designation);
     std::fclose(fp);
@@ -282,7 +306,7 @@ TEST_F(Plate, TorsionResistance)
 TEST_F(Plate, DimensionLine)
 {
     Plate_Rec p = plate(20, 140, 475, 2);
-    (void)Plate_Check(&p, nullptr, 0, 0x71, nullptr);
+    Plate_Check_And_Complete(&p, nullptr, 0, 0x71, nullptr);
     {
         Matl_Doc_Capture doc;
         EXPECT_EQ(Plate_Print_Dimensions(&p, doc.stream(), 0x71, 0, ""), 0);

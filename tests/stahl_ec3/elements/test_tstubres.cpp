@@ -12,6 +12,7 @@
 #include <string>
 
 #include "output/olimark.h"
+#include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/elements/boltcheck.h"
 #include "stahl_ec3/elements/tstubleff.h"
 #include "stahl_ec3/elements/tstubres.h"
@@ -49,7 +50,7 @@ struct TstubRes : ::testing::Test {
         r.bolt.size_index = size;
         r.bolt.class_index = cls;
         r.bolt.hv_set = 0;
-        (void)Bolt_Check(&r.bolt, nullptr, 0);
+        Bolt_Check_And_Complete(&r.bolt, nullptr, 0);
     }
     // Four bolts in the row, resisting by `method`: w = 60 apart, e = 30
     // from the edges of a plate b_p = 300 wide.

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "output/nachweis.h"
 #include "platform/kiv.h"
+#include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/elements/test_weld_util.h"
 
 namespace {
@@ -38,7 +40,7 @@ TEST_F(WeldRules, GermanMinimumThroatForThickPlates)
     Weld_De_Rules de(1);
     Weld_Rec w = fillet(4.0);
     Weld_Doc doc;
-    EXPECT_EQ(Weld_Check_Throat_Rules(&w, 40.0, 10.0, 0, 0, doc.f(), 1, "", 0), 0);
+    EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&w, 40.0, 10.0, 0, 0, doc.f(), 1, "", 0), 0);
     EXPECT_EQ(doc.text(), "NA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = 4.0 mm < a╬\\min╬r = 5 mm  " +
                               std::string(Doc_Get_Mark_Red()) + "\n");
     EXPECT_EQ(doc_ec3_hint_pending, 0);
@@ -53,7 +55,7 @@ TEST_F(WeldRules, GermanMinimumThroatBySquareRoot)
     Weld_De_Rules de(1);
     Weld_Rec w = fillet(3.0);
     Weld_Doc doc;
-    EXPECT_EQ(Weld_Check_Throat_Rules(&w, 16.0, 16.0, 0, 0, doc.f(), 0, "", 0), 0);
+    EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&w, 16.0, 16.0, 0, 0, doc.f(), 0, "", 0), 0);
     EXPECT_EQ(doc.text(), "NA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = 3.0 mm < a╬\\min╬r = "
                           "t╬\\max╬r╬/1/2╬r - 0.5 = 3.50 mm  " +
                               std::string(Doc_Get_Verdict_EC3_Condition()) + "\n");
@@ -68,7 +70,7 @@ TEST_F(WeldRules, MaximumThroatOnlyUnderTheGermanAnnex)
         Weld_De_Rules de(1);
         Weld_Rec w = fillet(8.0);
         Weld_Doc doc;
-        EXPECT_EQ(Weld_Check_Throat_Rules(&w, 10.0, 10.0, 0, 0, doc.f(), 0, "", 0), 0);
+        EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&w, 10.0, 10.0, 0, 0, doc.f(), 0, "", 0), 0);
         EXPECT_EQ(doc.text(), "Nahtdicke a = 8.0 mm > a╬\\max╬r = 0.7" + X +
                                   "t╬\\min╬r = 7.0 mm (Schweisstechnik, s. DIN 18800)  " +
                                   Doc_Get_Mark_Violet() + "\n");
@@ -77,7 +79,7 @@ TEST_F(WeldRules, MaximumThroatOnlyUnderTheGermanAnnex)
         Weld_De_Rules de(0);
         Weld_Rec w = fillet(8.0);
         Weld_Doc doc;
-        EXPECT_EQ(Weld_Check_Throat_Rules(&w, 10.0, 10.0, 0, 0, doc.f(), 0, "", 0), 0);
+        EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&w, 10.0, 10.0, 0, 0, doc.f(), 0, "", 0), 0);
         EXPECT_EQ(doc.text(), "");
     }
 }
@@ -104,7 +106,9 @@ TEST_F(WeldRules, ThroatAboveTheThinnerPartIsAnInputError)
         Weld_De_Rules de(c.de_rules);
         Weld_Rec w = fillet(c.a);
         Weld_Doc doc;
-        EXPECT_EQ(Weld_Check_Throat_Rules(&w, c.t1, c.t2, 0, c.hollow, doc.f(), 1, "Naht 2: ", 0), c.error);
+        EXPECT_EQ(
+            Weld_Check_And_Complete_Throat_Rules(&w, c.t1, c.t2, 0, c.hollow, doc.f(), 1, "Naht 2: ", 0),
+            c.error);
         const std::string line =
             "Naht 2: Nahtdicke a = 6.0 mm > t╬\\min╬r = 5.0 mm: Kehlnaht nicht ausführbar  " +
             std::string(Nachweis_Verdict(doc.f(), false)) + "\n";
@@ -122,7 +126,7 @@ TEST_F(WeldRules, MinimumThroatAlwaysAndVerboseLines)
     Weld_De_Rules de(0);
     Weld_Rec w = fillet(2.5);
     Weld_Doc doc;
-    EXPECT_EQ(Weld_Check_Throat_Rules(&w, 10.0, 12.0, 0, 0, doc.f(), 1, "Naht 1: ", 0), 0);
+    EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&w, 10.0, 12.0, 0, 0, doc.f(), 1, "Naht 1: ", 0), 0);
     EXPECT_EQ(doc.text(), "Naht 1: Nahtdicke a = 2.5 mm < a╬\\min╬r = 3 mm  " +
                               std::string(Doc_Get_Verdict_EC3_Condition()) + "\n");
     EXPECT_EQ(doc_ec3_hint_pending, 1);
@@ -131,7 +135,7 @@ TEST_F(WeldRules, MinimumThroatAlwaysAndVerboseLines)
     // verbose prints the rules that hold: both plate thicknesses and the minimum.
     Weld_Rec ok = fillet(5.0);
     Weld_Doc doc2;
-    EXPECT_EQ(Weld_Check_Throat_Rules(&ok, 10.0, 12.0, 0, 0, doc2.f(), 0, "", 1), 0);
+    EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&ok, 10.0, 12.0, 0, 0, doc2.f(), 0, "", 1), 0);
     const std::string v = Doc_Get_Verdict_Ok();
     EXPECT_EQ(doc2.text(), "Blechdicke t╬\\1╬r = 10.0 mm > 4 mm  " + v + "\n" +
                                "Blechdicke t╬\\2╬r = 12.0 mm > 4 mm  " + v + "\n" +
@@ -161,7 +165,8 @@ TEST_F(WeldRules, PlateThickness)
         // a = 3 mm stays within every plate here: only the plate rule speaks.
         Weld_Rec w = fillet(3.0);
         Weld_Doc doc;
-        EXPECT_EQ(Weld_Check_Throat_Rules(&w, c.t1, 0.0, 0, c.hollow, doc.f(), 1, "", 0), c.error);
+        EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&w, c.t1, 0.0, 0, c.hollow, doc.f(), 1, "", 0),
+                  c.error);
         const std::string expected =
             c.line[0] ? std::string(c.line) + Doc_Get_Verdict_Not_Ok() + "\n" : std::string();
         EXPECT_EQ(doc.text(), expected);
@@ -177,7 +182,7 @@ TEST_F(WeldRules, PlateThickness)
     // The hollow-section lines that hold appear with verbose.
     Weld_Rec w = fillet(4.0);
     Weld_Doc doc;
-    EXPECT_EQ(Weld_Check_Throat_Rules(&w, 3.0, 0.0, 0, 1, doc.f(), 0, "", 1), 0);
+    EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&w, 3.0, 0.0, 0, 1, doc.f(), 0, "", 1), 0);
     EXPECT_TRUE(Weld_Contains(doc.text(), "Hohlprofil: Blechdicke t╬\\1╬r = 3.0 mm > 2.5 mm  " +
                                               std::string(Doc_Get_Verdict_Ok()) + "\n"));
 }
@@ -192,7 +197,14 @@ TEST_F(WeldRules, SlotPlugAndAngleCorrections)
     plug.l = 10.0;
     plug.theta = 45.0;
     Weld_Doc doc;
+    // The check judges a copy: the weld stays byte for byte as it was, the
+    // line names the correction the completing step makes.
+    Weld_Rec before;
+    std::memcpy(&before, &plug, sizeof plug);
     EXPECT_EQ(Weld_Check_Throat_Rules(&plug, 10.0, 10.0, 0, 0, doc.f(), 0, "", 0), 0);
+    EXPECT_EQ(std::memcmp(&before, &plug, sizeof plug), 0);
+    // Completed: the hole length raised to the diameter, a plug weld at 90°.
+    Weld_Complete_Throat_Rules(&plug);
     EXPECT_EQ(plug.l, 20.0);
     EXPECT_EQ(plug.theta, 90.0);
     EXPECT_EQ(doc.text(), "Lochlänge l = 10.0 mm < Lochdurchmesser d  ê  l = d\n");
@@ -200,11 +212,11 @@ TEST_F(WeldRules, SlotPlugAndAngleCorrections)
     Weld_Rec slot = plug;
     slot.type = WELD_SLOT;
     slot.l = slot.d;
-    EXPECT_EQ(Weld_Check_Throat_Rules(&slot, 10.0, 10.0, 0, 0, nullptr, 0, "", 0), 1);
+    EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&slot, 10.0, 10.0, 0, 0, nullptr, 0, "", 0), 1);
 
     Weld_Rec f = fillet(4.0);
     f.theta = 0.0;
-    EXPECT_EQ(Weld_Check_Throat_Rules(&f, 10.0, 10.0, 0, 0, nullptr, 0, "", 0), 0);
+    EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&f, 10.0, 10.0, 0, 0, nullptr, 0, "", 0), 0);
     EXPECT_EQ(f.theta, 90.0);
 
     // A fully penetrated butt weld: no rule, no correction, no line.
@@ -214,10 +226,10 @@ TEST_F(WeldRules, SlotPlugAndAngleCorrections)
     b.full_penetration = 1;
     b.theta = 0.0;
     Weld_Doc doc2;
-    EXPECT_EQ(Weld_Check_Throat_Rules(&b, 3.0, 3.0, 0, 0, doc2.f(), 1, "", 1), 0);
+    EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&b, 3.0, 3.0, 0, 0, doc2.f(), 1, "", 1), 0);
     EXPECT_EQ(b.theta, 0.0);
     EXPECT_EQ(doc2.text(), "");
-    EXPECT_EQ(Weld_Check_Throat_Rules(nullptr, 3.0, 3.0, 0, 0, nullptr, 0, "", 0), 0);
+    EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(nullptr, 3.0, 3.0, 0, 0, nullptr, 0, "", 0), 0);
 }
 
 TEST_F(WeldRules, PartialPenetrationButtWeld)
@@ -229,7 +241,7 @@ TEST_F(WeldRules, PartialPenetrationButtWeld)
     // Both sides, T-joint at 90°, t1 = 20, t2 = 10: t2' = 10, dt = max(0.2 * 10, 3) = 3,
     // limit = 10 - 3 = 7, a_lim = 7 / 2 = 3.5 mm < a = 5 mm: input error.
     Weld_Doc doc;
-    EXPECT_EQ(Weld_Check_Throat_Rules(&b, 20.0, 10.0, 0, 0, doc.f(), 1, "", 0), 1);
+    EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&b, 20.0, 10.0, 0, 0, doc.f(), 1, "", 0), 1);
     EXPECT_EQ(doc.text(), "nicht durchgeschweißt: Nahtdicke a = 5.0 mm > (t-út)/2 = 3.5 mm, t = 10.0 mm, "
                           "út = 3.0 mm  " +
                               std::string(Doc_Get_Verdict_Not_Ok()) + "\n");
@@ -238,23 +250,23 @@ TEST_F(WeldRules, PartialPenetrationButtWeld)
     EXPECT_TRUE(Weld_Contains(boxes[0], "nicht durchgeschweißt: Nahtdicke a = 5.0 mm ‗ (t-út)/2 = 3.5 mm"));
 
     // One side: dt = 0.2 * 10 = 2, a_lim = 8 mm >= 5 mm.
-    EXPECT_EQ(Weld_Check_Throat_Rules(&b, 20.0, 10.0, 1, 0, nullptr, 0, "", 0), 0);
+    EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&b, 20.0, 10.0, 1, 0, nullptr, 0, "", 0), 0);
     // One side measured with cos(60°) (side 2): t2' = 10 / 0.5 = 20, dt = 4, a_lim = 16 mm.
     b.theta = 60.0;
     b.a = 16.5;
-    EXPECT_EQ(Weld_Check_Throat_Rules(&b, 20.0, 10.0, 2, 0, nullptr, 0, "", 0), 1);
+    EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&b, 20.0, 10.0, 2, 0, nullptr, 0, "", 0), 1);
     b.a = 16.0;
-    EXPECT_EQ(Weld_Check_Throat_Rules(&b, 20.0, 10.0, 2, 0, nullptr, 0, "", 0), 0);
+    EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&b, 20.0, 10.0, 2, 0, nullptr, 0, "", 0), 0);
     // In line (theta = 0), both sides: t1 = 12, dt1 = max(2.4, 3) = 3, a_lim = (12 - 3) / 2 = 4.5.
     b.theta = 0.0;
     b.a = 4.5;
-    EXPECT_EQ(Weld_Check_Throat_Rules(&b, 12.0, 12.0, 0, 0, nullptr, 0, "", 0), 0);
+    EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&b, 12.0, 12.0, 0, 0, nullptr, 0, "", 0), 0);
     b.a = 4.6;
-    EXPECT_EQ(Weld_Check_Throat_Rules(&b, 12.0, 12.0, 0, 0, nullptr, 0, "", 0), 1);
+    EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&b, 12.0, 12.0, 0, 0, nullptr, 0, "", 0), 1);
     // A throat of 0 is not checked.
     b.a = 0.0;
     Weld_Doc doc2;
-    EXPECT_EQ(Weld_Check_Throat_Rules(&b, 12.0, 12.0, 0, 0, doc2.f(), 0, "", 0), 0);
+    EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&b, 12.0, 12.0, 0, 0, doc2.f(), 0, "", 0), 0);
     EXPECT_EQ(doc2.text(), "Nahtdicke a = 0  ê  kein Check\n");
 }
 

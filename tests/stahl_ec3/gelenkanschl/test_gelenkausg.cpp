@@ -6,6 +6,7 @@
 
 #include "hinge_test_util.h"
 #include "output/olidoc.h"
+#include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/gelenkanschl/gelenkausg.h"
 #include "testutil.h"
 
@@ -161,7 +162,7 @@ TEST(Hinge_Print_Side_Geometry, EmbeddedFinPlateHasNoWeldLine)
     Hinge_Holder h;
     hinge_test::Fill_Fin_Plate(&h.rec);
     h.rec.geom.embedded_b = 1;
-    EXPECT_EQ(0, Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0));
+    EXPECT_EQ(0, Hinge_Check_And_Complete_Input(0, &h.rec.geom, nullptr, 0, 0));
     testutil::Doc_Capture doc;
     Hinge_Print_Side_Geometry(&h.rec.geom.side[HINGE_RIGHT], HINGE_TYPE_FIN_PLATE, 1, 1, 0, 1, doc.stream(),
                               1, 0);

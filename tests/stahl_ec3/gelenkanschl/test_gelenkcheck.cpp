@@ -2,9 +2,13 @@
 // with hand-set values.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+
 #include "hinge_test_util.h"
 #include "output/olidoc.h"
 #include "platform/kiv.h"
+#include "stahl_ec3/check_complete.h"
 #include "testutil.h"
 
 namespace {
@@ -17,7 +21,13 @@ TEST(Hinge_Check_Input, FinPlateDerivedValues)
     Hinge_Holder h;
     Fill_Fin_Plate(&h.rec);
     Hinge_Geom_Rec &g = h.rec.geom;
+    // The check judges a copy: the geometry stays byte for byte as it was.
+    const auto before = std::make_unique<Hinge_Geom_Rec>();
+    std::memcpy(before.get(), &g, sizeof g);
     ASSERT_EQ(Hinge_Check_Input(0, &g, nullptr, 0, 0), 0);
+    EXPECT_EQ(std::memcmp(before.get(), &g, sizeof g), 0);
+    // The completing step derives what follows.
+    Hinge_Complete_Input(0, &g, 0);
     const Hinge_Side_Rec &s = g.side[HINGE_RIGHT];
     // Support: the main beam's height and half its web.
     EXPECT_DOUBLE_EQ(g.support_height, 400.0);
@@ -44,7 +54,7 @@ TEST(Hinge_Check_Input, FinPlateHingeAtSupportTakesTheSupportPair)
     Hinge_Holder h;
     Fill_Fin_Plate(&h.rec);
     h.rec.geom.plate_check_at_bolts = 1;
-    ASSERT_EQ(Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0), 0);
+    ASSERT_EQ(Hinge_Check_And_Complete_Input(0, &h.rec.geom, nullptr, 0, 0), 0);
     const Hinge_Side_Rec &s = h.rec.geom.side[HINGE_RIGHT];
     // e_support x = 4.3; e_support z = ü_o + b/2 - z_s = 60 + 75 - 150.
     EXPECT_NEAR(s.lever_ht, 4.3, 1e-9);
@@ -79,7 +89,7 @@ TEST(Hinge_Check_Input, CentredElementPosition)
             s.notch_bottom_e = 30;
             s.notch_bottom_a = 90;
         }
-        (void)Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0);
+        Hinge_Check_And_Complete_Input(0, &h.rec.geom, nullptr, 0, 0);
         EXPECT_NEAR(s.overhang_top, c.expected, 1e-9) << c.what;
         EXPECT_NEAR(s.overhang_bottom, 300 - c.expected - 150, 1e-9) << c.what;
     }
@@ -91,11 +101,11 @@ TEST(Hinge_Check_Input, NotchesCountOnlyOnAMainBeamWeb)
     Fill_Fin_Plate(&h.rec);
     Hinge_Side_Rec &s = h.rec.geom.side[HINGE_RIGHT];
     s.notch_bottom = 1; // requested, but without sizes
-    EXPECT_EQ(0, Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0));
+    EXPECT_EQ(0, Hinge_Check_And_Complete_Input(0, &h.rec.geom, nullptr, 0, 0));
     EXPECT_EQ(s.nt_web_flag_a, 1);
     EXPECT_EQ(s.nt_web_flag_b, 0);
     h.rec.geom.support = HINGE_SUPPORT_FLANGE;
-    EXPECT_EQ(0, Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0));
+    EXPECT_EQ(0, Hinge_Check_And_Complete_Input(0, &h.rec.geom, nullptr, 0, 0));
     EXPECT_EQ(s.notch_top, 0);
     EXPECT_EQ(s.nt_web_flag_a, 0);
 }
@@ -111,7 +121,7 @@ TEST(Hinge_Check_Input, EndPlateSetsGapAndLength)
     s.ht_edge_z = 50;
     s.ht_pitch_z[0] = 100;
     s.ht_edge_x = 30;
-    EXPECT_EQ(0, Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0));
+    EXPECT_EQ(0, Hinge_Check_And_Complete_Input(0, &h.rec.geom, nullptr, 0, 0));
     EXPECT_DOUBLE_EQ(s.gap_s, 12.0);
     EXPECT_DOUBLE_EQ(s.angle_length, 200.0);
 }
@@ -123,7 +133,7 @@ TEST(Hinge_Check_Input, RestrictionsByStandardAndMethod)
         Hinge_Holder h;
         Fill_Fin_Plate(&h.rec);
         h.rec.geom.side[HINGE_RIGHT].nt_section.type = XSECT_RHS;
-        EXPECT_EQ(0, Hinge_Check_Input(1, &h.rec.geom, nullptr, 0, 0));
+        EXPECT_EQ(0, Hinge_Check_And_Complete_Input(1, &h.rec.geom, nullptr, 0, 0));
         EXPECT_EQ(h.rec.geom.side[HINGE_RIGHT].nt_section.type, XSECT_I);
         EXPECT_EQ(h.rec.geom.plate_check_at_bolts, 1);
     }
@@ -135,7 +145,7 @@ TEST(Hinge_Check_Input, RestrictionsByStandardAndMethod)
         Hinge_Side_Rec &s = h.rec.geom.side[HINGE_RIGHT];
         s.nt_section = xsect_test::Param(XSECT_RHS, 200, 8, 100, 8, 100, 8);
         s.notch_top = 1;
-        (void)Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0);
+        Hinge_Check_And_Complete_Input(0, &h.rec.geom, nullptr, 0, 0);
         EXPECT_EQ(h.rec.geom.method, 0);
         EXPECT_EQ(h.rec.geom.no_contact_pressure, 1);
         EXPECT_EQ(h.rec.geom.plate_check_at_bolts, 1);
@@ -147,7 +157,7 @@ TEST(Hinge_Check_Input, RestrictionsByStandardAndMethod)
         Fill_Fin_Plate(&h.rec);
         h.rec.geom.method = 1;
         h.rec.geom.bolt.kind_of_hole = 2;
-        EXPECT_EQ(0, Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0));
+        EXPECT_EQ(0, Hinge_Check_And_Complete_Input(0, &h.rec.geom, nullptr, 0, 0));
         EXPECT_EQ(h.rec.geom.method, 0);
     }
 }
@@ -157,9 +167,9 @@ TEST(Hinge_Check_Input, NoSideIsAnErrorAlsoWithoutStream)
     Hinge_Holder h;
     Fill_Fin_Plate(&h.rec);
     h.rec.geom.side[HINGE_RIGHT].present = 0;
-    EXPECT_EQ(Hinge_Check_Input(0, &h.rec.geom, nullptr, 0, 0), 1);
+    EXPECT_EQ(Hinge_Check_And_Complete_Input(0, &h.rec.geom, nullptr, 0, 0), 1);
     testutil::Doc_Capture doc;
-    EXPECT_EQ(Hinge_Check_Input(0, &h.rec.geom, doc.stream(), 1, 0), 1);
+    EXPECT_EQ(Hinge_Check_And_Complete_Input(0, &h.rec.geom, doc.stream(), 1, 0), 1);
     EXPECT_TRUE(
         testutil::Contains(doc.text(), "keine Nebenträger vorhanden  ê  Berechnung wird nicht durchgeführt"));
 }
@@ -214,7 +224,7 @@ TEST(Hinge_Check_Input, BeamBoltRulesReportInTheDocumentAndTheBox)
         Fill_Fin_Plate(&h.rec);
         c.change(h.rec);
         testutil::Doc_Capture doc;
-        const int result = Hinge_Check_Input(0, &h.rec.geom, doc.stream(), 1, 1);
+        const int result = Hinge_Check_And_Complete_Input(0, &h.rec.geom, doc.stream(), 1, 1);
         const std::string text = doc.text();
         const auto boxes = testutil::Take_Message_Boxes();
         if (!c.line[0]) {

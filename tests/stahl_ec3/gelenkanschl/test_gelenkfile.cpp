@@ -7,6 +7,7 @@
 
 #include "hinge_test_util.h"
 #include "platform/kiv.h"
+#include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/gelenkanschl/gelenkfile.h"
 #include "stahl_ec3/sections/xsectfile.h"
 #include "testutil.h"
@@ -47,7 +48,7 @@ void Fill_Sample(Hinge_Rec *rec)
     std::strcpy(rec->loads.entries_1[0].name, "G+Q");
     rec->loads.entries_1[0].n_1 = 120.0e3;
     rec->loads.entries_1[1].v_1z = -45.5e3;
-    (void)Hinge_Check_Input(0, &rec->geom, nullptr, 0, 0);
+    Hinge_Check_And_Complete_Input(0, &rec->geom, nullptr, 0, 0);
 }
 
 TEST(Hinge_Datafile, RoundTripKeepsGeometryLoadsAndSwitches)

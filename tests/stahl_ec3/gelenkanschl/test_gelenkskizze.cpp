@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "hinge_test_util.h"
+#include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/elements/bolttab.h"
 #include "stahl_ec3/gelenkanschl/gelenkskizze.h"
 #include "testutil.h"
@@ -90,7 +91,7 @@ TEST(Hinge_Draw_Report_Sketches, EmbeddedFinPlateHasTheMainSketchAndViewAAOnly)
     Fill_Fin_Plate(&w);
     w.geom.embedded_b = 1;
     w.geom.support = HINGE_SUPPORT_PLATE;
-    EXPECT_EQ(0, Hinge_Check_Input(0, &w.geom, nullptr, 0, 0));
+    EXPECT_EQ(0, Hinge_Check_And_Complete_Input(0, &w.geom, nullptr, 0, 0));
     const std::string doc = Sketches(&w);
     EXPECT_EQ(Count(doc, "#SHOWGRAFIC"), 2) << "main sketch and view A-A";
     EXPECT_TRUE(Contains(doc, "Schnitt A-A:"));
@@ -106,7 +107,7 @@ TEST(Hinge_Draw_Report_Sketches, OwnReportWithOneSideHasSectionBBAndHingeMarks)
     Refresh_Guard refresh;
     Hinge_Rec &w = hinge_work_rec;
     Fill_Fin_Plate(&w);
-    EXPECT_EQ(0, Hinge_Check_Input(0, &w.geom, nullptr, 0, 0));
+    EXPECT_EQ(0, Hinge_Check_And_Complete_Input(0, &w.geom, nullptr, 0, 0));
     w.output_options.scale = 20.0;
     const std::string doc = Sketches(&w);
     EXPECT_EQ(Count(doc, "#SHOWGRAFIC"), 3);
@@ -127,7 +128,7 @@ TEST(Hinge_Draw_Report_Sketches, LegendTakesEveryBoltClassFromTheBoltTable)
         Fill_Fin_Plate(&w);
         w.geom.bolt.class_index = k;
         Hinge_Propagate_Grade_And_Bolt(&w.geom);
-        EXPECT_EQ(0, Hinge_Check_Input(0, &w.geom, nullptr, 0, 0));
+        EXPECT_EQ(0, Hinge_Check_And_Complete_Input(0, &w.geom, nullptr, 0, 0));
         const std::string doc = Sketches(&w);
         const std::string name = Bolt_Get_Class_Name(w.geom.bolt.class_index);
         ASSERT_FALSE(name.empty()) << k;
@@ -149,7 +150,7 @@ TEST(Hinge_Draw_Report_Sketches, NotchCornersAreBoredOrRounded)
         Hinge_Side_Rec &s = w.geom.side[HINGE_RIGHT];
         s.notch_top = k > 0;
         s.notch_with_hole = k == 1;
-        (void)Hinge_Check_Input(0, &w.geom, nullptr, 0, 0);
+        Hinge_Check_And_Complete_Input(0, &w.geom, nullptr, 0, 0);
         EXPECT_TRUE(Contains(Sketches(&w), outline[k])) << k;
         Hinge_Free(&w);
     }
@@ -165,7 +166,7 @@ TEST(Hinge_Draw_Report_Sketches, EndPlateSectionsShowLabelsWeldsAndBoltNumbers)
     s.end_plate.t = 10, s.end_plate.b = 150, s.end_plate.l = 180;
     s.ht_rows = 2, s.ht_edge_z = 40, s.ht_pitch_z[0] = 100, s.ht_cols = 2, s.ht_edge_x = 30;
     s.ht_bolt = w.geom.bolt;
-    EXPECT_EQ(0, Hinge_Check_Input(0, &w.geom, nullptr, 0, 0));
+    EXPECT_EQ(0, Hinge_Check_And_Complete_Input(0, &w.geom, nullptr, 0, 0));
     const std::string doc = Sketches(&w);
     const size_t bb = doc.find("Schnitt B-B:");
     ASSERT_NE(bb, std::string::npos);
@@ -211,7 +212,7 @@ TEST(Hinge_Draw_Report_Sketches, MainSketchDimensionsTheNotchesOverhangBeyondThe
         s.notch_top_a = c.a_o;
         s.notch_bottom = 1, s.notch_bottom_e = 30, s.notch_bottom_a = 105;
         s.end_plate.t = 10, s.end_plate.b = 150, s.end_plate.l = 180;
-        (void)Hinge_Check_Input(0, &w.geom, nullptr, 0, 0);
+        Hinge_Check_And_Complete_Input(0, &w.geom, nullptr, 0, 0);
         ASSERT_EQ(s.nt_web_flag_b, 1);
         const std::vector<std::string> blocks = Blocks(Sketches(&w));
         ASSERT_GE(blocks.size(), 1u);
@@ -255,7 +256,7 @@ TEST(Hinge_Draw_Report_Sketches, MainSketchCutsTheEndPlateBackAtTheFlangesAndNot
         s.notch_top = c.notch_top ? 1 : 0;
         s.end_plate.t = 10, s.end_plate.b = 150, s.end_plate.l = c.l;
         s.overhang_top = c.u_o;
-        (void)Hinge_Check_Input(0, &w.geom, nullptr, 0, 0);
+        Hinge_Check_And_Complete_Input(0, &w.geom, nullptr, 0, 0);
         const std::vector<std::string> blocks = Blocks(Sketches(&w));
         ASSERT_GE(blocks.size(), 1u);
         int plates = 0;
@@ -288,7 +289,7 @@ void Fill_Hollow(Hinge_Rec *w, int type)
     s.angle_length = 150;
     s.ht_rows = 2, s.ht_edge_z = 40, s.ht_pitch_z[0] = 70, s.ht_cols = 2, s.ht_edge_x = 30;
     s.ht_bolt = w->geom.bolt;
-    (void)Hinge_Check_Input(0, &w->geom, nullptr, 0, 0);
+    Hinge_Check_And_Complete_Input(0, &w->geom, nullptr, 0, 0);
     ASSERT_TRUE(Hinge_Side_Beam_Is_Hollow(&s));
 }
 
@@ -389,7 +390,7 @@ void Fill_Angles(Hinge_Rec *w, int type, int support, bool left)
         s.ht_rows = 2, s.ht_edge_z = 40, s.ht_pitch_z[0] = 70, s.ht_cols = 2, s.ht_edge_x = 30;
         s.ht_bolt = w->geom.bolt;
     }
-    (void)Hinge_Check_Input(0, &w->geom, nullptr, 0, 0);
+    Hinge_Check_And_Complete_Input(0, &w->geom, nullptr, 0, 0);
 }
 
 // The boxes (" 24 x1 y1 x2 y2") of a block, in cm.

@@ -19,6 +19,7 @@
 #include "output/basepath.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/elements/boltcheck.h"
 #include "stahl_ec3/komponenten/last_komponente.h"
 #include "testutil.h"
@@ -83,7 +84,7 @@ inline void Set_Plate(Plate_Rec &p, double t, double b, int grade)
     p.b = b;
     Matl_Init(&p.material);
     p.material.grade = grade;
-    EXPECT_EQ(Matl_Check(&p.material, t, nullptr, 0, ""), 0);
+    EXPECT_EQ(Matl_Check_And_Complete(&p.material, t, nullptr, 0, ""), 0);
 }
 
 // The web material of grade g (0 = S235) for the 11 mm web of the column below.
@@ -91,7 +92,7 @@ inline void Set_Web_Grade(Matl_Rec &m, int grade)
 {
     Matl_Init(&m);
     m.grade = grade;
-    EXPECT_EQ(Matl_Check(&m, 11.0, nullptr, 0, ""), 0);
+    EXPECT_EQ(Matl_Check_And_Complete(&m, 11.0, nullptr, 0, ""), 0);
 }
 
 // The HEB300 column typed in for the column-web components 1 to 3:
@@ -169,7 +170,7 @@ inline Bolt_Rec Table_Bolt(int size_index = 6, int class_index = 5)
     Bolt_Set_Defaults(&b);
     b.size_index = size_index;
     b.class_index = class_index;
-    EXPECT_EQ(Bolt_Check(&b, nullptr, 0), 0);
+    EXPECT_EQ(Bolt_Check_And_Complete(&b, nullptr, 0), 0);
     return b;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "komp_test_util.h"
+#include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
 
 namespace {
@@ -34,7 +35,7 @@ protected:
         c.net_width = b_net;
         Matl_Init(&c.material);
         c.material.grade = grade;
-        EXPECT_EQ(Matl_Check(&c.material, t, nullptr, 0, ""), 0);
+        EXPECT_EQ(Matl_Check_And_Complete(&c.material, t, nullptr, 0, ""), 0);
     }
     int calc(FILE *doc = nullptr, int detail = 1)
     {

@@ -7,6 +7,7 @@
 
 #include "output/olimark.h"
 #include "platform/kiv.h"
+#include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/schweissnaht/nchw_schweissnaht.h"
 #include "testutil.h"
 #include "wconn_test_util.h"
@@ -166,7 +167,7 @@ TEST(Wconn_Calc, SectionCheckOfTheMemberBeforeItsWelds)
             s.source = XSECT_SOURCE_PARAM;
             s.type = XSECT_I;
             s.h = 300, s.t_w = 7.1, s.b_fo = s.b_fu = 150, s.t_fo = s.t_fu = 10.7;
-            ASSERT_EQ(0, Wconn_Check_Input(&h.rec.weld, nullptr, 0, 0)) << c.name;
+            ASSERT_EQ(0, Wconn_Check_And_Complete_Input(&h.rec.weld, nullptr, 0, 0)) << c.name;
         }
         h.rec.section_check = 1;
         h.rec.weld_method = 1;

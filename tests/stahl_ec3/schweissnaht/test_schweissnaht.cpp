@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "output/datafld.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
+#include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/sections/xsect_test_util.h"
 #include "stahl_ec3/sections/xsectdef.h"
 #include "testutil.h"
@@ -74,7 +76,12 @@ TEST(Wconn_Check_Input, SingleButtWeldsOnAFlatBarTakeTheReducedThickness)
         w.skip_throat_check = c.skip_throat_check;
         w.weld_a[1] = w.weld_a[2] = 6.0;
         if (!c.both_faces) w.weld_a[2] = 0.0;
+        // The check judges a copy: the weld part stays byte for byte as it was.
+        Wconn_Weld_Rec before;
+        std::memcpy(&before, &w, sizeof w);
         EXPECT_EQ(0, Wconn_Check_Input(&w, nullptr, 0, 0));
+        EXPECT_EQ(std::memcmp(&before, &w, sizeof w), 0);
+        Wconn_Complete_Input(&w);
         EXPECT_DOUBLE_EQ(c.expected, w.weld_a[1]);
         if (c.both_faces) {
             EXPECT_DOUBLE_EQ(c.expected, w.weld_a[2]);
@@ -89,7 +96,7 @@ TEST(Wconn_Check_Input, FullPenetrationOnAnISectionTakesHalfThePlateThicknesses)
     Wconn_Weld_Rec &w = h.rec.weld;
     w.full_penetration = 1;
     w.weld_a[0] = 99.0; // whatever was entered
-    EXPECT_EQ(0, Wconn_Check_Input(&w, nullptr, 0, 0));
+    EXPECT_EQ(0, Wconn_Check_And_Complete_Input(&w, nullptr, 0, 0));
     for (int slot : {0, 1, 5, 3, 4, 7}) EXPECT_DOUBLE_EQ(7.5, w.weld_a[slot]) << slot; // t_f / 2
     for (int slot : {2, 6}) EXPECT_DOUBLE_EQ(5.0, w.weld_a[slot]) << slot;             // t_w / 2
     for (int slot = 8; slot <= 11; slot++) EXPECT_EQ(0.0, w.weld_a[slot]) << slot;
@@ -103,7 +110,7 @@ TEST(Wconn_Check_Input, SingleWeldsLeaveTheFlangeTipsOfAnISection)
         Fill_I_All_Edges(&h.rec, WCONN_SEAM_FILLET, all_round);
         Wconn_Weld_Rec &w = h.rec.weld;
         w.weld_a[4] = -2.0;
-        EXPECT_EQ(0, Wconn_Check_Input(&w, nullptr, 0, 0));
+        EXPECT_EQ(0, Wconn_Check_And_Complete_Input(&w, nullptr, 0, 0));
         for (int slot = 0; slot < 8; slot++) EXPECT_EQ(slot + 1, w.weld_number[slot]);
         for (int slot = 8; slot < 12; slot++) EXPECT_EQ(all_round ? slot + 1 : 0, w.weld_number[slot]);
         EXPECT_EQ(0.0, w.weld_a[4]); // a negative throat becomes 0
@@ -120,7 +127,7 @@ TEST(Wconn_Check_Input, ATubeIsAlwaysWeldedAllRound)
     w.section = xsect_test::Param(XSECT_TUBE, 168.3, 8.0);
     w.plate.t = 20.0;
     w.all_round = 0;
-    EXPECT_EQ(0, Wconn_Check_Input(&w, nullptr, 0, 0));
+    EXPECT_EQ(0, Wconn_Check_And_Complete_Input(&w, nullptr, 0, 0));
     EXPECT_EQ(1, w.all_round);
 }
 
@@ -131,11 +138,11 @@ TEST(Wconn_Check_Input, AFaultyPlateOrSectionIsAnInputErrorInTheDocument)
     Fill_Flat_Tee(&h.rec, 100, 10, 20, 5, 100, 1);
     testutil::Doc_Capture doc;
     h.rec.weld.plate.t = NAN;
-    EXPECT_EQ(1, Wconn_Check_Input(&h.rec.weld, doc.stream(), 0, 0));
+    EXPECT_EQ(1, Wconn_Check_And_Complete_Input(&h.rec.weld, doc.stream(), 0, 0));
     EXPECT_TRUE(testutil::Contains(doc.text(), "Blechdicke"));
     h.rec.weld.plate.t = 20.0;
     h.rec.weld.section.h = -5.0;
-    EXPECT_EQ(1, Wconn_Check_Input(&h.rec.weld, nullptr, 0, 0));
+    EXPECT_EQ(1, Wconn_Check_And_Complete_Input(&h.rec.weld, nullptr, 0, 0));
 }
 
 // ---------------------------------------------------------------------------

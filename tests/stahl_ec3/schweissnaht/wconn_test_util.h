@@ -6,6 +6,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+#include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/schweissnaht/schweissnaht.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 
@@ -52,7 +53,7 @@ inline void Fill_Flat_Tee(Wconn_Rec *rec, double b, double t, double t_p, double
         w.weld_l[i] = lengths[i];
     }
     w.shear_split = -1;
-    EXPECT_EQ(0, Wconn_Check_Input(&w, nullptr, 0, 0));
+    EXPECT_EQ(0, Wconn_Check_And_Complete_Input(&w, nullptr, 0, 0));
 }
 
 } // namespace wconn_test

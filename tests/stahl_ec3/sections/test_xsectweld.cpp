@@ -16,6 +16,7 @@
 
 #include "nad/nadset.h"
 #include "output/olidoc.h"
+#include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 #include "stahl_ec3/sections/xsectweld.h"
 #include "testutil.h"
@@ -33,7 +34,7 @@ Xsect_Weld_Group_Rec group(Xsect_Rec s, double t_p)
     Xsect_Weld_Group_Init(&g);
     g.gamma_M2 = 1.25;
     g.plate.t = t_p;
-    EXPECT_EQ(0, Plate_Check(&g.plate, nullptr, 0, 0x41, ""));
+    EXPECT_EQ(0, Plate_Check_And_Complete(&g.plate, nullptr, 0, 0x41, ""));
     g.xsect = s;
     EXPECT_EQ(0, Xsect_Complete(&g.xsect, nullptr, 0, ""));
     g.line_mode = 1;
@@ -412,7 +413,7 @@ TEST(XsectWeldGroupCheck, EachPartTakesTheStrengthOfItsOwnThickness)
         g.gamma_M2 = 1.25;
         g.plate.t = k.t_plate;
         g.plate.material.grade = 2;
-        EXPECT_EQ(0, Plate_Check(&g.plate, nullptr, 0, 0x41, ""));
+        EXPECT_EQ(0, Plate_Check_And_Complete(&g.plate, nullptr, 0, 0x41, ""));
         g.xsect = bar;
         ASSERT_EQ(0, Xsect_Complete(&g.xsect, nullptr, 0, ""));
         double l[20];

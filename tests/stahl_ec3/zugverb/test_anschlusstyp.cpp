@@ -6,6 +6,7 @@
 
 #include "nad/registry.h"
 #include "output/olidoc.h"
+#include "stahl_ec3/check_complete.h"
 #include "zvtest.h"
 
 #include <cmath>
@@ -62,7 +63,7 @@ TEST_F(Type_Test, ANewPositionOfEachTypeIsVerified)
         SCOPED_TRACE(c.type);
         Axial_Set_Type_Defaults(&rec, c.type);
         EXPECT_EQ(rec.type, c.type);
-        EXPECT_EQ(Axial_Check_Consistency(&rec, nullptr, 0), 0);
+        EXPECT_EQ(Axial_Check_And_Complete(&rec, nullptr, 0), 0);
         const std::string doc = Document();
         EXPECT_EQ(rec.calc_error, 0);
         EXPECT_NEAR(rec.max_utilisation, c.u, 5e-4);

@@ -3,6 +3,7 @@
 
 #include "output/basepath.h"
 #include "output/diagnose.h"
+#include "stahl_ec3/check_complete.h"
 #include "zvtest.h"
 
 #include <cmath>
@@ -24,6 +25,30 @@ double Rest_X(const Axial_Rec &r) { return r.overlap - r.e_x1 - (r.bolts_along -
 double Rest_Z(const Axial_Rec &r) { return r.plate_1.b - r.e_z1 - (r.bolts_across - 1) * r.p_z; }
 
 } // namespace
+
+// The check judges a copy: the record stays byte for byte as it was; the
+// completing step completes the material for the thicker plate and copies it
+// into both plates.
+TEST_F(Record, CheckLeavesTheRecordCompletingStepFillsIt)
+{
+    Axial_Set_Defaults(&rec);
+    rec.material.grade = 2; // S 355
+    rec.plate_1.t = 50.0;
+    Axial_Rec before;
+    std::memcpy(&before, &rec, sizeof rec);
+    EXPECT_EQ(Axial_Check_Consistency(&rec, nullptr, 0), 0);
+    EXPECT_EQ(std::memcmp(&before, &rec, sizeof rec), 0);
+    // EN 1993-1-1 Table 3.1, S 355 for t = max(50, 30) = 50 mm (40 < t <= 80):
+    // f_y = 335 N/mm², f_u = 470 N/mm².
+    Axial_Complete(&rec);
+    EXPECT_EQ(rec.material.grade, 2);
+    EXPECT_DOUBLE_EQ(rec.material.f_y, 335.0);
+    EXPECT_DOUBLE_EQ(rec.material.f_u, 470.0);
+    for (const Plate_Rec *p : {&rec.plate_1, &rec.plate_2}) {
+        EXPECT_DOUBLE_EQ(p->material.f_y, 335.0);
+        EXPECT_DOUBLE_EQ(p->material.f_u, 470.0);
+    }
+}
 
 TEST_F(Record, ResetGivesTheEmptyRecord)
 {
@@ -77,7 +102,7 @@ TEST_F(Record, DefaultsAreTheExampleConnectionDerived)
     EXPECT_EQ(rec.check_bolt_spacing, 1);
     EXPECT_EQ(rec.check_weld_length, 1);
     EXPECT_EQ(rec.weld_two_sided, 1);
-    EXPECT_EQ(Axial_Check_Consistency(&rec, nullptr, 0), 0);
+    EXPECT_EQ(Axial_Check_And_Complete(&rec, nullptr, 0), 0);
 }
 
 // Holes that overlap or that an edge cuts are refused whether the spacing
@@ -140,7 +165,7 @@ TEST_F(Record, BoltHolesMustLieInsideBothPlatesApart)
             c.set(rec);
             Quorwin_Clear_Message_Log();
             FILE *doc = std::tmpfile();
-            EXPECT_EQ(Axial_Check_Consistency(&rec, doc, 1), c.reason ? 1 : 0) << c.what;
+            EXPECT_EQ(Axial_Check_And_Complete(&rec, doc, 1), c.reason ? 1 : 0) << c.what;
             const std::string text = zvtest::Stream_Text(doc);
             std::fclose(doc);
             if (!c.reason) {
@@ -157,7 +182,7 @@ TEST_F(Record, BoltHolesMustLieInsideBothPlatesApart)
     Quorwin_Clear_Message_Log();
     rec.type = AXIAL_TYPE_BOLTED_DIRECT;
     rec.overlap = 100.0;
-    EXPECT_EQ(Axial_Check_Consistency(&rec, nullptr, 0), 1);
+    EXPECT_EQ(Axial_Check_And_Complete(&rec, nullptr, 0), 1);
     EXPECT_TRUE(Quorwin_Message_Log().empty());
 }
 
@@ -236,7 +261,7 @@ TEST_F(Record, ValuesOutsideTheirRangesAreInputErrors)
             rec.type = type;
             c.set(rec);
             FILE *doc = std::tmpfile();
-            EXPECT_EQ(Axial_Check_Consistency(&rec, doc, 0), c.reason ? 1 : 0) << c.what << " type " << type;
+            EXPECT_EQ(Axial_Check_And_Complete(&rec, doc, 0), c.reason ? 1 : 0) << c.what << " type " << type;
             const std::string text = zvtest::Stream_Text(doc);
             std::fclose(doc);
             if (c.reason) {
@@ -247,7 +272,7 @@ TEST_F(Record, ValuesOutsideTheirRangesAreInputErrors)
     // A factor from the annex is the annex's own, checked when it is read.
     Axial_Set_Defaults(&rec);
     rec.partial_factors.gamma_M0 = -1.0;
-    EXPECT_EQ(Axial_Check_Consistency(&rec, nullptr, 0), 0);
+    EXPECT_EQ(Axial_Check_And_Complete(&rec, nullptr, 0), 0);
 }
 
 // Counts a file may not hold: the reason a refresh prints.
@@ -297,7 +322,7 @@ TEST_F(Record, DerivedEdgeDistanceAndWeldLengths)
         rec.plate_2.b = c.b2;
         rec.l_w = c.l_w;
         rec.e_z1 = 35.0;
-        EXPECT_EQ(Axial_Check_Consistency(&rec, nullptr, 0), 0);
+        EXPECT_EQ(Axial_Check_And_Complete(&rec, nullptr, 0), 0);
         EXPECT_DOUBLE_EQ(rec.e_z1, c.e_z1) << "type " << c.type;
         EXPECT_DOUBLE_EQ(rec.l_w, c.l_w_after) << "type " << c.type;
     }
@@ -395,7 +420,7 @@ TEST_F(Record, EveryValueThatEntersAResistanceHasItsRule)
             rec.bolt.area_s = 157.0;
             c.set(rec);
             FILE *doc = std::tmpfile();
-            EXPECT_EQ(Axial_Check_Consistency(&rec, doc, 0), c.reason ? 1 : 0);
+            EXPECT_EQ(Axial_Check_And_Complete(&rec, doc, 0), c.reason ? 1 : 0);
             const std::string text = zvtest::Stream_Text(doc);
             std::fclose(doc);
             if (c.reason) {
@@ -415,7 +440,7 @@ TEST_F(Record, AWeldLengthOutOfRangeIsNeverCutToThePlate)
         rec.type = type;
         rec.weld_two_sided = 1;
         rec.l_w = 1e308;
-        EXPECT_EQ(Axial_Check_Consistency(&rec, nullptr, 0), 1);
+        EXPECT_EQ(Axial_Check_And_Complete(&rec, nullptr, 0), 1);
         EXPECT_EQ(rec.l_w, 1e308);
         const std::vector<std::string> texts = Axial_Input_Error_Texts(&rec);
         ASSERT_EQ(texts.size(), 1u);
@@ -429,7 +454,7 @@ TEST_F(Record, TheMaterialIsCompletedForTheThickerPlate)
     // S235: f_y 235 up to 40 mm, 215 above (EN 1993-1-1 Table 3.1).
     Axial_Set_Defaults(&rec);
     rec.plate_2.t = 50.0;
-    (void)Axial_Check_Consistency(&rec, nullptr, 0);
+    Axial_Check_And_Complete(&rec, nullptr, 0);
     EXPECT_DOUBLE_EQ(rec.material.f_y, 215.0);
     EXPECT_DOUBLE_EQ(rec.plate_1.material.f_y, 215.0);
 }
@@ -458,8 +483,8 @@ TEST_F(Record, RefusalsAreRecordsOfTheSink)
     Diag_List list;
     {
         Diag_Scope scope(&list);
-        EXPECT_EQ(Axial_Check_Consistency(&rec, nullptr, 0), 1);
-        EXPECT_EQ(Axial_Check_Consistency(&rec, nullptr, 0), 1); // the same refusals are kept once
+        EXPECT_EQ(Axial_Check_And_Complete(&rec, nullptr, 0), 1);
+        EXPECT_EQ(Axial_Check_And_Complete(&rec, nullptr, 0), 1); // the same refusals are kept once
     }
     ASSERT_EQ(list.records.size(), 2u);
     const Diag_Rec &t = list.records[0], &n = list.records[1];
@@ -485,6 +510,6 @@ TEST_F(Record, RefusalsAreRecordsOfTheSink)
     EXPECT_EQ(Axial_Input_Error_Texts(&rec),
               std::vector<std::string>{"Teilsicherheitsbeiwert └M0 = 0.5 liegt nicht zwischen 1 und 3.5"});
     // Without an open scope nothing is kept.
-    EXPECT_EQ(Axial_Check_Consistency(&rec, nullptr, 0), 1);
+    EXPECT_EQ(Axial_Check_And_Complete(&rec, nullptr, 0), 1);
     EXPECT_FALSE(Diag_Active());
 }

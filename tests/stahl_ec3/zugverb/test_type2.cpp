@@ -21,6 +21,7 @@
 #include "output/basepath.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "stahl_ec3/check_complete.h"
 #include "type2_fixture.h"
 #include "zvtest.h"
 
@@ -68,7 +69,7 @@ std::string First_Out_Of_Order(const std::string &doc, const std::vector<std::st
 TEST_F(Type2_Test, TheFillMapsTheSpliceOntoComponent19)
 {
     rec.output_options.results = OUTPUT_RESULTS_TABULAR;
-    (void)Axial_Check_Consistency(&rec, nullptr, 0);
+    Axial_Check_And_Complete(&rec, nullptr, 0);
     ASSERT_EQ(Axial_Run_Module(&rec, 0), 0);
     const Comp19_Rec &c = axial_comp_rec.comp19;
     EXPECT_EQ(axial_comp_rec.state, 1);

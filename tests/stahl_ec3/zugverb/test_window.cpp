@@ -16,6 +16,7 @@
 #include "platform/quorwait.h"
 #include "platform/quorwin.h"
 #include "platform/quorwin_keys.h"
+#include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/axialloads.h"
 #include "stahl_ec3/zugverb/axialmod.h"
@@ -929,7 +930,7 @@ TEST_F(Window_Fixture, AClickOnAnotherTypeGivesThatTypesConnectionAroundThePlate
     EXPECT_EQ(saved.bolts_across, 2);
     EXPECT_DOUBLE_EQ(saved.bolt.d, 20.0);
     EXPECT_DOUBLE_EQ(axial_mask_values.e_x2, 35.0);
-    EXPECT_EQ(Axial_Check_Consistency(&saved, nullptr, 0), 0);
+    EXPECT_EQ(Axial_Check_And_Complete(&saved, nullptr, 0), 0);
     Axial_Free(&saved);
     // The bar 20 x 160 S235 between the covers 20 x 140 at its net section
     // (EN 1993-1-1 6.2.3, two holes d0 = 22): the elastic stress

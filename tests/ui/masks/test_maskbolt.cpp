@@ -3,6 +3,7 @@
 // buttons' press latch.
 #include "mask_fixture.h"
 
+#include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/elements/boltcheck.h"
 #include "stahl_ec3/elements/bolttab.h"
@@ -19,7 +20,7 @@ struct Bolt_Mask : Mask_Fixture {
         Mask_Fixture::SetUp();
         Bolt_Init(&b);
         Bolt_Set_Defaults(&b); // M20, 10.9
-        ASSERT_EQ(Bolt_Check(&b, nullptr, 0), 0);
+        ASSERT_EQ(Bolt_Check_And_Complete(&b, nullptr, 0), 0);
     }
     int Build(int flags, int preload = 1, int editable = 1)
     {

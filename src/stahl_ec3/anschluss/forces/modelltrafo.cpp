@@ -370,14 +370,19 @@ int Joint_Transform_Host_Model(Joint_Rec *work, const Joint_Rec *caller, FILE *s
         w.geom.sides = 0;
     }
     const int mode = corner2 ? 1 : 0;
-    if (corner1 || tjoint1) return Joint_Check_Data(&w.geom, 0, stream, L, show_boxes) != 0 ? 1 : 0;
+    auto check_and_complete = [&](int frame_corner_mode) {
+        const int refused = Joint_Check_Data(&w.geom, frame_corner_mode, stream, L, show_boxes) != 0 ? 1 : 0;
+        Joint_Complete_Data(&w.geom, frame_corner_mode);
+        return refused;
+    };
+    if (corner1 || tjoint1) return check_and_complete(0);
     if (corner3) {
         Corner3_As_Beam_Splice(w, *caller);
-        return Joint_Check_Data(&w.geom, 0, stream, L, show_boxes) != 0 ? 1 : 0;
+        return check_and_complete(0);
     }
     if (!(corner2 || tjoint2)) return 0;
     Rebuild_Lying(w, *caller, corner2);
-    const int refused = Joint_Check_Data(&w.geom, mode, stream, L, show_boxes) != 0 ? 1 : 0;
+    const int refused = check_and_complete(mode);
     const bool computed = corner2 || caller->column_forces_from_equilibrium;
     if (has_written) {
         Doc_Add_Space(0.3);

@@ -91,9 +91,8 @@ void Model_Welds(const Joint_Rec &J, const Joint_Side_Rec &S, Joint_Result_Side_
         B.model->weld_web.a = x.t_w;
         B.model->weld_cf.a = x.t_fu;
     }
-    (void)Weld_Check_Throat_Rules(&B.model->weld_tf, x.t_fo, x.t_fo, 0, 0, nullptr, 0, "", 0);
-    (void)Weld_Check_Throat_Rules(&B.model->weld_web, x.t_w, x.t_w, 0, 0, nullptr, 0, "", 0);
-    (void)Weld_Check_Throat_Rules(&B.model->weld_cf, x.t_fu, x.t_fu, 0, 0, nullptr, 0, "", 0);
+    for (Weld_Rec *w : {&B.model->weld_tf, &B.model->weld_web, &B.model->weld_cf})
+        Weld_Complete_Throat_Rules(w);
 }
 
 // The bolt rows of an end-plate side in model order (step 11).

@@ -570,6 +570,6 @@ int Joint_Read_Data(FILE *stream, Joint_Rec *joint)
 done:
     if (refused) return 1;
     // The corrections of the input check apply to whatever was read.
-    (void)Joint_Check_Data(&j.geom, 0, nullptr, 0, 0); // only its corrections; every calculation checks again
+    Joint_Complete_Data(&j.geom, 0); // every calculation checks again
     return result;
 }

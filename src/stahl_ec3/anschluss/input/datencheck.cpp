@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "output/olidoc.h"
@@ -361,14 +362,33 @@ int Joint_Check_Allowed_Kinds(Xsect_Rec *section, const int *allowed_kinds, FILE
     return Check_Kinds(section, allowed_kinds, stream, show_box, prefix);
 }
 
-int Joint_Check_Data(Joint_Geom_Rec *geom, int frame_corner_mode, FILE *stream, int level, int show_boxes)
+namespace {
+
+// The corrections and the rules in one pass: each rule judges what the
+// corrections before it completed.
+[[nodiscard]] int Correct_And_Judge(Joint_Geom_Rec &g, int frame_corner_mode, FILE *stream, int level,
+                                    int show_boxes)
 {
-    if (!geom) return 0;
-    Joint_Geom_Rec &g = *geom;
     Correct_Geometry(g, frame_corner_mode);
     const bool heading = stream && level > 0;
     if (heading) Doc_Printf(stream, "%s╬HDatencheck\n", doc_message_prefix);
     if (Joint_Is_Cover_Plate_Splice(&g))
         return Check_Cover_Plate_Splice(g, stream, level, show_boxes, heading);
     return Check_Joint_Rules({g, frame_corner_mode, stream, level, show_boxes}, heading);
+}
+
+} // namespace
+
+int Joint_Check_Data(const Joint_Geom_Rec *geom, int frame_corner_mode, FILE *stream, int level,
+                     int show_boxes)
+{
+    if (!geom) return 0;
+    // The checking pass works on a copy, so that the caller's record stays as it is.
+    const auto judged = std::make_unique<Joint_Geom_Rec>(*geom);
+    return Correct_And_Judge(*judged, frame_corner_mode, stream, level, show_boxes);
+}
+
+void Joint_Complete_Data(Joint_Geom_Rec *geom, int frame_corner_mode)
+{
+    if (geom) (void)Correct_And_Judge(*geom, frame_corner_mode, nullptr, 0, 0);
 }

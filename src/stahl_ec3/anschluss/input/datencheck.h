@@ -7,10 +7,14 @@
 
 #include "stahl_ec3/anschluss/model/anschluss.h"
 
-// 1 when a rule found an error, else 0 (null geometry: 0). level above 0
-// with a stream writes the heading and the "ok" lines.
-[[nodiscard]] int Joint_Check_Data(Joint_Geom_Rec *geom, int frame_corner_mode, FILE *stream, int level,
+// 1 when a rule found an error, else 0 (null geometry: 0); the geometry is
+// judged as Joint_Complete_Data corrects it, and stays as it is. level above
+// 0 with a stream writes the heading and the "ok" lines.
+[[nodiscard]] int Joint_Check_Data(const Joint_Geom_Rec *geom, int frame_corner_mode, FILE *stream, int level,
                                    int show_boxes);
+// The silent corrections and completions of the same pass (sections, plates,
+// bolts, welds, derived positions), in place.
+void Joint_Complete_Data(Joint_Geom_Rec *geom, int frame_corner_mode);
 // 0 when the section belongs to one of the kinds (the list ends with a
 // negative entry; the section is then completed silently), when the section
 // or the list is null or the list is empty; 1 with the refusal text

@@ -202,6 +202,7 @@ void Inner_Width(Joint_Side_Rec &s)
     Plate_Copy(&s.tri_rib, &copy);
     if (copy.b < 0.1) copy.b = copy.l;
     if (Plate_Check(&copy, a.stream, a.show_boxes, 'q', "Dreieckrippen: ")) error = 1;
+    Plate_Complete(&copy);
     Matl_Copy(&copy.material, &s.tri_rib.material);
     return error;
 }
@@ -228,6 +229,7 @@ void Inner_Width(Joint_Side_Rec &s)
     }
     Matl_Init(&layer.material);
     if (Plate_Check(&layer, a.stream, a.show_boxes, 'p', "Trennschicht: ")) error = 1;
+    Plate_Complete(&layer);
     s.side_value_b = 0.0;
     s.layer_gamma = 1.0;
     if (!(layer.t <= ep.t + 0.001)) {
@@ -286,8 +288,7 @@ void Connection_Welds(const Joint_Geom_Rec &g, Joint_Side_Rec &s)
         }
     }
     if (s.conn_type != JOINT_CONN_COVER_PLATES)
-        for (Weld_Rec *w : {&web, &top, &bottom})
-            (void)Weld_Check_Throat_Rules(w, 0.0, 0.0, 0, 0, nullptr, 0, "", 0);
+        for (Weld_Rec *w : {&web, &top, &bottom}) Weld_Complete_Throat_Rules(w);
 }
 
 // Element checks of end plate or cleat angle, bolt and filler; fitted bolts,
@@ -299,13 +300,16 @@ void Connection_Welds(const Joint_Geom_Rec &g, Joint_Side_Rec &s)
     const bool end_plate = s.conn_type == JOINT_CONN_END_PLATE;
     if (end_plate) {
         if (Plate_Check(&s.end_plate, a.stream, a.show_boxes, 'q', "Stirnblech: ")) error = 1;
+        Plate_Complete(&s.end_plate);
     } else if (Xsect_Complete(&s.section2, a.stream, a.show_boxes, "Winkelprofil: ")) {
         error = 1;
     }
     if (Bolt_Check(&s.bolt, a.stream, a.show_boxes)) error = 1;
-    if (g.state != JOINT_BEAM_SPLICE && s.filler_plate &&
-        Plate_Check(&s.filler, a.stream, a.show_boxes, 'Q', "Flanschverstärkung: "))
-        error = 1;
+    Bolt_Complete(&s.bolt);
+    if (g.state != JOINT_BEAM_SPLICE && s.filler_plate) {
+        if (Plate_Check(&s.filler, a.stream, a.show_boxes, 'Q', "Flanschverstärkung: ")) error = 1;
+        Plate_Complete(&s.filler);
+    }
     if (s.bolt.fitted && s.thread_in_shear_plane > 0) {
         Doc_Printf(a.stream, "%sBei Passschrauben liegt der Schaft in der Scherfuge %s\n", doc_message_prefix,
                    Doc_Get_Mark_Red());

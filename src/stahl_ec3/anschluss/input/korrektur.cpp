@@ -58,6 +58,7 @@ void Cut_Width_To_Outstand(Plate_Rec &p, const Xsect_Rec &s, int show_boxes, con
     if (work.t < 0.1) work.t = s.t_w;
     if (work.b < 0.1) work.b = Joint_Calc_Web_Clear_Height(&s, a_s, work.t);
     if (Plate_Check(&work, stream, show_boxes, 97, "Stegblech: ")) error = 1;
+    Plate_Complete(&work);
     Matl_Copy(&work.material, &plate.material);
     if (Comp_Check_Web_Plate(&plate, a_s, s.t_w, s.d_w, &s.matl, 0.0, 0.0, 0.0, mode, stream, show_boxes,
                              level > 1 ? 1 : 0))
@@ -100,11 +101,13 @@ int Joint_Correct_Column(Joint_Geom_Rec *geom, int mode, FILE *stream, int level
         Cut_Width_To_Outstand(g.col_stiffener, g.column, show_boxes,
                               "Stütze: Breite der Stegsteife geändert\n");
         if (Plate_Check(&g.col_stiffener, stream, show_boxes, 65, "Stegsteifen: ")) error = 1;
+        Plate_Complete(&g.col_stiffener);
         Raise_Throat(g.col_stiffener_a_f, stream, "Stegsteifen: ", "st,f");
         Raise_Throat(g.col_stiffener_a_w, stream, "Stegsteifen: ", "st,w");
         if (g.col_stiffeners == 2) {
             Matl_Copy(&g.col_stiffener.material, &g.col_diag_stiffener.material);
             if (Plate_Check(&g.col_diag_stiffener, stream, show_boxes, 65, "Diagonalsteifen: ")) error = 1;
+            Plate_Complete(&g.col_diag_stiffener);
         }
     }
     if (g.col_web_plates > 0 &&
@@ -196,11 +199,13 @@ int Joint_Correct_Input(Joint_Side_Rec *side, int mode, int column, const Xsect_
         s.rib_full = Correct_Stiffener_Length(s.rib, s.section, s.rib_cut);
         Cut_Width_To_Outstand(s.rib, s.section, show_boxes, "Träger: Breite der Stegsteife geändert\n");
         if (Plate_Check(&s.rib, stream, show_boxes, 65, "Trägerrippe: ")) error = 1;
+        Plate_Complete(&s.rib);
         Raise_Throat(s.rib_a_f, stream, "Trägerrippe: ", "st,f");
         Raise_Throat(s.rib_a_w, stream, "Trägerrippe: ", "st,w");
         if (s.ribs == 2) {
             Matl_Copy(&s.rib.material, &s.diag_rib.material);
             if (Plate_Check(&s.diag_rib, stream, show_boxes, 65, "Diagonalsteifen (Träger): ")) error = 1;
+            Plate_Complete(&s.diag_rib);
         }
     }
     if (s.web_plates > 0 &&
@@ -210,6 +215,7 @@ int Joint_Correct_Input(Joint_Side_Rec *side, int mode, int column, const Xsect_
         s.beam_end_plate.b = std::max(s.section.b_fo, s.section.b_fu);
         s.beam_end_plate.l = s.section.h;
         if (Plate_Check(&s.beam_end_plate, stream, show_boxes, 113, "Stirnblech im Träger: ")) error = 1;
+        Plate_Complete(&s.beam_end_plate);
         if (s.section.h - 0.001 < s.beam_splice_e_o + s.beam_splice_p) {
             Doc_Printf(stream, "%sEine Schraubenreihe befindet sich außerhalb des Stirnblechs!\n",
                        doc_message_prefix);
@@ -265,9 +271,8 @@ void Joint_Derive_Values(Joint_Rec *joint)
     Matl_Gamma_Refresh_From_NAD(&jr.gamma);
     if (jr.same_material) {
         const Matl_Rec &m = jr.material;
-        if (Matl_Check(&jr.material, 0.0, nullptr, 0, nullptr)) {
-            // Checked silently; a refused material shows in the input check.
-        }
+        // Completed silently; a refused material shows in the input check.
+        Matl_Complete(&jr.material, 0.0);
         Copy_Matl_Section(m, g.column);
         Copy_Matl_For(m, g.col_web_plate, g.col_web_plate.t < 0.001 ? g.column.t_w : g.col_web_plate.t);
         Copy_Matl_For(m, g.col_stiffener, g.col_stiffener.t);
@@ -294,9 +299,8 @@ void Joint_Derive_Values(Joint_Rec *joint)
         Copy_Matl_For(m, g.inter_plate, g.inter_plate.t);
     }
     if (jr.same_bolt) {
-        if (Bolt_Check(&jr.bolt, nullptr, 0)) {
-            // Checked silently; a refused bolt shows in the input check.
-        }
+        // Completed silently; a refused bolt shows in the input check.
+        Bolt_Complete(&jr.bolt);
         Joint_Spread_Bolt(&jr);
     }
     g.common_material = jr.same_material;

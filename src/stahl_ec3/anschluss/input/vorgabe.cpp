@@ -85,7 +85,9 @@ int Joint_Set_Geom_Defaults(Joint_Geom_Rec *geom)
     for (int k = 0; k < 3; k++) Splice_Set_Plate_Group_Defaults(&g.plate_group[k], k);
     g.auto_bolt_groups = g.splice_no_axis_offset = g.splice_plate_centring = g.tension_zone_rows_only = 1;
     Joint_Apply_Host_Variant(&g);
-    return Joint_Check_Data(&g, 0, nullptr, 0, 0);
+    const int refused = Joint_Check_Data(&g, 0, nullptr, 0, 0);
+    Joint_Complete_Data(&g, 0);
+    return refused;
 }
 
 void Joint_Set_Defaults(Joint_Rec *joint)

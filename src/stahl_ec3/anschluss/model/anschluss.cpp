@@ -316,9 +316,7 @@ int Joint_Reset(Joint_Rec *joint)
     j.out_opts.explanatory = 0;
     j.bolt.size_index = 5;
     if (j.same_bolt) {
-        if (Bolt_Check(&j.bolt, nullptr, 0)) {
-            // The table bolt always completes; nothing to report silently.
-        }
+        Bolt_Complete(&j.bolt);
         Spread_Joint_Bolt(j, false);
     }
     return 1;

@@ -180,6 +180,7 @@ double Far_Edge(double b, const Splice_Bolt_Pattern_Rec &p) { return b - p.e2 - 
     const char *word = flat ? "L" : "Stegl";
     g.has_inner_plates = 0;
     int error = Plate_Check(&g.outer_plate, stream, show_boxes, 0x71, label) ? 1 : 0;
+    Plate_Complete(&g.outer_plate);
     if (!left || !right) return error;
     const bool corners = !g.web_plate_ignores_corners;
     const Beam_Values L = Get_Beam_Values(left, corners), R = Get_Beam_Values(right, corners);
@@ -219,6 +220,7 @@ double Far_Edge(double b, const Splice_Bolt_Pattern_Rec &p) { return b - p.e2 - 
     const bool both = left && right;
     const bool top = kind == 0;
     int error = Plate_Check(&g.outer_plate, stream, show_boxes, 0x71, "Außenlasche: ") ? 1 : 0;
+    Plate_Complete(&g.outer_plate);
     const double b = g.outer_plate.b;
     if (both) {
         const double max_b = top ? std::min(left->b_fo, right->b_fo) : std::min(left->b_fu, right->b_fu);
@@ -238,6 +240,7 @@ double Far_Edge(double b, const Splice_Bolt_Pattern_Rec &p) { return b - p.e2 - 
     if (g.has_inner_plates) {
         g.inner_plate.l = g.outer_plate.l;
         if (Plate_Check(&g.inner_plate, stream, show_boxes, 0x60, "Innenlasche: ")) error = 1;
+        Plate_Complete(&g.inner_plate);
         const double b_i = g.inner_plate.b;
         if (both) {
             const double max_b_i = (b - left->t_w) / 2.0 - (top ? L.c_top : L.c_bottom);
@@ -298,6 +301,7 @@ int Splice_Check_Bolt_Spacing(Splice_Plate_Group_Rec *group, const Xsect_Rec *le
     for (int k = 0; k < (same ? 1 : 2); k++) {
         Splice_Bolt_Pattern_Rec &p = k == 0 ? g.bolts_left : g.bolts_right;
         if (Bolt_Check(&p.bolt, stream, show_boxes)) error = 1;
+        Bolt_Complete(&p.bolt);
         double t_min = g.outer_plate.t;
         if (left && right) {
             const auto part = [kind](const Xsect_Rec *s) {

@@ -91,7 +91,7 @@ void Set_Group_Plate(const Run &r, Xsect_Weld_Group_Rec &w)
         const Xsect_Rec &m = r.welded_splice() ? x : r.g().column;
         w.plate.t = r.welded_splice() ? std::max({x.t_fo, x.t_fu, x.t_w}) : m.t_fu;
         Matl_Copy(&m.matl, &w.plate.material);
-        (void)Plate_Check(&w.plate, nullptr, 0, 65, "");
+        Plate_Complete(&w.plate);
     }
 }
 

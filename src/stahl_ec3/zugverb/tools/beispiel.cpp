@@ -162,6 +162,7 @@ const Position positions[] = {
         Axial_Free(&rec);
         return false;
     }
+    Axial_Complete(&rec);
 
     // Saved, then read and saved again as the program does from one session to
     // the next: the file then holds what the reader completes (the strengths of

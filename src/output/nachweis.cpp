@@ -107,11 +107,11 @@ const char *Nachweis_Verdict(FILE *out, bool ok) { return Nachweis_Verdict(out, 
 const char *Nachweis_Verdict(FILE *out, bool ok, bool bold)
 {
     if (!out) return "";
-    const char *text = Doc_Get_Verdict_Text(ok, bold);
-    // The verdict goes into the document: a failed one raises the flag here.
-    if (!ok && *text) doc_failed_check_flag = 1;
-    return text;
+    // The verdict goes into the document: a failed one raises the flag.
+    return ok ? Doc_Get_Verdict_Text(true, bold) : Doc_Print_Failed(out, Doc_Get_Verdict_Text(false, bold));
 }
+
+const char *Nachweis_Mark_Red(FILE *out) { return Doc_Print_Failed(out, Doc_Get_Mark_Red()); }
 
 Nachweis_U_Text Nachweis_Format_U(double u)
 {
@@ -179,7 +179,8 @@ void Nachweis_Print_Marked_Cell(FILE *out, double u, double governing, bool star
 int Nachweis_Guard_Resistance(FILE *out, const char *r_name, double r)
 {
     if (r < -0.001) {
-        if (out) Doc_Printf(out, "%s╬HFehler╬r: %s < 0 %s\n", doc_message_prefix, r_name, Doc_Get_Mark_Red());
+        if (out)
+            Doc_Printf(out, "%s╬HFehler╬r: %s < 0 %s\n", doc_message_prefix, r_name, Nachweis_Mark_Red(out));
         return NACHWEIS_RESISTANCE_NEGATIVE;
     }
     if (r < 0.001) {

@@ -62,6 +62,10 @@ const char *Nachweis_Verdict(FILE *out, bool ok);
 // The same verdict without its bold markup (bold false), as a row of a table
 // shows it among its values; bold true is the verdict above. A constant text.
 const char *Nachweis_Verdict(FILE *out, bool ok, bool bold);
+// The red mark "!!" of a failed check or an error line, for printing into
+// out: it raises the failed-check flag as a failed verdict does. The empty
+// text (and no flag) for a null stream or in plain-text mode.
+const char *Nachweis_Mark_Red(FILE *out);
 
 // A utilisation against 1 as the report and the window show it: the rounded
 // value with three decimals, the relation sign to 1 ("<", the less-or-equal

@@ -238,6 +238,18 @@ TEST_F(Kit, VerdictOfATableRow)
     SetUp();
     EXPECT_STREQ("", Nachweis_Verdict(nullptr, false, false));
     EXPECT_EQ(0, doc_failed_check_flag);
+
+    // The red mark of an error line: raised where it is printed, not without a stream.
+    EXPECT_STREQ("", Nachweis_Mark_Red(nullptr));
+    EXPECT_EQ(0, doc_failed_check_flag);
+    EXPECT_EQ("╬{C 1 230 0 0}╬H!!╬{C 768}", std::string(Nachweis_Mark_Red(d.f)));
+    EXPECT_EQ(1, doc_failed_check_flag);
+    // In plain-text mode the mark is empty and raises nothing.
+    SetUp();
+    doc_plain_text_mode = 1;
+    EXPECT_STREQ("", Nachweis_Mark_Red(d.f));
+    EXPECT_STREQ("", Nachweis_Verdict(d.f, false));
+    EXPECT_EQ(0, doc_failed_check_flag);
 }
 
 TEST_F(Kit, MaximaKeepWhatFails)

@@ -258,7 +258,7 @@ void Check_M12(Bolt_Conn_Rec *c, FILE *out, int level)
     if (f_b <= c->f_v_rd) {
         if (out)
             Doc_Printf(out, "F╬\\v,Rd╬r = %.2lf kN > %.2lf kN = F╬\\b,Rd╬r  %s", c->f_v_rd * 0.001,
-                       f_b * 0.001, Doc_Get_Verdict_Not_Ok());
+                       f_b * 0.001, Nachweis_Verdict(out, false));
         c->result_flags |= 0x3;
     } else if (out) {
         Doc_Printf(out, "F╬\\v,Rd╬r = %.2lf kN ¾ %.2lf kN = F╬\\b,Rd╬r  %s", c->f_v_rd * 0.001, f_b * 0.001,

@@ -168,7 +168,7 @@ void Eye_Bar_Bearing(Bolt_Conn_Rec *c, FILE *out, int level, int k)
         (void)Pin_Calc_Bearing_Stress(c, out, level, k);
         sigma = half ? c->sigma_h_ed_2 : c->sigma_h_ed_1;
         if (sigma < -0.001) {
-            Doc_Printf(out, "%s╬HFehler╬r: ╠╬\\h,Ed╬r < 0 %s\n", doc_message_prefix, Doc_Get_Mark_Red());
+            Doc_Printf(out, "%s╬HFehler╬r: ╠╬\\h,Ed╬r < 0 %s\n", doc_message_prefix, Nachweis_Mark_Red(out));
             c->result_flags |= 0x101;
         }
     }

@@ -302,7 +302,7 @@ int Weld_Conn_Check(Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
         Doc_Printf(doc,
                    "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden "
                    "%s\n",
-                   P, Doc_Get_Mark_Red());
+                   P, Nachweis_Mark_Red(doc));
     w.a = saved_a;
     return error;
 }

@@ -18,9 +18,6 @@ namespace {
 
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 
-// The red texts raise the document's failed-check flag: only with a document.
-const char *mark_red(FILE *doc) { return doc ? Doc_Get_Mark_Red() : ""; }
-
 int de_rules()
 {
     const NAD_EC3_Rec *ec3 = NAD_Get_EC3_Set();
@@ -85,7 +82,7 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
                 Doc_Printf(doc,
                            "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %.1lf mm %s "
                            "a╬\\min╬r = %.0lf mm  %s\n",
-                           doc_message_prefix, prefix, a, sign, 5.0, mark_red(doc));
+                           doc_message_prefix, prefix, a, sign, 5.0, Nachweis_Mark_Red(doc));
                 if (messages)
                     Matl_Show_Box("%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = "
                                   "%.2lf mm",

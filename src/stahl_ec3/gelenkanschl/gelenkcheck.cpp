@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
@@ -52,7 +53,7 @@ struct Side_Run {
     {
         error = true;
         if (messages) box.emplace_back(box_line);
-        if (stream) Doc_Printf(stream, format, doc_message_prefix, label, args..., Doc_Get_Mark_Red());
+        if (stream) Doc_Printf(stream, format, doc_message_prefix, label, args..., Nachweis_Mark_Red(stream));
     }
     template <typename... A>
     void Hint(const char *format, A... args)
@@ -324,7 +325,7 @@ void Rules_Position(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, const Side
         if (run.messages) run.box.emplace_back(box);
         if (run.stream)
             Doc_Printf(run.stream, format, doc_message_prefix, run.label, s.overhang_bottom, suffix, limit,
-                       Doc_Get_Mark_Red(), length, z.L + s.overhang_bottom - limit);
+                       Nachweis_Mark_Red(run.stream), length, z.L + s.overhang_bottom - limit);
     };
     if (s.nt_web_flag_b) {
         const double limit = s.notch_bottom_e + z.rad;
@@ -735,8 +736,9 @@ bool Check_Spacings(const Hinge_Geom_Rec &g, FILE *stream, int mode, int message
     if (!(run.result & BOLT_SPACING_MIN_VIOLATED)) return false;
     if (stream) {
         Doc_Printf(stream, "%s╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden %s\n",
-                   doc_message_prefix, Doc_Get_Mark_Red());
-        Doc_Printf(stream, "%sSchraubenabstände überprüfen %s\n", doc_message_prefix, Doc_Get_Mark_Red());
+                   doc_message_prefix, Nachweis_Mark_Red(stream));
+        Doc_Printf(stream, "%sSchraubenabstände überprüfen %s\n", doc_message_prefix,
+                   Nachweis_Mark_Red(stream));
     }
     if (messages) PrintMessage("Fehler bei den Schraubenabständen !!");
     return true;
@@ -791,7 +793,7 @@ int Hinge_Check_Input(int standard, Hinge_Geom_Rec *geom, FILE *stream, int mode
     if (!g.side[HINGE_RIGHT].present && !g.side[HINGE_LEFT].present) {
         if (stream)
             Doc_Printf(stream, "%skeine Nebenträger vorhanden  ê  Berechnung wird nicht durchgeführt %s\n",
-                       doc_message_prefix, Doc_Get_Mark_Red());
+                       doc_message_prefix, Nachweis_Mark_Red(stream));
         error = true;
     }
     if (g.support == HINGE_SUPPORT_FLANGE) {

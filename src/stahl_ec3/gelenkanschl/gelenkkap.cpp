@@ -289,7 +289,7 @@ double Bearing_Check(Cap_State &c, const Bearing_Geom &bg, double H, double Vv, 
         else
             Doc_Printf(c.out, "max U╬\\i╬r = max (U╬\\y,i╬r² + U╬\\z,i╬r²)%s = %.3lf", c.fin ? "╬/1/2╬r" : "",
                        U);
-        if (U < 0) Doc_Printf(c.out, "  %s", Doc_Get_Verdict_Not_Ok());
+        if (U < 0) Doc_Printf(c.out, "  %s", Nachweis_Verdict(c.out, false));
         Doc_Printf(c.out, "\n");
     }
     return U;
@@ -1130,7 +1130,7 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
         fail = true;
         if (o)
             Doc_Printf(o, "%sV╬\\Rd,%s╬r = V╬\\Rd,%d╬r = %.1lf kN %s\n", P0(), sub, g_idx, cap * 0.001,
-                       Doc_Get_Mark_Red());
+                       Nachweis_Mark_Red(o));
     } else {
         const bool f = cap > m17 - 0.1;
         if (f) fail = true;
@@ -1192,7 +1192,7 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
         }
         if (!met) {
             fail = true;
-            if (o) Doc_Printf(o, "%s ê keine Bedingung erfüllt %s\n", P0(), Doc_Get_Mark_Red());
+            if (o) Doc_Printf(o, "%s ê keine Bedingung erfüllt %s\n", P0(), Nachweis_Mark_Red(o));
         }
     }
     // C: the bolts are stronger than the bearing modes.

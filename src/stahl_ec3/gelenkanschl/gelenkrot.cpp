@@ -254,7 +254,7 @@ int Hinge_Calc_Two_Sided_Bearing(Hinge_Rec *rec, Hinge_Result_Tab *entry, FILE *
                 if (detail == 1 || bad) {
                     if (uz > 0.001) Doc_Printf(out, "╬tU╬\\b,z,%d╬r = %.3lf", k + 1, uz);
                     if (uy > 0.001) Doc_Printf(out, "╬tU╬\\b,y,%d╬r = %.3lf", k + 1, uy);
-                    if (bad) Doc_Printf(out, "╬t%s", Doc_Get_Verdict_Not_Ok());
+                    if (bad) Doc_Printf(out, "╬t%s", Nachweis_Verdict(out, false));
                     Doc_Printf(out, "\n");
                 } else {
                     if (uz > 0.001)
@@ -373,13 +373,14 @@ int Hinge_Check_Model_Safety_HT(Hinge_Geom_Rec *geom, int side, FILE *out, int i
                        d / t_p, Doc_Get_Relation_Symbol_Ge((float)(d / t_p), (float)lambda), x,
                        end_plate ? "p" : "2", lambda,
                        plate_fail ? Doc_Get_Mark_Violet() : Doc_Get_Verdict_Ok());
-            if (one_sided) Doc_Printf(out, "%sAnschluss nur einseitig möglich %s\n", p, Doc_Get_Mark_Red());
+            if (one_sided)
+                Doc_Printf(out, "%sAnschluss nur einseitig möglich %s\n", p, Nachweis_Mark_Red(out));
             const char *w = flange ? "f" : "w";
             Doc_Printf(out, "%sd/t╬\\%s╬r = %.3lf %s 2.8%s(f╬\\y╬\\%s╬r╬r/f╬\\ub╬r)╬/1/2╬r = %.3lf %s\n", p,
                        w, d / t_ht, Doc_Get_Relation_Symbol_Ge((float)(d / t_ht), (float)lambda), x, w,
                        lambda, ht_fail ? Doc_Get_Mark_Violet() : Doc_Get_Verdict_Ok());
             if (duct_fail) {
-                Doc_Printf(out, "%skeine Bedingung erfüllt %s", p, Doc_Get_Mark_Red());
+                Doc_Printf(out, "%skeine Bedingung erfüllt %s", p, Nachweis_Mark_Red(out));
                 if (!one_sided)
                     Doc_Printf(out, "╬r  ê  min t = %.1lf mm > max erf t = %.2lf mm", std::fmin(t_p, t_ht),
                                lambda > 0.001 ? d / lambda : 0.0);

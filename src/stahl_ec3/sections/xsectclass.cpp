@@ -433,7 +433,7 @@ int Xsect_Check_Stiffener_Class(double b, double t, double f_y, double E, double
         if (cls > 3) {
             Doc_Printf(doc, " %s╬H>╬r%s ", Doc_Get_Color_Red(), Doc_Get_Color_Reset());
             Doc_Printf(doc, "%d", 3);
-            Doc_Printf(doc, "  %s", Doc_Get_Verdict_Not_Ok());
+            Doc_Printf(doc, "  %s", Nachweis_Verdict(doc, false));
             Doc_Printf(doc, "\n");
             return 1;
         }

@@ -148,7 +148,7 @@ unsigned Xsect_Check_Elastic(const Xsect_Rec *s, double gamma_M0, int no_raise, 
         else if (!imported && (bar || (method == 1 && Xsect_Is_In_Class(9, s->type))))
             refusal = "%splastischer Nachweis für dieses Profil nicht möglich %s\n";
         if (refusal) {
-            if (print) Doc_Printf(doc, refusal, doc_message_prefix, Doc_Get_Mark_Red());
+            if (print) Doc_Printf(doc, refusal, doc_message_prefix, Nachweis_Mark_Red(doc));
             return 0;
         }
     }

@@ -146,7 +146,7 @@ bool Refused(const Work &w)
     else if (!(s->matl.f_y > 0) || !(w.gamma_M0 > 0) || !std::isfinite(s->matl.f_y / w.gamma_M0))
         refusal = "%sFehler in den Eingabedaten: f╬\\y╬r/└╬\\M0╬r ungültig %s\n";
     if (!refusal) return false;
-    if (w.print) Doc_Printf(w.doc, refusal, w.p, Doc_Get_Mark_Red());
+    if (w.print) Doc_Printf(w.doc, refusal, w.p, Nachweis_Mark_Red(w.doc));
     return true;
 }
 
@@ -210,7 +210,7 @@ bool Needs_Buckling_Check(const Work &w)
         exact = Xsect_Check_Profile_Buckling(w.s, 1, w.used, w.gamma_M0, out, 1) != 0;
     if (!exact && (std::fabs(w.V_y) > 10 || std::fabs(w.V_z) > 10))
         exact = Xsect_Check_Shear_Buckling(w.h_w, w.s->t_w, w.f_y, w.E, out, 1) != 0;
-    if (exact && w.heading) Doc_Printf(w.doc, "%sNachweis nicht möglich %s\n", w.p, Doc_Get_Mark_Red());
+    if (exact && w.heading) Doc_Printf(w.doc, "%sNachweis nicht möglich %s\n", w.p, Nachweis_Mark_Red(w.doc));
     return exact;
 }
 
@@ -228,7 +228,7 @@ bool Warping_Refused(Work &w)
     }
     if (w.heading)
         Doc_Printf(w.doc, "%sWölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich %s\n", w.p,
-                   Doc_Get_Mark_Red());
+                   Nachweis_Mark_Red(w.doc));
     return true;
 }
 

@@ -161,7 +161,7 @@ void print_tsv_member(FILE *doc, const Tsv_Member &m, double f_yd, double tau_Rd
             Doc_Printf(doc, "Biegespannung ╠╬\\%s╬r = %.2lf N/mm²  ê  U╬\\╠,%s╬r = %.3lf", m.index,
                        10 * m.U_sigma * f_yd * m.c, m.index, m.U_sigma);
         else
-            Doc_Printf(doc, "keine weitere Lastaufnahme möglich %s", Doc_Get_Mark_Red());
+            Doc_Printf(doc, "keine weitere Lastaufnahme möglich %s", Nachweis_Mark_Red(doc));
     }
     if (c) {
         next_part();
@@ -207,7 +207,7 @@ void print_tsv(FILE *doc, const TSV_Result_Rec &t)
                            0.01 * t.Mmax_R, 0.01 * t.Mmin_R);
                 if (t.U_My > 0.001) Doc_Printf(doc, "  ê  U╬\\My╬r = %.3lf", t.U_My);
             } else {
-                Doc_Printf(doc, "keine weitere Lastaufnahme möglich %s", Doc_Get_Mark_Red());
+                Doc_Printf(doc, "keine weitere Lastaufnahme möglich %s", Nachweis_Mark_Red(doc));
             }
         }
         Doc_Printf(doc, "\n");
@@ -326,13 +326,13 @@ void print_report(FILE *doc, int detail, int verify, bool plastic, int is_tube, 
 {
     if (flags & 0x8000) {
         Doc_Printf(doc, "%sDer Querschnitt kann nicht nachgewiesen werden %s\n", doc_message_prefix,
-                   Doc_Get_Mark_Red());
+                   Nachweis_Mark_Red(doc));
         return;
     }
     if (plastic && !(checks & 0x1500001)) {
         Doc_Printf(doc, "%sDer Querschnitt kann plastisch nicht nachgewiesen werden", doc_message_prefix);
         if (checks & 0x31c) {
-            Doc_Printf(doc, " %s\n", Doc_Get_Mark_Red());
+            Doc_Printf(doc, " %s\n", Nachweis_Mark_Red(doc));
         } else {
             Doc_Printf(doc, "\n");
             return;

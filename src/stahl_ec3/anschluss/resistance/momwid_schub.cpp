@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "mtools/moliwrt.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/model/anschluss.h"

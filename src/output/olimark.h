@@ -74,7 +74,7 @@ const char *Doc_Get_Le_Check_Symbol(double a, double b);
 const char *Doc_Get_Ge_Check_Symbol(double a, double b);
 // Relation signs: "<", ">", or for equal values the less-or-equal (0xF3) or
 // greater-or-equal (0xF2) sign of the output font; "?" when one is no number.
-// (Callers that pass single-precision values compare those.)
+// Compared in double, as every caller passes its values.
 const char *Doc_Get_Relation_Symbol_Le(double a, double b);
 const char *Doc_Get_Relation_Symbol_Ge(double a, double b);
 

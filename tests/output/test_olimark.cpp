@@ -155,10 +155,14 @@ TEST_F(Marks, RelationSymbols)
     EXPECT_STREQ(Doc_Get_Relation_Symbol_Le(3.0f, 2.0f), ">");
     EXPECT_STREQ(Doc_Get_Relation_Symbol_Ge(1.0f, 2.0f), "<");
     EXPECT_STREQ(Doc_Get_Relation_Symbol_Ge(3.0f, 2.0f), ">");
-    // Compared in single precision: these two doubles round to the same float.
-    EXPECT_EQ(
-        std::string(Doc_Get_Relation_Symbol_Le(static_cast<float>(0.1), static_cast<float>(0.1 + 1e-12))),
-        "\xF3");
+    // Compared in double: values that one float would hold alike keep their
+    // order (a thickness of 5.0000001 mm is above 5, not equal to it).
+    EXPECT_STREQ(Doc_Get_Relation_Symbol_Le(0.1, 0.1 + 1e-12), "<");
+    EXPECT_STREQ(Doc_Get_Relation_Symbol_Le(5.0000001, 5.0), ">");
+    EXPECT_STREQ(Doc_Get_Relation_Symbol_Ge(5.0000001, 5.0), ">");
+    const double nan_ = std::nan("");
+    EXPECT_STREQ(Doc_Get_Relation_Symbol_Le(nan_, 1.0), "?");
+    EXPECT_STREQ(Doc_Get_Relation_Symbol_Ge(1.0, nan_), "?");
 }
 
 TEST_F(Marks, ReportLines)

@@ -25,11 +25,11 @@ bool Requirement(FILE *out, const char *format, double value, double limit, bool
 {
     if (out) {
         if (x)
-            Doc_Printf(out, format, doc_message_prefix, x, value,
-                       Doc_Get_Relation_Symbol_Le((float)value, (float)limit), limit);
+            Doc_Printf(out, format, doc_message_prefix, x, value, Doc_Get_Relation_Symbol_Le(value, limit),
+                       limit);
         else
-            Doc_Printf(out, format, doc_message_prefix, value,
-                       Doc_Get_Relation_Symbol_Le((float)value, (float)limit), limit);
+            Doc_Printf(out, format, doc_message_prefix, value, Doc_Get_Relation_Symbol_Le(value, limit),
+                       limit);
         Doc_Printf(out, "  %s\n", Nachweis_Verdict(out, fulfilled));
     }
     return fulfilled;

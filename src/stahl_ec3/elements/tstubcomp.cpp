@@ -64,7 +64,7 @@ double Limit_Spread(FILE *o, const char *symbol, const char *label, double c, do
 {
     const bool limited = c > c_max + 0.001;
     Doc_Printf(o, "%s%s%s = %.1lf mm  %s  c╬\\max╬r", doc_message_prefix, symbol, label, c,
-               Doc_Get_Relation_Symbol_Le((float)c, (float)c_max));
+               Doc_Get_Relation_Symbol_Le(c, c_max));
     if (limited)
         Doc_Printf(o, "  ê  %s = %.1lf mm", symbol, c_max);
     else
@@ -240,7 +240,7 @@ int Tstub_Comp_Calc(Tstub_Comp_Rec *r, FILE *out, int detail)
                 Doc_Printf(
                     o,
                     "%s  mit (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf %s 3  ê  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.0lf",
-                    P, root, Doc_Get_Relation_Symbol_Le((float)root, 3.0f), 3.0);
+                    P, root, Doc_Get_Relation_Symbol_Le(root, 3.0), 3.0);
             } else {
                 Doc_Printf(o, ",  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf < 3", alpha);
             }

@@ -762,7 +762,7 @@ void Beam_Flange_Capacity(Work &w)
         }
     }
     if (max_F < 0.0) return;
-    Doc_Printf(o1, " %s F╬\\T,Rd╬r", Doc_Get_Relation_Symbol_Ge((float)max_F, (float)r->F_T_Rd));
+    Doc_Printf(o1, " %s F╬\\T,Rd╬r", Doc_Get_Relation_Symbol_Ge(max_F, r->F_T_Rd));
     if (r->F_T_Rd <= max_F)
         Doc_Printf(o1, "  %s", Doc_Get_Verdict_Ok());
     else

@@ -588,7 +588,7 @@ void check_filler(Weld_Conn_Rec *rec, FILE *doc, int level)
         const double U_f = a > 0.001 ? Nachweis_Round_U(a_erf / a) : 1000.0;
         const bool ok = Nachweis_U_Ok(U_f);
         Doc_Printf(doc, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm  %s\n", P, a,
-                   Doc_Get_Relation_Symbol_Le((float)a, (float)a_erf), a_erf, Nachweis_Verdict(doc, ok));
+                   Doc_Get_Relation_Symbol_Le(a, a_erf), a_erf, Nachweis_Verdict(doc, ok));
         // A throat short of the one the filler plate needs fails the weld:
         // the utilisation carries the failure into the summary and to the
         // caller. A throat that suffices leaves the strength utilisation alone.

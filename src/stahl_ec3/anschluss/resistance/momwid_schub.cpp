@@ -137,10 +137,9 @@ void Clearance_Rule(const Shear_Rows &w, double k, Joint_Shear_Stage_Rec &res)
                                       : 0.0;
         const bool ok = F_v < F_b + 0.001;
         if (out) {
-            Doc_Printf(
-                out, "%sReihe %d: ╬tF'╬\\vr,Rd╬r = %.2lf kN %s %.2lf kN = F╬\\br,Rd╬r", P, r + 1, F_v * 0.001,
-                Doc_Get_Relation_Symbol_Le(static_cast<float>(F_v), static_cast<float>(F_b)), F_b * 0.001);
-            Doc_Printf(out, "  ╬t%s\n", ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+            Doc_Printf(out, "%sReihe %d: ╬tF'╬\\vr,Rd╬r = %.2lf kN %s %.2lf kN = F╬\\br,Rd╬r", P, r + 1,
+                       F_v * 0.001, Doc_Get_Relation_Symbol_Le(F_v, F_b), F_b * 0.001);
+            Doc_Printf(out, "  ╬t%s\n", Nachweis_Verdict(out, ok));
         }
         if (!ok) res.failed = true;
     }

@@ -42,7 +42,7 @@ void Verdict(Run &r, double F_Ed, double F_Rd, bool per_length)
                                  scale,   name,       per_length ? "%.2lf kN/cm" : "%.2lf kN",
                                  scale,   "U"};
     const double u = Nachweis_Print_Check(r.out, line, F_Ed, F_Rd);
-    r.u = Nachweis_Max_U(r.u, static_cast<float>(u));
+    r.u = Nachweis_Max_U(r.u, u);
 }
 
 // The head of a checked section or weld group; returns the indent to restore.

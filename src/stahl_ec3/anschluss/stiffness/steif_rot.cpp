@@ -262,8 +262,7 @@ void Print_Axial_Force_Check(const Stiffness_Work &w)
     const double N_pl = w.x->A * w.x->matl.f_y / w.joint->gamma.gamma_M0;
     const double limit = 0.05 * N_pl;
     Doc_Printf(stream, "%s|N╬\\b,Ed╬r| = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r = %.2lf kN", P, N_b_Ed * 0.001,
-               Doc_Get_Relation_Symbol_Le(static_cast<float>(N_b_Ed), static_cast<float>(limit)), X,
-               limit * 0.001);
+               Doc_Get_Relation_Symbol_Le(N_b_Ed, limit), X, limit * 0.001);
     if (N_b_Ed <= limit + 0.001)
         Doc_Printf(stream, "  %s", Doc_Get_Verdict_Ok());
     else

@@ -145,7 +145,10 @@ double Nachweis_Print_Check(FILE *out, const Nachweis_Line_Rec &line, double e, 
         text += " = ";
         Append_Value(text, line.e_format, e * line.e_scale);
         text += "  ";
-        text += Doc_Get_Relation_Symbol_Le(e, r);
+        // One decision for the whole line: the sign between action and
+        // resistance is the sign of the rounded U against 1, so that an
+        // action within the rounding above its resistance reads "¾ ... ok".
+        text += Relation_To_One(u);
         text += "  ";
         text += line.r_name;
         text += " = ";

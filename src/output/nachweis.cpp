@@ -107,11 +107,11 @@ const char *Nachweis_Verdict(FILE *out, bool ok) { return Nachweis_Verdict(out, 
 const char *Nachweis_Verdict(FILE *out, bool ok, bool bold)
 {
     if (!out) return "";
-    const char *text = Doc_Get_Verdict_Text(ok, bold);
-    // The verdict goes into the document: a failed one raises the flag here.
-    if (!ok && *text) doc_failed_check_flag = 1;
-    return text;
+    // The verdict goes into the document: a failed one raises the flag.
+    return ok ? Doc_Get_Verdict_Text(true, bold) : Doc_Print_Failed(out, Doc_Get_Verdict_Text(false, bold));
 }
+
+const char *Nachweis_Mark_Red(FILE *out) { return Doc_Print_Failed(out, Doc_Get_Mark_Red()); }
 
 Nachweis_U_Text Nachweis_Format_U(double u)
 {
@@ -145,7 +145,10 @@ double Nachweis_Print_Check(FILE *out, const Nachweis_Line_Rec &line, double e, 
         text += " = ";
         Append_Value(text, line.e_format, e * line.e_scale);
         text += "  ";
-        text += Doc_Get_Relation_Symbol_Le(e, r);
+        // One decision for the whole line: the sign between action and
+        // resistance is the sign of the rounded U against 1, so that an
+        // action within the rounding above its resistance reads "¾ ... ok".
+        text += Relation_To_One(u);
         text += "  ";
         text += line.r_name;
         text += " = ";
@@ -179,7 +182,8 @@ void Nachweis_Print_Marked_Cell(FILE *out, double u, double governing, bool star
 int Nachweis_Guard_Resistance(FILE *out, const char *r_name, double r)
 {
     if (r < -0.001) {
-        if (out) Doc_Printf(out, "%s╬HFehler╬r: %s < 0 %s\n", doc_message_prefix, r_name, Doc_Get_Mark_Red());
+        if (out)
+            Doc_Printf(out, "%s╬HFehler╬r: %s < 0 %s\n", doc_message_prefix, r_name, Nachweis_Mark_Red(out));
         return NACHWEIS_RESISTANCE_NEGATIVE;
     }
     if (r < 0.001) {

@@ -62,6 +62,10 @@ const char *Nachweis_Verdict(FILE *out, bool ok);
 // The same verdict without its bold markup (bold false), as a row of a table
 // shows it among its values; bold true is the verdict above. A constant text.
 const char *Nachweis_Verdict(FILE *out, bool ok, bool bold);
+// The red mark "!!" of a failed check or an error line, for printing into
+// out: it raises the failed-check flag as a failed verdict does. The empty
+// text (and no flag) for a null stream or in plain-text mode.
+const char *Nachweis_Mark_Red(FILE *out);
 
 // A utilisation against 1 as the report and the window show it: the rounded
 // value with three decimals, the relation sign to 1 ("<", the less-or-equal
@@ -95,7 +99,10 @@ struct Nachweis_Line_Rec {
 
 // Prints "<lead><e_name> = <e>  <sign>  <r_name> = <r>  ê  <u_name> = " and the
 // end of Nachweis_Print_U, with the line end, and returns U = e / r rounded.
-// Signs are compared in double. A failed check is also written to the
+// Both signs of the line are the one sign of the rounded U against 1 (see
+// Nachweis_Format_U), the one the verdict follows: "<" below 1, "¾" at 1
+// (an action up to 0.1 % above its resistance included), ">" when the check
+// fails, "?" for no number. A failed check is also written to the
 // diagnostics sink (diagnose.h), with or without a stream.
 // The resistance has passed Nachweis_Guard_Resistance.
 double Nachweis_Print_Check(FILE *out, const Nachweis_Line_Rec &line, double e, double r);

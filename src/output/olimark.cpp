@@ -97,12 +97,7 @@ const char *Doc_Get_Verdict_Text(bool ok, bool bold)
 
 const char *Doc_Get_Verdict_Ok(void) { return Doc_Get_Verdict_Text(true, true); }
 
-const char *Doc_Get_Verdict_Not_Ok(void)
-{
-    const char *text = Doc_Get_Verdict_Text(false, true);
-    if (*text) doc_failed_check_flag = 1;
-    return text;
-}
+const char *Doc_Get_Verdict_Not_Ok(void) { return Doc_Get_Verdict_Text(false, true); }
 
 const char *Doc_Get_Verdict_EC3_Condition(void)
 {
@@ -113,7 +108,6 @@ const char *Doc_Get_Verdict_EC3_Condition(void)
 const char *Doc_Get_Mark_Red(void)
 {
     if (doc_plain_text_mode) return "";
-    doc_failed_check_flag = 1;
     return OLIMARK_RED "╬H!!" OLIMARK_RESET;
 }
 
@@ -130,14 +124,34 @@ const char *Doc_Get_Text_Capacity_Not_Ensured(void)
     return OLIMARK_RED "Tragfähigkeit nicht gewährleistet !!" OLIMARK_RESET;
 }
 
+const char *Doc_Print_Failed(FILE *out, const char *failed_text)
+{
+    if (!out || !failed_text) return "";
+    if (*failed_text) doc_failed_check_flag = 1;
+    return failed_text;
+}
+
 // ---------------------------------------------------------------------------
 // Messages
+
+namespace {
+
+// The not-ok verdict in place of a message too long for its buffer: a failed
+// verdict produced, which raises the failed-check flag.
+const char *Too_Long_Message()
+{
+    const char *text = Doc_Get_Verdict_Not_Ok();
+    if (*text) doc_failed_check_flag = 1;
+    return text;
+}
+
+} // namespace
 
 const char *Doc_Format_Red_Message(const char *text)
 {
     static char buffer[300];
     if (!text) text = "";
-    if (std::strlen(text) > 200) return Doc_Get_Verdict_Not_Ok();
+    if (std::strlen(text) > 200) return Too_Long_Message();
     doc_failed_check_flag = 1;
     std::snprintf(buffer, sizeof buffer, "%s╬H%s !!%s", Doc_Get_Color_Red(), text, Doc_Get_Color_Reset());
     return buffer;
@@ -147,7 +161,7 @@ const char *Doc_Format_Violet_Message(const char *text)
 {
     static char buffer[300];
     if (!text) text = "";
-    if (std::strlen(text) > 200) return Doc_Get_Verdict_Not_Ok();
+    if (std::strlen(text) > 200) return Too_Long_Message();
     return Coloured(buffer, sizeof buffer, Doc_Get_Color_Violet(), text);
 }
 
@@ -155,7 +169,7 @@ const char *Doc_Format_Grey_Message(const char *text)
 {
     static char buffer[300];
     if (!text) text = "";
-    if (std::strlen(text) > 200) return Doc_Get_Verdict_Not_Ok();
+    if (std::strlen(text) > 200) return Too_Long_Message();
     return Coloured(buffer, sizeof buffer, Doc_Get_Color_Grey(), text);
 }
 
@@ -206,7 +220,7 @@ int Doc_Print_Proof_Failed(FILE *stream, const char *reference)
     int result = 0;
     Keep(result, Doc_Printf(stream, "%s╬HDer Nachweis konnte nicht erbracht werden", doc_message_prefix));
     if (!Empty(reference)) Keep(result, Doc_Printf(stream, ", s. %s", reference));
-    Keep(result, Doc_Printf(stream, " %s\n", Doc_Get_Mark_Red()));
+    Keep(result, Doc_Printf(stream, " %s\n", Doc_Print_Failed(stream, Doc_Get_Mark_Red())));
     return result;
 }
 
@@ -227,7 +241,8 @@ int Print_Error(FILE *stream, const char *what, const char *message)
     int result = 0;
     Keep(result, Doc_Printf(stream, "%s╬H%s%s", doc_message_prefix, Doc_Get_Color_Red(), what));
     if (!Empty(message)) Keep(result, Doc_Printf(stream, " %s", message));
-    Keep(result, Doc_Printf(stream, "%s %s\n", Doc_Get_Color_Reset(), Doc_Get_Mark_Red()));
+    Keep(result,
+         Doc_Printf(stream, "%s %s\n", Doc_Get_Color_Reset(), Doc_Print_Failed(stream, Doc_Get_Mark_Red())));
     return result;
 }
 
@@ -257,7 +272,7 @@ int Doc_Print_Red_Message(FILE *stream, const char *message)
     int result = 0;
     Keep(result, Doc_Printf(stream, "%s%s%s%s", doc_message_prefix, Doc_Get_Color_Red(),
                             message ? message : "", Doc_Get_Color_Reset()));
-    Keep(result, Doc_Printf(stream, " %s\n", Doc_Get_Mark_Red()));
+    Keep(result, Doc_Printf(stream, " %s\n", Doc_Print_Failed(stream, Doc_Get_Mark_Red())));
     return result;
 }
 

@@ -14,7 +14,9 @@
 
 // When not 0 the verdicts and marks return empty texts. 0 at start.
 extern int doc_plain_text_mode;
-// Raised by every red verdict, red mark or red message; never reset.
+// Raised where a failed verdict or a red mark is printed into a document
+// (Doc_Print_Failed, through the kit) and by every red message; never reset.
+// Asking for a verdict's or a mark's text leaves it alone.
 extern int doc_failed_check_flag;
 // Set by checks whose EC 3-1-8 condition is not kept; cleared when the hint is printed.
 extern int doc_ec3_hint_pending;
@@ -38,13 +40,14 @@ const char *Doc_Get_Color_Blue(void);
 const char *Doc_Get_Color_Red(void);
 const char *Doc_Get_Color_Reset(void);
 
-// Verdicts and marks.
-// "ok" (blue) or "nicht ok !!" (red), bold or regular; constant texts that
-// raise no flag (the kit's Nachweis_Verdict raises it where it prints one).
-// The empty text in plain-text mode.
+// Verdicts and marks: constant texts, the empty text in plain-text mode.
+// Every getter only gets: none raises the failed-check flag. A failed
+// verdict or the red mark that goes into a document is printed through
+// Doc_Print_Failed (the kit's Nachweis_Verdict and Nachweis_Mark_Red),
+// which raises it.
+// "ok" (blue) or "nicht ok !!" (red), bold or regular.
 const char *Doc_Get_Verdict_Text(bool ok, bool bold);
-// The bold verdicts; the failed one still raises the failed-check flag for
-// the report lines that print it without the kit.
+// The bold verdicts.
 const char *Doc_Get_Verdict_Ok(void);
 const char *Doc_Get_Verdict_Not_Ok(void);
 const char *Doc_Get_Verdict_EC3_Condition(void);
@@ -53,7 +56,15 @@ const char *Doc_Get_Mark_Violet(void);
 const char *Doc_Get_Text_Proof_Done(void);
 const char *Doc_Get_Text_Capacity_Not_Ensured(void);
 
-// Coloured messages of at most 200 characters; a longer text gives the not-ok verdict.
+// Prints a failed verdict: hands back the failed text (a failed verdict or
+// the red mark) for printing into out, and raises the failed-check flag,
+// because it goes into a document. The empty text, and no flag, for a null
+// stream; an empty text (plain-text mode) raises nothing either.
+const char *Doc_Print_Failed(FILE *out, const char *failed_text);
+
+// Coloured messages of at most 200 characters; a longer text gives the not-ok
+// verdict and raises the failed-check flag, as the red message always does
+// (in plain-text mode too).
 const char *Doc_Format_Red_Message(const char *text);
 const char *Doc_Format_Violet_Message(const char *text);
 const char *Doc_Format_Grey_Message(const char *text);
@@ -63,7 +74,7 @@ const char *Doc_Get_Le_Check_Symbol(double a, double b);
 const char *Doc_Get_Ge_Check_Symbol(double a, double b);
 // Relation signs: "<", ">", or for equal values the less-or-equal (0xF3) or
 // greater-or-equal (0xF2) sign of the output font; "?" when one is no number.
-// (Callers that pass single-precision values compare those.)
+// Compared in double, as every caller passes its values.
 const char *Doc_Get_Relation_Symbol_Le(double a, double b);
 const char *Doc_Get_Relation_Symbol_Ge(double a, double b);
 

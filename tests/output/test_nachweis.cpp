@@ -238,6 +238,18 @@ TEST_F(Kit, VerdictOfATableRow)
     SetUp();
     EXPECT_STREQ("", Nachweis_Verdict(nullptr, false, false));
     EXPECT_EQ(0, doc_failed_check_flag);
+
+    // The red mark of an error line: raised where it is printed, not without a stream.
+    EXPECT_STREQ("", Nachweis_Mark_Red(nullptr));
+    EXPECT_EQ(0, doc_failed_check_flag);
+    EXPECT_EQ("╬{C 1 230 0 0}╬H!!╬{C 768}", std::string(Nachweis_Mark_Red(d.f)));
+    EXPECT_EQ(1, doc_failed_check_flag);
+    // In plain-text mode the mark is empty and raises nothing.
+    SetUp();
+    doc_plain_text_mode = 1;
+    EXPECT_STREQ("", Nachweis_Mark_Red(d.f));
+    EXPECT_STREQ("", Nachweis_Verdict(d.f, false));
+    EXPECT_EQ(0, doc_failed_check_flag);
 }
 
 TEST_F(Kit, MaximaKeepWhatFails)
@@ -269,22 +281,39 @@ TEST_F(Kit, CheckLine)
         std::string text;
         int flag;
     };
-    // U = E / R: 50 / 100 = 0.5; 100.04 / 100 = 1.0004 -> 1; 100.1 / 100 = 1.001 fails; 150 / 100 = 1.5.
+    // U = E / R against R = 100 kN, rounded: 1 < U < 1.001 counts as 1. The
+    // sign between E and R is the sign of the rounded U against 1, so an
+    // action up to 0.1 % above its resistance reads "¾" and "ok", and ">"
+    // stands only before "nicht ok".
+    const std::string head = " F╬\\v,Ed╬r = ", rd = "F╬\\v,Rd╬r = ";
     const Case cases[] = {
-        {50000.0, 100000.0, 0.5,
-         " F╬\\v,Ed╬r = 50.0 kN  <  F╬\\v,Rd╬r = 100.00 kN  ê  U = 0.500  <  1  " + ok, 0},
-        {100040.0, 100000.0, 1.0,
-         " F╬\\v,Ed╬r = 100.0 kN  >  F╬\\v,Rd╬r = 100.00 kN  ê  U = 1.000  ¾  1  " + ok, 0},
-        {100100.0, 100000.0, 1.001,
-         " F╬\\v,Ed╬r = 100.1 kN  >  F╬\\v,Rd╬r = 100.00 kN  ê  U = 1.001  >  1  " + not_ok, 1},
-        {150000.0, 100000.0, 1.5,
-         " F╬\\v,Ed╬r = 150.0 kN  >  F╬\\v,Rd╬r = 100.00 kN  ê  U = 1.500  >  1  " + not_ok, 1},
+        // 50 / 100 = 0.5
+        {50000.0, 100000.0, 0.5, head + "50.0 kN  <  " + rd + "100.00 kN  ê  U = 0.500  <  1  " + ok, 0},
+        // 99.99 / 100 = 0.9999: below 1, though both print as 100 and U as 1.000
+        {99990.0, 100000.0, 0.9999, head + "100.0 kN  <  " + rd + "100.00 kN  ê  U = 1.000  <  1  " + ok, 0},
+        // 100 / 100 = 1
+        {100000.0, 100000.0, 1.0, head + "100.0 kN  ¾  " + rd + "100.00 kN  ê  U = 1.000  ¾  1  " + ok, 0},
+        // 100.04 / 100 = 1.0004 -> 1: above R within the rounding, so "¾" (not ">") beside "ok"
+        {100040.0, 100000.0, 1.0, head + "100.0 kN  ¾  " + rd + "100.00 kN  ê  U = 1.000  ¾  1  " + ok, 0},
+        // 100.099 / 100 = 1.00099 -> 1
+        {100099.0, 100000.0, 1.0, head + "100.1 kN  ¾  " + rd + "100.00 kN  ê  U = 1.000  ¾  1  " + ok, 0},
+        // 100.1 / 100 = 1.001: the first utilisation that fails
+        {100100.0, 100000.0, 1.001, head + "100.1 kN  >  " + rd + "100.00 kN  ê  U = 1.001  >  1  " + not_ok,
+         1},
+        // 150 / 100 = 1.5
+        {150000.0, 100000.0, 1.5, head + "150.0 kN  >  " + rd + "100.00 kN  ê  U = 1.500  >  1  " + not_ok,
+         1},
+        // an action that is no number: no relation, and the check fails
+        {nan_, 100000.0, nan_, head + "nan kN  ?  " + rd + "100.00 kN  ê  U = nan  ?  1  " + not_ok, 1},
     };
     for (const Case &c : cases) {
         SetUp();
         Doc_Stream d;
         const double u = Nachweis_Print_Check(d.f, line, c.e, c.r);
-        EXPECT_NEAR(u, c.u, 1e-12) << c.text;
+        if (std::isnan(c.u))
+            EXPECT_TRUE(std::isnan(u)) << c.text;
+        else
+            EXPECT_NEAR(u, c.u, 1e-12) << c.text;
         EXPECT_TRUE(Has(d.text(), c.text + "\n")) << d.text();
         EXPECT_EQ(doc_failed_check_flag, c.flag) << c.text;
     }
@@ -292,6 +321,27 @@ TEST_F(Kit, CheckLine)
     SetUp();
     EXPECT_DOUBLE_EQ(Nachweis_Print_Check(nullptr, line, 150000.0, 100000.0), 1.5);
     EXPECT_EQ(doc_failed_check_flag, 0);
+}
+
+// Across the limit, newton by newton from 99.9 to 100.2 kN against 100 kN:
+// the line's two signs are one, ">" exactly where the verdict is "nicht ok"
+// (from 100.1 kN, U = 1.001), "¾" from 100 kN up to it, "<" below.
+TEST_F(Kit, CheckLineSignFollowsTheVerdict)
+{
+    const Nachweis_Line_Rec line{"", "E", "%.3lf kN", 0.001, "R", "%.3lf kN", 0.001, "U"};
+    for (int e = 99900; e <= 100200; e++) {
+        SetUp();
+        Doc_Stream d;
+        const double u = Nachweis_Print_Check(d.f, line, e, 100000.0);
+        const std::string sign = e < 100000 ? "<" : e < 100100 ? "¾" : ">";
+        const bool passes = e < 100100;
+        EXPECT_EQ(Nachweis_U_Ok(u), passes) << e;
+        char expected[160];
+        std::snprintf(expected, sizeof expected, " E = %.3f kN  %s  R = 100.000 kN  ê  U = %.3f  %s  1  ",
+                      e * 0.001, sign.c_str(), passes && e >= 100000 ? 1.0 : e / 100000.0, sign.c_str());
+        EXPECT_TRUE(Has(d.text(), std::string(expected) + (passes ? ok : not_ok) + "\n")) << d.text();
+        EXPECT_EQ(doc_failed_check_flag, passes ? 0 : 1) << e;
+    }
 }
 
 // The values of a check line are printed by their formats exactly as printf

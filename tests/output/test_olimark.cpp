@@ -6,6 +6,7 @@
 #include "output/olimark.h"
 #include "testutil.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -21,6 +22,8 @@ const std::string reset = "╬{C 768}";
 const std::string open_default = "\n#SHOWPARA\n0x0\n4\n-1\n";
 
 struct Marks : Doc_State_Test {};
+
+bool Has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
 
 } // namespace
 
@@ -45,35 +48,55 @@ TEST_F(Marks, FormulaTexts)
     EXPECT_STREQ(doc_index_par, "p");
 }
 
+// Every getter only gets: asking for a text, the failed ones included,
+// raises no failed-check flag, coloured or plain.
 TEST_F(Marks, VerdictsAndMarks)
 {
     struct Case {
         const char *(*fn)(void);
         std::string text;
         bool plain;
-        bool flags;
     };
     const Case cases[] = {
-        {Doc_Get_Verdict_Ok, blue + "╬Hok" + reset, true, false},
-        {Doc_Get_Verdict_Not_Ok, red + "╬Hnicht ok !!" + reset, true, true},
-        {Doc_Get_Verdict_EC3_Condition, red + "EC 3-Bedingung !!" + reset, true, false},
-        {Doc_Get_Mark_Red, red + "╬H!!" + reset, true, true},
-        {Doc_Get_Mark_Violet, violet + "╬H!!" + reset, true, false},
-        {Doc_Get_Text_Proof_Done, blue + "Nachweis erbracht" + reset, false, false},
-        {Doc_Get_Text_Capacity_Not_Ensured, red + "Tragfähigkeit nicht gewährleistet !!" + reset, false,
-         false},
+        {Doc_Get_Verdict_Ok, blue + "╬Hok" + reset, true},
+        {Doc_Get_Verdict_Not_Ok, red + "╬Hnicht ok !!" + reset, true},
+        {Doc_Get_Verdict_EC3_Condition, red + "EC 3-Bedingung !!" + reset, true},
+        {Doc_Get_Mark_Red, red + "╬H!!" + reset, true},
+        {Doc_Get_Mark_Violet, violet + "╬H!!" + reset, true},
+        {Doc_Get_Text_Proof_Done, blue + "Nachweis erbracht" + reset, false},
+        {Doc_Get_Text_Capacity_Not_Ensured, red + "Tragfähigkeit nicht gewährleistet !!" + reset, false},
     };
     for (const Case &c : cases) {
-        doc_failed_check_flag = 0;
         doc_plain_text_mode = 0;
         EXPECT_EQ(c.fn(), c.text);
-        EXPECT_EQ(doc_failed_check_flag, c.flags ? 1 : 0) << c.text;
+        EXPECT_EQ(doc_failed_check_flag, 0) << c.text;
 
-        doc_failed_check_flag = 0;
         doc_plain_text_mode = 1;
         EXPECT_EQ(c.fn(), c.plain ? std::string() : c.text);
-        EXPECT_EQ(doc_failed_check_flag, 0) << c.text; // plain texts leave the flag alone
+        EXPECT_EQ(doc_failed_check_flag, 0) << c.text;
     }
+    doc_plain_text_mode = 0;
+    for (bool ok : {true, false})
+        for (bool bold : {true, false}) EXPECT_NE(*Doc_Get_Verdict_Text(ok, bold), '\0');
+    EXPECT_EQ(doc_failed_check_flag, 0);
+}
+
+// A failed text printed into a document raises the flag; without a stream
+// nothing is printed and nothing raised, and an empty (plain) text raises
+// nothing either.
+TEST_F(Marks, PrintingAFailedTextRaisesTheFlag)
+{
+    Doc_Stream d;
+    const std::string mark_red = red + "╬H!!" + reset;
+    EXPECT_EQ(Doc_Print_Failed(nullptr, Doc_Get_Mark_Red()), std::string());
+    EXPECT_EQ(doc_failed_check_flag, 0);
+    EXPECT_EQ(Doc_Print_Failed(d.f, ""), std::string());
+    EXPECT_EQ(doc_failed_check_flag, 0);
+    EXPECT_EQ(Doc_Print_Failed(d.f, Doc_Get_Mark_Red()), mark_red);
+    EXPECT_EQ(doc_failed_check_flag, 1);
+    doc_failed_check_flag = 0;
+    EXPECT_EQ(Doc_Print_Failed(d.f, Doc_Get_Verdict_Not_Ok()), red + "╬Hnicht ok !!" + reset);
+    EXPECT_EQ(doc_failed_check_flag, 1);
 }
 
 TEST_F(Marks, Messages)
@@ -90,12 +113,19 @@ TEST_F(Marks, Messages)
     EXPECT_EQ(doc_failed_check_flag, 1);
     doc_plain_text_mode = 0;
 
-    // 200 characters fit; 201 give the not-ok verdict.
+    // 200 characters fit; 201 give the not-ok verdict, which raises the flag.
     std::string t200(200, 'a'), t201(201, 'a');
+    doc_failed_check_flag = 0;
     EXPECT_EQ(Doc_Format_Grey_Message(t200.c_str()), grey + t200 + reset);
-    EXPECT_EQ(Doc_Format_Grey_Message(t201.c_str()), red + "╬Hnicht ok !!" + reset);
-    EXPECT_EQ(Doc_Format_Violet_Message(t201.c_str()), red + "╬Hnicht ok !!" + reset);
-    EXPECT_EQ(Doc_Format_Red_Message(t201.c_str()), red + "╬Hnicht ok !!" + reset);
+    EXPECT_EQ(Doc_Format_Violet_Message(t200.c_str()), violet + t200 + reset);
+    EXPECT_EQ(doc_failed_check_flag, 0);
+    using Format = const char *(*)(const char *);
+    for (Format format : {Format{Doc_Format_Grey_Message}, Format{Doc_Format_Violet_Message},
+                          Format{Doc_Format_Red_Message}}) {
+        doc_failed_check_flag = 0;
+        EXPECT_EQ(format(t201.c_str()), red + "╬Hnicht ok !!" + reset);
+        EXPECT_EQ(doc_failed_check_flag, 1);
+    }
 }
 
 TEST_F(Marks, CheckSymbols)
@@ -125,10 +155,14 @@ TEST_F(Marks, RelationSymbols)
     EXPECT_STREQ(Doc_Get_Relation_Symbol_Le(3.0f, 2.0f), ">");
     EXPECT_STREQ(Doc_Get_Relation_Symbol_Ge(1.0f, 2.0f), "<");
     EXPECT_STREQ(Doc_Get_Relation_Symbol_Ge(3.0f, 2.0f), ">");
-    // Compared in single precision: these two doubles round to the same float.
-    EXPECT_EQ(
-        std::string(Doc_Get_Relation_Symbol_Le(static_cast<float>(0.1), static_cast<float>(0.1 + 1e-12))),
-        "\xF3");
+    // Compared in double: values that one float would hold alike keep their
+    // order (a thickness of 5.0000001 mm is above 5, not equal to it).
+    EXPECT_STREQ(Doc_Get_Relation_Symbol_Le(0.1, 0.1 + 1e-12), "<");
+    EXPECT_STREQ(Doc_Get_Relation_Symbol_Le(5.0000001, 5.0), ">");
+    EXPECT_STREQ(Doc_Get_Relation_Symbol_Ge(5.0000001, 5.0), ">");
+    const double nan_ = std::nan("");
+    EXPECT_STREQ(Doc_Get_Relation_Symbol_Le(nan_, 1.0), "?");
+    EXPECT_STREQ(Doc_Get_Relation_Symbol_Ge(1.0, nan_), "?");
 }
 
 TEST_F(Marks, ReportLines)
@@ -152,9 +186,26 @@ TEST_F(Marks, ReportLines)
                             reset + "\n Lochleibung  " + blue + "╬Hok" + reset + "\n");
     EXPECT_EQ(doc_failed_check_flag, 1);
 
-    doc_failed_check_flag = 0;
-    EXPECT_EQ(Doc_Print_Calc_Error(nullptr, "x"), 0);
-    EXPECT_EQ(doc_failed_check_flag, 0);
+    // Each error line alone prints the red mark and raises the flag; the
+    // violet and the ok lines do not; without a stream none raises it.
+    using Line = int (*)(FILE *, const char *);
+    const struct {
+        Line line;
+        int flag;
+    } lines[] = {{Doc_Print_Calc_Error, 1},   {Doc_Print_Data_Check_Error, 1}, {Doc_Print_Data_Check_Line, 1},
+                 {Doc_Print_Proof_Failed, 1}, {Doc_Print_Red_Message, 1},      {Doc_Print_Not_Calculated, 0},
+                 {Doc_Print_Violet_Hint, 0},  {Doc_Print_Ok_Line, 0}};
+    for (const auto &l : lines) {
+        doc_failed_check_flag = 0;
+        Doc_Stream one;
+        l.line(one.f, "x");
+        EXPECT_EQ(Has(one.text(), mark_red), l.flag == 1) << one.text();
+        EXPECT_FALSE(Has(one.text(), mark_violet) && l.flag == 1) << one.text();
+        EXPECT_EQ(doc_failed_check_flag, l.flag) << one.text();
+        doc_failed_check_flag = 0;
+        EXPECT_EQ(l.line(nullptr, "x"), 0);
+        EXPECT_EQ(doc_failed_check_flag, 0);
+    }
 }
 
 TEST_F(Marks, Ec3HintOnce)

@@ -1147,7 +1147,7 @@ void Decide_Requests(const Joint_Rec &c, Joint_Rec &w, const Joint_Class &kind)
             Doc_Printf(
                 stream,
                 "%skeine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar %s\n",
-                doc_message_prefix, Doc_Get_Mark_Red());
+                doc_message_prefix, Nachweis_Mark_Red(stream));
             Doc_Printf(stream, "%s╬H%sFehler in den Eingabedaten !!%s\n", doc_message_prefix,
                        Doc_Get_Color_Red(), Doc_Get_Color_Reset());
             Doc_Add_Space(0.3);

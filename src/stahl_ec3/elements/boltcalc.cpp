@@ -259,7 +259,7 @@ void Check_M12(Bolt_Conn_Rec *c, FILE *out, int level)
     if (f_b <= c->f_v_rd) {
         if (out)
             Doc_Printf(out, "F╬\\v,Rd╬r = %.2lf kN > %.2lf kN = F╬\\b,Rd╬r  %s", Unit_N_To_kN(c->f_v_rd),
-                       Unit_N_To_kN(f_b), Doc_Get_Verdict_Not_Ok());
+                       Unit_N_To_kN(f_b), Nachweis_Verdict(out, false));
         c->result_flags |= 0x3;
     } else if (out) {
         Doc_Printf(out, "F╬\\v,Rd╬r = %.2lf kN ¾ %.2lf kN = F╬\\b,Rd╬r  %s", Unit_N_To_kN(c->f_v_rd),

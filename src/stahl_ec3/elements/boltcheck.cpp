@@ -11,6 +11,7 @@
 #include "nad/ec3.h"
 #include "nad/nadset.h"
 #include "output/diagnose.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "output/textfmt.h"
@@ -31,7 +32,7 @@ void Bolt_Show_Box(int show, const char *format, ...)
 void Bolt_Print_Distance_Mark(FILE *out, int violated, int exceeded)
 {
     if (violated)
-        Doc_Printf(out, "  %s\n", Doc_Get_Mark_Red());
+        Doc_Printf(out, "  %s\n", Nachweis_Mark_Red(out));
     else if (exceeded)
         Doc_Printf(out, "  %s\n", Doc_Get_Mark_Violet());
     else
@@ -73,7 +74,7 @@ bool Is_Stainless(int class_index) { return class_index >= 7 && class_index <= 9
                               : "NA-DE: Stahlgüte %s nicht zugelassen",
                           name);
             Doc_Printf(out, "%sNA-DE: Stahlgüte %s nicht zugelassen %s\n", doc_message_prefix, name,
-                       Doc_Get_Mark_Red());
+                       Nachweis_Mark_Red(out));
             err = 1;
         }
     } else {
@@ -96,14 +97,14 @@ bool Is_Stainless(int class_index) { return class_index >= 7 && class_index <= 9
     if (!pin && b->bore_diameter < 0.001) {
         Bolt_Show_Box(show_boxes, "Nietlochdurchmesser = %.1lf mm", b->bore_diameter);
         Doc_Printf(out, "%sNietlochdurchmesser = %.1lf mm %s\n", doc_message_prefix, b->bore_diameter,
-                   Doc_Get_Mark_Red());
+                   Nachweis_Mark_Red(out));
         err = 1;
     }
     if (pin) {
         if (b->pin_diameter < 0.001) {
             Bolt_Show_Box(show_boxes, "Bolzendurchmesser = %.1lf mm", b->pin_diameter);
             Doc_Printf(out, "%sBolzendurchmesser = %.1lf mm %s\n", doc_message_prefix, b->pin_diameter,
-                       Doc_Get_Mark_Red());
+                       Nachweis_Mark_Red(out));
             err = 1;
         }
         if (b->bore_diameter < b->pin_diameter) b->bore_diameter = b->pin_diameter;
@@ -202,7 +203,7 @@ struct Spacing_Check {
                 const char *name = Bolt_Get_Class_Name(c);
                 Bolt_Show_Box(show_boxes, "NA-DE: Schraubenklasse %s nicht zugelassen", name);
                 Doc_Printf(out, "%sNA-DE: Schraubenklasse %s nicht zugelassen %s\n", doc_message_prefix, name,
-                           Doc_Get_Mark_Red());
+                           Nachweis_Mark_Red(out));
                 err = 1;
             }
             if (Is_Stainless(c)) b->countersunk = 0;
@@ -210,7 +211,7 @@ struct Spacing_Check {
             const char *name = Bolt_Get_Class_Name(c);
             Bolt_Show_Box(show_boxes, "Schraubenklasse %s nicht zugelassen", name);
             Doc_Printf(out, "%sSchraubenklasse %s nicht zugelassen %s\n", doc_message_prefix, name,
-                       Doc_Get_Mark_Red());
+                       Nachweis_Mark_Red(out));
             err = 1;
         }
         if (c >= 0 && c < BOLT_CLASS_COUNT) {
@@ -229,7 +230,7 @@ struct Spacing_Check {
             Bolt_Show_Box(show_boxes, "Edelstahl FK %s: Schraubengröße %s nicht zugelassen", cls, size);
             Doc_Printf(out, "%sEdelstahl FK %s: Schraubengröße %s nicht zugelassen", doc_message_prefix, cls,
                        size);
-            Doc_Printf(out, " %s\n", Doc_Get_Mark_Red());
+            Doc_Printf(out, " %s\n", Nachweis_Mark_Red(out));
             err = 1;
         }
     } else if (b->f_ub < b->f_yb) {
@@ -238,7 +239,8 @@ struct Spacing_Check {
             b->f_yb = b->f_ub;
         } else {
             Bolt_Show_Box(show_boxes, "Streckgrenze > Zugfestigkeit");
-            Doc_Printf(out, "%sStreckgrenze > Zugfestigkeit %s\n", doc_message_prefix, Doc_Get_Mark_Red());
+            Doc_Printf(out, "%sStreckgrenze > Zugfestigkeit %s\n", doc_message_prefix,
+                       Nachweis_Mark_Red(out));
             err = 1;
         }
     }
@@ -312,7 +314,7 @@ struct Spacing_Check {
     if (b->kind_of_hole < 0 || b->kind_of_hole >= BOLT_HOLE_KIND_COUNT) {
         Bolt_Show_Box(show_boxes, "Lochart %d nicht definiert", b->kind_of_hole);
         Doc_Printf(out, "%sLochart %d nicht definiert %s\n", doc_message_prefix, b->kind_of_hole,
-                   Doc_Get_Mark_Red());
+                   Nachweis_Mark_Red(out));
         b->kind_of_hole = 0;
         err = 1;
     }
@@ -348,7 +350,7 @@ struct Spacing_Check {
             const char *name = Bolt_Get_Size_Name(b->size_index);
             Bolt_Show_Box(show_boxes, "Schraubengröße %s nicht zugelassen\n", name);
             Doc_Printf(out, "%sSchraubengröße %s nicht zugelassen %s\n", doc_message_prefix, name,
-                       Doc_Get_Mark_Red());
+                       Nachweis_Mark_Red(out));
             err = 1;
         }
         Fill_From_Size_Table(b);

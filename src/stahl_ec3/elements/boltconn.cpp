@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "output/datafld.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/kiv.h"
@@ -18,7 +19,7 @@ const double slip_ks[BOLT_HOLE_KIND_COUNT] = {1.0, 0.85, 0.85, 0.76, 0.7, 0.63};
 
 void Error_Line(FILE *out, int show_boxes, const char *line_format, const char *box)
 {
-    Doc_Printf(out, line_format, doc_message_prefix, Doc_Get_Mark_Red());
+    Doc_Printf(out, line_format, doc_message_prefix, Nachweis_Mark_Red(out));
     Bolt_Show_Box(show_boxes, "%s", box);
 }
 
@@ -129,7 +130,7 @@ struct Distance_Check {
                    doc_message_prefix, "sowie zur Verhinderung lokalen Beulens eingehalten werden.\n");
     if (dc.min_violated)
         Doc_Printf(out, "%s╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden %s\n",
-                   doc_message_prefix, Doc_Get_Mark_Red());
+                   doc_message_prefix, Nachweis_Mark_Red(out));
     if (dc.printed) *printed = true;
     return dc.min_violated;
 }
@@ -364,7 +365,7 @@ int Bolt_Conn_Check(Bolt_Conn_Rec *c, FILE *out, int show_boxes)
 
     if (err) {
         Doc_Printf(out, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
-                   doc_message_prefix, Doc_Get_Mark_Red());
+                   doc_message_prefix, Nachweis_Mark_Red(out));
         return 1;
     }
     if (out && printed) Doc_Add_Space(0.3);

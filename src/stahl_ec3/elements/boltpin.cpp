@@ -26,11 +26,11 @@ bool Requirement(FILE *out, const char *format, double value, double limit, bool
 {
     if (out) {
         if (x)
-            Doc_Printf(out, format, doc_message_prefix, x, value,
-                       Doc_Get_Relation_Symbol_Le((float)value, (float)limit), limit);
+            Doc_Printf(out, format, doc_message_prefix, x, value, Doc_Get_Relation_Symbol_Le(value, limit),
+                       limit);
         else
-            Doc_Printf(out, format, doc_message_prefix, value,
-                       Doc_Get_Relation_Symbol_Le((float)value, (float)limit), limit);
+            Doc_Printf(out, format, doc_message_prefix, value, Doc_Get_Relation_Symbol_Le(value, limit),
+                       limit);
         Doc_Printf(out, "  %s\n", Nachweis_Verdict(out, fulfilled));
     }
     return fulfilled;
@@ -169,7 +169,7 @@ void Eye_Bar_Bearing(Bolt_Conn_Rec *c, FILE *out, int level, int k)
         (void)Pin_Calc_Bearing_Stress(c, out, level, k);
         sigma = half ? c->sigma_h_ed_2 : c->sigma_h_ed_1;
         if (sigma < -0.001) {
-            Doc_Printf(out, "%s╬HFehler╬r: ╠╬\\h,Ed╬r < 0 %s\n", doc_message_prefix, Doc_Get_Mark_Red());
+            Doc_Printf(out, "%s╬HFehler╬r: ╠╬\\h,Ed╬r < 0 %s\n", doc_message_prefix, Nachweis_Mark_Red(out));
             c->result_flags |= 0x101;
         }
     }

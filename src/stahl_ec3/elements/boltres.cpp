@@ -6,6 +6,7 @@
 #include <string>
 
 #include "output/einheit.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/elements/boltpre.h"
@@ -131,7 +132,7 @@ bool Bearing_Unknown(const Bearing_Rec &w, const Bolt_Conn_Rec *c, FILE *out)
     Doc_Printf(out,
                w.d0 <= 0.001 ? "%s╬HFehler╬r: Lochleibung ohne Lochdurchmesser d╬\\0╬r %s\n"
                              : "%s╬HFehler╬r: Lochleibung ohne Rand- oder Lochabstand in Kraftrichtung %s\n",
-               doc_message_prefix, Doc_Get_Mark_Red());
+               doc_message_prefix, Nachweis_Mark_Red(out));
     return true;
 }
 
@@ -826,7 +827,7 @@ void Bolt_Print_Block_Length_Error(FILE *out, const Bolt_Block_Rec &b)
     Doc_Printf(out,
                "%sEin Loch schneidet in den Rand oder in das Nachbarloch: Nettolänge %.1lf mm, "
                "V╬\\eff,Rd╬r = 0  %s\n",
-               doc_message_prefix, b.l_short, Doc_Get_Mark_Red());
+               doc_message_prefix, b.l_short, Nachweis_Mark_Red(out));
 }
 
 double Bolt_Calc_Elongation_Length(const Bolt_Rec *b, double t_total, FILE *out, int detail)

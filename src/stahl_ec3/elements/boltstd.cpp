@@ -27,7 +27,8 @@ void Bolt_Std_Interaction(Bolt_Conn_Rec *c, FILE *out, const char *expression, d
 {
     if (u < -0.001) {
         if (out)
-            Doc_Printf(out, "%s╬HFehler╬r: Ausnutzung U < 0 %s\n", doc_message_prefix, Doc_Get_Mark_Red());
+            Doc_Printf(out, "%s╬HFehler╬r: Ausnutzung U < 0 %s\n", doc_message_prefix,
+                       Nachweis_Mark_Red(out));
         c->result_flags |= bits;
         return;
     }
@@ -55,7 +56,7 @@ void Bolt_Std_Result(Bolt_Conn_Rec *c, FILE *out, int level, const Bolt_Std_Chec
         return;
     }
     if (error) {
-        Doc_Printf(out, "%s╬HFehler╬r: %s < 0 %s\n", doc_message_prefix, k.r_name, Doc_Get_Mark_Red());
+        Doc_Printf(out, "%s╬HFehler╬r: %s < 0 %s\n", doc_message_prefix, k.r_name, Nachweis_Mark_Red(out));
         c->result_flags |= k.bits;
         return;
     }

@@ -9,6 +9,7 @@
 #include "nad/nadio.h"
 #include "nad/nadset.h"
 #include "output/datafld.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/elements/matl.h"
@@ -204,7 +205,7 @@ int Matl_Check_Partial_Factor(double value, const char *index, FILE *out, int sh
     if (out)
         Doc_Printf(out, "%sTeilsicherheitsbeiwert └╬\\%s╬r = %g liegt nicht zwischen %.1lf und %.1lf  %s\n",
                    doc_message_prefix, index, value, NAD_RESISTANCE_FACTOR_MIN, NAD_RESISTANCE_FACTOR_MAX,
-                   Doc_Get_Verdict_Not_Ok());
+                   Nachweis_Verdict(out, false));
     if (show_messages)
         Matl_Show_Box("Teilsicherheitsbeiwert gamma%s = %g liegt nicht zwischen %.1lf und %.1lf", index,
                       value, NAD_RESISTANCE_FACTOR_MIN, NAD_RESISTANCE_FACTOR_MAX);

@@ -11,6 +11,7 @@
 
 #include "nad/nadset.h"
 #include "output/datafld.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
@@ -315,7 +316,7 @@ void print_faults(const Matl_Faults &faults, FILE *out, int show_messages, const
     for (int i = 0; i < faults.count; i++) {
         if (out)
             Doc_Printf(out, "%s%s%s  %s\n", doc_message_prefix, prefix, faults.item[i].line,
-                       Doc_Get_Verdict_Not_Ok());
+                       Nachweis_Verdict(out, false));
         if (show_messages) Matl_Show_Box("%s%s", prefix, faults.item[i].box);
     }
 }

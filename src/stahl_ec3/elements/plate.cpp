@@ -9,6 +9,8 @@
 
 #include "output/datafld.h"
 #include "output/einheit.h"
+#include "output/nachweis.h"
+
 #include "output/olidoc.h"
 #include "output/olimark.h"
 
@@ -35,7 +37,7 @@ void Dimension_Error(FILE *out, int show_messages, const char *prefix, const cha
     Entered_Value(text, value);
     if (out)
         Doc_Printf(out, "%s%s%s = %s mm < %.0lf mm  %s\n", doc_message_prefix, prefix, what, text, 1.0,
-                   Doc_Get_Verdict_Not_Ok());
+                   Nachweis_Verdict(out, false));
     if (show_messages) Matl_Show_Box("%s%s = %s mm < %.0lf mm", prefix, what, text, 1.0);
 }
 
@@ -179,7 +181,7 @@ double Plate_Calc_Shear_Resistance(double f_y, double f_u, double t, double l, d
         // No resistance at all (no strength or no factor): shown as a red
         // line, so that a zero resistance never passes unnoticed.
         Doc_Printf(out, "%sSchubtragfähigkeit V╬\\Rd╬r = %.2lf kN  %s\n", p, Unit_N_To_kN(V_Rd),
-                   Doc_Get_Mark_Red());
+                   Nachweis_Mark_Red(out));
     }
     return V_Rd;
 }
@@ -249,7 +251,7 @@ double Plate_Calc_Tension_Resistance(double f_y, double f_u, double t, double b,
         Doc_Printf(out, "\n");
     } else {
         Doc_Printf(out, "%sZugtragfähigkeit N╬\\t,Rd╬r = %.2lf kN  %s\n", p, Unit_N_To_kN(N_Rd),
-                   Doc_Get_Mark_Red());
+                   Nachweis_Mark_Red(out));
     }
     return N_Rd;
 }

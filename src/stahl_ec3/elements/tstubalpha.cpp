@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "material/ctools.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 
@@ -200,7 +201,8 @@ double Tstub_Calc_M(int kind, double b_f, double t_w, double w_s, double e, doub
             Doc_Printf(out, ",  e = %.1lf mm,  w╬\\s╬r = %.1lf mm", e, w_s);
             Doc_Printf(out, "\n");
             if (m < 0.001)
-                Doc_Printf(out, "%sAbstand m ¾ 0  ê  Fehler %s\n", doc_message_prefix, Doc_Get_Mark_Red());
+                Doc_Printf(out, "%sAbstand m ¾ 0  ê  Fehler %s\n", doc_message_prefix,
+                           Nachweis_Mark_Red(out));
         }
     }
     return m;
@@ -216,7 +218,7 @@ double Tstub_Calc_E_Min(int kind, double b_1, double b_2, double e, double e_1, 
                        doc_message_prefix, e_min);
             if (e_min < 0.001)
                 Doc_Printf(out, "%sAbstand e╬\\min╬r ¾ 0  ê  Fehler %s\n", doc_message_prefix,
-                           Doc_Get_Mark_Red());
+                           Nachweis_Mark_Red(out));
         }
         return e_min;
     }
@@ -229,7 +231,7 @@ double Tstub_Calc_E_Min(int kind, double b_1, double b_2, double e, double e_1, 
         Doc_Printf(out, "%.1lf mm\n", e_min);
         if (e_min < 0.001 && detail != 1)
             Doc_Printf(out, "%sAbstand e╬\\min╬r = 0  ê  Fehler %s\n", doc_message_prefix,
-                       Doc_Get_Mark_Red());
+                       Nachweis_Mark_Red(out));
     }
     return e_min;
 }

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <string>
 
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
@@ -291,6 +292,6 @@ int Tstub_Check_Input(Tstub_Rec *r, FILE *out, int show, int own_heading)
     Bolt_Complete(&r->bolt);
     if (!own_heading && out && bad)
         Doc_Printf(out, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
-                   doc_message_prefix, Doc_Get_Mark_Red());
+                   doc_message_prefix, Nachweis_Mark_Red(out));
     return bad;
 }

@@ -20,7 +20,7 @@ const char *const kPlatePrefix = "Äquivalenter T-Stummel (Druck): ";
 void Input_Error_Line(FILE *out)
 {
     Doc_Printf(out, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
-               doc_message_prefix, Doc_Get_Mark_Red());
+               doc_message_prefix, Nachweis_Mark_Red(out));
 }
 
 // Steps 1 to 3 of the check; 1 on an error, 2 when the check ended early
@@ -67,7 +67,7 @@ double Limit_Spread(FILE *o, const char *symbol, const char *label, double c, do
 {
     const bool limited = c > c_max + 0.001;
     Doc_Printf(o, "%s%s%s = %.1lf mm  %s  c╬\\max╬r", doc_message_prefix, symbol, label, c,
-               Doc_Get_Relation_Symbol_Le((float)c, (float)c_max));
+               Doc_Get_Relation_Symbol_Le(c, c_max));
     if (limited)
         Doc_Printf(o, "  ê  %s = %.1lf mm", symbol, c_max);
     else
@@ -191,11 +191,11 @@ int Tstub_Comp_Calc(Tstub_Comp_Rec *r, FILE *out, int detail)
     if (found != 2 && (gamma_c <= 0.0 || alpha_cc <= 0.0)) {
         found = 1;
         Doc_Printf(out, "%sBeton: └╬\\c╬r = %.2lf,  ║╬\\cc╬r = %.2lf  ê  f╬\\cd╬r nicht ermittelbar %s\n", P,
-                   gamma_c, alpha_cc, Doc_Get_Mark_Red());
+                   gamma_c, alpha_cc, Nachweis_Mark_Red(out));
     }
     if (found != 2 && (!r->gamma || r->gamma->gamma_M0 < 0.001)) {
         found = 1;
-        Doc_Printf(out, "%sTeilsicherheitsbeiwert └╬\\M0╬r fehlt %s\n", P, Doc_Get_Mark_Red());
+        Doc_Printf(out, "%sTeilsicherheitsbeiwert └╬\\M0╬r fehlt %s\n", P, Nachweis_Mark_Red(out));
     }
     if (found) {
         if (found == 1) Input_Error_Line(out);
@@ -243,7 +243,7 @@ int Tstub_Comp_Calc(Tstub_Comp_Rec *r, FILE *out, int detail)
                 Doc_Printf(
                     o,
                     "%s  mit (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf %s 3  ê  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.0lf",
-                    P, root, Doc_Get_Relation_Symbol_Le((float)root, 3.0f), 3.0);
+                    P, root, Doc_Get_Relation_Symbol_Le(root, 3.0), 3.0);
             } else {
                 Doc_Printf(o, ",  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf < 3", alpha);
             }

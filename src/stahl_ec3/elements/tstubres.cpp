@@ -144,12 +144,12 @@ enum {
     if (!g || g->gamma_M0 < 0.001 || g->gamma_M2 < 0.001) {
         input_error = 1;
         Doc_Printf(out, "%s%sTeilsicherheitsbeiwerte └╬\\M0╬r, └╬\\M2╬r fehlen %s\n", P, kPrefixDoc,
-                   Doc_Get_Mark_Red());
+                   Nachweis_Mark_Red(out));
     }
     if (r->n_b < 1 || r->n_b > TSTUB_MAX_ROWS) {
         input_error = 1;
         Doc_Printf(out, "%s%sAnzahl Schraubenreihen n╬\\b╬r = %d unzulässig %s\n", P, kPrefixDoc, r->n_b,
-                   Doc_Get_Mark_Red());
+                   Nachweis_Mark_Red(out));
     }
     if (Tstub_Check_Flange_Dimensions(r, d_p, out, 1, kPrefixBox, kPrefixDoc)) input_error = 1;
     if (Plate_Check(&r->flange, out, 1, PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL, kPrefixDoc))
@@ -769,7 +769,7 @@ void Beam_Flange_Capacity(Work &w)
         }
     }
     if (max_F < 0.0) return;
-    Doc_Printf(o1, " %s F╬\\T,Rd╬r", Doc_Get_Relation_Symbol_Ge((float)max_F, (float)r->F_T_Rd));
+    Doc_Printf(o1, " %s F╬\\T,Rd╬r", Doc_Get_Relation_Symbol_Ge(max_F, r->F_T_Rd));
     if (r->F_T_Rd <= max_F)
         Doc_Printf(o1, "  %s", Doc_Get_Verdict_Ok());
     else

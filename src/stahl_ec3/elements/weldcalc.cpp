@@ -19,10 +19,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegToRad = kPi / 180.0;
 
-// The red and the not-ok texts raise the document's failed-check flag, so a
-// silent calculation does not ask for them.
-const char *mark_red(FILE *doc) { return doc ? Doc_Get_Mark_Red() : ""; }
-
 // The name of a utilisation with the caller's label as its subscript.
 std::string u_name(const char *label) { return std::string("U╬\\") + label + "╬r"; }
 
@@ -90,7 +86,8 @@ int throat_inputs_missing(Weld_Conn_Rec *rec, Throat_Rec &t, FILE *doc, int leve
     const Weld_Rec &w = rec->weld;
     if (rec->l_eff < 0.001) {
         if (level >= 2) Doc_Printf(doc, kHeadingForces, P);
-        Doc_Printf(doc, "%swirksame Nahtlänge = 0  ê  Kräfte nicht ermittelbar %s\n", P, mark_red(doc));
+        Doc_Printf(doc, "%swirksame Nahtlänge = 0  ê  Kräfte nicht ermittelbar %s\n", P,
+                   Nachweis_Mark_Red(doc));
         zero_throat_forces(rec);
         return 1;
     }
@@ -101,7 +98,8 @@ int throat_inputs_missing(Weld_Conn_Rec *rec, Throat_Rec &t, FILE *doc, int leve
     t.lever_needed = std::fabs(rec->M_p) > 0.001 && !t.eccentric;
     if (t.lever_needed && rec->plate2.t < 0.001) {
         if (level >= 2) Doc_Printf(doc, kHeadingForces, P);
-        Doc_Printf(doc, "%sBlechdicke t╬\\2╬r = 0  ê  Kräfte nicht ermittelbar %s\n", P, mark_red(doc));
+        Doc_Printf(doc, "%sBlechdicke t╬\\2╬r = 0  ê  Kräfte nicht ermittelbar %s\n", P,
+                   Nachweis_Mark_Red(doc));
         zero_throat_forces(rec);
         return 1;
     }
@@ -313,7 +311,7 @@ void print_resultant(const Weld_Conn_Rec *rec, const Throat_Rec &t, FILE *doc, i
     const double a = rec->weld.a;
     if (a < 0.001 && t.F_w > 0.001) {
         Doc_Printf(doc, "%swirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar %s\n", doc_message_prefix,
-                   mark_red(doc));
+                   Nachweis_Mark_Red(doc));
         rec->F_w_Ed_work = 0.0;
         return 1;
     }
@@ -352,7 +350,7 @@ void print_resultant(const Weld_Conn_Rec *rec, const Throat_Rec &t, FILE *doc, i
                 if (any_force) {
                     if (level >= 2) Doc_Printf(doc, kHeadingStresses, P);
                     Doc_Printf(doc, "%swirksame Nahtdicke = 0  ê  Spannungen nicht ermittelbar %s\n", P,
-                               mark_red(doc));
+                               Nachweis_Mark_Red(doc));
                     return fail_stresses();
                 }
                 rec->sigma_s = rec->tau_s = rec->tau_p = 0.0;
@@ -437,7 +435,7 @@ void print_resultant(const Weld_Conn_Rec *rec, const Throat_Rec &t, FILE *doc, i
                 print_f2();
             }
             if (rec->sigma_w2_Ed < -0.001) {
-                Doc_Printf(doc, "%s╬HFehler╬r: ╠╬\\2,w,Ed╬r < 0 %s\n", P, mark_red(doc));
+                Doc_Printf(doc, "%s╬HFehler╬r: ╠╬\\2,w,Ed╬r < 0 %s\n", P, Nachweis_Mark_Red(doc));
                 return 1;
             }
             switch (Nachweis_Guard_Resistance(doc, "f╬\\2w,d╬r", f2)) {
@@ -481,7 +479,7 @@ void print_resultant(const Weld_Conn_Rec *rec, const Throat_Rec &t, FILE *doc, i
         return negative;
     }
     if (rec->F_w_Ed_work < -0.001) {
-        Doc_Printf(doc, "%s╬HFehler╬r: F╬\\w,Ed╬r < 0 %s\n", P, mark_red(doc));
+        Doc_Printf(doc, "%s╬HFehler╬r: F╬\\w,Ed╬r < 0 %s\n", P, Nachweis_Mark_Red(doc));
         return 1;
     }
     switch (Nachweis_Guard_Resistance(doc, "F╬\\w,Rd╬r", rec->F_w_Rd)) {
@@ -594,7 +592,7 @@ void check_filler(Weld_Conn_Rec *rec, FILE *doc, int level)
         const double U_f = a > 0.001 ? Nachweis_Round_U(a_erf / a) : 1000.0;
         const bool ok = Nachweis_U_Ok(U_f);
         Doc_Printf(doc, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm  %s\n", P, a,
-                   Doc_Get_Relation_Symbol_Le((float)a, (float)a_erf), a_erf, Nachweis_Verdict(doc, ok));
+                   Doc_Get_Relation_Symbol_Le(a, a_erf), a_erf, Nachweis_Verdict(doc, ok));
         // A throat short of the one the filler plate needs fails the weld:
         // the utilisation carries the failure into the summary and to the
         // caller. A throat that suffices leaves the strength utilisation alone.
@@ -666,7 +664,8 @@ int Weld_Calc_Throat_Forces(Weld_Conn_Rec *rec, FILE *doc, int level)
     case 1:
         if (a < 0.001 && rec->F_w_Ed > 0.001) {
             if (level >= 2) Doc_Printf(doc, kHeadingResultant, P);
-            Doc_Printf(doc, "%swirksame Nahtdicke = 0  ê  Kraft nicht wirksam %s\n", P, mark_red(doc));
+            Doc_Printf(doc, "%swirksame Nahtdicke = 0  ê  Kraft nicht wirksam %s\n", P,
+                       Nachweis_Mark_Red(doc));
             rec->F_w_Ed_work = 0.0;
             return 1;
         }
@@ -683,7 +682,8 @@ int Weld_Calc_Throat_Forces(Weld_Conn_Rec *rec, FILE *doc, int level)
     case 2:
         if (a < 0.001 && rec->sigma_w_Ed > 0.001) {
             if (level >= 2) Doc_Printf(doc, kHeadingResultant, P);
-            Doc_Printf(doc, "%swirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar %s\n", P, mark_red(doc));
+            Doc_Printf(doc, "%swirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar %s\n", P,
+                       Nachweis_Mark_Red(doc));
             rec->F_w_Ed_work = 0.0;
             return 1;
         }
@@ -803,7 +803,7 @@ int Weld_Calc(Weld_Conn_Rec *rec, FILE *doc, int level, int messages, const char
         Doc_Printf(doc,
                    "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden "
                    "%s\n",
-                   P, mark_red(doc));
+                   P, Nachweis_Mark_Red(doc));
         rec->result_flags |= WELD_RESULT_NOT_VERIFIED;
         rec->U_max = -1.0;
         summary(rec, doc, level);

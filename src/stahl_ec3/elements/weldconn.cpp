@@ -74,7 +74,7 @@ bool has_normal_loads(const Weld_Conn_Rec *rec)
     const int error = w.d < d_req - 0.001;
     if (error || verbose)
         Doc_Printf(doc, "%sLochdurchmesser d = %.1lf mm %s 4%st = %.1lf mm  %s\n", doc_message_prefix, w.d,
-                   Doc_Get_Relation_Symbol_Le((float)w.d, (float)d_req), doc_mult_dot, d_req,
+                   Doc_Get_Relation_Symbol_Le(w.d, d_req), doc_mult_dot, d_req,
                    Nachweis_Verdict(doc, !error));
     if (error && messages) Matl_Show_Box("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", w.d, d_req);
     if (has_normal_loads(rec) && doc) {
@@ -92,8 +92,7 @@ bool has_normal_loads(const Weld_Conn_Rec *rec)
     const int small_hole = w.d < d_req - 0.001;
     if (small_hole || verbose)
         Doc_Printf(doc, "%sLochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm  %s\n", doc_message_prefix,
-                   w.d, Doc_Get_Relation_Symbol_Le((float)w.d, (float)d_req), d_req,
-                   Nachweis_Verdict(doc, !small_hole));
+                   w.d, Doc_Get_Relation_Symbol_Le(w.d, d_req), d_req, Nachweis_Verdict(doc, !small_hole));
     if (small_hole) {
         error = 1;
         if (messages) Matl_Show_Box("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", w.d, d_req);
@@ -111,7 +110,7 @@ bool has_normal_loads(const Weld_Conn_Rec *rec)
         const double a_req = std::max(t1 / 2.0, 16.0);
         const int thin = w.a < a_req - 0.001;
         if (thin || verbose) {
-            const char *sign = Doc_Get_Relation_Symbol_Ge((float)w.a, (float)a_req);
+            const char *sign = Doc_Get_Relation_Symbol_Ge(w.a, a_req);
             if (t1 > 32.0)
                 Doc_Printf(doc,
                            "%sDicke der Lochschweißung für t > 32 mm:  a = %.1lf mm %s t/2 = %.1lf "
@@ -306,7 +305,7 @@ int Weld_Conn_Check(Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
         Doc_Printf(doc,
                    "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden "
                    "%s\n",
-                   P, Doc_Get_Mark_Red());
+                   P, Nachweis_Mark_Red(doc));
     w.a = saved_a;
     return error;
 }

@@ -194,7 +194,7 @@ void Weld_Print_Effective_Length(int type, int full_penetration, double a, doubl
     const int first = short_30 || verbose;
     if (first) {
         Doc_Printf(doc, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 30 mm", doc_message_prefix, prefix,
-                   l_eff, Doc_Get_Relation_Symbol_Le((float)l_eff, 30.0f));
+                   l_eff, Doc_Get_Relation_Symbol_Le(l_eff, 30.0));
         if (short_30)
             Doc_Printf(doc, "  ê  statisch nicht wirksam %s", Doc_Get_Mark_Violet());
         else
@@ -204,8 +204,7 @@ void Weld_Print_Effective_Length(int type, int full_penetration, double a, doubl
     const int ended = short_30 && !verbose && !short_6a;
     if ((first && !ended) || short_6a) {
         Doc_Printf(doc, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 6%sa = %.1lf mm", doc_message_prefix,
-                   prefix, l_eff, Doc_Get_Relation_Symbol_Le((float)l_eff, (float)(6.0 * a)), doc_mult_dot,
-                   6.0 * a);
+                   prefix, l_eff, Doc_Get_Relation_Symbol_Le(l_eff, 6.0 * a), doc_mult_dot, 6.0 * a);
         if (short_6a)
             Doc_Printf(doc, "  ê  statisch nicht wirksam %s", Doc_Get_Mark_Violet());
         else

@@ -18,9 +18,6 @@ namespace {
 
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 
-// The red texts raise the document's failed-check flag: only with a document.
-const char *mark_red(FILE *doc) { return doc ? Doc_Get_Mark_Red() : ""; }
-
 int de_rules()
 {
     const NAD_EC3_Rec *ec3 = NAD_Get_EC3_Set();
@@ -36,7 +33,7 @@ int de_rules()
         const int error = t < 3.999;
         if (error || verbose)
             Doc_Printf(doc, "%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s 4 mm  %s\n", doc_message_prefix, prefix,
-                       index, t, Doc_Get_Relation_Symbol_Le((float)t, 4.0f), Nachweis_Verdict(doc, !error));
+                       index, t, Doc_Get_Relation_Symbol_Le(t, 4.0), Nachweis_Verdict(doc, !error));
         if (error && messages) Matl_Show_Box("Blechdicke t%d = %.1lf mm < 4 mm", index, t);
         return error;
     }
@@ -45,8 +42,7 @@ int de_rules()
     const int error = t < 2.499;
     if (error || verbose)
         Doc_Printf(doc, "%s%sHohlprofil: Blechdicke t╬\\%d╬r = %.1lf mm %s 2.5 mm  %s\n", doc_message_prefix,
-                   prefix, index, t, Doc_Get_Relation_Symbol_Le((float)t, 2.5f),
-                   Nachweis_Verdict(doc, !error));
+                   prefix, index, t, Doc_Get_Relation_Symbol_Le(t, 2.5), Nachweis_Verdict(doc, !error));
     if (error && messages) Matl_Show_Box("Hohlprofil: Blechdicke t%d = %.1lf mm < 2.5 mm", index, t);
     return error;
 }
@@ -80,12 +76,12 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
         double t_min = std::min(t1, t2);
         if (t_min < 2.499) t_min = t1 > 2.499 ? t1 : t2;
         if (t_max > 29.999) {
-            const char *sign = Doc_Get_Relation_Symbol_Le((float)a, 5.0f);
+            const char *sign = Doc_Get_Relation_Symbol_Le(a, 5.0);
             if (a < 4.999) {
                 Doc_Printf(doc,
                            "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %.1lf mm %s "
                            "a╬\\min╬r = %.0lf mm  %s\n",
-                           doc_message_prefix, prefix, a, sign, 5.0, mark_red(doc));
+                           doc_message_prefix, prefix, a, sign, 5.0, Nachweis_Mark_Red(doc));
                 if (messages)
                     Matl_Show_Box("%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = "
                                   "%.2lf mm",
@@ -98,7 +94,7 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
             }
         } else if (t_max > 2.999) {
             const double a_min = std::sqrt(t_max) - 0.5;
-            const char *sign = Doc_Get_Relation_Symbol_Le((float)a, (float)a_min);
+            const char *sign = Doc_Get_Relation_Symbol_Le(a, a_min);
             const int violated = a < a_min - 0.001;
             if (violated || verbose)
                 Doc_Printf(doc,
@@ -120,12 +116,11 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
                 Doc_Printf(doc,
                            "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm"
                            " (Schweisstechnik, s. DIN 18800)  %s\n",
-                           doc_message_prefix, prefix, a, Doc_Get_Relation_Symbol_Le((float)a, (float)a_max),
-                           doc_mult_dot, a_max,
-                           a > a_max + 0.001 ? Doc_Get_Mark_Violet() : Doc_Get_Verdict_Ok());
+                           doc_message_prefix, prefix, a, Doc_Get_Relation_Symbol_Le(a, a_max), doc_mult_dot,
+                           a_max, a > a_max + 0.001 ? Doc_Get_Mark_Violet() : Doc_Get_Verdict_Ok());
         }
     }
-    const char *sign = Doc_Get_Relation_Symbol_Ge((float)a, 3.0f);
+    const char *sign = Doc_Get_Relation_Symbol_Ge(a, 3.0);
     const int violated = a < 2.999;
     if (violated || verbose)
         Doc_Printf(doc, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n", doc_message_prefix,
@@ -171,7 +166,7 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
     const double a_lim = one_sided ? limit : limit / 2.0;
     const int error = a > a_lim + 0.001;
     if (error || verbose) {
-        const char *sign = Doc_Get_Relation_Symbol_Ge((float)a, (float)a_lim);
+        const char *sign = Doc_Get_Relation_Symbol_Ge(a, a_lim);
         const char *verdict = Nachweis_Verdict(doc, !error);
         if (one_sided)
             Doc_Printf(doc,

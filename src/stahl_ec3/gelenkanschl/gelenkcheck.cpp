@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
@@ -53,7 +54,7 @@ struct Side_Run {
     {
         error = true;
         if (messages) box.emplace_back(box_line);
-        if (stream) Doc_Printf(stream, format, doc_message_prefix, label, args..., Doc_Get_Mark_Red());
+        if (stream) Doc_Printf(stream, format, doc_message_prefix, label, args..., Nachweis_Mark_Red(stream));
     }
     template <typename... A>
     void Hint(const char *format, A... args)
@@ -325,7 +326,7 @@ void Rules_Position(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, const Side
         if (run.messages) run.box.emplace_back(box);
         if (run.stream)
             Doc_Printf(run.stream, format, doc_message_prefix, run.label, s.overhang_bottom, suffix, limit,
-                       Doc_Get_Mark_Red(), length, z.L + s.overhang_bottom - limit);
+                       Nachweis_Mark_Red(run.stream), length, z.L + s.overhang_bottom - limit);
     };
     if (s.nt_web_flag_b) {
         const double limit = s.notch_bottom_e + z.rad;
@@ -737,8 +738,9 @@ bool Check_Spacings(const Hinge_Geom_Rec &g, FILE *stream, int mode, int message
     if (!(run.result & BOLT_SPACING_MIN_VIOLATED)) return false;
     if (stream) {
         Doc_Printf(stream, "%s╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden %s\n",
-                   doc_message_prefix, Doc_Get_Mark_Red());
-        Doc_Printf(stream, "%sSchraubenabstände überprüfen %s\n", doc_message_prefix, Doc_Get_Mark_Red());
+                   doc_message_prefix, Nachweis_Mark_Red(stream));
+        Doc_Printf(stream, "%sSchraubenabstände überprüfen %s\n", doc_message_prefix,
+                   Nachweis_Mark_Red(stream));
     }
     if (messages) PrintMessage("Fehler bei den Schraubenabständen !!");
     return true;
@@ -796,7 +798,7 @@ namespace {
     if (!g.side[HINGE_RIGHT].present && !g.side[HINGE_LEFT].present) {
         if (stream)
             Doc_Printf(stream, "%skeine Nebenträger vorhanden  ê  Berechnung wird nicht durchgeführt %s\n",
-                       doc_message_prefix, Doc_Get_Mark_Red());
+                       doc_message_prefix, Nachweis_Mark_Red(stream));
         error = true;
     }
     if (g.support == HINGE_SUPPORT_FLANGE) {

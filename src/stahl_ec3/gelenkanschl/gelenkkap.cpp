@@ -290,7 +290,7 @@ double Bearing_Check(Cap_State &c, const Bearing_Geom &bg, double H, double Vv, 
         else
             Doc_Printf(c.out, "max U╬\\i╬r = max (U╬\\y,i╬r² + U╬\\z,i╬r²)%s = %.3lf", c.fin ? "╬/1/2╬r" : "",
                        U);
-        if (U < 0) Doc_Printf(c.out, "  %s", Doc_Get_Verdict_Not_Ok());
+        if (U < 0) Doc_Printf(c.out, "  %s", Nachweis_Verdict(c.out, false));
         Doc_Printf(c.out, "\n");
     }
     return U;
@@ -966,7 +966,7 @@ int Shear_Element_Bending_Eccs(Cap_State &c, double *v6)
     if (c.print) {
         if (c.detail != 1) Doc_Printf(c.out, "%s╬SNachweis neben dem Hauptträger\n", P0());
         Doc_Printf(c.out, "%sb╬\\F╬r = %.1lf mm %s 2.73%sz = %.1lf mm", P0(), c.h,
-                   Doc_Get_Relation_Symbol_Le((float)c.h, (float)(2.73 * z - 0.001)), X(), 2.73 * z);
+                   Doc_Get_Relation_Symbol_Le(c.h, 2.73 * z - 0.001), X(), 2.73 * z);
         if (c.detail == 1)
             Doc_Printf(c.out, ":\n");
         else
@@ -994,7 +994,7 @@ void Shear_Element_Buckling_Eccs(Cap_State &c, int k6, double v6)
     const double lim = c.t * 6.666666666666667 + 0.001;
     if (c.print)
         Doc_Printf(c.out, "%sz╬\\F╬r = %.1lf mm %s t╬\\F╬r/0.15 = %.1lf mm:\n", P0(), z_F,
-                   Doc_Get_Relation_Symbol_Le((float)z_F, (float)lim), c.t / 0.15);
+                   Doc_Get_Relation_Symbol_Le(z_F, lim), c.t / 0.15);
     double v7 = v6;
     if (z_F > lim) {
         if (c.out)
@@ -1133,14 +1133,14 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
         fail = true;
         if (o)
             Doc_Printf(o, "%sV╬\\Rd,%s╬r = V╬\\Rd,%d╬r = %.1lf kN %s\n", P0(), sub, g_idx, Unit_N_To_kN(cap),
-                       Doc_Get_Mark_Red());
+                       Nachweis_Mark_Red(o));
     } else {
         const bool f = cap > m17 - 0.1;
         if (f) fail = true;
         if (o && (steps || f))
             Doc_Printf(o, "%sV╬\\Rd,%s╬r = %.1lf kN %s min(V╬\\Rd,1╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n", P0(),
-                       sub, Unit_N_To_kN(cap), Doc_Get_Relation_Symbol_Le((float)cap, (float)(m17 - 0.1)),
-                       Unit_N_To_kN(m17), f ? Doc_Get_Mark_Red() : Doc_Get_Verdict_Ok());
+                       sub, Unit_N_To_kN(cap), Doc_Get_Relation_Symbol_Le(cap, m17 - 0.1), Unit_N_To_kN(m17),
+                       f ? Nachweis_Mark_Red(o) : Doc_Get_Verdict_Ok());
     }
     // B: one of the ductile alternatives holds.
     if ((g_idx != 1 && g_idx != 7) || steps) {
@@ -1153,9 +1153,8 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
             const bool ok = vh <= m17h + 0.1;
             if (o && (steps || !ok))
                 Doc_Printf(o, "%sV╬\\Rd,%d,h╬r = %.1lf kN %s min(V╬\\Rd,1,h╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n",
-                           P0(), k, Unit_N_To_kN(vh),
-                           Doc_Get_Relation_Symbol_Le((float)vh, (float)(m17h + 0.1)), Unit_N_To_kN(m17h),
-                           ok ? Doc_Get_Verdict_Ok() : Doc_Get_Mark_Violet());
+                           P0(), k, Unit_N_To_kN(vh), Doc_Get_Relation_Symbol_Le(vh, m17h + 0.1),
+                           Unit_N_To_kN(m17h), ok ? Doc_Get_Verdict_Ok() : Doc_Get_Mark_Violet());
             return ok;
         };
         auto line_s = [&](int k, double vh, double vv) {
@@ -1166,7 +1165,7 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
                 Doc_Printf(o, "%s1/V╬\\Rd,%d,h╬r²", P0(), k);
                 if (Counts(vv)) Doc_Printf(o, "+1/V╬\\Rd,%d,v╬r²", k);
                 Doc_Printf(o, " = %.3lf%s10╬/-10╬r %s max(1/V╬\\Rd,1,h╬r²", s2, X(),
-                           Doc_Get_Relation_Symbol_Ge((float)s2, (float)(s1 - 0.001)));
+                           Doc_Get_Relation_Symbol_Ge(s2, s1 - 0.001));
                 if (Counts(c.bolts_split.v)) Doc_Printf(o, "+1/V╬\\Rd,1,v╬r²");
                 Doc_Printf(o, ", 1/V╬\\Rd,7╬r²) = %.3lf%s10╬/-10╬r %s\n", s1, X(),
                            ok ? Doc_Get_Verdict_Ok() : Doc_Get_Mark_Violet());
@@ -1190,13 +1189,13 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
             const bool ok = V6 <= lim + 0.1;
             if (o && (steps || !ok))
                 Doc_Printf(o, "%sV╬\\Rd,6╬r = %.1lf kN %s 2/3%smin(V╬\\Rd,1╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n",
-                           P0(), Unit_N_To_kN(V6), Doc_Get_Relation_Symbol_Le((float)V6, (float)(lim + 0.1)),
-                           X(), Unit_N_To_kN(lim), ok ? Doc_Get_Verdict_Ok() : Doc_Get_Mark_Violet());
+                           P0(), Unit_N_To_kN(V6), Doc_Get_Relation_Symbol_Le(V6, lim + 0.1), X(),
+                           Unit_N_To_kN(lim), ok ? Doc_Get_Verdict_Ok() : Doc_Get_Mark_Violet());
             met = ok || met;
         }
         if (!met) {
             fail = true;
-            if (o) Doc_Printf(o, "%s ê keine Bedingung erfüllt %s\n", P0(), Doc_Get_Mark_Red());
+            if (o) Doc_Printf(o, "%s ê keine Bedingung erfüllt %s\n", P0(), Nachweis_Mark_Red(o));
         }
     }
     // C: the bolts are stronger than the bearing modes.
@@ -1209,8 +1208,8 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
         if (!ok) fail = true;
         if (o)
             Doc_Printf(o, "%sV╬\\Rd,1╬r = %.1lf mm %s min(V╬\\Rd,2╬r, V╬\\Rd,8╬r) = %.1lf kN %s\n", P0(),
-                       Unit_N_To_kN(V1), Doc_Get_Relation_Symbol_Ge((float)V1, (float)l), Unit_N_To_kN(m28),
-                       ok ? Doc_Get_Verdict_Ok() : Doc_Get_Mark_Red());
+                       Unit_N_To_kN(V1), Doc_Get_Relation_Symbol_Ge(V1, l), Unit_N_To_kN(m28),
+                       ok ? Doc_Get_Verdict_Ok() : Nachweis_Mark_Red(o));
     }
     if (fail) {
         if (o) {

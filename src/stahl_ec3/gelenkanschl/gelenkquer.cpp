@@ -3,6 +3,8 @@
 
 #include "mtools/moliwrt.h"
 #include "output/einheit.h"
+#include "output/nachweis.h"
+
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorgrft.h"
@@ -115,7 +117,7 @@ bool Net_Web(const Notch_Work &w, Notch_Section &ns, double *tw_net)
             Doc_Printf(w.out,
                        "%sNettostegdicke t╬\\w╬r' = %.2lf mm ¾ 0: Der Nachweis kann nicht "
                        "geführt werden %s\n",
-                       doc_message_prefix, *tw_net, Doc_Get_Mark_Red());
+                       doc_message_prefix, *tw_net, Nachweis_Mark_Red(w.out));
         w.entry->u_sigma[w.sd] = -1.0;
         return false;
     }
@@ -196,7 +198,7 @@ void Print_Section_Moments(const Notch_Work &w, const Notch_Section &ns, double 
                        (f & XSECT_CHECK_GRADE_UNUSABLE)
                            ? "Für diese Stahlgüte kann der Nachweis nicht geführt werden"
                            : "Der Nachweis kann nicht geführt werden",
-                       Doc_Get_Mark_Red());
+                       Nachweis_Mark_Red(w.out));
         entry->u_sigma[sd] = -1.0;
         return 1;
     }

@@ -255,7 +255,7 @@ int Hinge_Calc_Two_Sided_Bearing(Hinge_Rec *rec, Hinge_Result_Tab *entry, FILE *
                 if (detail == 1 || bad) {
                     if (uz > 0.001) Doc_Printf(out, "╬tU╬\\b,z,%d╬r = %.3lf", k + 1, uz);
                     if (uy > 0.001) Doc_Printf(out, "╬tU╬\\b,y,%d╬r = %.3lf", k + 1, uy);
-                    if (bad) Doc_Printf(out, "╬t%s", Doc_Get_Verdict_Not_Ok());
+                    if (bad) Doc_Printf(out, "╬t%s", Nachweis_Verdict(out, false));
                     Doc_Printf(out, "\n");
                 } else {
                     if (uz > 0.001)
@@ -302,9 +302,8 @@ bool Throat_Check(FILE *out, double a_w, double erf, int intermediate, const cha
         Doc_Printf(out,
                    "%sa╬\\w╬r = %.1lf mm %s erf a╬\\w╬r = "
                    "╗╬\\w╬r/2╬/1/2╬r%sf╬\\%s╬r/f╬\\%s╬r%s└╬\\M2╬r/└╬\\M0╬r%st╬\\%s╬r",
-                   doc_message_prefix, a_w, Doc_Get_Relation_Symbol_Ge((float)a_w, (float)erf), x, fy, fu, x,
-                   x, t);
-        Doc_Printf(out, " = %.2lf mm %s╬r", erf, f ? Doc_Get_Mark_Red() : Doc_Get_Verdict_Ok());
+                   doc_message_prefix, a_w, Doc_Get_Relation_Symbol_Ge(a_w, erf), x, fy, fu, x, x, t);
+        Doc_Printf(out, " = %.2lf mm %s╬r", erf, f ? Nachweis_Mark_Red(out) : Doc_Get_Verdict_Ok());
         if (intermediate) Doc_Printf(out, "  (s. EC 3-1-8, 4.9(6))");
         Doc_Printf(out, "\n");
         *printed = true;
@@ -343,8 +342,8 @@ int Hinge_Check_Model_Safety_HT(Hinge_Geom_Rec *geom, int side, FILE *out, int i
         if (len_fail && !geom->embedded_a) failed = true;
         if (out && (len_fail || intermediate)) {
             Doc_Printf(out, "%sl╬\\p╬r = %.1lf mm %s d╬\\w╬r = %.1lf mm %s\n", p, l_p,
-                       Doc_Get_Relation_Symbol_Le((float)l_p, (float)d_w), d_w,
-                       len_fail ? Doc_Get_Mark_Red() : Doc_Get_Verdict_Ok());
+                       Doc_Get_Relation_Symbol_Le(l_p, d_w), d_w,
+                       len_fail ? Nachweis_Mark_Red(out) : Doc_Get_Verdict_Ok());
             printed = true;
         }
         const double e_u = s.notch_bottom_e, u_u = s.overhang_bottom;
@@ -371,16 +370,16 @@ int Hinge_Check_Model_Safety_HT(Hinge_Geom_Rec *geom, int side, FILE *out, int i
         if (out && (intermediate || duct_fail)) {
             printed = true;
             Doc_Printf(out, "%sd/t╬\\p╬r = %.3lf %s 2.8%s(f╬\\y%s╬r/f╬\\ub╬r)╬/1/2╬r = %.3lf %s\n", p,
-                       d / t_p, Doc_Get_Relation_Symbol_Ge((float)(d / t_p), (float)lambda), x,
-                       end_plate ? "p" : "2", lambda,
+                       d / t_p, Doc_Get_Relation_Symbol_Ge(d / t_p, lambda), x, end_plate ? "p" : "2", lambda,
                        plate_fail ? Doc_Get_Mark_Violet() : Doc_Get_Verdict_Ok());
-            if (one_sided) Doc_Printf(out, "%sAnschluss nur einseitig möglich %s\n", p, Doc_Get_Mark_Red());
+            if (one_sided)
+                Doc_Printf(out, "%sAnschluss nur einseitig möglich %s\n", p, Nachweis_Mark_Red(out));
             const char *w = flange ? "f" : "w";
             Doc_Printf(out, "%sd/t╬\\%s╬r = %.3lf %s 2.8%s(f╬\\y╬\\%s╬r╬r/f╬\\ub╬r)╬/1/2╬r = %.3lf %s\n", p,
-                       w, d / t_ht, Doc_Get_Relation_Symbol_Ge((float)(d / t_ht), (float)lambda), x, w,
-                       lambda, ht_fail ? Doc_Get_Mark_Violet() : Doc_Get_Verdict_Ok());
+                       w, d / t_ht, Doc_Get_Relation_Symbol_Ge(d / t_ht, lambda), x, w, lambda,
+                       ht_fail ? Doc_Get_Mark_Violet() : Doc_Get_Verdict_Ok());
             if (duct_fail) {
-                Doc_Printf(out, "%skeine Bedingung erfüllt %s", p, Doc_Get_Mark_Red());
+                Doc_Printf(out, "%skeine Bedingung erfüllt %s", p, Nachweis_Mark_Red(out));
                 if (!one_sided)
                     Doc_Printf(out, "╬r  ê  min t = %.1lf mm > max erf t = %.2lf mm", std::fmin(t_p, t_ht),
                                lambda > 0.001 ? d / lambda : 0.0);
@@ -428,8 +427,8 @@ int Hinge_Check_Model_Safety_NT(Hinge_Geom_Rec *geom, int side, FILE *out, int i
         if (f) failed = true;
         if (out && (f || intermediate)) {
             Doc_Printf(out, "%sb╬\\F╬r = %.1lf mm %s d╬\\w╬r = %.1lf mm %s\n", p, b_F,
-                       Doc_Get_Relation_Symbol_Le((float)b_F, (float)d_w), d_w,
-                       f ? Doc_Get_Mark_Red() : Doc_Get_Verdict_Ok());
+                       Doc_Get_Relation_Symbol_Le(b_F, d_w), d_w,
+                       f ? Nachweis_Mark_Red(out) : Doc_Get_Verdict_Ok());
             printed = true;
         }
         // Available rotation of the fin plate from its geometry.

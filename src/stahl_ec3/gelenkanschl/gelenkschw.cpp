@@ -137,7 +137,7 @@ bool Weld_Vs_Plate(Hinge_Result_Tab *e, double U_w, double U_a, FILE *out, int d
                    p);
         const char *rel = (fin && std::fabs(U_w - U_a) < 0.001)
                               ? "="
-                              : Doc_Get_Relation_Symbol_Le((float)U_w, (float)(fin ? U_a : U_a + 0.001));
+                              : Doc_Get_Relation_Symbol_Le(U_w, fin ? U_a : U_a + 0.001);
         Doc_Printf(out, "%sU╬\\w╬r = %.3lf  %s  U╬\\a╬r = %.3lf", p, U_w, rel, U_a);
         Doc_Printf(out, "  %s\n", Nachweis_Verdict(out, !fail));
         Doc_Add_Space(0.3);

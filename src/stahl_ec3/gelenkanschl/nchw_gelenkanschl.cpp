@@ -403,7 +403,7 @@ void Print_Notes(const Hinge_Rec &w, FILE *stream)
             if (s.present && !Hollow(s) && (s.nt_web_flag_a || s.nt_web_flag_b)) {
                 std::string text =
                     "Der Querschnittsnachweis im Bereich der Ausklinkgungen wird nicht geführt ";
-                add((text + Doc_Get_Mark_Red()).c_str());
+                add((text + Nachweis_Mark_Red(stream)).c_str());
                 break;
             }
     }

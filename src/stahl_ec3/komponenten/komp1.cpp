@@ -168,7 +168,7 @@ int Comp1_Calc(Comp1_Rec *rec, FILE *doc, int detail)
                    Doc_Get_Relation_Symbol_Le(s, limit), x, limit);
         if (detailed) Doc_Printf(doc, ",  ¥ = %.2lf", eps);
         if (!applicable)
-            Doc_Printf(doc, "  ê  Verfahren nicht anwendbar %s\n", Doc_Get_Mark_Red());
+            Doc_Printf(doc, "  ê  Verfahren nicht anwendbar %s\n", Nachweis_Mark_Red(doc));
         else
             Doc_Printf(doc, "  ê  Verfahren anwendbar\n");
     }

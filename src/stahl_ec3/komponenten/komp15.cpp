@@ -159,7 +159,7 @@ int bolts_in_compression(const Comp15_Rec *rec, const Layer_State &s, double h_m
         if (doc)
             Doc_Printf(doc,
                        "%s╬HDie Querkraft kann nicht übertragen werden (0 Schrauben im Druckbereich) %s\n", P,
-                       Doc_Get_Mark_Red());
+                       Nachweis_Mark_Red(doc));
         return -1;
     }
     if (pr) Doc_Printf(doc, "%sNachweis der Schrauben:\n", P);
@@ -421,7 +421,7 @@ double Comp15_Calc_Layer_And_Bolts(Comp15_Rec *rec, int detail, FILE *doc)
         if (!(h_m >= EPS)) {
             if (doc)
                 Doc_Printf(doc, "%sh╬\\m╬r ¾ 0  ê  Fehler: kein Druckbereich vorhanden %s\n", P,
-                           Doc_Get_Mark_Red());
+                           Nachweis_Mark_Red(doc));
             return finish(-1.0);
         }
         const double sigma_m = mean_compression(rec, s, C, M_b, doc, detail);
@@ -574,7 +574,7 @@ int Comp15_Check(Comp15_Rec *rec, FILE *doc, int, int msg)
     if (!(std::fabs(rec->N) >= EPS) && !(std::fabs(rec->M) >= EPS) && !(std::fabs(rec->F_p_C) >= EPS)) {
         if (doc)
             Doc_Printf(doc, "%skeine Belastung vorhanden  ê  Tragfähigkeit nicht ermittelbar %s\n", P,
-                       Doc_Get_Mark_Red());
+                       Nachweis_Mark_Red(doc));
         return 1;
     }
     int failed = 0;
@@ -593,14 +593,14 @@ int Comp15_Check(Comp15_Rec *rec, FILE *doc, int, int msg)
     if (rec->layer.t > rec->t_p + EPS) {
         if (doc)
             Doc_Printf(doc, "%sDie Trennschichtdicke ist größer als die Stirnblechdicke %s\n", P,
-                       Doc_Get_Mark_Red());
+                       Nachweis_Mark_Red(doc));
         return 1;
     }
     const double above = rec->z_s - rec->z_se, below = (rec->h_b - rec->z_s) - (rec->layer.l - rec->z_se);
     if ((above > EPS || below > EPS) && rec->u_e > EPS) {
         if (doc)
             Doc_Printf(doc, "%sDie Trennschichtlänge deckt nicht die gesamte Trägerhöhe ab %s\n", P,
-                       Doc_Get_Mark_Red());
+                       Nachweis_Mark_Red(doc));
         return 1;
     }
     if (rec->F_p_C > 0.01) {
@@ -611,7 +611,7 @@ int Comp15_Check(Comp15_Rec *rec, FILE *doc, int, int msg)
                            "%sVorspannkraft überschreitet zul. Vorspannkraft (F╬\\p,C╬r = %.1lf kN > zul "
                            "F╬\\p,C╬r = "
                            "%.1lf kN) %s\n",
-                           P, Unit_N_To_kN(rec->F_p_C), Unit_N_To_kN(allowed), Doc_Get_Mark_Red());
+                           P, Unit_N_To_kN(rec->F_p_C), Unit_N_To_kN(allowed), Nachweis_Mark_Red(doc));
             return 1;
         }
     }

@@ -620,7 +620,7 @@ namespace {
             Doc_Printf(doc, "%sb╬\\eff╬r = %.2lf mm ╬H<╬r (f╬\\y,p╬r/f╬\\u,p╬r)%sb╬\\p╬r = %.1lf mm", P,
                        b_eff, x, limit);
             if (detailed) Doc_Printf(doc, ",  f╬\\u,p╬r = %.1lf N/mm²,  b╬\\p╬r = %.1lf mm", mp.f_u, b_p);
-            Doc_Printf(doc, "  ê  Verfahren nicht anwendbar %s\n", Doc_Get_Mark_Red());
+            Doc_Printf(doc, "  ê  Verfahren nicht anwendbar %s\n", Nachweis_Mark_Red(doc));
         }
         b_eff = 0.0;
     }
@@ -647,7 +647,7 @@ namespace {
             Doc_Printf(doc, "\n");
         }
         if (Nachweis_U_Over(U)) {
-            if (doc) Doc_Printf(doc, "%sU > 1  ê  Verfahren nicht anwendbar %s\n", P, Doc_Get_Mark_Red());
+            if (doc) Doc_Printf(doc, "%sU > 1  ê  Verfahren nicht anwendbar %s\n", P, Nachweis_Mark_Red(doc));
             b_eff = 0.0;
         }
     }

@@ -7,6 +7,8 @@
 #include "mtools/moliarrow.h"
 #include "output/datafld.h"
 #include "output/einheit.h"
+#include "output/nachweis.h"
+
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
@@ -664,7 +666,7 @@ bool row_bolts(Plate_Calc &c, int i, double *e, double *w)
                            "%sT-Stummel-Modell: korrespondierende Schraubenreihe nicht vorhanden (%.2lf > "
                            "%.2lf) %s\n",
                            P, by_distance ? std::fabs(d_i - d_x) : std::fabs(a_1 - a_0),
-                           by_distance ? d_x : 0.25 * a_0, Doc_Get_Mark_Red());
+                           by_distance ? d_x : 0.25 * a_0, Nachweis_Mark_Red(c.doc));
             }
         }
     }
@@ -935,7 +937,7 @@ void reduce_plate_width(Plate_Calc &c)
     if (e2_ <= 1.2 * (rec->bolt.d + rec->bolt.delta_d) - 0.001) {
         if (c.printing)
             Doc_Printf(doc, "%sDie Gültigkeit des Verfahrens ist nicht gewährleistet %s\n", P,
-                       Doc_Get_Mark_Red());
+                       Nachweis_Mark_Red(doc));
     } else {
         c.b_p = rec->b_fb + 2.2627416997969525 * rec->a_f;
         c.e2 = e2_;

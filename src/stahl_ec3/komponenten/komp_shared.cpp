@@ -192,7 +192,7 @@ int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double
         bool thinner = t_s < t_wc - 0.05;
         if ((thinner && print_broken) || print_all) {
             Doc_Printf(doc, "%sStegblechdicke t╬\\s╬r = %.1lf mm %s Stegdicke t╬\\wc╬r = %.1lf mm", p, t_s,
-                       Doc_Get_Relation_Symbol_Le((float)t_s, (float)t_wc), t_wc);
+                       Doc_Get_Relation_Symbol_Le(t_s, t_wc), t_wc);
             Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, !thinner));
         }
     } else {
@@ -208,8 +208,7 @@ int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double
         bool over = b_s > bound + 0.05;
         if ((over && print_broken) || print_all) {
             Doc_Printf(doc, "%sStegblechbreite b╬\\s╬r = %.1lf mm %s 40%s¥%st╬\\s╬r = %.2lf mm", p, b_s,
-                       Doc_Get_Relation_Symbol_Le((float)b_s, (float)bound), doc_mult_dot, doc_mult_dot,
-                       bound);
+                       Doc_Get_Relation_Symbol_Le(b_s, bound), doc_mult_dot, doc_mult_dot, bound);
             Doc_Printf(doc, ",  ¥ = %.2lf", eps);
             finish(!(b_s > bound + 0.001));
         }
@@ -226,7 +225,7 @@ int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double
         double bound = with_leg ? d_c - 2.0 * std::sqrt(2.0) * a_s : d_c;
         bool narrow = b_s < bound - 0.05;
         if ((narrow && print_broken) || print_all) {
-            const char *rel = Doc_Get_Relation_Symbol_Ge((float)b_s, (float)bound);
+            const char *rel = Doc_Get_Relation_Symbol_Ge(b_s, bound);
             if (with_leg)
                 Doc_Printf(doc,
                            "%sStegblechbreite b╬\\s╬r = %.1lf mm %s d╬\\c╬r-2%sa╬\\s╬r%s2╬/1/2╬r = %.1lf mm",
@@ -252,7 +251,7 @@ int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double
         bool short_plate = l_s < bound - 0.05;
         if ((short_plate && print_broken) || print_all) {
             Doc_Printf(doc, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s b╬\\eff,c╬r+b╬\\eff,t╬r = %.2lf mm", p,
-                       l_s, Doc_Get_Relation_Symbol_Ge((float)l_s, (float)bound), bound);
+                       l_s, Doc_Get_Relation_Symbol_Ge(l_s, bound), bound);
             finish(!short_plate);
         }
         if (short_plate)
@@ -264,7 +263,7 @@ int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double
         bool short_plate = l_s < min_l_s - 0.05;
         if ((short_plate && print_broken) || print_all) {
             Doc_Printf(doc, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s min l╬\\s╬r = %.2lf mm", p, l_s,
-                       Doc_Get_Relation_Symbol_Ge((float)l_s, (float)min_l_s), min_l_s);
+                       Doc_Get_Relation_Symbol_Ge(l_s, min_l_s), min_l_s);
             if (check_mode && short_plate) Doc_Printf(doc, ", Stegblech wird nicht berücksichtigt.");
             finish(!short_plate);
         }
@@ -285,7 +284,7 @@ int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double
 
     if (!broken) return 0;
     if (check_mode) return 1;
-    if (doc) Doc_Printf(doc, "%sAbmessungen des Stegblechs überprüfen %s\n", p, Doc_Get_Mark_Red());
+    if (doc) Doc_Printf(doc, "%sAbmessungen des Stegblechs überprüfen %s\n", p, Nachweis_Mark_Red(doc));
     return 0;
 }
 
@@ -395,8 +394,8 @@ int Comp_Calc_Min_Length(int stiffener, const Plate_Rec *plate, double r, double
         Doc_Printf(doc, "%sl╬\\%s,min╬r", p, kind);
         if (detail >= 1) Doc_Printf(doc, " = 0.5%sF╬\\Rd╬r / (t╬\\%s╬r%sÍ╬\\Rd╬r)", dot, index, dot);
         if (r > 0.1) Doc_Printf(doc, " + r╬\\%s╬r", kind);
-        Doc_Printf(doc, " = %.1lf mm  %s  %.1lf mm = l╬\\%s╬r", l_min,
-                   Doc_Get_Relation_Symbol_Le((float)l_min, (float)l), l, kind);
+        Doc_Printf(doc, " = %.1lf mm  %s  %.1lf mm = l╬\\%s╬r", l_min, Doc_Get_Relation_Symbol_Le(l_min, l),
+                   l, kind);
         Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, !result));
         if (detail >= 1) {
             Doc_Printf(doc, "%smit Í╬\\Rd╬r = f╬\\y%s╬r/(3╬/1/2╬r%s└╬\\M0╬r) = %.1lf N/mm²", p, index, dot,
@@ -480,7 +479,7 @@ int Comp_Apply_Closing_Rule(double R, FILE *doc)
 {
     // The marks are only asked for with a document: the red one flags the document.
     if (R < -0.001) {
-        if (doc) Doc_Printf(doc, "%s╬HWiderstand < 0 %s\n", doc_message_prefix, Doc_Get_Mark_Red());
+        if (doc) Doc_Printf(doc, "%s╬HWiderstand < 0 %s\n", doc_message_prefix, Nachweis_Mark_Red(doc));
         return 1;
     }
     if (R < 0.001) {

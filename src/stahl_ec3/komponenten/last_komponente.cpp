@@ -193,7 +193,8 @@ const Comp_Ops_Rec *comp_ops(int n)
 
 void print_input_error(FILE *doc)
 {
-    if (doc) Doc_Printf(doc, "%s╬HFehler in den Eingabedaten %s\n", doc_message_prefix, Doc_Get_Mark_Red());
+    if (doc)
+        Doc_Printf(doc, "%s╬HFehler in den Eingabedaten %s\n", doc_message_prefix, Nachweis_Mark_Red(doc));
 }
 
 constexpr double EPS = 0.001;

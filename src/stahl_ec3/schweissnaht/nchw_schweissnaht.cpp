@@ -170,7 +170,7 @@ bool Welds_Ok(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, int level,
                            (bits & 0x80000)
                                ? "%sFür diese Stahlgüte kann der Nachweis nicht geführt werden %s\n"
                                : "%sDer Nachweis kann nicht geführt werden %s\n",
-                           doc_message_prefix, Doc_Get_Mark_Red());
+                           doc_message_prefix, Nachweis_Mark_Red(stream));
             }
             if (!(bits & 0x100)) entry->U_sigma = -1.0;
             if (error_way) {
@@ -368,7 +368,8 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
     if (refused != 0) {
         if (stream) {
             Doc_Add_Space(0.3);
-            Doc_Printf(stream, "%s╬HFehler in den Eingabedaten %s\n", doc_message_prefix, Doc_Get_Mark_Red());
+            Doc_Printf(stream, "%s╬HFehler in den Eingabedaten %s\n", doc_message_prefix,
+                       Nachweis_Mark_Red(stream));
             Doc_Add_Space(0.3);
         }
         work->error_flag = 1;

@@ -5,6 +5,7 @@
 
 #include "nad/ec3.h"
 #include "nad/nadset.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/sections/boltgroup.h"
@@ -18,7 +19,7 @@ void print_red_gt(FILE *doc) { Doc_Printf(doc, " %s╬H>╬r%s ", Doc_Get_Color_
 
 void print_exact_needed(FILE *doc)
 {
-    Doc_Printf(doc, "  ê  genauer Nachweis erforderlich %s", Doc_Get_Mark_Red());
+    Doc_Printf(doc, "  ê  genauer Nachweis erforderlich %s", Nachweis_Mark_Red(doc));
     Doc_Printf(doc, "\n");
 }
 

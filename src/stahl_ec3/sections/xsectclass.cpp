@@ -65,7 +65,7 @@ void print_element_text(FILE *doc, int kind, double c_over_t, double alpha, cons
 void print_relation(FILE *doc, int kind, double r, double limit, double eps)
 {
     bool tube = kind == XSECT_ELEMENT_TUBE;
-    Doc_Printf(doc, " %s %.2lf%s¥", Doc_Get_Relation_Symbol_Le((float)r, (float)limit), limit, doc_mult_dot);
+    Doc_Printf(doc, " %s %.2lf%s¥", Doc_Get_Relation_Symbol_Le(r, limit), limit, doc_mult_dot);
     if (tube) Doc_Printf(doc, "²");
     Doc_Printf(doc, " = %.2lf", tube ? limit * eps * eps : limit * eps);
 }
@@ -433,7 +433,7 @@ int Xsect_Check_Stiffener_Class(double b, double t, double f_y, double E, double
         if (cls > 3) {
             Doc_Printf(doc, " %s╬H>╬r%s ", Doc_Get_Color_Red(), Doc_Get_Color_Reset());
             Doc_Printf(doc, "%d", 3);
-            Doc_Printf(doc, "  %s", Doc_Get_Verdict_Not_Ok());
+            Doc_Printf(doc, "  %s", Nachweis_Verdict(doc, false));
             Doc_Printf(doc, "\n");
             return 1;
         }

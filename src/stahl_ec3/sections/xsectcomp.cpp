@@ -6,6 +6,7 @@
 #include <string>
 
 #include "output/datafld.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
@@ -223,7 +224,7 @@ bool build_parts(const Xsect_Rec *s, Moments &m, double &axis_x)
 
 void report(FILE *doc, int msgbox, const char *prefix, const char *what)
 {
-    if (doc) Doc_Printf(doc, "%s%s%s %s\n", doc_message_prefix, prefix, what, Doc_Get_Mark_Red());
+    if (doc) Doc_Printf(doc, "%s%s%s %s\n", doc_message_prefix, prefix, what, Nachweis_Mark_Red(doc));
     if (msgbox) PrintMessage((std::string(prefix) + what).c_str());
 }
 

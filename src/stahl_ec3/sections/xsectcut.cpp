@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "output/einheit.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/sections/xsectcomp.h"
@@ -15,7 +16,8 @@ namespace {
 void print_not_computable(FILE *doc)
 {
     if (doc)
-        Doc_Printf(doc, "%sQuerschnittswerte nicht ermittelbar %s\n", doc_message_prefix, Doc_Get_Mark_Red());
+        Doc_Printf(doc, "%sQuerschnittswerte nicht ermittelbar %s\n", doc_message_prefix,
+                   Nachweis_Mark_Red(doc));
 }
 
 } // namespace

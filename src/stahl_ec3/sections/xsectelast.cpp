@@ -98,7 +98,7 @@ void print_closed_form(FILE *doc, int detail, int verify, const Closed_Form_Rec 
     Doc_Printf(doc, "%s", prefix);
     if (detail >= 1) Doc_Printf(doc, "Nachweis: ╬t");
     Doc_Printf(doc, "╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U%s = ", c.sigma_v,
-               Doc_Get_Relation_Symbol_Le((float)c.sigma_v, (float)f_yd), f_yd, detail >= 2 ? "╬\\╠v╬r" : "");
+               Doc_Get_Relation_Symbol_Le(c.sigma_v, f_yd), f_yd, detail >= 2 ? "╬\\╠v╬r" : "");
     Nachweis_Print_U(doc, U_sigma);
     Doc_Printf(doc, "\n");
     if (U_sigma > TOL && U_ct > TOL) {
@@ -148,7 +148,7 @@ unsigned Xsect_Check_Elastic(const Xsect_Rec *s, double gamma_M0, int no_raise, 
         else if (!imported && (bar || (method == 1 && Xsect_Is_In_Class(9, s->type))))
             refusal = "%splastischer Nachweis für dieses Profil nicht möglich %s\n";
         if (refusal) {
-            if (print) Doc_Printf(doc, refusal, doc_message_prefix, Doc_Get_Mark_Red());
+            if (print) Doc_Printf(doc, refusal, doc_message_prefix, Nachweis_Mark_Red(doc));
             return 0;
         }
     }

@@ -146,7 +146,7 @@ bool Refused(const Work &w)
     else if (!(s->matl.f_y > 0) || !(w.gamma_M0 > 0) || !std::isfinite(s->matl.f_y / w.gamma_M0))
         refusal = "%sFehler in den Eingabedaten: f╬\\y╬r/└╬\\M0╬r ungültig %s\n";
     if (!refusal) return false;
-    if (w.print) Doc_Printf(w.doc, refusal, w.p, Doc_Get_Mark_Red());
+    if (w.print) Doc_Printf(w.doc, refusal, w.p, Nachweis_Mark_Red(w.doc));
     return true;
 }
 
@@ -210,7 +210,7 @@ bool Needs_Buckling_Check(const Work &w)
         exact = Xsect_Check_Profile_Buckling(w.s, 1, w.used, w.gamma_M0, out, 1) != 0;
     if (!exact && (std::fabs(w.V_y) > 10 || std::fabs(w.V_z) > 10))
         exact = Xsect_Check_Shear_Buckling(w.h_w, w.s->t_w, w.f_y, w.E, out, 1) != 0;
-    if (exact && w.heading) Doc_Printf(w.doc, "%sNachweis nicht möglich %s\n", w.p, Doc_Get_Mark_Red());
+    if (exact && w.heading) Doc_Printf(w.doc, "%sNachweis nicht möglich %s\n", w.p, Nachweis_Mark_Red(w.doc));
     return exact;
 }
 
@@ -228,7 +228,7 @@ bool Warping_Refused(Work &w)
     }
     if (w.heading)
         Doc_Printf(w.doc, "%sWölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich %s\n", w.p,
-                   Doc_Get_Mark_Red());
+                   Nachweis_Mark_Red(w.doc));
     return true;
 }
 
@@ -418,12 +418,11 @@ double Shear_Reduction(const Work &w, double V, double V_Rd, const std::string &
     if (!w.print) return rho;
     if (w.tube)
         Doc_Printf(doc, "%.1lf%sV╬\\%sRd╬r = %.2lf kN  %s  V╬\\Ed╬r = %.2lf kN", 0.5, dot, idx.c_str(),
-                   0.001 * half, Doc_Get_Relation_Symbol_Le((float)half, (float)std::fabs(V)),
-                   0.001 * std::fabs(V));
+                   0.001 * half, Doc_Get_Relation_Symbol_Le(half, std::fabs(V)), 0.001 * std::fabs(V));
     else
         Doc_Printf(doc, "%s%s%.1lf%sV╬\\%s%s,Rd╬r = %.2lf kN  %s  |V╬\\%s,Ed╬r| = %.2lf kN", p, part, 0.5,
-                   dot, idx.c_str(), axis, 0.001 * half,
-                   Doc_Get_Relation_Symbol_Le((float)half, (float)std::fabs(V)), axis, 0.001 * std::fabs(V));
+                   dot, idx.c_str(), axis, 0.001 * half, Doc_Get_Relation_Symbol_Le(half, std::fabs(V)), axis,
+                   0.001 * std::fabs(V));
     const std::string r = w.tube ? "╦" : std::string("╦╬\\") + axis + "╬r";
     if (raw > 0.001) {
         if (w.tube)
@@ -651,7 +650,7 @@ void Reduce_Bending_For_Normal_Force(Work &w, int axis)
     auto f_line = [&](const char *formula, double raw) {
         if (!full) return;
         Doc_Printf(doc, "f╬\\N,%s╬r = %s = %.3lf  %s  1", ax, formula, std::min(raw, 1.0),
-                   Doc_Get_Relation_Symbol_Le((float)raw, 1.0f));
+                   Doc_Get_Relation_Symbol_Le(raw, 1.0));
         if (raw > 1.001) Doc_Printf(doc, " ê f╬\\N,%s╬r = 1", ax);
         Doc_Printf(doc, ",  n = |N╬\\Ed╬r|/N╬\\%sRd╬r = %.3lf", w.iN.c_str(), n);
     };
@@ -717,14 +716,14 @@ void Reduce_Bending_For_Normal_Force(Work &w, int axis)
                            p);
             } else if (axis == 0) {
                 Doc_Printf(doc, "%s  N╬\\Ed╬r > N╬\\c,lim╬r:  f╬\\N,y╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1", p,
-                           dot, f_N, Doc_Get_Relation_Symbol_Le((float)raw, 1.0f));
+                           dot, f_N, Doc_Get_Relation_Symbol_Le(raw, 1.0));
                 Doc_Printf(doc, ",  n = |N╬\\Ed╬r|/N╬\\%sRd╬r = %.3lf", w.iN.c_str(), n);
                 a_lines(a, true, A_f_red, rho_y);
             } else {
                 Doc_Printf(doc,
                            "%s  N╬\\Ed╬r > N╬\\c,lim╬r und n > a:  f╬\\N,z╬r = 1-((n-a)/(1-a))² = "
                            "%.3lf  %s  1\n",
-                           p, f_N, Doc_Get_Relation_Symbol_Le((float)raw, 1.0f));
+                           p, f_N, Doc_Get_Relation_Symbol_Le(raw, 1.0));
                 Doc_Printf(doc, "%s", p);
             }
         }

@@ -7,6 +7,8 @@
 
 #include "output/datafld.h"
 #include "output/einheit.h"
+#include "output/nachweis.h"
+
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/sections/xsectcomp.h"
@@ -466,7 +468,7 @@ void Xsect_Print(Xsect_Rec *rec, FILE *doc, int long_form, int with_values, int 
     double indent = Doc_Get_Left_Indent();
     Doc_Set_Left_Indent(indent + 0.3);
     if (rec->type <= 0 || rec->type >= XSECT_TYPE_COUNT) {
-        Doc_Printf(doc, "%s╬HProfil nicht möglich %s\n", doc_message_prefix, Doc_Get_Mark_Red());
+        Doc_Printf(doc, "%s╬HProfil nicht möglich %s\n", doc_message_prefix, Nachweis_Mark_Red(doc));
         Doc_Set_Left_Indent(indent);
         return;
     }

@@ -90,22 +90,21 @@ void print_elastic(FILE *doc, int detail, int shape, const Sclass_Check_Result_R
     Doc_Printf(doc, "%sNachweis: ", doc_message_prefix);
     if (detail != 1 && sx) {
         const double s = r.points[2].sigma;
-        Doc_Printf(
-            doc, "╬tmax |╠╬\\x╬r| = %.2lf N/mm²  %s  ╠╬\\x,Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = ", std::fabs(s),
-            Doc_Get_Relation_Symbol_Le((float)std::fabs(s), (float)(10 * r.f_yd)), 10 * r.f_yd);
+        Doc_Printf(doc, "╬tmax |╠╬\\x╬r| = %.2lf N/mm²  %s  ╠╬\\x,Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = ",
+                   std::fabs(s), Doc_Get_Relation_Symbol_Le(std::fabs(s), 10 * r.f_yd), 10 * r.f_yd);
         Nachweis_Print_U(doc, u.U_sx);
         Doc_Printf(doc, "\n");
     }
     if (detail != 1 && t) {
         const double s = r.points[5].tau;
         Doc_Printf(doc, "╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = ", std::fabs(s),
-                   Doc_Get_Relation_Symbol_Le((float)std::fabs(s), (float)(10 * r.tau_Rd)), 10 * r.tau_Rd);
+                   Doc_Get_Relation_Symbol_Le(std::fabs(s), 10 * r.tau_Rd), 10 * r.tau_Rd);
         Nachweis_Print_U(doc, u.U_t);
         Doc_Printf(doc, "\n");
     }
     Doc_Printf(doc, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U╬\\╠%s╬r = ", v_max.sigma_v,
-               Doc_Get_Relation_Symbol_Le((float)v_max.sigma_v, (float)(10 * r.sigma_v_Rd)),
-               10 * r.sigma_v_Rd, detail != 1 && (sx || t) ? "v" : "");
+               Doc_Get_Relation_Symbol_Le(v_max.sigma_v, 10 * r.sigma_v_Rd), 10 * r.sigma_v_Rd,
+               detail != 1 && (sx || t) ? "v" : "");
     Nachweis_Print_U(doc, u.U_sv);
     Doc_Printf(doc, "\n");
     if (detail != 1 && (sx || t)) {
@@ -161,7 +160,7 @@ void print_tsv_member(FILE *doc, const Tsv_Member &m, double f_yd, double tau_Rd
             Doc_Printf(doc, "Biegespannung ╠╬\\%s╬r = %.2lf N/mm²  ê  U╬\\╠,%s╬r = %.3lf", m.index,
                        10 * m.U_sigma * f_yd * m.c, m.index, m.U_sigma);
         else
-            Doc_Printf(doc, "keine weitere Lastaufnahme möglich %s", Doc_Get_Mark_Red());
+            Doc_Printf(doc, "keine weitere Lastaufnahme möglich %s", Nachweis_Mark_Red(doc));
     }
     if (c) {
         next_part();
@@ -207,7 +206,7 @@ void print_tsv(FILE *doc, const TSV_Result_Rec &t)
                            0.01 * t.Mmax_R, 0.01 * t.Mmin_R);
                 if (t.U_My > 0.001) Doc_Printf(doc, "  ê  U╬\\My╬r = %.3lf", t.U_My);
             } else {
-                Doc_Printf(doc, "keine weitere Lastaufnahme möglich %s", Doc_Get_Mark_Red());
+                Doc_Printf(doc, "keine weitere Lastaufnahme möglich %s", Nachweis_Mark_Red(doc));
             }
         }
         Doc_Printf(doc, "\n");
@@ -326,13 +325,13 @@ void print_report(FILE *doc, int detail, int verify, bool plastic, int is_tube, 
 {
     if (flags & 0x8000) {
         Doc_Printf(doc, "%sDer Querschnitt kann nicht nachgewiesen werden %s\n", doc_message_prefix,
-                   Doc_Get_Mark_Red());
+                   Nachweis_Mark_Red(doc));
         return;
     }
     if (plastic && !(checks & 0x1500001)) {
         Doc_Printf(doc, "%sDer Querschnitt kann plastisch nicht nachgewiesen werden", doc_message_prefix);
         if (checks & 0x31c) {
-            Doc_Printf(doc, " %s\n", Doc_Get_Mark_Red());
+            Doc_Printf(doc, " %s\n", Nachweis_Mark_Red(doc));
         } else {
             Doc_Printf(doc, "\n");
             return;

@@ -165,28 +165,34 @@ TEST_F(Type2_Test, SeveralCombinationsAndTheGoverningOne)
 
 TEST_F(Type2_Test, VerdictsAtTheLimit)
 {
-    // The weaker plate governs: U = N / (2800 * 235) = N / 658000.
+    // The weaker plate governs: U = N / (2800 * 235) = N / 658000; σ = N / 2800.
+    // The sign between σ and f_y,d follows the rounded U and the verdict.
     struct Case {
         double N;
         double u;
         bool ok;
+        const char *stress; // σ and its sign to f_y,d, as the check line prints them
     } cases[] = {
-        {658000.0, 1.0, true},
-        {658329.0, 1.0, true},    // 1.0005 counts as 1
-        {659316.0, 1.002, false}, // 1.0020
+        {658000.0, 1.0, true, "235.00 N/mm²  ¾  "},
+        {658329.0, 1.0, true, "235.12 N/mm²  ¾  "},    // 1.0005 counts as 1: "¾", not ">"
+        {659316.0, 1.002, false, "235.47 N/mm²  >  "}, // 1.0020
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.N);
         Set_Loads({c.N});
+        doc_failed_check_flag = 0;
         std::string doc = Document();
         EXPECT_NEAR(rec.max_utilisation, c.u, 1e-5);
         EXPECT_EQ(rec.calc_error, 0);
-        std::string line = std::string("U = ") + (c.ok ? "1.000  ¾  1  " : "1.002  >  1  ");
+        std::string line = std::string(c.stress) +
+                           "f╬\\y,d╬r = 235.00 N/mm²  ê  U = " + (c.ok ? "1.000  ¾  1  " : "1.002  >  1  ");
         EXPECT_NE(doc.find(line + (c.ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok())),
                   std::string::npos)
             << doc;
         EXPECT_EQ(doc.find("Nachweis erbracht") != std::string::npos, c.ok);
         EXPECT_EQ(doc.find("Tragfähigkeit nicht gewährleistet !!") != std::string::npos, !c.ok);
+        // The failed check printed into the report raises the flag; a passed report leaves it.
+        EXPECT_EQ(doc_failed_check_flag, c.ok ? 0 : 1);
     }
     // The same result without a stream.
     Axial_Write_Output(&rec, nullptr);

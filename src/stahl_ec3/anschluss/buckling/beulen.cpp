@@ -133,7 +133,7 @@ double Buckle_Calc_Plate_Reduction(int two_sided, FILE *out, int level, double l
         if (reduced) formula = (lambda_p - 0.055 * std::fmax(3.0 + psi, 0.0)) / (lambda_p * lambda_p);
         if (print) {
             Doc_Printf(out, "für ┼╬\\p╬r %s 0.5 + (0.085-0.055%s©)╬/1/2╬r = %.3lf:  ╦ = ",
-                       Doc_Get_Relation_Symbol_Le((float)lambda_p, (float)limit), X, limit);
+                       Doc_Get_Relation_Symbol_Le(lambda_p, limit), X, limit);
             if (reduced)
                 Doc_Printf(out, "(┼╬\\p╬r-0.055%s(3+©))/┼╬\\p╬r² = %.3lf ¾ ", X, std::fmin(formula, 1.0));
         }
@@ -141,8 +141,7 @@ double Buckle_Calc_Plate_Reduction(int two_sided, FILE *out, int level, double l
         reduced = lambda_p > 0.748;
         if (reduced) formula = (lambda_p - 0.188) / (lambda_p * lambda_p);
         if (print) {
-            Doc_Printf(out,
-                       "für ┼╬\\p╬r %s 0.748:  ╦ = ", Doc_Get_Relation_Symbol_Le((float)lambda_p, 0.748f));
+            Doc_Printf(out, "für ┼╬\\p╬r %s 0.748:  ╦ = ", Doc_Get_Relation_Symbol_Le(lambda_p, 0.748));
             if (reduced) Doc_Printf(out, "(┼╬\\p╬r-0.188)/┼╬\\p╬r² = %.3lf ¾ ", std::fmin(formula, 1.0));
         }
     }

@@ -215,7 +215,7 @@ void Plastic_Moment(const Run &r, const Xsect_Rec &Z, double N, bool detailed, I
     }
     if (detailed) {
         Doc_Printf(out, "%sN╬\\Ed╬r > N╬\\c,lim╬r:  f╬\\N,pl╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1", P, D, f_N,
-                   Doc_Get_Relation_Symbol_Le((float)f_N, 1.0f));
+                   Doc_Get_Relation_Symbol_Le(f_N, 1.0));
         Doc_Printf(out, ",  n = N╬\\Ed╬r/N╬\\pl,Rd╬r = %.3lf,  a = (A-2%sb%st╬\\f╬r)/A = %.3lf ¾ 0.5\n", n, D,
                    D, a_f);
         Doc_Printf(out, "%s ê M╬\\pl,Rd╬r = M╬\\pl,Rd╬r%sf╬\\N,pl╬r = %.2lf kNm\n", P, D,
@@ -259,7 +259,7 @@ void Flange_Moment(const Run &r, const Xsect_Rec &Z, double N, bool detailed, In
         Doc_Printf(out,
                    "%sN╬\\Ed╬r > 0: f╬\\N,f╬r = 1 - N╬\\Ed╬r/((A╬\\f1╬r+A╬\\f2╬r)%sf╬\\y╬r/└╬\\M0╬r) "
                    "= %.3lf  %s  1",
-                   P, D, f_N_f, Doc_Get_Relation_Symbol_Le((float)f_N_f, 1.0f));
+                   P, D, f_N_f, Doc_Get_Relation_Symbol_Le(f_N_f, 1.0));
         Doc_Printf(out, "  ê M╬\\f,Rd╬r = M╬\\f,Rd╬r%sf╬\\N,f╬r = %.2lf kNm\n", D, Unit_Nmm_To_kNm(m.M_f));
     }
 }
@@ -291,7 +291,7 @@ bool Bending_Ratios(const Run &r, double N, double M, double &eta_1, double &eta
         Doc_Printf(out,
                    "%sAusnutzung aus Plattenbeulen ┴╬\\1╬r = M╬\\Ed╬r/M╬\\pl,Rd╬r = %.3lf  %s  ┴╬\\1,lim╬r = "
                    "M╬\\f,Rd╬r/M╬\\pl,Rd╬r = %.3lf\n",
-                   P, eta_1, Doc_Get_Relation_Symbol_Ge((float)eta_1, (float)eta_1_lim), eta_1_lim);
+                   P, eta_1, Doc_Get_Relation_Symbol_Ge(eta_1, eta_1_lim), eta_1_lim);
         if (r.level == 1) {
             Doc_Printf(out, "%s  mit M╬\\pl,Rd╬r = %.1lf kNm", P, Unit_Nmm_To_kNm(m.M_pl));
             if (m.M_pl_reduced) {
@@ -466,12 +466,12 @@ void Flange_Induced_Buckling(Run &r, bool ok, double N, double M)
     const double h_w = X.h - X.t_fo - X.t_fu, A_w = h_w * X.t_w;
     int compression_flange = -1; // 0 top, 1 bottom
     if (!ok || q < 1 || q > 4) {
-        if (out) Doc_Printf(out, "%sQuerschnittsklasse nicht ermittelbar %s\n", P, Doc_Get_Mark_Red());
+        if (out) Doc_Printf(out, "%sQuerschnittsklasse nicht ermittelbar %s\n", P, Nachweis_Mark_Red(out));
         r.failed = true;
     } else {
         compression_flange = Compression_Flange(r);
         if (compression_flange < 0) {
-            if (out) Doc_Printf(out, "%skein Druckflansch vorhanden %s\n", P, Doc_Get_Mark_Red());
+            if (out) Doc_Printf(out, "%skein Druckflansch vorhanden %s\n", P, Nachweis_Mark_Red(out));
             r.failed = true;
         }
     }
@@ -484,8 +484,7 @@ void Flange_Induced_Buckling(Run &r, bool ok, double N, double M)
     if (out) {
         if (level >= 1) Doc_Printf(out, "%s", P);
         Doc_Printf(out, "h╬\\w╬r/t╬\\w╬r = %.2lf  %s  k%sE/f╬\\yf╬r%s(A╬\\w╬r/A╬\\fc╬r)╬/1/2╬r = %.2lf  %s╬r",
-                   ratio, Doc_Get_Relation_Symbol_Le((float)ratio, (float)L), D, D, L,
-                   Nachweis_Verdict(out, kept));
+                   ratio, Doc_Get_Relation_Symbol_Le(ratio, L), D, D, L, Nachweis_Verdict(out, kept));
         if (level <= 0) {
             Doc_Printf(out, "\n");
         } else {
@@ -498,7 +497,7 @@ void Flange_Induced_Buckling(Run &r, bool ok, double N, double M)
     if (!kept) {
         if (out)
             Doc_Printf(out, "%sflanschinduziertes Stegbeulen kann nicht ausgeschlossen werden %s\n", P,
-                       Doc_Get_Mark_Red());
+                       Nachweis_Mark_Red(out));
         r.failed = true;
     }
 }

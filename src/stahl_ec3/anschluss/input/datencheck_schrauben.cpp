@@ -11,6 +11,7 @@
 #include <cmath>
 #include <string>
 
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
@@ -57,7 +58,7 @@ struct Side_Rules {
     {
         if (stream)
             Doc_Printf(stream, strict ? strict_line : advice_line, doc_message_prefix, v...,
-                       Doc_Get_Mark_Red());
+                       Nachweis_Mark_Red(stream));
         if (strict) {
             Strict_Violation();
             return;
@@ -101,7 +102,7 @@ void Check_Beam_Flange_Edge(Side_Rules &r, double w)
         Doc_Printf(r.stream,
                    "%sDer seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs beträgt "
                    "úe╬\\2╬r = %.1lf mm < 0 %s\n",
-                   doc_message_prefix, m, Doc_Get_Mark_Red());
+                   doc_message_prefix, m, Nachweis_Mark_Red(r.stream));
 }
 
 // The bolts' room on the column flange and beside the column web.
@@ -123,7 +124,7 @@ void Check_Column_Distances(Side_Rules &r, double w)
         if (r.stream)
             Doc_Printf(r.stream,
                        "%sSchraubenabstände zum Stützensteg überprüfen (úe╬\\wc╬r = %.1lf mm ¾ 0) %s\n",
-                       doc_message_prefix, e_wc, Doc_Get_Mark_Red());
+                       doc_message_prefix, e_wc, Nachweis_Mark_Red(r.stream));
         r.Strict_Violation();
     }
 }
@@ -139,7 +140,7 @@ void Check_Tstub_Row(Side_Rules &r, const char *which, double x, double y)
                    doc_message_prefix, which, y, y > x ? ">>" : "<<", x);
         if (r.g.projection_row_option == 0)
             Doc_Printf(r.stream, "%sDie Gültigkeit des Verfahrens ist nicht gewährleistet %s\n",
-                       doc_message_prefix, Doc_Get_Mark_Red());
+                       doc_message_prefix, Nachweis_Mark_Red(r.stream));
         else
             Doc_Printf(r.stream, "%s ê  Berechnung als L-Stummel %s\n", doc_message_prefix,
                        Doc_Get_Mark_Violet());
@@ -210,7 +211,7 @@ void Check_Weld_Distances(Side_Rules &r, double L)
         Doc_Printf(r.stream, names[i], values[i]);
         first = false;
     }
-    Doc_Printf(r.stream, ") %s\n", Doc_Get_Mark_Red());
+    Doc_Printf(r.stream, ") %s\n", Nachweis_Mark_Red(r.stream));
     Doc_Add_Space(0.3);
 }
 
@@ -262,8 +263,8 @@ void Summarise_Spacing(Side_Rules &r, int codes, const char *line, const char *b
     if (min_violated) {
         if (stream) {
             Doc_Printf(stream, "%s╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden %s\n",
-                       doc_message_prefix, Doc_Get_Mark_Red());
-            Doc_Printf(stream, line, doc_message_prefix, Doc_Get_Mark_Red());
+                       doc_message_prefix, Nachweis_Mark_Red(stream));
+            Doc_Printf(stream, line, doc_message_prefix, Nachweis_Mark_Red(stream));
         }
         if (r.show_boxes) PrintMessage(box);
         r.violation = r.advice_seen = true;

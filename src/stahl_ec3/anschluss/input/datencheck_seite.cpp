@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
@@ -234,7 +235,7 @@ void Inner_Width(Joint_Side_Rec &s)
     s.layer_gamma = 1.0;
     if (!(layer.t <= ep.t + 0.001)) {
         Doc_Printf(a.stream, "%sDie Trennschichtdicke ist größer als die Stirnblechdicke %s\n",
-                   doc_message_prefix, Doc_Get_Mark_Red());
+                   doc_message_prefix, Nachweis_Mark_Red(a.stream));
         if (a.show_boxes) PrintMessage("Trennschichtdicke größer Stirnblechdicke!");
         error = 1;
     }
@@ -312,7 +313,7 @@ void Connection_Welds(const Joint_Geom_Rec &g, Joint_Side_Rec &s)
     }
     if (s.bolt.fitted && s.thread_in_shear_plane > 0) {
         Doc_Printf(a.stream, "%sBei Passschrauben liegt der Schaft in der Scherfuge %s\n", doc_message_prefix,
-                   Doc_Get_Mark_Red());
+                   Nachweis_Mark_Red(a.stream));
         if (a.show_boxes) PrintMessage("Bei Passschrauben liegt der Schaft in der Scherfuge !");
         error = 1;
     }
@@ -324,7 +325,7 @@ void Connection_Welds(const Joint_Geom_Rec &g, Joint_Side_Rec &s)
                     "Es kann maximal eine Schraubenreihe im Überstand (oben) berücksichtigt werden !");
             Doc_Printf(a.stream,
                        "%sEs kann maximal eine Schraubenreihe im Überstand (oben) berücksichtigt werden %s\n",
-                       doc_message_prefix, Doc_Get_Mark_Red());
+                       doc_message_prefix, Nachweis_Mark_Red(a.stream));
             error = 1;
         }
         if (s.e_u < s.end_plate_h_u && n >= 2 && s.e_u + s.row_pitch[n - 2] <= s.end_plate_h_u) {
@@ -334,7 +335,7 @@ void Connection_Welds(const Joint_Geom_Rec &g, Joint_Side_Rec &s)
             Doc_Printf(
                 a.stream,
                 "%sEs kann maximal eine Schraubenreihe im Überstand (unten) berücksichtigt werden %s\n",
-                doc_message_prefix, Doc_Get_Mark_Red());
+                doc_message_prefix, Nachweis_Mark_Red(a.stream));
             error = 1;
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
@@ -128,7 +129,7 @@ void Web_Plate_Material(const Xsect_Rec &web, Plate_Rec &plate, double &a, int c
         Doc_Printf(a.stream,
                    "%sSchweißnaht am Zugblech a╬\\z,f╬r = %.1lf mm > Blechdicke min(t╬\\z╬r, t╬\\c,fo╬r, "
                    "t╬\\b,fo╬r) = %.2lf mm %s\n",
-                   doc_message_prefix, a_f, t_min, Doc_Get_Mark_Red());
+                   doc_message_prefix, a_f, t_min, Nachweis_Mark_Red(a.stream));
         if (a.show_boxes) PrintMessage("Schweißnaht am Zugblech überprüfen!");
         error = 1;
     }

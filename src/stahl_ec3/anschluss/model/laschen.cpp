@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "output/datafld.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
@@ -192,7 +193,7 @@ double Far_Edge(double b, const Splice_Bolt_Pattern_Rec &p) { return b - p.e2 - 
     const double b = g.outer_plate.b;
     if (b > max_b + 0.001) {
         Doc_Printf(stream, "%sBreite der %sasche %.1lf mm > max b = %.1lf mm %s\n", doc_message_prefix, word,
-                   b, max_b, Doc_Get_Mark_Red());
+                   b, max_b, Nachweis_Mark_Red(stream));
         if (show_boxes) Matl_Show_Box("%sasche zu breit !", word);
         error = 1;
     }
@@ -201,13 +202,13 @@ double Far_Edge(double b, const Splice_Bolt_Pattern_Rec &p) { return b - p.e2 - 
     const double top = b / 2.0 - web_z;
     if (top > up_left + 0.001 || top > up_right + 0.001) {
         Doc_Printf(stream, "%s%sasche zu weit oben (úz = %.1lf mm) %s\n", doc_message_prefix, word,
-                   std::min(up_right - top, up_left - top), Doc_Get_Mark_Red());
+                   std::min(up_right - top, up_left - top), Nachweis_Mark_Red(stream));
         if (show_boxes) Matl_Show_Box("%sasche zu weit oben !", word);
     }
     const double bottom = web_z + b / 2.0;
     if (bottom > down_left + 0.001 || bottom > down_right + 0.001) {
         Doc_Printf(stream, "%s%sasche zu weit unten (úz = %.1lf mm) %s\n", doc_message_prefix, word,
-                   std::min(down_right - bottom, down_left - bottom), Doc_Get_Mark_Red());
+                   std::min(down_right - bottom, down_left - bottom), Nachweis_Mark_Red(stream));
         if (show_boxes) Matl_Show_Box("%sasche zu weit unten !", word);
     }
     g.step_outer_face = (left->t_w - right->t_w) / 2.0;
@@ -226,7 +227,7 @@ double Far_Edge(double b, const Splice_Bolt_Pattern_Rec &p) { return b - p.e2 - 
         const double max_b = top ? std::min(left->b_fo, right->b_fo) : std::min(left->b_fu, right->b_fu);
         if (b > max_b + 0.001) {
             Doc_Printf(stream, "%s%sBreite der Außenlasche %.1lf mm > max b = %.1lf mm %s\n",
-                       doc_message_prefix, label, b, max_b, Doc_Get_Mark_Red());
+                       doc_message_prefix, label, b, max_b, Nachweis_Mark_Red(stream));
             if (show_boxes) Matl_Show_Box("%sAußenlasche zu breit !", label);
             error = 1;
         }
@@ -246,7 +247,7 @@ double Far_Edge(double b, const Splice_Bolt_Pattern_Rec &p) { return b - p.e2 - 
             const double max_b_i = (b - left->t_w) / 2.0 - (top ? L.c_top : L.c_bottom);
             if (b_i > max_b_i + 0.001) {
                 Doc_Printf(stream, "%s%sBreite der Innenlaschen %.1lf mm > max b = %.1lf mm %s\n",
-                           doc_message_prefix, label, b_i, max_b_i, Doc_Get_Mark_Red());
+                           doc_message_prefix, label, b_i, max_b_i, Nachweis_Mark_Red(stream));
                 if (show_boxes) Matl_Show_Box("%sInnenlasche zu breit !", label);
                 error = 1;
             }
@@ -355,8 +356,9 @@ int Splice_Check_Bolt_Spacing(Splice_Plate_Group_Rec *group, const Xsect_Rec *le
         }
         if (min_violated) {
             Doc_Printf(stream, "%s╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden %s\n",
-                       doc_message_prefix, Doc_Get_Mark_Red());
-            Doc_Printf(stream, "%sSchraubenabstände überprüfen %s\n", doc_message_prefix, Doc_Get_Mark_Red());
+                       doc_message_prefix, Nachweis_Mark_Red(stream));
+            Doc_Printf(stream, "%sSchraubenabstände überprüfen %s\n", doc_message_prefix,
+                       Nachweis_Mark_Red(stream));
             if (show_boxes) PrintMessage("Schraubenabstände überprüfen !");
             error = 1;
         }

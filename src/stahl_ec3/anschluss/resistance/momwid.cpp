@@ -11,6 +11,7 @@
 #include <string>
 
 #include "mtools/moliwrt.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorgrft.h"
@@ -707,7 +708,7 @@ void Report_Uncomputed(const Moment_Work &w)
     for (int i = 0; i < w.count; i++) {
         if (Done(w.B, w.list[i])) continue;
         Doc_Printf(w.stream, "%sGrundkomponente %d wurde nicht berechnet %s\n", doc_message_prefix, w.list[i],
-                   Doc_Get_Mark_Red());
+                   Nachweis_Mark_Red(w.stream));
         any = true;
     }
     if (any) Doc_Add_Space(0.3);
@@ -742,7 +743,7 @@ bool Open_Resistance_Chapter(const Moment_Work &w)
                                         stream, 0, 0) == 0)
         return true;
     if (stream) {
-        Doc_Printf(stream, "%s╬HFehler in den Abmessungen des Stegblechs %s\n", P, Doc_Get_Mark_Red());
+        Doc_Printf(stream, "%s╬HFehler in den Abmessungen des Stegblechs %s\n", P, Nachweis_Mark_Red(stream));
         Doc_Add_Space(0.3);
     }
     Close_Chapter(stream);

@@ -6,6 +6,8 @@
 
 #include "mtools/moliwrt.h"
 #include "output/einheit.h"
+#include "output/nachweis.h"
+
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/model/anschluss.h"
@@ -139,10 +141,8 @@ void Clearance_Rule(const Shear_Rows &w, double k, Joint_Shear_Stage_Rec &res)
         const bool ok = F_v < F_b + 0.001;
         if (out) {
             Doc_Printf(out, "%sReihe %d: ╬tF'╬\\vr,Rd╬r = %.2lf kN %s %.2lf kN = F╬\\br,Rd╬r", P, r + 1,
-                       Unit_N_To_kN(F_v),
-                       Doc_Get_Relation_Symbol_Le(static_cast<float>(F_v), static_cast<float>(F_b)),
-                       Unit_N_To_kN(F_b));
-            Doc_Printf(out, "  ╬t%s\n", ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok());
+                       Unit_N_To_kN(F_v), Doc_Get_Relation_Symbol_Le(F_v, F_b), Unit_N_To_kN(F_b));
+            Doc_Printf(out, "  ╬t%s\n", Nachweis_Verdict(out, ok));
         }
         if (!ok) res.failed = true;
     }

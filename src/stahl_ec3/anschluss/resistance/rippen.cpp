@@ -43,7 +43,7 @@ void Verdict(Run &r, double F_Ed, double F_Rd, bool per_length)
                                  scale,   name,       per_length ? "%.2lf kN/cm" : "%.2lf kN",
                                  scale,   "U"};
     const double u = Nachweis_Print_Check(r.out, line, F_Ed, F_Rd);
-    r.u = Nachweis_Max_U(r.u, static_cast<float>(u));
+    r.u = Nachweis_Max_U(r.u, u);
 }
 
 // The head of a checked section or weld group; returns the indent to restore.
@@ -284,7 +284,7 @@ bool Rib_Class(Rib_Work &w)
         Xsect_Check_Element_Ct(XSECT_ELEMENT_OUTSTAND, width, w.t_R, m.f_y, w.F_1, w.gamma_M0, nullptr, 0);
     if (w.section_class > 3 && w.stream)
         Doc_Printf(w.stream, "%sHinweis: Drucksteife in Querschnittsklasse 4 %s\n", doc_message_prefix,
-                   Doc_Get_Mark_Red());
+                   Nachweis_Mark_Red(w.stream));
     return true;
 }
 
@@ -529,7 +529,7 @@ int Joint_Check_Head_Plate(const Xsect_Rec *c, int kind, int directional, double
             Doc_Printf(stream, "\n");
             if (section_class >= 4)
                 Doc_Printf(stream, "%sHinweis: Drucksteife in Querschnittsklasse 4 %s\n", P,
-                           Doc_Get_Mark_Red());
+                           Nachweis_Mark_Red(stream));
         }
     }
     const double F_Rd = Plate_Resistance(r, plate->material, t_pk, b_z, kind == 1 ? 1 : 0, section_class,

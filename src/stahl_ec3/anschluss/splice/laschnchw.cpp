@@ -613,7 +613,7 @@ bool Flange_Takes_Part(const Joint_Geom_Rec &g, int group, double sigma)
     for (const Line &l : lines) A += l.A, S += l.A * l.z;
     Splice_Print_Split_Heading(out, D, 0);
     if (!(A > 0.001)) {
-        Doc_Printf(out, "%sFehler: Lastaufteilung nicht ermittelbar %s\n", P, Doc_Get_Mark_Red());
+        Doc_Printf(out, "%sFehler: Lastaufteilung nicht ermittelbar %s\n", P, Nachweis_Mark_Red(out));
         return 1;
     }
     const double z_L = S / A;
@@ -622,7 +622,7 @@ bool Flange_Takes_Part(const Joint_Geom_Rec &g, int group, double sigma)
     const double z_s = x.z_s > 0.001 ? x.z_s : x.h / 2;
     const double M = f.M + f.N * (z_s - z_L);
     if (std::fabs(M) > 0.001 && !(I > 0.001)) {
-        Doc_Printf(out, "%sFehler: Lastaufteilung nicht ermittelbar %s\n", P, Doc_Get_Mark_Red());
+        Doc_Printf(out, "%sFehler: Lastaufteilung nicht ermittelbar %s\n", P, Nachweis_Mark_Red(out));
         return 1;
     }
     auto sigma = [&](double z) { return f.N / A + (I > 0.001 ? M * (z - z_L) / I : 0.0); };
@@ -719,7 +719,7 @@ void Print_Beam_Head(const Beam_Work &w, bool single)
     if (points_heading) Doc_Add_Space(0.3);
     if (cut_failed == 0) return 0;
     Doc_Printf(w.out, "%sQuerschnittsspannungen nicht ermittelbar %s\n", doc_message_prefix,
-               Doc_Get_Mark_Red());
+               Nachweis_Mark_Red(w.out));
     return 1;
 }
 
@@ -834,7 +834,7 @@ void Print_Flat_Bar_Stresses(FILE *out, const Splice_Web_Stress_Rec &s, const Sp
     Splice_Cut_Stress_Rec ps{};
     if (Splice_Calc_Cut_Stresses(&w.g, w.side, &ps, wf.N / 2, M_r / 2, 1, out, w.D, points) != 0) {
         Doc_Printf(out, "%sQuerschnittsspannungen nicht ermittelbar %s\n", doc_message_prefix,
-                   Doc_Get_Mark_Red());
+                   Nachweis_Mark_Red(out));
         return 1;
     }
     const Plate_Rec &p = w.grp.outer_plate;
@@ -1556,7 +1556,7 @@ int Splice_Verify(Joint_Rec *joint, int case_index, Joint_Result_Rec *result, FI
     const char *P = doc_message_prefix;
     const Splice_Plate_Group_Rec *grp = g.plate_group;
     if (!grp[0].has_outer_plates && !grp[1].has_outer_plates && !grp[2].has_outer_plates) {
-        Doc_Printf(stream, "%skeine Laschen vorhanden  ê  kein Nachweis %s\n", P, Doc_Get_Mark_Red());
+        Doc_Printf(stream, "%skeine Laschen vorhanden  ê  kein Nachweis %s\n", P, Nachweis_Mark_Red(stream));
         return 1;
     }
     const bool flat_left = g.side[0].section.type == XSECT_FLAT;

@@ -6,6 +6,8 @@
 
 #include "mtools/moliwrt.h"
 #include "output/einheit.h"
+#include "output/nachweis.h"
+
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorgrft.h"
@@ -122,7 +124,7 @@ int Splice_Split_By_Plates(const Joint_Geom_Rec *geom, int side, const Splice_Sp
     FILE *o = D >= 1 ? out : nullptr;
     if (number == 0 || Xsect_Weld_Group_Check(&w, o, D <= 1 ? 0 : D, 0, sketch, 0) != 0) {
         Doc_Printf(out, "%sFehler: Lastaufteilung nicht ermittelbar %s\n", doc_message_prefix,
-                   Doc_Get_Mark_Red());
+                   Nachweis_Mark_Red(out));
         return 1;
     }
     res->top_flange.normal_force = Lines_Force(w, lines, {0, 1, 5});

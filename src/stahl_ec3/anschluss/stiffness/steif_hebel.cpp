@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/model/anschluss.h"
@@ -214,7 +215,7 @@ double Joint_Calc_Equivalent_Stiffness(const Joint_Geom_Rec *geom, int side,
     if (z_eq > 0.001)
         k_eq = sum / z_eq;
     else if (stream)
-        Doc_Printf(stream, "%s╬Hk╬\\eq╬r╬H nicht ermittelbar %s\n", P, Doc_Get_Mark_Red());
+        Doc_Printf(stream, "%s╬Hk╬\\eq╬r╬H nicht ermittelbar %s\n", P, Nachweis_Mark_Red(stream));
     if (stream && level >= 1) {
         if (k_eq >= INF) {
             Doc_Printf(stream, "%sk╬\\eq╬r = ý", P);

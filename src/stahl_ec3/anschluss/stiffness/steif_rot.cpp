@@ -263,8 +263,7 @@ void Print_Axial_Force_Check(const Stiffness_Work &w)
     const double N_pl = w.x->A * w.x->matl.f_y / w.joint->gamma.gamma_M0;
     const double limit = 0.05 * N_pl;
     Doc_Printf(stream, "%s|N╬\\b,Ed╬r| = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r = %.2lf kN", P, Unit_N_To_kN(N_b_Ed),
-               Doc_Get_Relation_Symbol_Le(static_cast<float>(N_b_Ed), static_cast<float>(limit)), X,
-               Unit_N_To_kN(limit));
+               Doc_Get_Relation_Symbol_Le(N_b_Ed, limit), X, Unit_N_To_kN(limit));
     if (N_b_Ed <= limit + 0.001)
         Doc_Printf(stream, "  %s", Doc_Get_Verdict_Ok());
     else

@@ -102,7 +102,7 @@ int Joint_Check_Section_At_Cut(Joint_Rec *joint, int side, Joint_Result_Rec *res
                            flags & XSECT_CHECK_GRADE_UNUSABLE
                                ? "%sFür diese Stahlgüte kann der Nachweis nicht geführt werden %s\n"
                                : "%sDer Nachweis kann nicht geführt werden %s\n",
-                           P, Doc_Get_Mark_Red());
+                           P, Nachweis_Mark_Red(stream));
             failed = true;
         } else if (!(flags & XSECT_CHECK_NOT_VERIFIABLE) &&
                    (J.section_method != 1 || (flags & XSECT_CHECK_RESULT))) {

@@ -190,7 +190,7 @@ void Announce(const Run &r)
 {
     if (r.out)
         Doc_Printf(r.out, "%sUmlenkkräfte aus Flanschneigung sind gesondert nachzuweisen %s\n",
-                   doc_message_prefix, Doc_Get_Mark_Red());
+                   doc_message_prefix, Nachweis_Mark_Red(r.out));
 }
 
 // One flange weld under its deviation force by the directional method.

@@ -1207,7 +1207,7 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
         const bool ok = V1 >= l;
         if (!ok) fail = true;
         if (o)
-            Doc_Printf(o, "%sV╬\\Rd,1╬r = %.1lf mm %s min(V╬\\Rd,2╬r, V╬\\Rd,8╬r) = %.1lf kN %s\n", P0(),
+            Doc_Printf(o, "%sV╬\\Rd,1╬r = %.1lf kN %s min(V╬\\Rd,2╬r, V╬\\Rd,8╬r) = %.1lf kN %s\n", P0(),
                        Unit_N_To_kN(V1), Doc_Get_Relation_Symbol_Ge(V1, l), Unit_N_To_kN(m28),
                        ok ? Doc_Get_Verdict_Ok() : Nachweis_Mark_Red(o));
     }

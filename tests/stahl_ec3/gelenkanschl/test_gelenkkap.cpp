@@ -322,6 +322,12 @@ TEST_F(HingeFinPlate, EccsWeakBoltsLeaveNoPlasticRedistribution)
     const std::string t = doc.text();
     EXPECT_TRUE(Contains(t, "V╬\\Rd,p╬r = V╬\\Rd,1╬r = ")) << t;
     EXPECT_TRUE(Contains(t, "Plastische Umlagerungsfähigkeit nicht gewährleistet !!")) << t;
+    // Condition C compares two resistances: V_Rd,1 is a force in kN like the minimum beside it.
+    const size_t c_line = t.find(" min(V╬\\Rd,2╬r, V╬\\Rd,8╬r) = ");
+    ASSERT_NE(c_line, std::string::npos) << t;
+    const size_t c_start = t.rfind("V╬\\Rd,1╬r = ", c_line);
+    ASSERT_NE(c_start, std::string::npos) << t;
+    EXPECT_NE(t.substr(c_start, c_line - c_start).find(" kN "), std::string::npos) << t.substr(c_start, 80);
 
     // reported only: the capacity stays as computed
     g.eccs_checks_info_only = 1;

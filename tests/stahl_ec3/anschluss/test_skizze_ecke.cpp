@@ -785,45 +785,57 @@ TEST_F(CornerSketch, BeamWebDoublerOverTheColumnWithItsCaption)
 }
 
 // A long web doubler under a long haunch: the doubler of the test above
-// (8 thick, 200 wide, a = 4, its middle at x = 200.5) 1000 long runs from
-// 200.5 - 500 = -299.5 to 700.5, past the line x = 360 + 300 = 660 where the
-// haunch of L_v = 450 at 20° is cut and the drawn beam ends. The plate and
-// its weld border are cut at that line: no point of their outlines lies
-// beyond it, and no outline edge is drawn on it (it is no end of theirs). A
-// haunch the drawn beam holds (L_v = 200) cuts nothing.
-TEST_F(CornerSketch, LongWebDoublerIsCutWhereTheLongHaunchIsCut)
+// (8 thick, 200 wide, a = 4, leg c = 4·√2 = 5.657, its middle at x = 200.5)
+// 1000 long runs from 200.5 - 500 = -299.5 to 700.5, its weld border to
+// 700.5 + c = 706.157, past the line x = 360 + 300 = 660 where the haunch of
+// L_v = 450 at 20° is cut and the drawn beam ends. Without stiffeners it
+// slides back along the (level) beam until its border ends on that line:
+// δ = 706.157 - 660 = 46.157; the plate then runs from -299.5 - 46.157 =
+// -345.657 to 700.5 - 46.157 = 654.343, still 1000 long and 188.69 wide.
+// With the beam's stiffeners, or under a haunch the drawn beam holds
+// (L_v = 200), nothing moves.
+TEST_F(CornerSketch, LongWebDoublerSlidesBackToWhereTheLongHaunchIsCut)
 {
-    Set_Web_Doubler(joint.geom.side[0], 1000.0);
-    const double c = 4.0 * std::sqrt(2.0), b = 200.0 - 2.0 * c;
+    Joint_Side_Rec &s = joint.geom.side[0];
+    Set_Web_Doubler(s, 1000.0);
+    const double c = 4.0 * std::sqrt(2.0), b = 200.0 - 2.0 * c, delta = 700.5 + c - 660.0;
+    // The doubler: the plate (59) or its weld border (64) 1000 and more long.
     auto doubler = [](const std::string &doc, int filling) {
         std::vector<Shape> out;
-        for (const Shape &w : In_Elevation(doc, WELD, filling, 1000.0))
-            if (w.x_min() < -299.0) out.push_back(w);
+        for (const Shape &w : In_Elevation(doc, WELD, filling, 2000.0))
+            if (w.x_max() - w.x_min() > 999.0) out.push_back(w);
         return out;
     };
     const std::string doc = Draw_Haunched(*this, 450.0, 20.0);
     const auto plate = doubler(doc, 59), border = doubler(doc, 64);
-    ASSERT_EQ(plate.size(), 1u);
+    ASSERT_EQ(plate.size(), 1u) << doc;
     ASSERT_EQ(border.size(), 1u);
-    for (const Shape *p : {&plate[0], &border[0]})
-        for (double x : p->x) EXPECT_LE(x, 660.0 + 1e-9);
-    EXPECT_NEAR(plate[0].x_min(), 200.5 - 500.0, 0.01);
-    EXPECT_NEAR(plate[0].x_max(), 660.0, 0.01);
-    EXPECT_NEAR(plate[0].z_max() - plate[0].z_min(), b, 0.01) << "a level beam: the cut runs across";
-    EXPECT_NEAR(border[0].x_min(), 200.5 - 500.0 - c, 0.01);
-    EXPECT_NEAR(border[0].x_max(), 660.0, 0.01);
-    // No outline edge of the plate or of its weld stands upright on the cut.
-    int on_cut = 0;
-    for (const std::string &line : testutil::Lines(doc)) {
-        double x1 = 0, z1 = 0, x2 = 0, z2 = 0;
-        if (std::sscanf(line.c_str(), " 1 %lf %lf %lf %lf", &x1, &z1, &x2, &z2) != 4) continue;
-        const bool upright = std::fabs(x1 - 6.6) < 1e-6 && std::fabs(x2 - 6.6) < 1e-6;
-        on_cut += upright && std::fmin(z1, z2) * MM_PER_CM < 150.0 && std::fmax(z1, z2) * MM_PER_CM > 150.0;
-    }
-    EXPECT_EQ(on_cut, 0);
+    EXPECT_NEAR(delta, 46.157, 0.001);
+    EXPECT_NEAR(border[0].x_max(), 660.0, 0.001) << "the border ends on the cut line";
+    EXPECT_NEAR(border[0].x_min(), -299.5 - c - delta, 0.01);
+    EXPECT_NEAR(plate[0].x_min(), -345.657, 0.01);
+    EXPECT_NEAR(plate[0].x_max(), 654.343, 0.01);
+    EXPECT_NEAR(plate[0].x_max() - plate[0].x_min(), 1000.0, 0.001) << "the plate keeps its length";
+    EXPECT_NEAR(plate[0].z_max() - plate[0].z_min(), b, 0.001) << "and its width";
+    EXPECT_EQ(plate[0].x.size(), 4u);
     Expect_Upright(doc);
 
+    // A haunch the drawn beam holds: the plate stays where the panel puts it.
     const auto held = doubler(Draw_Haunched(*this, 200.0, 30.0), 59);
     ASSERT_EQ(held.size(), 1u);
+    EXPECT_NEAR(held[0].x_min(), -299.5, 0.01);
     EXPECT_NEAR(held[0].x_max(), 700.5, 0.01);
+
+    // With the stiffeners the plate stays put under the long haunch too: the
+    // same place as under the short one.
+    s.ribs = 1;
+    s.rib.t = 12.0;
+    const auto stiff_short = doubler(Draw_Haunched(*this, 200.0, 30.0), 59);
+    const auto stiff_long = doubler(Draw_Haunched(*this, 450.0, 20.0), 59);
+    ASSERT_EQ(stiff_short.size(), 1u);
+    ASSERT_EQ(stiff_long.size(), 1u);
+    EXPECT_GT(stiff_long[0].x_max(), 660.0 + 1.0) << "reaches past the cut line, not moved";
+    EXPECT_NEAR(stiff_long[0].x_min(), stiff_short[0].x_min(), 1e-9);
+    EXPECT_NEAR(stiff_long[0].x_max(), stiff_short[0].x_max(), 1e-9);
+    EXPECT_NEAR(stiff_long[0].x_max() - stiff_long[0].x_min(), 1000.0, 0.001);
 }

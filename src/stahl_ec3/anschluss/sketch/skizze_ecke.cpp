@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
-#include <vector>
 
 #include "material/ctools.h"
 #include "mtools/dizavoru.h"
@@ -444,11 +443,6 @@ void Draw_Stiffeners(const Joint_Sketch_Frame_Rec &F, const Corner &K)
     }
 }
 
-// The haunches under the beam: of a T-joint over the column one at each of
-// the column's faces, pointing away from it, the one at the inner face with
-// the haunch length dimensioned in the row under the drawing; of the beam on
-// the column one at the column's inner face, its tip on the beam's underside
-// and its depth at the column dimensioned beside the tip.
 // A vertical line x and the direction e (+1 or -1 in x) away from the
 // column: a face that a haunch starts from, or the line it is cut at.
 struct Face_Line {
@@ -474,6 +468,11 @@ bool Haunch_Is_Cut(const Joint_Sketch_Frame_Rec &F, const Corner &K)
     return K.s->haunch_length > F.L_draw + 0.001;
 }
 
+// The haunches under the beam: of a T-joint over the column one at each of
+// the column's faces, pointing away from it, the one at the inner face with
+// the haunch length dimensioned in the row under the drawing; of the beam on
+// the column one at the column's inner face, its tip on the beam's underside
+// and its depth at the column dimensioned beside the tip.
 void Draw_Haunches(const Joint_Sketch_Frame_Rec &F, const Corner &K)
 {
     const int faces = Haunch_Count(F, K);
@@ -679,32 +678,6 @@ void Draw_Mitre_Plate(const Joint_Sketch_Frame_Rec &F, const Corner &K)
     Layer(F, 0, 2);
 }
 
-// The part of a convex outline short of a cut line x = cut.x (beyond it lies
-// the side cut.e points to): each edge that crosses the line ends on it.
-std::vector<Pt> Cut_Outline(const std::vector<Pt> &in, Face_Line cut)
-{
-    std::vector<Pt> out;
-    for (size_t i = 0; i < in.size(); i++) {
-        const Pt a = in[i], b = in[(i + 1) % in.size()];
-        const double da = (a.x - cut.x) * cut.e, db = (b.x - cut.x) * cut.e;
-        if (da <= 0.0) out.push_back(a);
-        if ((da < 0.0 && db > 0.0) || (da > 0.0 && db < 0.0)) out.push_back(a + (da / (da - db)) * (b - a));
-    }
-    return out;
-}
-
-// The edges of an outline but those on one of the cut lines.
-void Outline_Up_To(const std::vector<Pt> &p, const std::vector<Face_Line> &cuts, int colour, int pen)
-{
-    for (size_t k = 0; k < p.size(); k++) {
-        const Pt a = p[k], b = p[(k + 1) % p.size()];
-        bool on_cut = false;
-        for (const Face_Line &cut : cuts)
-            on_cut = on_cut || (std::fabs(a.x - cut.x) < 1e-9 && std::fabs(b.x - cut.x) < 1e-9);
-        if (!on_cut) Line(a, b, colour, pen);
-    }
-}
-
 // The web doubler of the beam lying on the column (frame corner) or running
 // over it (T-joint), both of the second variant: the plate turned with the
 // beam, its fillet weld around it, its height and length, the weld symbol
@@ -774,27 +747,29 @@ void Draw_Member_Web_Plate(const Joint_Sketch_Frame_Rec &F, const Corner &K)
         };
         quad(grown, c);
         quad(P, 0.0);
+        // Where a long haunch is cut the drawn beam ends. Between free panel
+        // ends (no stiffeners) a doubler reaching past that line slides back
+        // along the beam until its weld border ends on it: plate and border
+        // keep their size and move together.
+        if (!s.ribs && Haunch_Count(F, K) > 0 && Haunch_Is_Cut(F, K)) {
+            const Face_Line face = Haunch_At(K, 0);
+            const double x_lim = face.x + face.e * F.L_draw;
+            const double delta = (grown[0].x - x_lim) * d;
+            if (delta > 0.0) {
+                const Pt back = {-d * delta, delta * t_b};
+                for (Pt *q : {grown, P})
+                    for (int k = 0; k < 4; k++) q[k] = q[k] + back;
+            }
+        }
     }
-    // Where a long haunch is cut, the beam's drawing ends: the plate and its
-    // weld are cut there too, their edge on the cut line left to the beam's end.
-    std::vector<Pt> border(grown, grown + 4), plate_cut(P, P + 4);
-    std::vector<Face_Line> cuts;
-    for (int k = 0; k < Haunch_Count(F, K) && Haunch_Is_Cut(F, K); k++) {
-        const Face_Line f = Haunch_At(K, k);
-        cuts.push_back({f.x + f.e * F.L_draw, f.e});
-        border = Cut_Outline(border, cuts.back());
-        plate_cut = Cut_Outline(plate_cut, cuts.back());
-    }
-    if (c > 0.1 && border.size() >= 3) {
+    if (c > 0.1) {
         Layer(F, 1, 1);
-        Polygon(static_cast<int>(border.size()), border.data(), WELD_COLOUR, SKETCH_MARK_FILLING);
-        Outline_Up_To(border, cuts, 0, 1);
+        Polygon(4, grown, WELD_COLOUR, SKETCH_MARK_FILLING);
+        Outline(4, grown, 0, 1);
     }
     Layer(F, 0, 2);
-    if (plate_cut.size() >= 3) {
-        Polygon(static_cast<int>(plate_cut.size()), plate_cut.data(), 2, SKETCH_BOLT_FILLING);
-        Outline_Up_To(plate_cut, cuts, 0, 1);
-    }
+    Polygon(4, P, 2, SKETCH_BOLT_FILLING);
+    Outline(4, P, 0, 1);
     Layer(F, 2, 0);
     Form_Select_Plot_Pen(0);
     if (t_joint || !s.haunched) {

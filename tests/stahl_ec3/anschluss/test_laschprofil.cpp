@@ -334,9 +334,11 @@ TEST_F(ProfileSplice, NotesOfTheDetailedReport)
 //   tension:     F_t,Rd = min(2400·235, 0.9·(200 - 2·22)·12·360/1.25) = 485.22 kN
 //   compression: F_c,Rd = 2400·235 = 564.00 kN (class 1)
 //   shear:       V_Rd = min(2400·235/√3, 2400·360/(√3·1.25)) = 325.63 kN
-// each against F_t,Rd/f_a = 2·F_t,Rd and so on. The detailed report gives
-// the plates' net width and lists every web bolt's bearing as the flange
-// bolts do ("Schraube 4:  ").
+// each against F_t,Rd/f_a = 2·F_t,Rd and so on; under N and V both lines
+// stand under one "Nachweis:". The detailed report gives the plates' net
+// width and lists every web bolt's bearing as the flange bolts do
+// ("Schraube 4:  "); the standard report puts the governing bolt's plies on
+// a line of their own.
 TEST_F(ProfileSplice, WebPlatesNameTheirShareAndNetWidth)
 {
     const double N_w = N_WEB * 1e3;
@@ -355,8 +357,19 @@ TEST_F(ProfileSplice, WebPlatesNameTheirShareAndNetWidth)
     const std::string tension = line("F╬\\Ed╬r", N_w, "F╬\\t,Rd╬r/f╬\\a╬r", 2 * F_t);
     const std::string compression = line("F╬\\Ed╬r", N_w, "F╬\\c,Rd╬r/f╬\\a╬r", 2 * F_c);
     const std::string shear = line("V╬\\Ed╬r", 100e3, "V╬\\Rd╬r/f╬\\a╬r", 2 * V_pl);
+    // Under N and V the shear line continues the block of the tension line;
+    // the holes of the tension case take part in the shear resistance too:
+    //   V_Rd = min(2400·235/√3, 156·12·360/(√3·1.25)) = 311.27 kN
+    const double V_net =
+        std::min(2400.0 * 235.0 / std::sqrt(3.0), 156.0 * 12 * 360 / (std::sqrt(3.0) * 1.25));
+    const std::string shear_net = line("V╬\\Ed╬r", 100e3, "V╬\\Rd╬r/f╬\\a╬r", 2 * V_net);
+    const std::string shear_below =
+        std::string("\n") + doc_message_prefix + "          " + shear_net.substr(10);
+    const std::string P = doc_message_prefix;
+    const std::string own_line = "\n\n" + P + "Steg\n" + P + "horizontal: ╬t";
     const Report_Case cases[] = {
-        {1, {600.0, 0.0, 0.0}, {tension, "maßgebende Schraube "}, {net, "Schraube 1:  \n"}},
+        {1, {600.0, 0.0, 0.0}, {tension, own_line}, {net, "Schraube 1:", "maßgebende Schraube "}},
+        {1, {600.0, 0.0, 100.0}, {tension, shear_below}, {shear_net}},
         {2,
          {600.0, 0.0, 0.0},
          {tension, net, "Schraube 1:  \nSteg\nhorizontal: ╬t", "Schraube 4:  \nSteg\nhorizontal: ╬t"},

@@ -103,11 +103,14 @@ double Plate_Top_In_Beam(const Joint_Geom_Rec &g, int side)
     return side == 0 ? e : e - g.splice_axis_offset;
 }
 
-void Print_Check(FILE *out, const char *e_name, const char *r_name, double e, double r, double &field)
+// One check line; `continued` indents it under the "Nachweis:" of the line
+// above instead of starting a block of its own.
+void Print_Check(FILE *out, const char *e_name, const char *r_name, double e, double r, double &field,
+                 bool continued = false)
 {
     const double u = Ratio(e, r);
     if (out) {
-        Doc_Printf(out, "%sNachweis: ", doc_message_prefix);
+        Doc_Printf(out, continued ? "%s          " : "%sNachweis: ", doc_message_prefix);
         if (Nachweis_U_Failed(u))
             Doc_Print_Calc_Error(out, Util_Format_Static("%s = 0", r_name));
         else
@@ -185,15 +188,18 @@ void Print_Net_Width(FILE *out, double b, double net_width, double t, const char
     }
     if (Comp9_Calc(&c, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0) return 1;
     const double n = plates ? 2.0 : 1.0;
-    if (c.tension)
-        Print_Check(out, "F╬\\Ed╬r", profile_plates ? "F╬\\t,Rd╬r/f╬\\a╬r" : "F╬\\t,Rd╬r", f.N, n * c.N_t_Rd,
-                    field);
+    // A profile's web plates print "Nachweis:" once, their further lines
+    // indented under it; the flat bars start every line with it.
+    bool first = true;
+    const auto check = [&](const char *e_name, const char *r_name, double e, double r) {
+        Print_Check(out, e_name, r_name, e, r, field, profile_plates && !first);
+        first = false;
+    };
+    if (c.tension) check("F╬\\Ed╬r", profile_plates ? "F╬\\t,Rd╬r/f╬\\a╬r" : "F╬\\t,Rd╬r", f.N, n * c.N_t_Rd);
     if (c.compression)
-        Print_Check(out, "F╬\\Ed╬r", profile_plates ? "F╬\\c,Rd╬r/f╬\\a╬r" : "F╬\\c,Rd╬r", -f.N, n * c.N_c_Rd,
-                    field);
+        check("F╬\\Ed╬r", profile_plates ? "F╬\\c,Rd╬r/f╬\\a╬r" : "F╬\\c,Rd╬r", -f.N, n * c.N_c_Rd);
     if (c.shear)
-        Print_Check(out, "V╬\\Ed╬r", profile_plates ? "V╬\\Rd╬r/f╬\\a╬r" : "V╬\\Rd╬r", std::fabs(f.V),
-                    n * c.V_Rd, field);
+        check("V╬\\Ed╬r", profile_plates ? "V╬\\Rd╬r/f╬\\a╬r" : "V╬\\Rd╬r", std::fabs(f.V), n * c.V_Rd);
     return 0;
 }
 
@@ -491,11 +497,16 @@ void Print_Web_Bearing(const Web_Bolt_Work &w, int governing_bearing)
     FILE *out = w.out;
     for (int b = 0; b < w.n; b++) {
         if (w.D <= 1 && b != governing_bearing) continue;
-        // The detailed list of a profile's bolts as the flange bolts show it.
-        const char *head = w.D <= 1   ? "%smaßgebende Schraube %d:\n"
-                           : w.labels ? "%sSchraube %d:  \n"
-                                      : "%sSchraube %d:\n";
-        Doc_Printf(out, head, doc_message_prefix, b + 1);
+        // The detailed list of a profile's bolts as the flange bolts show it;
+        // below it a profile's governing bolt follows on a line of its own
+        // (nothing at detail 0), a flat bar's is named "maßgebende Schraube".
+        if (!w.labels)
+            Doc_Printf(out, w.D <= 1 ? "%smaßgebende Schraube %d:\n" : "%sSchraube %d:\n", doc_message_prefix,
+                       b + 1);
+        else if (w.D >= 2)
+            Doc_Printf(out, "%sSchraube %d:  \n", doc_message_prefix, b + 1);
+        else if (w.D == 1)
+            Doc_Printf(out, "\n");
         double F_b[2], ply[4] = {0.0, 0.0, 0.0, 0.0};
         const bool ok = Web_Bearing_Resistances(w, b, w.D >= 1 ? out : nullptr, F_b, ply);
         // Each direction: the bar once against both cover plates together.

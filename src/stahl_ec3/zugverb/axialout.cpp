@@ -238,7 +238,10 @@ void Axial_Write_Output(Axial_Rec *rec, FILE *doc)
 
     if (doc) Write_Header(rec, doc);
 
-    const int inconsistent = Axial_Check_Consistency(rec, nullptr, 0);
+    // The record is judged once: its refusals reach the sink ahead of the
+    // module's, and the report prints them from this result further down.
+    Axial_Input_Errors_Rec input_errors;
+    const int inconsistent = Axial_Judge_Record(rec, &input_errors);
     Axial_Complete(rec);
 
     const int module_refuses = Axial_Run_Module(rec, 0);
@@ -251,10 +254,9 @@ void Axial_Write_Output(Axial_Rec *rec, FILE *doc)
     // calculation where the module would take the input.
     if (inconsistent && module_refuses == 0) {
         // Shown in a box only while automatic calculation is off, so that
-        // recalculations after every change raise none. Its errors are printed
-        // here; that the check fails is known. Nothing is verified: an error,
-        // not a utilisation of 0.
-        Axial_Print_Input_Errors(rec, doc, !rec->auto_calc);
+        // recalculations after every change raise none. Nothing is verified:
+        // an error, not a utilisation of 0.
+        Axial_Print_Input_Errors(input_errors, doc, !rec->auto_calc);
 
         rec->calc_error = 1;
         return;

@@ -120,20 +120,13 @@ bool Range_Text(double value, Axial_Range range, const char *label, const char *
     return true;
 }
 
-// The input errors of one check: each a record of the diagnostics sink, a
-// data-check line of the document (its reason in brackets), a line of one
-// message box, shown at the end, and the box's text in a list for the page.
+// The input errors of one check: each a record of the diagnostics sink as it
+// is found, and its document and message box texts kept for the print step.
 class Input_Errors {
 public:
-    Input_Errors(FILE *stream, int show, std::vector<std::string> *texts)
-        : stream_(stream), show_(show), texts_(texts)
-    {}
+    explicit Input_Errors(Axial_Input_Errors_Rec *kept) : kept_(kept) {}
     Input_Errors(const Input_Errors &) = delete;
     Input_Errors &operator=(const Input_Errors &) = delete;
-    ~Input_Errors()
-    {
-        if (show_ && count_ > 0) Draw_Message();
-    }
 
     // The document's text (with markup) and the box's plain one; record
     // carries what the sink keeps besides the text (value, limit, unit,
@@ -157,20 +150,8 @@ public:
         }
         record.text = box_text;
         Diag_Add(record);
-        if (stream_) {
-            char reason[320];
-            std::snprintf(reason, sizeof reason, "(%s)", doc_text);
-            Doc_Print_Data_Check_Line(stream_, reason);
-        }
-        if (show_) {
-            if (count_ == 0) {
-                Init_Message();
-                Set_Message_Title("Fehler in den Eingabedaten");
-            }
-            Fill_Message(box_text);
-        }
-        if (texts_) texts_->emplace_back(box_text);
-        count_++;
+        kept_->doc_texts.emplace_back(doc_text);
+        kept_->box_texts.emplace_back(box_text);
     }
 
     // A value of the ranges' table outside its range: "<label> <symbol> =
@@ -202,15 +183,12 @@ public:
         Add(text, text);
     }
 
-    int Count() const { return count_; }
+    int Count() const { return static_cast<int>(kept_->box_texts.size()); }
 
 private:
-    FILE *stream_;
-    int show_;
-    std::vector<std::string> *texts_;
+    Axial_Input_Errors_Rec *kept_;
     const Axial_Rec *judged_ = nullptr;
     const Axial_Rec *owner_ = nullptr;
-    int count_ = 0;
 };
 
 // The sink's record of a distance in mm that misses its limit.
@@ -708,46 +686,56 @@ double Axial_Overlap_Length(const Axial_Rec *rec)
     return rec->type == AXIAL_TYPE_BOLTED_DIRECT ? rec->overlap : (rec->plate_1.l - rec->gap) * 0.5;
 }
 
-namespace {
-
-// The record is judged as Axial_Complete completes it, on a copy (the load
-// arrays are shared, and neither reads them).
-int Judge_Record(const Axial_Rec *rec, FILE *stream, int show, std::vector<std::string> *texts)
-{
-    Axial_Rec judged = *rec;
-    Axial_Complete(&judged);
-    Input_Errors errors(stream, show, texts);
-    errors.Name_Fields_In(&judged, rec);
-    Check_Inputs(errors, &judged);
-    return errors.Count() > 0 ? 1 : 0;
-}
-
-} // namespace
-
 void Axial_Complete(Axial_Rec *rec)
 {
     if (rec) Complete(rec, std::max(rec->plate_1.t, rec->plate_2.t));
 }
 
+int Axial_Judge_Record(const Axial_Rec *rec, Axial_Input_Errors_Rec *errors)
+{
+    Axial_Input_Errors_Rec unused;
+    Axial_Input_Errors_Rec &kept = errors ? *errors : unused;
+    kept = {};
+    if (!rec) return 1;
+    // Judged as Axial_Complete completes it, on a copy (the load arrays are
+    // shared, and neither reads them).
+    Axial_Rec judged = *rec;
+    Axial_Complete(&judged);
+    Input_Errors found(&kept);
+    found.Name_Fields_In(&judged, rec);
+    Check_Inputs(found, &judged);
+    return found.Count() > 0 ? 1 : 0;
+}
+
+void Axial_Print_Input_Errors(const Axial_Input_Errors_Rec &errors, FILE *stream, int show)
+{
+    for (const std::string &text : errors.doc_texts) {
+        if (!stream) break;
+        char reason[320];
+        std::snprintf(reason, sizeof reason, "(%s)", text.c_str());
+        Doc_Print_Data_Check_Line(stream, reason);
+    }
+    if (!show || errors.box_texts.empty()) return;
+    Init_Message();
+    Set_Message_Title("Fehler in den Eingabedaten");
+    for (const std::string &text : errors.box_texts) Fill_Message(text.c_str());
+    Draw_Message();
+}
+
 int Axial_Check_Consistency(const Axial_Rec *rec, FILE *stream, int show)
 {
-    if (!rec) return 1;
-    return Judge_Record(rec, stream, show, nullptr);
+    Axial_Input_Errors_Rec errors;
+    const int inconsistent = Axial_Judge_Record(rec, &errors);
+    Axial_Print_Input_Errors(errors, stream, show);
+    return inconsistent;
 }
 
 std::vector<std::string> Axial_Input_Error_Texts(const Axial_Rec *rec)
 {
-    std::vector<std::string> texts;
-    if (!rec)
-        texts.emplace_back("kein Datensatz");
-    else
-        Judge_Record(rec, nullptr, 0, &texts);
-    return texts;
-}
-
-void Axial_Print_Input_Errors(const Axial_Rec *rec, FILE *stream, int show)
-{
-    if (rec) Judge_Record(rec, stream, show, nullptr);
+    if (!rec) return {"kein Datensatz"};
+    Axial_Input_Errors_Rec errors;
+    (void)Axial_Judge_Record(rec, &errors);
+    return errors.box_texts;
 }
 
 std::string Axial_Check_Counts(const Axial_Rec *rec)

@@ -204,9 +204,21 @@ void Axial_Complete(Axial_Rec *rec);
 // The same check; the plain texts of its failures in their order, as its
 // message box shows them; empty when the record is consistent.
 std::vector<std::string> Axial_Input_Error_Texts(const Axial_Rec *rec);
-// The same check for its lines and its message box alone, where the verdict
-// is known already.
-void Axial_Print_Input_Errors(const Axial_Rec *rec, FILE *stream, int show);
+
+// What one run of the check found, for a report that prints it later: each
+// failure as the document's text (with markup) and the message box's.
+struct Axial_Input_Errors_Rec {
+    std::vector<std::string> doc_texts;
+    std::vector<std::string> box_texts;
+};
+// The same check, run once: its failures go to the diagnostics sink as they
+// come and are kept in errors (cleared first) for Axial_Print_Input_Errors.
+// 0 consistent, 1 failed (also for a null record).
+[[nodiscard]] int Axial_Judge_Record(const Axial_Rec *rec, Axial_Input_Errors_Rec *errors);
+// Prints what a check found: a data-check line into stream (may be null) for
+// each failure, its reason in brackets, and, with show, one message box of
+// them all. Adds nothing to the sink: the check did that.
+void Axial_Print_Input_Errors(const Axial_Input_Errors_Rec &errors, FILE *stream, int show);
 
 // The counts of a record read from a file: bolts in each direction 0 to
 // AXIAL_MAX_BOLTS and a connection type 0 to 3. Empty when they hold, else

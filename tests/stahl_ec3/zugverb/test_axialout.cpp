@@ -5,6 +5,7 @@
 #include "nad/normen.h"
 #include "nad/registry.h"
 #include "output/basepath.h"
+#include "output/diagnose.h"
 #include "output/olidoc.h"
 #include "zvtest.h"
 
@@ -266,6 +267,51 @@ TEST_F(Output_Test, InconsistentBoltDistancesStopAfterTheLoadEcho)
     Quorwin_Clear_Message_Log();
     Axial_Write_Output(&rec, nullptr);
     EXPECT_TRUE(Quorwin_Message_Log().empty());
+}
+
+// A refused position's report judges the record once: the sink sees each
+// refusal arrive once and the report prints the lines of that one judgement.
+// A list already full keeps nothing more and counts every arrival as dropped,
+// so a second judgement would count its refusals twice.
+TEST_F(Output_Test, ARefusedReportJudgesTheRecordOnce)
+{
+    // rest_x = 205 - 40 - 2 * 80 = 5 mm < d0/2 = 11 mm, the module takes it
+    // with the spacing switch off (as above).
+    rec.type = 0;
+    rec.overlap = 205.0;
+    rec.check_bolt_spacing = 0;
+    rec.auto_calc = 0;
+    Set_Loads({{"Wind", 100000.0}});
+    const std::string refusal = "Schraubenabstand zum Blechrand ex2 = 5 mm <= d0/2 = 11 mm";
+
+    Diag_List list;
+    std::string doc;
+    Quorwin_Clear_Message_Log();
+    {
+        Diag_Scope scope(&list);
+        doc = Document();
+    }
+    EXPECT_EQ(rec.calc_error, 1);
+    const std::string line = "(Schraubenabstand zum Blechrand e╬\\x,2╬r = 5 mm ¾ d╬\\0╬r/2 = 11 mm)";
+    const size_t first = doc.find(line);
+    ASSERT_NE(first, std::string::npos) << doc;
+    EXPECT_EQ(doc.find(line, first + 1), std::string::npos); // printed once
+    EXPECT_NE(zvtest::Messages().find("Schraubenabstand"), std::string::npos);
+    ASSERT_FALSE(list.records.empty());
+    EXPECT_EQ(list.records.front().kind, DIAG_INPUT_ERROR); // the record's refusals come first
+    EXPECT_EQ(list.records.front().text, refusal);
+
+    Diag_List full;
+    for (int i = 0; i < DIAG_MAX_RECORDS; i++) {
+        Diag_Rec filler;
+        filler.text = "Platzhalter " + std::to_string(i);
+        full.records.push_back(filler);
+    }
+    {
+        Diag_Scope scope(&full);
+        (void)Document();
+    }
+    EXPECT_EQ(full.dropped, static_cast<int>(list.records.size()));
 }
 
 TEST_F(Output_Test, TheGoverningCombination)

@@ -338,7 +338,13 @@ TEST_F(ProfileSplice, NotesOfTheDetailedReport)
 // stand under one "Nachweis:". The detailed report gives the plates' net
 // width and lists every web bolt's bearing as the flange bolts do
 // ("Schraube 4:  "); the standard report puts the governing bolt's plies on
-// a line of their own.
+// a line of their own. Only the detailed report says that the bearing is
+// checked apart by direction. Under N and V a bolt's two directions stand
+// under one "Nachweis:", the second line at the tab stop alone, each force
+// named as the bolt's component |T_y,i| or |T_z,i| with the intermediate
+// results on (the governing bolt of the standard report is bolt 1 under N,
+// the four bolts each taking N_w/4 = 186.21/4 = 46.55 kN, bolt 2 under N
+// and V).
 TEST_F(ProfileSplice, WebPlatesNameTheirShareAndNetWidth)
 {
     const double N_w = N_WEB * 1e3;
@@ -367,17 +373,34 @@ TEST_F(ProfileSplice, WebPlatesNameTheirShareAndNetWidth)
         std::string("\n") + doc_message_prefix + "          " + shear_net.substr(10);
     const std::string P = doc_message_prefix;
     const std::string own_line = "\n\n" + P + "Steg\n" + P + "horizontal: ╬t";
+    const std::string apart = "╬_Lochleibung╬r (getrennt nach den Richtungen)\n";
+    const std::string bearing_head = "\n" + P + "╬_Lochleibung╬r\n";
+    const auto bearing = [&](const char *head, char dir, int bolt) {
+        return "\n" + P + head + "╬tF╬\\Ed╬r = |T╬\\" + dir + "," + std::to_string(bolt) + "╬r| = ";
+    };
     const Report_Case cases[] = {
-        {1, {600.0, 0.0, 0.0}, {tension, own_line}, {net, "Schraube 1:", "maßgebende Schraube "}},
-        {1, {600.0, 0.0, 100.0}, {tension, shear_below}, {shear_net}},
+        {1,
+         {600.0, 0.0, 0.0},
+         {tension, own_line, bearing_head, bearing("Nachweis: ", 'y', 1)},
+         {net, "Schraube 1:", "maßgebende Schraube ", apart, "|T╬\\z,"}},
+        {1,
+         {600.0, 0.0, 100.0},
+         {tension, shear_below, bearing("Nachweis: ", 'y', 2), bearing("", 'z', 2)},
+         {shear_net, apart, bearing("Nachweis: ", 'z', 2)}},
         {2,
          {600.0, 0.0, 0.0},
-         {tension, net, "Schraube 1:  \nSteg\nhorizontal: ╬t", "Schraube 4:  \nSteg\nhorizontal: ╬t"},
-         {"Schraube 1:\n", "maßgebende Schraube "}},
+         {tension, net, "Schraube 1:  \nSteg\nhorizontal: ╬t", "Schraube 4:  \nSteg\nhorizontal: ╬t", apart},
+         {"Schraube 1:\n", "maßgebende Schraube ", bearing_head}},
+        {2, {600.0, 0.0, 100.0}, {apart, bearing("Nachweis: ", 'y', 4), bearing("", 'z', 4)}, {}},
         {2, {-600.0, 0.0, 0.0}, {compression}, {net, tension}},
         {1, {0.0, 0.0, 100.0}, {shear}, {tension, compression}},
     };
     for (const Report_Case &c : cases) Expect_Report(c);
+    // Without the intermediate results the bearing lines name F_Ed alone.
+    joint.out_opts.intermediate = 0;
+    Expect_Report(
+        {1, {600.0, 0.0, 0.0}, {"\n" + P + "Nachweis: ╬tF╬\\Ed╬r = 46.55 kN  <  F╬\\b,Rd╬r"}, {"|T╬\\"}});
+    Expect_Report({1, {600.0, 0.0, 100.0}, {"\n" + P + "╬tF╬\\Ed╬r = "}, {"|T╬\\"}});
 }
 
 // A flat bar whose web plates 160 mm wide lie 10 mm below its axis: the

@@ -103,14 +103,26 @@ double Plate_Top_In_Beam(const Joint_Geom_Rec &g, int side)
     return side == 0 ? e : e - g.splice_axis_offset;
 }
 
-// One check line; `continued` indents it under the "Nachweis:" of the line
-// above instead of starting a block of its own.
+// How a check line starts: a "Nachweis:" block of its own, indented under
+// the "Nachweis:" of the line above, or at the tab stop alone (the line
+// continues a block whose head is printed).
+enum class Check_Head { Nachweis, Indented, Tab };
+
+// The one tab stop of the check lines, 9 cm from the margin.
+void Set_Check_Tab()
+{
+    const double tab = 9.0;
+    Doc_Set_Tabs(2, nullptr, &tab, 1);
+}
+
+// One check line, started as `head` says.
 void Print_Check(FILE *out, const char *e_name, const char *r_name, double e, double r, double &field,
-                 bool continued = false)
+                 Check_Head head = Check_Head::Nachweis)
 {
     const double u = Ratio(e, r);
     if (out) {
-        Doc_Printf(out, continued ? "%s          " : "%sNachweis: ", doc_message_prefix);
+        if (head == Check_Head::Nachweis) Doc_Printf(out, "%sNachweis: ", doc_message_prefix);
+        if (head == Check_Head::Indented) Doc_Printf(out, "%s          ", doc_message_prefix);
         if (Nachweis_U_Failed(u))
             Doc_Print_Calc_Error(out, Util_Format_Static("%s = 0", r_name));
         else
@@ -188,11 +200,14 @@ void Print_Net_Width(FILE *out, double b, double net_width, double t, const char
     }
     if (Comp9_Calc(&c, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0) return 1;
     const double n = plates ? 2.0 : 1.0;
-    // A profile's web plates print "Nachweis:" once, their further lines
-    // indented under it; the flat bars start every line with it.
+    // A profile's web plates print "Nachweis:" once at the check tab stop,
+    // their further lines indented under it; the flat bars start every line
+    // with it.
+    if (out && profile_plates) Set_Check_Tab();
     bool first = true;
     const auto check = [&](const char *e_name, const char *r_name, double e, double r) {
-        Print_Check(out, e_name, r_name, e, r, field, profile_plates && !first);
+        Print_Check(out, e_name, r_name, e, r, field,
+                    profile_plates && !first ? Check_Head::Indented : Check_Head::Nachweis);
         first = false;
     };
     if (c.tension) check("F╬\\Ed╬r", profile_plates ? "F╬\\t,Rd╬r/f╬\\a╬r" : "F╬\\t,Rd╬r", f.N, n * c.N_t_Rd);
@@ -522,10 +537,29 @@ void Print_Web_Bearing(const Web_Bolt_Work &w, int governing_bearing)
             break;
         }
         double unused = 0.0;
-        if (std::fabs(w.Ty[b]) > 0.001)
-            Print_Check(out, "F╬\\Ed╬r", "F╬\\b,Rd╬r", std::fabs(w.Ty[b]), F_b[0], unused);
-        if (std::fabs(w.Tz[b]) > 0.001)
-            Print_Check(out, "F╬\\Ed╬r", "F╬\\b,Rd╬r", std::fabs(w.Tz[b]), F_b[1], unused);
+        if (!w.labels) {
+            if (std::fabs(w.Ty[b]) > 0.001)
+                Print_Check(out, "F╬\\Ed╬r", "F╬\\b,Rd╬r", std::fabs(w.Ty[b]), F_b[0], unused);
+            if (std::fabs(w.Tz[b]) > 0.001)
+                Print_Check(out, "F╬\\Ed╬r", "F╬\\b,Rd╬r", std::fabs(w.Tz[b]), F_b[1], unused);
+            continue;
+        }
+        // A profile's bolt: one "Nachweis:" over both directions, each line
+        // at the tab stop; a direction without utilisation has no line, a
+        // failed one shows, and no line at all leaves out the head. With
+        // intermediate results the force is named as the bolt's component.
+        const bool named = w.D >= 1 && w.j.out_opts.intermediate;
+        Check_Head head = Check_Head::Nachweis;
+        const double T[2] = {std::fabs(w.Ty[b]), std::fabs(w.Tz[b])};
+        for (int d = 0; d < 2; d++) {
+            const double u = Ratio(T[d], F_b[d]);
+            if (!(u > 0.001 || Nachweis_U_Failed(u))) continue;
+            const std::string e_name =
+                named ? Util_Format_Static("F╬\\Ed╬r = |T╬\\%s,%d╬r|", d == 0 ? "y" : "z", b + 1)
+                      : "F╬\\Ed╬r";
+            Print_Check(out, e_name.c_str(), "F╬\\b,Rd╬r", T[d], F_b[d], unused, head);
+            head = Check_Head::Tab;
+        }
     }
 }
 
@@ -583,7 +617,11 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, Splice_Part_Result_Re
     if (Check_Web_Bolt_Shear(w, governing, web)) return 1;
 
     if (out && sketch) Doc_Add_Space(0.3);
-    if (out) Doc_Printf(out, "%s╬_Lochleibung╬r (getrennt nach den Richtungen)\n", doc_message_prefix);
+    // A profile's standard report leaves out that the directions are checked
+    // apart; its detailed report and the flat bars' report say so.
+    if (out)
+        Doc_Printf(out, "%s╬_Lochleibung╬r%s\n", doc_message_prefix,
+                   !w.labels || w.D >= 2 ? " (getrennt nach den Richtungen)" : "");
     w.top = Plate_Top_In_Beam(w.g, side);
     bool failed = false;
     double u_bearing = 0.0;
@@ -964,8 +1002,7 @@ double Packing(const Splice_Plate_Group_Rec &grp, int side, bool inner)
     const double R = (tension ? c.N_t_Rd : c.N_c_Rd) / share;
     const double F_Ed = tension ? N_f : -N_f;
     if (out) {
-        const double tab = 9.0;
-        Doc_Set_Tabs(2, nullptr, &tab, 1);
+        Set_Check_Tab();
         Doc_Printf(out, "%sNachweis: ", doc_message_prefix);
         Nachweis_Print_Check(
             out, {"╬t", "F╬\\Ed╬r", "%.2lf kN", 0.001, tension ? r_name_t : r_name_c, "%.2lf kN", 0.001, "U"},
@@ -1080,8 +1117,7 @@ void Print_Beam_Flange(const Flange_Work &w, const Flange_Stress &f)
                        Unit_mm2_To_cm2(f.A_f));
         Doc_Printf(out, f.holes ? "  ê  Lochabzug berücksichtigen\n" : "  ê  kein Lochabzug\n");
     }
-    const double tab = 9.0;
-    Doc_Set_Tabs(2, nullptr, &tab, 1);
+    Set_Check_Tab();
     if (D == 0) {
         Doc_Printf(out, "%sNachweis: ╬tGesamt: max U = ", P);
         Nachweis_Print_U(out, w.part.u_stresses);
@@ -1244,8 +1280,7 @@ void Check_Flange_Bolt_Shear(Flange_Work &w, int governing)
             if (D == 1) (void)Bolt_Calc_Long_Joint_Factor(c11.joint_length, c11.bolt.d, out, 2);
             const double F_Ed = std::fabs(w.F[governing]);
             if (out) {
-                const double tab = 9.0;
-                Doc_Set_Tabs(2, nullptr, &tab, 1);
+                Set_Check_Tab();
                 Doc_Printf(out, "%sNachweis: ", P);
                 Nachweis_Print_Check(
                     out, {"╬t", "F╬\\Ed╬r", "%.2lf kN", 0.001, "F╬\\v,Rd╬r", "%.2lf kN", 0.001, "U"}, F_Ed,
@@ -1386,8 +1421,7 @@ void Print_Bearing_Checks(Flange_Work &w, int printed)
         }
         const double u = Ratio(std::fabs(w.F[k]), R);
         if (D >= 2) Raise(w.part.u_bolt_bearing, u);
-        const double tab = 9.0;
-        Doc_Set_Tabs(2, nullptr, &tab, 1);
+        Set_Check_Tab();
         Doc_Printf(out, "%sNachweis: ", P);
         if (Nachweis_U_Failed(u))
             Doc_Print_Calc_Error(out, "F╬\\b,Rd╬r = 0");

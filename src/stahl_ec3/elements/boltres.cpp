@@ -792,33 +792,49 @@ int Bolt_Calc_Block_Patterns(const Bolt_Block_Geom_Rec &g, std::vector<Bolt_Bloc
         return q;
     };
     const int centric = Block_Group_Symmetric(g) ? 1 : 0;
-    auto add = [&](Bolt_Block_Kind kind, const Block_Plane &q, int planes) {
-        Bolt_Block_Rec b{kind, q.length, planes * g.l_v, planes, centric, false, q.shortest, 0.0};
+    const int n = static_cast<int>(g.pitch.size()) + 1;
+    auto add = [&](Bolt_Block_Kind kind, const Block_Plane &q, int planes, int freed) {
+        Bolt_Block_Rec b{kind,       q.length, planes * g.l_v, planes, centric, false,
+                         q.shortest, 0.0,      freed,          n,      0.0};
         if (!(g.l_v >= b.l_short)) b.l_short = g.l_v;
         b.lengths_ok = b.l_short > 0.0;
         if (b.lengths_ok)
             b.V_eff = Bolt_Calc_Block_Tearing(centric, g.t, b.l_nt, b.l_nv, g.f_y, g.f_u, g.gamma_M0,
                                               g.gamma_M2, nullptr, 0);
+        b.N_Rd = b.V_eff * n / freed;
         blocks->push_back(b);
     };
+    // What each block frees: the central block and the blocks to one edge
+    // hold every line, the edge strips the two outer lines.
     if (lines) {
-        add(BOLT_BLOCK_CENTRAL, inner, 2);
-        if (g.free_edges) add(BOLT_BLOCK_EDGE_STRIPS, plane({g.e_first, g.e_second}, false), 2);
+        add(BOLT_BLOCK_CENTRAL, inner, 2, n);
+        if (g.free_edges) add(BOLT_BLOCK_EDGE_STRIPS, plane({g.e_first, g.e_second}, false), 2, 2);
     }
     if (g.free_edges) {
-        add(BOLT_BLOCK_FIRST_EDGE, plane({g.e_first}, true), 1);
-        add(BOLT_BLOCK_SECOND_EDGE, plane({g.e_second}, true), 1);
+        add(BOLT_BLOCK_FIRST_EDGE, plane({g.e_first}, true), 1, n);
+        add(BOLT_BLOCK_SECOND_EDGE, plane({g.e_second}, true), 1, n);
     }
-    // Of blocks equal but for rounding (the two one-sided blocks of a
-    // symmetric group) the first governs: a later one must be smaller by more
-    // than a micronewton.
+    // The largest utilisation N / N_Rd governs. Of blocks equal but for
+    // rounding (the two one-sided blocks of a symmetric group) the first
+    // governs: a later one must be smaller by more than a micronewton.
     int gov = -1;
     for (size_t i = 0; i < blocks->size(); ++i) {
-        const double v = (*blocks)[i].V_eff;
-        if (gov < 0 || !(v >= (*blocks)[gov].V_eff - 1e-6)) gov = static_cast<int>(i);
+        const double v = (*blocks)[i].N_Rd;
+        if (gov < 0 || !(v >= (*blocks)[gov].N_Rd - 1e-6)) gov = static_cast<int>(i);
         if (std::isnan(v)) break;
     }
     return gov;
+}
+
+bool Bolt_Print_Block_Share(FILE *out, const Bolt_Block_Rec &b, const char *sym)
+{
+    if (!(b.lines_freed < b.lines)) return false;
+    if (out)
+        Doc_Printf(out,
+                   "%sDer Block trägt die Schrauben von %d der %d Schraubenreihen in Kraftrichtung:  "
+                   "%s╬\\Ed,Block╬r = %d/%d%s%s╬\\Ed╬r",
+                   doc_message_prefix, b.lines_freed, b.lines, sym, b.lines_freed, b.lines, X(), sym);
+    return true;
 }
 
 void Bolt_Print_Block_Length_Error(FILE *out, const Bolt_Block_Rec &b)

@@ -67,12 +67,25 @@ struct Bolt_Block_Rec {
     bool lengths_ok; // every piece of the tension plane and the shear plane is longer than 0
     double l_short;  // the shortest of those pieces
     double V_eff;    // V_eff,Rd in N; 0 when a length is not
+    int lines_freed; // bolt lines whose bolts the torn-out part carries
+    int lines;       // bolt lines of the group
+    double N_Rd;     // the group's force that tears the block: V_eff · lines / lines_freed (N)
 };
 
 // Every block the group can tear out, in the order of Bolt_Block_Kind, and the
 // index of the governing one (-1 when the group forms none: fewer than two
 // lines in a plate without free edges). The central block and the edge strips
 // need two lines or more; the blocks to one edge need free edges.
+//
+// A block carries the forces of the bolts it frees, the bolts bearing on the
+// torn-out part (EN 1993-1-8 3.10.2 applied to that part), with equal forces
+// in all n lines of the group. The central block has every line on or inside
+// its boundary: the whole force N. Each edge strip holds one outer line, so
+// the two strips carry 2/n of N (the whole N for two lines). A block to one
+// edge runs across every line to the far outer one: it frees all n lines and
+// carries N. Its utilisation is share · N / V_eff,Rd = N / N_Rd, and the
+// governing block is the one with the largest: the smallest N_Rd, not the
+// smallest V_eff,Rd.
 //
 // The equation follows the loading of the group (3.10.2 (2) and (3)), not the
 // block: a group symmetric about the middle of the plate (equal edge
@@ -83,9 +96,17 @@ struct Bolt_Block_Rec {
 //
 // A piece of the tension plane (edge to hole, hole to hole) or the shear plane
 // of 0 mm or less means a hole cuts into an edge or into the next hole: that
-// block has no resistance (V_eff = 0, lengths_ok false) and governs, so that
-// the check fails. A value that is not a number governs as well.
+// block has no resistance (V_eff = 0, N_Rd = 0, lengths_ok false) and
+// governs, so that the check fails. A value that is not a number governs as
+// well.
 int Bolt_Calc_Block_Patterns(const Bolt_Block_Geom_Rec &g, std::vector<Bolt_Block_Rec> *blocks);
+
+// A block that frees fewer than all lines prints the share of the force it
+// carries: "Der Block trägt die Schrauben von 2 der 5 Schraubenreihen in
+// Kraftrichtung: N_Ed,Block = 2/5·N_Ed" (sym "N" here), without a line end
+// so that the caller can add the value. Returns false, printing nothing, for
+// a block that carries the whole force.
+bool Bolt_Print_Block_Share(FILE *out, const Bolt_Block_Rec &b, const char *sym);
 
 // Prints the reason of a block without resistance (lengths_ok false) as a red
 // line; nothing for a sound block.

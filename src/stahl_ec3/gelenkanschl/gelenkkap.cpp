@@ -297,7 +297,9 @@ double Bearing_Check(Cap_State &c, const Bearing_Geom &bg, double H, double Vv, 
 }
 
 // "Querkrafttragfähigkeit gesamt:  V_Rd,k" / "Normalkrafttragfähigkeit gesamt:  N_Rd,k".
-void Total_Line(Cap_State &c, const char *kind, const char *sym, int k, double value, const char *formula)
+// The formula shows from detail 2 on, or at every level with `always`.
+void Total_Line(Cap_State &c, const char *kind, const char *sym, int k, double value, const char *formula,
+                bool always = false)
 {
     if (!c.print) return;
     Doc_Printf(c.out, "%s%s gesamt:  %s╬\\Rd,%d╬r", P0(), kind, sym, k);
@@ -306,7 +308,7 @@ void Total_Line(Cap_State &c, const char *kind, const char *sym, int k, double v
         Doc_Print_Red_Message(c.out, "nicht ermittelbar");
         return;
     }
-    if (formula && c.detail != 1) Doc_Printf(c.out, "%s", formula);
+    if (formula && (always || c.detail != 1)) Doc_Printf(c.out, "%s", formula);
     if (value >= INF_RD)
         Doc_Printf(c.out, " = ý\n");
     else
@@ -455,10 +457,12 @@ const char *Block_Name(Bolt_Block_Kind k)
 
 // Block tearing of a plate pulled along the bolt columns (EN 1993-1-8 3.10.2, Figure 3.8): the
 // rows are the bolt lines, the first edge is the upper one. The elements library forms every
-// block and chooses the equation; the smallest block governs and only that one is printed. The
-// strips and the one-sided blocks need free edges: a beam's web goes on into its flanges.
-// Returns false when the grid forms no block (a single row in a plate without free edges).
-bool Normal_Block_Tearing(Cap_State &c, const Tear_Plate &p, double *V_eff)
+// block, chooses the equation and the share of N each block carries (the edge strips the two
+// outer rows' 2/n, the other blocks all of N); the block with the largest utilisation governs
+// and only that one is printed. The strips and the one-sided blocks need free edges: a beam's
+// web goes on into its flanges. Returns false when the grid forms no block (a single row in a
+// plate without free edges).
+bool Normal_Block_Tearing(Cap_State &c, const Tear_Plate &p, Bolt_Block_Rec *block)
 {
     const Hinge_Side_Rec &s = *c.s;
     if (s.nt_rows < 1 || s.nt_cols < 1) return false;
@@ -484,7 +488,7 @@ bool Normal_Block_Tearing(Cap_State &c, const Tear_Plate &p, double *V_eff)
         Bolt_Print_Block_Length_Error(c.out, b);
         if (b.lengths_ok) Bolt_Print_Block_Tearing(b.centric, b.V_eff, p.f_y, p.f_u, c.out, c.detail);
     }
-    *V_eff = b.V_eff;
+    *block = b;
     return true;
 }
 
@@ -1258,15 +1262,26 @@ void Normal_Bearing(Cap_State &c, const Bearing_Geom &bg, double H, double V, do
     Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, c.detail > 1 ? f : nullptr);
 }
 
-// The normal-force entry of the governing block of a plate, times the legs.
+// The normal-force entry of the governing block of a plate, times the legs: the force N of
+// the group at which the block tears. A block that carries only the outer rows' share k/n of
+// N prints that share, and its entry n/k·V_eff,Rd (with the formula at every detail level).
 void Add_Block_Tearing(Cap_State &c, const Tear_Plate &p)
 {
-    double v = 0;
-    if (!Normal_Block_Tearing(c, p, &v)) return;
-    const int k = Add_N(c, c.n_legs * v);
-    char f[40];
+    Bolt_Block_Rec b{};
+    if (!Normal_Block_Tearing(c, p, &b)) return;
+    const bool share = Bolt_Print_Block_Share(c.print ? c.out : nullptr, b, "N");
+    if (share && c.print) Doc_Printf(c.out, "\n");
+    const double nr = c.n_legs * b.N_Rd;
+    const int k = Add_N(c, nr);
+    char f[60];
+    if (share) {
+        std::snprintf(f, sizeof f, " = %s%s%d/%d%sV╬\\eff,Rd╬r", c.n_legs == 2 ? "2" : "",
+                      c.n_legs == 2 ? X() : "", b.lines, b.lines_freed, X());
+        Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, f, true);
+        return;
+    }
     std::snprintf(f, sizeof f, " = %d%sV╬\\eff,Rd╬r", c.n_legs, X());
-    Total_Line(c, "Normalkrafttragfähigkeit", "N", k, c.n_legs * v, c.n_legs == 2 ? f : nullptr);
+    Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, c.n_legs == 2 ? f : nullptr);
 }
 
 // Bending of n_b plates t x h from the eccentricities e_z and e_y of N (either

@@ -166,8 +166,10 @@ TEST_F(SpliceVerify, UtilisationJustAboveOneFails)
 // V_eff,Rd = f_u·A_nt/γ_M2 + f_y·A_nv/(√3·γ_M0), S235 (f_y 235, f_u 360),
 // d0 = 22. A shear plane runs from the tension plane to the free end:
 // l_v = e + (n1 - 1)·p1 - (n1 - 0.5)·d0. The cover plates tear out at their
-// ends (e = e1, t = 2·t_p, the whole force), the bar at its end at the joint
-// (e = e11). The smallest of the patterns governs and is printed.
+// ends (e = e1, t = 2·t_p), the bar at its end at the joint (e = e11). A
+// block carries the bolts it frees: the two edge strips of n bolt lines 2/n
+// of the force, the central block and a block to one edge all of it. The
+// block with the largest utilisation governs and is printed.
 TEST_F(SpliceVerify, BlockTearingOfPlatesAndBarEnds)
 {
     struct Case {
@@ -175,30 +177,40 @@ TEST_F(SpliceVerify, BlockTearingOfPlatesAndBarEnds)
         double b, t_p, e1, p1, e2, p2, l;
         int per_row;
         const char *plate_line, *bar_line; // governing pattern and its check
-        double u_blocks;                   // the larger block utilisation
+        const char *share_line;            // the force of the plates' block, or null for the whole
+        double v_block, u_block;           // the plates' governing block: V_eff,Rd in kN, U
     };
     const Case cases[] = {
         // The fixture, 2 x 2, e1 40, p1 70, e2 50, p2 100, e11 50, 300 kN.
         // Plates (t 24, l_v = 40 + 70 - 33 = 77): central block l_nt = 100 - 22
         // = 78: 360·24·78/1.25 + 235·24·154/√3 = 539.14 + 501.46 = 1040.60 kN;
-        // the edge strips (50 - 11)·2 = 78 give the same and the one-sided
-        // block 360·24·117/1.25 + 235·24·77/√3 = 1059.44 kN. The first of
-        // equal ones governs. Bar (t 20, l_v = 50 + 70 - 33 = 87): central
-        // 449.28 + 472.16 = 921.44 kN, one-sided (l_nt = 50 + 100 - 33 = 117)
-        // 673.92 + 236.08 = 910.00 kN governs: U = 300/910.00 = 0.330.
+        // the edge strips (50 - 11)·2 = 78 give the same (two lines: the
+        // strips hold both, all of N) and the one-sided block 360·24·117/1.25
+        // + 235·24·77/√3 = 1059.44 kN. The first of equal ones governs,
+        // U = 300/1040.60 = 0.288. Bar (t 20, l_v = 50 + 70 - 33 = 87):
+        // central 449.28 + 472.16 = 921.44 kN, one-sided (l_nt = 50 + 100 -
+        // 33 = 117) 673.92 + 236.08 = 910.00 kN governs: U = 300/910.00 = 0.330.
         {"fixture", 200.0, 12.0, 40.0, 70.0, 50.0, 100.0, 330.0, 2,
          "am Laschenende (Mittelblock)\nl╬\\nt╬r = 1╬/.╬r(100.0 - 22.0) = 78.0 mm,  l╬\\nv╬r = "
          "2╬/.╬r(40.0 + 1╬/.╬r70.0 - 1.5╬/.╬r22.0) = 154.0 mm,  t = 2╬/.╬r12.0 = 24.0 mm",
-         "am Trägerende (Block zum oberen Rand)", 300.0 / 910.00},
+         "am Trägerende (Block zum oberen Rand)", nullptr, 1040.60, 300.0 / 1040.60},
         // A wide bar 230 x 20, plates 2 x 230 x 10 (l 290, e11 = 60), 2 x 3
-        // bolts, e1 30, p1 50, e2 35, p2 80: the edge strips of the plates
-        // govern, l_nt = 2·(35 - 11) = 48, l_nv = 2·(30 + 50 - 33) = 94:
-        // 360·20·48/1.25 + 235·20·94/√3 = 276.48 + 255.07 = 531.55 kN
-        // (central 923.23, one-sided 933.94 kN); bar edge strips 276.48 +
-        // 235·20·154/√3 = 694.37 kN. U = 300/531.55 = 0.564.
+        // bolts, e1 30, p1 50, e2 35, p2 80. Plates (t 20, l_v = 30 + 50 - 33
+        // = 47): edge strips l_nt = 2·(35 - 11) = 48, l_nv = 94: 276.48 +
+        // 235·20·94/√3 = 276.48 + 255.07 = 531.55 kN for 2/3 of the force,
+        // 200 kN: U = 0.376 governs over the central block (l_nt = 2·58 =
+        // 116) 668.16 + 255.07 = 923.23 kN, U = 0.325, and the block to one
+        // edge (l_nt = 35 + 160 - 2.5·22 = 140) 806.40 + 127.54 = 933.94 kN,
+        // U = 0.321. Bar (t 20, l_v = 60 + 50 - 33 = 77): central 668.16 +
+        // 417.87 = 1086.03 kN (0.276), edge strips 276.48 + 417.87 = 694.35 kN
+        // for 200 kN (0.288), the block to the upper edge 806.40 + 208.94 =
+        // 1015.34 kN governs: U = 300/1015.34 = 0.295.
         {"edge strips", 230.0, 10.0, 30.0, 50.0, 35.0, 80.0, 290.0, 3,
          "am Laschenende (Randstreifen)\nl╬\\nt╬r = (35.0 - 22.0/2) + (35.0 - 22.0/2) = 48.0 mm",
-         "am Trägerende (Randstreifen)", 300.0 / 531.55},
+         "am Trägerende (Block zum oberen Rand)",
+         "Der Block trägt die Schrauben von 2 der 3 Schraubenreihen in Kraftrichtung:  F╬\\Ed,Block╬r = "
+         "2/3╬/.╬rF╬\\Ed╬r = 200.00 kN\n",
+         531.55, 200.0 / 531.55},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -216,17 +228,25 @@ TEST_F(SpliceVerify, BlockTearingOfPlatesAndBarEnds)
         EXPECT_TRUE(Contains(text, c.plate_line)) << text;
         EXPECT_TRUE(Contains(text, c.bar_line)) << text;
         const std::string check =
-            Util_Format_Static("V╬\\eff,Rd╬r = %.2lf kN  ê  U = %.3lf", 300.0 / c.u_blocks, c.u_blocks);
+            Util_Format_Static("V╬\\eff,Rd╬r = %.2lf kN  ê  U = %.3lf", c.v_block, c.u_block);
         EXPECT_TRUE(Contains(text, check)) << check << "\n" << text;
-        EXPECT_GE(r.sides[1].web.u_outer_plates, c.u_blocks - 1e-4);
+        if (c.share_line) {
+            EXPECT_TRUE(Contains(text, c.share_line)) << text;
+            EXPECT_TRUE(Contains(text, "F╬\\Ed,Block╬r = 200.00 kN")) << text;
+        } else {
+            EXPECT_FALSE(Contains(text, "Ed,Block")) << text;
+        }
+        EXPECT_GE(r.sides[1].web.u_outer_plates, c.u_block - 1e-4);
     }
-    // The edge strips govern the second splice: the bar's net stress is
-    // 300000/((230 - 66)·20) = 91.46 N/mm², 0.389; the plates' net section
-    // 2·0.9·164·10·360/1.25 = 850.18 kN, 0.353; bearing at the plates' end
-    // 2·2.5·(30/66)·360·20·10/1.25 = 130.91 kN, 50/130.91 = 0.382.
-    EXPECT_NEAR(r.sides[1].web.u_outer_plates, 300.0 / 531.55, 1e-4);
-    EXPECT_NEAR(r.sides[1].u_splice_l, 300.0 / 531.55, 1e-4);
-    EXPECT_NEAR(r.u_case, 300.0 / 531.55, 1e-4);
+    // In the second splice the plates' strips govern the plates and the bar
+    // at 200/531.55 = 0.376, above the net sections 0.9·164·20·360/1.25 =
+    // 850.18 kN, 0.353; the case is governed by the bar's net stress,
+    // 300000/((230 - 66)·20) = 91.46 N/mm², 91.46/235 = 0.389, above
+    // bearing at the plates' end 2·2.5·(30/66)·360·20·10/1.25 = 130.91 kN,
+    // 50/130.91 = 0.382. Checked against the whole force, the strips'
+    // 300/531.55 = 0.564 governed the case.
+    EXPECT_NEAR(r.sides[1].web.u_outer_plates, 200.0 / 531.55, 1e-4);
+    EXPECT_NEAR(r.u_case, 300000.0 / (164 * 20) / 235, 1e-3);
 
     // Compression tears no block.
     testutil::Doc_Capture doc;

@@ -505,6 +505,86 @@ TEST(BoltBlockPatterns, EveryBlockWithTheEquationOfTheGroupsLoading)
     EXPECT_TRUE(blocks.empty());
 }
 
+// A block carries the bolts it frees, all lines with equal forces: the
+// central block and the blocks to one edge every line (N), the two edge
+// strips the two outer lines (2/n of N). U = share·N/V_eff,Rd = N/N_Rd with
+// N_Rd = V_eff,Rd·n/freed, and the largest U governs. The fixture's plate and
+// lines at p = 70, both edges at e; eq. 3.9 (the groups are symmetric).
+// Tension 360·20/1.25 = 5.76 kN per mm of l_nt; shear 235·20/√3 = 2.7136 kN
+// per mm of one plane: l_v = 40 gives 108.54 kN, l_v = 145 gives 393.46 kN.
+// Central l_nt = (n-1)·48, strips 2·(e-11), one edge (e-11) + (n-1)·48.
+TEST(BoltBlockPatterns, EachBlockCarriesTheBoltsItFrees)
+{
+    struct Share_Case {
+        const char *what;
+        int lines;
+        double e, l_v;
+        int governing;
+        double V[3], N_Rd[3]; // kN: central, edge strips, first edge (the second is the same)
+    };
+    const Share_Case cases[] = {
+        // Two lines, e 30, l_v 40: central 276.48 + 217.08 = 493.56; strips
+        // 2·19 = 38: 218.88 + 217.08 = 435.96, 2/2 of N: the strips govern at
+        // the whole force; one edge 19 + 48 = 67: 385.92 + 108.54 = 494.46.
+        {"2 lines, the strips carry all", 2, 30, 40, 1, {493.56, 435.96, 494.46}, {493.56, 435.96, 494.46}},
+        // Three lines, e 35, l_v 145: the strips are the weakest block,
+        // 276.48 + 786.93 = 1063.41 kN, but carry 2/3 of N: N_Rd = 1595.11;
+        // the block to the upper edge 24 + 96 = 120: 691.20 + 393.46 =
+        // 1084.66 kN governs over the central 552.96 + 786.93 = 1339.89 kN.
+        {"3 lines, a block to one edge governs",
+         3,
+         35,
+         145,
+         2,
+         {1339.89, 1063.41, 1084.66},
+         {1339.89, 1595.11, 1084.66}},
+        // Five lines, e 35, l_v 40: strips 276.48 + 217.08 = 493.56 kN at
+        // 2/5 of N: N_Rd = 1233.91 kN governs over the central 1105.92 +
+        // 217.08 = 1323.00 and one edge 24 + 192 = 216: 1244.16 + 108.54 =
+        // 1352.70 kN.
+        {"5 lines, the strips at 2/5", 5, 35, 40, 1, {1323.00, 493.56, 1352.70}, {1323.00, 1233.91, 1352.70}},
+        // Five lines, e 50, l_v 40: strips 2·39 = 78: 449.28 + 217.08 =
+        // 666.36 kN, N_Rd = 1665.91; one edge 39 + 192 = 231: 1330.56 +
+        // 108.54 = 1439.10; the central block 1323.00 kN governs.
+        {"5 lines, the central block", 5, 50, 40, 0, {1323.00, 666.36, 1439.10}, {1323.00, 1665.91, 1439.10}},
+    };
+    for (const Share_Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Block_Case bc{c.what, c.e, c.e, c.l_v, true, c.lines, 1, c.governing, {}};
+        std::vector<Bolt_Block_Rec> blocks;
+        EXPECT_EQ(Bolt_Calc_Block_Patterns(Block_Geom(bc), &blocks), c.governing);
+        ASSERT_EQ(blocks.size(), 4u);
+        const int freed[4] = {c.lines, 2, c.lines, c.lines};
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            SCOPED_TRACE(i);
+            const size_t k = i < 3 ? i : 2;
+            EXPECT_EQ(blocks[i].lines, c.lines);
+            EXPECT_EQ(blocks[i].lines_freed, freed[i]);
+            EXPECT_NEAR(blocks[i].V_eff * 0.001, c.V[k], 0.006);
+            EXPECT_NEAR(blocks[i].N_Rd * 0.001, c.N_Rd[k], 0.006);
+        }
+    }
+}
+
+// The share line names the lines a block frees; a block that carries the
+// whole force prints none.
+TEST(BoltBlockPatterns, TheShareOfTheForceIsPrinted)
+{
+    Block_Case c{"5 lines", 35, 35, 40, true, 5, 1, 1, {}};
+    std::vector<Bolt_Block_Rec> blocks;
+    ASSERT_EQ(Bolt_Calc_Block_Patterns(Block_Geom(c), &blocks), 1);
+    Bolt_Doc doc;
+    EXPECT_FALSE(Bolt_Print_Block_Share(doc.f(), blocks[0], "N")); // central: all of N
+    EXPECT_FALSE(Bolt_Print_Block_Share(doc.f(), blocks[2], "N")); // one edge: all of N
+    EXPECT_TRUE(Bolt_Print_Block_Share(doc.f(), blocks[1], "N"));
+    EXPECT_EQ(doc.text(), "Der Block trägt die Schrauben von 2 der 5 Schraubenreihen in Kraftrichtung:  "
+                          "N╬\\Ed,Block╬r = 2/5╬/.╬rN╬\\Ed╬r\n"); // the capture ends the paragraph
+    // Two lines: the strips hold both, no share.
+    Block_Case two{"2 lines", 30, 30, 40, true, 2, 1, 1, {}};
+    ASSERT_EQ(Bolt_Calc_Block_Patterns(Block_Geom(two), &blocks), 1);
+    EXPECT_FALSE(Bolt_Print_Block_Share(nullptr, blocks[1], "N"));
+}
+
 TEST(BoltBlockPatterns, AStrengthThatIsNoNumberGoverns)
 {
     Block_Case c{"nan", 35, 35, 145, true, 2, 1, 0, {}};

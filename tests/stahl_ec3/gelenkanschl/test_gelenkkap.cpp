@@ -115,7 +115,8 @@ TEST_F(HingeFinPlate, LongJointReducesTheBolts)
 }
 
 // Block tearing of the plate in tension (EN 1993-1-8 3.10.2, Figure 3.8): every block the grid
-// forms, the smallest governs and only it is printed. Two columns at 40 + 70 from the plate's
+// forms; with two rows every block carries all of N, so the smallest governs, and only it is
+// printed. Two columns at 40 + 70 from the plate's
 // end give one shear plane of l_v = 40 - 11 + 70 - 22 = 77 mm, A_v = 20·77 = 1540 mm²,
 // 235·1540/√3 = 208.94 kN; the tension planes end at the holes (d0 = 22).
 struct Tear_Case {
@@ -168,6 +169,66 @@ TEST_F(HingeFinPlate, BlockTearingTakesTheSmallestBlock)
         EXPECT_TRUE(Contains(t, line)) << t;
         // only the governing block is printed, once for each plate
         EXPECT_EQ(Count(t, "(Blockversagen"), 2) << t;
+    }
+}
+
+// A block carries the bolts it frees (equal forces in all n rows across the force): the two
+// edge strips the outer rows' 2/n of N, the central block and a block to one edge all of N.
+// Its entry is the N that tears it, n/k·V_eff,Rd, and the largest utilisation governs. The
+// 300 mm plate, t = 20: tension 360·20/1.25 = 5.76 kN per mm of h_net; one shear plane along
+// two columns (40 + 70) b_net = 77 mm: 235·20·77/√3 = 208.94 kN, along one column (40)
+// b_net = 29 mm: 78.69 kN.
+TEST_F(HingeFinPlate, BlockTearingLoadsEachBlockWithTheBoltsItFrees)
+{
+    struct Share_Case {
+        const char *what;
+        int rows, cols;
+        double edge_z, pitch_z;
+        const char *pattern, *share, *n_rd; // share: the share line, null for a block with all of N
+    };
+    const Share_Case cases[] = {
+        // 5 rows at 30 + 4·60: the strips h_net = 2·19 = 38: 218.88 + 417.88 = 636.76 kN are the
+        // weakest block but carry 2/5 of N (N_Rd = 1591.90 kN); the block to the top edge
+        // 19 + 4·38 = 171: 984.96 + 208.94 = 1193.90 kN governs over the central block
+        // 4·38 = 152: 875.52 + 417.88 = 1293.40 kN.
+        {"5 rows, a block to one edge", 5, 2, 30, 60, "einseitig oben", nullptr, "N╬\\Rd,4╬r = 1193.9 kN\n"},
+        // 5 rows, one column: the strips 218.88 + 2·78.69 = 376.27 kN for 2/5 of N:
+        // N_Rd = 5/2·376.27 = 940.66 kN, below the central block 875.52 + 157.39 = 1032.91 kN and
+        // the block to one edge 984.96 + 78.69 = 1063.65 kN.
+        {"5 rows, the strips at 2/5", 5, 1, 30, 60, "Randstreifen",
+         "Der Block trägt die Schrauben von 2 der 5 Schraubenreihen in Kraftrichtung:  "
+         "N╬\\Ed,Block╬r = 2/5╬/.╬rN╬\\Ed╬r\n",
+         "N╬\\Rd,4╬r = 5/2╬/.╬rV╬\\eff,Rd╬r = 940.7 kN\n"},
+        // 3 rows at 50 + 2·100: the strips 2·39 = 78: 449.28 + 417.88 = 867.16 kN for 2/3 of N:
+        // N_Rd = 3/2·867.16 = 1300.74 kN, below the central block 2·78 = 156: 898.56 + 417.88 =
+        // 1316.44 kN and the block to one edge 39 + 156 = 195: 1123.20 + 208.94 = 1332.14 kN.
+        {"3 rows, the strips at 2/3", 3, 2, 50, 100, "Randstreifen",
+         "Der Block trägt die Schrauben von 2 der 3 Schraubenreihen in Kraftrichtung:  "
+         "N╬\\Ed,Block╬r = 2/3╬/.╬rN╬\\Ed╬r\n",
+         "N╬\\Rd,4╬r = 3/2╬/.╬rV╬\\eff,Rd╬r = 1300.7 kN\n"},
+    };
+    g.no_ecc_y = 1;
+    for (const Share_Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        e = Hinge_Result_Tab{};
+        s.nt_rows = k.rows, s.nt_edge_z = k.edge_z;
+        for (int i = 0; i + 1 < k.rows; ++i) s.nt_pitch_z[i] = k.pitch_z;
+        s.nt_cols = k.cols;
+        e.n_ed[HINGE_RIGHT] = 350e3;
+        for (int detail : {1, 2}) {
+            SCOPED_TRACE(detail);
+            Doc_Capture doc;
+            ASSERT_EQ(Run(doc.stream(), detail), 0);
+            const std::string t = doc.text();
+            EXPECT_TRUE(Contains(t, std::string("Anschlussblech mit Zug und Schub (Blockversagen, ") +
+                                        k.pattern + ")"))
+                << t;
+            EXPECT_TRUE(Contains(t, k.n_rd)) << t;
+            if (k.share)
+                EXPECT_TRUE(Contains(t, k.share)) << t;
+            else
+                EXPECT_FALSE(Contains(t, "Ed,Block")) << t;
+        }
     }
 }
 

@@ -229,12 +229,15 @@ void Print_Net_Width(FILE *out, double b, double net_width, double t, const char
 // at the joint: its block runs from its outer row to that end (e11). Both
 // cover plates tear together (t = 2 t_p against the whole force).
 //
-// The blocks across the width, the smallest governing: the central block
-// between the outer bolt lines and the two edge strips outside them, each
-// with two shear planes along the outer lines, and the block from one edge
-// to the far outer line with one shear plane, towards either edge. A hole
-// cutting into an edge or into the next hole leaves no resistance and fails
-// the check.
+// The blocks across the width: the central block between the outer bolt
+// lines and the two edge strips outside them, each with two shear planes
+// along the outer lines, and the block from one edge to the far outer line
+// with one shear plane, towards either edge. A block carries the bolts it
+// frees: the edge strips the two outer lines of n, 2/n of the force (the
+// whole force for two lines), the others the whole force. The block with the
+// largest utilisation governs and is printed with the force it carries. A
+// hole cutting into an edge or into the next hole leaves no resistance and
+// fails the check.
 void Block_Tearing_Check(const Joint_Rec &j, int side, const Splice_Bolt_Pattern_Rec &pat, int plates,
                          double N, FILE *out, int D, double &field)
 {
@@ -295,7 +298,13 @@ void Block_Tearing_Check(const Joint_Rec &j, int side, const Splice_Bolt_Pattern
         if (q.lengths_ok) Bolt_Print_Block_Tearing(q.centric, q.V_eff, m.f_y, m.f_u, out, D);
     }
     Bolt_Print_Block_Length_Error(out, q);
-    Print_Check(out, "F╬\\Ed╬r", "V╬\\eff,Rd╬r", N, q.V_eff, field);
+    const double N_block = N * q.lines_freed / q.lines;
+    if (Bolt_Print_Block_Share(out, q, "F")) {
+        if (out) Doc_Printf(out, " = %.2lf kN\n", Unit_N_To_kN(N_block));
+        Print_Check(out, "F╬\\Ed,Block╬r", "V╬\\eff,Rd╬r", N_block, q.V_eff, field);
+    } else {
+        Print_Check(out, "F╬\\Ed╬r", "V╬\\eff,Rd╬r", N, q.V_eff, field);
+    }
 }
 
 // The working values of the web bolt checks of one beam, shared by the

@@ -149,7 +149,10 @@ void Draw_Button(const Quorwin_Button_Rec &b, bool pressed)
         pxFgc(BUTTON_CI);
         pxRect(left, top, right, bottom);
         pxFgc(BLACK_CI);
-        pxBTxt(left, top, right, bottom, b.caption.c_str(), static_cast<int>(b.caption.size()), 2);
+        if (b.face_bits)
+            pxMask(left, top, right, bottom, b.face_bits, (right - left + 8) / 8);
+        else
+            pxBTxt(left, top, right, bottom, b.caption.c_str(), static_cast<int>(b.caption.size()), 2);
     }
     const int light = WHITE_CI, dark = Nearest_RGB_Color(128, 128, 128);
     pxFgc(pressed ? dark : light);
@@ -487,6 +490,26 @@ int Add_Single_Button_to_PS(int x, int y, int /*kind*/, int event, int, const ch
         b.box[2] = x + width - 1;
         b.box[3] = y + kButtonHeight - 1;
         b.event = event;
+        sheet.buttons.push_back(b);
+        Draw_Button(b, false);
+        return b.handle;
+    } catch (...) {
+        return 0;
+    }
+}
+
+int Add_Picture_Button_to_PS(int x, int y, int width, int height, const unsigned char *bits, int event)
+{
+    if (width <= 0 || height <= 0 || !bits) return 0;
+    try {
+        Quorwin_Button_Rec b{};
+        b.handle = next_button++;
+        b.box[0] = x;
+        b.box[1] = y;
+        b.box[2] = x + width - 1;
+        b.box[3] = y + height - 1;
+        b.event = event;
+        b.face_bits = bits;
         sheet.buttons.push_back(b);
         Draw_Button(b, false);
         return b.handle;

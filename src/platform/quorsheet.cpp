@@ -149,7 +149,10 @@ void Draw_Button(const Quorwin_Button_Rec &b, bool pressed)
         pxFgc(BUTTON_CI);
         pxRect(left, top, right, bottom);
         pxFgc(BLACK_CI);
-        pxBTxt(left, top, right, bottom, b.caption.c_str(), static_cast<int>(b.caption.size()), 2);
+        if (b.face_bits)
+            pxMask(left, top, right, bottom, b.face_bits, (right - left + 8) / 8);
+        else
+            pxBTxt(left, top, right, bottom, b.caption.c_str(), static_cast<int>(b.caption.size()), 2);
     }
     const int light = WHITE_CI, dark = Nearest_RGB_Color(128, 128, 128);
     pxFgc(pressed ? dark : light);
@@ -475,17 +478,23 @@ void Undefine_Prop_Sheet(void)
 // ---------------------------------------------------------------------------
 // Buttons of the property sheets.
 
-int Add_Single_Button_to_PS(int x, int y, int /*kind*/, int event, int, const char *caption, int)
+namespace {
+
+// Puts a button of the box (x, y, width x height) on the current sheet with
+// its caption or picture face and draws it; its handle, 0 when none could be made.
+int Add_Button(int x, int y, int width, int height, int event, const char *caption,
+               const unsigned char *face_bits)
 {
     try {
         Quorwin_Button_Rec b{};
         b.handle = next_button++;
         b.caption = caption ? caption : "";
-        const int width = std::max(kButtonMinWidth, pxQTxX(b.caption.c_str()) + 16);
+        b.face_bits = face_bits;
+        if (width < 0) width = std::max(kButtonMinWidth, pxQTxX(b.caption.c_str()) + 16);
         b.box[0] = x;
         b.box[1] = y;
         b.box[2] = x + width - 1;
-        b.box[3] = y + kButtonHeight - 1;
+        b.box[3] = y + height - 1;
         b.event = event;
         sheet.buttons.push_back(b);
         Draw_Button(b, false);
@@ -493,6 +502,19 @@ int Add_Single_Button_to_PS(int x, int y, int /*kind*/, int event, int, const ch
     } catch (...) {
         return 0;
     }
+}
+
+} // namespace
+
+int Add_Single_Button_to_PS(int x, int y, int /*kind*/, int event, int, const char *caption, int)
+{
+    return Add_Button(x, y, -1, kButtonHeight, event, caption, nullptr);
+}
+
+int Add_Picture_Button_to_PS(int x, int y, int width, int height, const unsigned char *bits, int event)
+{
+    if (width <= 0 || height <= 0 || !bits) return 0;
+    return Add_Button(x, y, width, height, event, nullptr, bits);
 }
 
 void Change_Action_State_PS(int button, int state)

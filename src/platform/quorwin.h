@@ -354,8 +354,14 @@ struct Quorwin_Button_Rec {
     int pending_draw; // 1: changed while another sheet covered its own, drawn when that is shown
     std::string caption;
     std::string comment; // its tooltip text (kept, not shown)
+    // A picture face (one bit a pixel, rows of (width + 7) / 8 bytes, top row
+    // first; set bits black) in place of the caption; null for a captioned face.
+    const unsigned char *face_bits;
 };
 int Add_Single_Button_to_PS(int x, int y, int kind, int event, int unused, const char *caption, int flags);
+// A button whose face is a picture of width x height pixels (the box is as
+// large as the picture); it reports its event as a captioned button does.
+int Add_Picture_Button_to_PS(int x, int y, int width, int height, const unsigned char *bits, int event);
 void Change_Action_State_PS(int button, int state);
 // Draws the button's frame anew, as its action state shows it.
 void Reset_Button_Frame(int button);

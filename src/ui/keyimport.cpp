@@ -3,6 +3,7 @@
 
 #include "output/basepath.h"
 #include "output/datafld.h"
+#include "platform/kivfile.h"
 #include "platform/quorwin.h"
 #include "ui/dialoge.h"
 #include "ui/formkit.h"
@@ -21,6 +22,13 @@ enum { PATH_MAX_CHARS = 260 };
 
 Dlg_Centre file_dialog_centre;
 char remembered_path[PATH_MAX_CHARS + 1];
+// The desktop's chooser starts in this folder: at first the drive's root,
+// then the folder of the file last chosen with it.
+char chooser_start_folder[PATH_MAX_CHARS + 1] = "C:\\";
+enum { EVENT_BROWSE = 17 };
+constexpr int kBrowseX = 387; // the browse button's left edge in the dialog's rows
+int browse_request;
+int dialog_writes;
 
 // The field is the remembered path, padded with blanks to its full length
 // (an edit gives the text back without them).
@@ -38,6 +46,34 @@ void File_Dialog_Rows(int area, void *)
                    "Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:", mask_palette.font_normal,
                    mask_palette.black, 0);
     Form_Add_Text_Field(area, 2, 36, remembered_path, mask_palette.font_normal, mask_palette.black, nullptr);
+    // The field shows as many characters as fit left of the browse button
+    // (a longer path scrolls in its editor).
+    Form_Set_Text_Field_Length(area, (kBrowseX - 2 - 6) /
+                                         (Form_Text_Width_In_Font("X", mask_palette.font_normal) + 1));
+    // The browse button right of the field opens the desktop's file chooser.
+    Form_Add_Text_Button(area, kBrowseX, 21, 18, 18, "expl_but.bmp", 0, 0xC0C0C0, 0, "Datei suchen",
+                         EVENT_BROWSE, &browse_request, nullptr);
+}
+
+// After a click on the browse button: the file chosen there becomes the
+// path, and its folder the chooser's next start folder.
+int File_Dialog_After(void *)
+{
+    if (browse_request != EVENT_BROWSE) return 0;
+    browse_request = 0;
+    InitKIVGetFileNameEx("Dateiname", chooser_start_folder, "alle Dateien (*.*)", dialog_writes ? 8196 : 4105,
+                         PATH_MAX_CHARS + 1);
+    char name[PATH_MAX_CHARS + 1];
+    if (KIVGetFileNameEx(name) != 0) return 0;
+    std::memcpy(remembered_path, name, std::strlen(name) + 1);
+    const char *slash = std::strrchr(name, '/');
+    if (!slash) slash = std::strrchr(name, '\\');
+    if (slash) {
+        const size_t n = static_cast<size_t>(slash - name) + 1;
+        std::memcpy(chooser_start_folder, name, n);
+        chooser_start_folder[n] = 0;
+    }
+    return 0;
 }
 
 bool Is_Separator(char c) { return c == ' ' || c == ';' || c == '\t'; }
@@ -154,6 +190,9 @@ int Util_File_Dialog_Ask_Path(int write, char *path, int size)
     sheet.with_ok = 1;
     sheet.centre = &file_dialog_centre;
     sheet.build = File_Dialog_Rows;
+    sheet.after = File_Dialog_After;
+    dialog_writes = write;
+    browse_request = 0;
     const int answer = Dlg_Run_Sheet(sheet);
     size_t n = std::strlen(remembered_path);
     while (n > 0 && remembered_path[n - 1] == ' ') remembered_path[--n] = 0;

@@ -92,6 +92,8 @@ int Run_Popup(const Popup_Description_Rec &d, int W, int H, int title_x, const s
         offset[1] = initial_y;
         *offset_set = true;
     }
+    // The pointer starts where it was inside the popup when it last closed.
+    Quorwin_Warp_Pointer(left + offset[0], top + offset[1]);
     const int hit = Wait_Choice(screen_buttons);
     offset[0] = M_XPOS - left;
     offset[1] = M_YPOS - top;
@@ -188,13 +190,13 @@ int Popup_Choose_List(Popup_Description_Rec d)
                      d.h / 2 + b + 12, comment_y);
 }
 
-const Popup_Face_Rec *Popup_Add_View_Button(int x, int y, int event)
+int Popup_Add_View_Button(int x, int y, int event)
 {
-    const int old = pxQFgc();
-    pxFgc(BLACK_CI);
-    pxMask(x, y, x + kEyeFace.width - 1, y + kEyeFace.height - 1, kEyeFace.bits, 5);
-    pxFgc(old);
-    // The stand-in's sheet reports the event when the pointer comes onto the button.
-    Add_Escape_Area_to_PS(x, y, x + kEyeFace.width - 1, y + kEyeFace.height - 1, event);
-    return &kEyeFace;
+    // A button of the sheet: it reports its event when it is clicked, not
+    // when the pointer passes over it.
+    const int button = Add_Picture_Button_to_PS(x, y, kEyeFace.width, kEyeFace.height, kEyeFace.bits, event);
+    if (button <= 0) return 0;
+    Set_Comment_to_Button_PS(button, "optische Kontrolle");
+    Reset_Button_Frame(button);
+    return button;
 }

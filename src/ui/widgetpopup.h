@@ -22,7 +22,10 @@ struct Popup_Description_Rec {
 void Popup_Zoom_Animation(int sx1, int sy1, int sx2, int sy2, int ex1, int ey1, int ex2, int ey2);
 void Popup_Init_Empty_Face(Popup_Face_Rec *face, int width, int height);
 // The number 1 ... n of the chosen button, 99 for escape or a click outside.
+// Each kind of popup puts the pointer where it was inside that kind's sheet
+// when it last closed (at first over its first button).
 int Popup_Choose_Row(Popup_Description_Rec description);
 int Popup_Choose_List(Popup_Description_Rec description);
-// The eye button at (x, y) of the current sheet, reporting the event; its face.
-const Popup_Face_Rec *Popup_Add_View_Button(int x, int y, int event);
+// The eye button ("optische Kontrolle") at (x, y) of the current sheet: it
+// reports the event when it is clicked. Its handle, 0 when none could be made.
+int Popup_Add_View_Button(int x, int y, int event);

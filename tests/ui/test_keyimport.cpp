@@ -2,6 +2,7 @@
 // readers, the block writer, the ring section template and the line reader.
 #include "form_fixture.h"
 
+#include "platform/kivfile.h"
 #include "platform/quorwin_keys.h"
 #include "testutil.h"
 #include "ui/dialoge.h"
@@ -48,6 +49,17 @@ struct Keyword_Fixture : Form_Fixture {
         Quorwin_Script_Text(path.c_str());
         Quorwin_Script_Key(FORM_KEY_ENTER);
     }
+    // The browse button right of the path field, and row i of the chooser it opens.
+    static void Browse()
+    {
+        Quorwin_Script_Click(NPIXEL_X / 2 - 215 + 10 + 387 + 9, NPIXEL_Y / 2 - 61 + 40 + 21 + 9);
+    }
+    static void Chooser_Row(int i)
+    {
+        Quorwin_Script_Click((NPIXEL_X - KIV_CHOOSER_W) / 2 + 40, (NPIXEL_Y - KIV_CHOOSER_H) / 2 +
+                                                                      KIV_CHOOSER_LIST_TOP +
+                                                                      i * KIV_CHOOSER_ROW_H + 9);
+    }
     static void Ok()
     {
         Quorwin_Script_Click(NPIXEL_X / 2 - 215 + 1 + 430 - 50, NPIXEL_Y / 2 - 61 + 122 - 34 + 16);
@@ -84,6 +96,42 @@ TEST_F(Keyword_Fixture, FileDialogGivesThePathAndRemembersIt)
     ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
     EXPECT_EQ(Quorwin_Message_Log()[0].lines.at(0),
               "Die Datei: " + dir + "/fehlt.txt kann nicht geöffnet werden.");
+}
+
+TEST_F(Keyword_Fixture, BrowseButtonPutsTheChosenFileIntoThePathField)
+{
+    fs::create_directories(dir + "/lasten");
+    const std::string path = File("lasten/lk.txt", "#S\n250 ; LK 1\n-120 ; LK 2\n");
+    // The chooser starts at the home folder (the desktop's "C:\"): ".." and
+    // "lasten/"; in there ".." and "lk.txt".
+    testutil::Env_Guard home("HOME", dir.c_str());
+    Browse();
+    Chooser_Row(1);
+    Chooser_Row(1);
+    Ok();
+    double values[10] = {};
+    char names[5][11] = {};
+    int count = -1;
+    EXPECT_EQ(Util_Import_Keyword_Block_Rows(values, &count, 1, 1, 5, &names[0][0], 11, 'S'), 1);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(values[0], 250);
+    EXPECT_EQ(values[1], -120);
+    EXPECT_STREQ(names[1], "LK 2");
+    // The next browse starts in the folder of the file chosen: lk.txt is row 1
+    // again wherever home is; a chooser cancelled with Esc keeps the path.
+    testutil::Env_Guard root("HOME", "/");
+    char chosen[261] = "";
+    Type_Path("anders.txt");
+    Browse();
+    Chooser_Row(1);
+    Ok();
+    ASSERT_EQ(Util_File_Dialog_Ask_Path(0, chosen, sizeof chosen), 1);
+    EXPECT_EQ(std::string(chosen), path);
+    Browse();
+    Quorwin_Script_Key(FORM_KEY_ESC);
+    Ok();
+    ASSERT_EQ(Util_File_Dialog_Ask_Path(0, chosen, sizeof chosen), 1);
+    EXPECT_EQ(std::string(chosen), path);
 }
 
 TEST_F(Keyword_Fixture, RowsOfTheWantedBlockWithTheirTexts)

@@ -539,6 +539,50 @@ TEST_F(Widget_Fixture, RowPopupCentresItsButtonsUnderAWideTitle)
     EXPECT_EQ(Popup_Choose_List(d), 99); // nothing scripted: the next press is outside
 }
 
+TEST_F(Widget_Fixture, PopupPutsThePointerWhereItLastClosed)
+{
+    const char *comments[2] = {"links", "rechts"};
+    Popup_Description_Rec d{50, 50, 200, 150, "Lage", 20, 20, 2, comments, nullptr};
+    ASSERT_LT(Form_Text_Width_In_Font(d.title, 0), 2 * 25 + 11); // buttons from x = 7
+    const int b = RFONT_HEIGHT;
+    Quorwin_Script_Click(d.left + 7 + 25 + 5, d.top + b + 12 + 5); // on the second button
+    EXPECT_EQ(Popup_Choose_Row(d), 2);
+    // The next row popup, elsewhere on the screen, starts with the pointer at
+    // the same place inside its sheet: Esc leaves it there ...
+    d.left = 300;
+    d.top = 200;
+    Quorwin_Script_Key(0x1B);
+    EXPECT_EQ(Popup_Choose_Row(d), 99);
+    EXPECT_EQ(M_XPOS, 300 + 37);
+    EXPECT_EQ(M_YPOS, 200 + b + 17);
+    // ... and a press without a move takes the button under it.
+    Quorwin_Script_Press(1);
+    Quorwin_Script_Release(1);
+    EXPECT_EQ(Popup_Choose_Row(d), 2);
+}
+
+TEST_F(Widget_Fixture, ViewButtonAnswersAClickNotThePointerPassingOverIt)
+{
+    Define_Prop_Sheet();
+    const int button = Popup_Add_View_Button(300, 300, 77);
+    const Quorwin_Button_Rec *r = Quorwin_Button(button);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->box[2] - r->box[0] + 1, 35); // the eye picture's size
+    EXPECT_EQ(r->box[3] - r->box[1] + 1, 20);
+    EXPECT_EQ(r->comment, "optische Kontrolle");
+    EXPECT_EQ(r->frame_resets, 1);
+    // Row 3 of the eye is 01 ff f0 00 00: pixel 7 is the first one set.
+    EXPECT_EQ(Quorwin_Pixel(300 + 7, 303), BLACK_CI);
+    EXPECT_NE(Quorwin_Pixel(300 + 6, 303), BLACK_CI);
+    // Passing over the button reports nothing; the click on it does.
+    Quorwin_Script_Move(310, 310);
+    Quorwin_Script_Move(320, 312);
+    Quorwin_Script_Click(320, 312);
+    EXPECT_EQ(Edit_Prop_Sheet(), 77);
+    EXPECT_EQ(Quorwin_Script_Pending(), 0u);
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Widget_Fixture, WorldPrimitivesOnTheScreen)
 {
     const int black = 0x000000, white = 0xffffff;

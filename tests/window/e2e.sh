@@ -13,12 +13,8 @@
 # Skips (exit 77) only when Xvfb is not installed.
 set -uo pipefail
 program=$1 check=$2 source=$3
-if ! command -v Xvfb >/dev/null; then
-    echo "SKIPPED: Xvfb is not installed (tools/setup.sh installs it)"
-    exit 77
-fi
-command -v xdotool >/dev/null || { echo "FAILED: xdotool is not installed"; exit 1; }
 source "$(dirname "$0")/xvfb_lib.sh"
+skip_without_xvfb
 
 # The inline editor of a field, whose base point is X Y: its frame's top
 # line runs 14 above that point from 8 left of it, where no field draws.

@@ -20,6 +20,15 @@ cleanup() {
 trap cleanup EXIT
 fail=0
 passed=0
+# The scripts that drive the program skip (exit 77) only when Xvfb is not
+# installed; without xdotool they fail.
+skip_without_xvfb() {
+    if ! command -v Xvfb >/dev/null; then
+        echo "SKIPPED: Xvfb is not installed (tools/setup.sh installs it)"
+        exit 77
+    fi
+    command -v xdotool >/dev/null || { echo "FAILED: xdotool is not installed"; exit 1; }
+}
 check_that() { # NAME COMMAND...
     local name=$1
     shift

@@ -274,6 +274,25 @@ Canvas Up_Down_Button()
     return c;
 }
 
+// "expl_but.bmp": the browse button of the file dialog, an open folder on a
+// face of 18 x 18; the four columns are disabled, normal, pointer on it and
+// pressed.
+Canvas Browse_Button()
+{
+    const Rgb folder{240, 200, 80};
+    Canvas s(12, 10, kKey);
+    s.box(0, 1, 4, 2, folder); // the tab
+    s.frame(0, 1, 4, 2, kInk);
+    s.box(0, 2, 11, 9, folder);
+    s.frame(0, 2, 11, 9, kInk);
+    s.line(2, 5, 11, 5, kInk); // the front of the open folder
+    Canvas strip(72, 18, kKey);
+    const Look looks[] = {DISABLED, NORMAL, HOVER, PRESSED};
+    for (int column = 0; column < 4; ++column)
+        strip.paste(Button(18, 18, s, looks[column], kKey), 18 * column, 0);
+    return strip;
+}
+
 // A force arrow along x from x1 to x2 (the head at x2).
 void Arrow(Canvas &c, int x1, int x2, int y, Rgb colour)
 {
@@ -499,6 +518,7 @@ std::vector<Picture> All_Pictures()
         {"act_but.bmp", [] { return Small_Button(true); }},
         {"work_but.bmp", [] { return Small_Button(false); }},
         {"updown_but.bmp", Up_Down_Button},
+        {"expl_but.bmp", Browse_Button},
         {"schraubenbild_0.bmp", Lap_Splice},
         {"schraubenbild_1.bmp", Cover_Plate_Splice},
         {"schweissbild_2.bmp", Butt_Weld},

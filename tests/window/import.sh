@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The load import from a keyword text file, end to end under Xvfb as a
+# person does it: on page 4 of the example splice ZV01_03 the button
+# "Text-Datei", the question answered with Enter, in the file dialog the
+# browse button, in the chooser (which starts in the home folder) the folder
+# "lasten" entered and the file "lk.txt" picked; OK imports its two loads
+# (250 and -120 kN), whose utilisations follow in blue (250000 / (20 x 140)
+# / 235 = 0.380, 0.182); saved with Enter at the end, the input file holds
+# them. The import buttons show where the desktop's selection tool is
+# installed: a stand-in of it in the tool folder. Every step waits for the
+# state it goes on from, never a fixed time.
+# Arguments: the program, the pixel checker, the source folder.
+# Skips (exit 77) only when Xvfb is not installed.
+set -uo pipefail
+program=$1 check=$2 source=$3
+source "$(dirname "$0")/xvfb_lib.sh"
+skip_without_xvfb
+
+start_xvfb 171 210 1280x1024x24
+
+mkdir -p "$work/pos" "$work/dram" "$work/exec" "$work/home/lasten"
+cp "$source/data/beispiel/ZV01_03.INP" "$source/data/beispiel/ZV01_03.TXT" "$work/pos/"
+for f in "$source"/data/*; do ln -s "$f" "$work/exec/"; done
+printf '#!/bin/sh\nexit 1\n' >"$work/exec/ZedIvazi.exe"
+chmod +x "$work/exec/ZedIvazi.exe"
+printf '#S Lasten aus der Statik\n250 LK aus Datei 1\n-120 LK aus Datei 2\n' >"$work/home/lasten/lk.txt"
+printf '#S\n1\n' >"$work/home/lasten/z_andere.txt"
+export EXEC="$work/exec" DATA="$source/data" DRAM="$work/dram" TEMP="$work" HOME="$work/home"
+xdotool mousemove 600 900 >/dev/null
+"$program" "$work/pos/ZV01" 1 3 3 >"$work/out" 2>"$work/err" &
+app_pid=$!
+
+# The title bars of the boxes are blue-grey (c0c0d6): the question, the file
+# dialog (430 x 123 about the screen's centre) and the chooser (480 x 440).
+bar=c0c0d6
+cl=$(((1280 - 480) / 2)) ct=$(((1024 - 440) / 2))
+row() { echo $((ct + 64 + 18 * $1 + 9)); } # the middle of the chooser's row N
+await "page 1 shows" "$work/open.png" 600,900=fffbf0 1236,12=e0e0e0
+xdotool mousemove 154 43 click 1 >/dev/null
+await "page 4 shows its import buttons" "$work/page4.png" 150,34=ffffff 310,135-360,160=000000
+xdotool mousemove 335 147 click 1 >/dev/null
+await "the button asks first" "$work/ask.png" 440,377=$bar
+xdotool key Return >/dev/null
+await "the file dialog shows" "$work/dialog.png" 440,462=$bar 440,377!=$bar
+xdotool mousemove 831 521 click 1 >/dev/null
+await "the browse button opens the chooser" "$work/chooser.png" "$((cl + 5)),$((ct + 12))=$bar"
+await "in the home folder: '..' and 'lasten/'" "$work/home.png" \
+    "$((cl + 16)),$(($(row 1) - 6))-$((cl + 200)),$(($(row 1) + 6))=000000"
+xdotool mousemove $((cl + 40)) "$(row 1)" click 1 >/dev/null
+# A third row shows only inside "lasten".
+await "the folder entered: '..', 'lk.txt', 'z_andere.txt'" "$work/lasten.png" \
+    "$((cl + 16)),$(($(row 2) - 6))-$((cl + 200)),$(($(row 2) + 6))=000000"
+xdotool mousemove $((cl + 40)) "$(row 1)" click 1 >/dev/null
+await "the file picked closes the chooser, its path in the field" "$work/picked.png" \
+    "$((cl + 5)),$((ct + 12))!=$bar" 440,462=$bar 440,510-760,530=000000
+xdotool mousemove 806 555 click 1 >/dev/null
+await "OK imports both loads: their utilisations in blue" "$work/imported.png" 440,462!=$bar \
+    680,328-740,344=0402fc 680,350-740,366=0402fc
+# "Ende" (the door, the last button of the bar) and Enter: saved.
+xdotool mousemove $((1280 - 428 + 380 + 6)) 30 >/dev/null
+xdotool mousemove $((1280 - 428 + 380 + 10)) 25 click 1 >/dev/null
+await "the exit dialog shows" "$work/exit.png" 518,441=$bar
+xdotool mousemove 640 512 key Return >/dev/null
+await_end
+check_that "saved and ended: exit code 1" test "$code" = 1
+check_that "the input file holds the first imported load" \
+    env LC_ALL=C grep -q "^ LK~aus~Datei~1~.* 250000.000000$" "$work/pos/ZV01_03.INP"
+check_that "and the second" env LC_ALL=C grep -q "^ LK~aus~Datei~2~.* -120000.000000$" "$work/pos/ZV01_03.INP"
+check_that "nothing on standard error" test ! -s "$work/err"
+
+echo "window file import: $passed passed, $fail failed"
+[ "$fail" -eq 0 ]

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "output/olimark.h"
 #include "splice_fixture.h"
@@ -81,13 +82,15 @@ TEST_F(SpliceVerify, TheReportNamesWhatEachMinimumIsTakenOf)
     EXPECT_TRUE(Contains(text, "Beide Trägerseiten sind gleich ausgebildet; beide werden gezeigt.\n"))
         << text;
     EXPECT_FALSE(Contains(text, "nur eine Trägerseite")) << text;
-    EXPECT_EQ(Count(text, "maßgebende Schraube 3:\n"), 2) << text;
     for (const char *line :
-         {"Träger, horizontal: F╬\\b,Rd╬r = 233.45 kN\n", "Träger, vertikal: F╬\\b,Rd╬r = 218.18 kN\n",
-          "je Lasche, horizontal: F╬\\b,Rd╬r = 104.73 kN\n", "je Lasche, vertikal: F╬\\b,Rd╬r = 130.91 kN\n",
+         {"\nTräger\nhorizontal: ╬tLochleibungstragfähigkeit F╬\\b,Rd╬r = 233.45 kN\n"
+          "vertikal: ╬tLochleibungstragfähigkeit F╬\\b,Rd╬r = 218.18 kN\n"
+          "je Lasche\nhorizontal: ╬tLochleibungstragfähigkeit F╬\\b,Rd╬r = 104.73 kN\n"
+          "vertikal: ╬tLochleibungstragfähigkeit F╬\\b,Rd╬r = 130.91 kN\n"
           "Minimale Lochleibungstragfähigkeit:  min F╬\\b,h,Rd╬r = min(233.45, 2╬/.╬r104.73) = "
-          "209.45 kN,  min F╬\\b,v,Rd╬r = min(218.18, 2╬/.╬r130.91) = 218.18 kN\n",
-          "Träger: Schubtragfähigkeit V╬\\Rd╬r", "je Lasche: Schubtragfähigkeit V╬\\Rd╬r"})
+          "209.45 kN,  min F╬\\b,v,Rd╬r = min(218.18, 2╬/.╬r130.91) = 218.18 kN\n"
+          "Nachweis: ╬tF╬\\Ed╬r = |T╬\\y,3╬r| = 75.00 kN  <  F╬\\b,Rd╬r = 209.45 kN",
+          "Träger: ╬tSchubtragfähigkeit V╬\\Rd╬r", "je Lasche: ╬tSchubtragfähigkeit V╬\\Rd╬r"})
         EXPECT_EQ(Count(text, line), 2) << line << "\n" << text;
 }
 
@@ -120,7 +123,8 @@ TEST_F(SpliceVerify, LongJointReducesTheShearResistance)
     Joint_Derive_Values(&joint);
     testutil::Doc_Capture doc;
     Run(600.0, doc.stream());
-    EXPECT_TRUE(Contains(doc.text(), "F╬\\Ed╬r = 50.00 kN  <  F╬\\v,Rd╬r = 185.81 kN  ê  U = 0.269"))
+    EXPECT_TRUE(
+        Contains(doc.text(), "F╬\\Ed╬r = T╬\\1╬r = 50.00 kN  <  F╬\\v,Rd╬r = 185.81 kN  ê  U = 0.269"))
         << doc.text();
     // The plastic shear over the plate height governs the field:
     // V_Ed = 12*50/2 = 300 kN, V_pl,Rd = 200*20*235/sqrt(3) = 542.71 kN.
@@ -292,8 +296,8 @@ TEST_F(SpliceVerify, GoverningBoltInBearingIsPrinted)
     web.outer_plate.l = 309.0;
     splice_test::Set_Pattern(web, 2, 2, 27.0, 70.0, 50.0, 100.0);
     Joint_Derive_Values(&joint);
-    const char *outer = "F╬\\Ed╬r = 75.00 kN  <  F╬\\b,Rd╬r = 176.73 kN  ê  U = 0.424";
-    const char *joint_row = "F╬\\Ed╬r = 75.00 kN  <  F╬\\b,Rd╬r = 229.09 kN  ê  U = 0.327";
+    const char *outer = " = 75.00 kN  <  F╬\\b,Rd╬r = 176.73 kN  ê  U = 0.424";
+    const char *joint_row = " = 75.00 kN  <  F╬\\b,Rd╬r = 229.09 kN  ê  U = 0.327";
     for (int D : {0, 1, 2}) {
         SCOPED_TRACE(D);
         joint.out_opts.results = D;
@@ -303,7 +307,8 @@ TEST_F(SpliceVerify, GoverningBoltInBearingIsPrinted)
         EXPECT_TRUE(Contains(text, outer)) << text;
         EXPECT_EQ(Contains(text, joint_row), D >= 2) << text;
         EXPECT_EQ(Contains(text, "Schraube 4:"), D >= 2) << text;
-        EXPECT_TRUE(Contains(text, "max U╬\\rechts╬r = 0.424")) << text;
+        // Both bars are equal: their verdicts carry no side word.
+        EXPECT_EQ(Count(text, "max U╬\\╬r = 0.424"), 2) << text;
         EXPECT_NEAR(r.sides[1].web.u_bolt_bearing, 75.0 / 176.73, 1e-4);
         EXPECT_NEAR(r.sides[1].u_splice_l, 75.0 / 176.73, 1e-4);
     }
@@ -471,5 +476,157 @@ TEST_F(ISpliceVerify, ExplanatorySketchesStandAtTheirChecks)
         EXPECT_LT(first, on.find("F╬\\t,Rd╬r/f╬\\a╬r", head));
         const size_t bearing = on.find("╬_Lochleibung");
         EXPECT_LT(on.find("#SHOWGRAFIC", bearing), on.find("Minimale Lochleibungstragfähigkeit", bearing));
+    }
+}
+
+namespace {
+
+// The report of the fixture's splice at one detail level, with or without
+// intermediate results: the texts it holds and those it does not.
+struct Listing_Case {
+    int D, intermediate;
+    std::vector<std::string> present, absent;
+};
+
+void Expect_Listing(SpliceVerify &t, const Listing_Case &c, double N_kN)
+{
+    SCOPED_TRACE(c.D * 10 + c.intermediate);
+    t.joint.out_opts.results = c.D;
+    t.joint.out_opts.intermediate = c.intermediate;
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(t.Run(N_kN, doc.stream()), 0);
+    const std::string text = doc.text();
+    for (const std::string &s : c.present) EXPECT_TRUE(Contains(text, s)) << s << "\n" << text;
+    for (const std::string &s : c.absent) EXPECT_FALSE(Contains(text, s)) << s << "\n" << text;
+}
+
+} // namespace
+
+// The flat bars' report, step by step, under N = 300 kN (hand values of
+// TensionAgainstHandCalculation): the bar's net stress 300000/3120 = 96.15
+// N/mm² governs, U = 96.154/235 = 0.409; each bolt takes 300/4 = 75 kN
+// along the bar, F_v,Rd = 188.16 kN; bearing at bolt 3 (the plates' end
+// row) 2·104.73 = 209.45 kN. Both bars are equal and M·V = 0: both are
+// shown, each under its underlined head, their verdicts without the word.
+// The bolts' point section lists bolt k at y' = ±35 mm (half of p1 = 70
+// about the group's centroid) and z' = ±50 mm (half of p2 = 100).
+TEST_F(SpliceVerify, FlatBarReportFollowsEachStep)
+{
+    const std::string gesamt = "Nachweisergebnis gesamt";
+    for (const Listing_Case &c : {
+             Listing_Case{0,
+                          0,
+                          {"╬H╬_Träger\n", "Nachweis: ╬tGesamt: max U = 0.409", "╬HLaschen\n",
+                           "╬_╬HMaximale Ausnutzung╬r:  max U╬\\╬r = 0.409"},
+                          {"Schnittgrößen im Träger", "Punktequerschnitt", "Nachweisergebnis",
+                           "╬_Träger rechts", "Lastanteile", "Abschertragfähigkeit"}},
+             Listing_Case{
+                 1,
+                 0,
+                 {"╬_Träger rechts\n", "╬_Träger links\n",
+                  "Schnittgrößen im Träger: N = N╬\\w╬r = 300.00 kN\n"
+                  "Lastanteile: Je Lasche f╬\\a╬r = 50%\n",
+                  "╬HTräger\nmaximale Normalspannung:  ╠╬\\x╬r = 96.15 N/mm² (s.o.)\n",
+                  "Nachweis: ╬t╠╬\\x╬r = 96.15 N/mm²  <  ╠╬\\Rd╬r = 235.00 N/mm²  ê  U╬\\╠x╬r = 0.409",
+                  "F╬\\t,Rd╬r/f╬\\a╬r = 970.44 kN", "Abschertragfähigkeit F╬\\v,Rd╬r = 188.16 kN\n",
+                  "Nachweis: ╬tF╬\\Ed╬r = 75.00 kN  <  F╬\\v,Rd╬r = 188.16 kN", "╬_Lochleibung╬r\n",
+                  "\nTräger\nhorizontal: ╬t", "je Lasche\nhorizontal: ╬t",
+                  "Nachweis: ╬tF╬\\Ed╬r = 75.00 kN  <  F╬\\b,Rd╬r = 209.45 kN",
+                  "Träger: ╬tSchubtragfähigkeit", "Nachweisergebnis",
+                  "Maximale Ausnutzung╬r:  max U╬\\╬r = 0.409", "Spannungen"},
+                 {"Punktequerschnitt", "Pkt.  1", "(getrennt nach den Richtungen)", "maßgebende Schraube",
+                  "Träger, horizontal", "Nettoquerschnitt: A", "╬HTräger╬r", gesamt, "max U╬\\rechts"}},
+             Listing_Case{
+                 1,
+                 1,
+                 {"Elastische Spannungen am Nettoquerschnitt", "N╬\\Ed╬r = 300.00 kN\n",
+                  "Spannungen in den Querschnittspunkten:\n"
+                  "Pkt.  1: ╬ty = 0.0 mm  ╬tz = 0.0 mm  ╬t╠╬\\x╬r = 96.15 N/mm²\n",
+                  "╬HSchrauben\n╬_Punktequerschnitt\n",
+                  "Punkt 1: ╬ty╬\\1╬r' = -35.0 mm ╬tz╬\\1╬r' = -50.0 mm ╬tT╬\\1╬r = T╬\\y,1╬r = 75.00 kN\n",
+                  "Punkt 4: ╬ty╬\\4╬r' = 35.0 mm ╬tz╬\\4╬r' = 50.0 mm ╬tT╬\\4╬r = T╬\\y,4╬r = 75.00 kN\n",
+                  "Nachweis: ╬tF╬\\Ed╬r = T╬\\1╬r = 75.00 kN  <  F╬\\v,Rd╬r = 188.16 kN",
+                  "F╬\\Ed╬r = |T╬\\y,3╬r| = 75.00 kN  <  F╬\\b,Rd╬r = 209.45 kN"},
+                 {"Schnittgrößen: N =", "Nettoquerschnitt: A", "Schwerpunktskoordinaten"}},
+             Listing_Case{2,
+                          1,
+                          {"Nettoquerschnitt: A╬\\net╬r = 31.20 cm²",
+                           "╬HSpannungen in den Querschnittspunkten\n",
+                           "╬HTräger\n╬_Zug (Netto)\nLochabzug wird berücksichtigt.\n",
+                           "zulässige Normalspannung: ╠╬\\Rd╬r = 235.00 N/mm²\n",
+                           "Nettoquerschnitt b╬\\net╬r = b - úb = 156.0 mm,  t╬\\net╬r = 12.0 mm",
+                           "Nettoquerschnitt b╬\\net╬r = b - úb = 156.0 mm,  t╬\\net╬r = 20.0 mm",
+                           "╬_Punktequerschnitt\nSchnittgrößen: N = 300.00 kN,  M = 0.00 kNm,  V = 0.00 kN\n",
+                           "Schwerpunktskoordinaten", "(getrennt nach den Richtungen)", "Schraube 4:  \n",
+                           "plastischer Nachweis bezogen auf die Laschenbreite h = 200.0 mm\n"},
+                          {"maßgebende Schraube"}},
+         })
+        Expect_Listing(*this, c, 300.0);
+}
+
+// Two bars of unequal thickness: the left bar 200 x 25 makes the beams
+// differ, so each is verified under a numbered heading with its bookmark,
+// named in its verdict with its governing part, and the case closes with
+// "Nachweisergebnis gesamt". The right bar (20 mm) as above: its net
+// stress 96.154/235 = 0.409 governs. The left bar: net stress
+// 300000/((200 - 44)·25) = 76.92 N/mm², 0.327; net section
+// 0.9·3900·360/1.25 = 1010.88 kN, 0.297; the bolts in double shear
+// 75/188.16 = 0.399 govern it. The case: max(0.409, 0.399) = 0.409.
+TEST_F(SpliceVerify, UnequalBarsAreVerifiedUnderNumberedHeadings)
+{
+    splice_test::Set_Flat_Bar(g.side[0].section, 200.0, 25.0);
+    Joint_Derive_Values(&joint);
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Run(300.0, doc.stream()), 0);
+    const std::string text = doc.text(), raw = doc.raw();
+    EXPECT_NEAR(r.sides[1].u_splice_l, 96.154 / 235.0, 1e-4);
+    EXPECT_NEAR(r.sides[0].u_splice_l, 75.0 / 188.16, 1e-4);
+    EXPECT_NEAR(r.sides[0].web.u_stresses, 300e3 / 3900.0 / 235.0, 1e-4);
+    // The plates (300/970.44 = 0.309) keep the field above the bar's net section.
+    EXPECT_NEAR(r.sides[0].web.u_outer_plates, 300.0 / 970.44, 1e-4);
+    EXPECT_NEAR(r.u_case, 96.154 / 235.0, 1e-4);
+    // Each beam's numbered heading opens its bookmark (the numbers are the
+    // document's), and its end closes it.
+    std::vector<std::string> opened;
+    for (size_t at = raw.find("#OLI_BOOKMARK 16 «"); at != std::string::npos;
+         at = raw.find("#OLI_BOOKMARK 16 «", at + 1))
+        opened.push_back(raw.substr(at, raw.find('\n', at) - at));
+    ASSERT_GE(opened.size(), 2u) << raw;
+    EXPECT_TRUE(opened[0].ends_with(". Träger rechts»")) << opened[0];
+    EXPECT_TRUE(opened[1].ends_with(". Träger links»")) << opened[1];
+    const size_t right_at = raw.find(opened[0]), left_at = raw.find(opened[1]);
+    EXPECT_LT(raw.find("#OLI_BOOKMARK 17", right_at), left_at) << raw;
+    EXPECT_NE(raw.find("#OLI_BOOKMARK 17", left_at), std::string::npos) << raw;
+    // Each verdict with the name of its governing part on the next line.
+    struct Verdict {
+        const char *line, *name;
+    };
+    for (const Verdict &v : {Verdict{"max U╬\\rechts╬r = 0.409", "Spannungen"},
+                             Verdict{"max U╬\\links╬r = 0.399", "Schrauben (Abscheren)"}}) {
+        const size_t at = text.find(v.line);
+        ASSERT_NE(at, std::string::npos) << v.line << "\n" << text;
+        const std::string named = "\n╬S" + std::string(Doc_Format_Violet_Message(v.name)) + "\n";
+        EXPECT_EQ(text.find(named, at), text.find('\n', at)) << v.name << "\n" << text;
+    }
+    EXPECT_TRUE(Contains(text, "Maximale Ausnutzung:  max U╬\\Lf1╬r = 0.409")) << text;
+    EXPECT_FALSE(Contains(text, "gleich ausgebildet")) << text;
+}
+
+// A partial factor γ_M2 = 0 leaves the plates in tension without a
+// resistance: their input check refuses it with its message box when the
+// caller allows boxes, and silently (the report's data-check line only)
+// when it does not. Either way the beams fail.
+TEST_F(SpliceVerify, ShowBoxesReachThePlatesInputCheck)
+{
+    joint.gamma.gamma_M2 = 0.0;
+    for (int boxes : {1, 0}) {
+        SCOPED_TRACE(boxes);
+        EXPECT_EQ(Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0), 0);
+        r = Joint_Result_Rec{};
+        r.sides[0].n_d = r.sides[1].n_d = -300e3;
+        testutil::Take_Message_Boxes();
+        EXPECT_EQ(Splice_Verify(&joint, 0, &r, nullptr, boxes), 1);
+        EXPECT_EQ(testutil::Take_Message_Boxes().empty(), boxes == 0);
+        EXPECT_EQ(r.sides[0].u_splice_l, -1.0);
     }
 }

@@ -406,15 +406,26 @@ TEST_F(ProfileSplice, WebPlatesNameTheirShareAndNetWidth)
 // A flat bar whose web plates 160 mm wide lie 10 mm below its axis: the
 // web part takes M_y,w = M + N·web_plate_z = 300 kN · 10 mm = 3.00 kNm,
 // listed from the standard report on; plates on the axis list nothing.
+namespace {
+
+// The fixture's flat bars with web plates 160 mm wide placed freely
+// (e2 = 30, p2 = 100, e22 = 30), in the report pass.
+void Fill_Narrow_Plates(Joint_Rec &joint)
+{
+    splice_test::Fill_Splice(joint);
+    joint.report_pass = 1;
+    joint.geom.plate_group[1].outer_plate.b = 160.0;
+    splice_test::Set_Pattern(joint.geom.plate_group[1], 2, 2, 40.0, 70.0, 30.0, 100.0);
+    joint.geom.splice_plate_centring = 0;
+}
+
+} // namespace
+
 TEST(FlatBarSplice, PlatesOffTheAxisListTheWebForces)
 {
     Joint_Rec joint{};
-    splice_test::Fill_Splice(joint);
+    Fill_Narrow_Plates(joint);
     Joint_Geom_Rec &g = joint.geom;
-    joint.report_pass = 1;
-    g.plate_group[1].outer_plate.b = 160.0;
-    splice_test::Set_Pattern(g.plate_group[1], 2, 2, 40.0, 70.0, 30.0, 100.0);
-    g.splice_plate_centring = 0;
     struct Case {
         int D;
         double z;
@@ -438,6 +449,55 @@ TEST(FlatBarSplice, PlatesOffTheAxisListTheWebForces)
             EXPECT_FALSE(Contains(text, "Träger: N╬\\w╬r")) << text; // the shear lines name "Träger: " too
         else
             EXPECT_TRUE(Contains(text, c.lines)) << text;
+    }
+    Joint_Free(&joint);
+}
+
+// Web plates 160 x 12 whose centre lies 20 mm below the bar's axis:
+// |M_w/N_w| = 20 mm > 0.1·b_p = 16 mm, so the plates are checked in bending
+// at the crack line through the row next to the joint. N = 300 kN, V =
+// 50 kN. M' = M_w + N_w·f_u = 300·20 + 300·(-20) = 0, a_r = ±w1/2 = ±55 mm
+// (w1 = 2·e11 + gap = 2·50 + 10), M_r = 55·50 = 2.75 kNm; one plate takes
+// N/2 = 150 kN and M_r/2 = 1.375 kNm on its net section with the holes
+// 22 mm at 30 and 130 mm: A_net = (160 - 44)·12 = 1392 mm², I_net =
+// 12·160³/12 - 2·(22·12·50² + 12·22³/12) = 2754704 mm⁴; at its edge
+// σ = 150000/1392 + 1.375e6·80/2754704 = 107.76 + 39.93 = 147.69 N/mm²,
+// τ = 25000/(160·12) = 13.02 N/mm², σ_v = √(3·13.02² + 147.69²) = 149.40
+// N/mm² against σ_Rd = 235 and τ_Rd = 235/√3 = 135.68 N/mm²: U = 0.636.
+TEST(FlatBarSplice, PlatesInBendingShowEachStress)
+{
+    Joint_Rec joint{};
+    Fill_Narrow_Plates(joint);
+    Joint_Geom_Rec &g = joint.geom;
+    g.splice_plate_offset = 20.0;
+    struct Case {
+        int D;
+        std::vector<std::string> lines;
+    };
+    const std::string checks =
+        "Nachweis: ╬t╠╬\\x╬r = 147.69 N/mm²  <  ╠╬\\Rd╬r = 235.00 N/mm²  ê  U╬\\╠x╬r = 0.628  <  1  ";
+    for (const Case &c :
+         {Case{0, {"╬tGesamt: max U = 0.636"}},
+          Case{1,
+               {"╬_Biegung und Schub\n",
+                "maximale Normal-, Schubspannung:  ╠╬\\x╬r = 147.69 N/mm²,  Í = |V|/A = 13.02 N/mm²\n",
+                checks, "╬tÍ = 13.02 N/mm²  <  Í╬\\Rd╬r = 135.68 N/mm²  ê  U╬\\Í╬r = 0.096",
+                "╬t╠╬\\v╬r = 149.40 N/mm²  <  ╠╬\\Rd╬r = 235.00 N/mm²  ê  U = 0.636"}},
+          Case{2,
+               {"zulässige Normal-, Vergleichs-, Schubspannung: ╠╬\\Rd╬r = 235.00 N/mm², Í╬\\Rd╬r = 135.68 "
+                "N/mm²\n",
+                "U╬\\╠v╬r = 0.636", "╬tGesamt: max U = 0.636"}}}) {
+        SCOPED_TRACE(c.D);
+        joint.out_opts.results = c.D;
+        EXPECT_EQ(Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0), 0);
+        Joint_Result_Rec r{};
+        r.sides[0].n_d = r.sides[1].n_d = -300e3;
+        r.sides[0].v_d = r.sides[1].v_d = 50e3;
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(Splice_Verify(&joint, 0, &r, doc.stream(), 0), 0) << doc.text();
+        const std::string text = doc.text();
+        for (const std::string &l : c.lines) EXPECT_TRUE(Contains(text, l)) << l << "\n" << text;
+        for (int side : {0, 1}) EXPECT_NEAR(149.40 / 235.0, r.sides[side].web.u_outer_plates, 2e-4) << side;
     }
     Joint_Free(&joint);
 }

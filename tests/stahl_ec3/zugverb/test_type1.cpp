@@ -154,14 +154,18 @@ TEST_F(Type1_Refresh, FlatBarSpliceTakesTheGoverningCombinationInTensionAndCompr
     EXPECT_NEAR(470e3 / A_net / 235.0, r.max_utilisation, 0.0006); // 0.943
     EXPECT_EQ(0, r.calc_error);
     // The resistances the report states for the governing case.
-    for (const char *line : {// 0.9·A_net·f_u/gamma_M2 = 0.9·2120·360/1.25 of the bar
-                             "F╬\\Ed╬r = 470.00 kN  <  F╬\\t,Rd╬r = 549.50 kN",
-                             // two cover plates 0.9·(150 - 44)·12·360/1.25 each
-                             "F╬\\Ed╬r = 470.00 kN  <  F╬\\t,Rd╬r = 659.40 kN",
-                             // double shear, shank: 2·0.6·800·314.16/1.25 per bolt, N/4 each
-                             "F╬\\Ed╬r = 117.50 kN  <  F╬\\v,Rd╬r = 241.27 kN",
-                             // bearing of the bar: 2.5·(70/66 - 1/4)·360·20·20/1.25
-                             "F╬\\Ed╬r = 117.50 kN  <  F╬\\b,Rd╬r = 233.45 kN", "Nachweis erbracht"})
+    for (const char *line :
+         {// 0.9·A_net·f_u/gamma_M2 = 0.9·2120·360/1.25 of the bar
+          "F╬\\Ed╬r = 470.00 kN  <  F╬\\t,Rd╬r = 549.50 kN",
+          // two cover plates 0.9·(150 - 44)·12·360/1.25 each, half
+          // of the force each (f_a = 50 %)
+          "F╬\\Ed╬r = 470.00 kN  <  F╬\\t,Rd╬r/f╬\\a╬r = 659.40 kN",
+          // double shear, shank: 2·0.6·800·314.16/1.25 per bolt, N/4
+          // each, bolt 1 named
+          "F╬\\Ed╬r = T╬\\1╬r = 117.50 kN  <  F╬\\v,Rd╬r = 241.27 kN",
+          // bearing of the bar: 2.5·(70/66 - 1/4)·360·20·20/1.25,
+          // bolt 1 along the bar
+          "F╬\\Ed╬r = |T╬\\y,1╬r| = 117.50 kN  <  F╬\\b,Rd╬r = 233.45 kN", "Nachweis erbracht"})
         EXPECT_NE(doc.find(line), std::string::npos) << line;
 }
 

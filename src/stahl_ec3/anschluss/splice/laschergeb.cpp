@@ -85,6 +85,10 @@ void Splice_Print_Beam_Heading(FILE *out, int D, int side, int single)
     const char *word = side == 1 ? "rechts" : "links";
     if (single) {
         if (D < 1) return;
+        // The head stands on the page of what follows it: room for itself
+        // and for the numbered heading after it, which reserves 3 cm.
+        Doc_End_Paragraph(out);
+        OLI_reserveSpaceCM(out, 4.0);
         Doc_Add_Space(0.3);
         Doc_Printf(out, "%s╬_Träger %s\n", doc_message_prefix, word);
         return;

@@ -1,6 +1,6 @@
 // The result of a spliced beam and of the load case: the governing part of
 // each beam kept with its name, the beam headings and the verdicts of the
-// beams and of the case in the report of I-like beams.
+// beams and of the case in the report.
 #pragma once
 
 #include <cstdio>
@@ -26,7 +26,7 @@ Splice_Governing_Rec Splice_Fold_Beam(Joint_Result_Side_Rec *res, int failed, in
 // c/t-Wert"); a failed value governs.
 Splice_Governing_Rec Splice_Beam_Verdict_Value(const Joint_Result_Side_Rec *res, Splice_Governing_Rec beam);
 
-// The heading of a beam of I-like section: in single mode (detail 1 and
+// The heading of a beam: in single mode (detail 1 and
 // above) "Träger rechts|links" as an underlined line; with two beams a
 // numbered heading with its bookmark, the heading level raised by one for
 // the beam (Splice_Close_Beam lowers it).
@@ -35,7 +35,7 @@ void Splice_Print_Beam_Heading(FILE *out, int detail, int side, int single);
 // heading level lowered.
 void Splice_Close_Beam(FILE *out);
 
-// The verdict of a beam of I-like section: "Nachweisergebnis" (numbered from
+// The verdict of a beam: "Nachweisergebnis" (numbered from
 // detail 1, with the governing part's name) and "Maximale Ausnutzung max
 // U_rechts|links" (no word in single mode); a beam not computed gets the
 // calculation error.
@@ -46,5 +46,5 @@ void Splice_Print_Beam_Verdict(FILE *out, int detail, int side, int single, int 
 // section checks at the cut, left beam first); a failed value governs.
 double Splice_Case_Value(const Joint_Result_Rec *result);
 
-// "Nachweisergebnis gesamt" of a case of I-like beams, case_index 0-based.
+// "Nachweisergebnis gesamt" of a case, case_index 0-based.
 void Splice_Print_Case_Verdict(FILE *out, int detail, int case_index, double u_all);

@@ -82,6 +82,13 @@ void Component_Sketch(FILE *out, const Comp12_Rec &c)
 // The I-like sections (types 4, 5, 7, 10, 13): flanges and a web.
 bool Splice_Is_I_Like(const Xsect_Rec &s) { return Xsect_Is_In_Class(4, s.type) != 0; }
 
+// The part the web plates join: "Träger" when the left beam is a flat bar,
+// else "Steg".
+const char *Splice_Web_Name(const Joint_Geom_Rec &g)
+{
+    return g.side[0].section.type == XSECT_FLAT ? "Träger" : "Steg";
+}
+
 // A utilisation of a loaded part: force over resistance, rounded; a
 // resistance that is not positive gives the failure marker.
 double Ratio(double e, double r)
@@ -151,7 +158,8 @@ void Print_Net_Width(FILE *out, double b, double net_width, double t, const char
 // tension or compression and in shear. With plates 1 the resistance of one
 // plate is doubled (two plates, half of the force each).
 [[nodiscard]] int Plate_Checks(const Joint_Rec &j, const Xsect_Rec &bar, const Splice_Bolt_Pattern_Rec &pat,
-                               int plates, const Beam_Forces &f, FILE *out, int D, int sketch, double &field)
+                               int plates, const Beam_Forces &f, FILE *out, int D, int sketch, int boxes,
+                               double &field)
 {
     const Plate_Rec &p = j.geom.plate_group[WEB_GROUP].outer_plate;
     Comp9_Rec c{};
@@ -178,43 +186,39 @@ void Print_Net_Width(FILE *out, double b, double net_width, double t, const char
     // Both the plates and the bar are checked on their net width as well
     // (0.9 A_net f_u / gamma_M2 beside A f_y / gamma_M0).
     if (c.tension) c.net_width = c.width - pat.per_row * d0;
-    if (out) {
+    // The plates name their load from the standard report on; the bar's
+    // heading above stands alone below the detailed report.
+    if (out && D >= (plates ? 1 : 2)) {
         Doc_Printf(out, "%s╬_%s%s%s\n", doc_message_prefix,
                    c.tension       ? "Zug"
                    : c.compression ? "Druck"
                                    : "",
                    (c.tension || c.compression) && c.shear ? " und " : "", c.shear ? "Schub" : "");
     }
-    if (Comp9_Check(&c, out, j.out_opts.extra_info, 0) != 0) {
+    if (Comp9_Check(&c, out, j.out_opts.extra_info, boxes) != 0) {
         Doc_Print_Data_Check_Error(out, "");
         return 1;
     }
     // The web plates show their sketch; the bar taken as a plate does not.
     if (sketch && plates) Component_Sketch(out, c);
-    // The web plates of a profile name their net width and their share f_a
-    // of the web forces; the flat bars keep their reviewed report form.
-    const bool profile_plates = plates && j.geom.side[0].section.type != XSECT_FLAT;
-    if (out && profile_plates && D >= 2 && c.tension && c.net_width > 0.1) {
+    // The detailed report names the net width of a plate or bar in tension.
+    if (out && D >= 2 && c.tension && c.net_width > 0.1) {
         const std::string holes = std::string("n╬\\2╬r") + doc_multiply_sign + "d╬\\0╬r";
         Print_Net_Width(out, c.width, c.net_width, c.thickness, holes.c_str());
     }
     if (Comp9_Calc(&c, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0) return 1;
-    const double n = plates ? 2.0 : 1.0;
-    // A profile's web plates print "Nachweis:" once at the check tab stop,
-    // their further lines indented under it; the flat bars start every line
-    // with it.
-    if (out && profile_plates) Set_Check_Tab();
+    // "Nachweis:" once at the check tab stop, the further lines indented
+    // under it. Each plate takes the share f_a = 1/2 of the forces.
+    if (out) Set_Check_Tab();
     bool first = true;
     const auto check = [&](const char *e_name, const char *r_name, double e, double r) {
-        Print_Check(out, e_name, r_name, e, r, field,
-                    profile_plates && !first ? Check_Head::Indented : Check_Head::Nachweis);
+        Print_Check(out, e_name, r_name, e, r, field, first ? Check_Head::Nachweis : Check_Head::Indented);
         first = false;
     };
-    if (c.tension) check("F╬\\Ed╬r", profile_plates ? "F╬\\t,Rd╬r/f╬\\a╬r" : "F╬\\t,Rd╬r", f.N, n * c.N_t_Rd);
-    if (c.compression)
-        check("F╬\\Ed╬r", profile_plates ? "F╬\\c,Rd╬r/f╬\\a╬r" : "F╬\\c,Rd╬r", -f.N, n * c.N_c_Rd);
-    if (c.shear)
-        check("V╬\\Ed╬r", profile_plates ? "V╬\\Rd╬r/f╬\\a╬r" : "V╬\\Rd╬r", std::fabs(f.V), n * c.V_Rd);
+    const double n = plates ? 2.0 : 1.0;
+    if (c.tension) check("F╬\\Ed╬r", plates ? "F╬\\t,Rd╬r/f╬\\a╬r" : "F╬\\t,Rd╬r", f.N, n * c.N_t_Rd);
+    if (c.compression) check("F╬\\Ed╬r", plates ? "F╬\\c,Rd╬r/f╬\\a╬r" : "F╬\\c,Rd╬r", -f.N, n * c.N_c_Rd);
+    if (c.shear) check("V╬\\Ed╬r", plates ? "V╬\\Rd╬r/f╬\\a╬r" : "V╬\\Rd╬r", std::fabs(f.V), n * c.V_Rd);
     return 0;
 }
 
@@ -321,23 +325,27 @@ struct Web_Bolt_Work {
     const Plate_Rec &plate;
     int n;
     bool report;
-    // Beams of I-like section name the plies and resistances in the report.
-    bool labels;
+    // The name of the beam's part the plates join: the bar, or a web.
+    const char *name;
     // Bolt positions, resultant forces and their components.
     std::vector<double> x, z, F, Ty, Tz;
     // The packing under the plates, the plates' upper edge in the beam.
     double packing = 0.0, top = 0.0;
+    // The left margin before the bolts' report indents it.
+    double margin = 0.0;
 
     Web_Bolt_Work(const Joint_Rec &jr, int s, FILE *o, int d, int sk)
         : j(jr), side(s), out(o), D(d), sketch(sk), g(jr.geom), grp(g.plate_group[WEB_GROUP]),
           pat(Pattern(grp, s)), bar(g.side[s].section), plate(grp.outer_plate), n(pat.rows * pat.per_row),
-          report(jr.report_pass != 0), labels(g.side[0].section.type != XSECT_FLAT)
+          report(jr.report_pass != 0), name(Splice_Web_Name(g))
     {}
 };
 
 // Bolt positions: x along the beam from the joint axis, z down from the
-// plates' upper edge; row 0 is the row nearest the joint. Returns the bolt
-// with the largest force.
+// plates' upper edge; row 0 is the row nearest the joint. With intermediate
+// results the report lists the bolts as a point section, each bolt's force
+// on a line (from detail 2 under the forces the group takes and, at the
+// first bolt, the group's values). Returns the bolt with the largest force.
 int Web_Bolt_Forces(Web_Bolt_Work &w, const Beam_Forces &f, double M_star)
 {
     const Splice_Bolt_Pattern_Rec &pat = w.pat;
@@ -357,10 +365,21 @@ int Web_Bolt_Forces(Web_Bolt_Work &w, const Beam_Forces &f, double M_star)
         const double e_w = (bar.h - bar.t_fo - bar.t_fu) / 2 + bar.t_fo - bar.z_s;
         z_ref += w.side == 1 ? e_w + w.g.splice_axis_offset : e_w;
     }
+    FILE *list = w.D >= 1 && w.j.out_opts.intermediate ? w.out : nullptr;
+    if (list) {
+        const double tabs[5] = {12, 25, 38, 53, 68};
+        Doc_Set_Tabs(2, nullptr, tabs, 5);
+        Doc_Printf(list, "%s╬_Punktequerschnitt\n", doc_message_prefix);
+        if (w.D >= 2) {
+            Doc_Set_Left_Indent(w.margin + 0.3);
+            Doc_Printf(list, "%sSchnittgrößen: N = %.2lf kN,  M = %.2lf kNm,  V = %.2lf kN\n",
+                       doc_message_prefix, Unit_N_To_kN(f.N), Unit_Nmm_To_kNm(M_star), Unit_N_To_kN(f.V));
+        }
+    }
     for (int b = 0; b < n; b++)
-        w.F[b] =
-            Xsect_Calc_Bolt_Group_Forces(n, w.x.data(), w.z.data(), nullptr, -s * f.N, s * f.V, s * M_star,
-                                         0.0, z_ref, b, 0, &w.Ty[b], &w.Tz[b], nullptr, nullptr, 0);
+        w.F[b] = Xsect_Calc_Bolt_Group_Forces(n, w.x.data(), w.z.data(), nullptr, -s * f.N, s * f.V,
+                                              s * M_star, 0.0, z_ref, b, 0, &w.Ty[b], &w.Tz[b], nullptr, list,
+                                              w.D >= 2 && b == 0 ? 1 : 0);
     int governing = 0;
     for (int b = 1; b < n; b++)
         if (w.F[b] > w.F[governing]) governing = b;
@@ -389,17 +408,29 @@ int Web_Bolt_Forces(Web_Bolt_Work &w, const Beam_Forces &f, double M_star)
     if (w.side == 1 && grp.step_outer_face > 0.001) w.packing = grp.step_outer_face;
     if (w.side == 0 && grp.step_outer_face < -0.001) w.packing = -grp.step_outer_face;
     c11.packing_thickness = w.packing;
-    if (out) Doc_Printf(out, "%s╬_Abscheren\n", doc_message_prefix);
+    if (out) {
+        const bool listed = w.D >= 1 && j.out_opts.intermediate;
+        Doc_Set_Left_Indent(w.margin);
+        if (listed && w.sketch) Doc_Add_Space(0.3);
+        Doc_Printf(out, "%s╬_Abscheren\n", doc_message_prefix);
+        if (w.D >= 2) Doc_Set_Left_Indent(w.margin + 0.3);
+    }
     if (Comp11_Check(&c11, out, j.out_opts.extra_info, 0) != 0) {
         Doc_Print_Data_Check_Error(out, "");
         return 1;
     }
     if (w.sketch) Component_Sketch(out, c11);
-    if (out && w.labels && w.D == 1) Doc_Printf(out, "%sAbschertragfähigkeit ", doc_message_prefix);
+    if (out && w.D == 1) Doc_Printf(out, "%sAbschertragfähigkeit ", doc_message_prefix);
     if (Comp11_Calc(&c11, w.D >= 1 ? out : nullptr, w.D >= 2 ? 1 : 0) != 0) return 1;
     // The long-joint reduction can govern: the standard report names it too.
     if (w.D == 1) (void)Bolt_Calc_Long_Joint_Factor(c11.joint_length, c11.bolt.d, out, 2);
-    if (w.report) Print_Check(out, "F╬\\Ed╬r", "F╬\\v,Rd╬r", w.F[governing], c11.F_v_Rd, web.u_bolt_shear);
+    if (!w.report) return 0;
+    // With the bolts' forces listed, the line names the governing bolt.
+    const std::string e_name = w.D >= 1 && j.out_opts.intermediate
+                                   ? Util_Format_Static("F╬\\Ed╬r = T╬\\%d╬r", governing + 1)
+                                   : "F╬\\Ed╬r";
+    if (out) Set_Check_Tab();
+    Print_Check(out, e_name.c_str(), "F╬\\v,Rd╬r", w.F[governing], c11.F_v_Rd, web.u_bolt_shear);
     return 0;
 }
 
@@ -458,23 +489,19 @@ bool Web_Bearing_Resistances(const Web_Bolt_Work &w, int b, FILE *o, double F_b[
         c12.p2 = ply.p2;
         c12.shear_planes = 2;
         c12.single_row_single_shear = 0;
-        if (o && w.labels) {
-            if (q == 0 || q == 2) Doc_Printf(o, "%s%s\n", doc_message_prefix, q == 0 ? "Steg" : "je Lasche");
+        // The part (the bar or the web, then one of the two plates) on a line
+        // of its own, the direction before the component's lines.
+        if (o) {
+            if (q == 0 || q == 2) Doc_Printf(o, "%s%s\n", doc_message_prefix, q == 0 ? w.name : "je Lasche");
             Doc_Printf(o, q % 2 == 0 ? "%shorizontal: ╬t" : "%svertikal: ╬t", doc_message_prefix);
         }
         if (o && w.sketch) Component_Sketch(o, c12);
-        if (o && w.labels && w.D == 1) Doc_Printf(o, "%sLochleibungstragfähigkeit ", doc_message_prefix);
         if (Comp12_Check(&c12, o, w.j.out_opts.extra_info, 0) != 0) {
             ok = false;
             continue;
         }
-        // The component's result line follows on the label's line: the bar,
-        // or one of the two cover plates, and the direction of the force (a
-        // profile's web and plates are named above).
-        if (o && !w.labels)
-            Doc_Printf(o, "%s%s, %s: ", doc_message_prefix, ply.plate ? "je Lasche" : "Träger",
-                       q % 2 == 0 ? "horizontal" : "vertikal");
-        if (Comp12_Calc(&c12, o, 0) != 0) {
+        if (o && w.D == 1) Doc_Printf(o, "%sLochleibungstragfähigkeit ", doc_message_prefix);
+        if (Comp12_Calc(&c12, o, w.D >= 2 ? 1 : 0) != 0) {
             ok = false;
             continue;
         }
@@ -521,13 +548,9 @@ void Print_Web_Bearing(const Web_Bolt_Work &w, int governing_bearing)
     FILE *out = w.out;
     for (int b = 0; b < w.n; b++) {
         if (w.D <= 1 && b != governing_bearing) continue;
-        // The detailed list of a profile's bolts as the flange bolts show it;
-        // below it a profile's governing bolt follows on a line of its own
-        // (nothing at detail 0), a flat bar's is named "maßgebende Schraube".
-        if (!w.labels)
-            Doc_Printf(out, w.D <= 1 ? "%smaßgebende Schraube %d:\n" : "%sSchraube %d:\n", doc_message_prefix,
-                       b + 1);
-        else if (w.D >= 2)
+        // The detailed report names every bolt; the standard report shows
+        // the governing one on a line of its own, the minimal one its check.
+        if (w.D >= 2)
             Doc_Printf(out, "%sSchraube %d:  \n", doc_message_prefix, b + 1);
         else if (w.D == 1)
             Doc_Printf(out, "\n");
@@ -546,17 +569,10 @@ void Print_Web_Bearing(const Web_Bolt_Work &w, int governing_bearing)
             break;
         }
         double unused = 0.0;
-        if (!w.labels) {
-            if (std::fabs(w.Ty[b]) > 0.001)
-                Print_Check(out, "F╬\\Ed╬r", "F╬\\b,Rd╬r", std::fabs(w.Ty[b]), F_b[0], unused);
-            if (std::fabs(w.Tz[b]) > 0.001)
-                Print_Check(out, "F╬\\Ed╬r", "F╬\\b,Rd╬r", std::fabs(w.Tz[b]), F_b[1], unused);
-            continue;
-        }
-        // A profile's bolt: one "Nachweis:" over both directions, each line
-        // at the tab stop; a direction without utilisation has no line, a
-        // failed one shows, and no line at all leaves out the head. With
-        // intermediate results the force is named as the bolt's component.
+        // One "Nachweis:" over both directions, each line at the tab stop; a
+        // direction without utilisation has no line, a failed one shows, and
+        // no line at all leaves out the head. With intermediate results the
+        // force is named as the bolt's component.
         const bool named = w.D >= 1 && w.j.out_opts.intermediate;
         Check_Head head = Check_Head::Nachweis;
         const double T[2] = {std::fabs(w.Ty[b]), std::fabs(w.Tz[b])};
@@ -585,25 +601,29 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, Splice_Part_Result_Re
     for (int b = 0; b < w.n; b++) sum += std::hypot(w.Ty[b], w.Tz[b]);
     const double V_Ed = sum / 2;
     if (out) {
+        Set_Check_Tab();
         Doc_Printf(out, "%s╬_max. Schubbeanspruchung in Mitte des Schraubenbilds\n", doc_message_prefix);
-        if (w.labels && D >= 2)
+        if (D >= 2) {
             Doc_Printf(out, "%s╬Splastischer Nachweis bezogen auf die Laschenbreite h = %.1lf mm\n",
                        doc_message_prefix, plate.b);
-        Doc_Printf(out, "%smax V╬\\Ed╬r ¸ ▓(T╬\\y,i╬r²+T╬\\z,i╬r²)╬/1/2╬r/2 = %.2lf kN\n", doc_message_prefix,
-                   Unit_N_To_kN(V_Ed));
+            Doc_Set_Left_Indent(w.margin + 0.3);
+        }
+        if (D >= 1)
+            Doc_Printf(out, "%smax V╬\\Ed╬r ¸ ▓(T╬\\y,i╬r²+T╬\\z,i╬r²)╬/1/2╬r/2 = %.2lf kN\n",
+                       doc_message_prefix, Unit_N_To_kN(V_Ed));
     }
     FILE *o = D >= 1 ? out : nullptr;
     // Each resistance line follows on the line naming its part: the bar or
     // a profile's web, then one cover plate.
-    if (o) Doc_Printf(o, w.labels ? "%sSteg: ╬t" : "%sTräger: ", doc_message_prefix);
+    if (o) Doc_Printf(o, "%s%s: ╬t", doc_message_prefix, w.name);
     const double V_bar = Plate_Calc_Shear_Resistance(bar.matl.f_y, bar.matl.f_u, bar.t_w, plate.b, plate.b,
                                                      gM0, 0.0, o, D, "V╬\\pl,Rd╬r");
-    if (o) Doc_Printf(o, w.labels ? "%sje Lasche: ╬t" : "%sje Lasche: ", doc_message_prefix);
+    if (o) Doc_Printf(o, "%sje Lasche: ╬t", doc_message_prefix);
     const double V_plate = Plate_Calc_Shear_Resistance(plate.material.f_y, plate.material.f_u, plate.t,
                                                        plate.b, plate.b, gM0, 0.0, o, D, "V╬\\pl,Rd╬r");
     const double V_Rd = std::min(V_bar, 2 * V_plate);
-    if (out)
-        Doc_Printf(out, "%sMinimale Schubtragfähigkeit:  min V╬\\Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN\n",
+    if (o)
+        Doc_Printf(o, "%sMinimale Schubtragfähigkeit:  min V╬\\Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN\n",
                    doc_message_prefix, Unit_N_To_kN(V_bar), doc_multiply_sign, Unit_N_To_kN(V_plate),
                    Unit_N_To_kN(V_Rd));
     if (w.report) Print_Check(out, "max V╬\\Ed╬r", "min V╬\\Rd╬r", V_Ed, V_Rd, web.u_bolt_shear);
@@ -621,26 +641,46 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, Splice_Part_Result_Re
                              Util_Format_Static("%d Schrauben je Träger (1 bis %d)", w.n, MAX_WEB_BOLTS));
         return 1;
     }
-    if (out) Doc_Printf(out, "%s╬HSchrauben\n", doc_message_prefix);
+    w.margin = Doc_Get_Left_Indent();
+    if (out) {
+        if (D >= 2) Doc_Add_Space(0.3);
+        Doc_Printf(out, "%s╬HSchrauben\n", doc_message_prefix);
+    }
     const int governing = Web_Bolt_Forces(w, f, M_star);
-    if (Check_Web_Bolt_Shear(w, governing, web)) return 1;
+    if (Check_Web_Bolt_Shear(w, governing, web)) {
+        if (out) Doc_Set_Left_Indent(w.margin);
+        return 1;
+    }
 
-    if (out && sketch) Doc_Add_Space(0.3);
-    // A profile's standard report leaves out that the directions are checked
-    // apart; its detailed report and the flat bars' report say so.
-    if (out)
+    if (out) {
+        // The bearing head stands on the page of the bolt it shows.
+        Doc_End_Paragraph(out);
+        OLI_reserveSpaceCM(out, 3.0);
+        Doc_Set_Left_Indent(w.margin);
+        if (sketch) Doc_Add_Space(0.3);
+        // The detailed report says that the directions are checked apart.
+        Set_Check_Tab();
         Doc_Printf(out, "%s╬_Lochleibung╬r%s\n", doc_message_prefix,
-                   !w.labels || w.D >= 2 ? " (getrennt nach den Richtungen)" : "");
+                   w.D >= 2 ? " (getrennt nach den Richtungen)" : "");
+        if (w.D >= 2) Doc_Set_Left_Indent(w.margin + 0.3);
+    }
     w.top = Plate_Top_In_Beam(w.g, side);
     bool failed = false;
     double u_bearing = 0.0;
     const int governing_bearing = Governing_Web_Bearing(w, failed, u_bearing);
     if (out && w.report) Print_Web_Bearing(w, governing_bearing);
+    if (out) Doc_Set_Left_Indent(w.margin);
     if (w.report) Raise(web.u_bolt_bearing, u_bearing);
     if (Nachweis_U_Failed(u_bearing)) failed = true;
 
     if (w.pat.rows > 1) Check_Shear_Over_Plate_Height(w, web);
     if (Nachweis_U_Failed(web.u_bolt_shear)) failed = true;
+    // Room after the bolts before what follows.
+    if (out) {
+        Doc_Set_Left_Indent(w.margin);
+        if (w.pat.rows > 1 && sketch && D >= 1) Doc_Add_Space(0.6);
+        if (w.pat.rows <= 1 && D >= 1) Doc_Add_Space(0.3);
+    }
     return failed ? 1 : 0;
 }
 
@@ -724,11 +764,14 @@ struct Beam_Work {
     const Xsect_Rec &bar;
     const Splice_Plate_Group_Rec &grp;
     const Splice_Bolt_Pattern_Rec &pat;
-    // The flat bars of this program keep their reviewed report form.
+    // The part the web plates join: "Träger" for a flat bar, else "Steg".
+    const char *name;
     bool flat_left;
     bool i_like;
     // The explanatory sketches are drawn only in the standard and detailed reports.
     int sketch;
+    // Whether the plates' input checks may show message boxes.
+    int boxes;
     // The beam's forces, the stresses of its cut section and the forces of
     // its web part; M_star is the web moment the bolts take.
     Beam_Forces f{};
@@ -738,11 +781,11 @@ struct Beam_Work {
     double M_star = 0.0;
     int failed = 0;
 
-    Beam_Work(Joint_Rec &jr, int s, Joint_Result_Rec &result, FILE *o, int d)
+    Beam_Work(Joint_Rec &jr, int s, Joint_Result_Rec &result, FILE *o, int d, int b)
         : j(jr), side(s), r(result), out(o), D(d), g(jr.geom), res(result.sides[s]), web(res.web),
           bar(g.side[s].section), grp(g.plate_group[WEB_GROUP]), pat(Pattern(grp, s)),
-          flat_left(g.side[0].section.type == XSECT_FLAT), i_like(Splice_Is_I_Like(bar)),
-          sketch(d >= 1 ? jr.out_opts.explanatory : 0)
+          name(Splice_Web_Name(g)), flat_left(g.side[0].section.type == XSECT_FLAT),
+          i_like(Splice_Is_I_Like(bar)), sketch(d >= 1 ? jr.out_opts.explanatory : 0), boxes(b)
     {}
 };
 
@@ -758,19 +801,12 @@ Beam_Forces Calc_Beam_Forces(const Joint_Result_Rec &r, int side)
     return f;
 }
 
-void Print_Beam_Head(const Beam_Work &w, bool single)
-{
-    if (w.flat_left && w.out)
-        Doc_Printf(w.out, "%s╬_Träger %s\n", doc_message_prefix, w.side == 1 ? "rechts" : "links");
-    if (!w.flat_left) Splice_Print_Beam_Heading(w.out, w.D, w.side, single ? 1 : 0);
-}
-
 // The stresses of the beam's cut section with its holes; 1 when they cannot
 // be found.
 [[nodiscard]] int Calc_Cut_Stresses(Beam_Work &w)
 {
     const int points = w.j.out_opts.intermediate;
-    const bool points_heading = !w.flat_left && w.out && w.D >= 1 && points;
+    const bool points_heading = w.out && w.D >= 1 && points;
     if (points_heading) Print_Cut_Stress_Heading(w.out, w.f);
     const int cut_failed =
         Splice_Calc_Cut_Stresses(&w.g, w.side, &w.cut, w.f.N, w.f.M, 0, w.out, w.D, points);
@@ -819,31 +855,30 @@ void Print_Web_Forces(const Beam_Work &w)
     FILE *out = w.out;
     if (!out) return;
     const Beam_Forces &wf = w.wf;
-    if (w.i_like) {
-        Doc_End_Paragraph(out);
-        OLI_reserveSpaceCM(out, 3.0);
-        if (w.D >= 1) Oli_Printf_Heading(out, report_heading_level, "Steg");
+    const char *P = doc_message_prefix;
+    if (!w.flat_left && w.D >= 1) Doc_Add_Space(0.3);
+    Doc_End_Paragraph(out);
+    OLI_reserveSpaceCM(out, 3.0);
+    if (w.D == 0) {
+        Doc_Printf(out, "%s╬H╬_%s\n", P, w.name);
+        return;
     }
-    Doc_Printf(out, "%sSchnittgrößen im %s:", doc_message_prefix, w.i_like ? "Steg" : "Träger");
-    if (std::fabs(wf.N) > 0.001) Doc_Printf(out, " N = N╬\\w╬r = %.2lf kN", Unit_N_To_kN(wf.N));
-    if (std::fabs(wf.M) > 0.001) Doc_Printf(out, ", M = M╬\\y,w╬r = %.2lf kNm", Unit_Nmm_To_kNm(wf.M));
-    if (std::fabs(wf.V) > 0.001) Doc_Printf(out, ", V = V╬\\z,w╬r = %.2lf kN", Unit_N_To_kN(wf.V));
-    Doc_Printf(out, "\n%sLastanteile: Je Lasche f╬\\a╬r = %.0lf%%\n", doc_message_prefix, 50.0);
-}
-
-// The check lines of the bar's stresses in the reviewed form of the flat bars.
-void Print_Flat_Bar_Stresses(FILE *out, const Splice_Web_Stress_Rec &s, const Splice_Part_Result_Rec &web)
-{
-    Doc_Printf(out, "%s╬HTräger╬r\n%sNachweis: ", doc_message_prefix, doc_message_prefix);
-    Nachweis_Print_Check(out,
-                         {"╬t", "╠╬\\x╬r", "%.2lf N/mm²", 1.0, "╠╬\\Rd╬r", "%.2lf N/mm²", 1.0, "U╬\\╠x╬r"},
-                         s.sigma, s.sigma_Rd);
-    if (web.u_tau > 0.001)
-        Nachweis_Print_Check(out, {"╬t", "Í", "%.2lf N/mm²", 1.0, "Í╬\\Rd╬r", "%.2lf N/mm²", 1.0, "U╬\\Í╬r"},
-                             s.tau, s.tau_Rd);
-    if (web.u_sigma_v > 0.001)
-        Nachweis_Print_Check(out, {"╬t", "╠╬\\v╬r", "%.2lf N/mm²", 1.0, "╠╬\\Rd╬r", "%.2lf N/mm²", 1.0, "U"},
-                             s.sigma_v, s.sigma_Rd);
+    Oli_Printf_Heading(out, report_heading_level, "%s", w.name);
+    Doc_Add_Space(0.3);
+    // Each force that is there, the later ones after a comma.
+    const char *sep = "";
+    Doc_Printf(out, "%sSchnittgrößen im %s:", P, w.name);
+    if (std::fabs(wf.N) > 0.001) {
+        Doc_Printf(out, " N = N╬\\w╬r = %.2lf kN", Unit_N_To_kN(wf.N));
+        sep = ", ";
+    }
+    if (std::fabs(wf.M) > 0.001) {
+        Doc_Printf(out, "%s M = M╬\\y,w╬r = %.2lf kNm", sep, Unit_Nmm_To_kNm(wf.M));
+        sep = ", ";
+    }
+    if (std::fabs(wf.V) > 0.001) Doc_Printf(out, "%s V = V╬\\z,w╬r = %.2lf kN", sep, Unit_N_To_kN(wf.V));
+    Doc_Printf(out, "\n%sLastanteile: Je Lasche f╬\\a╬r = %.0lf%%\n", P, 50.0);
+    Doc_Add_Space(0.3);
 }
 
 // The beam web (a flat bar: the bar) at its cut section with the holes,
@@ -869,10 +904,7 @@ void Print_Flat_Bar_Stresses(FILE *out, const Splice_Web_Stress_Rec &s, const Sp
     }
     const Splice_Web_Stress_Rec ws{
         w.bending ? 0 : wf.N > 0.001 ? 1 : 2, wf.N, wf.M, wf.V, sigma, tau, sigma_v, sigma_Rd, tau_Rd};
-    if (w.out && !w.flat_left)
-        Splice_Print_Web_Stresses(w.out, w.D, &ws, &web);
-    else if (w.out)
-        Print_Flat_Bar_Stresses(w.out, ws, web);
+    Splice_Print_Web_Stresses(w.out, w.D, &ws, &web, 0);
     return 0;
 }
 
@@ -888,7 +920,7 @@ void Print_Flat_Bar_Stresses(FILE *out, const Splice_Web_Stress_Rec &s, const Sp
     const double a_r = w.side == 1 ? w.grp.w1 / 2 : -w.grp.w1 / 2;
     const double M_r = w.M_star + a_r * wf.V;
     const int points = w.j.out_opts.intermediate;
-    if (!w.flat_left) Splice_Print_Plate_Bending_Head(out, w.D, points, wf.N, w.M_star, wf.V, a_r, M_r);
+    Splice_Print_Plate_Bending_Head(out, w.D, points, wf.N, w.M_star, wf.V, a_r, M_r);
     Splice_Cut_Stress_Rec ps{};
     if (Splice_Calc_Cut_Stresses(&w.g, w.side, &ps, wf.N / 2, M_r / 2, 1, out, w.D, points) != 0) {
         Doc_Printf(out, "%sQuerschnittsspannungen nicht ermittelbar %s\n", doc_message_prefix,
@@ -903,13 +935,15 @@ void Print_Flat_Bar_Stresses(FILE *out, const Splice_Web_Stress_Rec &s, const Sp
     }
     const double sigma = std::fabs(ps.sigma_web), tau = std::fabs(wf.V / 2) / (p.b * p.t);
     const double sigma_v = tau > 0.001 && sigma > 0.001 ? std::sqrt(3 * tau * tau + sigma * sigma) : 0.0;
-    const double u = std::max({sigma / sigma_Rd, tau / tau_Rd, sigma_v / sigma_Rd});
-    Raise(w.web.u_outer_plates, sigma_Rd > 0.001 ? Nachweis_Round_U(u) : -1.0);
-    if (out) {
-        Doc_Printf(out, "%sNachweis: ", doc_message_prefix);
-        Nachweis_Print_Check(out, {"╬t", "╠╬\\v╬r", "%.2lf N/mm²", 1.0, "╠╬\\Rd╬r", "%.2lf N/mm²", 1.0, "U"},
-                             std::max(sigma_v, sigma), sigma_Rd);
-    }
+    // The plate's utilisations, printed as those of the beam web are.
+    Splice_Part_Result_Rec plate{};
+    plate.u_sigma = sigma / sigma_Rd;
+    plate.u_tau = tau / tau_Rd;
+    plate.u_sigma_v = sigma_v / sigma_Rd;
+    plate.u_stresses = Nachweis_Round_U(std::max({plate.u_sigma, plate.u_tau, plate.u_sigma_v}));
+    Raise(w.web.u_outer_plates, plate.u_stresses);
+    const Splice_Web_Stress_Rec ps_rec{0, wf.N, M_r, wf.V, sigma, tau, sigma_v, sigma_Rd, tau_Rd};
+    Splice_Print_Web_Stresses(out, w.D, &ps_rec, &plate, 1);
     return 0;
 }
 
@@ -923,17 +957,22 @@ void Check_Plates_And_Web(Beam_Work &w)
     FILE *out = w.out;
     Splice_Part_Result_Rec &web = w.web;
     const bool blocks = j.report_pass && !w.i_like && wf.N > 0.001;
-    if (j.report_pass && Plate_Checks(j, w.bar, w.pat, 1, wf, out, w.D, w.sketch, web.u_outer_plates) != 0)
+    if (j.report_pass &&
+        Plate_Checks(j, w.bar, w.pat, 1, wf, out, w.D, w.sketch, w.boxes, web.u_outer_plates) != 0)
         w.failed = 1;
     if (blocks) Block_Tearing_Check(j, w.side, w.pat, 1, wf.N, out, w.D, web.u_outer_plates);
     if (!w.flat_left) {
         // The web of a profile as a plate of the plates' width, on its gross section.
-        if (Splice_Check_Beam_Web_As_Plate(&j, &w.bar, w.grp.outer_plate.b, wf.N, wf.V, out, w.D, &web) != 0)
+        if (Splice_Check_Beam_Web_As_Plate(&j, &w.bar, w.grp.outer_plate.b, wf.N, wf.V, out, w.D, w.boxes,
+                                           &web) != 0)
             w.failed = 1;
     } else {
-        if (out) Doc_Printf(out, "%s╬HTräger╬r\n", doc_message_prefix);
+        // The bar as a plate: on its net width, as the bar is in tension at
+        // its holes (EN 1993-1-1 6.2.3).
+        if (out && w.D >= 2) Doc_Add_Space(0.3);
+        if (out) Doc_Printf(out, "%s╬HTräger\n", doc_message_prefix);
         if (j.report_pass &&
-            Plate_Checks(j, w.bar, w.pat, 0, wf, out, w.D, w.sketch, web.u_outer_plates) != 0)
+            Plate_Checks(j, w.bar, w.pat, 0, wf, out, w.D, w.sketch, w.boxes, web.u_outer_plates) != 0)
             w.failed = 1;
     }
     if (blocks) Block_Tearing_Check(j, w.side, w.pat, 0, wf.N, out, w.D, web.u_outer_plates);
@@ -941,11 +980,12 @@ void Check_Plates_And_Web(Beam_Work &w)
 }
 
 // Steps of one beam; 1 when the beam failed.
-[[nodiscard]] int Verify_Beam(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *out, int D, bool single)
+[[nodiscard]] int Verify_Beam(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *out, int D, bool single,
+                              int boxes)
 {
-    Beam_Work w(j, side, r, out, D);
+    Beam_Work w(j, side, r, out, D, boxes);
     w.f = Calc_Beam_Forces(r, side);
-    Print_Beam_Head(w, single);
+    Splice_Print_Beam_Heading(w.out, w.D, w.side, single ? 1 : 0);
     if (Calc_Cut_Stresses(w) != 0 || Calc_Part_Forces(w) != 0) return 1;
     const Beam_Forces &wf = w.wf;
     if (!w.grp.has_outer_plates ||
@@ -956,7 +996,7 @@ void Check_Plates_And_Web(Beam_Work &w)
     w.bending = std::fabs(wf.M) > 0.001 && (std::fabs(wf.N) < 0.001 || std::fabs(wf.M / wf.N) > 0.1 * b_p);
     w.M_star = wf.M;
     if (Check_Beam_Web_Stresses(w) != 0) return 1;
-    if (out) Doc_Printf(out, w.flat_left ? "%s╬HLaschen╬r\n" : "%s╬HLaschen\n", doc_message_prefix);
+    if (out) Doc_Printf(out, "%s╬HLaschen\n", doc_message_prefix);
     if (w.bending) {
         if (Check_Plates_In_Bending(w) != 0) return 1;
     } else {
@@ -1582,19 +1622,16 @@ int Splice_Calc_Cut_Stresses(const Joint_Geom_Rec *geom, int side, Splice_Cut_St
         out->sigma_top_flange = larger(2, 3);
         out->sigma_bottom_flange = larger(4, 5);
     }
+    // The detailed report gives the net section's values.
+    if (stream && detail >= 2)
+        Doc_Printf(stream, "%sNettoquerschnitt: A╬\\net╬r = %.2lf cm²,  I╬\\net╬r = %.2lf cm╬/4╬r\n", P,
+                   Unit_mm2_To_cm2(A), Unit_mm4_To_cm4(I));
     if (stream && detail >= 1 && print_points) {
-        // Beams of I-like section list their points under a heading of their own.
-        const bool flat_left = g.side[0].section.type == XSECT_FLAT;
-        if (flat_left || detail >= 2)
-            Doc_Printf(stream, "%sNettoquerschnitt: A╬\\net╬r = %.2lf cm²,  I╬\\net╬r = %.2lf cm╬/4╬r\n", P,
-                       Unit_mm2_To_cm2(A), Unit_mm4_To_cm4(I));
-        if (!flat_left) {
-            const double tabs[3] = {6.0, 19.0, 32.0};
-            Doc_Set_Tabs(2, nullptr, tabs, 3);
-            Doc_Printf(stream, "%s%s%s\n", P, detail >= 2 ? "╬H" : "",
-                       detail >= 2 ? "Spannungen in den Querschnittspunkten"
-                                   : "Spannungen in den Querschnittspunkten:");
-        }
+        const double tabs[3] = {6.0, 19.0, 32.0};
+        Doc_Set_Tabs(2, nullptr, tabs, 3);
+        Doc_Printf(stream, "%s%s%s\n", P, detail >= 2 ? "╬H" : "",
+                   detail >= 2 ? "Spannungen in den Querschnittspunkten"
+                               : "Spannungen in den Querschnittspunkten:");
         for (size_t k = 0; k < points.size(); k++)
             Doc_Printf(stream, "%sPkt. %2d: ╬ty = %.1lf mm  ╬tz = %.1lf mm  ╬t╠╬\\x╬r = %.2lf N/mm²\n", P,
                        static_cast<int>(k + 1), points[k].y, points[k].z, sigma(points[k].z));
@@ -1602,7 +1639,7 @@ int Splice_Calc_Cut_Stresses(const Joint_Geom_Rec *geom, int side, Splice_Cut_St
     return 0;
 }
 
-int Splice_Verify(Joint_Rec *joint, int case_index, Joint_Result_Rec *result, FILE *stream, int)
+int Splice_Verify(Joint_Rec *joint, int case_index, Joint_Result_Rec *result, FILE *stream, int show_boxes)
 {
     if (!joint || !result) return 1;
     Joint_Geom_Rec &g = joint->geom;
@@ -1656,7 +1693,7 @@ int Splice_Verify(Joint_Rec *joint, int case_index, Joint_Result_Rec *result, FI
             skipped = 0;
             break;
         }
-        int failed = Verify_Beam(*joint, side, *result, stream, D, single);
+        int failed = Verify_Beam(*joint, side, *result, stream, D, single, show_boxes);
         Joint_Result_Side_Rec &res = result->sides[side];
         // The beam's section at the cut, with the moment at the middle of the gap.
         if (joint->loaded_case_count > 0 && joint->verify_sections_at_cut) {
@@ -1675,33 +1712,14 @@ int Splice_Verify(Joint_Rec *joint, int case_index, Joint_Result_Rec *result, FI
         } else {
             for (double u : {res.u_splice_l, res.u_splice_sigma, res.u_splice_ct}) Raise(result->u_case, u);
         }
-        if (stream && !flat_left) {
+        if (stream) {
             const Splice_Governing_Rec shown = Splice_Beam_Verdict_Value(&res, gov);
             Splice_Print_Beam_Verdict(stream, D, side, single ? 1 : 0,
                                       !failed_any && !Nachweis_U_Failed(shown.u) ? 1 : 0, shown);
             if (!single) Splice_Close_Beam(stream);
-        } else if (stream) {
-            double u = res.u_splice_l;
-            for (double v : {res.u_splice_sigma, res.u_splice_ct}) Raise(u, v);
-            Doc_Add_Space(0.3);
-            if (failed || Nachweis_U_Failed(u)) {
-                Doc_Print_Calc_Error(stream, "");
-            } else {
-                Doc_Printf(stream, "%s╬HNachweisergebnis╬r  Maximale Ausnutzung:  max U╬\\%s╬r = ", P,
-                           side == 1 ? "rechts" : "links");
-                Nachweis_Print_U(stream, u);
-                Doc_Printf(stream, "\n");
-            }
         }
     }
-    if (!flat_left && !single && !failed_any)
-        Splice_Print_Case_Verdict(stream, D, case_index, Splice_Case_Value(result));
-    if (flat_left && stream && case_index >= 0 && !single && result->u_case > 0.001) {
-        Doc_Printf(stream, "%s╬HNachweisergebnis gesamt╬r  Maximale Ausnutzung:  max U╬\\Lf%d╬r = ", P,
-                   case_index + 1);
-        Nachweis_Print_U(stream, result->u_case);
-        Doc_Printf(stream, "\n");
-    }
+    if (!single && !failed_any) Splice_Print_Case_Verdict(stream, D, case_index, Splice_Case_Value(result));
     // A beam left out as the mirror of the other carries the same values.
     if (skipped >= 0) {
         Joint_Result_Side_Rec &to = result->sides[skipped];

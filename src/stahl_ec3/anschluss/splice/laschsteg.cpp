@@ -23,20 +23,26 @@ void Stress_Line(FILE *out, const char *e_name, double e, const char *r_name, do
 } // namespace
 
 void Splice_Print_Web_Stresses(FILE *out, int D, const Splice_Web_Stress_Rec *s,
-                               const Splice_Part_Result_Rec *w)
+                               const Splice_Part_Result_Rec *w, int plate)
 {
     if (!out || !s || !w) return;
     const char *P = doc_message_prefix;
     const bool shear = std::fabs(s->V) > 0.001, tau_on = w->u_tau > 0.001;
-    Doc_Printf(out, "%s╬HTräger\n", P);
-    if (D >= 2) {
-        Doc_Printf(out, "%s╬_%s%s\n", P, KIND[s->kind], shear ? " und Schub" : "");
-        if (s->kind != 2) Doc_Printf(out, "%sLochabzug wird berücksichtigt.\n", P);
+    // One web plate continues the head of its bending check; the beam web
+    // has a heading of its own.
+    if (!plate) {
+        Doc_Printf(out, "%s╬HTräger\n", P);
+        if (D >= 2) {
+            Doc_Printf(out, "%s╬_%s%s\n", P, KIND[s->kind], shear ? " und Schub" : "");
+            if (s->kind != 2) Doc_Printf(out, "%sLochabzug wird berücksichtigt.\n", P);
+        }
     }
     if (D >= 1) {
-        Doc_Printf(out, "%smaximale Normal%sspannung:  ╠╬\\x╬r = %.2lf N/mm² (s.o.)", P,
-                   tau_on ? "-, Schub" : "", s->sigma);
-        if (tau_on) Doc_Printf(out, ",  Í = |V|/A╬\\vz╬r = %.2lf N/mm²", s->tau);
+        Doc_Printf(out, "%smaximale Normal%sspannung:  ╠╬\\x╬r = %.2lf N/mm²%s", P, tau_on ? "-, Schub" : "",
+                   s->sigma, plate ? "" : " (s.o.)");
+        if (tau_on)
+            Doc_Printf(out, plate ? ",  Í = |V|/A = %.2lf N/mm²" : ",  Í = |V|/A╬\\vz╬r = %.2lf N/mm²",
+                       s->tau);
         Doc_Printf(out, "\n");
     }
     if (D >= 2 && (tau_on || w->u_sigma > 0.001)) {
@@ -84,7 +90,7 @@ void Splice_Print_Plate_Bending_Head(FILE *out, int D, int inter, double N, doub
 }
 
 int Splice_Check_Beam_Web_As_Plate(const Joint_Rec *joint, const Xsect_Rec *beam, double b_p, double N,
-                                   double V, FILE *out, int D, Splice_Part_Result_Rec *web)
+                                   double V, FILE *out, int D, int show_boxes, Splice_Part_Result_Rec *web)
 {
     if (!joint || !beam || !web) return 1;
     const char *P = doc_message_prefix;
@@ -123,7 +129,7 @@ int Splice_Check_Beam_Web_As_Plate(const Joint_Rec *joint, const Xsect_Rec *beam
             Doc_Printf(out, "%s╬HTräger\n", P);
         }
     }
-    if (Comp9_Check(&c, out, joint->out_opts.extra_info, 0) != 0) {
+    if (Comp9_Check(&c, out, joint->out_opts.extra_info, show_boxes) != 0) {
         Doc_Print_Data_Check_Error(out, "");
         return 1;
     }

@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,22 @@ namespace {
 
 // The plot file created by Plot_Create_DizaVoru_File, put in place at the close.
 Util_Atomic_Rec created_plot_file = {nullptr, "", ""};
+
+// Plot files closed while their document is written: finished, waiting to be
+// put in place together with it. Whatever is still held when the process
+// ends normally is dropped (its document never came).
+struct Held_Plot_Files {
+    bool holding = false;
+    int count = 0;
+    Util_Atomic_Rec rec[8] = {};
+    ~Held_Plot_Files() { Drop(); }
+    void Drop()
+    {
+        for (int i = 0; i < count; i++) Util_Abort_Atomic(&rec[i]);
+        count = 0;
+    }
+};
+Held_Plot_Files held_plot_files;
 
 // The plot files put in place since they were last forgotten (made on first
 // use: a refresh never asks for them).
@@ -227,25 +244,44 @@ void Plot_Select_Font(int n) { plot_window.pv_font = n < 0 ? 0 : (n >= 12 ? 11 :
 
 void Plot_Set_Layer(int n) { Util_Fprintf(dizavoru_file, "-setlayer %d\n", n < 0 ? 0 : (n > 4 ? 4 : n)); }
 
+namespace {
+
+// A plot file that could not be written leaves the previous one as it was;
+// the user is told: in the window at once, by a refresh in its one line that
+// names the file.
+void Report_Failed_Plot_File(const std::string &target)
+{
+    if (refresh_mode)
+        Util_Note_Failed_Write(target.c_str());
+    else
+        Util_Show_Write_Error();
+}
+
+} // namespace
+
 void Plot_Close_DizaVoru(void)
 {
     if (!dizavoru_file) return;
     Util_Fprintf(dizavoru_file, "*EOI\n\n");
+    Held_Plot_Files &held = held_plot_files;
     if (created_plot_file.stream && created_plot_file.stream == dizavoru_file) {
-        // A failed write leaves the previous plot file as it was; the user is
-        // told: in the window at once, by a refresh in its one line that names
-        // the file.
         const std::string target = created_plot_file.target;
-        if (Util_Commit_Atomic(&created_plot_file) != 0) {
-            if (refresh_mode)
-                Util_Note_Failed_Write(target.c_str());
-            else
-                Util_Show_Write_Error();
-        } else
+        if (held.holding && held.count < static_cast<int>(std::size(held.rec))) {
+            // Held for its document: put in place with it, or dropped with it.
+            if (Util_Finish_Atomic(&created_plot_file) != 0) {
+                Report_Failed_Plot_File(target);
+            } else {
+                held.rec[held.count++] = created_plot_file;
+                created_plot_file = {nullptr, "", ""};
+            }
+        } else if (Util_Commit_Atomic(&created_plot_file) != 0) {
+            Report_Failed_Plot_File(target);
+        } else {
             try {
                 Written_Files().push_back(target);
             } catch (...) { // only the list of what was written is short
             }
+        }
     } else {
         fclose(dizavoru_file);
     }
@@ -273,6 +309,36 @@ FILE *Plot_Create_DizaVoru_File(const char *path)
         Util_Abort_Atomic(&created_plot_file);
     }
     return Util_Open_Atomic(path, "w", &created_plot_file);
+}
+
+void Plot_Hold_Files_For_Document(int on)
+{
+    held_plot_files.holding = on != 0;
+    if (!on) held_plot_files.Drop();
+}
+
+int Plot_Held_File_Count(void) { return held_plot_files.count; }
+
+int Plot_Publish_With_Document(Util_Atomic_Rec *document)
+{
+    Held_Plot_Files &held = held_plot_files;
+    Util_Atomic_Rec *recs[std::size(held.rec) + 1];
+    int n = 0;
+    for (int i = 0; i < held.count; i++) recs[n++] = &held.rec[i];
+    std::vector<std::string> targets;
+    try {
+        for (int i = 0; i < n; i++) targets.emplace_back(recs[i]->target);
+    } catch (...) { // only the list of what was written is short
+    }
+    recs[n++] = document;
+    const int failed = Util_Publish_Atomic(recs, n);
+    held.count = 0;
+    held.holding = false;
+    if (!failed) try {
+            for (const std::string &t : targets) Written_Files().push_back(t);
+        } catch (...) { // only the list of what was written is short
+        }
+    return failed;
 }
 
 void Plot_Forget_Written_Files(void) { Written_Files().clear(); }

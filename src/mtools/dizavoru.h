@@ -60,6 +60,17 @@ FILE *Plot_Create_DizaVoru_File(const char *path);
 // Gives up a created plot file without a drawing: the old file stays as it was.
 void Plot_Discard_DizaVoru_File(FILE *file);
 
+// A report and its plot files are put in place together: while a document
+// holds them (Plot_Hold_Files_For_Document(1)), Plot_Close_DizaVoru only
+// finishes a created plot file, and Plot_Publish_With_Document puts the held
+// files and the document's file in place in one step (Util_Publish_Atomic:
+// 0, or 1 with none of them in place) and ends the holding. Holding ended
+// with 0, or the process's normal end, drops what is held.
+struct Util_Atomic_Rec;
+void Plot_Hold_Files_For_Document(int on);
+int Plot_Held_File_Count(void);
+[[nodiscard]] int Plot_Publish_With_Document(Util_Atomic_Rec *document);
+
 // The plot files put in place by Plot_Close_DizaVoru since the last
 // Plot_Forget_Written_Files, in the order they were written (full names as
 // built): what a command that writes the report can tell the user.

@@ -2,6 +2,7 @@
 // smaller frame routines.
 #include "mtools/oliframe.h"
 
+#include "mtools/dizavoru.h"
 #include "mtools/moliplot.h"
 #include "mtools/moliwrt.h"
 #include "mtools/usercomment.h"
@@ -71,6 +72,8 @@ FILE *Create_Document(void)
         if (rec.stream) continue;
         FILE *doc = Util_Open_Base_Atomic(doc_output_path, "w", &rec);
         if (!doc) return nullptr;
+        // A refresh puts the plot files drawn for its report in place with it.
+        if (refresh_mode) Plot_Hold_Files_For_Document(1);
         std::setvbuf(doc, document_buffers[i], _IOFBF, sizeof document_buffers[i]);
         // A document is written by the thread that created it alone: the
         // runtime need not take its lock on every write.
@@ -234,8 +237,12 @@ int Doc_Close_Output(FILE *stream)
     if (!stream) return 0;
     Doc_End_Paragraph(stream);
     Plot_Forget_Stream(stream);
-    for (Util_Atomic_Rec &rec : open_documents)
-        if (rec.stream == stream) return Util_Commit_Atomic_Derived(&rec) == 0 ? 0 : EOF;
+    for (Util_Atomic_Rec &rec : open_documents) {
+        if (rec.stream != stream) continue;
+        if (Plot_Held_File_Count() > 0) return Plot_Publish_With_Document(&rec) == 0 ? 0 : EOF;
+        Plot_Hold_Files_For_Document(0);
+        return Util_Commit_Atomic_Derived(&rec) == 0 ? 0 : EOF;
+    }
     return std::fclose(stream);
 }
 

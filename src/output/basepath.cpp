@@ -21,7 +21,10 @@
 
 #include <csignal>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -465,7 +468,10 @@ FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec)
         std::string folder = slash == std::string::npos ? std::string() : t.substr(0, slash + 1);
         std::string name = slash == std::string::npos ? t : t.substr(slash + 1);
         if (name.empty()) return Fail_Atomic(rec);
-        if (!Copy_Cut((folder + "." + name + ".XXXXXX").c_str(), rec->temp, sizeof rec->temp))
+        // The writer's process id in the name tells a later refresh whether
+        // the writer is still at work (Util_Remove_Stale_Temps).
+        const std::string owner = std::to_string(static_cast<long>(getpid()));
+        if (!Copy_Cut((folder + "." + name + "." + owner + ".XXXXXX").c_str(), rec->temp, sizeof rec->temp))
             return Fail_Atomic(rec);
         // No signal comes between the creation and the entry in the table
         // of the temporary files: a signal that ends the process finds every
@@ -495,21 +501,82 @@ FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec)
 
 namespace {
 
+// A finished record: its file is closed and whole on disk, under the
+// temporary name still, which is still held.
+bool Finished(const Util_Atomic_Rec *rec) { return rec && !rec->stream && rec->temp[0]; }
+
+void Drop_Temp(Util_Atomic_Rec *rec)
+{
+    unlink(rec->temp);
+    Util_Release_Temp_Name(rec->temp);
+    Reset_Atomic(rec);
+}
+
+// Renames finished records over their targets, in order, as one step: the
+// signals that end the process wait until every rename is done (so that it
+// ends with all of them in place or, before the step, with none), and the
+// folder of the first is locked against another process's publishing step
+// meanwhile. A record whose rename fails loses its temporary file.
+[[nodiscard]] bool Rename_Finished(Util_Atomic_Rec *const *recs, int n, bool sync_folder)
+{
+    std::string folder(recs[0]->target);
+    const size_t slash = folder.rfind('/');
+    folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : folder.substr(0, slash));
+    const int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock >= 0) (void)flock(lock, LOCK_EX);
+    sigset_t all, before;
+    sigfillset(&all);
+    sigprocmask(SIG_BLOCK, &all, &before);
+    bool ok = true;
+    for (int i = 0; i < n; i++) {
+        Util_Atomic_Rec *rec = recs[i];
+        if (rename(rec->temp, rec->target) != 0) {
+            ok = false;
+            unlink(rec->temp);
+        }
+        Util_Release_Temp_Name(rec->temp);
+    }
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    if (lock >= 0) close(lock); // also gives the lock back
+    if (ok && sync_folder) Sync_Folder(recs[0]->target);
+    for (int i = 0; i < n; i++) Reset_Atomic(recs[i]);
+    return ok;
+}
+
 [[nodiscard]] int Commit_Atomic(Util_Atomic_Rec *rec, bool sync_folder)
+{
+    if (Util_Finish_Atomic(rec) != 0) return 1;
+    return Rename_Finished(&rec, 1, sync_folder) ? 0 : 1;
+}
+
+} // namespace
+
+int Util_Finish_Atomic(Util_Atomic_Rec *rec)
 {
     if (!rec || !rec->stream) return 1;
     FILE *f = rec->stream;
     bool ok = fflush(f) == 0 && !ferror(f) && fsync(fileno(f)) == 0;
     ok = fclose(f) == 0 && ok;
-    if (ok) ok = rename(rec->temp, rec->target) == 0;
-    if (!ok) unlink(rec->temp);
-    Util_Release_Temp_Name(rec->temp);
-    if (ok && sync_folder) Sync_Folder(rec->target);
-    Reset_Atomic(rec);
+    rec->stream = nullptr;
+    if (!ok) Drop_Temp(rec);
     return ok ? 0 : 1;
 }
 
-} // namespace
+int Util_Publish_Atomic(Util_Atomic_Rec *const *recs, int n)
+{
+    if (!recs || n <= 0) return 1;
+    bool ok = true;
+    for (int i = 0; i < n; i++) {
+        if (!recs[i]) return 1;
+        if (recs[i]->stream && Util_Finish_Atomic(recs[i]) != 0) ok = false;
+        if (!Finished(recs[i])) ok = false;
+    }
+    if (!ok) {
+        for (int i = 0; i < n; i++) Util_Abort_Atomic(recs[i]);
+        return 1;
+    }
+    return Rename_Finished(recs, n, false) ? 0 : 1;
+}
 
 int Util_Commit_Atomic(Util_Atomic_Rec *rec) { return Commit_Atomic(rec, true); }
 
@@ -517,11 +584,57 @@ int Util_Commit_Atomic_Derived(Util_Atomic_Rec *rec) { return Commit_Atomic(rec,
 
 void Util_Abort_Atomic(Util_Atomic_Rec *rec)
 {
-    if (!rec || !rec->stream) return;
-    fclose(rec->stream);
-    unlink(rec->temp);
-    Util_Release_Temp_Name(rec->temp);
-    Reset_Atomic(rec);
+    if (!rec) return;
+    if (rec->stream) {
+        fclose(rec->stream);
+        rec->stream = nullptr;
+    }
+    if (Finished(rec)) Drop_Temp(rec);
+}
+
+namespace {
+
+// The writer's process id in a temporary name ".NAME.PID.XXXXXX", or 0 when
+// the name is not one of ours.
+long Temp_Owner(const std::string &file)
+{
+    if (file.size() < 10 || file[0] != '.') return 0;
+    const size_t tail = file.size() - 7; // the dot before the six characters
+    if (file[tail] != '.') return 0;
+    const size_t dot = file.rfind('.', tail - 1);
+    if (dot == std::string::npos || dot == 0 || dot + 1 >= tail) return 0;
+    long pid = 0;
+    for (size_t i = dot + 1; i < tail; i++) {
+        if (file[i] < '0' || file[i] > '9' || pid > 100000000L) return 0;
+        pid = pid * 10 + (file[i] - '0');
+    }
+    return pid;
+}
+
+} // namespace
+
+int Util_Remove_Stale_Temps(const char *folder, const char *prefix)
+{
+    if (!folder || !prefix) return 0;
+    const std::string dir = folder[0] ? folder : "./";
+    DIR *d = opendir(dir.c_str());
+    if (!d) return 0;
+    const size_t n = strlen(prefix);
+    int removed = 0;
+    while (const dirent *e = readdir(d)) {
+        const std::string file = e->d_name;
+        if (file.size() <= n + 1 || strncasecmp(file.c_str() + 1, prefix, n) != 0) continue;
+        const long pid = Temp_Owner(file);
+        if (pid <= 0) continue;
+        // kill with signal 0 only asks: a process that is there, even one we
+        // may not signal (EPERM), keeps its files.
+        if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        const std::string path = dir + (dir.back() == '/' ? "" : "/") + file;
+        struct stat st;
+        if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(path.c_str()) == 0) removed++;
+    }
+    closedir(d);
+    return removed;
 }
 
 FILE *Util_Open_Base_Atomic(const char *name, const char *mode, Util_Atomic_Rec *rec)

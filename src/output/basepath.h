@@ -79,7 +79,7 @@ int Util_Access_Path(const char *path, int mode = 0);
 
 // Atomic writing: every file the program writes goes through these.
 // Util_Open_Atomic creates a new file, exclusively, in the target's folder
-// (".<name>.XXXXXX") and returns its stream (the mode must begin with 'w':
+// (".<name>.<pid>.XXXXXX") and returns its stream (the mode must begin with 'w':
 // "w", "wb", "w+"...). Util_Commit_Atomic flushes, syncs and closes it and
 // renames it over the target; it returns 0 on success and 1 on any failure
 // (also when the stream had a write error), in which case the temporary file
@@ -99,7 +99,26 @@ struct Util_Atomic_Rec {
     char target[4096];
     char temp[4096];
 };
+//
+// A write of several files that belong together (a report and its plot
+// files) finishes each one (Util_Finish_Atomic: flushed, synced and closed,
+// whole on disk under its temporary name, still removed by a signal that
+// ends the process; 1 and the temporary file removed on a failure) and puts
+// them in place together (Util_Publish_Atomic: finishes those still open,
+// then renames all of them in one step during which the signals that end
+// the process wait and the folder of the first is locked against another
+// process's step; when one of them failed, none is renamed and all
+// temporary files go: 1). Util_Abort_Atomic also drops a finished record.
+//
+// The temporary name carries the writer's process id (".NAME.PID.XXXXXX").
+// Util_Remove_Stale_Temps removes, in folder, the temporary files of names
+// beginning with prefix (case ignored) whose writer is no longer running
+// (a process killed outright leaves them); a running writer's files stay.
+// Gives the number removed.
 FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec);
+[[nodiscard]] int Util_Finish_Atomic(Util_Atomic_Rec *rec);
+[[nodiscard]] int Util_Publish_Atomic(Util_Atomic_Rec *const *recs, int n);
+int Util_Remove_Stale_Temps(const char *folder, const char *prefix);
 [[nodiscard]] int Util_Commit_Atomic(Util_Atomic_Rec *rec);
 [[nodiscard]] int Util_Commit_Atomic_Derived(Util_Atomic_Rec *rec);
 void Util_Abort_Atomic(Util_Atomic_Rec *rec);

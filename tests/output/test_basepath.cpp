@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -597,4 +598,81 @@ TEST(Allocation, WrappersForwardToTheRuntime)
     Util_Free(__FILE__, __LINE__, "z", nullptr);
     EXPECT_EQ(Util_Alloc_Check(), 1);
     EXPECT_EQ(Util_Alloc_Count(), 0);
+}
+
+// Files that belong together are put in place together: a failure of one
+// (here a stream with an error indicator) keeps every old file, and a
+// signal before the step (its handler removes the held temporary files)
+// too; finished files are whole on disk but not yet in place.
+TEST_F(Base_Dir, FilesPublishedTogetherAreAllNewOrAllOld)
+{
+    const fs::path report = dir / "AB12_07.OLI", plot = dir / "AB120005.SPF";
+    auto reset = [&] {
+        Write_File(report, "alt\n");
+        Write_File(plot, "alt\n");
+    };
+    Util_Atomic_Rec a, b;
+    Util_Atomic_Rec *both[] = {&a, &b};
+    auto open_both = [&] {
+        ASSERT_NE(Util_Open_Atomic(plot.c_str(), "w", &a), nullptr);
+        ASSERT_NE(Util_Open_Atomic(report.c_str(), "w", &b), nullptr);
+        fputs("neu\n", a.stream);
+        fputs("neu\n", b.stream);
+    };
+
+    reset();
+    open_both();
+    ASSERT_EQ(Util_Finish_Atomic(&a), 0);
+    EXPECT_EQ(Read_File(plot), "alt\n");
+    EXPECT_EQ(Names().size(), 4u); // the two files, the finished and the open temporary one
+    EXPECT_EQ(Util_Publish_Atomic(both, 2), 0);
+    EXPECT_EQ(Read_File(plot), "neu\n");
+    EXPECT_EQ(Read_File(report), "neu\n");
+    EXPECT_EQ(Names().size(), 2u);
+
+    reset();
+    open_both();
+    char c;
+    EXPECT_EQ(fread(&c, 1, 1, b.stream), 0u);
+    ASSERT_TRUE(ferror(b.stream));
+    EXPECT_EQ(Util_Publish_Atomic(both, 2), 1);
+    EXPECT_EQ(Read_File(plot), "alt\n");
+    EXPECT_EQ(Read_File(report), "alt\n");
+    EXPECT_EQ(Names().size(), 2u);
+
+    reset();
+    open_both();
+    ASSERT_EQ(Util_Finish_Atomic(&a), 0);
+    Util_Remove_Held_Temps();
+    EXPECT_EQ(Util_Publish_Atomic(both, 2), 1);
+    EXPECT_EQ(Read_File(plot), "alt\n");
+    EXPECT_EQ(Read_File(report), "alt\n");
+    EXPECT_EQ(Names().size(), 2u);
+}
+
+// Temporary files of the position's names whose writer has ended go; those
+// of a running writer, of other names, without a process id (older
+// versions) and every visible file stay.
+TEST_F(Base_Dir, StaleTemporariesOfEndedWritersAreRemoved)
+{
+    const pid_t ended = fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0) _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const std::string dead = std::to_string(ended), alive = std::to_string(getpid());
+    const std::vector<std::string> gone = {".AB12_07.OLI." + dead + ".aB3xYz",
+                                           ".ab120005.SPF." + dead + ".000000"};
+    const std::vector<std::string> kept = {
+        ".AB12_07.OLI." + alive + ".aB3xYz", // a writer at work
+        ".XY12_07.OLI." + dead + ".aB3xYz",  // another position
+        ".AB12_07.OLI.aB3xYz",               // no process id
+        ".AB12_07.OLI." + dead + ".short",   // not six characters
+        "AB12_07.OLI",
+    };
+    for (const std::string &n : gone) Write_File(dir / n, "x");
+    for (const std::string &n : kept) Write_File(dir / n, "x");
+    EXPECT_EQ(Util_Remove_Stale_Temps(dir.c_str(), "AB12"), 2);
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(), expected);
 }

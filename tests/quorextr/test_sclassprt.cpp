@@ -376,3 +376,19 @@ TEST_F(Sclass_Printers, NothingWithoutStreamHookOrModel)
 }
 
 } // namespace
+
+// A parametrised type without a generic name is named by its number; the
+// solid flat and round bars carry an "S" before it. A flat bar 20 × 2 cm:
+// A = 40 cm², I = 2·20³/12 = 1333.3 cm⁴.
+TEST_F(Sclass_Printers, UnnamedTypesAreNamedByTheirNumber)
+{
+    printed_section.type = 11;
+    const float d[4] = {20, 2, 0, 0};
+    for (int i = 0; i < 4; ++i) printed_work.values[i] = d[i];
+    ASSERT_EQ(Sclass_Print_Section_Data(7, words, 0), 1);
+    const std::string t = out.text();
+    EXPECT_NE(t.find(":  Querschnitts-Typ S11\n   Querschnittsgeometrie:  h = 20.0 cm,  b = 2.0 cm\n"
+                     "   Querschnittswerte:  A = 40.0 cm╬/2╬r,  I╬\\m╬r = 1333.3 cm╬/4╬r\n"),
+              std::string::npos)
+        << t;
+}

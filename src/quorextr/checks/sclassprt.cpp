@@ -531,7 +531,11 @@ void Print_Section_Data(const Printed_Check &c)
         Qsect_Generic_Type_Name(type, nullptr, nullptr, type_name);
         size_t n = std::strlen(type_name);
         while (n > 0 && type_name[n - 1] == ' ') type_name[--n] = 0;
-        if (n == 0) std::snprintf(type_name, sizeof type_name, "Querschnitts-Typ %d", type);
+        // Types without a generic name: the solid flat and round bars (11,
+        // 12) are named with an "S", any other type by its number alone.
+        if (n == 0)
+            std::snprintf(type_name, sizeof type_name,
+                          type == 11 || type == 12 ? "Querschnitts-Typ S%d" : "Querschnitts-Typ %d", type);
         std::fprintf(o, ":  %s\n %sQuerschnittsgeometrie:  ", type_name, p);
         Print_Dimensions(o, type, c.work.values);
         std::fprintf(o, "\n");

@@ -6,6 +6,7 @@
 #include "mtools/oliframe.h"
 #include "nad/normen.h"
 #include "output/atomstate.h"
+#include "output/basepath.h"
 #include "output/stdiotab.h"
 #include "platform/errout.h"
 #include "platform/kiv.h"
@@ -175,6 +176,25 @@ extern "C" void Remove_Temps_And_End(int signal_number)
     raise(signal_number);
 }
 
+// The temporary files that an earlier run on this position left when it was
+// killed outright (SIGKILL gives no handler a chance): those of names that
+// begin with the key's file part, in its folder, whose writer has ended. A
+// refresh that is still running keeps its own.
+void Remove_Stale_Temps_Of_Position(void)
+{
+    const std::string key = Util_Get_Base_Path();
+    const size_t slash = key.find_last_of("/\\");
+    const std::string prefix = slash == std::string::npos ? key : key.substr(slash + 1);
+    const char *folder = Util_Get_Base_Folder();
+    char mapped[KIV_PATH_MAX];
+    if (prefix.empty() || !folder) return;
+    if (!folder[0]) {
+        (void)Util_Remove_Stale_Temps("./", prefix.c_str());
+        return;
+    }
+    if (KIVMapPath(folder, mapped, sizeof mapped)) (void)Util_Remove_Stale_Temps(mapped, prefix.c_str());
+}
+
 } // namespace
 
 void Axial_Install_Refresh_Signals(void)
@@ -324,6 +344,7 @@ int Axial_Main(int argc, char **argv)
 
     if (refresh_mode) {
         Axial_Install_Refresh_Signals();
+        Remove_Stale_Temps_Of_Position();
         // A new position is made in the window; a refresh has nothing to compute.
         if (!Util_Access_Base_File(input_file_name)) {
             Err_Printf("zugverb: die Eingabedatei %s%s gibt es nicht: mit -refresh wird nur eine vorhandene "

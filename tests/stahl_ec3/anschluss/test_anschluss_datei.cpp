@@ -4,8 +4,11 @@
 
 #include <cstring>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "old_joint_file.h"
 #include "platform/kiv.h"
 #include "splice_fixture.h"
 #include "stahl_ec3/anschluss/input/anschluss_datei.h"
@@ -240,4 +243,172 @@ TEST_F(DataFile, OldTwoSidedJointLosesItsIntermediateStiffeners)
     EXPECT_EQ(Read_Text(text, back), 0);
     EXPECT_TRUE(testutil::Take_Message_Boxes().empty());
     EXPECT_EQ(1, back.geom.side[0].inter_stiffeners);
+}
+
+namespace {
+
+// The blank-separated fields of a section; the reader does not care for
+// line ends.
+std::vector<std::string> Fields(const std::string &text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+} // namespace
+
+// The old-file writer of these tests, at the current versions, writes the
+// fields the program writes: what it writes for older versions can be trusted.
+TEST_F(DataFile, OldFileWriterAtTheCurrentVersionsWritesTheProgramsFields)
+{
+    EXPECT_EQ(Fields(Write_Text(joint)), Fields(old_joint_file::Write(joint, 18, 43)));
+}
+
+// The switch lines by record version: a field a version did not write keeps
+// the initial value or takes the one the conversion gives it. Version 16
+// wrote calc_switch_22 but not yet equilibrium_columns (version 17).
+TEST_F(DataFile, SwitchLinesOfOlderRecordVersions)
+{
+    joint.check_sections = 1;
+    joint.buckling_method = 1;
+    joint.section_method = 2;
+    joint.same_bolt = 0;
+    joint.column_forces_from_equilibrium = 1;
+    joint.calc_switch_22 = 1;
+    joint.equilibrium_columns = 1;
+    joint.deviation_forces_announce_only = 0;
+    joint.verify_profile_welds = 0;
+    Joint_Rec fresh{};
+    Joint_Init(&fresh);
+    struct Case {
+        int r;
+        int check_sections, buckling_method, section_method, same_bolt, column_forces, switch_22, columns,
+            announce_only;
+    };
+    const int S = fresh.section_method, B = fresh.buckling_method, C = fresh.check_sections;
+    const int F = fresh.column_forces_from_equilibrium, W = fresh.calc_switch_22,
+              E = fresh.equilibrium_columns;
+    const Case cases[] = {
+        {18, 1, 1, 2, 0, 1, 1, 1, 0}, {17, 1, 1, 2, 0, 1, 1, 1, 1}, {16, 1, 1, 2, 0, 1, 1, E, 1},
+        {15, 1, 1, 2, 0, 1, W, E, 1}, {14, 1, 1, 2, 0, F, W, E, 1}, {12, 1, 1, 2, 1, F, W, E, 1},
+        {8, C, 1, 2, 1, F, W, E, 1},  {7, C, B, 2, 1, F, W, E, 1},  {1, C, B, S, 1, F, W, E, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE("record version " + std::to_string(c.r));
+        ASSERT_EQ(Read_Text(old_joint_file::Write(joint, c.r, 43), back), 0);
+        EXPECT_EQ(back.check_sections, c.check_sections);
+        EXPECT_EQ(back.buckling_method, c.buckling_method);
+        EXPECT_EQ(back.section_method, c.section_method);
+        EXPECT_EQ(back.same_bolt, c.same_bolt);
+        EXPECT_EQ(back.column_forces_from_equilibrium, c.column_forces);
+        EXPECT_EQ(back.calc_switch_22, c.switch_22);
+        EXPECT_EQ(back.equilibrium_columns, c.columns);
+        EXPECT_EQ(back.deviation_forces_announce_only, c.announce_only);
+        EXPECT_EQ(back.further_settings, 1);
+    }
+    // Before version 13 the joint's bolt is side 0's.
+    joint.geom.side[0].bolt.class_index = 3;
+    ASSERT_EQ(Read_Text(old_joint_file::Write(joint, 12, 43), back), 0);
+    EXPECT_EQ(back.bolt.class_index, 3);
+    Joint_Free(&fresh);
+}
+
+// Conversions of older geometry versions, each on a file of the version
+// just below its limit and of the limit itself.
+TEST_F(DataFile, OlderGeometryVersionsAreConverted)
+{
+    // Below 29: an end plate with several rows learns that bolt groups are
+    // now formed automatically (this host is not 161: with the note on how
+    // to keep the old state).
+    Joint_Geom_Rec &g = joint.geom;
+    g.state = JOINT_BEAM_TO_COLUMN;
+    g.side[0].conn_type = JOINT_CONN_END_PLATE;
+    g.side[0].rows = 3;
+    testutil::Take_Message_Boxes();
+    for (const int v : {28, 29}) {
+        SCOPED_TRACE("geometry version " + std::to_string(v));
+        ASSERT_EQ(Read_Text(old_joint_file::Write(joint, 18, v), back), 0);
+        const auto boxes = testutil::Take_Message_Boxes();
+        bool told = false;
+        for (const std::string &b : boxes)
+            if (testutil::Contains(b, "Schraubengruppen nun automatisch gebildet.\n--------------------\n"
+                                      "Bei Aktivierung der Funktion 'weitere Einstellungen'"))
+                told = true;
+        EXPECT_EQ(told, v < 29);
+        EXPECT_EQ(back.geom.side[0].rows, 3);
+    }
+}
+
+// Below 42: the intermediate stiffeners of a frame corner of variant 1 with
+// an effective head plate were measured from the head plate; they now count
+// from the upper column stiffeners. Straight beam (c = 1), head plate
+// t = 20 mm, d = 100 mm: s = t/(2c) - h_p,o. With h_p,o = 0 the plate lies
+// above the end plate's projection (t/c = 20 > 0): d = 100 + 10 = 110 mm;
+// with h_p,o = 30 mm (t/c = 20 <= 30) s = 10 - 30 = -20 and d = 100 - s =
+// 120 mm.
+TEST_F(DataFile, OldFrameCornerStiffenersCountFromTheColumnStiffeners)
+{
+    Joint_Geom_Rec &g = joint.geom;
+    g.state = JOINT_FRAME_CORNER;
+    g.variant = 1;
+    g.sides = 0;
+    g.col_stiffeners = 1;
+    g.col_web_plates = 0;
+    g.head_plate_effective = 1;
+    g.head_plate_t = 20.0;
+    Joint_Side_Rec &s = g.side[0];
+    s.conn_type = JOINT_CONN_END_PLATE;
+    s.inter_stiffeners = 1;
+    s.inter_stiffener_d = 100.0;
+    struct Case {
+        int v;
+        double h_p_o, d;
+        size_t boxes;
+    };
+    const Case cases[] = {{41, 0.0, 110.0, 1}, {41, 30.0, 120.0, 1}, {42, 0.0, 100.0, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE("geometry version " + std::to_string(c.v) + ", h_p,o " + std::to_string(c.h_p_o));
+        s.end_plate_h_o = c.h_p_o;
+        testutil::Take_Message_Boxes();
+        ASSERT_EQ(Read_Text(old_joint_file::Write(joint, 18, c.v, 1), back), 0);
+        size_t told = 0;
+        for (const std::string &b : testutil::Take_Message_Boxes())
+            if (testutil::Contains(b, "Daher wurde Abstand der Zwischensteifen von den oberen Stützensteifen "
+                                      "angepasst!"))
+                told++;
+        EXPECT_EQ(told, c.boxes);
+        EXPECT_NEAR(back.geom.side[0].inter_stiffener_d, c.d, 1e-9);
+    }
+    // Below 33 the head plate's thickness was not in the file; only the
+    // frame-corner program (host 154) takes it from the tension plate, so a
+    // flagged head plate keeps its initial state here, without a notice.
+    Joint_Rec fresh{};
+    Joint_Init(&fresh);
+    testutil::Take_Message_Boxes();
+    ASSERT_EQ(Read_Text(old_joint_file::Write(joint, 18, 32, 1), back), 0);
+    for (const std::string &b : testutil::Take_Message_Boxes())
+        EXPECT_FALSE(testutil::Contains(b, "Kopfplatte bei geschraubten Rahmenecken")) << b;
+    EXPECT_EQ(back.geom.head_plate_t, fresh.geom.head_plate_t);
+    EXPECT_EQ(back.geom.head_plate_effective, fresh.geom.head_plate_effective);
+    Joint_Free(&fresh);
+}
+
+// Below 30 a joint with fitted bolts was told that they need the further
+// settings, which were then switched on; on this host the further settings
+// are always on, so the file reads without the notice and they stay on.
+TEST_F(DataFile, OldFittedBoltsNeedNoNoticeOnThisHost)
+{
+    joint.same_bolt = 1;
+    joint.bolt.fitted = 1;
+    joint.geom.side[0].bolt.fitted = 1;
+    for (const int v : {29, 30}) {
+        SCOPED_TRACE("geometry version " + std::to_string(v));
+        testutil::Take_Message_Boxes();
+        ASSERT_EQ(Read_Text(old_joint_file::Write(joint, 18, v), back), 0);
+        for (const std::string &b : testutil::Take_Message_Boxes())
+            EXPECT_FALSE(testutil::Contains(b, "Passschrauben")) << b;
+        EXPECT_EQ(back.further_settings, 1);
+    }
 }

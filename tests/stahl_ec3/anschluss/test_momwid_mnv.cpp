@@ -19,6 +19,7 @@
 #include "komp_joint_fixture.h"
 #include "stahl_ec3/anschluss/resistance/momwid.h"
 #include "stahl_ec3/anschluss/resistance/momwid_mnv.h"
+#include "stahl_ec3/anschluss/resistance/momwid_schub.h"
 #include "testutil.h"
 
 namespace {
@@ -253,6 +254,47 @@ TEST_F(Nmv_Test, CompressionIsSharedByTheFlanges)
     ASSERT_EQ(JOINT_NMV_SOLVED, Run());
     EXPECT_NEAR((250.0 + 20.0 / 0.3865) / 600.0, B.resist.u_nmv, 1e-6);
     EXPECT_NEAR(600e3, B.resist.F_c_Rd_bottom, 1.0);
+}
+
+} // namespace
+
+namespace {
+
+// Shear alone on two shear rows of M20 8.8 bolts, two a row: bolt shear
+// 2·0.6·800·245/1.25 = 188.16 kN a row, the bearing of row 2 only 90 kN. The
+// largest load factor has both rows at their shear resistance: F_v1 =
+// 188.16 kN, F_v2 = 90.0 kN, V_j = 278.16 kN. The shear stage lists these
+// forces of the distribution under their own heading and leaves them in the
+// side block (the rows are not reduced for tension as resistances).
+TEST_F(Nmv_Test, ShearStageListsTheRowShearForcesOfTheDistribution)
+{
+    const double F_v_row = 2 * 0.6 * 800.0 * 245.0 / 1.25;
+    B.shear_row_count = 2;
+    B.row_bolts_shear[0] = B.row_bolts_shear[1] = 2;
+    B.comp.F_v_Rd_row = F_v_row;
+    B.comp.F_b_Rd_row[0] = 250e3;
+    B.comp.F_b_Rd_row[1] = 90e3;
+    Mark_Done({10, 11, 12});
+    B.v_d = 100e3;
+    ASSERT_EQ(JOINT_NMV_SOLVED, Run());
+    EXPECT_NEAR(100e3 / (F_v_row + 90e3), B.resist.u_nmv, 1e-6);
+    EXPECT_NEAR(F_v_row, B.f_vr_rd[0], 1.0);
+    EXPECT_NEAR(90e3, B.f_vr_rd[1], 1.0);
+    EXPECT_NEAR(278.16e3, B.v_j_rd, 1.0);
+
+    testutil::Doc_Capture doc;
+    Joint_Calc_Shear_Resistances(joint.get(), 0, &B, doc.stream(), 1, 1, false, true);
+    const std::string text = doc.text();
+    EXPECT_TRUE(testutil::Contains(text, "╬HQuerkraft je Schraubenreihe╬r (MNV-Interaktion)\n"
+                                         "Reihe 1: ╬tF╬\\vr,Rd╬r = 188.2 kN\n"
+                                         "Reihe 2: ╬tF╬\\vr,Rd╬r = 90.0 kN\n"))
+        << text;
+    // No resistances' texts: neither their heading nor the final list.
+    EXPECT_FALSE(testutil::Contains(text, "Abscher-/Lochleibungstragfähigkeit")) << text;
+    EXPECT_FALSE(testutil::Contains(text, "Tragfähigkeit je Schraubenreihe")) << text;
+    EXPECT_NEAR(F_v_row, B.f_vr_rd[0], 1.0);
+    EXPECT_NEAR(90e3, B.f_vr_rd[1], 1.0);
+    EXPECT_NEAR(278.16e3, B.v_j_rd, 1.0);
 }
 
 } // namespace

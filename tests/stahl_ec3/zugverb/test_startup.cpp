@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +26,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char **environ;
@@ -712,5 +714,101 @@ TEST_F(Startup, ARefreshBeyondTheFileSizeLimitNamesTheFileAndExitsTwo)
         // Without the limit the same refresh writes its document.
         r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
         EXPECT_EQ(r.exit_code, 1) << r.err;
+    }
+}
+
+namespace {
+
+// Starts a refresh of the position AB12, file id 7, position id 5, in the
+// background; its process id.
+pid_t Start_Refresh(const std::string &key, const std::vector<std::string> &env)
+{
+    std::vector<std::string> args = {ZV_PROGRAM, key, "0", "7", "5", "-refresh"};
+    std::vector<char *> argv, envp;
+    for (std::string &a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> all = env;
+    all.push_back("ASAN_OPTIONS=detect_leaks=0");
+    for (std::string &e : all) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, ZV_PROGRAM, &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+} // namespace
+
+// A writer killed outright (SIGKILL: no handler runs) leaves its temporary
+// file; the next refresh of the position removes it, but not the temporary
+// file of a writer that is still at work (this test process, standing for a
+// refresh running beside it).
+TEST_F(Startup, TheNextRefreshRemovesTheTemporaryFilesOfAKilledWriter)
+{
+    const fs::path pos = work / "pos";
+    fs::copy_file(fs::path(ZV_SOURCE_DIR "/data/beispiel/ZV01_02.INP"), pos / "AB12_07.INP");
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        Util_Atomic_Rec rec;
+        if (!Util_Open_Atomic((pos / "AB12_07.OLI").c_str(), "w", &rec)) _exit(90);
+        std::fputs("halb geschrieben", rec.stream);
+        std::fflush(rec.stream);
+        raise(SIGKILL);
+        _exit(91);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_EQ(Hidden_Names(pos).size(), 1u);
+
+    Util_Atomic_Rec running;
+    ASSERT_NE(Util_Open_Atomic((pos / "AB120005.SPF").c_str(), "w", &running), nullptr);
+    const std::string own = fs::path(running.temp).filename().string();
+    const Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_EQ(Hidden_Names(pos), std::vector<std::string>{own});
+    Util_Abort_Atomic(&running);
+    EXPECT_TRUE(Hidden_Names(pos).empty());
+}
+
+// SIGTERM or SIGINT at any moment of a refresh: the report and the plot file
+// drawn for it are both the old ones or both the new ones, and no temporary
+// file stays. The signal comes at moments spread over the last three
+// quarters of one refresh's run, where its files are written.
+TEST_F(Startup, ASignalLeavesTheReportAndItsPlotFileBothOldOrBothNew)
+{
+    const fs::path pos = work / "pos";
+    fs::copy_file(fs::path(ZV_SOURCE_DIR "/data/beispiel/ZV01_02.INP"), pos / "AB12_07.INP");
+    const fs::path report = pos / "AB12_07.OLI", plot = pos / "AB120005.SPF";
+    const std::vector<std::string> env = Desktop_Env(work);
+    // One whole run: its length, and that it writes both files.
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = Start_Refresh(Key(), env);
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    const auto run = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    ASSERT_NE(Read_File(report).substr(0, 3), "alt");
+    ASSERT_NE(Read_File(plot).substr(0, 3), "alt");
+
+    const int moments = 24;
+    for (int k = 0; k < moments; k++) {
+        const int signal_number = k % 2 ? SIGINT : SIGTERM;
+        SCOPED_TRACE("moment " + std::to_string(k) + ", signal " + std::to_string(signal_number));
+        std::ofstream(report) << "alt\n";
+        std::ofstream(plot) << "alt\n";
+        pid = Start_Refresh(Key(), env);
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(run / 4 + run * 3 * k / (4 * moments));
+        kill(pid, signal_number);
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        const bool old_report = Read_File(report) == "alt\n", old_plot = Read_File(plot) == "alt\n";
+        EXPECT_EQ(old_report, old_plot);
+        EXPECT_TRUE(Hidden_Names(pos).empty()) << Hidden_Names(pos)[0];
     }
 }

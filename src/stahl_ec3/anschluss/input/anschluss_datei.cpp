@@ -242,7 +242,8 @@ void Box(const char *text)
     }
     if (r >= 14 && !Get(f, &reserved, &reserved_d)) return false;
     if (r >= 15 && !Get(f, &j.column_forces_from_equilibrium)) return false;
-    if (r >= 16 && !Get(f, &j.calc_switch_22, &j.equilibrium_columns)) return false;
+    if (r >= 16 && !Get(f, &j.calc_switch_22)) return false;
+    if (r >= 17 && !Get(f, &j.equilibrium_columns)) return false;
     if (r >= 18) {
         if (!Get(f, &j.deviation_forces_announce_only)) return false;
     } else {

@@ -180,12 +180,28 @@ void Print_Final_Rows(const Shear_Rows &w, double total)
     Doc_Add_Space(0.3);
 }
 
+// The shear forces of the rows that the N-M-V distribution stored: forces of
+// the distribution, not resistances, under their own heading.
+void Print_Nmv_Rows(const Shear_Rows &w)
+{
+    FILE *out = w.out;
+    const char *P = doc_message_prefix;
+    Doc_Set_Tabs(2, nullptr, &w.tab, 1);
+    Doc_Printf(out, "%s%sQuerkraft je Schraubenreihe╬r (MNV-Interaktion)\n", P, w.detail >= 1 ? "╬H" : "");
+    for (int r = w.s0; r < w.s1; r++)
+        Doc_Printf(out, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", P, r + 1, Unit_N_To_kN(w.B.f_vr_rd[r]));
+    if (w.detail >= 1) Doc_Add_Space(0.3);
+}
+
 // Bolt rows in shear, with the reductions for tension and the M12 rule.
+// With the N-M-V distribution the rows' shear forces and V_j,Rd are the
+// distribution's: the resistances are formed silently, for the M12 rule
+// only, and neither reduced for tension nor stored over those forces.
 void Bolt_Rows(const Joint_Rec &J, const Joint_Side_Rec &S, Joint_Result_Side_Rec &B, FILE *out, int detail,
-               int intermediate, Joint_Shear_Stage_Rec &res)
+               int intermediate, bool nmv, Joint_Shear_Stage_Rec &res)
 {
     const char *P = doc_message_prefix;
-    Shear_Rows w{J, S, B, out, detail, intermediate};
+    Shear_Rows w{J, S, B, nmv ? nullptr : out, detail, intermediate};
     w.ep = S.conn_type == JOINT_CONN_END_PLATE;
     w.cleats = S.conn_type == JOINT_CONN_CLEATS;
     const int rows = std::clamp(S.rows, 0, N_MAX);
@@ -198,7 +214,7 @@ void Bolt_Rows(const Joint_Rec &J, const Joint_Side_Rec &S, Joint_Result_Side_Re
         w.s1 = std::clamp(w.cleats ? S.cleat_rows + 1 : B.shear_row_count, 0, N_MAX);
     }
     w.tab = w.s1 - w.s0 > 9 ? 7.5 : 7.0;
-    if (out) {
+    if (w.out) {
         Doc_End_Paragraph(out);
         Oli_Printf_Heading(out, report_heading_level, "Abscher-/Lochleibungstragfähigkeit");
         if (detail >= 1) Doc_Add_Space(0.3);
@@ -213,10 +229,17 @@ void Bolt_Rows(const Joint_Rec &J, const Joint_Side_Rec &S, Joint_Result_Side_Re
         B.f_v_rd[r] = w.F[r];
         sum += w.F[r];
     }
-    if (sum > 0.001 && Done(B, 10)) Tension_Reduction(w);
+    if (!nmv && sum > 0.001 && Done(B, 10)) Tension_Reduction(w);
+    w.out = out;
     double k = 1.0;
     if (Done(B, 11) && Done(B, 12) && Bolt_Get_Clearance_Factor(&S.bolt, &k) && k > 0.001)
         Clearance_Rule(w, k, res);
+    if (nmv) {
+        if (!out) return;
+        Print_Nmv_Rows(w);
+        res.reported++;
+        return;
+    }
 
     // Final rows and V_j,Rd.
     double total = 0.0;
@@ -347,8 +370,8 @@ Joint_Shear_Stage_Rec Joint_Calc_Shear_Resistances(const Joint_Rec *joint, int s
     const bool bolt_shear = Joint_Opt_Bolt_Shear(&J) != 0;
     const bool ep_shear = J.geom.geom_option_d != 0;
 
-    if (!alone && !nmv && bolt_shear && bolted && (Done(B, 11) || Done(B, 12)))
-        Bolt_Rows(J, S, B, stream, detail, intermediate, res);
+    if (!alone && bolt_shear && bolted && (Done(B, 11) || Done(B, 12)))
+        Bolt_Rows(J, S, B, stream, detail, intermediate, nmv && ep, res);
 
     const bool col_web = Done(B, 1) && B.resist.V_wp_Rd > 0.001;
     const bool beam_web = Done(B, 7) && B.resist.V_pl_Rd_web > 0.001;

@@ -247,10 +247,9 @@ void Axial_Write_Output(Axial_Rec *rec, FILE *doc)
     // A record the check refuses is stated by the check alone, first and with
     // each value and its range: the module is not run, so it neither echoes
     // values that lie outside their ranges nor adds its own refusals of them
-    // to the report or the sink. Shown in a box
-    // only while automatic calculation is off, so that recalculations after
-    // every change raise none. Nothing is verified: an error, not a
-    // utilisation of 0.
+    // to the report or the sink. Shown in a box only while automatic
+    // calculation is off, so that recalculations after every change raise
+    // none. Nothing is verified: an error, not a utilisation of 0.
     if (inconsistent) {
         if (doc) Write_Loads(rec, doc);
         Axial_Print_Input_Errors(input_errors, doc, !rec->auto_calc);

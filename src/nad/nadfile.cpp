@@ -10,6 +10,7 @@
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -288,23 +289,29 @@ int NAD_Write_EC2_Copy(const char *path)
 
 namespace {
 
+// A built path as a message shows it: with the '/' of this system. The
+// messages go to standard error alone; standard output is the caller's.
+std::string Shown_Path(std::string path)
+{
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
 // Creates <DRAM>\NADS and, in the run that creates it, converts the old
 // combined file into numbered user files. Kept out of line: its records are
 // on the stack only in that run.
 [[gnu::noinline]] void Make_User_Folder(const std::string &dram, const std::string &folder)
 {
     if (!Make_Folder(folder.c_str())) {
-        std::printf("Safeguard_Proper_Version: ERROR %d\n", 2);
         Err_Printf("Safeguard_Proper_Version: ERROR 2: der Ordner %s für die eigenen Nationalen Anhänge kann "
                    "nicht angelegt werden; es gelten nur die mitgelieferten\n",
-                   folder.c_str());
+                   Shown_Path(folder).c_str());
         return;
     }
     if (!Folder_Exists(folder.c_str())) {
-        std::printf("Safeguard_Proper_Version: ERROR %d\n", 3);
         Err_Printf("Safeguard_Proper_Version: ERROR 3: der Ordner %s für die eigenen Nationalen Anhänge ist "
                    "nach dem Anlegen nicht da; es gelten nur die mitgelieferten\n",
-                   folder.c_str());
+                   Shown_Path(folder).c_str());
         return;
     }
     const std::string old_path = dram + "\\NADs-EC2.DEF";
@@ -351,7 +358,6 @@ bool NAD_Safeguard_User_Folder(std::vector<std::string> &files)
     files.clear();
     const char *env = NAD_Env("DRAM");
     if (!env) {
-        std::printf("Safeguard_Proper_Version: ERROR %d\n", 1);
         Err_Printf("Safeguard_Proper_Version: ERROR 1: die Umgebungsvariable DRAM (der Ordner der Daten des "
                    "Benutzers) ist nicht gesetzt; eigene Nationale Anhänge werden weder gelesen noch "
                    "gespeichert, es gelten nur die mitgelieferten\n");

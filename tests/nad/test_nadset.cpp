@@ -172,12 +172,12 @@ TEST_F(Active_Set, RegistryStopsAtTheFirstGap)
     EXPECT_STREQ(NAD_Registry.entries[5].name, "Vier");
     EXPECT_EQ(NAD_Registry.entries[5].file_number, 4);
 
-    // Without "DRAM" only the built-in sets are listed, and the look at the
-    // user folder says why on standard output.
+    // Without "DRAM" only the built-in sets are listed; the look at the user
+    // folder says why on standard error alone, never on standard output.
     unsetenv("DRAM");
     testing::internal::CaptureStdout();
     EXPECT_EQ(NAD_Scan_Registry(), nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 1\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(NAD_Registry.count, 2);
 }
 

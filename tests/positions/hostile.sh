@@ -42,10 +42,11 @@ cases=(
     "ZT11_01|26:3=0 24:6=10|1|die Löcher überschneiden sich"
     "ZT11_01|26:3=0 24:3=0|1|Schraubenabstand zum Blechrand"
     "ZT01_01|26:3=0 24:7=205|1|Schraubenabstand zum Blechrand e╬\\x,2╬r = 5 mm"
-    # Where the module refuses the layout itself, it states its own errors.
-    "ZT11_01|24:6=10|1|Fehler in den Eingabedaten"
-    "ZT11_01|24:3=0|1|Fehler in den Eingabedaten"
-    "ZT01_01|24:7=100|1|Fehler in den Eingabedaten"
+    # The record check speaks first, with the value: the module is not run on a layout it
+    # refuses.
+    "ZT11_01|24:6=10|1|Fehler beim Datencheck (Lochabstand p = 10 mm < d0 = 22 mm"
+    "ZT11_01|24:3=0|1|Fehler beim Datencheck (Schraubenabstand zum Blechrand e╬\\x,1╬r = 0 mm"
+    "ZT01_01|24:7=100|1|Fehler beim Datencheck (Schraubenabstand zum Blechrand e╬\\x,2╬r = -100 mm"
     # Table 3.3 with the switch on (the modules' check): e1 = 20 < 1.2 d0 = 26.4 mm.
     "ZT01_01|24:3=20|1|Fehler in den Eingabedaten"
     "ZT11_01|24:3=20|1|Fehler in den Eingabedaten"
@@ -75,9 +76,14 @@ cases=(
     "ZT31_01|10:1=-1|2|Schraube unlesbar (Zeile 10, Wert 1: unbekannte Version -1)"
     "ZT03_01|32:1=0\\n\\t7|2|Datei nach dem Datensatz beschädigt (Zeile 33: unerwarteter Inhalt)"
     # Upper limits, every type.
-    "ZT01_01|15:1=1e12|1|Fehler in den Eingabedaten"
+    "ZT01_01|15:1=1e12|1|Fehler beim Datencheck (Blechdicke t╬\\1╬r = 1000000000000 mm liegt nicht zwischen 1 und 200 mm)"
     "ZT11_01|20:2=1e308|1|Blechbreite"
-    "ZT21_01|15:1=1e308|1|Fehler in den Eingabedaten"
+    "ZT21_01|15:1=1e308|1|Fehler beim Datencheck (Blechdicke t╬\\1╬r > 1000000000000000 mm liegt nicht"
+    # Values below their ranges, which the modules used to refuse alone, without the value.
+    "ZT01_01|15:2=-1|1|Fehler beim Datencheck (Blechbreite b╬\\1╬r = -1 mm liegt nicht zwischen 1 und 5000 mm)"
+    "ZT11_01|15:2=-1|1|Fehler beim Datencheck (Blechbreite b╬\\1╬r = -1 mm"
+    "ZT21_01|20:1=0|1|Fehler beim Datencheck (Blechdicke t╬\\2╬r = 0 mm"
+    "ZT31_01|15:2=1e300|1|Fehler beim Datencheck (Blechbreite b╬\\1╬r > 1000000000000000 mm"
     "ZT31_01|15:2=1e12|1|Blechbreite"
     "ZT11_01|15:3=1e12|1|Blechlänge"
     "ZT01_01|6:2=1 6:11=1e9 6:13=1e9 6:15=1e9|1|Zugfestigkeit"
@@ -97,7 +103,19 @@ cases=(
     "ZT11_01|9:10=1 9:17=-1|1|Spannungsquerschnitt"
     "ZT11_01|9:10=1 9:17=400|1|Spannungsquerschnitt"
     "ZT01_01|9:10=1 9:14=-19|1|Lochdurchmesser d╬\\0╬r = 1 mm < d = 20 mm"
-    "ZT11_01|9:9=1 9:11=1000 9:12=800|1|Streckgrenze > Zugfestigkeit"
+    "ZT11_01|9:9=1 9:11=1000 9:12=800|1|f╬\\ub╬r = 800 N/mm² < Streckgrenze f╬\\yb╬r = 1000 N/mm²"
+    # User bolt strengths as entered: f_ub below f_yb by any margin, and f_yb just above
+    # 1500 N/mm², which the bolt's completion would take down to f_ub.
+    "ZT01_01|9:9=1 9:11=900 9:12=899.9|1|f╬\\ub╬r = 899.9 N/mm² < Streckgrenze f╬\\yb╬r = 900 N/mm²"
+    "ZT11_01|9:9=1 9:11=1500.0015 9:12=1500|1|f╬\\yb╬r = 1500.0015 N/mm² liegt nicht zwischen 100 und 1500 N/mm²"
+    # The user's E (line 6, field 6) outside 60 000 to 230 000 N/mm².
+    "ZT21_01|6:2=1 6:6=1|1|Fehler beim Datencheck (E-Modul E = 1 N/mm² liegt nicht zwischen 60000 und 230000 N/mm²)"
+    "ZT31_01|6:2=1 6:6=1e9|1|E-Modul E = 1000000000 N/mm²"
+    # beta_w of user strengths below that of the steel their f_u belongs to: 460/540 reach
+    # S460 (f_u from 540 N/mm²), beta_w 1.0 (German annex 0.85; ZT22_01 has the recommended
+    # values).
+    "ZT22_01|6:2=1 6:10=460 6:11=540 6:12=430 6:13=530 6:14=430 6:15=530 6:5=0.85|1|Korrelationsbeiwert ╗╬\\w╬r = 0.85 liegt nicht zwischen 1 und 1 nach EN 1993-1-8 Tabelle 4.1 für f╬\\u╬r = 540 N/mm² (S460: ab 540 N/mm²)"
+    "ZT31_01|6:2=1 6:10=460 6:11=540 6:12=430 6:13=530 6:14=430 6:15=530 6:5=0.8|1|nicht zwischen 0.85 und 1 nach EN 1993-1-8 Tabelle 4.1 für f╬\\u╬r = 540"
     # Each plate's own band: a 10 mm plate with f_u 2500 beside a 50 mm one.
     "ZT01_01|6:2=1 6:11=2500 15:1=10 20:1=50|1|t╬\\1╬r = 10 mm: Zugfestigkeit"
     "ZT21_01|6:2=1 6:12=400 20:1=50|1|Zugfestigkeit f╬\\u╬r = 360.0 N/mm² < Streckgrenze"
@@ -134,6 +152,8 @@ for row in "${cases[@]}"; do
     [ "$rc" -ne "$want_rc" ] && why="exit code $rc, not $want_rc"
     [[ "$text" == *"$want_text"* ]] || why="$why; no \"$want_text\""
     [[ "$text" == *"Nachweis erbracht"* ]] && why="$why; \"Nachweis erbracht\""
+    # Every number is readable: none of the hostile values is written with all its digits.
+    [[ "$text" =~ [0-9]{20} ]] && why="$why; a number of 20 digits or more"
     if [ "$want_rc" -eq 2 ] && [ "$(cat "$dir/P_01.OLI" 2>/dev/null)" != "alter Bericht" ]; then
         why="$why; the old report was not kept"
     fi
@@ -144,5 +164,20 @@ for row in "${cases[@]}"; do
         passed=$((passed + 1))
     fi
 done
+# A user folder (DRAM) that cannot be made: the refresh says so on standard error, with
+# the folder's path in '/', and writes nothing to standard output.
+n=$((n + 1))
+dir="$scratch/c$n"
+mkdir -p "$dir"
+cp "$here/ZT01_01.INP" "$dir/P_01.INP"
+printf 'keine Ablage\n' >"$scratch/dram-file"
+DRAM="$scratch/dram-file" "$prog" "$dir/P" 0 1 1 -refresh >"$dir/out" 2>"$dir/err"
+if [ -s "$dir/out" ] || ! grep -qF "der Ordner $scratch/dram-file/NADS " "$dir/err"; then
+    echo "FAILED DRAM a file: $(head -c 300 "$dir/out") / $(head -c 300 "$dir/err")"
+    failed=$((failed + 1))
+else
+    passed=$((passed + 1))
+fi
+
 echo "hostile inputs: $passed refused, $failed failed"
 [ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]

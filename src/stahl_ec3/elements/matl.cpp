@@ -531,6 +531,38 @@ int Grade_Is_S420(int i) { return i == 6 || i == 10 || i == 20 || i == 24; }
 int Grade_Is_S460(int i) { return i == 3 || i == 7 || i == 11 || i == 14 || i == 21 || i == 25; }
 int Grade_Is_Weathering(int i) { return i == 12 || i == 13; }
 
+Matl_Beta_W_Rec Matl_Table_Beta_W_For_F_u(double f_u)
+{
+    // The rows of EN 10025 products; the hollow sections of EN 10210 and
+    // EN 10219 follow them.
+    constexpr int en10025_rows = 15;
+    static const struct {
+        int (*is)(int);
+        const char *name;
+    } classes[] = {{Grade_Is_S235, "S235"},
+                   {Grade_Is_S275, "S275"},
+                   {Grade_Is_S355, "S355"},
+                   {Grade_Is_S420, "S420"},
+                   {Grade_Is_S460, "S460"}};
+    const int de_rules = de_rules_active();
+    Matl_Beta_W_Rec found{};
+    for (const auto &c : classes) {
+        int lowest = -1;
+        for (int row = 0; row < en10025_rows; row++)
+            if (c.is(row) && (lowest < 0 || ec3_grade_table[row].f_u_40 < ec3_grade_table[lowest].f_u_40))
+                lowest = row;
+        if (lowest < 0) continue;
+        const Grade_EC3_Rec &row = ec3_grade_table[lowest];
+        // The lowest class stands for every f_u below it; a higher one is
+        // taken only when f_u reaches it (NaN reaches none).
+        if (found.class_name && !(f_u >= row.f_u_40)) continue;
+        found.beta_w = de_rules ? de_rules_beta_w(lowest, row.beta_w) : row.beta_w;
+        found.threshold = row.f_u_40;
+        found.class_name = c.name;
+    }
+    return found;
+}
+
 int Grade_Get_Library_Code(int index)
 {
     static const int codes[EC3_GRADE_COUNT] = {5, 6,  7, 32, 8, 10, 33, 12, 9,  11, 34, 13, 5,

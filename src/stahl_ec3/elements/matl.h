@@ -79,6 +79,20 @@ struct Matl_Faults {
 // record holds an input error. Matl_Complete completes the record itself.
 [[nodiscard]] int Matl_Check_Faults(const Matl_Rec *m, double t, Matl_Faults *faults);
 
+// The correlation factor of EN 1993-1-8 Table 4.1 (or of the active annex)
+// for the steel a tensile strength f_u belongs to, where the strengths are
+// not the table's own: the steel of the highest strength class (S235, S275,
+// S355, S420, S460) whose lowest nominal f_u for t <= 40 mm among the
+// EN 10025 grades of the list (rows 0 to 14) f_u reaches, so that f_u never
+// buys a lower beta_w than a grade of that strength has. Below every grade:
+// S235. class_name is that class ("S460"); threshold its lowest f_u.
+struct Matl_Beta_W_Rec {
+    double beta_w;
+    double threshold;
+    const char *class_name;
+};
+Matl_Beta_W_Rec Matl_Table_Beta_W_For_F_u(double f_u);
+
 // Grade names come from a ring of ten 20-character buffers.
 const char *Grade_Get_EC3_Name(int flag, int index);
 int Grade_Is_S235(int index);

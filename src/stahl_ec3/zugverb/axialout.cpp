@@ -238,29 +238,34 @@ void Axial_Write_Output(Axial_Rec *rec, FILE *doc)
 
     if (doc) Write_Header(rec, doc);
 
-    // The record is judged once: its refusals reach the sink ahead of the
-    // module's, and the report prints them from this result further down.
+    // The record is judged once: its refusals reach the sink, and the report
+    // prints them from this result.
     Axial_Input_Errors_Rec input_errors;
     const int inconsistent = Axial_Judge_Record(rec, &input_errors);
     Axial_Complete(rec);
 
-    const int module_refuses = Axial_Run_Module(rec, 0);
-    if (module_refuses == 0) Input_Pass(rec->type, doc);
-
-    if (doc) Write_Loads(rec, doc);
-
-    // A module that refuses the input itself states its errors in the second
-    // pass and verifies nothing; the record's own errors stop the
-    // calculation where the module would take the input.
-    if (inconsistent && module_refuses == 0) {
-        // Shown in a box only while automatic calculation is off, so that
-        // recalculations after every change raise none. Nothing is verified:
-        // an error, not a utilisation of 0.
+    // A record the check refuses is stated by the check alone, first and with
+    // each value and its range: the module is not run, so it neither echoes
+    // values that lie outside their ranges nor adds its own refusals of them
+    // to the report or the sink. Shown in a box only while automatic
+    // calculation is off, so that recalculations after every change raise
+    // none. Nothing is verified: an error, not a utilisation of 0.
+    if (inconsistent) {
+        if (doc) Write_Loads(rec, doc);
         Axial_Print_Input_Errors(input_errors, doc, !rec->auto_calc);
-
+        // The closing line of every report whose input cannot be verified.
+        if (doc)
+            Doc_Printf(doc, "%s╬HFehler in den Eingabedaten %s\n", doc_message_prefix,
+                       Nachweis_Mark_Red(doc));
         rec->calc_error = 1;
         return;
     }
+
+    // A module that refuses the input itself states its errors in the second
+    // pass and verifies nothing.
+    const int module_refuses = Axial_Run_Module(rec, 0);
+    if (module_refuses == 0) Input_Pass(rec->type, doc);
+    if (doc) Write_Loads(rec, doc);
 
     Result_Pass(rec, doc);
     if (doc) Doc_End_Paragraph(doc);

@@ -96,15 +96,16 @@ struct Text_Pair {
 
 // The texts of a value outside its range: "<label> <symbol> = <value> <unit>
 // liegt nicht zwischen <min> und <max> <unit>", then the reason when one is
-// given, in the range's display unit (else the unit given, that of the
-// record); false when the value lies in the range. A value no one types
-// (1e308) is said by its bound, not by its three hundred digits:
-// "t1 > 1000000000000000 mm ...".
+// given (the box's plain one when given, else the same), in the range's
+// display unit (else the unit given, that of the record); false when the
+// value lies in the range. A value no one types (1e308) is said by its bound,
+// not by its three hundred digits: "t1 > 1000000000000000 mm ...".
 bool Range_Text(double value, Axial_Range range, const char *label, const char *symbol, const char *plain,
-                const char *unit, const char *reason, Text_Pair *text)
+                const char *unit, const char *reason, Text_Pair *text, const char *plain_reason = nullptr)
 {
     if (Axial_In_Range(value, range)) return false;
     if (range.unit && *range.unit) unit = range.unit;
+    if (!plain_reason) plain_reason = reason;
     const char *space = *unit ? " " : "";
     const char *gap = *reason ? " " : "";
     const double display = Axial_Range_Display(range, value);
@@ -116,7 +117,8 @@ bool Range_Text(double value, Axial_Range range, const char *label, const char *
     std::snprintf(text->doc, sizeof text->doc, "%s %s %s%s%s liegt nicht zwischen %s und %s%s%s%s%s", label,
                   symbol, shown.c_str(), space, unit, min.c_str(), max.c_str(), space, unit, gap, reason);
     std::snprintf(text->box, sizeof text->box, "%s %s %s%s%s liegt nicht zwischen %s und %s%s%s%s%s", label,
-                  plain, shown.c_str(), space, unit, min.c_str(), max.c_str(), space, unit, gap, reason);
+                  plain, shown.c_str(), space, unit, min.c_str(), max.c_str(), space, unit, gap,
+                  plain_reason);
     return true;
 }
 
@@ -158,10 +160,11 @@ public:
     // <value> <unit> liegt nicht zwischen <min> und <max> <unit>" (see
     // Range_Text). The sink's record names value as the field at fault.
     void Range(const double &value, Axial_Range range, const char *label, const char *symbol,
-               const char *plain, const char *unit, const char *reason = "")
+               const char *plain, const char *unit, const char *reason = "",
+               const char *plain_reason = nullptr)
     {
         Text_Pair text;
-        if (!Range_Text(value, range, label, symbol, plain, unit, reason, &text)) return;
+        if (!Range_Text(value, range, label, symbol, plain, unit, reason, &text, plain_reason)) return;
         Diag_Rec record;
         record.what = plain;
         record.value = Axial_Range_Display(range, value);
@@ -223,8 +226,8 @@ void Check_Plate(Input_Errors &errors, const Plate_Rec &plate, const char *index
 
 // The section of the bolt: its shank area pi d²/4 (within a small
 // tolerance for the decimals a file holds), a stress area above 0 and at
-// most the shank's, a hole no narrower than the bolt, and a tensile strength
-// not below the yield strength. Written so that NaN fails.
+// most the shank's and a hole no narrower than the bolt. Written so that NaN
+// fails.
 void Check_Bolt_Section(Input_Errors &errors, const Bolt_Rec &bolt, double d0)
 {
     const double d = bolt.d;
@@ -255,15 +258,35 @@ void Check_Bolt_Section(Input_Errors &errors, const Bolt_Rec &bolt, double d0)
                       "Lochdurchmesser d0 = %g mm < d = %g mm: die Schraube passt nicht in das Loch", d0, d);
         errors.Add(doc, box);
     }
-    if (!(bolt.f_ub >= bolt.f_yb)) {
-        std::snprintf(doc, sizeof doc,
-                      "Zugfestigkeit der Schraube f╬\\ub╬r = %g N/mm² < Streckgrenze f╬\\yb╬r = %g N/mm²",
-                      bolt.f_ub, bolt.f_yb);
-        std::snprintf(box, sizeof box,
-                      "Zugfestigkeit der Schraube fub = %g N/mm² < Streckgrenze fyb = %g N/mm²", bolt.f_ub,
-                      bolt.f_yb);
-        errors.Add(doc, box);
-    }
+}
+
+// The bolt's strengths as they were entered: the bolt's completion takes a
+// yield strength less than 10 % above the tensile strength down to it, and
+// so also one just above the range, which the check must see as it stands.
+// Each in its range, and f_ub not below f_yb whatever the margin, both
+// written with every decimal that differs.
+void Check_Bolt_Strengths(Input_Errors &errors, const Bolt_Rec &bolt)
+{
+    errors.Range(bolt.f_yb, AXIAL_RANGE_STRENGTH, "Streckgrenze der Schraube", "f╬\\yb╬r", "fyb", "N/mm²");
+    errors.Range(bolt.f_ub, AXIAL_RANGE_STRENGTH, "Zugfestigkeit der Schraube", "f╬\\ub╬r", "fub", "N/mm²");
+    if (!Axial_In_Range(bolt.f_yb, AXIAL_RANGE_STRENGTH) ||
+        !Axial_In_Range(bolt.f_ub, AXIAL_RANGE_STRENGTH) || bolt.f_ub >= bolt.f_yb)
+        return;
+    const std::string f_ub = Range_Number(bolt.f_ub), f_yb = Range_Number(bolt.f_yb);
+    char doc[256], box[256];
+    std::snprintf(doc, sizeof doc,
+                  "Zugfestigkeit der Schraube f╬\\ub╬r = %s N/mm² < Streckgrenze f╬\\yb╬r = %s N/mm²",
+                  f_ub.c_str(), f_yb.c_str());
+    std::snprintf(box, sizeof box, "Zugfestigkeit der Schraube fub = %s N/mm² < Streckgrenze fyb = %s N/mm²",
+                  f_ub.c_str(), f_yb.c_str());
+    Diag_Rec record;
+    record.what = "fub";
+    record.value = bolt.f_ub;
+    record.limit = bolt.f_yb;
+    record.has_value = true;
+    record.unit = "N/mm²";
+    record.field = &bolt.f_ub;
+    errors.Add(doc, box, record);
 }
 
 // The strengths the modules take for a plate of thickness t: the material
@@ -271,26 +294,35 @@ void Check_Bolt_Section(Input_Errors &errors, const Bolt_Rec &bolt, double d0)
 // against their range. The texts do not name the plate.
 std::vector<Text_Pair> Plate_Strength_Texts(const Matl_Rec &material, double t)
 {
-    std::vector<Text_Pair> texts;
-    // An error without a text of its own (a grade below the table) cannot
-    // reach here: the record check completes the material first, which takes
-    // such a grade to the table's first.
-    if (Matl_Faults faults; Matl_Check_Faults(&material, t, &faults) != 0 && faults.count > 0) {
-        for (int i = 0; i < faults.count; i++) {
-            Text_Pair &text = texts.emplace_back();
-            std::snprintf(text.doc, sizeof text.doc, "%s", faults.item[i].line);
-            std::snprintf(text.box, sizeof text.box, "%s", faults.item[i].box);
-        }
-        return texts;
-    }
+    std::vector<Text_Pair> ranges;
     Matl_Rec m = material;
     Matl_Complete(&m, t);
     Text_Pair text;
     if (Range_Text(m.f_y, AXIAL_RANGE_STRENGTH, "Streckgrenze", "f╬\\y╬r", "fy", "N/mm²", "", &text))
-        texts.push_back(text);
+        ranges.push_back(text);
     if (Range_Text(m.f_u, AXIAL_RANGE_STRENGTH, "Zugfestigkeit", "f╬\\u╬r", "fu", "N/mm²", "", &text))
-        texts.push_back(text);
-    return texts;
+        ranges.push_back(text);
+    // The user's own strengths outside their range are said with it (the
+    // material check's lines would write all their digits); a grade's band
+    // without strengths is said better by the material check.
+    if (material.user_values && !ranges.empty()) return ranges;
+    // E is judged once for the material, against its own range: the band
+    // check sees a valid one.
+    Matl_Rec judged = material;
+    if (!Axial_In_Range(judged.E, AXIAL_RANGE_MODULUS)) judged.E = AXIAL_RANGE_MODULUS.max;
+    // An error without a text of its own (a grade below the table) cannot
+    // reach here: the record check completes the material first, which takes
+    // such a grade to the table's first.
+    if (Matl_Faults faults; Matl_Check_Faults(&judged, t, &faults) != 0 && faults.count > 0) {
+        std::vector<Text_Pair> texts;
+        for (int i = 0; i < faults.count; i++) {
+            Text_Pair &fault = texts.emplace_back();
+            std::snprintf(fault.doc, sizeof fault.doc, "%s", faults.item[i].line);
+            std::snprintf(fault.box, sizeof fault.box, "%s", faults.item[i].box);
+        }
+        return texts;
+    }
+    return ranges;
 }
 
 // Every plate's strengths, each named by its thickness; a plate whose
@@ -317,16 +349,51 @@ void Check_Plate_Strengths(Input_Errors &errors, const Axial_Rec *rec)
     }
 }
 
+// The welds' correlation factor: EN 1993-1-8 Table 4.1 gives 0.8 to 1.0.
+// Strengths that are not the grade table's (the user's, or a steel beyond
+// the table) need at least the factor of the steel their f_u belongs to: the
+// largest f_u either plate takes from its band, where it lies in its range
+// (else that strength is refused itself).
+void Check_Beta_W(Input_Errors &errors, const Axial_Rec *rec)
+{
+    const Matl_Rec &material = rec->material;
+    Axial_Range range = AXIAL_RANGE_BETA_W;
+    char doc[200] = "nach EN 1993-1-8 Tabelle 4.1", box[200] = "nach EN 1993-1-8 Tabelle 4.1";
+    double f_u = 0.0;
+    if (material.user_values || material.grade >= EC3_GRADE_COUNT) {
+        for (const Plate_Rec *plate : {&rec->plate_1, &rec->plate_2}) {
+            if (!Axial_In_Range(plate->t, AXIAL_RANGE_PLATE_THICKNESS)) continue;
+            Matl_Rec band = material;
+            Matl_Complete(&band, plate->t);
+            if (Axial_In_Range(band.f_u, AXIAL_RANGE_STRENGTH)) f_u = std::max(f_u, band.f_u);
+        }
+    }
+    if (f_u > 0.0) {
+        const Matl_Beta_W_Rec table = Matl_Table_Beta_W_For_F_u(f_u);
+        if (table.beta_w > range.min) {
+            range.min = table.beta_w;
+            const std::string shown = Range_Number(f_u), from = Range_Number(table.threshold);
+            std::snprintf(doc, sizeof doc,
+                          "nach EN 1993-1-8 Tabelle 4.1 für f╬\\u╬r = %s N/mm² (%s: ab %s N/mm²)",
+                          shown.c_str(), table.class_name, from.c_str());
+            std::snprintf(box, sizeof box, "nach EN 1993-1-8 Tabelle 4.1 für fu = %s N/mm² (%s: ab %s N/mm²)",
+                          shown.c_str(), table.class_name, from.c_str());
+        }
+    }
+    errors.Range(material.beta_w, range, "Korrelationsbeiwert", "╗╬\\w╬r", "betaw", "", doc, box);
+}
+
 // The bolts, their counts and where their holes lie. Holes that overlap or
 // that an edge cuts are no connection, whatever the switch says.
-void Check_Bolt_Pattern(Input_Errors &errors, const Axial_Rec *rec)
+// The strengths of user_strengths are judged as entered (see
+// Check_Bolt_Strengths), the class's as the completion takes them.
+void Check_Bolt_Pattern(Input_Errors &errors, const Axial_Rec *rec, const Axial_Rec *entered)
 {
     const Bolt_Rec &bolt = rec->bolt;
     errors.Range(bolt.d, AXIAL_RANGE_BOLT_DIAMETER, "Schraubendurchmesser", "d", "d", "mm");
     const double d0 = Bolt_Get_Hole_Diameter(&bolt);
     errors.Range(d0, AXIAL_RANGE_BOLT_DIAMETER, "Lochdurchmesser", "d╬\\0╬r", "d0", "mm");
-    errors.Range(bolt.f_yb, AXIAL_RANGE_STRENGTH, "Streckgrenze der Schraube", "f╬\\yb╬r", "fyb", "N/mm²");
-    errors.Range(bolt.f_ub, AXIAL_RANGE_STRENGTH, "Zugfestigkeit der Schraube", "f╬\\ub╬r", "fub", "N/mm²");
+    Check_Bolt_Strengths(errors, bolt.user_strengths ? entered->bolt : bolt);
     if (Axial_In_Range(bolt.d, AXIAL_RANGE_BOLT_DIAMETER)) Check_Bolt_Section(errors, bolt, d0);
     const bool along = Count_In_Range(rec->bolts_along), across = Count_In_Range(rec->bolts_across);
     if (!along)
@@ -384,8 +451,9 @@ void Check_Bolt_Pattern(Input_Errors &errors, const Axial_Rec *rec)
     }
 }
 
-// Every input the connection type uses, against its range.
-void Check_Inputs(Input_Errors &errors, const Axial_Rec *rec)
+// Every input the connection type uses, against its range: rec completed,
+// entered as it stands.
+void Check_Inputs(Input_Errors &errors, const Axial_Rec *rec, const Axial_Rec *entered)
 {
     const Matl_Gamma_Rec &g = rec->partial_factors;
     if (!g.from_annex) {
@@ -398,17 +466,18 @@ void Check_Inputs(Input_Errors &errors, const Axial_Rec *rec)
     Check_Plate(errors, rec->plate_1, "1", true, type == AXIAL_TYPE_BOLTED_COVER);
     Check_Plate(errors, rec->plate_2, "2", type != AXIAL_TYPE_FILLET_TEE, false);
     Check_Plate_Strengths(errors, rec);
-    // The welds' correlation factor: EN 1993-1-8 Table 4.1 gives 0.8 to 1.0.
-    if (type == AXIAL_TYPE_BUTT_WELD || type == AXIAL_TYPE_FILLET_TEE)
-        errors.Range(rec->material.beta_w, AXIAL_RANGE_BETA_W, "Korrelationsbeiwert", "╗╬\\w╬r", "betaw", "",
-                     "nach EN 1993-1-8 Tabelle 4.1");
-    if (bolted) Check_Bolt_Pattern(errors, rec);
+    errors.Range(rec->material.E, AXIAL_RANGE_MODULUS, "E-Modul", "E", "E", "N/mm²");
+    if (type == AXIAL_TYPE_BUTT_WELD || type == AXIAL_TYPE_FILLET_TEE) Check_Beta_W(errors, rec);
+    if (bolted) Check_Bolt_Pattern(errors, rec, entered);
     if (type == AXIAL_TYPE_FILLET_TEE) {
         errors.Range(rec->a_w, AXIAL_RANGE_WELD_THROAT, "Nahtdicke", "a╬\\w╬r", "aw", "mm");
         // A fillet whose throat exceeds the thinner joined part cannot be
         // made; the weld check's hint for throats above 0.7 t_min stays.
+        // Only between values in their ranges, so that its numbers are ones
+        // someone typed.
         const double t_min = std::min(rec->plate_1.t, rec->plate_2.t);
-        if (rec->a_w > t_min) {
+        if (Axial_In_Range(rec->a_w, AXIAL_RANGE_WELD_THROAT) &&
+            Axial_In_Range(t_min, AXIAL_RANGE_PLATE_THICKNESS) && rec->a_w > t_min) {
             char doc[160], box[160];
             std::snprintf(doc, sizeof doc,
                           "Nahtdicke a = %.1f mm > t╬\\min╬r = %.1f mm: Kehlnaht nicht ausführbar", rec->a_w,
@@ -703,7 +772,7 @@ int Axial_Judge_Record(const Axial_Rec *rec, Axial_Input_Errors_Rec *errors)
     Axial_Complete(&judged);
     Input_Errors found(&kept);
     found.Name_Fields_In(&judged, rec);
-    Check_Inputs(found, &judged);
+    Check_Inputs(found, &judged, rec);
     return found.Count() > 0 ? 1 : 0;
 }
 

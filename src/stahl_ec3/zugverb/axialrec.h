@@ -114,6 +114,9 @@ constexpr Axial_Range AXIAL_RANGE_WELD_THROAT{0.0, 100.0, "mm"};
 constexpr Axial_Range AXIAL_RANGE_WELD_LENGTH{0.0, 20000.0, "mm"};
 constexpr Axial_Range AXIAL_RANGE_FORCE{-1e8, 1e8, "kN", Unit_N_To_kN}; // N_Ed, 100 000 kN either way
 constexpr Axial_Range AXIAL_RANGE_BETA_W{0.8, 1.0};                     // EN 1993-1-8 Table 4.1
+// The modulus of elasticity of structural metals (aluminium 70 000, steel
+// 210 000 N/mm²).
+constexpr Axial_Range AXIAL_RANGE_MODULUS{60000.0, 230000.0, "N/mm²"};
 // The bolt's shank area A may differ from pi d²/4 by this share (the
 // decimals a file holds).
 constexpr double AXIAL_BOLT_AREA_TOLERANCE = 0.01;
@@ -184,9 +187,14 @@ double Axial_Overlap_Length(const Axial_Rec *rec);
 // - the steel completed for each plate's own thickness: the material check's
 //   errors (user f_u below f_y, no strengths for that thickness), else its f_y
 //   and f_u in AXIAL_RANGE_STRENGTH;
-// - welded types: beta_w in AXIAL_RANGE_BETA_W;
+// - E of the steel in AXIAL_RANGE_MODULUS;
+// - welded types: beta_w in AXIAL_RANGE_BETA_W, and with strengths not from
+//   the grade table at least the factor of the steel the plates' largest f_u
+//   belongs to (Matl_Table_Beta_W_For_F_u);
 // - bolted types: A within AXIAL_BOLT_AREA_TOLERANCE of pi d²/4,
-//   0 < A_s <= A, d0 >= d, f_ub >= f_yb;
+//   0 < A_s <= A, d0 >= d; f_yb, f_ub in AXIAL_RANGE_STRENGTH and
+//   f_ub >= f_yb, user strengths judged as entered (before the bolt's
+//   completion takes f_yb down to f_ub);
 // - bolted types: 1 to AXIAL_MAX_BOLTS bolts in each direction, no two holes
 //   overlapping (p >= d0), no hole cut by an edge of either plate
 //   (e > d0 / 2 for e_x1, the remaining e_x2, and e_z in the narrower plate),

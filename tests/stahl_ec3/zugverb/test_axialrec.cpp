@@ -1,6 +1,7 @@
 // The axial-force connection record: empty state, defaults, consistency step.
 #include "stahl_ec3/zugverb/axialrec.h"
 
+#include "nad/registry.h"
 #include "output/basepath.h"
 #include "output/diagnose.h"
 #include "stahl_ec3/check_complete.h"
@@ -400,6 +401,27 @@ TEST_F(Record, EveryValueThatEntersAResistanceHasItsRule)
         {"f_ub below f_yb", AXIAL_TYPE_BOLTED_DIRECT,
          [](Axial_Rec &r) { r.bolt.user_strengths = 1, r.bolt.f_yb = 1000.0, r.bolt.f_ub = 800.0; },
          "Zugfestigkeit der Schraube f╬\\ub╬r = 800 N/mm² < Streckgrenze f╬\\yb╬r = 1000 N/mm²"},
+        // Within those 10 % the completion takes f_yb down to f_ub: judged as entered, and
+        // written with the decimal that differs.
+        {"f_ub 0.1 below f_yb", AXIAL_TYPE_BOLTED_COVER,
+         [](Axial_Rec &r) { r.bolt.user_strengths = 1, r.bolt.f_yb = 900.0, r.bolt.f_ub = 899.9; },
+         "Zugfestigkeit der Schraube f╬\\ub╬r = 899.9 N/mm² < Streckgrenze f╬\\yb╬r = 900 N/mm²"},
+        {"f_yb just above its range", AXIAL_TYPE_BOLTED_DIRECT,
+         [](Axial_Rec &r) { r.bolt.user_strengths = 1, r.bolt.f_yb = 1500.0015, r.bolt.f_ub = 1500.0; },
+         "Streckgrenze der Schraube f╬\\yb╬r = 1500.0015 N/mm² liegt nicht zwischen 100 und 1500 N/mm²"},
+        {"f_ub equal to f_yb", AXIAL_TYPE_BOLTED_COVER,
+         [](Axial_Rec &r) { r.bolt.user_strengths = 1, r.bolt.f_yb = 900.0, r.bolt.f_ub = 900.0; }, nullptr},
+        // The user's E: structural metals lie between about 60 000 (aluminium 70 000) and
+        // 230 000 N/mm² (steel 210 000). A grade of the table brings its own 210 000.
+        {"user E 1", -1, [](Axial_Rec &r) { r.material.user_values = 1, r.material.E = 1.0; },
+         "E-Modul E = 1 N/mm² liegt nicht zwischen 60000 und 230000 N/mm²"},
+        {"user E just above", -1, [](Axial_Rec &r) { r.material.user_values = 1, r.material.E = 230000.5; },
+         "E-Modul E = 230000.5 N/mm²"},
+        {"user E NaN", -1, [](Axial_Rec &r) { r.material.user_values = 1, r.material.E = std::nan(""); },
+         "E-Modul E = nan N/mm²"},
+        {"user E of aluminium", -1, [](Axial_Rec &r) { r.material.user_values = 1, r.material.E = 70000.0; },
+         nullptr},
+        {"E of a table grade", -1, [](Axial_Rec &r) { r.material.E = 1.0; }, nullptr},
     };
     for (const Case &c : cases) {
         for (int type = 0; type < AXIAL_TYPE_COUNT; type++) {
@@ -428,6 +450,80 @@ TEST_F(Record, EveryValueThatEntersAResistanceHasItsRule)
             }
         }
     }
+}
+
+// beta_w of strengths the grade table does not give: at least that of the
+// steel the entered f_u belongs to. The steel is the highest strength class
+// of EN 1993-1-8 Table 4.1 whose lowest nominal f_u (t <= 40 mm) among the
+// EN 10025 grades f_u reaches: S275 from 370 (S275 M/ML), S355 from 470
+// (S355 M/ML), S420 from 520 (S420 N/NL, M/ML), S460 from 540 (S460 N/NL,
+// M/ML); below 370 S235. Recommended values 0.8, 0.85, 0.9, 1.0, 1.0; the
+// German annex 0.88 for S420 and 0.85 for S460.
+TEST_F(Record, ABetaWBelowThatOfTheSteelOfTheEnteredStrengthIsRefused)
+{
+    struct Case {
+        const char *annex;
+        double f_u_40, f_u_80; // plate 1 is 20 mm thick, plate 2 50 mm
+        double beta_w;
+        const char *reason; // null: consistent
+    } cases[] = {
+        {"EC-Standardparameter", 360.0, 360.0, 0.8, nullptr},
+        {"EC-Standardparameter", 369.9, 369.9, 0.8, nullptr},
+        {"EC-Standardparameter", 370.0, 360.0, 0.8,
+         "╗╬\\w╬r = 0.8 liegt nicht zwischen 0.85 und 1 nach EN 1993-1-8 Tabelle 4.1 für f╬\\u╬r = 370 "
+         "N/mm² (S275: ab 370 N/mm²)"},
+        {"EC-Standardparameter", 470.0, 450.0, 0.85, "╗╬\\w╬r = 0.85 liegt nicht zwischen 0.9 und 1"},
+        {"EC-Standardparameter", 470.0, 450.0, 0.9, nullptr},
+        {"EC-Standardparameter", 519.0, 500.0, 0.9, nullptr},
+        {"EC-Standardparameter", 520.0, 500.0, 0.9,
+         "╗╬\\w╬r = 0.9 liegt nicht zwischen 1 und 1 nach EN 1993-1-8 Tabelle 4.1 für f╬\\u╬r = 520 N/mm² "
+         "(S420: ab 520 N/mm²)"},
+        // 460/540 with beta_w 0.8 would take f_u / beta_w = 675 N/mm² where the table's
+        // 1.0 gives 540.
+        {"EC-Standardparameter", 540.0, 530.0, 0.8, "für f╬\\u╬r = 540 N/mm² (S460: ab 540 N/mm²)"},
+        {"EC-Standardparameter", 540.0, 530.0, 1.0, nullptr},
+        // The thicker plate's band counts as well: 540 in the 40-80 band of the 50 mm plate.
+        {"EC-Standardparameter", 360.0, 540.0, 0.8, "für f╬\\u╬r = 540 N/mm² (S460: ab 540 N/mm²)"},
+        {"Deutschland", 520.0, 500.0, 0.85, "╗╬\\w╬r = 0.85 liegt nicht zwischen 0.88 und 1"},
+        {"Deutschland", 520.0, 500.0, 0.88, nullptr},
+        {"Deutschland", 540.0, 530.0, 0.8, "╗╬\\w╬r = 0.8 liegt nicht zwischen 0.85 und 1"},
+        {"Deutschland", 540.0, 530.0, 0.85, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.annex << ", f_u " << c.f_u_40 << "/" << c.f_u_80 << ", beta_w " << c.beta_w);
+        ASSERT_EQ(NAD_Select_By_Name(c.annex), 0);
+        for (int type : {AXIAL_TYPE_BUTT_WELD, AXIAL_TYPE_FILLET_TEE}) {
+            Axial_Set_Defaults(&rec);
+            rec.type = type;
+            rec.plate_1.t = 20.0;
+            rec.plate_2.t = 50.0;
+            Matl_Rec &m = rec.material;
+            m.user_values = 1;
+            m.f_y_40 = m.f_y_80 = m.f_y_over_80 = 355.0;
+            m.f_u_40 = c.f_u_40;
+            m.f_u_80 = m.f_u_over_80 = c.f_u_80;
+            m.beta_w = c.beta_w;
+            const std::vector<std::string> texts = Axial_Input_Error_Texts(&rec);
+            FILE *doc = std::tmpfile();
+            EXPECT_EQ(Axial_Check_And_Complete(&rec, doc, 0), c.reason ? 1 : 0) << type;
+            const std::string text = zvtest::Stream_Text(doc);
+            std::fclose(doc);
+            if (c.reason) {
+                EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+                ASSERT_EQ(texts.size(), 1u); // one message, not a second for the same factor
+            }
+        }
+    }
+    // A grade of the table keeps its own factor: S460 N/NL, 1.0 (German annex 0.85).
+    for (const char *annex : {"EC-Standardparameter", "Deutschland"}) {
+        ASSERT_EQ(NAD_Select_By_Name(annex), 0);
+        Axial_Set_Defaults(&rec);
+        rec.type = AXIAL_TYPE_FILLET_TEE;
+        rec.material.grade = 7;
+        EXPECT_EQ(Axial_Check_And_Complete(&rec, nullptr, 0), 0) << annex;
+    }
+    ASSERT_EQ(NAD_Select_By_Name("Deutschland"), 0);
 }
 
 // A weld length out of its range stays as entered: the check refuses it

@@ -80,7 +80,7 @@ TEST_F(Input_Numbers_Test, AUserPartialFactorOutsideTheRangeIsAnInputError)
         double gamma_M2;
         const char *shown;
     } cases[] = {{0.001, "= 0.001 liegt nicht"},
-                 {1e-320, "= 9.99989e-321 liegt nicht"},
+                 {1e-320, "= 0 liegt nicht"},
                  {0.99, "= 0.99 liegt nicht"},
                  {3.6, "= 3.6 liegt nicht"},
                  {std::nan(""), "= nan liegt nicht"}};
@@ -111,5 +111,83 @@ TEST_F(Input_Numbers_Test, APlateOfNoThicknessIsAnInputErrorEvenAsNaN)
         EXPECT_NE(doc.find("Fehler in den Eingabedaten"), std::string::npos) << t;
         EXPECT_EQ(doc.find("Nachweis erbracht"), std::string::npos) << t;
         EXPECT_EQ(rec.calc_error, 1) << t;
+    }
+}
+
+// Every value outside its range, of every type that uses it, below and
+// above the range and as no number at all: the report says so first, as the
+// record check's "Fehler beim Datencheck (...)" naming the value and its
+// range, with no module text before or after it (the module used to refuse
+// b1 = -1 alone, "Fehler bei der Querschnittsbeschreibung", without the
+// value), closes with "Fehler in den Eingabedaten", writes no number with all its three hundred digits and
+// never says "Nachweis erbracht".
+TEST_F(Input_Numbers_Test, TheRecordCheckNamesEveryValueOutsideItsRangeFirst)
+{
+    constexpr int all = 0xF, bolted = 0x3, welded = 0xC;
+    struct Field {
+        const char *named; // how the record check names the value
+        int types;         // bit per connection type
+        void (*set)(Axial_Rec &, double);
+        double below, above;
+    } fields[] = {
+        {"Blechdicke t╬\\1╬r", all, [](Axial_Rec &r, double v) { r.plate_1.t = v; }, 0.5, 200.5},
+        {"Blechdicke t╬\\2╬r", all, [](Axial_Rec &r, double v) { r.plate_2.t = v; }, -1.0, 1e12},
+        {"Blechbreite b╬\\1╬r", all, [](Axial_Rec &r, double v) { r.plate_1.b = v; }, -1.0, 5001.0},
+        {"Blechbreite b╬\\2╬r", 0x7, [](Axial_Rec &r, double v) { r.plate_2.b = v; }, 0.0, 1e300},
+        {"Blechlänge l╬\\1╬r", 0x2, [](Axial_Rec &r, double v) { r.plate_1.l = v; }, 0.0, 20001.0},
+        {"Zugfestigkeit f╬\\u╬r", all,
+         [](Axial_Rec &r, double v) {
+             r.material.user_values = 1;
+             r.material.f_u_40 = r.material.f_u_80 = r.material.f_u_over_80 = v;
+         },
+         -360.0, 1e300},
+        {"E-Modul E", all, [](Axial_Rec &r, double v) { r.material.user_values = 1, r.material.E = v; }, 1.0,
+         1e300},
+        {"Korrelationsbeiwert ╗╬\\w╬r", welded,
+         [](Axial_Rec &r, double v) { r.material.user_values = 1, r.material.beta_w = v; }, 0.0, 1.01},
+        {"Schraubendurchmesser d", bolted,
+         [](Axial_Rec &r, double v) { r.bolt.user_diameter = 1, r.bolt.d = v; }, -20.0, 1e300},
+        {"Streckgrenze der Schraube f╬\\yb╬r", bolted,
+         [](Axial_Rec &r, double v) { r.bolt.user_strengths = 1, r.bolt.f_yb = v; }, 0.0, 1500.0015},
+        {"Zugfestigkeit der Schraube f╬\\ub╬r", bolted,
+         [](Axial_Rec &r, double v) { r.bolt.user_strengths = 1, r.bolt.f_ub = v; }, -1.0, 1e300},
+        {"Randabstand e╬\\x,1╬r", bolted, [](Axial_Rec &r, double v) { r.e_x1 = v; }, -40.0, 1e300},
+        {"Lochabstand p╬\\z╬r", bolted, [](Axial_Rec &r, double v) { r.p_z = v; }, -70.0, 1e300},
+        {"Überlappung l╬\\ü╬r", 0x1, [](Axial_Rec &r, double v) { r.overlap = v; }, -1.0, 1e300},
+        {"Spalt s", 0x2, [](Axial_Rec &r, double v) { r.gap = v; }, -5.0, 1e300},
+        {"Nahtdicke a╬\\w╬r", 0x8, [](Axial_Rec &r, double v) { r.a_w = v; }, -6.0, 1e300},
+        {"Nahtlänge l╬\\w╬r", welded, [](Axial_Rec &r, double v) { r.l_w = v; }, -1.0, 1e300},
+        {"Normalkraft N╬\\Ed╬r (Lk 1)", all, [](Axial_Rec &r, double v) { r.loads[0].N_Ed = v; }, -1e300,
+         1e300},
+        {"Teilsicherheitsbeiwert └╬\\M0╬r", all,
+         [](Axial_Rec &r, double v) { r.partial_factors.from_annex = 0, r.partial_factors.gamma_M0 = v; },
+         0.0, 1e300},
+    };
+    for (const Field &f : fields) {
+        for (int type = 0; type < AXIAL_TYPE_COUNT; type++) {
+            if (!(f.types & (1 << type))) continue;
+            for (double value : {f.below, f.above, std::nan("")}) {
+                SCOPED_TRACE(testing::Message() << f.named << ", type " << type << ", " << value);
+                Axial_Set_Type_Defaults(&rec, type);
+                f.set(rec, value);
+                const std::string doc = Document();
+                // Named on a line of the record check (a plate's strength after its thickness).
+                const size_t named = doc.find(std::string(f.named) + " ");
+                ASSERT_NE(named, std::string::npos) << doc;
+                const size_t line = doc.rfind('\n', named) + 1;
+                EXPECT_EQ(doc.find("Fehler beim Datencheck (", line), doc.find("Fehler", line)) << doc;
+                EXPECT_LT(doc.find("Fehler beim Datencheck (", line), named) << doc;
+                // The first error of the report is the record check's.
+                EXPECT_EQ(doc.find("Fehler"), doc.find("Fehler beim Datencheck ("));
+                EXPECT_EQ(doc.find("Fehler bei der"), std::string::npos) << doc;
+                // The report's closing line of an input that cannot be verified follows.
+                const size_t closing = doc.find("╬HFehler in den Eingabedaten ");
+                EXPECT_NE(closing, std::string::npos) << doc;
+                EXPECT_GT(closing, named);
+                EXPECT_EQ(doc.find("Nachweis erbracht"), std::string::npos);
+                EXPECT_EQ(doc.find("0000000000000000000"), std::string::npos) << doc;
+                EXPECT_EQ(rec.calc_error, 1);
+            }
+        }
     }
 }

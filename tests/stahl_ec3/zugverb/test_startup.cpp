@@ -231,24 +231,24 @@ TEST_F(Startup, RefreshOfAPositionWithoutInputFileNamesTheFileAndExitsTwo)
 
 TEST_F(Startup, AMissingOrUnusableUserFolderIsSaidInWords)
 {
-    // The console line of the annex registry stays as it is; standard error
-    // says what it means. DRAM unset, then DRAM a file in which no folder
-    // can be made.
+    // Standard error alone says what is missing, with the folder's path in
+    // this system's '/'; standard output stays empty. DRAM unset, then DRAM
+    // a file in which no folder can be made.
     Axial_Rec rec{};
     Axial_Set_Defaults(&rec);
     Save_Position(Key(), rec);
     Axial_Free(&rec);
     std::ofstream(work / "dram-file") << "no folder\n";
+    const std::string folder = (work / "dram-file").string() + "/NADS";
     struct Case {
         const char *dram;
-        const char *console, *words;
+        std::string words;
     } cases[] = {
-        {nullptr, "Safeguard_Proper_Version: ERROR 1\n",
+        {nullptr,
          "Safeguard_Proper_Version: ERROR 1: die Umgebungsvariable DRAM (der Ordner der Daten des Benutzers) "
          "ist "
          "nicht gesetzt; eigene Nationale Anh\xC3\xA4nge werden weder gelesen noch gespeichert"},
-        {"dram-file", "Safeguard_Proper_Version: ERROR 2\n",
-         "Safeguard_Proper_Version: ERROR 2: der Ordner "},
+        {"dram-file", "Safeguard_Proper_Version: ERROR 2: der Ordner " + folder + " f\xC3\xBCr die eigenen"},
     };
     for (const Case &c : cases) {
         std::vector<std::string> e = Desktop_Env(work);
@@ -256,8 +256,9 @@ TEST_F(Startup, AMissingOrUnusableUserFolderIsSaidInWords)
         if (c.dram) e.push_back("DRAM=" + (work / c.dram).string());
         Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, e, work);
         EXPECT_EQ(r.exit_code, 1) << r.err; // the run goes on with the shipped annexes
-        EXPECT_NE(r.out.find(c.console), std::string::npos) << r.out;
+        EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(c.words), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\\'), std::string::npos) << r.err;
     }
     // A user folder that can be made says nothing.
     Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);

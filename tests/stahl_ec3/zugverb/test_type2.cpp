@@ -287,15 +287,19 @@ TEST_F(Type2_Test, AUserDefinedPartialFactorIsTheOneComputedWith)
 
 TEST_F(Type2_Test, ASpliceThatCannotBeComputedIsAnError)
 {
-    // A plate below the minimum thickness: no input pass, the results pass
-    // states the input error, no combination is verified.
+    // A plate below the minimum thickness: the record check states it, with
+    // the value and its range, and closes with the input error; no input
+    // pass, no calculation, no combination is verified.
     rec.plate_1.t = 0.5;
     Set_Loads({500000.0, 300000.0});
     std::string doc = Document();
     EXPECT_EQ(doc.find("Eingabeprotokoll"), std::string::npos);
-    size_t calc = doc.find("Berechnung"), error = doc.find("Fehler in den Eingabedaten");
+    EXPECT_EQ(doc.find("Berechnung"), std::string::npos);
+    size_t named = doc.find(
+               "Fehler beim Datencheck (Blechdicke t╬\\1╬r = 0.5 mm liegt nicht zwischen 1 und 200 mm)"),
+           error = doc.find("Fehler in den Eingabedaten");
     ASSERT_NE(error, std::string::npos) << doc;
-    EXPECT_LT(calc, error);
+    EXPECT_LT(named, error);
     EXPECT_EQ(doc.find("Nachweis erbracht"), std::string::npos);
     EXPECT_EQ(rec.calc_error, 1);
     EXPECT_EQ(rec.governing_case, -1);
@@ -399,9 +403,10 @@ TEST_F(Type2_Test, TheShippedExamplePositionComputes)
 TEST_F(Type2_Test, FaultyInputRaisesNoBoxOnAnyRecalculation)
 {
     const Fault_Rec faults[] = {
-        {"no plate thickness", [](Axial_Rec &r) { r.plate_1.t = 0.0; }, "Blechdicke t = 0.0 mm < 1 mm", 1, 0},
-        {"no second plate thickness", [](Axial_Rec &r) { r.plate_2.t = 0.0; }, "Blechdicke t = 0.0 mm < 1 mm",
-         1, 0},
+        {"no plate thickness", [](Axial_Rec &r) { r.plate_1.t = 0.0; },
+         "Blechdicke t╬\\1╬r = 0 mm liegt nicht zwischen 1 und 200 mm", 1, 1},
+        {"no second plate thickness", [](Axial_Rec &r) { r.plate_2.t = 0.0; },
+         "Blechdicke t╬\\2╬r = 0 mm liegt nicht zwischen 1 und 200 mm", 1, 1},
     };
     for (const Fault_Rec &f : faults) Expect_No_Box_While_Automatic(AXIAL_TYPE_BUTT_WELD, f);
 }

@@ -37,6 +37,34 @@ protected:
     }
 };
 
+// The user's strengths 460/540 belong to an S460 (f_u from 540 N/mm²):
+// beta_w 0.8 is refused, for it would verify the welds with f1w,d =
+// 540 / (0.8 * 1.25) = 540 N/mm². With beta_w 1.0 (EN 1993-1-8 Table 4.1),
+// N = 500 kN on sum a l = 2 * 6 * 140 = 1680 mm²: sigma_perp = 500000 /
+// (1680 sqrt 2) = 210.45 N/mm², sigma_w = 2 * 210.45 = 420.90 N/mm² against
+// f1w,d = 540 / (1.0 * 1.25) = 432.0 N/mm², U = 0.974 (with 0.8 it would
+// read 0.779); sigma_perp against 0.9 * 540 / 1.25 = 388.8 N/mm² 0.541, the
+// bar 500 / (2800 * 460 / 1.0) = 0.388.
+TEST_F(Type3_Test, UserStrengthsOfAnS460TakeItsBetaW)
+{
+    Set_Loads({500000.0});
+    Matl_Rec &m = rec.material;
+    m.user_values = 1;
+    m.f_y_40 = m.f_y_80 = m.f_y_over_80 = 460.0;
+    m.f_u_40 = m.f_u_80 = m.f_u_over_80 = 540.0;
+    m.beta_w = 0.8;
+    std::string doc = Document();
+    EXPECT_EQ(rec.calc_error, 1);
+    EXPECT_NE(doc.find("Korrelationsbeiwert ╗╬\\w╬r = 0.8 liegt nicht zwischen"), std::string::npos) << doc;
+    EXPECT_EQ(doc.find("Nachweis erbracht"), std::string::npos);
+    m.beta_w = 1.0;
+    doc = Document();
+    EXPECT_EQ(rec.calc_error, 0) << doc;
+    const double sigma_w = 2.0 * 500000.0 / (1680.0 * std::sqrt(2.0));
+    EXPECT_NEAR(sigma_w / (540.0 / (1.0 * 1.25)), rec.max_utilisation, 0.0006);
+    EXPECT_NEAR(0.974, rec.max_utilisation, 0.0006);
+}
+
 TEST_F(Type3_Test, TheModuleSeesTheFlatBarWithWeldsOnItsTwoFaces)
 {
     EXPECT_EQ(0, Axial_Run_Module(&rec, 0));
@@ -168,10 +196,10 @@ TEST_F(Type3_Test, TheExchangeFileRoundTrips)
 TEST_F(Type3_Test, FaultyInputRaisesNoBoxOnAutomaticRecalculations)
 {
     const Fault_Rec faults[] = {
-        {"no base plate thickness", [](Axial_Rec &r) { r.plate_2.t = 0.0; }, "Blechdicke t = 0.0 mm < 1 mm",
-         1, 1},
-        {"no bar width", [](Axial_Rec &r) { r.plate_1.b = 0.0; }, "Fehler bei der Querschnittsbeschreibung",
-         1, 1},
+        {"no base plate thickness", [](Axial_Rec &r) { r.plate_2.t = 0.0; },
+         "Blechdicke t╬\\2╬r = 0 mm liegt nicht zwischen 1 und 200 mm", 1, 1},
+        {"no bar width", [](Axial_Rec &r) { r.plate_1.b = 0.0; },
+         "Blechbreite b╬\\1╬r = 0 mm liegt nicht zwischen 1 und 5000 mm", 1, 1},
         // A note only: the bar becomes a flat bar 140 x 200 (width 140 of the
         // defaults), whose thickness is its smaller side, min(140, 200) = 140 mm,
         // beyond the grade's thickness bands (up to 80 mm).

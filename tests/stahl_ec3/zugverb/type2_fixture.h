@@ -12,6 +12,7 @@
 #include "zvtest.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -40,8 +41,10 @@ protected:
     std::string Document() { return zvtest::Report(&rec); }
 
     // A faulty input of a connection type: set changes the defaults; text is
-    // what the module says about it; error the error flag the calculation
-    // gives; boxed whether the module shows message boxes at all.
+    // what the report says about it (the record check's line for a value
+    // outside its range, the module's otherwise; its box says the same
+    // without markup); error the error flag the calculation gives; boxed
+    // whether a message box is shown at all.
     struct Fault_Rec {
         const char *what;
         void (*set)(Axial_Rec &);
@@ -79,12 +82,20 @@ protected:
         (void)Document();
         const std::string asked = zvtest::Messages();
         if (f.boxed) {
-            EXPECT_NE(asked.find(f.text), std::string::npos) << asked;
+            EXPECT_NE(asked.find(Without_Markup(f.text)), std::string::npos) << asked;
         } else {
             EXPECT_EQ(asked, "");
         }
         Quorwin_Clear_Message_Log();
         refresh_mode = old_refresh;
+    }
+
+    // A report text as a message box shows it: "t╬\\1╬r" becomes "t1".
+    static std::string Without_Markup(std::string text)
+    {
+        for (const char *mark : {"╬\\", "╬r"})
+            for (size_t at; (at = text.find(mark)) != std::string::npos;) text.erase(at, std::strlen(mark));
+        return text;
     }
 
     Axial_Rec rec{};

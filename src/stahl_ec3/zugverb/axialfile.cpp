@@ -8,9 +8,7 @@
 #include "stahl_ec3/zugverb/zugverb.h"
 
 #include <cstring>
-#include <initializer_list>
 #include <string>
-#include <utility>
 
 int Axial_Write_Record(FILE *file, const Axial_Rec *rec)
 {
@@ -64,39 +62,22 @@ int Check_Tail(Util_Fields_Rec *r)
     return Util_Read_Literal(r->stream, "ACTIV_") ? 0 : Util_Fields_Fail(r, "unerwarteter Inhalt");
 }
 
-} // namespace
-
-namespace {
-
-// The fields of a line that hold a switch (0 off, 1 on).
-int Switches_In_Range(Util_Fields_Rec *r, std::initializer_list<std::pair<int, int>> field_and_value)
-{
-    for (const auto &[field, value] : field_and_value)
-        if (Util_Fields_Range(r, field, "Schalter", value, 0, 1) != 0) return 1;
-    return 0;
-}
-
 // Items 8 to 10: the bolt pattern, the weld, the type and its switches, each
 // field held to the values the window can enter. Null when read, else the
 // name of the block that is not.
 const char *Read_Layout(Util_Fields_Rec *in, Axial_Rec *rec)
 {
-    if (Util_Fields_Read(in, &rec->bolts_along, &rec->bolts_across, &rec->e_x1, &rec->p_x, &rec->e_z1,
-                         &rec->p_z, &rec->overlap, &rec->gap) != 0 ||
-        Util_Fields_Range(in, 1, "Anzahl der Schrauben", rec->bolts_along, 0, AXIAL_MAX_BOLTS) != 0 ||
-        Util_Fields_Range(in, 2, "Anzahl der Schrauben", rec->bolts_across, 0, AXIAL_MAX_BOLTS) != 0 ||
-        Util_Fields_End_Line(in) != 0)
+    const auto is_switch = [in](int *value) { return Util_Fields_Int_In(in, value, "Schalter", 0, 1); };
+    if (Util_Fields_Int_In(in, &rec->bolts_along, "Anzahl der Schrauben", 0, AXIAL_MAX_BOLTS) != 0 ||
+        Util_Fields_Int_In(in, &rec->bolts_across, "Anzahl der Schrauben", 0, AXIAL_MAX_BOLTS) != 0 ||
+        Util_Fields_Line(in, &rec->e_x1, &rec->p_x, &rec->e_z1, &rec->p_z, &rec->overlap, &rec->gap) != 0)
         return "Schraubenbild unlesbar";
-    if (Util_Fields_Read(in, &rec->a_w, &rec->l_w, &rec->weld_two_sided) != 0 ||
-        Switches_In_Range(in, {{3, rec->weld_two_sided}}) != 0 || Util_Fields_End_Line(in) != 0)
+    if (Util_Fields_Read(in, &rec->a_w, &rec->l_w) != 0 || is_switch(&rec->weld_two_sided) != 0 ||
+        Util_Fields_End_Line(in) != 0)
         return "Naht unlesbar";
-    if (Util_Fields_Read(in, &rec->type, &rec->weld_method, &rec->check_bolt_spacing, &rec->check_weld_length,
-                         &rec->neglect_eccentricity) != 0 ||
-        Util_Fields_Range(in, 1, "Anschlusstyp", rec->type, 0, AXIAL_TYPE_COUNT - 1) != 0 ||
-        Switches_In_Range(in, {{2, rec->weld_method},
-                               {3, rec->check_bolt_spacing},
-                               {4, rec->check_weld_length},
-                               {5, rec->neglect_eccentricity}}) != 0 ||
+    if (Util_Fields_Int_In(in, &rec->type, "Anschlusstyp", 0, AXIAL_TYPE_COUNT - 1) != 0 ||
+        is_switch(&rec->weld_method) != 0 || is_switch(&rec->check_bolt_spacing) != 0 ||
+        is_switch(&rec->check_weld_length) != 0 || is_switch(&rec->neglect_eccentricity) != 0 ||
         Util_Fields_End_Line(in) != 0)
         return "Anschlusstyp und Schalter unlesbar";
     return nullptr;
@@ -138,8 +119,8 @@ int Axial_Read_Record(FILE *file, Axial_Rec *rec, std::string *reason)
         return fail("Teilsicherheitsbeiwerte unlesbar");
     if (Matl_Read_Fields(&in, &rec->material) != 0) return fail("Werkstoff unlesbar");
     if (Bolt_Read_Fields(&in, &rec->bolt) != 0) return fail("Schraube unlesbar");
-    if (Util_Fields_Read(&in, &rec->thread_in_shear_plane) != 0 ||
-        Switches_In_Range(&in, {{1, rec->thread_in_shear_plane}}) != 0 || Util_Fields_End_Line(&in) != 0)
+    if (Util_Fields_Int_In(&in, &rec->thread_in_shear_plane, "Schalter", 0, 1) != 0 ||
+        Util_Fields_End_Line(&in) != 0)
         return fail("Scherfuge unlesbar");
     if (Plate_Read_Fields(&in, &rec->plate_1) != 0) return fail("Blech 1 unlesbar");
     if (Plate_Read_Fields(&in, &rec->plate_2) != 0) return fail("Blech 2 unlesbar");

@@ -576,6 +576,21 @@ namespace {
 // line as "\n" does.
 bool Is_Blank(int c) { return c != '\n' && Is_Space(c); }
 
+// A byte no writer writes into a line: the control characters but the tab and
+// the line end (with its carriage return), and DEL. A NUL would end a field's
+// text early, so that "25" followed by NUL bytes and ".000000" read as 25.
+constexpr bool Control_Character(int c)
+{
+    return (c >= 0 && c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F;
+}
+
+std::string Byte_Text(int c)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(c) & 0xFFu);
+    return text;
+}
+
 // A field as the reason quotes it: at most 20 characters.
 std::string Quoted_Field(const char *text)
 {
@@ -605,7 +620,8 @@ int Next_Field(Util_Fields_Rec *r, char *buffer, size_t size)
 {
     int c;
     do c = getc_unlocked(r->stream);
-    while (Is_Blank(c));
+    while (Is_Blank(c) && !Control_Character(c));
+    if (Control_Character(c)) return Fail_At(r, r->field + 1, "Steuerzeichen " + Byte_Text(c));
     if (c == EOF || c == '\n') {
         if (c != EOF) std::ungetc(c, r->stream);
         if (c == EOF && r->field == 0) return Fail_At(r, 0, "Ende der Datei");
@@ -615,6 +631,7 @@ int Next_Field(Util_Fields_Rec *r, char *buffer, size_t size)
     size_t n = 0;
     bool fits = true;
     for (; c != EOF && !Is_Space(c); c = getc_unlocked(r->stream)) {
+        if (Control_Character(c)) return Fail_At(r, r->field, "Steuerzeichen " + Byte_Text(c));
         if (n + 1 < size)
             buffer[n++] = static_cast<char>(c);
         else
@@ -700,6 +717,12 @@ int Util_Fields_Bytes(Util_Fields_Rec *r, char *buffer, size_t length)
     r->field++;
     if (blank != ' ' || got != length)
         return Fail_At(r, r->field, "Text kürzer als seine Länge " + std::to_string(length));
+    // The text may hold line ends and tabs, no other control byte (a NUL would
+    // cut it short).
+    if (const char *bad = std::find_if(
+            buffer, buffer + got, [](char c) { return Control_Character(static_cast<unsigned char>(c)); });
+        bad != buffer + got)
+        return Fail_At(r, r->field, "Steuerzeichen " + Byte_Text(static_cast<unsigned char>(*bad)));
     // The text may span lines: the next field stands on its last one.
     r->line += static_cast<int>(std::count(buffer, buffer + got, '\n'));
     return 0;
@@ -711,7 +734,8 @@ int Util_Fields_End_Line(Util_Fields_Rec *r)
     if (!r->lines) return 0;
     int c;
     do c = getc_unlocked(r->stream);
-    while (Is_Blank(c));
+    while (Is_Blank(c) && !Control_Character(c));
+    if (Control_Character(c)) return Fail_At(r, 0, "Steuerzeichen " + Byte_Text(c));
     if (c != EOF && c != '\n') {
         std::ungetc(c, r->stream);
         return Fail_At(r, 0, "mehr als " + std::to_string(r->field) + " Werte");
@@ -721,11 +745,13 @@ int Util_Fields_End_Line(Util_Fields_Rec *r)
     return 0;
 }
 
-int Util_Fields_Version(Util_Fields_Rec *r, int *version, int program_version, int kind)
+namespace {
+
+int Read_Version(Util_Fields_Rec *r, int *version, int program_version, int kind, bool negative_allowed)
 {
     if (!r || !version) return 1;
     if (Util_Fields_Int(r, version) != 0) return 1;
-    if (r->lines && *version < 0)
+    if (r->lines && *version < 0 && !negative_allowed)
         return Fail_At(r, r->field, "unbekannte Version " + std::to_string(*version));
     if (!Util_Check_File_Version(*version, program_version, kind))
         return Fail_At(r, r->field,
@@ -734,16 +760,39 @@ int Util_Fields_Version(Util_Fields_Rec *r, int *version, int program_version, i
     return Util_Fields_End_Line(r);
 }
 
+} // namespace
+
+int Util_Fields_Version(Util_Fields_Rec *r, int *version, int program_version, int kind)
+{
+    return Read_Version(r, version, program_version, kind, false);
+}
+
+int Util_Fields_Record_Version(Util_Fields_Rec *r, int *version, int program_version, int kind)
+{
+    return Read_Version(r, version, program_version, kind, true);
+}
+
 int Util_Fields_Fail(Util_Fields_Rec *r, const std::string &what)
 {
     if (!r) return 1;
     return Fail_At(r, r->field, what);
 }
 
+int Util_Fields_Range(Util_Fields_Rec *r, int field, const char *name, int value, int lowest, int highest)
+{
+    if (!r || !r->lines || (value >= lowest && value <= highest)) return 0;
+    return Fail_At(r, field,
+                   std::string(name ? name : "Wert") + " " + std::to_string(value) + " nicht zwischen " +
+                       std::to_string(lowest) + " und " + std::to_string(highest));
+}
+
 int Util_Fields_Index(Util_Fields_Rec *r, int field, const char *name, int index, int count)
 {
-    if (!r || !r->lines || (index >= 0 && index < count)) return 0;
-    return Fail_At(r, field,
-                   std::string(name ? name : "Index") + " " + std::to_string(index) +
-                       " nicht zwischen 0 und " + std::to_string(count - 1));
+    return Util_Fields_Range(r, field, name ? name : "Index", index, 0, count - 1);
+}
+
+int Util_Fields_Int_In(Util_Fields_Rec *r, int *value, const char *name, int lowest, int highest)
+{
+    if (Util_Fields_Int(r, value) != 0) return 1;
+    return Util_Fields_Range(r, r->field, name, *value, lowest, highest);
 }

@@ -123,8 +123,10 @@ int Util_Skip_Line(FILE *stream);
 // position's input file): each line holds exactly the fields read from it. A
 // line that ends before its last field, a field after its last one, an
 // integer field that holds anything but an integer ("0.5", "12abc"), a decimal
-// field that is no finite number, or a text field too long for its buffer is
-// a damaged file. The reader then fails with `reason` naming the line and the
+// field that is no finite number, a text field too long for its buffer, or a
+// control byte anywhere in a line (any byte below 0x20 but the tab, the
+// carriage return and the line feed, and 0x7F; a NUL included) is a damaged
+// file. The reader then fails with `reason` naming the line and the
 // field ("Zeile 9, Wert 2: keine ganze Zahl (\"0.500000\")").
 //
 // The readers give 0 when the field was read and 1 when not (the field keeps
@@ -158,13 +160,24 @@ struct Util_Fields_Rec {
 // version with Util_Check_File_Version and `kind`. Line mode also refuses a
 // negative version, which no writer writes.
 [[nodiscard]] int Util_Fields_Version(Util_Fields_Rec *r, int *version, int program_version, int kind);
+// The same for the version that opens a record: a negative one is the data
+// files' request for the record's defaults; it is read (its line ended) and
+// left to the caller.
+[[nodiscard]] int Util_Fields_Record_Version(Util_Fields_Rec *r, int *version, int program_version, int kind);
 // Sets reason to what was refused, at the field read last; returns 1.
 int Util_Fields_Fail(Util_Fields_Rec *r, const std::string &what);
-// Line mode: a table index that lies outside 0 .. count - 1 is refused,
-// naming it and its field on the line being read ("Zeile 9, Wert 2:
-// Festigkeitsklasse 99 nicht zwischen 0 und 9"); 0 when it lies inside, and
-// always in stream mode. Called before the line is ended.
+// Line mode: an integer outside its set lowest .. highest (a switch 0 .. 1, a
+// selector, a count) is refused, naming it and its field on the line being
+// read ("Zeile 26, Wert 3: Schalter -1 nicht zwischen 0 und 1"); 0 when it
+// lies inside, and always in stream mode. Called before the line is ended.
+[[nodiscard]] int Util_Fields_Range(Util_Fields_Rec *r, int field, const char *name, int value, int lowest,
+                                    int highest);
+// The same for a table index, which lies in 0 .. count - 1 ("Zeile 9, Wert 2:
+// Festigkeitsklasse 99 nicht zwischen 0 und 9").
 [[nodiscard]] int Util_Fields_Index(Util_Fields_Rec *r, int field, const char *name, int index, int count);
+// Util_Fields_Int, then Util_Fields_Range at the field just read.
+[[nodiscard]] int Util_Fields_Int_In(Util_Fields_Rec *r, int *value, const char *name, int lowest,
+                                     int highest);
 
 inline int Util_Fields_Field(Util_Fields_Rec *r, int *value) { return Util_Fields_Int(r, value); }
 inline int Util_Fields_Field(Util_Fields_Rec *r, double *value) { return Util_Fields_Double(r, value); }

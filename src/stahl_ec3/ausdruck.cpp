@@ -71,8 +71,8 @@ void Axial_Output_Options_Callback(void *tolerance)
     if (!t) return;
     if (!(*t >= 0))
         *t = 0; // also a value that is not a number
-    else if (*t > 10)
-        *t = 10;
+    else if (*t > OUTPUT_TOLERANCE_MAX)
+        *t = OUTPUT_TOLERANCE_MAX;
 }
 
 void Axial_Split_Detail(int detail, int *choice, double *number)
@@ -91,7 +91,7 @@ int Axial_Join_Detail(int choice, double number)
     if (choice == 1) return 1;
     if (choice == 2) {
         const double n = std::floor(number + 0.5);
-        return n >= 1 && n <= 1e9 ? -static_cast<int>(n) : -1;
+        return n >= 1 && n <= OUTPUT_DETAIL_CASE_MAX ? -static_cast<int>(n) : -1;
     }
     return 0;
 }

@@ -28,6 +28,17 @@ long Bytes_Left(FILE *file)
 // Largest remarks text read from a stream whose size cannot be told.
 constexpr long MAX_REMARKS_UNSIZED = 1L << 20;
 
+// Line mode: a tolerance beyond what the dialog allows, which would verify any
+// utilisation, is refused at the field read last.
+int Check_Tolerance(Util_Fields_Rec *r, double tolerance)
+{
+    if (!r->lines || (tolerance >= 0.0 && tolerance <= OUTPUT_TOLERANCE_MAX)) return 0;
+    char text[96];
+    std::snprintf(text, sizeof text, "Toleranz %.10g %% nicht zwischen 0 und %g %%", tolerance,
+                  OUTPUT_TOLERANCE_MAX);
+    return Util_Fields_Fail(r, text);
+}
+
 } // namespace
 
 int report_heading_level = 1;
@@ -120,15 +131,24 @@ int Axial_Read_Output_Options_Fields(Util_Fields_Rec *r, Output_Options_Rec *o)
     FILE *file = r->stream;
     int version = 0;
     if (Util_Fields_Version(r, &version, OUTPUT_OPTIONS_VERSION, FILE_VERSION_INPUT) != 0) return 1;
-    if (Util_Fields_Read(r, &o->graphics, &o->extra_info, &o->material_factors, &o->input_echo, &o->results,
-                         &o->scale, &o->annex_params, &o->rules, &o->design_forces) != 0)
+    // In line mode every field is held to what the dialog can enter.
+    const auto is_switch = [r](int *value) { return Util_Fields_Int_In(r, value, "Schalter", 0, 1); };
+    if (is_switch(&o->graphics) != 0 || is_switch(&o->extra_info) != 0 ||
+        is_switch(&o->material_factors) != 0 || is_switch(&o->input_echo) != 0 ||
+        Util_Fields_Int_In(r, &o->results, "Ergebnisausgabe", OUTPUT_RESULTS_MINIMAL,
+                           OUTPUT_RESULTS_GOVERNING) != 0 ||
+        Util_Fields_Double(r, &o->scale) != 0 || is_switch(&o->annex_params) != 0 ||
+        is_switch(&o->rules) != 0 || is_switch(&o->design_forces) != 0)
         return 1;
-    if (version > 0 && Util_Fields_Int(r, &o->intermediate) != 0) return 1;
-    if (version > 1 && Util_Fields_Int(r, &o->explanatory) != 0) return 1;
-    if (version > 2 && Util_Fields_Int(r, &o->detail_case) != 0) return 1;
-    if (version > 3 && Util_Fields_Int(r, &o->no_numbering) != 0) return 1;
-    if (version > 5 && Util_Fields_Int(r, &o->switch_13) != 0) return 1;
-    if (version > 6 && Util_Fields_Double(r, &o->tolerance) != 0) return 1;
+    if (version > 0 && is_switch(&o->intermediate) != 0) return 1;
+    if (version > 1 && is_switch(&o->explanatory) != 0) return 1;
+    if (version > 2 && Util_Fields_Int_In(r, &o->detail_case, "detaillierte Lastkombination",
+                                          -OUTPUT_DETAIL_CASE_MAX, 1) != 0)
+        return 1;
+    if (version > 3 && is_switch(&o->no_numbering) != 0) return 1;
+    if (version > 5 && is_switch(&o->switch_13) != 0) return 1;
+    if (version > 6 && (Util_Fields_Double(r, &o->tolerance) != 0 || Check_Tolerance(r, o->tolerance) != 0))
+        return 1;
     if (Util_Fields_End_Line(r) != 0) return 1;
     if (version <= 4) return 0;
 

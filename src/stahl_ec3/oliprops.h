@@ -26,6 +26,13 @@ enum {
 
 enum { OUTPUT_OPTIONS_VERSION = 7 };
 
+// The tolerance on the final result the dialog allows, in percent: a
+// utilisation U with 1 < U < 1 + tolerance / 100 (U rounded as every check
+// rounds it) is verified with the tolerance named in the verdict line.
+constexpr double OUTPUT_TOLERANCE_MAX = 10.0;
+// The detailed combination the dialog can enter: -1 to -OUTPUT_DETAIL_CASE_MAX.
+constexpr int OUTPUT_DETAIL_CASE_MAX = 1000000000;
+
 // Switches are 1 on, 0 off. The number in front of each comment is the
 // switch's place in the record ("switch 10" is `results`).
 struct Output_Options_Rec {

@@ -980,3 +980,104 @@ TEST(DataFileFields, VersionsIndexesAndRawTexts)
     EXPECT_EQ(Util_Fields_Bytes(&s, nine, 9), 1);
     EXPECT_EQ(s.reason, "Zeile 1, Wert 2: Text kürzer als seine Länge 9");
 }
+
+TEST(DataFileFields, AControlByteInALineIsADamagedFile)
+{
+    using namespace std::string_literals;
+    struct Case {
+        std::string text;
+        const char *plan, *expected;
+    } cases[] = {
+        // "25" and NUL bytes before ".000000": never the number 25.
+        {" 1 25\0\0\0\0.000000\n"s, "id/", " 1|Zeile 1, Wert 2: Steuerzeichen 0x00"},
+        {" 7\0\n"s, "i/", "|Zeile 1, Wert 1: Steuerzeichen 0x00"},
+        {" 7 \0\n"s, "i/", " 7|Zeile 1: Steuerzeichen 0x00"},              // after the last field
+        {" 7\n\0 8\n"s, "i/i/", " 7|Zeile 2, Wert 1: Steuerzeichen 0x00"}, // before a field
+        {" 3\x01\n", "i/", "|Zeile 1, Wert 1: Steuerzeichen 0x01"},
+        {" 3\v4\n", "ii/", " 3|Zeile 1, Wert 2: Steuerzeichen 0x0B"}, // no blank, though isspace says so
+        {" 3\f\n", "i/", " 3|Zeile 1: Steuerzeichen 0x0C"},
+        {" ab\x1B"
+         "c\n",
+         "t/", "|Zeile 1, Wert 1: Steuerzeichen 0x1B"},
+        {" 1.5\x7F\n", "d/", "|Zeile 1, Wert 1: Steuerzeichen 0x7F"},
+        // Tabs separate fields, a carriage return ends a line; bytes above 0x7F
+        // are the code page's letters.
+        {" 3\t4\r\n \x81"
+         "ber\n",
+         "ii/t/",
+         " 3 4 \x81"
+         "ber|"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(Read_Plan(c.text, c.plan, 1), c.expected) << c.text;
+    // The modules' files are read as before.
+    EXPECT_EQ(Read_Plan(" 3\v4\n", "ii", 0), " 3 4|");
+
+    // A raw text may hold line ends and tabs, nothing below them.
+    const std::pair<std::string, int> raw[] = {{" 4 a\tb\n"s, 0}, {" 4 a\r\nb"s, 0}, {" 4 a\0bc"s, 1}};
+    for (const auto &[text, result] : raw) {
+        Input in(text);
+        Util_Fields_Rec r = Util_Fields_Open(in.f, 1);
+        int length = 0;
+        char buffer[5];
+        ASSERT_EQ(Util_Fields_Int(&r, &length), 0);
+        EXPECT_EQ(Util_Fields_Bytes(&r, buffer, 4), result) << text;
+        EXPECT_EQ(r.reason, result ? "Zeile 1, Wert 2: Steuerzeichen 0x00" : "") << text;
+    }
+}
+
+TEST(DataFileFields, AnIntegerOutsideItsSetNamesItsFieldAndValue)
+{
+    struct Case {
+        const char *text;
+        int lowest, highest, result;
+        const char *reason;
+    } cases[] = {
+        {" 0 1\n", 0, 1, 0, ""},
+        {" 1 -1\n", 0, 1, 1, "Zeile 1, Wert 2: Schalter -1 nicht zwischen 0 und 1"},
+        {" 0 2\n", 0, 1, 1, "Zeile 1, Wert 2: Schalter 2 nicht zwischen 0 und 1"},
+        {" 2147483647 0\n", 0, 1, 1, "Zeile 1, Wert 1: Schalter 2147483647 nicht zwischen 0 und 1"},
+        {" -5 1\n", -5, 1, 0, ""},
+    };
+    for (const Case &c : cases) {
+        Input in(c.text);
+        Util_Fields_Rec r = Util_Fields_Open(in.f, 1);
+        int a = 0, b = 0;
+        const int result = Util_Fields_Int_In(&r, &a, "Schalter", c.lowest, c.highest) != 0 ||
+                                   Util_Fields_Int_In(&r, &b, "Schalter", c.lowest, c.highest) != 0
+                               ? 1
+                               : 0;
+        EXPECT_EQ(result, c.result) << c.text;
+        EXPECT_EQ(r.reason, c.reason) << c.text;
+    }
+    // The stream mode checks no set.
+    Input in(" 9\n");
+    Util_Fields_Rec r = Util_Fields_Open(in.f, 0);
+    int a = 0;
+    EXPECT_EQ(Util_Fields_Int_In(&r, &a, "Schalter", 0, 1), 0);
+    EXPECT_EQ(a, 9);
+}
+
+TEST(DataFileFields, ARecordVersionMayAskForTheDefaults)
+{
+    // The version that opens a record reads a negative number for its caller;
+    // a block's version refuses it (above).
+    Refresh_Guard quiet(1);
+    struct Case {
+        const char *text;
+        int result;
+        const char *reason;
+    } cases[] = {{" -1\n", 0, ""},
+                 {" -7 \n", 0, ""},
+                 {" -1 0\n", 1, "Zeile 1: mehr als 1 Werte"},
+                 {" 3\n", 1, "Zeile 1, Wert 1: Version 3 neuer als 2"}};
+    for (const auto &[text, result, reason] : cases) {
+        Input in(text);
+        Util_Fields_Rec r = Util_Fields_Open(in.f, 1);
+        int version = 0;
+        EXPECT_EQ(Util_Fields_Record_Version(&r, &version, 2, FILE_VERSION_INPUT), result) << text;
+        EXPECT_EQ(r.reason, reason) << text;
+        if (result == 0) {
+            EXPECT_LT(version, 0);
+        }
+    }
+}

@@ -3,7 +3,8 @@
 # and checks how the refresh ends: exit code 1 with the input error in the report, or exit
 # code 2 (the file is damaged) with the reason on standard error and the old report kept.
 # No report of a refused input may say "Nachweis erbracht". An edit "line:field=" deletes
-# the field; a value may hold "\t" (a second field) or "\n" (a further line).
+# the field; a value may hold "\t" (a second field) or "\n" (a further line), and awk escapes
+# such as "\\0" (a NUL byte). Last, two files that ask for the defaults are reported (exit 1).
 #   hostile.sh PROGRAM
 set -uo pipefail
 prog=$1
@@ -53,10 +54,35 @@ cases=(
     # Counts: a damaged file.
     "ZT01_01|24:1=2147483648|2|Schraubenbild unlesbar"
     "ZT11_01|24:2=-2147483648|2|Anzahl der Schrauben -2147483648 nicht zwischen 0 und 99"
-    "ZT21_01|24:1=100|2|Anzahl der Schrauben 100"
-    "ZT01_01|27:1=0|2|Anzahl der Lastkombinationen 0 nicht zwischen 1 und 10000"
+    "ZT21_01|24:1=100|2|Schraubenbild unlesbar (Zeile 24, Wert 1: Anzahl der Schrauben 100 nicht zwischen 0 und 99)"
+    "ZT01_01|27:1=0|2|Anzahl der Lastkombinationen unlesbar (Zeile 27, Wert 1: Anzahl der Lastkombinationen 0 nicht zwischen 1 und 10000)"
     "ZT31_01|27:1=-1|2|Anzahl der Lastkombinationen -1"
-    "ZT21_01|26:1=7|2|Anschlusstyp 7"
+    "ZT21_01|26:1=7|2|Anschlusstyp und Schalter unlesbar (Zeile 26, Wert 1: Anschlusstyp 7 nicht zwischen 0 und 3)"
+    # Switches, options and selectors outside their sets: a damaged file. The bolt-spacing
+    # switch at -1 would turn the Table 3.3 minima off and verify e1 = 20 mm; line 9 field 34
+    # the washers, line 3 the factors from the annex; the output options (ZT01_01 line 32,
+    # ZT11_01 34, ZT21_01 and ZT31_01 31: 5 results, 12 the detailed combination, 15 the
+    # tolerance) and auto_calc (ZT01_01 line 34).
+    "ZT01_01|26:3=-1 24:3=20|2|Anschlusstyp und Schalter unlesbar (Zeile 26, Wert 3: Schalter -1 nicht zwischen 0 und 1)"
+    "ZT11_01|26:2=2|2|Zeile 26, Wert 2: Schalter 2 nicht zwischen 0 und 1"
+    "ZT31_01|25:3=-1|2|Naht unlesbar (Zeile 25, Wert 3: Schalter -1"
+    "ZT11_01|13:1=2|2|Scherfuge unlesbar (Zeile 13, Wert 1: Schalter 2"
+    "ZT01_01|3:1=2|2|Teilsicherheitsbeiwerte unlesbar (Zeile 3, Wert 1: Schalter \"genormt\" 2"
+    "ZT11_01|6:2=-1|2|Werkstoff unlesbar (Zeile 6, Wert 2: Schalter \"Vorgabe\" -1"
+    "ZT01_01|9:34=3|2|Schraube unlesbar (Zeile 9, Wert 34: Anzahl der Unterlegscheiben 3 nicht zwischen 1 und 2)"
+    "ZT11_01|9:6=2147483647|2|Zeile 9, Wert 6: Schalter \"HV-Garnitur\" 2147483647"
+    "ZT21_01|31:5=-1|2|Ausgabeoptionen unlesbar (Zeile 31, Wert 5: Ergebnisausgabe -1 nicht zwischen 0 und 4)"
+    "ZT31_01|31:12=2|2|Wert 12: detaillierte Lastkombination 2 nicht zwischen -1000000000 und 1"
+    "ZT01_01|32:1=-1|2|Ausgabeoptionen unlesbar (Zeile 32, Wert 1: Schalter -1"
+    "ZT01_01|34:1=2|2|Schalter der automatischen Berechnung unlesbar (Zeile 34, Wert 1: Schalter 2"
+    # A tolerance on the final result beyond the dialog's 0 to 10 %.
+    "ZT01_01|32:15=500|2|Ausgabeoptionen unlesbar (Zeile 32, Wert 15: Toleranz 500 % nicht zwischen 0 und 10 %)"
+    "ZT11_01|34:15=-1|2|Toleranz -1 % nicht zwischen 0 und 10 %"
+    "ZT21_01|31:15=10.5|2|Toleranz 10.5 %"
+    # Control bytes inside a line: "25" and four NUL bytes before ".000000" is no 25 N.
+    "ZT01_01|28:2=25\\0\\0\\0\\0.000000|2|Lastkombination 1 unlesbar (Zeile 28, Wert 2: Steuerzeichen 0x00)"
+    "ZT11_01|24:1=2\\001|2|Schraubenbild unlesbar (Zeile 24, Wert 1: Steuerzeichen 0x01)"
+    "ZT21_01|15:2=140\\v|2|Blech 1 unlesbar (Zeile 15, Wert 3: Steuerzeichen 0x0B)"
     # Table indexes outside their tables (line 6 the steel, 9 the bolt: 1 type, 2 strength
     # class, 4 hole kind, 8 size): a damaged file, the field named.
     "ZT01_01|6:1=99|2|Werkstoff unlesbar (Zeile 6, Wert 1: Stahlsorte 99 nicht zwischen 0 und 26)"
@@ -72,7 +98,7 @@ cases=(
     "ZT01_01|30:1=|2|Lastkombination 3 unlesbar (Zeile 30: Wert 2 fehlt)"
     "ZT21_01|26:5=1\\t1|2|Anschlusstyp und Schalter unlesbar (Zeile 26: mehr als 5 Werte)"
     "ZT31_01|24:1=3.000000|2|Schraubenbild unlesbar (Zeile 24, Wert 1: keine ganze Zahl (\"3.000000\"))"
-    "ZT11_01|1:1=-1|2|Versionsnummer unlesbar (Zeile 1, Wert 1: unbekannte Version -1)"
+    "ZT11_01|1:1=-1|2|Versionsnummer -1 verlangt die Vorgabewerte, doch es folgen weitere Daten (Zeile 2: unerwarteter Inhalt)"
     "ZT31_01|10:1=-1|2|Schraube unlesbar (Zeile 10, Wert 1: unbekannte Version -1)"
     "ZT03_01|32:1=0\\n\\t7|2|Datei nach dem Datensatz beschädigt (Zeile 33: unerwarteter Inhalt)"
     # Upper limits, every type.
@@ -178,6 +204,24 @@ if [ -s "$dir/out" ] || ! grep -qF "der Ordner $scratch/dram-file/NADS " "$dir/e
 else
     passed=$((passed + 1))
 fi
+# A record version below 0 with nothing after it is the request for the defaults, no damage:
+# the refresh reports the default record (type 0 without a load) and ends with exit code 1.
+for file in ' -1\n' ' -1\n\n\nACTIV_NADNAME\n\xaeDeutschland\xaf\n'; do
+    n=$((n + 1))
+    dir="$scratch/c$n"
+    mkdir -p "$dir"
+    printf "$file" >"$dir/P_01.INP"
+    rc=0
+    "$prog" "$dir/P" 0 1 1 -refresh 2>"$dir/err" || rc=$?
+    report=$(iconv -f CP850 -t UTF-8 "$dir/P_01.OLI" 2>/dev/null)
+    if [ "$rc" -eq 1 ] && [[ "$report" == *"geschraubter Stoß (direkt, einseitig)"* ]] &&
+        [[ "$report" == *"keine Belastung vorhanden"* ]]; then
+        passed=$((passed + 1))
+    else
+        echo "FAILED defaults request \"$file\": exit code $rc: $(head -c 300 "$dir/err")"
+        failed=$((failed + 1))
+    fi
+done
 
 echo "hostile inputs: $passed refused, $failed failed"
 [ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]

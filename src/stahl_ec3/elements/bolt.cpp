@@ -134,11 +134,21 @@ int Bolt_Read_Fields(Util_Fields_Rec *in, Bolt_Rec *bolt)
     if (version >= 3 && Util_Fields_Double(in, &r.elongation) != 0) return 1;
     if (version >= 4 && Util_Fields_Double(in, &r.f_p_c) != 0) return 1;
     if (version >= 5 && Util_Fields_Int(in, &r.washer_count) != 0) return 1;
-    // The table indexes, by their place on the line.
+    // The table indexes and the switches, by their place on the line; the
+    // fields of newer versions only where the block holds them.
     if (Util_Fields_Index(in, 1, "Verbindungsmittel", r.type, BOLT_TYPE_PIN + 1) != 0 ||
         Util_Fields_Index(in, 2, "Festigkeitsklasse", r.class_index, BOLT_CLASS_COUNT) != 0 ||
+        Util_Fields_Range(in, 3, "Schalter \"gleitfest\"", r.slip_resistant, 0, 1) != 0 ||
         Util_Fields_Index(in, 4, "Lochart", r.kind_of_hole, BOLT_HOLE_KIND_COUNT) != 0 ||
-        Util_Fields_Index(in, 8, "Schraubengröße", r.size_index, BOLT_SIZE_COUNT) != 0)
+        Util_Fields_Range(in, 6, "Schalter \"HV-Garnitur\"", r.hv_set, 0, 1) != 0 ||
+        Util_Fields_Range(in, 7, "Schalter \"Passschraube\"", r.fitted, 0, 1) != 0 ||
+        Util_Fields_Index(in, 8, "Schraubengröße", r.size_index, BOLT_SIZE_COUNT) != 0 ||
+        Util_Fields_Range(in, 9, "Schalter \"Festigkeiten vorgegeben\"", r.user_strengths, 0, 1) != 0 ||
+        Util_Fields_Range(in, 10, "Schalter \"Abmessungen vorgegeben\"", r.user_diameter, 0, 1) != 0 ||
+        Util_Fields_Range(in, 27, "Schalter \"Bolzen austauschbar\"", r.pin_replaceable, 0, 1) != 0 ||
+        Util_Fields_Range(in, 28, "Werkstoff des Verbindungsmittels", r.fastener_material, 0, 2) != 0 ||
+        (version >= 2 && Util_Fields_Range(in, 29, "Schalter \"Senkschraube\"", r.countersunk, 0, 1) != 0) ||
+        (version >= 5 && Util_Fields_Range(in, 34, "Anzahl der Unterlegscheiben", r.washer_count, 1, 2) != 0))
         return 1;
     if (Util_Fields_End_Line(in) != 0 || Matl_Read_Fields(in, &r.material) != 0) return 1;
     *bolt = r;

@@ -139,7 +139,9 @@ int Matl_Gamma_Read_Fields(Util_Fields_Rec *r, Matl_Gamma_Rec *g)
     if (!r || !r->stream || !g) return 1;
     int version = 0;
     if (Util_Fields_Version(r, &version, MATL_GAMMA_DATA_VERSION, 0) != 0) return 1;
-    if (Util_Fields_Line(r, &g->from_annex) != 0) return 1;
+    if (Util_Fields_Int_In(r, &g->from_annex, "Schalter \"genormt\"", 0, 1) != 0 ||
+        Util_Fields_End_Line(r) != 0)
+        return 1;
     double f[9];
     get_nine(g, f);
     for (int i = 0; i < 9; i++) {

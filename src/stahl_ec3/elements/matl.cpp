@@ -466,6 +466,7 @@ int Matl_Read_Fields(Util_Fields_Rec *r, Matl_Rec *m)
     if (Util_Fields_Read(r, &m->grade, &m->user_values, &f_y_single, &f_u_single, &m->beta_w) != 0) return 1;
     // Grade 26 stands for a stainless steel that holds its own strengths.
     if (m->kind == 0 && Util_Fields_Index(r, 1, "Stahlsorte", m->grade, EC3_GRADE_COUNT + 1) != 0) return 1;
+    if (Util_Fields_Range(r, 2, "Schalter \"Vorgabe\"", m->user_values, 0, 1) != 0) return 1;
     if (Util_Fields_Read(r, &m->E, &m->nu, &m->G, &m->alpha_T) != 0) return 1;
     if (version <= 0) {
         if (Util_Fields_End_Line(r) != 0) return 1;

@@ -62,6 +62,27 @@ int Check_Tail(Util_Fields_Rec *r)
     return Util_Read_Literal(r->stream, "ACTIV_") ? 0 : Util_Fields_Fail(r, "unerwarteter Inhalt");
 }
 
+// Items 8 to 10: the bolt pattern, the weld, the type and its switches, each
+// field held to the values the window can enter. Null when read, else the
+// name of the block that is not.
+const char *Read_Layout(Util_Fields_Rec *in, Axial_Rec *rec)
+{
+    const auto is_switch = [in](int *value) { return Util_Fields_Int_In(in, value, "Schalter", 0, 1); };
+    if (Util_Fields_Int_In(in, &rec->bolts_along, "Anzahl der Schrauben", 0, AXIAL_MAX_BOLTS) != 0 ||
+        Util_Fields_Int_In(in, &rec->bolts_across, "Anzahl der Schrauben", 0, AXIAL_MAX_BOLTS) != 0 ||
+        Util_Fields_Line(in, &rec->e_x1, &rec->p_x, &rec->e_z1, &rec->p_z, &rec->overlap, &rec->gap) != 0)
+        return "Schraubenbild unlesbar";
+    if (Util_Fields_Read(in, &rec->a_w, &rec->l_w) != 0 || is_switch(&rec->weld_two_sided) != 0 ||
+        Util_Fields_End_Line(in) != 0)
+        return "Naht unlesbar";
+    if (Util_Fields_Int_In(in, &rec->type, "Anschlusstyp", 0, AXIAL_TYPE_COUNT - 1) != 0 ||
+        is_switch(&rec->weld_method) != 0 || is_switch(&rec->check_bolt_spacing) != 0 ||
+        is_switch(&rec->check_weld_length) != 0 || is_switch(&rec->neglect_eccentricity) != 0 ||
+        Util_Fields_End_Line(in) != 0)
+        return "Anschlusstyp und Schalter unlesbar";
+    return nullptr;
+}
+
 } // namespace
 
 int Axial_Read_Record(FILE *file, Axial_Rec *rec, std::string *reason)
@@ -81,36 +102,37 @@ int Axial_Read_Record(FILE *file, Axial_Rec *rec, std::string *reason)
     // writer wrote, so that a missing or doubled number is a damaged file and
     // never moves the values after it into other fields.
     int version = 0;
-    if (Util_Fields_Version(&in, &version, AXIAL_FILE_VERSION,
-                            import_mode ? FILE_VERSION_IMPORT : FILE_VERSION_INPUT) != 0)
+    if (Util_Fields_Record_Version(&in, &version, AXIAL_FILE_VERSION,
+                                   import_mode ? FILE_VERSION_IMPORT : FILE_VERSION_INPUT) != 0)
         return fail("Versionsnummer unlesbar");
+    if (version < 0) {
+        // The data files' request for the defaults: nothing of a record may
+        // follow, only blank lines and the annex block.
+        if (Check_Tail(&in) != 0)
+            return fail("Versionsnummer " + std::to_string(version) +
+                        " verlangt die Vorgabewerte, doch es folgen weitere Daten");
+        Axial_Set_Defaults(rec);
+        return 0;
+    }
 
     if (Matl_Gamma_Read_Fields(&in, &rec->partial_factors) != 0)
         return fail("Teilsicherheitsbeiwerte unlesbar");
     if (Matl_Read_Fields(&in, &rec->material) != 0) return fail("Werkstoff unlesbar");
     if (Bolt_Read_Fields(&in, &rec->bolt) != 0) return fail("Schraube unlesbar");
-    if (Util_Fields_Line(&in, &rec->thread_in_shear_plane) != 0) return fail("Scherfuge unlesbar");
+    if (Util_Fields_Int_In(&in, &rec->thread_in_shear_plane, "Schalter", 0, 1) != 0 ||
+        Util_Fields_End_Line(&in) != 0)
+        return fail("Scherfuge unlesbar");
     if (Plate_Read_Fields(&in, &rec->plate_1) != 0) return fail("Blech 1 unlesbar");
     if (Plate_Read_Fields(&in, &rec->plate_2) != 0) return fail("Blech 2 unlesbar");
-    if (Util_Fields_Line(&in, &rec->bolts_along, &rec->bolts_across, &rec->e_x1, &rec->p_x, &rec->e_z1,
-                         &rec->p_z, &rec->overlap, &rec->gap) != 0)
-        return fail("Schraubenbild unlesbar");
-    if (Util_Fields_Line(&in, &rec->a_w, &rec->l_w, &rec->weld_two_sided) != 0) return fail("Naht unlesbar");
-    if (Util_Fields_Line(&in, &rec->type, &rec->weld_method, &rec->check_bolt_spacing,
-                         &rec->check_weld_length, &rec->neglect_eccentricity) != 0)
-        return fail("Anschlusstyp und Schalter unlesbar");
-    // Counts the window never writes: refused before anything is computed
-    // from them.
-    if (const std::string counts = Axial_Check_Counts(rec); !counts.empty()) return fail(counts);
+    if (const char *block = Read_Layout(&in, rec)) return fail(block);
 
-    int count = 0;
-    if (Util_Fields_Line(&in, &count) != 0) return fail("Anzahl der Lastkombinationen unlesbar");
     // The count sizes an allocation: a number beyond what a position can hold
     // is a damaged file, not a request for memory; the writer never writes
     // fewer than one.
-    if (count < 1 || count > AXIAL_MAX_LOADS)
-        return fail("Anzahl der Lastkombinationen " + std::to_string(count) + " nicht zwischen 1 und " +
-                    std::to_string(AXIAL_MAX_LOADS));
+    int count = 0;
+    if (Util_Fields_Int_In(&in, &count, "Anzahl der Lastkombinationen", 1, AXIAL_MAX_LOADS) != 0 ||
+        Util_Fields_End_Line(&in) != 0)
+        return fail("Anzahl der Lastkombinationen unlesbar");
     Axial_Alloc_Loads(rec, count);
     for (int i = 0; i < rec->load_count; i++) {
         Axial_Load_Rec *load = &rec->loads[i];
@@ -122,8 +144,8 @@ int Axial_Read_Record(FILE *file, Axial_Rec *rec, std::string *reason)
 
     if (Axial_Read_Output_Options_Fields(&in, &rec->output_options) != 0)
         return fail("Ausgabeoptionen unlesbar");
-    if (Util_Fields_Line(&in, &rec->auto_calc) != 0)
-        return fail("Schalter der automatischen Berechnung fehlt");
+    if (Util_Fields_Int_In(&in, &rec->auto_calc, "Schalter", 0, 1) != 0 || Util_Fields_End_Line(&in) != 0)
+        return fail("Schalter der automatischen Berechnung unlesbar");
     if (Check_Tail(&in) != 0) return fail("Datei nach dem Datensatz beschädigt");
     return 0;
 }

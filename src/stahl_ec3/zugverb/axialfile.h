@@ -37,16 +37,24 @@ constexpr int AXIAL_MAX_LOADS = 10000;
 
 // Reads the record: 0 on success, 1 on any failure: a line with a value
 // missing or one too many, a field of the wrong kind (a decimal where an
-// integer belongs), a version of the record or a block that no writer writes
-// (negative, or newer than the program's), a table index of the steel or the
-// bolt outside its table, a bolt count or connection type out of range
-// (Axial_Check_Counts), a load count below 1 or above AXIAL_MAX_LOADS, a load
-// name longer than 40 characters, a missing auto_calc, or a line after the
-// record that is neither blank nor the annex block. The record is first
-// initialised as Axial_Init does and is left as far as it was read. Version
-// warnings name the file kind after import_mode (input file or import file).
-// On failure, reason (may be null) names the block and, for a damaged line,
-// the line and the value ("Blech 1 unlesbar (Zeile 15: Wert 3 fehlt)").
+// integer belongs), a control byte in a line, a block version that no writer
+// writes (negative, or newer than the program's), a record version newer than
+// the program's, an integer outside the values the window can give it (a
+// switch other than 0 or 1, a table index of the steel or the bolt outside
+// its table, a selector of the output options out of its choices, bolts along
+// or across outside 0 to AXIAL_MAX_BOLTS, a connection type outside 0 to 3, a
+// load count below 1 or above AXIAL_MAX_LOADS), a tolerance of the output
+// options outside 0 to OUTPUT_TOLERANCE_MAX, a load name longer than 40
+// characters, a missing auto_calc, or a line after the record that is neither
+// blank nor the annex block.
+// A negative record version is the data files' request for the defaults:
+// with nothing after it but blank lines and the annex block the record gets
+// them (Axial_Set_Defaults) and the reader returns 0; anything more of a
+// record after it fails. The record is first initialised as Axial_Init does
+// and is left as far as it was read. Version warnings name the file kind
+// after import_mode (input file or import file). On failure, reason (may be
+// null) names the block and, for a damaged line, the line and the value
+// ("Blech 1 unlesbar (Zeile 15: Wert 3 fehlt)").
 [[nodiscard]] int Axial_Read_Record(FILE *file, Axial_Rec *rec, std::string *reason = nullptr);
 
 // Reads the annex name that follows the record and makes that annex active:

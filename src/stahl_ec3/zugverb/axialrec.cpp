@@ -807,18 +807,4 @@ std::vector<std::string> Axial_Input_Error_Texts(const Axial_Rec *rec)
     return errors.box_texts;
 }
 
-std::string Axial_Check_Counts(const Axial_Rec *rec)
-{
-    if (!rec) return "kein Datensatz";
-    char reason[128] = "";
-    for (int count : {rec->bolts_along, rec->bolts_across})
-        if (count < 0 || count > AXIAL_MAX_BOLTS)
-            std::snprintf(reason, sizeof reason, "Anzahl der Schrauben %d nicht zwischen 0 und %d", count,
-                          AXIAL_MAX_BOLTS);
-    if (!reason[0] && (rec->type < 0 || rec->type >= AXIAL_TYPE_COUNT))
-        std::snprintf(reason, sizeof reason, "Anschlusstyp %d nicht zwischen 0 und %d", rec->type,
-                      AXIAL_TYPE_COUNT - 1);
-    return reason;
-}
-
 int Axial_Load_Case_Hook(void *, void *, FILE *) { return 0; }

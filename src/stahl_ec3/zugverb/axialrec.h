@@ -228,11 +228,6 @@ struct Axial_Input_Errors_Rec {
 // them all. Adds nothing to the sink: the check did that.
 void Axial_Print_Input_Errors(const Axial_Input_Errors_Rec &errors, FILE *stream, int show);
 
-// The counts of a record read from a file: bolts in each direction 0 to
-// AXIAL_MAX_BOLTS and a connection type 0 to 3. Empty when they hold, else
-// the reason (plain ASCII text) why the file is damaged.
-std::string Axial_Check_Counts(const Axial_Rec *rec);
-
 // The per-load-case check that the hinged and welded modules call under an
 // alternative standard, which this program never selects: does nothing, 0.
 int Axial_Load_Case_Hook(void *module_rec, void *value, FILE *stream);

@@ -411,8 +411,14 @@ TEST_F(File_Test, ADamagedLineIsRefusedNamingItsBlockAndLine)
         // the force is missing, instead of the options version read as N_Ed.
         {"a combination without its name", Edit_Field(good, 28, 1, ""),
          "Lastkombination 1 unlesbar (Zeile 28: Wert 2 fehlt)"},
-        {"a record version of -1", Edit_Field(good, 1, 1, "-1"),
-         "Versionsnummer unlesbar (Zeile 1, Wert 1: unbekannte Version -1)"},
+        {"a record version of -1 before the record", Edit_Field(good, 1, 1, "-1"),
+         "Versionsnummer -1 verlangt die Vorgabewerte, doch es folgen weitere Daten (Zeile 2: unerwarteter "
+         "Inhalt)"},
+        // NUL bytes inside the force: never read as the 25 N before them.
+        {"a force with NUL bytes", Edit_Field(good, 28, 2, std::string("25\0\0\0\0.000000", 13)),
+         "Lastkombination 1 unlesbar (Zeile 28, Wert 2: Steuerzeichen 0x00)"},
+        {"a remark with a NUL byte", Edit_Field(good, 31, 1, std::string("3 a\0b", 6)),
+         "Ausgabeoptionen unlesbar (Zeile 31, Wert 2: Steuerzeichen 0x00)"},
         {"a steel block version of -1", Edit_Field(good, 5, 1, "-1"),
          "Werkstoff unlesbar (Zeile 5, Wert 1: unbekannte Version -1)"},
         {"a bolt block of a newer version", Edit_Field(good, 8, 1, "6"),
@@ -435,7 +441,7 @@ TEST_F(File_Test, ADamagedLineIsRefusedNamingItsBlockAndLine)
     ASSERT_EQ(Refusal(remark, &rec), "");
     EXPECT_STREQ(rec.output_options.remarks, "zwei\nZeilen");
     EXPECT_EQ(Refusal(Edit_Field(remark, 33, 1, "x"), &rec),
-              "Schalter der automatischen Berechnung fehlt (Zeile 33, Wert 1: keine ganze Zahl (\"x\"))");
+              "Schalter der automatischen Berechnung unlesbar (Zeile 33, Wert 1: keine ganze Zahl (\"x\"))");
 }
 
 TEST_F(File_Test, ATableIndexOutsideItsTableIsADamagedFile)
@@ -543,4 +549,194 @@ TEST_F(File_Test, EveryDeletedOrDoubledNumberOfTheReviewedFilesIsRefused)
     // reviewed files hold none.
     EXPECT_EQ(refused, mutations);
     EXPECT_GT(mutations, 19 * 2 * 100);
+}
+
+namespace {
+
+// An integer field of the input file and the values the window can give it.
+// `shapes` marks a field whose value shapes the rest of the file (a version,
+// a count, a length): only values outside its set are tried on it.
+struct Int_Field {
+    int line, field, lowest, highest;
+    bool shapes;
+};
+
+// The integer fields of a file as the writer writes them (see axialfile.h),
+// for a file of `loads` combinations whose remarks take one line and are
+// `remarks_length` long.
+std::vector<Int_Field> Integer_Fields(int loads, int remarks_length)
+{
+    std::vector<Int_Field> fields = {
+        {1, 1, 0, 0, true},                             // record version
+        {2, 1, 0, 2, true},                             // partial factors: version
+        {3, 1, 0, 1, false},                            // factors from the annex
+        {13, 1, 0, 1, false},                           // thread in the shear plane
+        {24, 1, 0, 99, false},   {24, 2, 0, 99, false}, // bolts along and across
+        {25, 3, 0, 1, false},                           // weld on both sides
+        {26, 1, 0, 3, false},                           // type, then its four switches
+        {26, 2, 0, 1, false},    {26, 3, 0, 1, false},  {26, 4, 0, 1, false}, {26, 5, 0, 1, false},
+        {27, 1, 1, 10000, true}, // load count
+        {8, 1, 0, 5, true},      // bolt: version, then type, class, slip-resistant, hole kind, HV set,
+        {9, 1, 0, 3, false},     // fitted, size, user strengths, user dimensions, pin replaceable,
+        {9, 2, 0, 9, false},     // material of rivets and pins, countersunk, washers
+        {9, 3, 0, 1, false},     {9, 4, 0, 5, false},   {9, 6, 0, 1, false},  {9, 7, 0, 1, false},
+        {9, 8, 0, 11, false},    {9, 9, 0, 1, false},   {9, 10, 0, 1, false}, {9, 27, 0, 1, false},
+        {9, 28, 0, 2, false},    {9, 29, 0, 1, false},  {9, 34, 1, 2, false}, {14, 1, 0, 0, true},
+        {19, 1, 0, 0, true}, // plate versions
+    };
+    // The four steel blocks (the steel, the bolt's, each plate's): version,
+    // then grade and the switch of user strengths.
+    for (int version_line : {5, 10, 16, 21}) {
+        fields.push_back({version_line, 1, 0, 2, true});
+        fields.push_back({version_line + 1, 1, 0, 26, false});
+        fields.push_back({version_line + 1, 2, 0, 1, false});
+    }
+    const int options = 28 + loads;
+    fields.push_back({options, 1, 0, 7, true});
+    for (int switch_field : {1, 2, 3, 4, 7, 8, 9, 10, 11, 13, 14})
+        fields.push_back({options + 1, switch_field, 0, 1, false});
+    fields.push_back({options + 1, 5, 0, 4, false});            // results
+    fields.push_back({options + 1, 12, -1000000000, 1, false}); // detailed combination
+    fields.push_back({options + 2, 1, remarks_length, remarks_length, true});
+    fields.push_back({options + 3, 1, 0, 1, false}); // auto_calc
+    return fields;
+}
+
+int Field_Value(const std::string &text, int line, int field)
+{
+    size_t begin = 0;
+    for (int i = 1; i < line; i++) begin = text.find('\n', begin) + 1;
+    std::istringstream words(text.substr(begin, text.find('\n', begin) - begin));
+    std::string word;
+    for (int i = 1; i <= field; i++) words >> word;
+    return std::stoi(word);
+}
+
+} // namespace
+
+TEST_F(File_Test, EveryIntegerFieldOfTheExamplesHoldsToItsSet)
+{
+    // Each integer field of each example set in turn to -1, one past its
+    // largest value and a large number: a value outside its set is a damaged
+    // file, named by its line and value, never a record read; the edges of a
+    // set that does not shape the file are read.
+    refresh_mode = 1; // no version box
+    int files = 0, tried = 0;
+    for (const auto &entry : fs::directory_iterator(ZV_SOURCE_DIR "/data/beispiel")) {
+        if (entry.path().extension() != ".INP") continue;
+        files++;
+        const std::string original = Read_File(entry.path());
+        ASSERT_EQ(Refusal(original, &rec), "") << entry.path();
+        const int loads = rec.load_count;
+        const int remarks = Field_Value(original, 28 + loads + 2, 1);
+        for (const Int_Field &f : Integer_Fields(loads, remarks)) {
+            const int now = Field_Value(original, f.line, f.field);
+            EXPECT_TRUE(now >= f.lowest && now <= f.highest)
+                << entry.path() << " " << f.line << ":" << f.field;
+            std::vector<int> values = {-1, f.highest + 1, 2147483647};
+            if (!f.shapes) values.insert(values.end(), {f.lowest, f.highest});
+            for (int value : values) {
+                tried++;
+                const std::string text = std::to_string(value);
+                const std::string reason = Refusal(Edit_Field(original, f.line, f.field, text), &rec);
+                const std::string where = entry.path().filename().string() + " " + std::to_string(f.line) +
+                                          ":" + std::to_string(f.field) + "=" + text;
+                if (value >= f.lowest && value <= f.highest) {
+                    EXPECT_EQ(reason, "") << where;
+                    continue;
+                }
+                EXPECT_NE(reason, "") << where;
+                // A remark one byte longer takes the line end and is refused
+                // on the line after it; the record version -1 asks for the
+                // defaults, and the line after it is the damage.
+                if (f.line == 28 + loads + 2 && value == f.highest + 1) continue;
+                const int named = f.line == 1 && value == -1 ? 2 : f.line;
+                EXPECT_NE(reason.find("(Zeile " + std::to_string(named)), std::string::npos)
+                    << where << ": " << reason;
+                EXPECT_NE(reason.find(text), std::string::npos) << where << ": " << reason;
+            }
+        }
+    }
+    EXPECT_EQ(files, 4);
+    EXPECT_GT(tried, 4 * 50 * 3);
+}
+
+TEST_F(File_Test, TheToleranceOnTheFinalResultIsWhatTheDialogAllows)
+{
+    // The print settings allow 0 to 10 %; a tolerance of 500 % would verify a
+    // utilisation of 2.588.
+    Axial_Rec defaults{};
+    Axial_Set_Defaults(&defaults);
+    const std::string good = Written(defaults);
+    Axial_Free(&defaults);
+    struct Case {
+        const char *tolerance, *reason;
+    } cases[] = {
+        {"0.000000", ""},
+        {"10.000000", ""},
+        {"2.500000", ""},
+        {"10.000001",
+         "Ausgabeoptionen unlesbar (Zeile 30, Wert 15: Toleranz 10.000001 % nicht zwischen 0 und 10 %)"},
+        {"500.000000",
+         "Ausgabeoptionen unlesbar (Zeile 30, Wert 15: Toleranz 500 % nicht zwischen 0 und 10 %)"},
+        {"-0.100000",
+         "Ausgabeoptionen unlesbar (Zeile 30, Wert 15: Toleranz -0.1 % nicht zwischen 0 und 10 %)"},
+        {"1e300",
+         "Ausgabeoptionen unlesbar (Zeile 30, Wert 15: Toleranz 1e+300 % nicht zwischen 0 und 10 %)"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Refusal(Edit_Field(good, 30, 15, c.tolerance), &rec), c.reason) << c.tolerance;
+        if (!*c.reason) {
+            EXPECT_EQ(rec.output_options.tolerance, std::stod(c.tolerance));
+        }
+    }
+}
+
+TEST_F(File_Test, ANegativeVersionAloneAsksForTheDefaults)
+{
+    Axial_Rec defaults{};
+    Axial_Set_Defaults(&defaults);
+    const std::string expected = Written(defaults);
+    Axial_Free(&defaults);
+    struct Case {
+        const char *what;
+        std::string text, reason;
+    } cases[] = {
+        {"-1 alone", " -1", ""},
+        {"-1 and a line end", " -1\n", ""},
+        {"any negative version", " -25\n", ""},
+        {"blank lines and the annex block", " -1\n\n \n\nACTIV_NADNAME\n«Deutschland»\n", ""},
+        // No writer writes a negative version before a record.
+        {"-1 before a record", " -1\n 2\n 1\n",
+         "Versionsnummer -1 verlangt die Vorgabewerte, doch es folgen weitere Daten (Zeile 2: unerwarteter "
+         "Inhalt)"},
+        {"-1 with more on its line", " -1 0\n", "Versionsnummer unlesbar (Zeile 1: mehr als 1 Werte)"},
+        {"a control byte after it", std::string(" -1\n\0", 5),
+         "Versionsnummer -1 verlangt die Vorgabewerte, doch es folgen weitere Daten (Zeile 2: unerwarteter "
+         "Inhalt)"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Refusal(c.text, &rec), c.reason) << c.what;
+        if (c.reason.empty()) {
+            EXPECT_EQ(Written(rec), expected) << c.what;
+        }
+    }
+}
+
+TEST_F(File_Test, APositionAskingForTheDefaultsOpensOnThem)
+{
+    // A refresh reads it (and reports the defaults); the window opens on them
+    // without "Lesefehler".
+    zvtest::Write_File(Input_File(), " -1\n\n\nACTIV_NADNAME\n«EC-Standardparameter»\n");
+    for (int refresh : {1, 0}) {
+        refresh_mode = refresh;
+        Quorwin_Clear_Message_Log();
+        std::string reason;
+        EXPECT_EQ(Axial_Read_Input_File(&reason), 0) << reason;
+        EXPECT_EQ(zvtest::Messages(), "");
+        EXPECT_EQ(axial_main_rec.bolts_along, 3);
+        EXPECT_DOUBLE_EQ(axial_main_rec.plate_1.b, 140.0);
+        EXPECT_STREQ(NAD_Get_Active_Name(), "EC-Standardparameter");
+        EXPECT_EQ(0, NAD_Select_By_Name("Deutschland"));
+    }
 }

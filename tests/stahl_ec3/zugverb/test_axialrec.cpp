@@ -276,27 +276,6 @@ TEST_F(Record, ValuesOutsideTheirRangesAreInputErrors)
     EXPECT_EQ(Axial_Check_And_Complete(&rec, nullptr, 0), 0);
 }
 
-// Counts a file may not hold: the reason a refresh prints.
-TEST(Record_Counts, CountsTheWindowNeverWritesAreADamagedFile)
-{
-    Axial_Rec rec{};
-    Axial_Set_Defaults(&rec);
-    EXPECT_EQ(Axial_Check_Counts(&rec), "");
-    rec.bolts_along = 0; // the empty record: an input error of the bolted types, not damage
-    EXPECT_EQ(Axial_Check_Counts(&rec), "");
-    rec.bolts_along = 99;
-    EXPECT_EQ(Axial_Check_Counts(&rec), "");
-    rec.bolts_along = 100;
-    EXPECT_EQ(Axial_Check_Counts(&rec), "Anzahl der Schrauben 100 nicht zwischen 0 und 99");
-    rec.bolts_along = 3;
-    rec.bolts_across = -2147483647 - 1;
-    EXPECT_EQ(Axial_Check_Counts(&rec), "Anzahl der Schrauben -2147483648 nicht zwischen 0 und 99");
-    rec.bolts_across = 2;
-    rec.type = 4;
-    EXPECT_EQ(Axial_Check_Counts(&rec), "Anschlusstyp 4 nicht zwischen 0 und 3");
-    Axial_Free(&rec);
-}
-
 TEST_F(Record, DerivedEdgeDistanceAndWeldLengths)
 {
     struct Case {

@@ -444,16 +444,28 @@ TEST_F(Startup, AReportOnAnUnreadableAnnexFileNamesNoAnnexDocument)
     EXPECT_EQ(doc.find("Nationaler Anhang zur", rules), std::string::npos) << doc;
 }
 
-TEST_F(Startup, RefreshOfAFileOfMinusOneIsRefusedAsDamaged)
+TEST_F(Startup, RefreshOfAFileOfMinusOneReportsTheDefaults)
 {
-    // No writer writes a negative record version: the file is damaged, not a
-    // request for the defaults of another connection, and the old report stays.
+    // A negative record version alone is the data files' request for the
+    // defaults: the default connection of type 0 is reported, without a load.
     std::ofstream(work / "pos" / "AB12_07.INP") << " -1\n";
     std::ofstream(work / "pos" / "AB12_07.OLI") << "alter Bericht\n";
     Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    const std::string doc = Read_File(work / "pos" / "AB12_07.OLI");
+    EXPECT_NE(doc.find("geschraubter Stoß (direkt, einseitig)"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("keine Belastung vorhanden"), std::string::npos) << doc;
+
+    // No writer writes it before a record: that file is damaged, and the old
+    // report stays.
+    std::ofstream(work / "pos" / "AB12_07.INP") << " -1\n 2\n";
+    std::ofstream(work / "pos" / "AB12_07.OLI") << "alter Bericht\n";
+    r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
     EXPECT_EQ(r.exit_code, 2) << r.err;
-    EXPECT_NE(r.err.find("Versionsnummer unlesbar (Zeile 1, Wert 1: unbekannte Version -1)"),
-              std::string::npos)
+    EXPECT_NE(
+        r.err.find("Versionsnummer -1 verlangt die Vorgabewerte, doch es folgen weitere Daten (Zeile 2: "
+                   "unerwarteter Inhalt)"),
+        std::string::npos)
         << r.err;
     EXPECT_EQ(Read_File(work / "pos" / "AB12_07.OLI"), "alter Bericht\n");
 }

@@ -75,9 +75,9 @@ cases=(
     "ZT31_01|10:1=-1|2|Schraube unlesbar (Zeile 10, Wert 1: unbekannte Version -1)"
     "ZT03_01|32:1=0\\n\\t7|2|Datei nach dem Datensatz beschädigt (Zeile 33: unerwarteter Inhalt)"
     # Upper limits, every type.
-    "ZT01_01|15:1=1e12|1|Fehler in den Eingabedaten"
+    "ZT01_01|15:1=1e12|1|Fehler beim Datencheck (Blechdicke t╬\\1╬r"
     "ZT11_01|20:2=1e308|1|Blechbreite"
-    "ZT21_01|15:1=1e308|1|Fehler in den Eingabedaten"
+    "ZT21_01|15:1=1e308|1|Fehler beim Datencheck (Blechdicke t╬\\1╬r"
     "ZT31_01|15:2=1e12|1|Blechbreite"
     "ZT11_01|15:3=1e12|1|Blechlänge"
     "ZT01_01|6:2=1 6:11=1e9 6:13=1e9 6:15=1e9|1|Zugfestigkeit"

@@ -68,14 +68,21 @@ int Plate_Check(const Plate_Rec *p, FILE *out, int show_messages, int flags, con
         error = 1;
         Dimension_Error(out, show_messages, prefix, "Blechbreite b", p->b);
     }
-    if ((flags & PLATE_CHECK_MATERIAL) && Matl_Check(&p->material, p->t, out, show_messages, prefix))
+    if ((flags & PLATE_CHECK_MATERIAL) &&
+        Matl_Check(&p->material, Plate_Get_Nominal_Thickness(p), out, show_messages, prefix))
         error = 1;
     return error;
 }
 
 void Plate_Complete(Plate_Rec *p)
 {
-    if (p) Matl_Complete(&p->material, p->t);
+    if (p) Matl_Complete(&p->material, Plate_Get_Nominal_Thickness(p));
+}
+
+double Plate_Get_Nominal_Thickness(const Plate_Rec *p)
+{
+    if (!p) return 0.0;
+    return p->b > 0.0 && p->b < p->t ? p->b : p->t;
 }
 
 void Plate_Copy(const Plate_Rec *src, Plate_Rec *dst)

@@ -28,8 +28,12 @@ void Plate_Init(Plate_Rec *p);
 // 1 when the plate holds an input error.
 [[nodiscard]] int Plate_Check(const Plate_Rec *p, FILE *out, int show_messages, int flags,
                               const char *prefix);
-// Completes the plate's material for its thickness (Matl_Complete).
+// Completes the plate's material for its nominal thickness (Matl_Complete).
 void Plate_Complete(Plate_Rec *p);
+// The thickness that picks the plate's strength band: t, or the width b where
+// the plate is narrower than it is thick (a bar's nominal thickness is the
+// smaller side of its section, EN 10025-2). One plate, one band in every check.
+double Plate_Get_Nominal_Thickness(const Plate_Rec *p);
 void Plate_Copy(const Plate_Rec *src, Plate_Rec *dst);
 int Plate_Compare(const Plate_Rec *a, const Plate_Rec *b);
 [[nodiscard]] int Plate_Write(FILE *fp, const Plate_Rec *p);

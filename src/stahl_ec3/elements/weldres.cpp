@@ -21,7 +21,7 @@ int de_rules()
 
 double plate_f_u(const Plate_Rec *p, int german)
 {
-    if (german && p->t > 40.001) return p->material.f_u_40;
+    if (german && Plate_Get_Nominal_Thickness(p) > 40.001) return p->material.f_u_40;
     return p->material.f_u;
 }
 
@@ -34,26 +34,61 @@ void print_fu_beta(FILE *doc, double f_u, double beta_w)
 
 } // namespace
 
+namespace {
+
+// The governing material and, where the German rule replaced the plate's own
+// f_u, the plate it replaced it for (else null).
+struct Governing_Material {
+    double f_u = 0.0, beta_w = 0.0;
+    const Plate_Rec *banded = nullptr;
+};
+
+Governing_Material governing_material(const Plate_Rec *plate1, const Plate_Rec *plate2)
+{
+    Governing_Material g;
+    const int german = de_rules();
+    if (!plate1) plate1 = plate2;
+    if (!plate1) return g;
+    auto take = [&g, german](const Plate_Rec *p) {
+        g.f_u = plate_f_u(p, german);
+        g.beta_w = p->material.beta_w;
+        g.banded = g.f_u != p->material.f_u ? p : nullptr;
+    };
+    take(plate1);
+    // The weaker part governs, each taken with the strength the rule
+    // substitutes for it: comparing plate 2's value for its own thickness
+    // before the substitution could pick a strength above what the
+    // weaker plate joined gives.
+    if (plate2 && plate_f_u(plate2, german) < g.f_u) take(plate2);
+    return g;
+}
+
+} // namespace
+
 void Weld_Get_Governing_Material(const Plate_Rec *plate1, const Plate_Rec *plate2, double *f_u,
                                  double *beta_w)
 {
-    double fu = 0.0, bw = 0.0;
-    const int german = de_rules();
-    if (!plate1) plate1 = plate2;
-    if (plate1) {
-        fu = plate_f_u(plate1, german);
-        bw = plate1->material.beta_w;
-        // The weaker part governs, each taken with the strength the rule
-        // substitutes for it: comparing plate 2's value for its own thickness
-        // before the substitution could pick a strength above what the
-        // weaker plate joined gives.
-        if (plate2 && plate_f_u(plate2, german) < fu) {
-            fu = plate_f_u(plate2, german);
-            bw = plate2->material.beta_w;
-        }
-    }
-    if (f_u) *f_u = fu;
-    if (beta_w) *beta_w = bw;
+    const Governing_Material g = governing_material(plate1, plate2);
+    if (f_u) *f_u = g.f_u;
+    if (beta_w) *beta_w = g.beta_w;
+}
+
+void Weld_Print_Governing_Material(FILE *doc, const Plate_Rec *plate1, const Plate_Rec *plate2,
+                                   const char *label)
+{
+    if (!doc) return;
+    if (!label) label = "";
+    const Governing_Material g = governing_material(plate1, plate2);
+    Doc_Printf(doc,
+               "%s%sSchweißnähte:  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf  (schwächeres Bauteil, "
+               "EN 1993-1-8 4.5.3.2(6))\n",
+               doc_message_prefix, label, g.f_u, g.beta_w);
+    if (g.banded)
+        Doc_Printf(
+            doc,
+            "%s%sNA-DE zu 4.5.3.2(6): Bauteil mit t = %.1lf mm > 40 mm mit f╬\\u╬r der Dicke t ¾ 40 mm "
+            "(%.1lf statt %.1lf N/mm²)\n",
+            doc_message_prefix, label, g.banded->t, g.f_u, g.banded->material.f_u);
 }
 
 double Weld_Conn_Get_Gamma_M2(Weld_Conn_Rec *rec)

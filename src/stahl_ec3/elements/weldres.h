@@ -35,6 +35,11 @@ void Weld_Print_Effective_Length(int type, int full_penetration, double a, doubl
 // 40 mm thick takes the f_u of its band t <= 40 mm.
 void Weld_Get_Governing_Material(const Plate_Rec *plate1, const Plate_Rec *plate2, double *f_u,
                                  double *beta_w);
+// The line naming that f_u and beta_w (after the label, "" or null for none),
+// and where the German annex replaced a plate's own f_u, the line naming the
+// rule, the plate's thickness and both strengths. Nothing without a stream.
+void Weld_Print_Governing_Material(FILE *doc, const Plate_Rec *plate1, const Plate_Rec *plate2,
+                                   const char *label);
 // gamma_M2 of the record's partial factors, refreshed from the annex when the
 // record follows it; 0 without partial factors.
 double Weld_Conn_Get_Gamma_M2(Weld_Conn_Rec *rec);

@@ -66,11 +66,17 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
     return 1;
 }
 
+// The minimum throats (EN 1993-1-8 4.5.2(2) a >= 3 mm; with the German annex
+// a >= sqrt(t_max) - 0.5 and a >= 5 mm from t_max = 30 mm on) are conditions a
+// weld must meet: a throat below one is an input error, so that no report
+// shows the failed condition beside a passed verdict. The maximum throat
+// 0.7 t_min stays a note of welding practice.
 [[nodiscard]] int fillet_rules(const Weld_Rec *weld, double t1, double t2, int hollow, FILE *doc,
                                int messages, const char *prefix, int verbose)
 {
     const double a = weld->a;
     const int too_thick = fillet_throat_too_thick(a, t1, t2, hollow, doc, messages, prefix);
+    int too_thin = 0;
     if (de_rules()) {
         const double t_max = std::max(t1, t2);
         double t_min = std::min(t1, t2);
@@ -82,6 +88,7 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
                            "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %.1lf mm %s "
                            "a╬\\min╬r = %.0lf mm  %s\n",
                            doc_message_prefix, prefix, a, sign, 5.0, Nachweis_Mark_Red(doc));
+                too_thin = 1;
                 if (messages)
                     Matl_Show_Box("%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = "
                                   "%.2lf mm",
@@ -104,6 +111,7 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
                            violated ? Doc_Get_Verdict_EC3_Condition() : Doc_Get_Verdict_Ok());
             if (violated) {
                 doc_ec3_hint_pending = 1;
+                too_thin = 1;
                 if (messages)
                     Matl_Show_Box("%sNA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = %.1lf mm %s amin = "
                                   "%.2lf mm",
@@ -127,9 +135,10 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
                    prefix, a, sign, 3.0, violated ? Doc_Get_Verdict_EC3_Condition() : Doc_Get_Verdict_Ok());
     if (violated) {
         doc_ec3_hint_pending = 1;
+        too_thin = 1;
         if (messages) Matl_Show_Box("%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", prefix, a, sign, 3.0);
     }
-    return too_thick;
+    return too_thick | too_thin;
 }
 
 // Partially penetrated butt weld: the throat against the remaining thickness.

@@ -7,7 +7,9 @@
 #include "stahl_ec3/elements/weld.h"
 
 // 1 when an input error was found, else 0; judges the weld with the opening
-// angle Weld_Complete_Throat_Rules gives it, without changing it.
+// angle Weld_Complete_Throat_Rules gives it, without changing it. A fillet
+// weld below its minimum throat (3 mm; with the German annex also
+// sqrt(t_max) - 0.5 and 5 mm from t_max = 30 mm on) is an input error.
 [[nodiscard]] int Weld_Check_Throat_Rules(const Weld_Rec *weld, double t1, double t2, int side, int hollow,
                                           FILE *doc, int messages, const char *prefix, int verbose);
 // What the rules correct: the opening angle of a slot, plug or fillet weld

@@ -760,8 +760,10 @@ void Hinge_Propagate_Grade_And_Bolt(Hinge_Geom_Rec *g)
             Matl_Copy_For_Thickness(&g->material, &s.nt_section.matl, Xsect_Get_Max_Thickness(&s.nt_section));
             Matl_Copy_For_Thickness(&g->material, &s.angle_section.matl,
                                     Xsect_Get_Max_Thickness(&s.angle_section));
-            Matl_Copy_For_Thickness(&g->material, &s.end_plate.material, s.end_plate.t);
-            Matl_Copy_For_Thickness(&g->material, &s.fin_plate.material, s.fin_plate.t);
+            Matl_Copy_For_Thickness(&g->material, &s.end_plate.material,
+                                    Plate_Get_Nominal_Thickness(&s.end_plate));
+            Matl_Copy_For_Thickness(&g->material, &s.fin_plate.material,
+                                    Plate_Get_Nominal_Thickness(&s.fin_plate));
         }
     }
     if (g->uniform_bolt) {

@@ -40,7 +40,7 @@ double plate_gamma_M0(const Comp19_Rec *rec)
 double plate_f_y(const Plate_Rec &plate)
 {
     Matl_Rec m{};
-    Matl_Copy_For_Thickness(&plate.material, &m, plate.t);
+    Matl_Copy_For_Thickness(&plate.material, &m, Plate_Get_Nominal_Thickness(&plate));
     return m.f_y;
 }
 
@@ -283,10 +283,23 @@ void Comp19_Report_Input(const Comp19_Rec *rec, FILE *doc, int extra_info)
         // Own strengths are listed with the grade already.
         if (!plate_check || extra_info || plate.material.user_values) continue;
         Matl_Rec m{};
-        Matl_Copy_For_Thickness(&plate.material, &m, plate.t);
-        Doc_Printf(doc, "%s  f╬\\y%d╬r = %.1lf N/mm²,  f╬\\u%d╬r = %.1lf N/mm²\n", p, i + 1, m.f_y, i + 1,
+        Matl_Copy_For_Thickness(&plate.material, &m, Plate_Get_Nominal_Thickness(&plate));
+        Doc_Printf(doc, "%s  f╬\\y%d╬r = %.1lf N/mm²,  f╬\\u%d╬r = %.1lf N/mm²", p, i + 1, m.f_y, i + 1,
                    m.f_u);
+        // A plate narrower than it is thick takes its band by its width.
+        if (Plate_Get_Nominal_Thickness(&plate) != plate.t)
+            Doc_Printf(doc, "  (Erzeugnisdicke min(t╬\\%d╬r, b╬\\%d╬r) = %.1lf mm)", i + 1, i + 1,
+                       Plate_Get_Nominal_Thickness(&plate));
+        Doc_Printf(doc, "\n");
     }
+    // The f_u and beta_w the weld's conditions 1 and 2 compute with.
+    Plate_Rec banded[2];
+    for (int i = 0; i < 2; i++) {
+        Plate_Copy(plates[i], &banded[i]);
+        Matl_Copy_For_Thickness(&plates[i]->material, &banded[i].material,
+                                Plate_Get_Nominal_Thickness(plates[i]));
+    }
+    Weld_Print_Governing_Material(doc, &banded[0], &banded[1], "");
     Doc_Set_Left_Indent(Doc_Get_Left_Indent() - 0.3);
     if (rec->weld.type == WELD_FILLET && rec->packing_plate && rec->t_p > 0.1)
         Doc_Printf(doc, "%sFutterblech mit t╬\\p╬r = %.1lf mm\n", p, rec->t_p);

@@ -674,8 +674,12 @@ void Wconn_Print_Result_Table(Wconn_Rec *work, FILE *stream, const std::vector<i
     for (int i = 0; i < t.count; i++) {
         for (int k = 0; k < 6; k++)
             if (std::fabs(scaled(work->results[i], forces[k])) > NONE) shown_f[k] = true;
-        for (int k = 0; k < 3; k++)
-            if (work->results[i].*(utils[k].value) > NONE) shown_u[k] = true;
+        // A failed check has its column too, so that its case reads "Fehler"
+        // there (a weld group whose welds all drop out by the length rule).
+        for (int k = 0; k < 3; k++) {
+            const double v = work->results[i].*(utils[k].value);
+            if (v > NONE || Nachweis_U_Failed(v)) shown_u[k] = true;
+        }
     }
     for (int k = 0; k < 6; k++) F += shown_f[k];
     S = shown_u[0] + shown_u[1];

@@ -210,7 +210,7 @@ void Wconn_Mask_Refresh(Wconn_Rec *rec)
     Matl_Complete(&w.material, 0);
     if (w.uniform_grade) {
         Matl_Copy_For_Thickness(&w.material, &s.matl, Xsect_Get_Max_Thickness(&s));
-        Matl_Copy_For_Thickness(&w.material, &w.plate.material, w.plate.t);
+        Matl_Copy_For_Thickness(&w.material, &w.plate.material, Plate_Get_Nominal_Thickness(&w.plate));
     }
     Wconn_Mask_Store(rec);
     Wconn_Complete_Input(&w);

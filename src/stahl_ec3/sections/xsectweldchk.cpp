@@ -1169,6 +1169,31 @@ struct Governing {
     int slot = -1, point = -1;
 };
 
+// The f_u and beta_w the weld checks below compute with (plate and section
+// joined, each line with its thickness): once when every line takes the same,
+// else for each weld.
+void report_weld_material(const Check &c, Weld_Conn_Rec conn)
+{
+    if (c.order_n <= 0) return;
+    bool same = true;
+    double f_u0 = 0.0, beta0 = 0.0;
+    for (int k = 0; k < c.order_n; ++k) {
+        conn.plate2.t = c.line[c.order[k]].t;
+        double f_u, beta_w;
+        Weld_Get_Governing_Material(&conn.plate1, &conn.plate2, &f_u, &beta_w);
+        if (k == 0) f_u0 = f_u, beta0 = beta_w;
+        if (f_u != f_u0 || beta_w != beta0) same = false;
+    }
+    for (int k = 0; k < (same ? 1 : c.order_n); ++k) {
+        const Line &ln = c.line[c.order[k]];
+        if (!same && ln.mirrored) continue;
+        conn.plate2.t = ln.t;
+        char label[32] = "";
+        if (!same) std::snprintf(label, sizeof label, "Naht %d: ", ln.number);
+        Weld_Print_Governing_Material(c.doc, &conn.plate1, &conn.plate2, label);
+    }
+}
+
 void check_welds(Check &c, Governing &gov)
 {
     Xsect_Weld_Group_Rec &r = *c.rec;
@@ -1200,6 +1225,7 @@ void check_welds(Check &c, Governing &gov)
                 P());
         if (r.contact_share > TOL)
             Doc_Printf(doc, "%s╬S%.0lf%% Spannungsabtrag über Druckkontakt\n", P(), r.contact_share * 100);
+        report_weld_material(c, conn);
         if (detail == 1 && std::fabs(c.tauT) > TOL)
             Doc_Printf(doc, "%saus Torsion:  Í╬\\w,T╬r = %.2lf N/mm²\n", P(), c.tauT);
         if (detail == 1) tabs_grid(doc, 0.0, {7, 13, 30, 47, 64});

@@ -337,7 +337,8 @@ void Check_Plate_Strengths(Input_Errors &errors, const Axial_Rec *rec)
     for (const auto &p : plates) {
         // A thickness out of its range is refused as such; it has no band.
         if (!Axial_In_Range(p.plate.t, AXIAL_RANGE_PLATE_THICKNESS)) continue;
-        std::vector<Text_Pair> texts = Plate_Strength_Texts(rec->material, p.plate.t);
+        std::vector<Text_Pair> texts =
+            Plate_Strength_Texts(rec->material, Plate_Get_Nominal_Thickness(&p.plate));
         if (texts == before) continue;
         for (const Text_Pair &text : texts) {
             char doc[400], box[400];

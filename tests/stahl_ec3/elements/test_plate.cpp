@@ -141,6 +141,34 @@ TEST_F(Plate, MaterialIsCompletedForThePlateThickness)
               "Kopfplatte: Stahldicke t = 90.0 mm > 80 mm: Materialparameter überprüfen (ggf. vorgeben)");
 }
 
+// One plate, one band: a plate narrower than it is thick is a bar whose
+// nominal thickness is its width (EN 10025-2, the smaller side), and every
+// check takes its strengths there. S355 (grade 2): 355/490 N/mm² for t <= 40,
+// 335/470 for 40 < t <= 80.
+TEST_F(Plate, BandFollowsTheNominalThickness)
+{
+    struct Case {
+        double t, b, nominal, f_y, f_u;
+    } cases[] = {
+        {45.0, 35.0, 35.0, 355.0, 490.0},  // on edge: the width 35 picks the band
+        {45.0, 100.0, 45.0, 335.0, 470.0}, // an ordinary plate: its thickness
+        {45.0, 0.0, 45.0, 335.0, 470.0},   // no width given: the thickness
+        {35.0, 45.0, 35.0, 355.0, 490.0},
+        {90.0, 60.0, 60.0, 335.0, 470.0}, // 90 mm thick, 60 wide: no band above 80 mm
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.t << " x " << c.b);
+        Plate_Rec p = plate(c.t, c.b, 100, 2);
+        EXPECT_EQ(Plate_Get_Nominal_Thickness(&p), c.nominal);
+        Matl_Doc_Capture doc;
+        EXPECT_EQ(Plate_Check(&p, doc.stream(), 0, PLATE_CHECK_MATERIAL, "Blech 1: "), 0);
+        EXPECT_EQ(doc.text(), "");
+        Plate_Complete(&p);
+        EXPECT_DOUBLE_EQ(p.material.f_y, c.f_y);
+        EXPECT_DOUBLE_EQ(p.material.f_u, c.f_u);
+    }
+}
+
 TEST_F(Plate, GradeWithoutStrengthAbove40mmFailsTheCheck)
 {
     // S355 MH/MLH (grade 23) is defined up to 40 mm only.

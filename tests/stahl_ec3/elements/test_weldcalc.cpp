@@ -512,14 +512,16 @@ TEST_F(WeldCalc, GermanAnnexInTheCalculation)
         ASSERT_EQ(Weld_Calc(&c, nullptr, 0, 0, ""), 0);
         EXPECT_NEAR(c.f_w1_d, 490.0 / 1.125, 1e-9);
 
-        // a = 3 mm between 16 mm plates: a_min = sqrt(16) - 0.5 = 3.5 mm; the weld is
-        // still verified and the EC 3-1-8 hint closes the summary once.
+        // a = 3 mm between 16 mm plates: a_min = sqrt(16) - 0.5 = 3.5 mm; the weld
+        // fails its input check, is not verified, and the EC 3-1-8 hint closes the
+        // summary once.
         c.plate1 = Weld_Test_Plate(16.0);
         c.plate2 = Weld_Test_Plate(16.0);
         c.weld.a = 3.0;
         Weld_Doc doc;
-        ASSERT_EQ(Weld_Calc(&c, doc.f(), 1, 0, ""), 0);
+        ASSERT_EQ(Weld_Calc(&c, doc.f(), 1, 0, ""), 1);
         const std::string t = doc.text();
+        EXPECT_FALSE(Weld_Contains(t, "Nachweis erbracht")) << t;
         EXPECT_TRUE(Weld_Contains(t, "a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = 3.50 mm  " +
                                          std::string(Doc_Get_Verdict_EC3_Condition()) + "\n"));
         EXPECT_TRUE(Weld_Contains(t, "Bedingung nach EC 3-1-8 sollte eingehalten werden !!"));

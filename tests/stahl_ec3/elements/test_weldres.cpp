@@ -104,6 +104,46 @@ TEST(WeldRes, GermanBandTakenBeforeTheWeakerPlateIsChosen)
     EXPECT_NEAR(Weld_Calc_Strength_Cond1(&q, &nh, 1.25, nullptr, 0), 448.0, 1e-9);
 }
 
+// The report names the f_u and beta_w the weld computes with, and the German
+// rule where it replaces a plate's own f_u: S355, 470 N/mm² for 40 < t <= 80,
+// 490 for t <= 40; S235 360 (beta_w 0.8) in both bands.
+TEST(WeldRes, GoverningMaterialLineNamesTheStrengthAndTheRule)
+{
+    const std::string head = "Schweißnähte:  f╬\\u╬r = ";
+    const std::string source = "  (schwächeres Bauteil, EN 1993-1-8 4.5.3.2(6))\n";
+    const std::string rule =
+        "NA-DE zu 4.5.3.2(6): Bauteil mit t = 60.0 mm > 40 mm mit f╬\\u╬r der Dicke t ¾ 40 mm "
+        "(490.0 statt 470.0 N/mm²)\n";
+    struct Case {
+        const char *what;
+        int de_rules;
+        Plate_Rec p1, p2;
+        std::string text;
+    } cases[] = {
+        {"60 mm under the annex", 1, Weld_Test_Plate(60.0, 2), Weld_Test_Plate(60.0, 2),
+         head + "490.0 N/mm²,  ╗╬\\w╬r = 0.90" + source + rule},
+        {"60 mm without it", 0, Weld_Test_Plate(60.0, 2), Weld_Test_Plate(60.0, 2),
+         head + "470.0 N/mm²,  ╗╬\\w╬r = 0.90" + source},
+        // The weaker S235 plate governs; the thick plate's rule is not used.
+        {"S235 beside 60 mm S355", 1, Weld_Test_Plate(60.0, 2), Weld_Test_Plate(10.0, 0),
+         head + "360.0 N/mm²,  ╗╬\\w╬r = 0.80" + source},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Weld_De_Rules de(c.de_rules);
+        Weld_Doc doc;
+        Weld_Print_Governing_Material(doc.f(), &c.p1, &c.p2, "");
+        EXPECT_EQ(doc.text(), c.text);
+    }
+    // A label goes before each line; no stream, no line.
+    Weld_De_Rules de(1);
+    Plate_Rec thick = Weld_Test_Plate(60.0, 2);
+    Weld_Doc doc;
+    Weld_Print_Governing_Material(doc.f(), &thick, &thick, "Naht 2: ");
+    EXPECT_EQ(doc.text(), "Naht 2: " + head + "490.0 N/mm²,  ╗╬\\w╬r = 0.90" + source + "Naht 2: " + rule);
+    Weld_Print_Governing_Material(nullptr, &thick, &thick, "");
+}
+
 TEST(WeldRes, NoFactorNoStrength)
 {
     Plate_Rec p = Weld_Test_Plate(10.0);

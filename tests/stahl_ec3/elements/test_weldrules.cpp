@@ -35,12 +35,12 @@ protected:
 
 TEST_F(WeldRules, GermanMinimumThroatForThickPlates)
 {
-    // t_max = 40 mm >= 30 mm: a_min = 5 mm; a = 4 mm gets the red mark, no error.
-    // a_max = 0.7 * min(40, 10) = 7 mm holds, so no maximum line.
+    // t_max = 40 mm >= 30 mm: a_min = 5 mm; a = 4 mm gets the red mark and is
+    // an input error. a_max = 0.7 * min(40, 10) = 7 mm holds, so no maximum line.
     Weld_De_Rules de(1);
     Weld_Rec w = fillet(4.0);
     Weld_Doc doc;
-    EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&w, 40.0, 10.0, 0, 0, doc.f(), 1, "", 0), 0);
+    EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&w, 40.0, 10.0, 0, 0, doc.f(), 1, "", 0), 1);
     EXPECT_EQ(doc.text(), "NA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = 4.0 mm < a╬\\min╬r = 5 mm  " +
                               std::string(Doc_Get_Mark_Red()) + "\n");
     EXPECT_EQ(doc_ec3_hint_pending, 0);
@@ -51,11 +51,12 @@ TEST_F(WeldRules, GermanMinimumThroatForThickPlates)
 
 TEST_F(WeldRules, GermanMinimumThroatBySquareRoot)
 {
-    // t_max = 16 mm: a_min = sqrt(16) - 0.5 = 3.5 mm > a = 3 mm: EC 3 condition and the hint.
+    // t_max = 16 mm: a_min = sqrt(16) - 0.5 = 3.5 mm > a = 3 mm: EC 3 condition,
+    // the hint and an input error.
     Weld_De_Rules de(1);
     Weld_Rec w = fillet(3.0);
     Weld_Doc doc;
-    EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&w, 16.0, 16.0, 0, 0, doc.f(), 0, "", 0), 0);
+    EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&w, 16.0, 16.0, 0, 0, doc.f(), 0, "", 0), 1);
     EXPECT_EQ(doc.text(), "NA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = 3.0 mm < a╬\\min╬r = "
                           "t╬\\max╬r╬/1/2╬r - 0.5 = 3.50 mm  " +
                               std::string(Doc_Get_Verdict_EC3_Condition()) + "\n");
@@ -126,7 +127,8 @@ TEST_F(WeldRules, MinimumThroatAlwaysAndVerboseLines)
     Weld_De_Rules de(0);
     Weld_Rec w = fillet(2.5);
     Weld_Doc doc;
-    EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&w, 10.0, 12.0, 0, 0, doc.f(), 1, "Naht 1: ", 0), 0);
+    // a = 2.5 < 3 mm (EN 1993-1-8 4.5.2(2)): an input error.
+    EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&w, 10.0, 12.0, 0, 0, doc.f(), 1, "Naht 1: ", 0), 1);
     EXPECT_EQ(doc.text(), "Naht 1: Nahtdicke a = 2.5 mm < a╬\\min╬r = 3 mm  " +
                               std::string(Doc_Get_Verdict_EC3_Condition()) + "\n");
     EXPECT_EQ(doc_ec3_hint_pending, 1);

@@ -94,6 +94,31 @@ TEST(Wconn_Report, ResultTableMarksTheGoverningAndTheOverloadedCases)
     EXPECT_TRUE(Contains(Result_Table(21, {}, 0.5), "1 1 -1 -1 6 0 0 0 0 0 0 0 2\n"));
 }
 
+// A case whose weld check failed (its welds dropped out by the length rule,
+// U_w = -1) keeps the weld column, with "Fehler" in it, even when no case has
+// a weld utilisation; beside it the bar's U_sigma of 0.213.
+TEST(Wconn_Report, ResultTableKeepsTheColumnOfAFailedWeldCheck)
+{
+    Wconn_Holder h;
+    Wconn_Load_Alloc(&h.rec, 2);
+    Wconn_Alloc_Results(&h.rec, 2);
+    for (int i = 0; i < 2; i++) {
+        h.rec.results[i].N = 10000.0;
+        h.rec.results[i].U_sigma = 0.213;
+        h.rec.results[i].U_w = -1.0;
+    }
+    h.rec.max_utilisation = -1.0;
+    h.rec.options.explanatory = 0;
+    testutil::Doc_Capture doc;
+    Wconn_Print_Result_Table(&h.rec, doc.stream());
+    const std::string raw = doc.raw();
+    const std::string red = Doc_Get_Color_Red(), reset = Doc_Get_Color_Reset();
+    EXPECT_TRUE(Contains(raw, "      U╬\\w╬r\n")) << raw;
+    EXPECT_TRUE(Contains(raw, " 1       10.00   0.213 " + reset + red + "  Fehler" + reset)) << raw;
+    EXPECT_TRUE(Contains(raw, " 2       10.00   0.213 " + reset + red + "  Fehler" + reset)) << raw;
+    EXPECT_TRUE(Contains(raw, "Spannungsausnutzung der Schweißnähte")) << raw;
+}
+
 // The visible columns (markup codes take none) at which the titles of a
 // table's head row end.
 std::vector<int> Title_Ends(const std::string &row)

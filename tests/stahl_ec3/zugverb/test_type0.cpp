@@ -215,9 +215,10 @@ TEST_F(Type0_Test, FaultyInputRaisesNoBoxOnAutomaticRecalculations)
     const Fault_Rec faults[] = {
         {"no fin plate thickness", [](Axial_Rec &r) { r.plate_1.t = 0.0; },
          "Blechdicke t╬\\1╬r = 0 mm liegt nicht zwischen 1 und 200 mm", 1, 1},
-        // A note only: 200 mm lies beyond the grade's thickness bands.
+        // A note only: the plate 200 thick and 140 wide is a bar of nominal
+        // thickness 140 mm, beyond the grade's thickness bands.
         {"thick fin plate", [](Axial_Rec &r) { r.plate_1.t = 200.0; },
-         "Stahldicke t = 200.0 mm > 80 mm: Materialparameter überprüfen", 0, 1},
+         "Stahldicke t = 140.0 mm > 80 mm: Materialparameter überprüfen", 0, 1},
     };
     for (const Fault_Rec &f : faults) Expect_No_Box_While_Automatic(AXIAL_TYPE_BOLTED_DIRECT, f);
 }

@@ -271,6 +271,51 @@ TEST_F(Type2_Test, APlateAbove80MillimetresTakesTheProductStandardsStrengths)
     EXPECT_GT(rec.max_utilisation, 1.0);
 }
 
+// The report names the strengths each check takes, one band per plate.
+// S355: f_y/f_u 355/490 N/mm² for t <= 40 mm, 335/470 for 40 < t <= 80, beta_w 0.9.
+TEST_F(Type2_Test, EachPlateTakesOneBandAndTheWeldNamesItsStrength)
+{
+    rec.material.grade = 2;
+    rec.output_options.input_echo = 1;
+    {
+        // Plates 45 thick and 35 wide: a bar on edge, nominal thickness 35 mm.
+        // l_w a = 35 * 45 = 1575 mm², 400 kN: f = 253.97 N/mm²; f_y,d = 355 / 1.0,
+        // U3 = 0.715 (with the band of 45 mm: 335, 0.758); f2w,d = 0.9 * 490 / 1.25
+        // = 352.80, U2 = 0.720 governs.
+        rec.plate_1.t = rec.plate_2.t = 45.0;
+        rec.plate_1.b = rec.plate_2.b = 35.0;
+        rec.l_w = 35.0;
+        Set_Loads({400000.0});
+        const std::string doc = Document();
+        EXPECT_NEAR(axial_comp_rec.comp19.f3_d, 355.0, 1e-9);
+        EXPECT_NEAR(rec.max_utilisation, 400000.0 / 1575.0 / 352.8, 1e-9);
+        EXPECT_NE(doc.find("  f╬\\y1╬r = 355.0 N/mm²,  f╬\\u1╬r = 490.0 N/mm²  (Erzeugnisdicke min(t╬\\1╬r, "
+                           "b╬\\1╬r) = 35.0 mm)\n"),
+                  std::string::npos)
+            << doc;
+    }
+    {
+        // Plates 50 mm under the German annex: the echo's f_u1 = 470 is the plate's
+        // band, the weld computes with 490 and says why: f1w,d = 490 / (0.9 * 1.25) = 435.56.
+        rec.plate_1.t = rec.plate_2.t = 50.0;
+        rec.plate_1.b = 140.0;
+        rec.plate_2.b = 160.0;
+        rec.l_w = 140.0;
+        Set_Loads({2000000.0});
+        const std::string doc = Document();
+        EXPECT_NEAR(axial_comp_rec.comp19.f1w_d, 490.0 / 1.125, 1e-9);
+        const std::string missing = First_Out_Of_Order(
+            doc,
+            {"  f╬\\y1╬r = 335.0 N/mm²,  f╬\\u1╬r = 470.0 N/mm²\n",
+             "Schweißnähte:  f╬\\u╬r = 490.0 N/mm²,  ╗╬\\w╬r = 0.90  (schwächeres Bauteil, EN 1993-1-8 "
+             "4.5.3.2(6))\n",
+             "NA-DE zu 4.5.3.2(6): Bauteil mit t = 50.0 mm > 40 mm mit f╬\\u╬r der Dicke t ¾ 40 mm (490.0 "
+             "statt 470.0 N/mm²)\n",
+             "= 435.56 N/mm²"});
+        EXPECT_EQ(missing, "") << doc;
+    }
+}
+
 TEST_F(Type2_Test, AUserDefinedPartialFactorIsTheOneComputedWith)
 {
     // gamma_M2 = 1.5: f2w,d = 0.9 * 360 / 1.5 = 216 N/mm², f1w,d = 360 / (0.8 * 1.5) = 300 N/mm².

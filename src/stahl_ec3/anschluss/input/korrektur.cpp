@@ -284,7 +284,8 @@ void Joint_Derive_Values(Joint_Rec *joint)
             Copy_Matl_For(m, p.outer_plate, t);
             Copy_Matl_For(m, p.inner_plate, t);
         }
-        Copy_Matl_For(m, g.plate_group[1].outer_plate, g.plate_group[1].outer_plate.t);
+        Copy_Matl_For(m, g.plate_group[1].outer_plate,
+                      Plate_Get_Nominal_Thickness(&g.plate_group[1].outer_plate));
         for (int k = 0; k < 2; k++) {
             if (!Joint_Side_Processed(&g, k)) continue;
             Joint_Side_Rec &s = g.side[k];

@@ -136,8 +136,8 @@ void Note_Weld_Length(const Axial_Rec *rec, double typed)
     note.clear();
     if (!(typed != rec->l_w)) return;
     char text[160];
-    snprintf(text, sizeof text, "%g mm eingegeben: höchstens die Breite %s, %g mm", typed,
-             rec->type == AXIAL_TYPE_BUTT_WELD ? "des schmaleren Blechs" : "des Blechs", rec->l_w);
+    snprintf(text, sizeof text, "%g mm eingegeben, höchstens b = %g mm (%s)", typed, rec->l_w,
+             rec->type == AXIAL_TYPE_BUTT_WELD ? "schmaleres Blech" : "Blechbreite");
     note = text;
 }
 
@@ -213,13 +213,16 @@ void Value_Row(int area, int x, int y, const char *text, const char *symbol, con
     Label(area, x + 225, y, "mm", -1, mask_palette.grey_160);
 }
 
-// The weld length's row; beside its unit, in red, what became of a length
-// typed that the record could not take as it stood.
-void Weld_Length_Row(int area, int x, int y, double *l_w, const Mask_Group &g)
+// The weld length's row and, on a line of its own below it, in red, what
+// became of a length typed that the record could not take as it stood; the
+// cursor goes on below both.
+void Weld_Length_Rows(int area, int x, int *y, int step, double *l_w, const Mask_Group &g)
 {
-    Value_Row(area, x, y, "Nahtlänge", "l", "w", l_w, "%6.1f", Mask_Clamp_Non_Negative_Fct, g.slot, g.field);
-    if (!Weld_Length_Note().empty())
-        Label(area, x + 250, y, Weld_Length_Note().c_str(), -1, mask_palette.red);
+    Value_Row(area, x, *y, "Nahtlänge", "l", "w", l_w, "%6.1f", Mask_Clamp_Non_Negative_Fct, g.slot, g.field);
+    *y += step;
+    if (Weld_Length_Note().empty()) return;
+    Label(area, x, *y - 4, Weld_Length_Note().c_str(), -1, mask_palette.red);
+    *y += step - 4;
 }
 
 // The number and verdict of the utilisation row, as the report writes them
@@ -505,8 +508,7 @@ void Axial_Mask_Welds(Axial_Rec *rec, int area, int x, int *y, int step, int, in
         Value_Row(area, cx, *y, "Nahtdicke", "a", "w", &axial_mask_values.butt_throat, "%6.1f", nullptr, ro,
                   mask_palette.grey_130);
         *y += step;
-        Weld_Length_Row(area, cx, *y, &rec->l_w, g);
-        *y += step;
+        Weld_Length_Rows(area, cx, y, step, &rec->l_w, g);
         Form_Add_Check_Box(area, cx + 20, *y, "beidseitig", mask_palette.font_normal, g.label,
                            &rec->weld_two_sided, g.slot);
         *y += step;
@@ -520,8 +522,7 @@ void Axial_Mask_Welds(Axial_Rec *rec, int area, int x, int *y, int step, int, in
                   g.slot, g.field);
         *y += step;
         if (rec->weld_two_sided) {
-            Weld_Length_Row(area, cx, *y, &rec->l_w, g);
-            *y += step;
+            Weld_Length_Rows(area, cx, y, step, &rec->l_w, g);
         }
         const int bold = mask_palette.font_bold, normal = mask_palette.font_normal;
         Form_Add_Radio_Button(area, cx + 20, *y, "umlaufend", rec->weld_two_sided == 0 ? bold : normal,

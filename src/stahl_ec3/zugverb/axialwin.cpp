@@ -253,26 +253,30 @@ int Save_Input_File()
     Axial_Rec *rec = &axial_main_rec;
     Axial_Sync_From_Mask(rec);
     Axial_Write_Output(rec, nullptr);
-    int code = -1;
-    // The boxes name the file and what the system said about it.
+    // The boxes name the file and what the system said about it (the
+    // error number of the call that failed, taken at once).
     char name[UTIL_MAX_PATH + 1];
     errno = 0;
+    int code = -1;
     if (Axial_Save_Input_File(rec) != 0) {
+        const std::string reason = Dlg_Error_Reason(errno);
         const std::string text = std::string("Die Eingabedaten konnten nicht gespeichert werden:\n") +
-                                 File_Name(input_file_name, name, sizeof name) + "\n" +
-                                 Dlg_Error_Reason(errno) + "\nDie bisherige Datei bleibt erhalten.";
+                                 File_Name(input_file_name, name, sizeof name) + "\n" + reason +
+                                 "\nDie bisherige Datei bleibt erhalten.";
         Dlg_Message(kSaveTitle, text.c_str());
-    } else if (errno = 0, Axial_Compute_And_Write_Output() != 0) {
+    } else {
+        errno = 0;
+        code = Axial_Compute_And_Write_Output() != 0 ? AXIAL_EXIT_SAVED_NO_REPORT : AXIAL_EXIT_SAVED;
+    }
+    if (code == AXIAL_EXIT_SAVED_NO_REPORT) {
         // The input is saved: nothing the user entered is lost, a refresh
         // writes the report; the exit code says that it is missing.
+        const std::string reason = Dlg_Error_Reason(errno);
         const std::string text =
             std::string(
                 "Die Eingabedaten wurden gespeichert,\ndie Druckliste konnte nicht geschrieben werden:\n") +
-            File_Name(doc_output_path, name, sizeof name) + "\n" + Dlg_Error_Reason(errno);
+            File_Name(doc_output_path, name, sizeof name) + "\n" + reason;
         Dlg_Message(kSaveTitle, text.c_str());
-        code = AXIAL_EXIT_SAVED_NO_REPORT;
-    } else {
-        code = AXIAL_EXIT_SAVED;
     }
     Axial_Sync_To_Mask(rec);
     return code;

@@ -1832,9 +1832,9 @@ TEST_F(Window_Fixture, AWeldLengthThePageReplacesIsSaidAtItsField)
         const char *note; // null: none
     };
     const Case cases[] = {
-        {150, 140, "150 mm eingegeben: höchstens die Breite des schmaleren Blechs, 140 mm"},
-        {141, 140, "141 mm eingegeben: höchstens die Breite des schmaleren Blechs, 140 mm"},
-        {1000, 140, "1000 mm eingegeben: höchstens die Breite des schmaleren Blechs, 140 mm"},
+        {150, 140, "150 mm eingegeben, höchstens b = 140 mm (schmaleres Blech)"},
+        {141, 140, "141 mm eingegeben, höchstens b = 140 mm (schmaleres Blech)"},
+        {1000, 140, "1000 mm eingegeben, höchstens b = 140 mm (schmaleres Blech)"},
         {120, 120, nullptr},
     };
     const int red = 0xff0000;
@@ -1849,9 +1849,14 @@ TEST_F(Window_Fixture, AWeldLengthThePageReplacesIsSaidAtItsField)
         EXPECT_DOUBLE_EQ(axial_main_rec.l_w, c.kept);
         const std::vector<std::string> texts = Page_Texts(area, red);
         EXPECT_EQ(Has(texts, "eingegeben"), c.note != nullptr) << testing::PrintToString(texts);
-        if (c.note) {
-            EXPECT_TRUE(Has(texts, c.note)) << testing::PrintToString(texts);
-        }
+        if (!c.note) continue;
+        // Drawn whole, inside the page (the right column ends 50 pixels
+        // before the area's right edge).
+        bool inside = false;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            if (d.kind == QUORWIN_DRAW_TEXT && d.text == c.note)
+                inside = d.v[0] + Form_Text_Width_In_Font(c.note, d.font) <= NPIXEL_X - 14 - 50;
+        EXPECT_TRUE(inside) << testing::PrintToString(texts);
     }
 }
 

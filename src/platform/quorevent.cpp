@@ -190,12 +190,46 @@ void InitKIVMessage(KIV_Message_Rec *message)
     if (message) memset(message, 0, sizeof *message);
 }
 
+namespace {
+
+// The wait hook, and the longest wait while it has work.
+int (*wait_hook)(void) = nullptr;
+constexpr int kHookWait = 100;
+
+// Runs the hook (not again from inside itself, for a message box it shows):
+// whether it is still waiting for something.
+bool Run_Wait_Hook(void)
+{
+    static bool running = false;
+    if (!wait_hook || running) return false;
+    running = true;
+    const bool waiting = wait_hook() != 0;
+    running = false;
+    return waiting;
+}
+
+// The next event within timeout ms (-1: until one comes). While the hook
+// has work, a wait without end goes in slices with the hook between them, so
+// that what it tells shows when it happens, whichever wait the window is in
+// (the sheet, a form area under the pointer, a dialog), not with the next
+// input.
+int Wait_Event(Screen_Event_Rec *e, int timeout)
+{
+    while (timeout < 0 && Run_Wait_Hook())
+        if (Next_Event(e, kHookWait)) return 1;
+    return Next_Event(e, timeout);
+}
+
+} // namespace
+
+void Quorwin_Set_Wait_Hook(int (*hook)(void)) { wait_hook = hook; }
+
 int GetKIVMessage(int /*mask*/, KIV_Message_Rec *message)
 {
     int timeout = message && message->word[6] > 0 ? message->word[6] : -1;
     if (input.timer && (timeout < 0 || timeout > 50)) timeout = 50;
     Screen_Event_Rec e;
-    if (!Next_Event(&e, timeout)) {
+    if (!Wait_Event(&e, timeout)) {
         M_SCROLL = 0;
         if (message) message->word[0] = 0;
         return 0;

@@ -366,26 +366,6 @@ void Activate_Prop_Sheet(void)
     Quorwin_Present();
 }
 
-namespace {
-
-// The wait hook of the sheet editor, and the longest wait while it has work.
-int (*wait_hook)(void) = nullptr;
-constexpr int kHookWait = 100;
-
-// Runs the hook (not again from inside itself, for a message box it shows):
-// whether it is still waiting for something.
-bool Run_Wait_Hook(void)
-{
-    static bool running = false;
-    if (!wait_hook || running) return false;
-    running = true;
-    const bool waiting = wait_hook() != 0;
-    running = false;
-    return waiting;
-}
-
-} // namespace
-
 int Edit_Prop_Sheet(void)
 {
     Show_Pending_Buttons();
@@ -444,20 +424,10 @@ int Edit_Prop_Sheet(void)
         M_SCROLL = 0;
         // Headless, the end of the script ends the session as a close does.
         if (!Quorwin_Has_Window() && Quorwin_Script_Pending() == 0) return PS_EVENT_CLOSE;
-        if (Run_Wait_Hook()) {
-            // Something goes on in the background: the wait ends after a
-            // while without an event, so that the hook looks again.
-            KIV_Message_Rec message;
-            InitKIVMessage(&message);
-            message.word[6] = kHookWait;
-            (void)GetKIVMessage(0, &message);
-        } else {
-            Get_Mouse_Event();
-        }
+        // Work beside the window (the wait hook) is looked at while this waits.
+        Get_Mouse_Event();
     }
 }
-
-void Quorwin_Set_Wait_Hook(int (*hook)(void)) { wait_hook = hook; }
 
 void Undefine_Prop_Sheet(void)
 {

@@ -599,11 +599,14 @@ void Set_Message_Symbol(int, int, int, int) {}
 
 void Fill_Message(const char *line) { messages.pending.lines.push_back(line ? line : ""); }
 
+void Set_Message_Enter_Answer(int answer) { messages.pending.enter_answer = answer ? 1 : 0; }
+
 namespace {
 
 // A modal box in the window: the lines, one button ("OK") or two ("Ja",
-// "Nein"), answered by a click on a button or a key (Enter or j for yes, Esc
-// or n for no). Returns the answer.
+// "Nein"), answered by a click on a button or a key (j for yes, Esc or n for
+// no, Enter as the question was set up: yes unless told otherwise). Returns
+// the answer.
 int Window_Box(const Quorwin_Message_Rec &rec, int asked)
 {
     int old_fg = screen.fg, old_font = screen.font, v[4];
@@ -644,6 +647,13 @@ int Window_Box(const Quorwin_Message_Rec &rec, int asked)
         pxLine(l, by + 25, l + bw - 1, by + 25);
         pxLine(l, by, l, by + 25);
         pxLine(l + bw - 1, by, l + bw - 1, by + 25);
+        // The button Enter presses: a second frame inside the first.
+        if (!asked || (i == 0) == (rec.enter_answer != 0)) {
+            pxLine(l + 1, by + 1, l + bw - 2, by + 1);
+            pxLine(l + 1, by + 24, l + bw - 2, by + 24);
+            pxLine(l + 1, by + 1, l + 1, by + 24);
+            pxLine(l + bw - 2, by + 1, l + bw - 2, by + 24);
+        }
         pxBTxt(l, by, l + bw - 1, by + 25, texts[i], static_cast<int>(strlen(texts[i])), 2);
     }
     // Only a key typed for the box answers it: a stale Enter says no "yes".
@@ -656,7 +666,8 @@ int Window_Box(const Quorwin_Message_Rec &rec, int asked)
         int key = hitkey();
         if (key != -1) {
             getkey();
-            if (key == 0x0D || key == 'j' || key == 'J') answer = 1;
+            if (key == 0x0D) answer = rec.enter_answer;
+            if (key == 'j' || key == 'J') answer = 1;
             if (key == 0x1B || key == 'n' || key == 'N') answer = 0;
             continue;
         }
@@ -687,14 +698,24 @@ void Log_Message(const Quorwin_Message_Rec &rec)
     messages.log.push_back(rec);
 }
 
+// The pending box, taken: one its caller gave no title is titled by its
+// kind, so that no box shows without one (a warning of a module, which
+// calls the library without a title, among them).
+Quorwin_Message_Rec Take_Pending(int asked)
+{
+    Quorwin_Message_Rec rec = messages.pending;
+    messages.pending = Quorwin_Message_Rec{};
+    if (rec.title.empty()) rec.title = asked ? "Nachfrage" : "Hinweis";
+    return rec;
+}
+
 // Logs the pending box.
 void Finish_Message(int asked, int answer)
 {
-    Quorwin_Message_Rec rec = messages.pending;
+    Quorwin_Message_Rec rec = Take_Pending(asked);
     if (screen.window && !refresh_mode) answer = Window_Box(rec, asked);
     rec.asked = asked;
     rec.answer = answer;
-    messages.pending = Quorwin_Message_Rec{};
     Log_Message(rec);
 }
 
@@ -705,12 +726,7 @@ void Draw_Message(void) { Finish_Message(0, 0); }
 // A message that stays while the program waits for another one: it is not
 // modal, so the window shows no box that waits for a click; the text is
 // recorded (or goes to standard error in refresh mode) like every message.
-void Show_Message(void)
-{
-    Quorwin_Message_Rec rec = messages.pending;
-    messages.pending = Quorwin_Message_Rec{};
-    Log_Message(rec);
-}
+void Show_Message(void) { Log_Message(Take_Pending(0)); }
 
 void Quit_Message(void) {}
 

@@ -86,6 +86,10 @@ void Init_Message(void);
 void Set_Message_Title(const char *title);
 void Set_Message_Symbol(int a, int b, int c, int d);
 void Fill_Message(const char *line);
+// The answer Enter gives to the next question (Answer_is_Yes): 1 yes, as
+// without the call, or 0 no, for a question whose yes loses something. The
+// box frames that button twice.
+void Set_Message_Enter_Answer(int answer);
 void Draw_Message(void);
 // Shows the filled message without waiting (it stays while the program
 // waits for a tool); Quit_Message takes it away.
@@ -109,6 +113,7 @@ struct Quorwin_Message_Rec {
     std::vector<std::string> lines;
     int asked; // 1 for a question (Answer_is_Yes), 0 for a box
     int answer;
+    int enter_answer = 1; // what Enter answers a question
 };
 const std::vector<Quorwin_Message_Rec> &Quorwin_Message_Log(void);
 void Quorwin_Clear_Message_Log(void);

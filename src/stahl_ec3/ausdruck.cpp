@@ -160,7 +160,9 @@ void Axial_Build_Output_Options_Mask(Output_Options_Rec *o, int area)
     Form_Add_Frame(area, 4, 4, AREA_W - 5, y + 48 + 5 * step + 10, frame_colour);
     Form_Add_Label(area, 12, y, "Eingabeprotokoll", bold, black, 0);
     char caption[48];
-    std::snprintf(caption, sizeof caption, "Vorbemerkungen (%d Zeilen)", dialog.remarks_lines);
+    std::snprintf(caption, sizeof caption,
+                  dialog.remarks_lines == 1 ? "Vorbemerkungen (%d Zeile)" : "Vorbemerkungen (%d Zeilen)",
+                  dialog.remarks_lines);
     y += 24;
     Mask_Add_Action_Button(area, 40, y, &dialog.remarks_request, caption, 0);
     y += 24;

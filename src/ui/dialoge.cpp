@@ -251,10 +251,14 @@ int Dlg_Question(int mode, int width, int height, const char *help_topic, void *
     return Dlg_Run_Sheet(d) == EVENT_OK ? 1 : 0;
 }
 
-int Dlg_Ask_Yes_No(const char *text)
+namespace {
+
+// A box with the title and the text, its lines parted by line feeds, filled
+// and waiting to be shown.
+void Fill_Box(const char *title, const char *text)
 {
     Init_Message();
-    Set_Message_Title("Nachfrage");
+    Set_Message_Title(title);
     const std::string all = text ? text : "";
     for (size_t from = 0;;) {
         const size_t end = all.find('\n', from);
@@ -262,7 +266,28 @@ int Dlg_Ask_Yes_No(const char *text)
         if (end == std::string::npos) break;
         from = end + 1;
     }
+}
+
+} // namespace
+
+int Dlg_Ask_Yes_No(const char *text)
+{
+    Fill_Box("Nachfrage", text);
+    // What the question would lose stays unless yes is chosen on purpose.
+    Set_Message_Enter_Answer(0);
     return Answer_is_Yes(0);
+}
+
+void Dlg_Message(const char *title, const char *text)
+{
+    Fill_Box(title, text);
+    Draw_Message();
+}
+
+std::string Dlg_Error_Reason(int error)
+{
+    if (error == 0) return "Ursache: unbekannt";
+    return std::string("Ursache: ") + strerror(error);
 }
 
 const char *Dlg_Forces_Import_Caption(void)

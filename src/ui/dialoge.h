@@ -2,6 +2,8 @@
 // import, the import list file of the position and a utilisation bar.
 #pragma once
 
+#include <string>
+
 #include <cstdio>
 
 // The text rows of a question dialog: (area, x, y*, data), at every build.
@@ -16,8 +18,14 @@ int Dlg_Exit(void);
 int Dlg_Question(int mode, int width, int height, const char *help_topic, void *data, Dlg_Row_Builder rows);
 const char *Dlg_Forces_Import_Caption(void);
 // A yes/no box "Nachfrage" with the text (lines parted by line feeds) before
-// something is lost: 1 for yes; Enter or "j" answers yes, Esc or "n" no.
+// something is lost: 1 for yes; "j" answers yes, Esc, "n" or Enter no, so
+// that nothing is lost by a key meant for something else.
 int Dlg_Ask_Yes_No(const char *text);
+// A message box with the title and the text (lines parted by line feeds).
+void Dlg_Message(const char *title, const char *text);
+// The system's words for an error number (errno) of a failed file
+// operation: "Ursache: <strerror>", or that the cause is not known (0).
+std::string Dlg_Error_Reason(int error);
 
 // The import list file: base path + ".EXP" (this program has no data suffix).
 FILE *Mask_Open_Import_List(void);

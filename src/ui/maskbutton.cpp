@@ -4,7 +4,9 @@
 #include "platform/quorwin.h"
 #include "ui/formkit.h"
 #include "ui/maskpal.h"
+#include "ui/textfile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -113,7 +115,8 @@ int Picture_Button(Latch &latch, const char *picture, int area, int x, int y, in
     int len = caption ? static_cast<int>(strlen(caption)) : 0;
     if (len > 0 && draw_caption) {
         Form_Add_Label(area, x, y, caption, mask_palette.font_normal, mask_palette.black, 0);
-        right += 6 * len;
+        // The button reaches to the caption's end as drawn, however wide its letters.
+        right = std::max(right + 6 * len, x + Form_Text_Width_In_Font(caption, mask_palette.font_normal));
     }
     Form_Add_Button(area, x - 20, y - 9, right, y + 4, Target_Number(out), &latch.cell);
     Attach_Caption(area, caption);

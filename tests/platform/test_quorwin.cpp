@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,6 +53,26 @@ TEST_F(Quorwin_Fixture, QuestionsTakeScriptedAnswersAndOtherwiseSayNo)
     ASSERT_EQ(Quorwin_Message_Log().size(), 2u);
     EXPECT_EQ(Quorwin_Message_Log()[0].answer, 1);
     EXPECT_EQ(Quorwin_Message_Log()[1].asked, 1);
+}
+
+// No box shows without a title: one its caller left without is titled by
+// its kind; a title given stays.
+TEST_F(Quorwin_Fixture, EveryBoxHasATitle)
+{
+    PrintMessage("Die Daten wurden erfolgreich importiert.");
+    Init_Message();
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    (void)Answer_is_Yes(1);
+    Init_Message();
+    Set_Message_Title("Speichern");
+    Fill_Message("Die Eingabedaten konnten nicht gespeichert werden:");
+    Draw_Message();
+    Init_Message();
+    Fill_Message("Schraubenabstand e1 < 1.2*d0 = 21.6 mm !");
+    Show_Message();
+    std::vector<std::string> titles;
+    for (const Quorwin_Message_Rec &m : Quorwin_Message_Log()) titles.push_back(m.title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Hinweis", "Nachfrage", "Speichern", "Hinweis"}));
 }
 
 TEST_F(Quorwin_Fixture, RefreshModeSkipsBoxesAndAnswersNo)

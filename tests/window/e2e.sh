@@ -2,10 +2,13 @@
 # The program's window end to end, as a person uses it: the example
 # butt-welded splice ZV01_03 (plates 20 x 140 and 20 x 160 mm, S235, loads
 # 520 and -180 kN) opened under Xvfb, driven with xdotool: plate 1 made
-# 10 mm thick, the first load made 600 kN, the red cross of the second load
-# answered no, back on page 1 the recalculated utilisation, the report
-# viewed, the print options closed with Esc, Esc pressed on the page, then
-# saved at the end with Enter. Checked: pixels of the screen, the report
+# 10 mm thick, a weld length above the plates' width typed (the page says
+# what it kept), the first load made 123456.78 kN (page 4 then gives no
+# verdict) and then 600 kN, the red cross of the second load answered with
+# Enter (which keeps the row), back on page 1 the recalculated utilisation,
+# the report viewed, a preview the opener cannot show told without further
+# input, "plotten" telling why no plot file is written, the print options
+# closed with Esc, Esc pressed on the page, then saved at the end with Enter. Checked: pixels of the screen, the report
 # page, the input file and the saved report against a refresh of that file.
 # Every step waits for the state it goes on from (the field editor open or
 # closed, a page, a box, a file, the program's end), never a fixed time.
@@ -79,15 +82,31 @@ await "page 1 shows with the icon bar and the utilisation in blue" \
 cp "$work/open.png" "${ZV_WINDOW_SHOT:-/dev/null}" 2>/dev/null
 # Plate 1: t1 = 10 mm (the field at the left under "Blech 1"), b1 below it.
 type_number 89 220 10 89 242
-# Page 4: the first load 600 kN, its name beside it the next field.
+# The weld length, the page's last field: 150 mm is more than the narrower
+# plate is wide (b1 = 140 mm, b2 = 160 mm); the field keeps 140 mm and says
+# so in red beside its unit.
+xdotool mousemove 949 300 click 1 >/dev/null
+await_editor "the editor of the weld length opens" 944 304 open
+xdotool key --delay 20 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace >/dev/null
+xdotool type --delay 20 150 >/dev/null
+xdotool key Return >/dev/null
+await_editor "Enter ends the editor of the last field" 944 304 closed
+await "the page says which weld length it kept" "$work/weld.png" 784,310-1000,323=ff0000
+# Page 4: the first load 123456.78 kN, beyond the range of a force: no row
+# has a verdict, the first says why in red where its number stands, and no
+# row has the button of the governing combination (its white box); then
+# 600 kN. Its name beside it is the next field.
 xdotool mousemove 154 43 click 1 >/dev/null
 await "page 4 shows the load table" "$work/page4.png" 650,175-760,190=000000 $(page_tab 4)
+type_number 91 207 123456.78 173 207
+xdotool mousemove 600 900 >/dev/null
+await "the row says why it has no utilisation" "$work/refused.png" 683,195-745,207=ff0000 910,204=fffbf0 $(page_tab 4)
 type_number 91 207 600 173 207
 # The red cross of the second load asks first (a box whose navy title bar
-# covers the rows 464 to 483 in the middle); "n" keeps the row.
+# covers the rows 464 to 483 in the middle); Enter keeps the row.
 xdotool mousemove 51 225 click 1 >/dev/null
 await "the red cross asks before the row goes" "$work/ask.png" 700,466=000080
-xdotool key n >/dev/null
+xdotool key Return >/dev/null
 await "the answer closes the box" "$work/asked.png" 700,466!=000080 $(page_tab 4)
 # Back on page 1: recalculated, 600 / (10 x 140 x 235 N = 329 kN) = 1.824 > 1 in red.
 xdotool mousemove 24 43 click 1 >/dev/null
@@ -101,6 +120,20 @@ check_that "the report is viewed" wait_until test -s "$work/pos/ZV01_03.html"
 check_that "the viewed report gives 1.824" grep -q "1\.824" "$work/pos/ZV01_03.html"
 check_that "the desktop's viewer is started on it" wait_until test -s "$work/viewed"
 check_that "on the rendered page" grep -qx "$(realpath "$work/pos/ZV01_03.html")" "$work/viewed"
+# An opener that finds no viewer (xdg-open ends with 4): the box that says
+# so comes by itself, with no input after the click (a box of three lines:
+# its navy title bar covers the rows 448 to 467); Enter closes it.
+printf '#!/bin/sh\nexit 4\n' >"$work/bin/xdg-open"
+icon 200
+await "the failed opener is told without further input" "$work/opener.png" 640,452=000080
+xdotool key Return >/dev/null
+await "Enter closes that box" "$work/opener_closed.png" 640,452!=000080
+# "plotten" on the butt weld: the plan tool is missing, and the box says
+# why no plot file is written (three lines again).
+icon 290
+await "plotting tells why no plot file is written" "$work/plot.png" 640,452=000080
+xdotool key Return >/dev/null
+await "Enter closes the plot box" "$work/plot_closed.png" 640,452!=000080
 # The print options, closed with Esc with the pointer still on their button.
 # (Its sheet's title bar from 220 to 244, the sheet 456 to 824 wide.)
 xdotool mousemove 600 900 >/dev/null

@@ -142,8 +142,8 @@ struct Spacing_Check {
     // One clause of a distance as a record of the diagnostics sink, printed
     // by its document format without markup (the factor f is unused by a
     // maximum's format, which takes the limit alone after the sign).
-    void Add_Clause(const char *format, const char *label, double value, const char *sign, double f,
-                    double limit)
+    void Add_Clause(const char *symbol, const char *format, const char *label, double value, const char *sign,
+                    double f, double limit)
     {
         if (!Diag_Active()) return;
         std::string text;
@@ -153,6 +153,7 @@ struct Spacing_Check {
             (void)Util_Format_Append(text, format, label, index, value, sign, doc_times_sign, limit);
         Diag_Rec rec;
         rec.kind = DIAG_INPUT_ERROR;
+        rec.what = std::string(symbol) + index; // "e1", "p2": the distance, which a window marks
         rec.value = value;
         rec.limit = limit;
         rec.has_value = true;
@@ -161,8 +162,8 @@ struct Spacing_Check {
         Diag_Add(rec);
     }
 
-    void Distance(const char *label, const char *line_format, const char *box_format, double value, double f,
-                  double min, bool with_max, double max, const char *max_format)
+    void Distance(const char *symbol, const char *label, const char *line_format, const char *box_format,
+                  double value, double f, double min, bool with_max, double max, const char *max_format)
     {
         const bool violated = value < min - 0.001;
         const bool exceeded = with_max && value > max + 0.001;
@@ -172,10 +173,11 @@ struct Spacing_Check {
         }
         if (exceeded) result |= BOLT_SPACING_MAX_EXCEEDED;
         // The sink names only the clause that fails, whole.
-        if (violated) Add_Clause(line_format, label, value, Doc_Get_Ge_Check_Symbol(value, min), f, min);
+        if (violated)
+            Add_Clause(symbol, line_format, label, value, Doc_Get_Ge_Check_Symbol(value, min), f, min);
         if (exceeded)
-            Add_Clause(max_format, doc_message_prefix, value, Doc_Get_Relation_Symbol_Le(value, max), 0.0,
-                       max);
+            Add_Clause(symbol, max_format, doc_message_prefix, value, Doc_Get_Relation_Symbol_Le(value, max),
+                       0.0, max);
         if (!violated && !always) return;
         Doc_Printf(out, line_format, label, index, value, Doc_Get_Ge_Check_Symbol(value, min), f,
                    doc_times_sign, min);
@@ -428,7 +430,7 @@ int Bolt_Check_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int d
     Spacing_Check check{out, show_boxes, always, index};
     if (std::fabs(e) > 0.01) {
         const double f = slotted ? 1.5 : 1.2;
-        check.Distance(edge_label, "%se╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm",
+        check.Distance("e", edge_label, "%se╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm",
                        "%se%s < %.1lf*d0 = %.1lf mm", e, f, f * d0, check_max && !slotted,
                        weathering ? std::max(8.0 * t, 125.0) : 4.0 * t + 40.0,
                        weathering ? "%s╬te╬\\%s╬r = %.1lf mm %s max(8%st, 125 mm) = %.1lf mm"
@@ -436,7 +438,7 @@ int Bolt_Check_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int d
     }
     if (std::fabs(p) > 0.01) {
         const double f = direction_1 ? 2.2 : 2.4;
-        check.Distance(spacing_label, "%sp╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm",
+        check.Distance("p", spacing_label, "%sp╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm",
                        "%sp%s < %.1lf*d0 = %.1lf mm", p, f, f * d0, check_max,
                        std::min(14.0 * t, weathering ? 175.0 : 200.0),
                        weathering ? "%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 175 mm) = %.1lf mm"

@@ -10,8 +10,11 @@
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/axialmod.h"
 #include "stahl_ec3/zugverb/zugverb.h"
+#include "ui/dialoge.h"
 
+#include <cerrno>
 #include <cstring>
+#include <string>
 
 const char *const axial_exchange_name_hinge = "\\Orvo-Pamir#export.dat";
 const char *const axial_exchange_name_joint = "\\Orvo-Kelda#export.dat";
@@ -31,6 +34,8 @@ bool Exchange_Path(const char *name, char *path, size_t size, bool *no_temp)
     return n > 0 && static_cast<size_t>(n) < size;
 }
 
+const char *const kExportTitle = "Export", *const kImportTitle = "Import";
+
 void Show_Box(const char *title, const char *const *lines, int count)
 {
     Init_Message();
@@ -46,14 +51,22 @@ int Axial_Export_Module_File(const char *file_name, Axial_Module_Writer writer, 
     char path[KIV_PATH_MAX];
     bool no_temp = false;
     if (!Exchange_Path(file_name ? file_name : "", path, sizeof path, &no_temp)) {
-        PrintMessage(no_temp ? "Die Daten können nicht exportiert werden!"
-                             : "Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!");
+        Dlg_Message(kExportTitle, no_temp ? "Die Daten können nicht exportiert werden!"
+                                          : "Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert "
+                                            "werden!");
         return 1;
     }
+    // The message says where the file went, as the system names it, and
+    // what the system said when it could not be written.
+    char shown[KIV_PATH_MAX];
+    if (!KIVMapPath(path, shown, sizeof shown)) std::snprintf(shown, sizeof shown, "%s", path);
+    errno = 0;
     Util_Atomic_Rec atomic;
     FILE *file = Util_Open_Atomic(path, "w", &atomic);
     if (!file) {
-        PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!");
+        const std::string text = std::string("Fehler bei der Dateiöffnung\n") + shown + "\n" +
+                                 Dlg_Error_Reason(errno) + "\nDie Daten können nicht exportiert werden!";
+        Dlg_Message(kExportTitle, text.c_str());
         return 1;
     }
     // Success is reported only when the module's data, the annex block and the
@@ -65,15 +78,11 @@ int Axial_Export_Module_File(const char *file_name, Axial_Module_Writer writer, 
     } else {
         Util_Abort_Atomic(&atomic);
     }
-    // The message says where the file went, as the system names it.
-    char shown[KIV_PATH_MAX];
-    if (!KIVMapPath(path, shown, sizeof shown)) std::snprintf(shown, sizeof shown, "%s", path);
-    char text[KIV_PATH_MAX + 96];
-    std::snprintf(text, sizeof text,
-                  written ? "Die Daten wurden erfolgreich exportiert.\nDatei: %s"
-                          : "Fehler beim Schreiben der Datei\n%s\nDie Daten können nicht exportiert werden!",
-                  shown);
-    PrintMessage(text);
+    const std::string text =
+        written ? std::string("Die Daten wurden erfolgreich exportiert.\nDatei: ") + shown
+                : std::string("Fehler beim Schreiben der Datei\n") + shown + "\n" + Dlg_Error_Reason(errno) +
+                      "\nDie Daten können nicht exportiert werden!";
+    Dlg_Message(kExportTitle, text.c_str());
     return written ? 0 : 1;
 }
 
@@ -118,13 +127,14 @@ int Axial_Import_Exchange_File(void)
     char path[KIV_PATH_MAX];
     bool no_temp = false;
     if (!Exchange_Path(axial_exchange_name_own, path, sizeof path, &no_temp)) {
-        PrintMessage(no_temp ? "Die Daten können nicht importiert werden!"
-                             : "Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!");
+        Dlg_Message(kImportTitle, no_temp ? "Die Daten können nicht importiert werden!"
+                                          : "Fehler bei der Dateiöffnung\nDie Daten können nicht importiert "
+                                            "werden!");
         return 1;
     }
     FILE *file = Util_Fopen_Path(path, "r");
     if (!file) {
-        PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!");
+        Dlg_Message(kImportTitle, "Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!");
         return 1;
     }
     import_mode = 1; // stays set until the next read of the position's input file
@@ -138,11 +148,11 @@ int Axial_Import_Exchange_File(void)
 
         const char *lines[] = {"Die Daten konnten nicht importiert werden.", "Der Datenzustand wird auf",
                                "voreingestellte Werte gesetzt!"};
-        Show_Box(nullptr, lines, 3);
+        Show_Box(kImportTitle, lines, 3);
         Axial_Set_Defaults(&axial_main_rec);
     } else {
         Axial_Complete(&axial_main_rec);
-        PrintMessage("Die Daten wurden erfolgreich importiert.");
+        Dlg_Message(kImportTitle, "Die Daten wurden erfolgreich importiert.");
         result = 0;
     }
     Axial_Read_Annex_Name(file);

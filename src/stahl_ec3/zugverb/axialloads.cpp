@@ -89,11 +89,17 @@ void Limit_Lines(int area, int x, int *y, const Axial_Import_Info *info, const c
 // combination (its picture 20 pixels left of its x), each clear of the next.
 constexpr int kNumberW = 60, kVerdictX = 70, kVerdictW = 150, kGoverningX = kVerdictX + kVerdictW + 25;
 
+// A calculation that refused its input (or could not verify a
+// combination) gives no verdict on any row, as page 1 gives none: the
+// utilisations it leaves are no results.
+bool Calculation_Refused(const Axial_Rec *rec) { return rec->calc_error != 0; }
+
 // The utilisation of each combination beside its row, drawn from the
 // results of the last calculation (made when a value was stored, rows
 // changed or the page was opened, never here). A combination without a
-// number says why: 0 kN has nothing to verify, any other one was not
-// verified. Only the rows in view are drawn.
+// number says why: 0 kN has nothing to verify, one with no number was not
+// verified, and after a refused calculation every other one stands with
+// page 1's reason instead of a number. Only the rows in view are drawn.
 void Draw_Row_Utilisations(int x1, int y1, int, int, void *data)
 {
     const Axial_Rec *rec = static_cast<const Axial_Rec *>(data);
@@ -109,6 +115,11 @@ void Draw_Row_Utilisations(int x1, int y1, int, int, void *data)
         if (unloaded || !(u >= 0)) { // 0 kN, or no number at all (also NaN)
             pxFgc(unloaded ? mask_palette.grey_130 : mask_palette.red);
             pxText(x1 + kVerdictX, y, unloaded ? "N = 0: kein Nachweis" : "nicht nachgewiesen !!");
+            continue;
+        }
+        if (Calculation_Refused(rec)) {
+            pxFgc(mask_palette.red);
+            pxText(x1 + 4, y, Axial_Input_Error_Text());
             continue;
         }
         // The verdict as the report gives it: the rounded value, and past the
@@ -302,6 +313,8 @@ void Axial_Build_Forces_Page(int area, int dx, int dy, int)
         for (int i = 0; i < n; ++i) {
             const double u = rec->results[i].utilisation;
             const int ry = uy + 22 * i + 10;
+            // A refused calculation has no numbers to frame and no governing combination.
+            if (Calculation_Refused(rec)) continue;
             Form_Add_Box(area, ux, ry - 12, ux + kNumberW, ry + 4, Nearest_RGB_Color(228, 228, 228));
             if (std::fabs(u - rec->max_utilisation) < 0.001)
                 Mask_Add_Action_Button(area, ux + kGoverningX, ry, &axial_view_request, "maßgeb. Lk", 0);

@@ -121,6 +121,26 @@ Shown_Utilisation &Shown(void)
     return shown;
 }
 
+// What the page says beside the weld length when the completion of the
+// record replaced the length typed: a weld no longer than the plate it
+// joins (the narrower plate of the butt weld). Kept until the next value.
+std::string &Weld_Length_Note(void)
+{
+    static std::string note;
+    return note;
+}
+
+void Note_Weld_Length(const Axial_Rec *rec, double typed)
+{
+    std::string &note = Weld_Length_Note();
+    note.clear();
+    if (!(typed != rec->l_w)) return;
+    char text[160];
+    snprintf(text, sizeof text, "%g mm eingegeben, höchstens b = %g mm (%s)", typed, rec->l_w,
+             rec->type == AXIAL_TYPE_BUTT_WELD ? "schmaleres Blech" : "Blechbreite");
+    note = text;
+}
+
 // The area's stored callback: a field stored its value (also between the
 // fields of a chain). The values go into the record, the pending buttons are
 // served, and with automatic calculation the connection is calculated once,
@@ -129,7 +149,9 @@ void Value_Stored(void *data)
 {
     Axial_Rec *rec = static_cast<Axial_Rec *>(data);
     Axial_Sync_From_Mask(rec);
+    const double typed_weld_length = rec->l_w;
     Axial_Serve_Pending_Actions(rec);
+    Note_Weld_Length(rec, typed_weld_length);
     Axial_Sync_To_Mask(rec);
     if (!rec->auto_calc) return;
     Axial_Recalculate();
@@ -189,6 +211,18 @@ void Value_Row(int area, int x, int y, const char *text, const char *symbol, con
     Form_Add_Number_Field(area, x + 160, y, value, format, mask_palette.font_normal, colour, slot);
     if (clamp) Form_Set_Value_Callback(area, clamp);
     Label(area, x + 225, y, "mm", -1, mask_palette.grey_160);
+}
+
+// The weld length's row and, on a line of its own below it, in red, what
+// became of a length typed that the record could not take as it stood; the
+// cursor goes on below both.
+void Weld_Length_Rows(int area, int x, int *y, int step, double *l_w, const Mask_Group &g)
+{
+    Value_Row(area, x, *y, "Nahtlänge", "l", "w", l_w, "%6.1f", Mask_Clamp_Non_Negative_Fct, g.slot, g.field);
+    *y += step;
+    if (Weld_Length_Note().empty()) return;
+    Label(area, x, *y - 4, Weld_Length_Note().c_str(), -1, mask_palette.red);
+    *y += step - 4;
 }
 
 // The number and verdict of the utilisation row, as the report writes them
@@ -334,13 +368,30 @@ void Redraw_Changed_Reasons(int x1, int y1, int x2, int y2, void *data)
     if (changed || Shown().reasons) Draw_Reasons(rec, x1, y1 + 14, x2 - x1);
 }
 
+// The value of the record a diagnostic names: its field, or for a bolt
+// distance the module found too small or too large ("e1", "p2": in the
+// force's direction 1, x, or across it, 2, z) the value the module was given.
+const void *Field_At_Fault(const Diag_Rec &d)
+{
+    if (d.field) return d.field;
+    const Axial_Rec &r = axial_main_rec;
+    if (r.type != AXIAL_TYPE_BOLTED_DIRECT && r.type != AXIAL_TYPE_BOLTED_COVER) return nullptr;
+    const struct {
+        const char *what;
+        const double *field;
+    } distances[] = {{"e1", &r.e_x1}, {"p1", &r.p_x}, {"e2", &r.e_z1}, {"p2", &r.p_z}};
+    for (const auto &distance : distances)
+        if (d.what == distance.what) return distance.field;
+    return nullptr;
+}
+
 // Draw callback over a number field: a red frame while the last calculation
 // refused the value the field holds.
 void Mark_Field_At_Fault(int x1, int y1, int x2, int y2, void *data)
 {
     if (!axial_main_rec.auto_calc) return;
     for (const Diag_Rec &d : Result().diagnostics.records) {
-        if (d.field != data) continue;
+        if (Field_At_Fault(d) != data) continue;
         pxFgc(mask_palette.red);
         pxLine(x1, y1, x2, y1);
         pxLine(x2, y1, x2, y2);
@@ -374,6 +425,8 @@ void Utilisation_Row_Head(int area, int x, int y)
 }
 
 } // namespace
+
+const char *Axial_Input_Error_Text(void) { return kInputError; }
 
 void Axial_Add_Utilisation_Row(int area, int x, int y, double u)
 {
@@ -455,9 +508,7 @@ void Axial_Mask_Welds(Axial_Rec *rec, int area, int x, int *y, int step, int, in
         Value_Row(area, cx, *y, "Nahtdicke", "a", "w", &axial_mask_values.butt_throat, "%6.1f", nullptr, ro,
                   mask_palette.grey_130);
         *y += step;
-        Value_Row(area, cx, *y, "Nahtlänge", "l", "w", &rec->l_w, "%6.1f", Mask_Clamp_Non_Negative_Fct,
-                  g.slot, g.field);
-        *y += step;
+        Weld_Length_Rows(area, cx, y, step, &rec->l_w, g);
         Form_Add_Check_Box(area, cx + 20, *y, "beidseitig", mask_palette.font_normal, g.label,
                            &rec->weld_two_sided, g.slot);
         *y += step;
@@ -471,9 +522,7 @@ void Axial_Mask_Welds(Axial_Rec *rec, int area, int x, int *y, int step, int, in
                   g.slot, g.field);
         *y += step;
         if (rec->weld_two_sided) {
-            Value_Row(area, cx, *y, "Nahtlänge", "l", "w", &rec->l_w, "%6.1f", Mask_Clamp_Non_Negative_Fct,
-                      g.slot, g.field);
-            *y += step;
+            Weld_Length_Rows(area, cx, y, step, &rec->l_w, g);
         }
         const int bold = mask_palette.font_bold, normal = mask_palette.font_normal;
         Form_Add_Radio_Button(area, cx + 20, *y, "umlaufend", rec->weld_two_sided == 0 ? bold : normal,
@@ -585,6 +634,8 @@ void Axial_Build_Input_Page(int area, int dx, int dy, int right_edge)
             Form_Add_Box(area, xm - 30, top - 16, xm + 300, top + 10, mask_palette.grey_180);
             Mask_Add_Action_Button(area, xm, top, &axial_export_request, exports[rec->type], 0);
             Form_Add_Picture(area, "SniOrvo.bmp", xm + 260, top - 14, xm + 295, top + 8, -1);
+            // The whole framed face is the button, the picture beside the caption too.
+            Mask_Add_Button_Rect(area, xm - 30, top - 16, xm + 300, top + 10, &axial_export_request, nullptr);
         }
     }
     Form_Add_Line(area, x0, y, right_edge - dx - 40, y, mask_palette.grey_130);

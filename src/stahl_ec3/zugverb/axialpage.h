@@ -30,6 +30,8 @@ void Axial_Serve_Pending_Actions(Axial_Rec *rec);
 // them: the reasons of a refused input and the governing failed check.
 void Axial_Calculate_For_Window(Axial_Rec *rec);
 const Diag_List &Axial_Window_Diagnostics(void);
+// The text a page shows in place of a utilisation the calculation refused.
+const char *Axial_Input_Error_Text(void);
 // How many calculations the window has made (a number that grows by one
 // with each): what tells a drawing whether it shows the newest.
 unsigned Axial_Window_Calculations(void);

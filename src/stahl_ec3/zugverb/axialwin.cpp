@@ -26,8 +26,10 @@
 #include "ui/werkzeug.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 int axial_current_page = 1;
 int axial_many_loads_hint_pending = 1;
@@ -65,11 +67,16 @@ void Write_Document_With(double reserved)
     if (!refresh_mode) Axial_Sync_To_Mask(rec);
 }
 
-const char *Document_Name(char *buffer, int size)
+// The full name of a file of the position (the base path and its name).
+const char *File_Name(const char *name, char *buffer, int size)
 {
-    if (!Util_Join_Base_Path(buffer, doc_output_path, size)) buffer[0] = 0;
+    if (!Util_Join_Base_Path(buffer, name, size)) buffer[0] = 0;
     return buffer;
 }
+
+const char *Document_Name(char *buffer, int size) { return File_Name(doc_output_path, buffer, size); }
+
+const char *const kSaveTitle = "Speichern";
 
 // Looks at the openers of the preview while the window waits for events:
 // one that ended without success is told, with where the preview is. Keeps
@@ -148,6 +155,10 @@ void Plot_Document(void)
     } else if (!axial_main_rec.output_options.graphics) {
         Fill_Message("Es wurde keine Plotdatei geschrieben: in der Ausdrucksteuerung ist \"Grafik\" "
                      "nicht gewählt.");
+    } else if (axial_main_rec.type == AXIAL_TYPE_BUTT_WELD) {
+        // The module of the butt weld draws no sketch into its report.
+        Fill_Message("Es wurde keine Plotdatei geschrieben: die Druckliste des geschweißten Stoßes "
+                     "(Stumpfnaht) enthält keine Skizze.");
     } else {
         Fill_Message("Es wurde keine Plotdatei geschrieben.");
     }
@@ -203,6 +214,7 @@ int Axial_Ask_Many_Loads(void)
 int Axial_On_Close(void)
 {
     Init_Message();
+    Set_Message_Title("Nachfrage");
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
     if (!Answer_is_Yes(1)) return 0;
     Exit_Prop_Sheets();
@@ -241,17 +253,30 @@ int Save_Input_File()
     Axial_Rec *rec = &axial_main_rec;
     Axial_Sync_From_Mask(rec);
     Axial_Write_Output(rec, nullptr);
+    // The boxes name the file and what the system said about it (the
+    // error number of the call that failed, taken at once).
+    char name[UTIL_MAX_PATH + 1];
+    errno = 0;
     int code = -1;
     if (Axial_Save_Input_File(rec) != 0) {
-        PrintMessage(
-            "Die Eingabedaten konnten nicht gespeichert werden.\nDie bisherige Datei bleibt erhalten.");
-    } else if (Axial_Compute_And_Write_Output() != 0) {
+        const std::string reason = Dlg_Error_Reason(errno);
+        const std::string text = std::string("Die Eingabedaten konnten nicht gespeichert werden:\n") +
+                                 File_Name(input_file_name, name, sizeof name) + "\n" + reason +
+                                 "\nDie bisherige Datei bleibt erhalten.";
+        Dlg_Message(kSaveTitle, text.c_str());
+    } else {
+        errno = 0;
+        code = Axial_Compute_And_Write_Output() != 0 ? AXIAL_EXIT_SAVED_NO_REPORT : AXIAL_EXIT_SAVED;
+    }
+    if (code == AXIAL_EXIT_SAVED_NO_REPORT) {
         // The input is saved: nothing the user entered is lost, a refresh
         // writes the report; the exit code says that it is missing.
-        PrintMessage("Die Eingabedaten wurden gespeichert,\ndie Druckliste konnte nicht geschrieben werden.");
-        code = AXIAL_EXIT_SAVED_NO_REPORT;
-    } else {
-        code = AXIAL_EXIT_SAVED;
+        const std::string reason = Dlg_Error_Reason(errno);
+        const std::string text =
+            std::string(
+                "Die Eingabedaten wurden gespeichert,\ndie Druckliste konnte nicht geschrieben werden:\n") +
+            File_Name(doc_output_path, name, sizeof name) + "\n" + reason;
+        Dlg_Message(kSaveTitle, text.c_str());
     }
     Axial_Sync_To_Mask(rec);
     return code;
@@ -478,6 +503,10 @@ int Axial_Run_Window(void)
             Edit_Load_Page(rec);
         } else {
             if (Form_Edit_Area(form_area)) {
+                // A button's press comes to its request when the page is
+                // built: built at once, the press is served now, not with
+                // the next click.
+                Build_Page(axial_current_page);
                 Axial_Sync_From_Mask(rec);
                 Axial_Serve_Pending_Actions(rec);
                 Axial_Sync_To_Mask(rec);

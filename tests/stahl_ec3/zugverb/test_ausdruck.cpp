@@ -273,7 +273,7 @@ TEST_F(Options_Fixture, TheRemarksButtonCountsEveryLineOfTheRemarks)
     };
     const Case cases[] = {
         {nullptr, "Vorbemerkungen (0 Zeilen)"},
-        {"Eine Zeile ohne Umbruch", "Vorbemerkungen (1 Zeilen)"},
+        {"Eine Zeile ohne Umbruch", "Vorbemerkungen (1 Zeile)"},
         {"Eins\nZwei", "Vorbemerkungen (2 Zeilen)"},
         {"Eins\nZwei\n", "Vorbemerkungen (2 Zeilen)"},
     };

@@ -11,6 +11,8 @@
 #include "stahl_ec3/zugverb/zugverb.h"
 #include "zvtest.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 using zvtest::Messages;
@@ -52,11 +54,12 @@ std::string Record_Text(const Axial_Rec &rec)
 // The messages name the file the export went to.
 std::string Success(const fs::path &file)
 {
-    return "Die Daten wurden erfolgreich exportiert.\nDatei: " + file.string() + "\n";
+    return "[Export]\nDie Daten wurden erfolgreich exportiert.\nDatei: " + file.string() + "\n";
 }
-std::string Write_Error(const fs::path &file)
+// The box of a failed write names the file and what the system said.
+std::string Write_Error(const fs::path &file, const std::string &reason)
 {
-    return "Fehler beim Schreiben der Datei\n" + file.string() +
+    return "[Export]\nFehler beim Schreiben der Datei\n" + file.string() + "\nUrsache: " + reason +
            "\nDie Daten können nicht exportiert werden!\n";
 }
 
@@ -73,7 +76,8 @@ TEST_F(Exchange_Test, AFailedWriterIsReportedAndKeepsTheOldFile)
 {
     zvtest::Write_File(dir / "Orvo-Lundo#export.dat", "alt\n");
     EXPECT_EQ(Axial_Export_Module_File(axial_exchange_name_wconn, Fail_Midway, nullptr), 1);
-    EXPECT_EQ(Messages(), Write_Error(dir / "Orvo-Lundo#export.dat"));
+    EXPECT_EQ(Messages(),
+              Write_Error(dir / "Orvo-Lundo#export.dat", "unbekannt")); // no call of the system failed
     EXPECT_EQ(Read_File(dir / "Orvo-Lundo#export.dat"), "alt\n");
 }
 
@@ -85,7 +89,7 @@ TEST_F(Exchange_Test, AFailedCloseIsReportedAndKeepsTheOldFile)
         zvtest::File_Size_Limit limit(1000);
         EXPECT_EQ(Axial_Export_Module_File(axial_exchange_name_hinge, Write_Text, big.c_str()), 1);
     }
-    EXPECT_EQ(Messages(), Write_Error(dir / "Orvo-Pamir#export.dat"));
+    EXPECT_EQ(Messages(), Write_Error(dir / "Orvo-Pamir#export.dat", strerror(EFBIG)));
     EXPECT_EQ(Read_File(dir / "Orvo-Pamir#export.dat"), "alt\n");
 }
 
@@ -93,7 +97,9 @@ TEST_F(Exchange_Test, AFolderThatCannotTakeTheFile)
 {
     setenv("TEMP", (dir / "fehlt").c_str(), 1);
     EXPECT_EQ(Axial_Export_Module_File(axial_exchange_name_joint, Write_Text, "x"), 1);
-    EXPECT_EQ(Messages(), "Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!\n");
+    EXPECT_EQ(Messages(),
+              "[Export]\nFehler bei der Dateiöffnung\n" + (dir / "fehlt/Orvo-Kelda#export.dat").string() +
+                  "\nUrsache: " + strerror(ENOENT) + "\nDie Daten können nicht exportiert werden!\n");
 }
 
 TEST_F(Exchange_Test, TheOwnExchangeFileIsImported)
@@ -107,7 +113,7 @@ TEST_F(Exchange_Test, TheOwnExchangeFileIsImported)
     Axial_Free(&rec);
 
     EXPECT_EQ(Axial_Import_Exchange_File(), 0);
-    EXPECT_EQ(Messages(), "Die Daten wurden erfolgreich importiert.\n");
+    EXPECT_EQ(Messages(), "[Import]\nDie Daten wurden erfolgreich importiert.\n");
     EXPECT_EQ(axial_main_rec.type, 1);
     EXPECT_EQ(axial_main_rec.gap, 8.0);
     EXPECT_EQ(import_mode, 1);
@@ -137,7 +143,7 @@ TEST_F(Exchange_Test, AnImportThatFailsGivesTheDefaults)
     Axial_Free(&rec);
     Quorwin_Clear_Message_Log();
     EXPECT_EQ(Axial_Import_Exchange_File(), 1);
-    EXPECT_EQ(Messages(), "Die Daten konnten nicht importiert werden.\nDer Datenzustand wird auf\n"
+    EXPECT_EQ(Messages(), "[Import]\nDie Daten konnten nicht importiert werden.\nDer Datenzustand wird auf\n"
                           "voreingestellte Werte gesetzt!\n");
     EXPECT_EQ(axial_main_rec.overlap, 240.0);
 
@@ -145,7 +151,8 @@ TEST_F(Exchange_Test, AnImportThatFailsGivesTheDefaults)
     fs::remove(dir / "Orvo-Fenla#export.dat");
     Quorwin_Clear_Message_Log();
     EXPECT_EQ(Axial_Import_Exchange_File(), 1);
-    EXPECT_EQ(Messages(), "Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!\n");
+    EXPECT_EQ(Messages(),
+              "[Import]\nFehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!\n");
 }
 
 // The buttons of the welded connection module's page run the import only
@@ -163,7 +170,7 @@ TEST_F(Exchange_Test, TheWeldedPageImportsOnlyWhenAsked)
     EXPECT_EQ(Messages(), "");
     m->import_request = 1;
     EXPECT_EQ(Wconn_Mask_Exchange_Action(), 0);
-    EXPECT_EQ(Messages(), "Die Daten wurden erfolgreich importiert.\n");
+    EXPECT_EQ(Messages(), "[Import]\nDie Daten wurden erfolgreich importiert.\n");
     EXPECT_EQ(axial_main_rec.gap, 6.0);
     EXPECT_EQ(m->import_request, 0);
     // A failed import answers 1.

@@ -25,7 +25,9 @@
 #include "type2_fixture.h"
 #include "zvtest.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -371,7 +373,8 @@ TEST_F(Type2_Test, TheExportWritesTheComponentFileOnlyWhenAsked)
     rec.export_flag = 1;
     Axial_Write_Output(&rec, nullptr);
     ASSERT_TRUE(fs::exists(file));
-    EXPECT_EQ(zvtest::Messages(), "Die Daten wurden erfolgreich exportiert.\nDatei: " + file.string() + "\n");
+    EXPECT_EQ(zvtest::Messages(),
+              "[Export]\nDie Daten wurden erfolgreich exportiert.\nDatei: " + file.string() + "\n");
     // The export does not change the results.
     EXPECT_NEAR(rec.max_utilisation, U_Splice(500000.0), 1e-12);
 
@@ -414,7 +417,9 @@ TEST_F(Type2_Test, AFailedExportStillComputes)
     rec.export_flag = 1;
     Set_Loads({500000.0});
     Axial_Write_Output(&rec, nullptr);
-    EXPECT_EQ(zvtest::Messages(), "Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!\n");
+    EXPECT_EQ(zvtest::Messages(),
+              "[Export]\nFehler bei der Dateiöffnung\n" + (dir / "fehlt/Orvo-Veska#export.dat").string() +
+                  "\nUrsache: " + strerror(ENOENT) + "\nDie Daten können nicht exportiert werden!\n");
     EXPECT_EQ(rec.governing_case, 1);
     EXPECT_NEAR(rec.max_utilisation, U_Splice(500000.0), 1e-12);
 }

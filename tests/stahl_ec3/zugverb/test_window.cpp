@@ -32,6 +32,7 @@
 #include "zvtest.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -333,6 +334,14 @@ TEST_F(Window_Fixture, TheTableIsClearedAndARowDeletedOnlyWhenTheQuestionIsAnswe
         Tab(1); // the next click goes to the tabs, not to page 4
         EXPECT_EQ(Run(), 0);
         EXPECT_NE(zvtest::Messages().find(c.question), std::string::npos) << zvtest::Messages();
+        // Enter keeps what the question would delete.
+        const std::vector<Quorwin_Message_Rec> &log = Quorwin_Message_Log();
+        const auto asked = std::find_if(log.begin(), log.end(), [&](const Quorwin_Message_Rec &m) {
+            return !m.lines.empty() && m.lines[0] == c.question;
+        });
+        ASSERT_NE(asked, log.end());
+        EXPECT_EQ(asked->title, "Nachfrage");
+        EXPECT_EQ(asked->enter_answer, 0);
         std::vector<double> loads;
         for (int i = 0; i < axial_main_rec.load_count; ++i) loads.push_back(axial_main_rec.loads[i].N_Ed);
         EXPECT_EQ(loads, c.loads);
@@ -415,7 +424,11 @@ TEST_F(Window_Fixture, ARefusedSaveKeepsTheOldFileAndSaysSo)
     EXPECT_EQ(code, AXIAL_EXIT_NOT_SAVED);
     EXPECT_EQ(zvtest::Read_File(Input_File()), before);
     const std::string messages = zvtest::Messages();
-    const size_t refused = messages.find("Die Eingabedaten konnten nicht gespeichert werden.");
+    // The box names the file and what the system said: the write past the
+    // limit fails with EFBIG.
+    const size_t refused = messages.find("[Speichern]\nDie Eingabedaten konnten nicht gespeichert werden:\n" +
+                                         Input_File().string() + "\nUrsache: " + strerror(EFBIG) +
+                                         "\nDie bisherige Datei bleibt erhalten.\n");
     ASSERT_NE(refused, std::string::npos) << messages;
     EXPECT_NE(messages.find("Aktuelle Bearbeitung abbrechen?", refused), std::string::npos) << messages;
     EXPECT_FALSE(fs::exists(dir / "ZV01_03.OLI"));        // no report of an input that was not saved
@@ -1258,8 +1271,10 @@ TEST_F(Save_Fixture, AFailedSaveKeepsTheWindowAndTheNextSaveWritesTheEdits)
     fs::remove_all(tools);
     EXPECT_EQ(code, AXIAL_EXIT_SAVED);
     const std::string messages = zvtest::Messages();
-    EXPECT_NE(messages.find("Die Eingabedaten konnten nicht gespeichert werden.\nDie bisherige Datei bleibt "
-                            "erhalten.\n"),
+    // The folder is gone: ENOENT.
+    EXPECT_NE(messages.find("[Speichern]\nDie Eingabedaten konnten nicht gespeichert werden:\n" +
+                            (dir / "ZV01_03.INP").string() + "\nUrsache: " + strerror(ENOENT) +
+                            "\nDie bisherige Datei bleibt erhalten.\n"),
               std::string::npos)
         << messages;
     Axial_Rec saved{};
@@ -1742,4 +1757,176 @@ TEST_F(Window_Fixture, EveryNumberFieldOfPageOneShowsTheWidestValuesOfItsRangeIn
             Form_Number_Field_Text(it, text, sizeof text);
             EXPECT_STREQ(text, " 99999");
         }
+}
+
+namespace {
+
+// The example position (data/beispiel/<name>) read into the record as the
+// window holds it, between the two conversions.
+void Read_Example(const char *name)
+{
+    FILE *f = fopen((fs::path(ZV_SOURCE_DIR "/data/beispiel") / (std::string(name) + ".INP")).c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    Axial_Sync_From_Mask(&axial_main_rec);
+    ASSERT_EQ(Axial_Read_Record(f, &axial_main_rec), 0);
+    fclose(f);
+    Axial_Sync_To_Mask(&axial_main_rec);
+}
+
+} // namespace
+
+// A calculation that refused its input gives page 4 no utilisations: each
+// loaded row says what page 1 says instead of a number (and no "< 0.01" in
+// blue for the 0 the refusal left), and no row is the governing one.
+TEST_F(Window_Fixture, PageFourShowsNoVerdictOfACalculationThatRefusedItsInput)
+{
+    struct Case {
+        const char *what, *example;
+        void (*change)(Axial_Rec *);
+    };
+    const Case cases[] = {
+        // d0 = 18 mm: e1 = 10 mm < 1.2 d0 = 21.6 mm, refused by the module.
+        {"type 0, e1 = 10 mm", "ZV01_01", [](Axial_Rec *r) { r->e_x1 = 10; }},
+        {"type 1, t1 = 0 mm", "ZV01_02", [](Axial_Rec *r) { r->plate_1.t = 0; }},
+        {"type 2, t1 = 0 mm", "ZV01_03", [](Axial_Rec *r) { r->plate_1.t = 0; }},
+        {"type 3, t1 = 0 mm", "ZV01_04", [](Axial_Rec *r) { r->plate_1.t = 0; }},
+        // 123456.78 kN lies outside the range of a force.
+        {"type 2, N = 123456.78 kN", "ZV01_03", [](Axial_Rec *r) { r->loads[0].N_Ed = 123456.78e3; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Axial_Loads_From_Table(&axial_main_rec);
+        Form_Delete_All_Areas();
+        Read_Example(c.example);
+        c.change(&axial_main_rec);
+        Axial_Recalculate();
+        ASSERT_EQ(axial_main_rec.calc_error, 1);
+        Quorwin_Record_Draws(1);
+        const int area = Shown_Page_Four();
+        Quorwin_Record_Draws(0);
+        int reasons = 0;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log()) {
+            if (d.kind != QUORWIN_DRAW_TEXT) continue;
+            EXPECT_NE(d.text, "< 0.01");
+            EXPECT_NE(d.text, "maßgeb. Lk");
+            if (d.text == "Fehler in den Eingabedaten") {
+                EXPECT_EQ(d.colour, 0xff0000);
+                ++reasons;
+            }
+        }
+        int loaded = 0;
+        for (int i = 0; i < axial_main_rec.load_count; ++i) loaded += axial_main_rec.loads[i].N_Ed != 0;
+        EXPECT_EQ(reasons, loaded);
+        for (Form_Item_Rec *it = Form_Area(area)->first; it; it = it->next)
+            EXPECT_FALSE(it->text && std::string(it->text) == "maßgeb. Lk");
+    }
+}
+
+// A weld length longer than the plates of the butt weld are wide becomes
+// the narrower plate's width (ZV01_03: b1 = 140, b2 = 160 mm): the page says
+// so beside the field, until the next value is stored.
+TEST_F(Window_Fixture, AWeldLengthThePageReplacesIsSaidAtItsField)
+{
+    struct Case {
+        double typed, kept;
+        const char *note; // null: none
+    };
+    const Case cases[] = {
+        {150, 140, "150 mm eingegeben, höchstens b = 140 mm (schmaleres Blech)"},
+        {141, 140, "141 mm eingegeben, höchstens b = 140 mm (schmaleres Blech)"},
+        {1000, 140, "1000 mm eingegeben, höchstens b = 140 mm (schmaleres Blech)"},
+        {120, 120, nullptr},
+    };
+    const int red = 0xff0000;
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    (void)Page_Texts(area, red);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        axial_main_rec.l_w = c.typed; // what the field editor stores, then its callback
+        Form_Area_Rec *a = Form_Area(area);
+        ASSERT_NE(a->stored_fct, nullptr);
+        a->stored_fct(a->stored_data);
+        EXPECT_DOUBLE_EQ(axial_main_rec.l_w, c.kept);
+        const std::vector<std::string> texts = Page_Texts(area, red);
+        EXPECT_EQ(Has(texts, "eingegeben"), c.note != nullptr) << testing::PrintToString(texts);
+        if (!c.note) continue;
+        // Drawn whole, inside the page (the right column ends 50 pixels
+        // before the area's right edge).
+        bool inside = false;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            if (d.kind == QUORWIN_DRAW_TEXT && d.text == c.note)
+                inside = d.v[0] + Form_Text_Width_In_Font(c.note, d.font) <= NPIXEL_X - 14 - 50;
+        EXPECT_TRUE(inside) << testing::PrintToString(texts);
+    }
+}
+
+// A bolt distance the module refuses is framed at its field as a value out
+// of its range is: ZV01_01 (M16, d0 = 18 mm), e1 = 10 mm < 1.2 d0 = 21.6 mm.
+TEST_F(Window_Fixture, ABoltDistanceTheModuleRefusesIsMarkedAtItsField)
+{
+    const int red = 0xff0000;
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    Read_Example("ZV01_01");
+    // The frame's four lines around the field of e_x,1, 4 left of and 14
+    // above its base point.
+    auto framed = [&] {
+        (void)Page_Draws(area);
+        const Form_Item_Rec *field = nullptr;
+        for (const Form_Item_Rec *it = Form_Area(area)->first; it; it = it->next)
+            if (it->type == FORM_NUMBER_FIELD && it->bound_double == &axial_main_rec.e_x1) field = it;
+        EXPECT_NE(field, nullptr);
+        int lines = 0;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            if (field && d.kind == QUORWIN_DRAW_LINE && d.colour == red &&
+                std::min(d.v[1], d.v[3]) == kAreaTop + field->y1 - 14)
+                ++lines;
+        return lines;
+    };
+    Axial_Recalculate();
+    ASSERT_EQ(axial_main_rec.calc_error, 0);
+    EXPECT_EQ(framed(), 0);
+    axial_main_rec.e_x1 = 10;
+    Axial_Recalculate();
+    ASSERT_EQ(axial_main_rec.calc_error, 1);
+    EXPECT_GE(framed(), 3); // the top line and both sides begin at the frame's top
+}
+
+TEST_F(Window_Fixture, PlotOnTheButtWeldSaysWhyNoPlotFileIsWritten)
+{
+    ASSERT_EQ(axial_main_rec.type, AXIAL_TYPE_BUTT_WELD);
+    axial_main_rec.output_options.graphics = 1;
+    Icon(290);
+    Quorwin_Script_Move(600, 600);
+    Save_And_End();
+    EXPECT_EQ(Run(), 1);
+    const std::vector<std::string> lines = Last_Message("Plotten");
+    ASSERT_EQ(lines.size(), 3u) << zvtest::Messages();
+    EXPECT_EQ(lines[2], "Es wurde keine Plotdatei geschrieben: die Druckliste des geschweißten Stoßes "
+                        "(Stumpfnaht) enthält keine Skizze.");
+}
+
+// The export button of page 1 reacts on its whole face: a click on the
+// middle of its caption exports (type 0 to the hinged-connection program).
+TEST_F(Window_Fixture, TheExportButtonReactsOnItsWholeFace)
+{
+    fs::copy_file(fs::path(ZV_SOURCE_DIR "/data/beispiel/ZV01_01.INP"), Input_File(),
+                  fs::copy_options::overwrite_existing);
+    Read_Example("ZV01_01");
+    const int probe = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    Axial_Build_Input_Page(probe, 0, 0, NPIXEL_X - 30);
+    Point caption;
+    for (Form_Item_Rec *it = Form_Area(probe)->first; it; it = it->next)
+        if (it->type == FORM_LABEL && it->text &&
+            std::string(it->text) == "Daten nach Orvo-Pamir exportieren")
+            caption = {kAreaLeft + it->x1 + Form_Text_Width_In_Font(it->text, it->font) / 2,
+                       kAreaTop + it->y1 - 4};
+    Form_Delete_All_Areas();
+    Axial_Sync_From_Mask(&axial_main_rec);
+    ASSERT_GE(caption.x, 0);
+    Quorwin_Script_Click(caption.x, caption.y);
+    Quorwin_Script_Move(600, 600);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_NE(zvtest::Messages().find("[Export]\nDie Daten wurden erfolgreich exportiert."),
+              std::string::npos)
+        << zvtest::Messages();
 }

@@ -155,7 +155,9 @@ TEST_F(Mask_Fixture, ActionButtonWidensByItsDrawnCaption)
     auto buttons = Items(FORM_BUTTON);
     ASSERT_EQ(buttons.size(), 1u);
     EXPECT_EQ(buttons[0]->x1, 80);
-    EXPECT_EQ(buttons[0]->x2 - buttons[0]->x1, 13 + 90);
+    // At least 6 pixels a character, and to the caption's end as drawn.
+    EXPECT_GE(buttons[0]->x2 - buttons[0]->x1, 13 + 90);
+    EXPECT_GE(buttons[0]->x2, 100 + Form_Text_Width_In_Font("Tabelle löschen", mask_palette.font_normal));
     EXPECT_NE(Find(FORM_LABEL, "Tabelle löschen"), nullptr);
     Form_Clear_Area(area);
     Mask_Add_Action_Button(area, 100, 50, &press, "Tabelle löschen", 1);

@@ -102,10 +102,26 @@ struct Nachweis_Line_Rec {
 // Both signs of the line are the one sign of the rounded U against 1 (see
 // Nachweis_Format_U), the one the verdict follows: "<" below 1, "¾" at 1
 // (an action up to 0.1 % above its resistance included), ">" when the check
-// fails, "?" for no number. A failed check is also written to the
-// diagnostics sink (diagnose.h), with or without a stream.
+// fails, "?" for no number. Every check, passed or failed, is also written
+// to the diagnostics sink (diagnose.h), with or without a stream: named
+// "<e_name> / <r_name>" without markup, with U, the action and the
+// resistance in the printed units, the unit of the resistance's format and
+// the line's text.
 // The resistance has passed Nachweis_Guard_Resistance.
 double Nachweis_Print_Check(FILE *out, const Nachweis_Line_Rec &line, double e, double r);
+
+// The verdict of a check whose utilisation may be the failure marker: it
+// passes when Nachweis_U_Ok passes and Nachweis_U_Failed does not fail it.
+bool Nachweis_Check_Ok(double u);
+
+// A check whose line the caller writes up to the "= " before U, with U
+// worked out by the caller (u; the failure marker where the resistance is
+// missing): prints the end of Nachweis_Print_U with the verdict
+// Nachweis_Check_Ok and the line end, and writes the check to the
+// diagnostics sink as Nachweis_Print_Check does. With r_name null the check
+// is U alone (a sum of utilisations), e and r are not used. Returns u
+// rounded.
+double Nachweis_Print_U_Check(FILE *out, const Nachweis_Line_Rec &line, double e, double r, double u);
 
 // The guard before a check: a resistance below -0.001 is an error
 // ("Fehler: <name> < 0", red), one below 0.001 leaves the check not done

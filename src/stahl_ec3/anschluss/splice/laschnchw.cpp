@@ -120,15 +120,13 @@ void Print_Check(FILE *out, const char *e_name, const char *r_name, double e, do
                  Check_Head head = Check_Head::Nachweis)
 {
     const double u = Ratio(e, r);
-    if (out) {
-        if (head == Check_Head::Nachweis) Doc_Printf(out, "%sNachweis: ", doc_message_prefix);
-        if (head == Check_Head::Indented) Doc_Printf(out, "%s          ", doc_message_prefix);
-        if (Nachweis_U_Failed(u))
-            Doc_Print_Calc_Error(out, Util_Format_Static("%s = 0", r_name));
-        else
-            Nachweis_Print_Check(out, {"╬t", e_name, "%.2lf kN", 0.001, r_name, "%.2lf kN", 0.001, "U"}, e,
-                                 r);
-    }
+    if (out && head == Check_Head::Nachweis) Doc_Printf(out, "%sNachweis: ", doc_message_prefix);
+    if (out && head == Check_Head::Indented) Doc_Printf(out, "%s          ", doc_message_prefix);
+    // The check goes to the diagnostics sink with or without a stream.
+    if (Nachweis_U_Failed(u))
+        Doc_Print_Calc_Error(out, Util_Format_Static("%s = 0", r_name));
+    else
+        Nachweis_Print_Check(out, {"╬t", e_name, "%.2lf kN", 0.001, r_name, "%.2lf kN", 0.001, "U"}, e, r);
     Raise(field, u);
 }
 
@@ -896,11 +894,9 @@ void Print_Flat_Bar_Stresses(FILE *out, const Splice_Web_Stress_Rec &s, const Sp
     const double sigma_v = tau > 0.001 && sigma > 0.001 ? std::sqrt(3 * tau * tau + sigma * sigma) : 0.0;
     const double u = std::max({sigma / sigma_Rd, tau / tau_Rd, sigma_v / sigma_Rd});
     Raise(w.web.u_outer_plates, sigma_Rd > 0.001 ? Nachweis_Round_U(u) : -1.0);
-    if (out) {
-        Doc_Printf(out, "%sNachweis: ", doc_message_prefix);
-        Nachweis_Print_Check(out, {"╬t", "╠╬\\v╬r", "%.2lf N/mm²", 1.0, "╠╬\\Rd╬r", "%.2lf N/mm²", 1.0, "U"},
-                             std::max(sigma_v, sigma), sigma_Rd);
-    }
+    if (out) Doc_Printf(out, "%sNachweis: ", doc_message_prefix);
+    Nachweis_Print_Check(out, {"╬t", "╠╬\\v╬r", "%.2lf N/mm²", 1.0, "╠╬\\Rd╬r", "%.2lf N/mm²", 1.0, "U"},
+                         std::max(sigma_v, sigma), sigma_Rd);
     return 0;
 }
 
@@ -1004,11 +1000,11 @@ double Packing(const Splice_Plate_Group_Rec &grp, int side, bool inner)
     if (out) {
         Set_Check_Tab();
         Doc_Printf(out, "%sNachweis: ", doc_message_prefix);
-        Nachweis_Print_Check(
-            out, {"╬t", "F╬\\Ed╬r", "%.2lf kN", 0.001, tension ? r_name_t : r_name_c, "%.2lf kN", 0.001, "U"},
-            F_Ed, R);
-        Doc_Printf(out, "\n");
     }
+    Nachweis_Print_Check(
+        out, {"╬t", "F╬\\Ed╬r", "%.2lf kN", 0.001, tension ? r_name_t : r_name_c, "%.2lf kN", 0.001, "U"},
+        F_Ed, R);
+    if (out) Doc_Printf(out, "\n");
     Raise(field, Ratio(F_Ed, R));
     return 0;
 }
@@ -1282,11 +1278,11 @@ void Check_Flange_Bolt_Shear(Flange_Work &w, int governing)
             if (out) {
                 Set_Check_Tab();
                 Doc_Printf(out, "%sNachweis: ", P);
-                Nachweis_Print_Check(
-                    out, {"╬t", "F╬\\Ed╬r", "%.2lf kN", 0.001, "F╬\\v,Rd╬r", "%.2lf kN", 0.001, "U"}, F_Ed,
-                    c11.F_v_Rd);
-                Doc_Printf(out, "\n");
             }
+            Nachweis_Print_Check(out,
+                                 {"╬t", "F╬\\Ed╬r", "%.2lf kN", 0.001, "F╬\\v,Rd╬r", "%.2lf kN", 0.001, "U"},
+                                 F_Ed, c11.F_v_Rd);
+            if (out) Doc_Printf(out, "\n");
             Raise(w.part.u_bolt_shear, Ratio(F_Ed, c11.F_v_Rd));
         }
     }

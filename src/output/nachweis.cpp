@@ -211,10 +211,38 @@ void Nachweis_Print_Marked_Cell(FILE *out, double u, double governing, bool star
         std::fputs(dashes, out);
         return;
     }
+    // The cell shows U as every check line shows it: rounded.
+    u = Nachweis_Round_U(u);
+    governing = Nachweis_Round_U(governing);
     const bool over = Nachweis_U_Over(u), marked = std::fabs(u - governing) < 0.0001;
     const char *colour = over ? Doc_Get_Color_Red() : marked ? Doc_Get_Color_Blue() : "";
     const char *mark = star && marked ? "╬H*╬r" : over ? "╬H!╬r" : " ";
     std::fprintf(out, "%s%7.3lf%s%s", colour, u, mark, Doc_Get_Color_Reset());
+}
+
+Nachweis_Condition_Rec Nachweis_Condition(double value, int relation, double limit, double tolerance)
+{
+    if (std::isnan(value) || std::isnan(limit)) return {"?", false};
+    const int side = value < limit - tolerance ? -1 : value > limit + tolerance ? 1 : 0;
+    const char *sign = side < 0 ? "<" : side > 0 ? ">" : nullptr;
+    switch (relation) {
+    case NACHWEIS_AT_MOST:
+        return {sign ? sign : "¾", side <= 0};
+    case NACHWEIS_LESS:
+        return {sign ? sign : "=", side < 0};
+    case NACHWEIS_AT_LEAST:
+        return {sign ? sign : "‗", side >= 0};
+    case NACHWEIS_MORE:
+        return {sign ? sign : "=", side > 0};
+    default:
+        return {"?", false};
+    }
+}
+
+const char *Nachweis_Condition_Verdict(FILE *out, bool ok, bool hint)
+{
+    if (ok) return Doc_Get_Verdict_Ok();
+    return hint ? Doc_Get_Mark_Violet() : Nachweis_Mark_Red(out);
 }
 
 int Nachweis_Guard_Resistance(FILE *out, const char *r_name, double r)

@@ -123,6 +123,31 @@ bool Nachweis_Check_Ok(double u);
 // rounded.
 double Nachweis_Print_U_Check(FILE *out, const Nachweis_Line_Rec &line, double e, double r, double u);
 
+// A condition of a value against a limit (a rule of the geometry, one
+// resistance against another): the relation sign the line prints and
+// whether the condition holds, decided once, so that sign and verdict never
+// disagree. Within the tolerance the value counts as equal to the limit;
+// NaN fails every condition and prints "?".
+enum {
+    NACHWEIS_AT_MOST = 0,  // value <= limit: "<", "¾" (equal), ">"
+    NACHWEIS_LESS = 1,     // value < limit: "<", "=" (equal: fails), ">"
+    NACHWEIS_AT_LEAST = 2, // value >= limit: ">", "‗" (equal), "<"
+    NACHWEIS_MORE = 3,     // value > limit: ">", "=" (equal: fails), "<"
+};
+// The tolerances of conditions: fine for ratios and lengths compared
+// exactly, coarse for the rules written to a tenth (mm, N).
+constexpr double NACHWEIS_TOLERANCE_FINE = 0.001;
+constexpr double NACHWEIS_TOLERANCE_COARSE = 0.1;
+struct Nachweis_Condition_Rec {
+    const char *relation;
+    bool ok;
+};
+Nachweis_Condition_Rec Nachweis_Condition(double value, int relation, double limit, double tolerance);
+// The word after a condition for printing into out: "ok" when it holds,
+// else the red mark "!!" (Nachweis_Mark_Red), or the violet mark when its
+// failure is a hint only (hint true).
+const char *Nachweis_Condition_Verdict(FILE *out, bool ok, bool hint);
+
 // The guard before a check: a resistance below -0.001 is an error
 // ("Fehler: <name> < 0", red), one below 0.001 leaves the check not done
 // ("<name> = 0 ê Nachweis wird nicht geführt", violet).
@@ -141,8 +166,9 @@ void Nachweis_Print_Final_Verdict(FILE *out, int detail, double u_max, bool fail
 
 // The marked cell of a result table's utilisation column, written straight
 // into the stream: a failed value (Nachweis_U_Failed) as the red error word
-// "  Fehler", no value (0.001 or less) as the caller's dashes, else the value
-// "%7.3lf" and one character: "*" at the governing value (within 0.0001 of
+// "  Fehler", no value (0.001 or less) as the caller's dashes, else the
+// rounded value (Nachweis_Round_U, as the check line shows it) "%7.3lf" and
+// one character: "*" at the governing value (within 0.0001 of
 // governing) when star is set, "!" over the limit (Nachweis_U_Over), else a
 // blank. A value over the limit is red, the governing one otherwise blue.
 void Nachweis_Print_Marked_Cell(FILE *out, double u, double governing, bool star, const char *dashes);

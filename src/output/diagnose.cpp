@@ -11,17 +11,34 @@ Diag_List *open_list = nullptr;
 
 bool Same(const Diag_Rec &a, const Diag_Rec &b) { return a.kind == b.kind && a.text == b.text; }
 
+bool Is_Check(const Diag_Rec &r) { return r.kind == DIAG_CHECK_FAILED || r.kind == DIAG_CHECK_PASSED; }
+
+// Whether check a governs check b: a failed one before a passed one, then
+// the larger utilisation; NaN counts as the larger, as it does in the kit.
+bool Governs(const Diag_Rec &a, const Diag_Rec &b)
+{
+    if (a.kind != b.kind) return a.kind == DIAG_CHECK_FAILED;
+    return !(a.value <= b.value);
+}
+
+int Counted(const Diag_List &list)
+{
+    int n = 0;
+    for (const Diag_Rec &r : list.records)
+        if (r.kind != DIAG_CHECK_PASSED) n++;
+    return n;
+}
+
 void Add_To(Diag_List &list, const Diag_Rec &rec)
 {
     for (Diag_Rec &old : list.records) {
-        if (rec.kind == DIAG_CHECK_FAILED && old.kind == DIAG_CHECK_FAILED && old.what == rec.what) {
-            // NaN counts as the larger: it governs as it does in the kit.
-            if (!(rec.value <= old.value)) old = rec;
+        if (Is_Check(rec) && Is_Check(old) && old.what == rec.what) {
+            if (Governs(rec, old)) old = rec;
             return;
         }
         if (Same(old, rec)) return;
     }
-    if (static_cast<int>(list.records.size()) >= DIAG_MAX_RECORDS) {
+    if (rec.kind != DIAG_CHECK_PASSED && Counted(list) >= DIAG_MAX_RECORDS) {
         list.dropped++;
         return;
     }
@@ -34,14 +51,14 @@ const Diag_Rec *Diag_List::Governing_Check() const
 {
     const Diag_Rec *governing = nullptr;
     for (const Diag_Rec &r : records)
-        if (r.kind == DIAG_CHECK_FAILED && (!governing || !(r.value <= governing->value))) governing = &r;
+        if (r.kind == DIAG_CHECK_FAILED && (!governing || Governs(r, *governing))) governing = &r;
     return governing;
 }
 
 bool Diag_List::Has_Error() const
 {
     for (const Diag_Rec &r : records)
-        if (r.kind != DIAG_CHECK_FAILED) return true;
+        if (!Is_Check(r)) return true;
     return false;
 }
 

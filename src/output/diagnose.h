@@ -2,10 +2,11 @@
 // records, so that the window lists what the report says without reading the
 // report back.
 //
-// A caller that wants to know why a calculation refused or failed opens a
-// Diag_Scope around it; while one is open, every input check, every error
-// line of the report layer (olimark.h) and every failed check line of the
-// kit (nachweis.h) adds its record, whether a document is written or not.
+// A caller that wants to know why a calculation refused or failed, or which
+// check governs it, opens a Diag_Scope around it; while one is open, every
+// input check, every error line of the report layer (olimark.h) and every
+// check of the kit (nachweis.h), passed or failed, adds its record, whether
+// a document is written or not.
 // Without an open scope nothing is kept and adding costs one test.
 #pragma once
 
@@ -15,7 +16,8 @@
 enum Diag_Kind {
     DIAG_INPUT_ERROR = 0,  // an input refused by a data check
     DIAG_CALC_ERROR = 1,   // a calculation that cannot be carried out
-    DIAG_CHECK_FAILED = 2, // a check whose utilisation is over 1 (or no number)
+    DIAG_CHECK_FAILED = 2, // a check whose utilisation is over 1, no number or the failure marker
+    DIAG_CHECK_PASSED = 3, // a check whose utilisation passes
 };
 
 struct Diag_Rec {
@@ -24,24 +26,32 @@ struct Diag_Rec {
     double value = 0.0;          // in the display unit; a check: its utilisation
     double limit = 0.0;          // the limit the value missed, in the display unit; a check: 1
     bool has_value = false;      // value and limit hold numbers
-    std::string unit;            // display unit of value and limit, "" for none
+    double action = 0.0;         // a check: its action, in the display unit
+    double resistance = 0.0;     // a check: its resistance, in the display unit
+    bool has_forces = false;     // a check: action and resistance hold numbers
+    std::string unit;            // display unit of value and limit (a check: of action and resistance)
     std::string text;            // the whole message in plain words (code page 850)
     const void *field = nullptr; // the input value at fault (its address in the record), or null
 };
 
 // The records of one calculation in the order they came. Identical messages
-// are kept once; of failed checks of the same name only the one with the
-// largest utilisation (the same check over many load combinations).
+// are kept once; of checks of the same name only the one that governs (the
+// same check over many load combinations): a failed one before a passed
+// one, else the one with the largest utilisation.
 struct Diag_List {
     std::vector<Diag_Rec> records;
     int dropped = 0; // records beyond DIAG_MAX_RECORDS
 
-    // The failed check with the largest utilisation, or null.
+    // The check that governs: the failed one with the largest utilisation
+    // (no number first), or null when none failed.
     const Diag_Rec *Governing_Check() const;
     // Whether an input or calculation error is among the records.
     bool Has_Error() const;
 };
 
+// A record that is not a passed check is dropped when this many are kept;
+// the passed checks (one per name) are not counted, so that they never crowd
+// out an error.
 constexpr int DIAG_MAX_RECORDS = 100;
 
 // Collects into list for its lifetime (the list is not cleared); scopes nest,

@@ -39,23 +39,46 @@ void Append_U(std::string &line, FILE *out, double u, bool ok)
     line += Nachweis_Verdict(out, ok);
 }
 
-// A failed check line as a record of the diagnostics sink: its names and
-// values as the line shows them, without markup.
-void Add_Failed_Check(const Nachweis_Line_Rec &line, double e, double r, double u)
+// The unit a value format prints after its number: "kN" of "%.2lf kN".
+std::string Format_Unit(const char *format)
 {
+    const char *percent = format ? std::strchr(format, '%') : nullptr;
+    if (!percent) return "";
+    const char *end = std::strpbrk(percent + 1, "fgeFGE");
+    if (!end) return "";
+    return Diag_Plain_Text(end + 1);
+}
+
+// A check as a record of the diagnostics sink: its names and values as the
+// line shows them, without markup; ok is the verdict its line prints.
+void Add_Check(const Nachweis_Line_Rec &line, double e, double r, double u, bool ok)
+try {
     Diag_Rec rec;
-    rec.kind = DIAG_CHECK_FAILED;
-    rec.what = Diag_Plain_Text(line.e_name) + " / " + Diag_Plain_Text(line.r_name);
+    rec.kind = ok ? DIAG_CHECK_PASSED : DIAG_CHECK_FAILED;
     rec.value = u;
     rec.limit = 1.0;
     rec.has_value = true;
-    std::string text = Diag_Plain_Text(line.e_name) + " = ";
-    Append_Value(text, line.e_format, e * line.e_scale);
-    text += std::string(" > ") + Diag_Plain_Text(line.r_name) + " = ";
-    Append_Value(text, line.r_format, r * line.r_scale);
-    text += ": " + Diag_Plain_Text(line.u_name) + " = " + Nachweis_Format_U(u).number;
+    const Nachweis_U_Text shown = Nachweis_Format_U(u);
+    std::string text;
+    if (line.r_name) {
+        rec.what = Diag_Plain_Text(line.e_name) + " / " + Diag_Plain_Text(line.r_name);
+        rec.action = e * line.e_scale;
+        rec.resistance = r * line.r_scale;
+        rec.has_forces = true;
+        rec.unit = Format_Unit(line.r_format);
+        text = Diag_Plain_Text(line.e_name) + " = ";
+        Append_Value(text, line.e_format, rec.action);
+        text += std::string(" ") + (ok ? shown.relation : ">") + " " + Diag_Plain_Text(line.r_name) + " = ";
+        Append_Value(text, line.r_format, rec.resistance);
+        text += ": " + Diag_Plain_Text(line.u_name) + " = " + shown.number;
+    } else {
+        rec.what = Diag_Plain_Text(line.e_name);
+        text = rec.what + " = " + shown.number + " " + (ok ? shown.relation : ">") + " 1";
+    }
     rec.text = Diag_Plain_Text(text.c_str());
     Diag_Add(rec);
+} catch (const std::bad_alloc &) {
+    // Memory ran out: the record is lost, as the sink drops what it cannot keep.
 }
 
 // Writes a line put together by build(line) with one call.
@@ -137,7 +160,7 @@ void Nachweis_Print_U(FILE *out, double u, bool ok)
 double Nachweis_Print_Check(FILE *out, const Nachweis_Line_Rec &line, double e, double r)
 {
     const double u = Nachweis_Round_U(e / r);
-    if (!Nachweis_U_Ok(u) && Diag_Active()) Add_Failed_Check(line, e, r, u);
+    if (Diag_Active()) Add_Check(line, e, r, u, Nachweis_U_Ok(u));
     if (!out) return u;
     Write_Line(out, [&](std::string &text) {
         text += line.lead ? line.lead : doc_message_prefix;
@@ -162,6 +185,21 @@ double Nachweis_Print_Check(FILE *out, const Nachweis_Line_Rec &line, double e, 
     return u;
 }
 
+bool Nachweis_Check_Ok(double u) { return Nachweis_U_Ok(u) && !Nachweis_U_Failed(u); }
+
+double Nachweis_Print_U_Check(FILE *out, const Nachweis_Line_Rec &line, double e, double r, double u)
+{
+    u = Nachweis_Round_U(u);
+    const bool ok = Nachweis_Check_Ok(u);
+    if (Diag_Active()) Add_Check(line, e, r, u, ok);
+    if (!out) return u;
+    Write_Line(out, [&](std::string &text) {
+        Append_U(text, out, u, ok);
+        text += '\n';
+    });
+    return u;
+}
+
 void Nachweis_Print_Marked_Cell(FILE *out, double u, double governing, bool star, const char *dashes)
 {
     if (!out) return;
@@ -173,10 +211,38 @@ void Nachweis_Print_Marked_Cell(FILE *out, double u, double governing, bool star
         std::fputs(dashes, out);
         return;
     }
+    // The cell shows U as every check line shows it: rounded.
+    u = Nachweis_Round_U(u);
+    governing = Nachweis_Round_U(governing);
     const bool over = Nachweis_U_Over(u), marked = std::fabs(u - governing) < 0.0001;
     const char *colour = over ? Doc_Get_Color_Red() : marked ? Doc_Get_Color_Blue() : "";
     const char *mark = star && marked ? "╬H*╬r" : over ? "╬H!╬r" : " ";
     std::fprintf(out, "%s%7.3lf%s%s", colour, u, mark, Doc_Get_Color_Reset());
+}
+
+Nachweis_Condition_Rec Nachweis_Condition(double value, int relation, double limit, double tolerance)
+{
+    if (std::isnan(value) || std::isnan(limit)) return {"?", false};
+    const int side = value < limit - tolerance ? -1 : value > limit + tolerance ? 1 : 0;
+    const char *sign = side < 0 ? "<" : side > 0 ? ">" : nullptr;
+    switch (relation) {
+    case NACHWEIS_AT_MOST:
+        return {sign ? sign : "¾", side <= 0};
+    case NACHWEIS_LESS:
+        return {sign ? sign : "=", side < 0};
+    case NACHWEIS_AT_LEAST:
+        return {sign ? sign : "‗", side >= 0};
+    case NACHWEIS_MORE:
+        return {sign ? sign : "=", side > 0};
+    default:
+        return {"?", false};
+    }
+}
+
+const char *Nachweis_Condition_Verdict(FILE *out, bool ok, bool hint)
+{
+    if (ok) return Doc_Get_Verdict_Ok();
+    return hint ? Doc_Get_Mark_Violet() : Nachweis_Mark_Red(out);
 }
 
 int Nachweis_Guard_Resistance(FILE *out, const char *r_name, double r)

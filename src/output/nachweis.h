@@ -102,10 +102,51 @@ struct Nachweis_Line_Rec {
 // Both signs of the line are the one sign of the rounded U against 1 (see
 // Nachweis_Format_U), the one the verdict follows: "<" below 1, "¾" at 1
 // (an action up to 0.1 % above its resistance included), ">" when the check
-// fails, "?" for no number. A failed check is also written to the
-// diagnostics sink (diagnose.h), with or without a stream.
+// fails, "?" for no number. Every check, passed or failed, is also written
+// to the diagnostics sink (diagnose.h), with or without a stream: named
+// "<e_name> / <r_name>" without markup, with U, the action and the
+// resistance in the printed units, the unit of the resistance's format and
+// the line's text.
 // The resistance has passed Nachweis_Guard_Resistance.
 double Nachweis_Print_Check(FILE *out, const Nachweis_Line_Rec &line, double e, double r);
+
+// The verdict of a check whose utilisation may be the failure marker: it
+// passes when Nachweis_U_Ok passes and Nachweis_U_Failed does not fail it.
+bool Nachweis_Check_Ok(double u);
+
+// A check whose line the caller writes up to the "= " before U, with U
+// worked out by the caller (u; the failure marker where the resistance is
+// missing): prints the end of Nachweis_Print_U with the verdict
+// Nachweis_Check_Ok and the line end, and writes the check to the
+// diagnostics sink as Nachweis_Print_Check does. With r_name null the check
+// is U alone (a sum of utilisations), e and r are not used. Returns u
+// rounded.
+double Nachweis_Print_U_Check(FILE *out, const Nachweis_Line_Rec &line, double e, double r, double u);
+
+// A condition of a value against a limit (a rule of the geometry, one
+// resistance against another): the relation sign the line prints and
+// whether the condition holds, decided once, so that sign and verdict never
+// disagree. Within the tolerance the value counts as equal to the limit;
+// NaN fails every condition and prints "?".
+enum {
+    NACHWEIS_AT_MOST = 0,  // value <= limit: "<", "¾" (equal), ">"
+    NACHWEIS_LESS = 1,     // value < limit: "<", "=" (equal: fails), ">"
+    NACHWEIS_AT_LEAST = 2, // value >= limit: ">", "‗" (equal), "<"
+    NACHWEIS_MORE = 3,     // value > limit: ">", "=" (equal: fails), "<"
+};
+// The tolerances of conditions: fine for ratios and lengths compared
+// exactly, coarse for the rules written to a tenth (mm, N).
+constexpr double NACHWEIS_TOLERANCE_FINE = 0.001;
+constexpr double NACHWEIS_TOLERANCE_COARSE = 0.1;
+struct Nachweis_Condition_Rec {
+    const char *relation;
+    bool ok;
+};
+Nachweis_Condition_Rec Nachweis_Condition(double value, int relation, double limit, double tolerance);
+// The word after a condition for printing into out: "ok" when it holds,
+// else the red mark "!!" (Nachweis_Mark_Red), or the violet mark when its
+// failure is a hint only (hint true).
+const char *Nachweis_Condition_Verdict(FILE *out, bool ok, bool hint);
 
 // The guard before a check: a resistance below -0.001 is an error
 // ("Fehler: <name> < 0", red), one below 0.001 leaves the check not done
@@ -125,8 +166,9 @@ void Nachweis_Print_Final_Verdict(FILE *out, int detail, double u_max, bool fail
 
 // The marked cell of a result table's utilisation column, written straight
 // into the stream: a failed value (Nachweis_U_Failed) as the red error word
-// "  Fehler", no value (0.001 or less) as the caller's dashes, else the value
-// "%7.3lf" and one character: "*" at the governing value (within 0.0001 of
+// "  Fehler", no value (0.001 or less) as the caller's dashes, else the
+// rounded value (Nachweis_Round_U, as the check line shows it) "%7.3lf" and
+// one character: "*" at the governing value (within 0.0001 of
 // governing) when star is set, "!" over the limit (Nachweis_U_Over), else a
 // blank. A value over the limit is red, the governing one otherwise blue.
 void Nachweis_Print_Marked_Cell(FILE *out, double u, double governing, bool star, const char *dashes);

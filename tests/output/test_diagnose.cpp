@@ -39,9 +39,9 @@ TEST_F(Sink, PlainTextOfMarkup)
     EXPECT_EQ(Diag_Plain_Text(nullptr), "");
 }
 
-// Failed check lines: each check by its names, of the same check over many
-// combinations the largest U; with or without a document; passed checks
-// and lines outside a scope leave nothing.
+// Check lines: each check by its names, of the same check over many
+// combinations the failed one with the largest U; with or without a
+// document; lines outside a scope leave nothing.
 TEST_F(Sink, FailedChecksAndTheGoverningOne)
 {
     Diag_List list;
@@ -107,12 +107,67 @@ TEST_F(Sink, ErrorLinesAreRecords)
               std::string::npos);
 }
 
-// A list holds at most DIAG_MAX_RECORDS records and counts the rest.
+// A passed check is a record too, with its action, resistance and unit as
+// the line prints them; a failure of the same check in a later combination
+// replaces it and a later pass does not hide the failure. A check that is U
+// alone, and one whose resistance is missing (the failure marker), go
+// through the same entry.
+TEST_F(Sink, PassedChecksAreRecordsAndAFailureOfTheSameCheckGoverns)
+{
+    Diag_List list;
+    {
+        Diag_Scope scope(&list);
+        // 80 kN / 160 kN = 0.5.
+        EXPECT_DOUBLE_EQ(Nachweis_Print_Check(nullptr, tension, 80e3, 160e3), 0.5);
+    }
+    ASSERT_EQ(list.records.size(), 1u);
+    const Diag_Rec &passed = list.records[0];
+    EXPECT_EQ(passed.kind, DIAG_CHECK_PASSED);
+    EXPECT_EQ(passed.what, "Ft,Ed / Ft,Rd");
+    EXPECT_DOUBLE_EQ(passed.value, 0.5);
+    EXPECT_TRUE(passed.has_forces);
+    EXPECT_DOUBLE_EQ(passed.action, 80.0);
+    EXPECT_DOUBLE_EQ(passed.resistance, 160.0);
+    EXPECT_EQ(passed.unit, "kN");
+    EXPECT_EQ(passed.text, "Ft,Ed = 80.0 kN < Ft,Rd = 160.00 kN: U = 0.500");
+    EXPECT_EQ(list.Governing_Check(), nullptr); // nothing failed
+    EXPECT_FALSE(list.Has_Error());
+    {
+        Diag_Scope scope(&list);
+        EXPECT_DOUBLE_EQ(Nachweis_Print_Check(nullptr, tension, 200e3, 160e3), 1.25);
+        EXPECT_DOUBLE_EQ(Nachweis_Print_Check(nullptr, tension, 40e3, 160e3), 0.25);
+        // U alone: 0.6 + 0.7 / 1.4 = 1.1; the failure marker of a missing
+        // resistance fails its check.
+        const Nachweis_Line_Rec sum{nullptr, "U╬\\v╬r + U╬\\t╬r/1.4", nullptr, 1.0, nullptr, nullptr, 1.0,
+                                    "U"};
+        EXPECT_DOUBLE_EQ(Nachweis_Print_U_Check(nullptr, sum, 0.0, 0.0, 0.6 + 0.7 / 1.4), 1.1);
+        EXPECT_DOUBLE_EQ(Nachweis_Print_U_Check(nullptr, shear, 10e3, 0.0, -1.0), -1.0);
+    }
+    ASSERT_EQ(list.records.size(), 3u);
+    EXPECT_EQ(list.records[0].kind, DIAG_CHECK_FAILED);
+    EXPECT_EQ(list.records[0].text, "Ft,Ed = 200.0 kN > Ft,Rd = 160.00 kN: U = 1.250");
+    EXPECT_EQ(list.records[1].what, "Uv + Ut/1.4");
+    EXPECT_EQ(list.records[1].text, "Uv + Ut/1.4 = 1.100 > 1");
+    EXPECT_FALSE(list.records[1].has_forces);
+    EXPECT_EQ(list.records[2].kind, DIAG_CHECK_FAILED);
+    EXPECT_EQ(list.records[2].what, "Fv,Ed / Fv,Rd");
+    EXPECT_DOUBLE_EQ(list.Governing_Check()->value, 1.25);
+    EXPECT_FALSE(list.Has_Error());
+}
+
+// A list holds at most DIAG_MAX_RECORDS records and counts the rest; passed
+// checks are not counted, so that they never push out an error.
 TEST_F(Sink, ListIsBounded)
 {
     Diag_List list;
     Diag_Scope scope(&list);
+    for (int i = 0; i < DIAG_MAX_RECORDS + 7; ++i) {
+        const std::string name = "F╬\\" + std::to_string(i) + "╬r";
+        (void)Nachweis_Print_Check(nullptr, {nullptr, "E", "%.1lf", 1.0, name.c_str(), "%.1lf", 1.0, "U"}, 1,
+                                   2);
+    }
     for (int i = 0; i < DIAG_MAX_RECORDS + 7; ++i) Diag_Add_Text(DIAG_INPUT_ERROR, std::to_string(i).c_str());
-    EXPECT_EQ(list.records.size(), static_cast<size_t>(DIAG_MAX_RECORDS));
+    EXPECT_EQ(list.records.size(), static_cast<size_t>(2 * DIAG_MAX_RECORDS + 7));
+    EXPECT_EQ(list.records.back().text, std::to_string(DIAG_MAX_RECORDS - 1));
     EXPECT_EQ(list.dropped, 7);
 }

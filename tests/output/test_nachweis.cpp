@@ -193,6 +193,8 @@ TEST_F(Kit, MarkedCell)
         {0.7998, 0.8, true, "  0.800 " + reset},
         {0.8, 0.8, false, blue + "  0.800 " + reset}, // governing, but the column shows no star
         {1.0004, 1.2, true, "  1.000 " + reset},      // 1 < U < 1.001 counts as 1
+        {1.0007, 1.2, true, "  1.000 " + reset}, // the cell shows the rounded U, "1.000" as the line does
+        {1.0007, 1.0, true, blue + "  1.000╬H*╬r" + reset}, // governing as the rounded maximum
         {1.001, 1.2, true, red + "  1.001╬H!╬r" + reset},
         {1.0011, 1.2, true, red + "  1.001╬H!╬r" + reset},
         {1.2, 1.2, true, red + "  1.200╬H*╬r" + reset},
@@ -214,6 +216,49 @@ TEST_F(Kit, MarkedCell)
     Nachweis_Print_Marked_Cell(doc.stream(), 0.8, nan_, true, "  ---   ");
     EXPECT_EQ(doc.raw(), "  0.800 " + reset);
     Nachweis_Print_Marked_Cell(nullptr, 0.8, 0.8, true, "  ---   ");
+}
+
+// A condition against a limit: the sign and the verdict are one decision,
+// the value within the tolerance counts as equal, a strict relation fails
+// at equality, NaN fails and prints "?".
+TEST_F(Kit, ConditionSignFollowsItsVerdict)
+{
+    const double fine = NACHWEIS_TOLERANCE_FINE, coarse = NACHWEIS_TOLERANCE_COARSE;
+    struct Case {
+        double value;
+        int relation;
+        double limit, tolerance;
+        const char *sign;
+        bool ok;
+    };
+    const Case cases[] = {
+        {5.0, NACHWEIS_AT_MOST, 6.0, fine, "<", true},
+        {6.0005, NACHWEIS_AT_MOST, 6.0, fine, "¾", true}, // within the tolerance: equal
+        {6.002, NACHWEIS_AT_MOST, 6.0, fine, ">", false},
+        {6.05, NACHWEIS_AT_MOST, 6.0, coarse, "¾", true}, // a rule written to a tenth
+        {6.0, NACHWEIS_LESS, 6.0, coarse, "=", false},    // equal fails a strict relation
+        {5.85, NACHWEIS_LESS, 6.0, coarse, "<", true},
+        {4.95, NACHWEIS_AT_LEAST, 5.0, coarse, "‗", true}, // a_w = 4.95 mm against erf 5.00 mm
+        {4.85, NACHWEIS_AT_LEAST, 5.0, coarse, "<", false},
+        {5.0, NACHWEIS_MORE, 5.0, coarse, "=", false},
+        {5.2, NACHWEIS_MORE, 5.0, coarse, ">", true},
+        {1.0, NACHWEIS_AT_MOST, inf, fine, "<", true}, // no limit
+        {nan_, NACHWEIS_AT_MOST, 6.0, fine, "?", false},
+        {nan_, NACHWEIS_AT_LEAST, 6.0, fine, "?", false},
+        {5.0, NACHWEIS_AT_LEAST, nan_, fine, "?", false},
+    };
+    for (const Case &c : cases) {
+        const Nachweis_Condition_Rec r = Nachweis_Condition(c.value, c.relation, c.limit, c.tolerance);
+        EXPECT_STREQ(r.relation, c.sign) << c.value << " " << c.relation << " " << c.limit;
+        EXPECT_EQ(r.ok, c.ok) << c.value << " " << c.relation << " " << c.limit;
+    }
+    // The word after it: "ok", the red mark (raising the flag) or the violet hint.
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(std::string(Nachweis_Condition_Verdict(doc.stream(), true, false)), Doc_Get_Verdict_Ok());
+    EXPECT_EQ(std::string(Nachweis_Condition_Verdict(doc.stream(), false, true)), Doc_Get_Mark_Violet());
+    EXPECT_EQ(doc_failed_check_flag, 0);
+    EXPECT_EQ(std::string(Nachweis_Condition_Verdict(doc.stream(), false, false)), Doc_Get_Mark_Red());
+    EXPECT_EQ(doc_failed_check_flag, 1);
 }
 
 // The verdict of a table row is the check line's verdict without the bold

@@ -162,5 +162,27 @@ cp "$work/pos/ZV01_03.OLI" "$work/saved.OLI"
 check_that "a refresh of the saved input runs" test $? = 1
 check_that "and writes the saved report again" cmp "$work/saved.OLI" "$work/pos/ZV01_03.OLI"
 
+# The hinged lap of type 0, the example ZV01_01 (two flat bars 20 x 160 S355
+# lapped once, the eccentricity considered: N_Rd = 355 / (1/3200 + 20/10666.7)
+# = 162.29 kN): its first load made 600 kN gives U = 600 / 162.29 = 3.697 in
+# red, and below the row, in red, the check that governs it. Ended without
+# saving.
+cp "$source/data/beispiel/ZV01_01.INP" "$source/data/beispiel/ZV01_01.TXT" "$work/pos/"
+xdotool mousemove 600 900 >/dev/null
+"$program" "$work/pos/ZV01" 1 1 1 >"$work/out0" 2>"$work/err0" &
+app_pid=$!
+await "type 0: page 1 shows its utilisation in blue" \
+    "$work/open0.png" 600,900=fffbf0 1236,12=e0e0e0 250,550-420,566=0402fc $(page_tab 1)
+xdotool mousemove 154 43 click 1 >/dev/null
+await "type 0: page 4 shows the load table" "$work/page4_0.png" 650,175-760,190=000000 $(page_tab 4)
+type_number 91 207 600 173 207
+xdotool mousemove 24 43 click 1 >/dev/null
+xdotool mousemove 600 900 >/dev/null
+check_that "type 0: the utilisation in red and below it the governing check in red" screen_shows \
+    "$work/page1_0.png" 250,550-420,566=ff0000 60,572-240,590=ff0000 $(page_tab 1)
+kill "$app_pid" 2>/dev/null
+wait "$app_pid" 2>/dev/null
+app_pid=
+
 echo "window end to end: $passed passed, $fail failed"
 [ "$fail" -eq 0 ]

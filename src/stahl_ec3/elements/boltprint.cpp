@@ -69,11 +69,13 @@ void Print_Head_And_Preload(const Bolt_Rec *b, FILE *out, int detail)
         Doc_Printf(out, ", vorgespannt (s. Parameter zur thermischen Trennschicht)");
     } else if (b->slip_resistant && b->f_p_c > 0.1) {
         const double f = 0.7 * b->f_ub * b->area_s;
+        const Nachweis_Condition_Rec c =
+            Nachweis_Condition(b->f_p_c, NACHWEIS_AT_MOST, f, NACHWEIS_TOLERANCE_COARSE);
         Doc_Printf(out, ", gleitfeste Verbindung (kontrolliert vorgespannt)");
         Doc_Printf(out, "\n%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN  %s  zul ", doc_message_prefix,
-                   Unit_N_To_kN(b->f_p_c), Doc_Get_Relation_Symbol_Le(b->f_p_c, f + 0.1));
+                   Unit_N_To_kN(b->f_p_c), c.relation);
         Bolt_Calc_Preload(b->f_ub, b->area_s, 0.0, out, detail);
-        Doc_Printf(out, "  %s", Nachweis_Verdict(out, f + 0.1 > b->f_p_c));
+        Doc_Printf(out, "  %s", Nachweis_Verdict(out, c.ok));
     } else if (b->slip_resistant) {
         Doc_Printf(out, ", gleitfeste Verbindung (kontrolliert voll vorgespannt)");
         Doc_Printf(out, "\n%sVorspannkraft ", doc_message_prefix);

@@ -65,9 +65,10 @@ void Input_Error_Line(FILE *out)
 // limited value.
 double Limit_Spread(FILE *o, const char *symbol, const char *label, double c, double c_max)
 {
-    const bool limited = c > c_max + 0.001;
-    Doc_Printf(o, "%s%s%s = %.1lf mm  %s  c╬\\max╬r", doc_message_prefix, symbol, label, c,
-               Doc_Get_Relation_Symbol_Le(c, c_max));
+    const Nachweis_Condition_Rec within =
+        Nachweis_Condition(c, NACHWEIS_AT_MOST, c_max, NACHWEIS_TOLERANCE_FINE);
+    const bool limited = !within.ok;
+    Doc_Printf(o, "%s%s%s = %.1lf mm  %s  c╬\\max╬r", doc_message_prefix, symbol, label, c, within.relation);
     if (limited)
         Doc_Printf(o, "  ê  %s = %.1lf mm", symbol, c_max);
     else
@@ -243,7 +244,8 @@ int Tstub_Comp_Calc(Tstub_Comp_Rec *r, FILE *out, int detail)
                 Doc_Printf(
                     o,
                     "%s  mit (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf %s 3  ê  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.0lf",
-                    P, root, Doc_Get_Relation_Symbol_Le(root, 3.0), 3.0);
+                    P, root,
+                    Nachweis_Condition(root, NACHWEIS_AT_MOST, 3.0, NACHWEIS_TOLERANCE_FINE).relation, 3.0);
             } else {
                 Doc_Printf(o, ",  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf < 3", alpha);
             }

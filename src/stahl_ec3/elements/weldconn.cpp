@@ -71,11 +71,12 @@ bool has_normal_loads(const Weld_Conn_Rec *rec)
 {
     const Weld_Rec &w = rec->weld;
     const double t1 = rec->plate1.t, d_req = 4.0 * t1;
-    const int error = w.d < d_req - 0.001;
+    const Nachweis_Condition_Rec c =
+        Nachweis_Condition(w.d, NACHWEIS_AT_LEAST, d_req, NACHWEIS_TOLERANCE_FINE);
+    const int error = !c.ok;
     if (error || verbose)
         Doc_Printf(doc, "%sLochdurchmesser d = %.1lf mm %s 4%st = %.1lf mm  %s\n", doc_message_prefix, w.d,
-                   Doc_Get_Relation_Symbol_Le(w.d, d_req), doc_mult_dot, d_req,
-                   Nachweis_Verdict(doc, !error));
+                   c.relation, doc_mult_dot, d_req, Nachweis_Verdict(doc, c.ok));
     if (error && messages) Matl_Show_Box("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", w.d, d_req);
     if (has_normal_loads(rec) && doc) {
         Doc_Printf(doc, "%sSchlitznähte können nur Schubkräfte V╬\\Ed╬r übertragen", doc_message_prefix);
@@ -89,10 +90,12 @@ bool has_normal_loads(const Weld_Conn_Rec *rec)
     const Weld_Rec &w = rec->weld;
     const double t1 = rec->plate1.t, d_req = t1 + 8.0;
     int error = 0;
-    const int small_hole = w.d < d_req - 0.001;
+    const Nachweis_Condition_Rec hole =
+        Nachweis_Condition(w.d, NACHWEIS_AT_LEAST, d_req, NACHWEIS_TOLERANCE_FINE);
+    const int small_hole = !hole.ok;
     if (small_hole || verbose)
         Doc_Printf(doc, "%sLochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm  %s\n", doc_message_prefix,
-                   w.d, Doc_Get_Relation_Symbol_Le(w.d, d_req), d_req, Nachweis_Verdict(doc, !small_hole));
+                   w.d, hole.relation, d_req, Nachweis_Verdict(doc, hole.ok));
     if (small_hole) {
         error = 1;
         if (messages) Matl_Show_Box("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", w.d, d_req);
@@ -108,9 +111,11 @@ bool has_normal_loads(const Weld_Conn_Rec *rec)
         }
     } else {
         const double a_req = std::max(t1 / 2.0, 16.0);
-        const int thin = w.a < a_req - 0.001;
+        const Nachweis_Condition_Rec c =
+            Nachweis_Condition(w.a, NACHWEIS_AT_LEAST, a_req, NACHWEIS_TOLERANCE_FINE);
+        const int thin = !c.ok;
         if (thin || verbose) {
-            const char *sign = Doc_Get_Relation_Symbol_Ge(w.a, a_req);
+            const char *sign = c.relation;
             if (t1 > 32.0)
                 Doc_Printf(doc,
                            "%sDicke der Lochschweißung für t > 32 mm:  a = %.1lf mm %s t/2 = %.1lf "

@@ -6,6 +6,7 @@
 
 #include "nad/nadset.h"
 #include "output/einheit.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 
@@ -224,12 +225,16 @@ void Weld_Print_Effective_Length(int type, int full_penetration, double a, doubl
     if (!(type == WELD_FILLET || (type == WELD_BUTT && !full_penetration))) return;
     if (l_eff < 0.001) return;
     if (!prefix) prefix = "";
-    const int short_30 = l_eff < 30.0;
-    const int short_6a = l_eff < 6.0 * a;
+    const Nachweis_Condition_Rec long_30 =
+        Nachweis_Condition(l_eff, NACHWEIS_AT_LEAST, 30.0, NACHWEIS_TOLERANCE_FINE);
+    const Nachweis_Condition_Rec long_6a =
+        Nachweis_Condition(l_eff, NACHWEIS_AT_LEAST, 6.0 * a, NACHWEIS_TOLERANCE_FINE);
+    const int short_30 = !long_30.ok;
+    const int short_6a = !long_6a.ok;
     const int first = short_30 || verbose;
     if (first) {
         Doc_Printf(doc, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 30 mm", doc_message_prefix, prefix,
-                   l_eff, Doc_Get_Relation_Symbol_Le(l_eff, 30.0));
+                   l_eff, long_30.relation);
         if (short_30)
             Doc_Printf(doc, "  ê  statisch nicht wirksam %s", Doc_Get_Mark_Violet());
         else
@@ -239,7 +244,7 @@ void Weld_Print_Effective_Length(int type, int full_penetration, double a, doubl
     const int ended = short_30 && !verbose && !short_6a;
     if ((first && !ended) || short_6a) {
         Doc_Printf(doc, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 6%sa = %.1lf mm", doc_message_prefix,
-                   prefix, l_eff, Doc_Get_Relation_Symbol_Le(l_eff, 6.0 * a), doc_mult_dot, 6.0 * a);
+                   prefix, l_eff, long_6a.relation, doc_mult_dot, 6.0 * a);
         if (short_6a)
             Doc_Printf(doc, "  ê  statisch nicht wirksam %s", Doc_Get_Mark_Violet());
         else

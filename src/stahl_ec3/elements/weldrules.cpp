@@ -30,19 +30,22 @@ int de_rules()
 {
     if (!hollow) {
         if (t <= 2.499) return 0; // not given
-        const int error = t < 3.999;
+        const Nachweis_Condition_Rec c =
+            Nachweis_Condition(t, NACHWEIS_AT_LEAST, 4.0, NACHWEIS_TOLERANCE_FINE);
+        const int error = !c.ok;
         if (error || verbose)
             Doc_Printf(doc, "%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s 4 mm  %s\n", doc_message_prefix, prefix,
-                       index, t, Doc_Get_Relation_Symbol_Le(t, 4.0), Nachweis_Verdict(doc, !error));
+                       index, t, c.relation, Nachweis_Verdict(doc, c.ok));
         if (error && messages) Matl_Show_Box("Blechdicke t%d = %.1lf mm < 4 mm", index, t);
         return error;
     }
     // Hollow sections: walls of at least 2.5 mm. A thickness of 0 is not given.
     if (t <= 0.001) return 0;
-    const int error = t < 2.499;
+    const Nachweis_Condition_Rec c = Nachweis_Condition(t, NACHWEIS_AT_LEAST, 2.5, NACHWEIS_TOLERANCE_FINE);
+    const int error = !c.ok;
     if (error || verbose)
         Doc_Printf(doc, "%s%sHohlprofil: Blechdicke t╬\\%d╬r = %.1lf mm %s 2.5 mm  %s\n", doc_message_prefix,
-                   prefix, index, t, Doc_Get_Relation_Symbol_Le(t, 2.5), Nachweis_Verdict(doc, !error));
+                   prefix, index, t, c.relation, Nachweis_Verdict(doc, c.ok));
     if (error && messages) Matl_Show_Box("Hohlprofil: Blechdicke t%d = %.1lf mm < 2.5 mm", index, t);
     return error;
 }
@@ -82,8 +85,10 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
         double t_min = std::min(t1, t2);
         if (t_min < 2.499) t_min = t1 > 2.499 ? t1 : t2;
         if (t_max > 29.999) {
-            const char *sign = Doc_Get_Relation_Symbol_Le(a, 5.0);
-            if (a < 4.999) {
+            const Nachweis_Condition_Rec c =
+                Nachweis_Condition(a, NACHWEIS_AT_LEAST, 5.0, NACHWEIS_TOLERANCE_FINE);
+            const char *sign = c.relation;
+            if (!c.ok) {
                 Doc_Printf(doc,
                            "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %.1lf mm %s "
                            "a╬\\min╬r = %.0lf mm  %s\n",
@@ -101,8 +106,10 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
             }
         } else if (t_max > 2.999) {
             const double a_min = std::sqrt(t_max) - 0.5;
-            const char *sign = Doc_Get_Relation_Symbol_Le(a, a_min);
-            const int violated = a < a_min - 0.001;
+            const Nachweis_Condition_Rec c =
+                Nachweis_Condition(a, NACHWEIS_AT_LEAST, a_min, NACHWEIS_TOLERANCE_FINE);
+            const char *sign = c.relation;
+            const int violated = !c.ok;
             if (violated || verbose)
                 Doc_Printf(doc,
                            "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = %.1lf mm %s "
@@ -120,16 +127,21 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
         }
         if (!hollow && t_min > 0.001 && !too_thick) {
             const double a_max = 0.7 * t_min;
-            if (a > a_max + 0.1 || verbose)
+            const Nachweis_Condition_Rec c =
+                Nachweis_Condition(a, NACHWEIS_AT_MOST, a_max, NACHWEIS_TOLERANCE_FINE);
+            // The hint stands in the report from a tenth of a millimetre above the limit.
+            const bool shown = !Nachweis_Condition(a, NACHWEIS_AT_MOST, a_max, NACHWEIS_TOLERANCE_COARSE).ok;
+            if (shown || verbose)
                 Doc_Printf(doc,
                            "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm"
                            " (Schweisstechnik, s. DIN 18800)  %s\n",
-                           doc_message_prefix, prefix, a, Doc_Get_Relation_Symbol_Le(a, a_max), doc_mult_dot,
-                           a_max, a > a_max + 0.001 ? Doc_Get_Mark_Violet() : Doc_Get_Verdict_Ok());
+                           doc_message_prefix, prefix, a, c.relation, doc_mult_dot, a_max,
+                           Nachweis_Condition_Verdict(doc, c.ok, true));
         }
     }
-    const char *sign = Doc_Get_Relation_Symbol_Ge(a, 3.0);
-    const int violated = a < 2.999;
+    const Nachweis_Condition_Rec c = Nachweis_Condition(a, NACHWEIS_AT_LEAST, 3.0, NACHWEIS_TOLERANCE_FINE);
+    const char *sign = c.relation;
+    const int violated = !c.ok;
     if (violated || verbose)
         Doc_Printf(doc, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n", doc_message_prefix,
                    prefix, a, sign, 3.0, violated ? Doc_Get_Verdict_EC3_Condition() : Doc_Get_Verdict_Ok());
@@ -173,10 +185,11 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
     }
     const int one_sided = side == 1 || side == 2;
     const double a_lim = one_sided ? limit : limit / 2.0;
-    const int error = a > a_lim + 0.001;
+    const Nachweis_Condition_Rec c = Nachweis_Condition(a, NACHWEIS_AT_MOST, a_lim, NACHWEIS_TOLERANCE_FINE);
+    const int error = !c.ok;
     if (error || verbose) {
-        const char *sign = Doc_Get_Relation_Symbol_Ge(a, a_lim);
-        const char *verdict = Nachweis_Verdict(doc, !error);
+        const char *sign = c.relation;
+        const char *verdict = Nachweis_Verdict(doc, c.ok);
         if (one_sided)
             Doc_Printf(doc,
                        "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-út = %.1lf mm, t = "

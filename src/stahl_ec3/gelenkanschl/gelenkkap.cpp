@@ -967,17 +967,19 @@ int Shear_Element_Bending_Eccs(Cap_State &c, double *v6)
     double off = 0;
     for (int j = 1; j < s.nt_cols; ++j) off += Sum_Pitches(s.nt_pitch_x, j + 1);
     const double z = c.b - s.nt_edge_x - (s.nt_cols > 0 ? off / s.nt_cols : 0);
+    const Nachweis_Condition_Rec bends =
+        Nachweis_Condition(c.h, NACHWEIS_LESS, 2.73 * z, NACHWEIS_TOLERANCE_FINE);
     if (c.print) {
         if (c.detail != 1) Doc_Printf(c.out, "%s╬SNachweis neben dem Hauptträger\n", P0());
-        Doc_Printf(c.out, "%sb╬\\F╬r = %.1lf mm %s 2.73%sz = %.1lf mm", P0(), c.h,
-                   Doc_Get_Relation_Symbol_Le(c.h, 2.73 * z - 0.001), X(), 2.73 * z);
+        Doc_Printf(c.out, "%sb╬\\F╬r = %.1lf mm %s 2.73%sz = %.1lf mm", P0(), c.h, bends.relation, X(),
+                   2.73 * z);
         if (c.detail == 1)
             Doc_Printf(c.out, ":\n");
         else
             Doc_Printf(c.out, ",  z = %.1lf mm:\n", z);
     }
     *v6 = INF_RD;
-    if (c.h < 2.73 * z - 0.001) {
+    if (bends.ok) {
         const double gamma_M0 = c.g->gamma.gamma_M0;
         const double Vb = (z < 0.001 || gamma_M0 < 0.001)
                               ? 0.0
@@ -995,12 +997,13 @@ void Shear_Element_Buckling_Eccs(Cap_State &c, int k6, double v6)
     Hinge_Side_Rec &s = *c.s;
     Heading0(c, "%s mit Beulen", c.elem_name);
     const double z_F = c.b - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
-    const double lim = c.t * 6.666666666666667 + 0.001;
+    const Nachweis_Condition_Rec stocky =
+        Nachweis_Condition(z_F, NACHWEIS_AT_MOST, c.t / 0.15, NACHWEIS_TOLERANCE_FINE);
     if (c.print)
-        Doc_Printf(c.out, "%sz╬\\F╬r = %.1lf mm %s t╬\\F╬r/0.15 = %.1lf mm:\n", P0(), z_F,
-                   Doc_Get_Relation_Symbol_Le(z_F, lim), c.t / 0.15);
+        Doc_Printf(c.out, "%sz╬\\F╬r = %.1lf mm %s t╬\\F╬r/0.15 = %.1lf mm:\n", P0(), z_F, stocky.relation,
+                   c.t / 0.15);
     double v7 = v6;
-    if (z_F > lim) {
+    if (!stocky.ok) {
         if (c.out)
             Doc_Printf(c.out, "%sBeulen ist gesondert zu untersuchen %s\n", P0(), Doc_Get_Mark_Violet());
         v7 = INF_RD;
@@ -1139,12 +1142,13 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
             Doc_Printf(o, "%sV╬\\Rd,%s╬r = V╬\\Rd,%d╬r = %.1lf kN %s\n", P0(), sub, g_idx, Unit_N_To_kN(cap),
                        Nachweis_Mark_Red(o));
     } else {
-        const bool f = cap > m17 - 0.1;
-        if (f) fail = true;
-        if (o && (steps || f))
+        const Nachweis_Condition_Rec a =
+            Nachweis_Condition(cap, NACHWEIS_LESS, m17, NACHWEIS_TOLERANCE_COARSE);
+        if (!a.ok) fail = true;
+        if (o && (steps || !a.ok))
             Doc_Printf(o, "%sV╬\\Rd,%s╬r = %.1lf kN %s min(V╬\\Rd,1╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n", P0(),
-                       sub, Unit_N_To_kN(cap), Doc_Get_Relation_Symbol_Le(cap, m17 - 0.1), Unit_N_To_kN(m17),
-                       f ? Nachweis_Mark_Red(o) : Doc_Get_Verdict_Ok());
+                       sub, Unit_N_To_kN(cap), a.relation, Unit_N_To_kN(m17),
+                       Nachweis_Condition_Verdict(o, a.ok, false));
     }
     // B: one of the ductile alternatives holds.
     if ((g_idx != 1 && g_idx != 7) || steps) {
@@ -1154,27 +1158,28 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
         double s1 = inv(c.bolts_split.h) + inv(c.bolts_split.v);
         if (Counts(V7)) s1 = std::fmax(s1, inv(V7));
         auto line_h = [&](int k, double vh) {
-            const bool ok = vh <= m17h + 0.1;
-            if (o && (steps || !ok))
+            const Nachweis_Condition_Rec b =
+                Nachweis_Condition(vh, NACHWEIS_AT_MOST, m17h, NACHWEIS_TOLERANCE_COARSE);
+            if (o && (steps || !b.ok))
                 Doc_Printf(o, "%sV╬\\Rd,%d,h╬r = %.1lf kN %s min(V╬\\Rd,1,h╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n",
-                           P0(), k, Unit_N_To_kN(vh), Doc_Get_Relation_Symbol_Le(vh, m17h + 0.1),
-                           Unit_N_To_kN(m17h), ok ? Doc_Get_Verdict_Ok() : Doc_Get_Mark_Violet());
-            return ok;
+                           P0(), k, Unit_N_To_kN(vh), b.relation, Unit_N_To_kN(m17h),
+                           Nachweis_Condition_Verdict(o, b.ok, true));
+            return b.ok;
         };
         auto line_s = [&](int k, double vh, double vv) {
             const double s2 = inv(vh) + inv(vv);
             if (s1 <= 0.1 || s2 <= 0.1) return false;
-            const bool ok = s2 >= s1 - 0.001;
-            if (o && (steps || !ok)) {
+            const Nachweis_Condition_Rec b =
+                Nachweis_Condition(s2, NACHWEIS_AT_LEAST, s1, NACHWEIS_TOLERANCE_FINE);
+            if (o && (steps || !b.ok)) {
                 Doc_Printf(o, "%s1/V╬\\Rd,%d,h╬r²", P0(), k);
                 if (Counts(vv)) Doc_Printf(o, "+1/V╬\\Rd,%d,v╬r²", k);
-                Doc_Printf(o, " = %.3lf%s10╬/-10╬r %s max(1/V╬\\Rd,1,h╬r²", s2, X(),
-                           Doc_Get_Relation_Symbol_Ge(s2, s1 - 0.001));
+                Doc_Printf(o, " = %.3lf%s10╬/-10╬r %s max(1/V╬\\Rd,1,h╬r²", s2, X(), b.relation);
                 if (Counts(c.bolts_split.v)) Doc_Printf(o, "+1/V╬\\Rd,1,v╬r²");
                 Doc_Printf(o, ", 1/V╬\\Rd,7╬r²) = %.3lf%s10╬/-10╬r %s\n", s1, X(),
-                           ok ? Doc_Get_Verdict_Ok() : Doc_Get_Mark_Violet());
+                           Nachweis_Condition_Verdict(o, b.ok, true));
             }
-            return ok;
+            return b.ok;
         };
         if (Counts(V2)) {
             if (!Counts(c.element_bearing_split.v))
@@ -1190,12 +1195,13 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
         }
         if (Counts(V6)) {
             const double lim = 2.0 / 3.0 * m17;
-            const bool ok = V6 <= lim + 0.1;
-            if (o && (steps || !ok))
+            const Nachweis_Condition_Rec b =
+                Nachweis_Condition(V6, NACHWEIS_AT_MOST, lim, NACHWEIS_TOLERANCE_COARSE);
+            if (o && (steps || !b.ok))
                 Doc_Printf(o, "%sV╬\\Rd,6╬r = %.1lf kN %s 2/3%smin(V╬\\Rd,1╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n",
-                           P0(), Unit_N_To_kN(V6), Doc_Get_Relation_Symbol_Le(V6, lim + 0.1), X(),
-                           Unit_N_To_kN(lim), ok ? Doc_Get_Verdict_Ok() : Doc_Get_Mark_Violet());
-            met = ok || met;
+                           P0(), Unit_N_To_kN(V6), b.relation, X(), Unit_N_To_kN(lim),
+                           Nachweis_Condition_Verdict(o, b.ok, true));
+            met = b.ok || met;
         }
         if (!met) {
             fail = true;
@@ -1207,13 +1213,13 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
         g_idx == 3 || g_idx == 4 || g_idx == 5 || g_idx == 6 || g_idx == 9 || g_idx == 10 || g_idx == 11;
     if (cgov || steps) {
         const double m28 = mn(V2, V8);
-        const double l = m28 + 0.1;
-        const bool ok = V1 >= l;
-        if (!ok) fail = true;
+        const Nachweis_Condition_Rec cc =
+            Nachweis_Condition(V1, NACHWEIS_MORE, m28, NACHWEIS_TOLERANCE_COARSE);
+        if (!cc.ok) fail = true;
         if (o)
             Doc_Printf(o, "%sV╬\\Rd,1╬r = %.1lf kN %s min(V╬\\Rd,2╬r, V╬\\Rd,8╬r) = %.1lf kN %s\n", P0(),
-                       Unit_N_To_kN(V1), Doc_Get_Relation_Symbol_Ge(V1, l), Unit_N_To_kN(m28),
-                       ok ? Doc_Get_Verdict_Ok() : Nachweis_Mark_Red(o));
+                       Unit_N_To_kN(V1), cc.relation, Unit_N_To_kN(m28),
+                       Nachweis_Condition_Verdict(o, cc.ok, false));
     }
     if (fail) {
         if (o) {

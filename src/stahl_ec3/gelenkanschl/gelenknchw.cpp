@@ -27,14 +27,9 @@ void Print_Side_Heading(FILE *out, int detail, int s)
     }
 }
 
-// A check passes when its utilisation is a finite number in [-0.1, 1].
-bool U_Passes(double u) { return Nachweis_U_Ok(u) && !(u < -0.1); }
-
-// U_a takes u when u is an error mark, or when it is larger and U_a is none.
-void Raise_Conn(double &u_a, double u)
-{
-    if (u < 0 || !std::isfinite(u) || (u > u_a && u_a > -0.1)) u_a = u;
-}
+// U_a takes u when u fails (the kit's failure markers, or no number), or
+// when it is larger and U_a has not failed.
+void Raise_Conn(double &u_a, double u) { u_a = Nachweis_Max_Case(u_a, u); }
 
 bool Side_Loaded(const Hinge_Result_Tab *e, int s)
 {
@@ -46,15 +41,14 @@ bool Side_Loaded(const Hinge_Result_Tab *e, int s)
 // One line "<E> = .. kN: ╬t<E> / min <R> = U  ≤  1  ok" of the connection check.
 double Check_Line(FILE *out, int detail, double e, double r, const char *e_name, const char *r_name)
 {
-    const double u = r > 0.001 ? Nachweis_Round_U(std::fabs(e) / r) : -1.0;
+    const double u = r > 0.001 ? std::fabs(e) / r : -1.0;
     if (out) {
         Doc_Printf(out, "%s", doc_message_prefix);
         if (detail > 0) Doc_Printf(out, "%s = %.1lf kN: ╬t", e_name, Unit_N_To_kN(std::fabs(e)));
         Doc_Printf(out, "%s / min %s = ", e_name, r_name);
-        Nachweis_Print_U(out, u, U_Passes(u));
-        Doc_Printf(out, "\n");
     }
-    return u;
+    return Nachweis_Print_U_Check(out, {nullptr, e_name, "%.1lf kN", 0.001, r_name, "%.2lf kN", 0.001, "U"},
+                                  std::fabs(e), r, u);
 }
 
 } // namespace
@@ -256,28 +250,25 @@ int Hinge_Check_Connection(Hinge_Result_Tab *entry, FILE *out, int detail)
         if (!present[s] || !Side_Loaded(entry, s) || !h.checks_active) continue;
         if (out && present[0] && present[1]) Print_Side_Heading(out, detail, s);
         if (std::fabs(entry->vz_ed[s]) > 0.01) {
-            const double c =
-                Check_Line(out, detail, entry->vz_ed[s], entry->case_min_v_rd[s], "V╬\\Ed╬r", "V╬\\Rd╬r");
-            if (c < -0.1 || (c > entry->u_shear[s] && entry->u_shear[s] > -0.1)) entry->u_shear[s] = c;
+            Raise_Conn(entry->u_shear[s], Check_Line(out, detail, entry->vz_ed[s], entry->case_min_v_rd[s],
+                                                     "V╬\\Ed╬r", "V╬\\Rd╬r"));
         }
         if (std::fabs(entry->n_ed[s]) > 0.01) {
-            const double c =
-                Check_Line(out, detail, entry->n_ed[s], entry->case_min_n_rd[s], "N╬\\Ed╬r", "N╬\\Rd╬r");
-            if (c < -0.1 || (c > entry->u_normal[s] && entry->u_normal[s] > -0.1)) entry->u_normal[s] = c;
+            Raise_Conn(entry->u_normal[s], Check_Line(out, detail, entry->n_ed[s], entry->case_min_n_rd[s],
+                                                      "N╬\\Ed╬r", "N╬\\Rd╬r"));
         }
         const double uvb = entry->u_bolt_shear[s], utb = entry->u_bolt_tension[s];
         if (uvb > 0.001 && utb > 0.001) {
             // EN 1993-1-8 Table 3.4: F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) <= 1
-            const double hu = Nachweis_Round_U(uvb + utb / 1.4);
-            if (hu < 0 || (hu > entry->u_interaction[s] && entry->u_interaction[s] > -0.1))
-                entry->u_interaction[s] = hu;
             if (out) {
                 Doc_Printf(out, "%s", doc_message_prefix);
                 if (detail > 0) Doc_Printf(out, "Abscheren mit Zug: ╬t");
                 Doc_Printf(out, "U╬\\v╬r + U╬\\t╬r/1.4 = %.3lf + %.3lf/1.4 = ", uvb, utb);
-                Nachweis_Print_U(out, hu, U_Passes(hu));
-                Doc_Printf(out, "\n");
             }
+            const double hu = Nachweis_Print_U_Check(
+                out, {nullptr, "U╬\\v╬r + U╬\\t╬r/1.4", nullptr, 1.0, nullptr, nullptr, 1.0, "U"}, 0.0, 0.0,
+                uvb + utb / 1.4);
+            Raise_Conn(entry->u_interaction[s], hu);
         }
         if (out && detail > 0) Doc_Add_Space(0.3);
         for (double u : {entry->u_shear[s], entry->u_normal[s], entry->u_interaction[s]})

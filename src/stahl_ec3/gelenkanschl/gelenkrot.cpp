@@ -270,16 +270,15 @@ int Hinge_Calc_Two_Sided_Bearing(Hinge_Rec *rec, Hinge_Result_Tab *entry, FILE *
         if (undetermined) U = -1.0;
     }
     entry->u_ht_bearing = U;
-    const bool ok = Nachweis_U_Ok(U) && !(U < -0.1);
     if (out) {
         Doc_Printf(out, "%s", p);
         if (detail > 0) Doc_Printf(out, "Nachweis: ╬t");
         Doc_Printf(out, "max U╬\\b╬r = ");
-        Nachweis_Print_U(out, U, ok);
-        Doc_Printf(out, "\n");
-        if (detail > 0) Doc_Add_Space(0.3);
     }
-    return ok ? 0 : 1;
+    const double u = Nachweis_Print_U_Check(
+        out, {nullptr, "max U╬\\b╬r", nullptr, 1.0, nullptr, nullptr, 1.0, "U"}, 0.0, 0.0, U);
+    if (out && detail > 0) Doc_Add_Space(0.3);
+    return Nachweis_Check_Ok(u) ? 0 : 1;
 }
 
 namespace {
@@ -296,14 +295,16 @@ double Full_Strength_Throat(double beta_w, double f_y, double f_u, double g2, do
 bool Throat_Check(FILE *out, double a_w, double erf, int intermediate, const char *fy, const char *fu,
                   const char *t, bool *printed)
 {
-    const bool f = a_w < erf - 0.1;
+    const Nachweis_Condition_Rec c =
+        Nachweis_Condition(a_w, NACHWEIS_AT_LEAST, erf, NACHWEIS_TOLERANCE_COARSE);
+    const bool f = !c.ok;
     if (out && (f || intermediate)) {
         const char *x = doc_multiply_sign;
         Doc_Printf(out,
                    "%sa╬\\w╬r = %.1lf mm %s erf a╬\\w╬r = "
                    "╗╬\\w╬r/2╬/1/2╬r%sf╬\\%s╬r/f╬\\%s╬r%s└╬\\M2╬r/└╬\\M0╬r%st╬\\%s╬r",
-                   doc_message_prefix, a_w, Doc_Get_Relation_Symbol_Ge(a_w, erf), x, fy, fu, x, x, t);
-        Doc_Printf(out, " = %.2lf mm %s╬r", erf, f ? Nachweis_Mark_Red(out) : Doc_Get_Verdict_Ok());
+                   doc_message_prefix, a_w, c.relation, x, fy, fu, x, x, t);
+        Doc_Printf(out, " = %.2lf mm %s╬r", erf, Nachweis_Condition_Verdict(out, c.ok, false));
         if (intermediate) Doc_Printf(out, "  (s. EC 3-1-8, 4.9(6))");
         Doc_Printf(out, "\n");
         *printed = true;
@@ -338,12 +339,13 @@ int Hinge_Check_Model_Safety_HT(Hinge_Geom_Rec *geom, int side, FILE *out, int i
     bool failed = false, printed = false;
     const double t_p = s.end_plate.t, l_p = s.end_plate.l, d_w = s.nt_section.d_w;
     if (eccs) {
-        const bool len_fail = l_p > d_w + 0.1;
+        const Nachweis_Condition_Rec len =
+            Nachweis_Condition(l_p, NACHWEIS_AT_MOST, d_w, NACHWEIS_TOLERANCE_COARSE);
+        const bool len_fail = !len.ok;
         if (len_fail && !geom->embedded_a) failed = true;
         if (out && (len_fail || intermediate)) {
-            Doc_Printf(out, "%sl╬\\p╬r = %.1lf mm %s d╬\\w╬r = %.1lf mm %s\n", p, l_p,
-                       Doc_Get_Relation_Symbol_Le(l_p, d_w), d_w,
-                       len_fail ? Nachweis_Mark_Red(out) : Doc_Get_Verdict_Ok());
+            Doc_Printf(out, "%sl╬\\p╬r = %.1lf mm %s d╬\\w╬r = %.1lf mm %s\n", p, l_p, len.relation, d_w,
+                       Nachweis_Condition_Verdict(out, len.ok, false));
             printed = true;
         }
         const double e_u = s.notch_bottom_e, u_u = s.overhang_bottom;
@@ -362,22 +364,27 @@ int Hinge_Check_Model_Safety_HT(Hinge_Geom_Rec *geom, int side, FILE *out, int i
         const bool flange = geom->support == HINGE_SUPPORT_FLANGE;
         const double t_ht = flange ? (side == HINGE_RIGHT ? geom->ht_section.t_fu : geom->ht_section.t_fo)
                                    : geom->ht_section.t_w;
-        const bool plate_fail = !(t_p > 0.001) || d / t_p < lambda - 0.001;
-        const bool ht_fail = !(t_ht > 0.001) || d / t_ht < lambda - 0.1;
+        // A thickness of no size fails its rule (its ratio is not a number).
+        const double plate_ratio = t_p > 0.001 ? d / t_p : std::nan(""),
+                     ht_ratio = t_ht > 0.001 ? d / t_ht : std::nan("");
+        const Nachweis_Condition_Rec plate =
+            Nachweis_Condition(plate_ratio, NACHWEIS_AT_LEAST, lambda, NACHWEIS_TOLERANCE_FINE);
+        const Nachweis_Condition_Rec ht =
+            Nachweis_Condition(ht_ratio, NACHWEIS_AT_LEAST, lambda, NACHWEIS_TOLERANCE_COARSE);
+        const bool plate_fail = !plate.ok, ht_fail = !ht.ok;
         const bool one_sided = !flange && geom->side[0].present && geom->side[1].present && plate_fail;
         const bool duct_fail = plate_fail && (ht_fail || one_sided);
         if (duct_fail) failed = true;
         if (out && (intermediate || duct_fail)) {
             printed = true;
             Doc_Printf(out, "%sd/t╬\\p╬r = %.3lf %s 2.8%s(f╬\\y%s╬r/f╬\\ub╬r)╬/1/2╬r = %.3lf %s\n", p,
-                       d / t_p, Doc_Get_Relation_Symbol_Ge(d / t_p, lambda), x, end_plate ? "p" : "2", lambda,
-                       plate_fail ? Doc_Get_Mark_Violet() : Doc_Get_Verdict_Ok());
+                       d / t_p, plate.relation, x, end_plate ? "p" : "2", lambda,
+                       Nachweis_Condition_Verdict(out, plate.ok, true));
             if (one_sided)
                 Doc_Printf(out, "%sAnschluss nur einseitig möglich %s\n", p, Nachweis_Mark_Red(out));
             const char *w = flange ? "f" : "w";
             Doc_Printf(out, "%sd/t╬\\%s╬r = %.3lf %s 2.8%s(f╬\\y╬\\%s╬r╬r/f╬\\ub╬r)╬/1/2╬r = %.3lf %s\n", p,
-                       w, d / t_ht, Doc_Get_Relation_Symbol_Ge(d / t_ht, lambda), x, w, lambda,
-                       ht_fail ? Doc_Get_Mark_Violet() : Doc_Get_Verdict_Ok());
+                       w, d / t_ht, ht.relation, x, w, lambda, Nachweis_Condition_Verdict(out, ht.ok, true));
             if (duct_fail) {
                 Doc_Printf(out, "%skeine Bedingung erfüllt %s", p, Nachweis_Mark_Red(out));
                 if (!one_sided)
@@ -423,12 +430,13 @@ int Hinge_Check_Model_Safety_NT(Hinge_Geom_Rec *geom, int side, FILE *out, int i
     bool failed = false, printed = false;
     const double b_F = s.fin_plate.b, l_F = s.fin_plate.l, d_w = s.nt_section.d_w;
     if (eccs) {
-        const bool f = b_F > d_w + 0.1;
+        const Nachweis_Condition_Rec width =
+            Nachweis_Condition(b_F, NACHWEIS_AT_MOST, d_w, NACHWEIS_TOLERANCE_COARSE);
+        const bool f = !width.ok;
         if (f) failed = true;
         if (out && (f || intermediate)) {
-            Doc_Printf(out, "%sb╬\\F╬r = %.1lf mm %s d╬\\w╬r = %.1lf mm %s\n", p, b_F,
-                       Doc_Get_Relation_Symbol_Le(b_F, d_w), d_w,
-                       f ? Nachweis_Mark_Red(out) : Doc_Get_Verdict_Ok());
+            Doc_Printf(out, "%sb╬\\F╬r = %.1lf mm %s d╬\\w╬r = %.1lf mm %s\n", p, b_F, width.relation, d_w,
+                       Nachweis_Condition_Verdict(out, width.ok, false));
             printed = true;
         }
         // Available rotation of the fin plate from its geometry.

@@ -1,5 +1,6 @@
 // Weld checks of the hinged connection and the weld-versus-plate control.
 #include <cmath>
+#include <cstring>
 
 #include "mtools/moliwrt.h"
 #include "output/einheit.h"
@@ -69,7 +70,7 @@ void Store_Weld(Hinge_Result_Tab *e, int s, double U_w, bool hollow)
 {
     (hollow ? e->u_weld_hollow : e->u_weld)[s] = U_w;
     double &U_a = e->u_conn[s];
-    if (U_w < 0 || (U_w > U_a && U_a > -0.1)) U_a = U_w;
+    U_a = Nachweis_Max_Case(U_a, U_w);
 }
 
 void Short_Result(FILE *out, int detail, double U_w)
@@ -117,27 +118,25 @@ bool Loaded(const Hinge_Result_Tab *e, int s, bool all_five)
     return all_five && (std::fabs(e->mz_ed[s]) > 0.001 || std::fabs(e->vy_ed[s]) > 0.001);
 }
 
-bool Weld_Failed(int r, double U_w)
-{
-    return r != 0 || Nachweis_U_Failed(U_w) || !Nachweis_U_Ok(Nachweis_Round_U(U_w));
-}
+bool Weld_Failed(int r, double U_w) { return r != 0 || !Nachweis_Check_Ok(U_w); }
 
 // The weld must not be weaker than the plate (EC 3-1-8, 4.9(6)): U_w <= U_a.
 bool Weld_Vs_Plate(Hinge_Result_Tab *e, double U_w, double U_a, FILE *out, int detail, bool fin)
 {
     const Hinge_Geom_Rec &g = hinge_work_rec.geom;
     if (g.full_strength_welds || !(U_a > 0.001)) return false;
-    // Written so that a weld utilisation that is not a number fails the control.
-    const bool fail = !(U_w <= U_a + 0.001);
+    // A weld utilisation that is not a number fails the condition.
+    const Nachweis_Condition_Rec c = Nachweis_Condition(U_w, NACHWEIS_AT_MOST, U_a, NACHWEIS_TOLERANCE_FINE);
+    const bool fail = !c.ok;
     const char *p = doc_message_prefix;
     if (out && (fin || detail > 0)) {
         Doc_Printf(out,
                    fin ? "%sKontrolle der Gelenkrotation (EC 3-1-8, 4.9(6)):\n"
                        : "%sKontrolle der Schweißnahttragfähigkeit:\n",
                    p);
-        const char *rel = (fin && std::fabs(U_w - U_a) < 0.001)
-                              ? "="
-                              : Doc_Get_Relation_Symbol_Le(U_w, fin ? U_a : U_a + 0.001);
+        // The rotation control of a fin plate writes the equality within the
+        // tolerance as "=": the weld as strong as the plate.
+        const char *rel = fin && std::strcmp(c.relation, "¾") == 0 ? "=" : c.relation;
         Doc_Printf(out, "%sU╬\\w╬r = %.3lf  %s  U╬\\a╬r = %.3lf", p, U_w, rel, U_a);
         Doc_Printf(out, "  %s\n", Nachweis_Verdict(out, !fail));
         Doc_Add_Space(0.3);

@@ -98,7 +98,7 @@ void print_closed_form(FILE *doc, int detail, int verify, const Closed_Form_Rec 
     Doc_Printf(doc, "%s", prefix);
     if (detail >= 1) Doc_Printf(doc, "Nachweis: ╬t");
     Doc_Printf(doc, "╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U%s = ", c.sigma_v,
-               Doc_Get_Relation_Symbol_Le(c.sigma_v, f_yd), f_yd, detail >= 2 ? "╬\\╠v╬r" : "");
+               Nachweis_Format_U(U_sigma).relation, f_yd, detail >= 2 ? "╬\\╠v╬r" : "");
     Nachweis_Print_U(doc, U_sigma);
     Doc_Printf(doc, "\n");
     if (U_sigma > TOL && U_ct > TOL) {

@@ -91,20 +91,19 @@ void print_elastic(FILE *doc, int detail, int shape, const Sclass_Check_Result_R
     if (detail != 1 && sx) {
         const double s = r.points[2].sigma;
         Doc_Printf(doc, "╬tmax |╠╬\\x╬r| = %.2lf N/mm²  %s  ╠╬\\x,Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = ",
-                   std::fabs(s), Doc_Get_Relation_Symbol_Le(std::fabs(s), 10 * r.f_yd), 10 * r.f_yd);
+                   std::fabs(s), Nachweis_Format_U(u.U_sx).relation, 10 * r.f_yd);
         Nachweis_Print_U(doc, u.U_sx);
         Doc_Printf(doc, "\n");
     }
     if (detail != 1 && t) {
         const double s = r.points[5].tau;
         Doc_Printf(doc, "╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = ", std::fabs(s),
-                   Doc_Get_Relation_Symbol_Le(std::fabs(s), 10 * r.tau_Rd), 10 * r.tau_Rd);
+                   Nachweis_Format_U(u.U_t).relation, 10 * r.tau_Rd);
         Nachweis_Print_U(doc, u.U_t);
         Doc_Printf(doc, "\n");
     }
     Doc_Printf(doc, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U╬\\╠%s╬r = ", v_max.sigma_v,
-               Doc_Get_Relation_Symbol_Le(v_max.sigma_v, 10 * r.sigma_v_Rd), 10 * r.sigma_v_Rd,
-               detail != 1 && (sx || t) ? "v" : "");
+               Nachweis_Format_U(u.U_sv).relation, 10 * r.sigma_v_Rd, detail != 1 && (sx || t) ? "v" : "");
     Nachweis_Print_U(doc, u.U_sv);
     Doc_Printf(doc, "\n");
     if (detail != 1 && (sx || t)) {

@@ -273,7 +273,8 @@ std::vector<std::string> Reasons(const Axial_Rec *rec)
     }
     if (!Calculation_Failed(rec)) return reasons;
     for (const Diag_Rec &d : diagnostics.records)
-        if (d.kind != DIAG_CHECK_FAILED && d.text != kInputError) reasons.push_back(d.text);
+        if ((d.kind == DIAG_INPUT_ERROR || d.kind == DIAG_CALC_ERROR) && d.text != kInputError)
+            reasons.push_back(d.text);
     if (reasons.empty()) reasons.emplace_back("Die Verbindung kann nicht nachgewiesen werden.");
     if (diagnostics.dropped > 0)
         reasons.push_back("... und " + std::to_string(diagnostics.dropped) + " weitere (siehe Druckliste)");

@@ -77,7 +77,8 @@ TEST_F(WeldConn, PlugWeldRules)
 
 TEST_F(WeldConn, SlotWeldRules)
 {
-    // 10 mm plate, d = 40 mm = 4 t: the rule holds exactly; N is ignored.
+    // 10 mm plate, d = 40 mm = 4 t: the rule d >= 4 t holds exactly, its
+    // line shows the greater-or-equal sign; N is ignored.
     c.weld.type = WELD_SLOT;
     c.weld.d = 40.0;
     c.weld.l = 100.0;
@@ -85,11 +86,18 @@ TEST_F(WeldConn, SlotWeldRules)
     Weld_Doc doc;
     EXPECT_EQ(Weld_Conn_Check(&c, doc.f(), 0, 1), 0);
     const std::string t = doc.text();
-    EXPECT_TRUE(Weld_Contains(t, "Lochdurchmesser d = 40.0 mm ¾ 4" + X + "t = 40.0 mm  " +
+    EXPECT_TRUE(Weld_Contains(t, "Lochdurchmesser d = 40.0 mm ‗ 4" + X + "t = 40.0 mm  " +
                                      std::string(Doc_Get_Verdict_Ok()) + "\n"));
     EXPECT_TRUE(Weld_Contains(t, "Schlitznähte können nur Schubkräfte V╬\\Ed╬r übertragen,  "
                                  "N╬\\Ed╬r und M╬\\Ed╬r werden ignoriert\n"));
     EXPECT_EQ(c.l_eff, 120.0); // 2 (l - d)
+    // Within the tolerance below 4 t the rule holds, and the sign with it.
+    c.weld.d = 39.9995;
+    Weld_Doc band;
+    EXPECT_EQ(Weld_Conn_Check(&c, band.f(), 0, 1), 0);
+    EXPECT_TRUE(Weld_Contains(band.text(), "Lochdurchmesser d = 40.0 mm ‗ 4" + X + "t = 40.0 mm  " +
+                                               std::string(Doc_Get_Verdict_Ok()) + "\n"))
+        << band.text();
     c.weld.d = 39.0;
     EXPECT_EQ(Weld_Conn_Check(&c, nullptr, 0, 0), 1);
 }

@@ -187,6 +187,16 @@ TEST_F(WeldRules, PlateThickness)
     EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&w, 3.0, 0.0, 0, 1, doc.f(), 0, "", 1), 0);
     EXPECT_TRUE(Weld_Contains(doc.text(), "Hohlprofil: Blechdicke t╬\\1╬r = 3.0 mm > 2.5 mm  " +
                                               std::string(Doc_Get_Verdict_Ok()) + "\n"));
+    // At the limit, and within its tolerance below it, the rule t >= 4 mm
+    // holds and its line says so: the greater-or-equal sign beside "ok".
+    for (double t : {4.0, 3.9995}) {
+        SCOPED_TRACE(t);
+        Weld_Doc at;
+        EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&w, t, 0.0, 0, 0, at.f(), 0, "", 1), 0);
+        EXPECT_TRUE(Weld_Contains(at.text(), "Blechdicke t╬\\1╬r = 4.0 mm ‗ 4 mm  " +
+                                                 std::string(Doc_Get_Verdict_Ok()) + "\n"))
+            << at.text();
+    }
 }
 
 TEST_F(WeldRules, SlotPlugAndAngleCorrections)

@@ -177,4 +177,14 @@ TEST(XsectElastic, ShortcutsRefusalsAndReport)
         EXPECT_TRUE(testutil::Contains(doc.text(), "U = 1.277  >  1")) << doc.text();
         EXPECT_TRUE(testutil::Contains(doc.text(), "nicht ok")) << doc.text();
     }
+    {
+        // sigma_v = 235.1175 N/mm² = 1.0005 x 235: U counts as 1, and the sign
+        // between the stress and its resistance is the one of U to 1.
+        testutil::Doc_Stream doc;
+        check(s, 235.1175, 0, 0, 0, 0, 0, doc.f, 0);
+        EXPECT_TRUE(testutil::Contains(doc.text(), "= 235.12 N/mm²  ¾  ╠╬\\v,Rd╬r = 235.00 N/mm²"))
+            << doc.text();
+        EXPECT_TRUE(testutil::Contains(doc.text(), "U = 1.000  ¾  1")) << doc.text();
+        EXPECT_FALSE(testutil::Contains(doc.text(), "nicht ok")) << doc.text();
+    }
 }

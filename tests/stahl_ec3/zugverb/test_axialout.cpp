@@ -9,6 +9,7 @@
 #include "output/olidoc.h"
 #include "zvtest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -311,7 +312,10 @@ TEST_F(Output_Test, ARefusedReportJudgesTheRecordOnce)
         Diag_Scope scope(&full);
         (void)Document();
     }
-    EXPECT_EQ(full.dropped, static_cast<int>(list.records.size()));
+    // Passed checks are not counted against the limit: they are kept.
+    const auto counted = std::count_if(list.records.begin(), list.records.end(),
+                                       [](const Diag_Rec &r) { return r.kind != DIAG_CHECK_PASSED; });
+    EXPECT_EQ(full.dropped, static_cast<int>(counted));
 }
 
 TEST_F(Output_Test, TheGoverningCombination)

@@ -11,6 +11,7 @@
 
 #include "mtools/oliframe.h"
 #include "output/basepath.h"
+#include "output/diagnose.h"
 #include "platform/kiv.h"
 #include "platform/quortrace.h"
 #include "platform/quorwait.h"
@@ -686,6 +687,19 @@ bool Has(const std::vector<std::string> &texts, const std::string &part)
                        [&](const std::string &t) { return t.find(part) != std::string::npos; });
 }
 
+// Reads an example position into the record, between the mask's two
+// conversions as the page reads a file.
+bool Read_Example(const char *example)
+{
+    FILE *f =
+        fopen((fs::path(ZV_SOURCE_DIR "/data/beispiel") / (std::string(example) + ".INP")).c_str(), "r");
+    if (!f) return false;
+    Axial_Sync_From_Mask(&axial_main_rec);
+    const int result = Axial_Read_Record(f, &axial_main_rec);
+    fclose(f);
+    return result == 0;
+}
+
 } // namespace
 
 TEST_F(Window_Fixture, AFailedCalculationShowsItsReasonsWhereTheUtilisationStands)
@@ -711,12 +725,7 @@ TEST_F(Window_Fixture, AFailedCalculationShowsItsReasonsWhereTheUtilisationStand
     const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        FILE *f = fopen(
-            (fs::path(ZV_SOURCE_DIR "/data/beispiel") / (std::string(c.example) + ".INP")).c_str(), "r");
-        ASSERT_NE(f, nullptr);
-        Axial_Sync_From_Mask(&axial_main_rec); // the record read between the two conversions
-        ASSERT_EQ(Axial_Read_Record(f, &axial_main_rec), 0);
-        fclose(f);
+        ASSERT_TRUE(Read_Example(c.example));
         c.change(&axial_main_rec);
         Axial_Sync_To_Mask(&axial_main_rec);
         Axial_Recalculate();
@@ -793,6 +802,53 @@ TEST_F(Window_Fixture, TheUtilisationRowSaysWhyAndTheFieldAtFaultIsMarked)
                (d.kind == QUORWIN_DRAW_TEXT && d.text == "nicht berechnet (automatische Berechnung aus)");
     EXPECT_TRUE(said);
     axial_main_rec.auto_calc = 1;
+}
+
+// Every type names on page 1 the check that governs an overload, with the
+// utilisation the row shows. The example positions with every load
+// multiplied (hand values of tests/positions/README.md scaled with the load):
+TEST_F(Window_Fixture, AnOverloadNamesItsGoverningCheckForEveryType)
+{
+    struct Case {
+        const char *example;
+        double factor;
+        double u;              // the governing utilisation, by hand
+        const char *number;    // as the row prints it
+        const char *governing; // the check named after "maßgebend: "
+    };
+    const Case cases[] = {
+        // Type 0: the eccentric lap, N_Rd = 355 / (1/3200 + 20/10666.7) =
+        // 162.29 kN; Lk 2, 3 x 140 = 420 kN: U = 420 / 162.29 = 2.588.
+        {"ZV01_01", 3.0, 2.5880, "2.588", "NEd = 420.0 kN > NRd = 162.29 kN: U = 2.588"},
+        // Type 1: the bar's net section 0.9 (140 - 2 x 22) 20 x 490 / 1.25 =
+        // 677.38 kN; Lk 6, 3 x 580 = 1740 kN: U = 1740 / 677.38 = 2.569.
+        {"ZV01_02", 3.0, 2.5687, "2.569", "FEd = 1740.00 kN > Ft,Rd = 677.38 kN: U = 2.569"},
+        // Type 2: sigma = 2 x 520 kN / (20 x 140 mm^2) = 371.43 N/mm^2,
+        // U = 371.43 / 235 = 1.581.
+        {"ZV01_03", 2.0, 1.5805, "1.581", "> fy,d = 235.00 N/mm²: U = 1.581"},
+        // Type 3: the fillet welds, sigma_1,w,Ed = 2 x 383.02 = 766.04 N/mm^2
+        // against f1w,d = 490 / (0.9 x 1.25) = 435.56 N/mm^2: U = 1.759.
+        {"ZV01_04", 2.0, 1.7587, "1.759", "> f1w,d = 435.56 N/mm²: Uw = 1.759"},
+    };
+    const int red = 0xff0000;
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.example);
+        ASSERT_TRUE(Read_Example(c.example));
+        for (int i = 0; i < axial_main_rec.load_count; i++) axial_main_rec.loads[i].N_Ed *= c.factor;
+        Axial_Sync_To_Mask(&axial_main_rec);
+        Axial_Recalculate();
+        ASSERT_EQ(axial_main_rec.calc_error, 0);
+        EXPECT_NEAR(axial_main_rec.max_utilisation, c.u, 0.0005);
+        const std::vector<std::string> texts = Page_Texts(area, red);
+        EXPECT_TRUE(Has(texts, c.number)) << testing::PrintToString(texts);
+        EXPECT_TRUE(Has(texts, std::string("maßgebend: "))) << testing::PrintToString(texts);
+        EXPECT_TRUE(Has(texts, c.governing)) << testing::PrintToString(texts);
+        // The sink's governing check is the one whose U the row shows.
+        const Diag_Rec *governing = Axial_Window_Diagnostics().Governing_Check();
+        ASSERT_NE(governing, nullptr);
+        EXPECT_NEAR(governing->value, c.u, 0.0005);
+    }
 }
 
 TEST_F(Window_Fixture, PreviewAndPrintSayWhereTheirFileWentWhenNoViewerOpensIt)

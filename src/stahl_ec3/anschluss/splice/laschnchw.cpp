@@ -127,15 +127,13 @@ void Print_Check(FILE *out, const char *e_name, const char *r_name, double e, do
                  Check_Head head = Check_Head::Nachweis)
 {
     const double u = Ratio(e, r);
-    if (out) {
-        if (head == Check_Head::Nachweis) Doc_Printf(out, "%sNachweis: ", doc_message_prefix);
-        if (head == Check_Head::Indented) Doc_Printf(out, "%s          ", doc_message_prefix);
-        if (Nachweis_U_Failed(u))
-            Doc_Print_Calc_Error(out, Util_Format_Static("%s = 0", r_name));
-        else
-            Nachweis_Print_Check(out, {"╬t", e_name, "%.2lf kN", 0.001, r_name, "%.2lf kN", 0.001, "U"}, e,
-                                 r);
-    }
+    if (out && head == Check_Head::Nachweis) Doc_Printf(out, "%sNachweis: ", doc_message_prefix);
+    if (out && head == Check_Head::Indented) Doc_Printf(out, "%s          ", doc_message_prefix);
+    // The check goes to the diagnostics sink with or without a stream.
+    if (Nachweis_U_Failed(u))
+        Doc_Print_Calc_Error(out, Util_Format_Static("%s = 0", r_name));
+    else
+        Nachweis_Print_Check(out, {"╬t", e_name, "%.2lf kN", 0.001, r_name, "%.2lf kN", 0.001, "U"}, e, r);
     Raise(field, u);
 }
 
@@ -1053,11 +1051,11 @@ double Packing(const Splice_Plate_Group_Rec &grp, int side, bool inner)
     if (out) {
         Set_Check_Tab();
         Doc_Printf(out, "%sNachweis: ", doc_message_prefix);
-        Nachweis_Print_Check(
-            out, {"╬t", "F╬\\Ed╬r", "%.2lf kN", 0.001, tension ? r_name_t : r_name_c, "%.2lf kN", 0.001, "U"},
-            F_Ed, R);
-        Doc_Printf(out, "\n");
     }
+    Nachweis_Print_Check(
+        out, {"╬t", "F╬\\Ed╬r", "%.2lf kN", 0.001, tension ? r_name_t : r_name_c, "%.2lf kN", 0.001, "U"},
+        F_Ed, R);
+    if (out) Doc_Printf(out, "\n");
     Raise(field, Ratio(F_Ed, R));
     return 0;
 }
@@ -1331,11 +1329,11 @@ void Check_Flange_Bolt_Shear(Flange_Work &w, int governing)
             if (out) {
                 Set_Check_Tab();
                 Doc_Printf(out, "%sNachweis: ", P);
-                Nachweis_Print_Check(
-                    out, {"╬t", "F╬\\Ed╬r", "%.2lf kN", 0.001, "F╬\\v,Rd╬r", "%.2lf kN", 0.001, "U"}, F_Ed,
-                    c11.F_v_Rd);
-                Doc_Printf(out, "\n");
             }
+            Nachweis_Print_Check(out,
+                                 {"╬t", "F╬\\Ed╬r", "%.2lf kN", 0.001, "F╬\\v,Rd╬r", "%.2lf kN", 0.001, "U"},
+                                 F_Ed, c11.F_v_Rd);
+            if (out) Doc_Printf(out, "\n");
             Raise(w.part.u_bolt_shear, Ratio(F_Ed, c11.F_v_Rd));
         }
     }

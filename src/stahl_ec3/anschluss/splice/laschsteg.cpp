@@ -20,14 +20,28 @@ void Stress_Line(FILE *out, const char *e_name, double e, const char *r_name, do
     Nachweis_Print_Check(out, {"╬t", e_name, "%.2lf N/mm²", 1.0, r_name, "%.2lf N/mm²", 1.0, u_name}, e, r);
 }
 
+// The stress checks of a web or web plate; with a null stream they only land
+// in the diagnostics sink.
+void Stress_Checks(FILE *out, int D, const Splice_Web_Stress_Rec *s, const Splice_Part_Result_Rec *w,
+                   bool tau_on)
+{
+    if (w->u_sigma > 0.001) Stress_Line(out, "╠╬\\x╬r", s->sigma, "╠╬\\Rd╬r", s->sigma_Rd, "U╬\\╠x╬r");
+    if (tau_on) Stress_Line(out, "Í", s->tau, "Í╬\\Rd╬r", s->tau_Rd, "U╬\\Í╬r");
+    if (w->u_sigma_v > 0.001)
+        Stress_Line(out, "╠╬\\v╬r", s->sigma_v, "╠╬\\Rd╬r", s->sigma_Rd, D >= 2 ? "U╬\\╠v╬r" : "U");
+}
+
 } // namespace
 
 void Splice_Print_Web_Stresses(FILE *out, int D, const Splice_Web_Stress_Rec *s,
                                const Splice_Part_Result_Rec *w, int plate)
 {
-    if (!out || !s || !w) return;
-    const char *P = doc_message_prefix;
+    if (!s || !w) return;
     const bool shear = std::fabs(s->V) > 0.001, tau_on = w->u_tau > 0.001;
+    // Checks that print no line of their own are still results.
+    if (!out || D == 0) Stress_Checks(nullptr, D, s, w, tau_on);
+    if (!out) return;
+    const char *P = doc_message_prefix;
     // One web plate continues the head of its bending check; the beam web
     // has a heading of its own.
     if (!plate) {
@@ -58,15 +72,11 @@ void Splice_Print_Web_Stresses(FILE *out, int D, const Splice_Web_Stress_Rec *s,
         Doc_Printf(out, "\n");
         return;
     }
-    if (w->u_sigma > 0.001) Stress_Line(out, "╠╬\\x╬r", s->sigma, "╠╬\\Rd╬r", s->sigma_Rd, "U╬\\╠x╬r");
-    if (tau_on) Stress_Line(out, "Í", s->tau, "Í╬\\Rd╬r", s->tau_Rd, "U╬\\Í╬r");
-    if (w->u_sigma_v > 0.001) {
-        Stress_Line(out, "╠╬\\v╬r", s->sigma_v, "╠╬\\Rd╬r", s->sigma_Rd, D >= 2 ? "U╬\\╠v╬r" : "U");
-        if (D >= 2) {
-            Doc_Printf(out, "╬tGesamt: max U = ");
-            Nachweis_Print_U(out, w->u_stresses);
-            Doc_Printf(out, "\n");
-        }
+    Stress_Checks(out, D, s, w, tau_on);
+    if (w->u_sigma_v > 0.001 && D >= 2) {
+        Doc_Printf(out, "╬tGesamt: max U = ");
+        Nachweis_Print_U(out, w->u_stresses);
+        Doc_Printf(out, "\n");
     }
     if (D >= 2) Doc_Add_Space(0.3);
 }

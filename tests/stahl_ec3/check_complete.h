@@ -56,9 +56,7 @@ inline int Joint_Check_And_Complete_Data(Joint_Geom_Rec *geom, int frame_corner_
 inline int Hinge_Check_And_Complete_Input(int standard, Hinge_Geom_Rec *geom, FILE *stream, int mode,
                                           int messages)
 {
-    const int refused = Hinge_Check_Input(standard, geom, stream, mode, messages);
-    Hinge_Complete_Input(standard, geom, stream || messages);
-    return refused;
+    return Hinge_Check_Input(standard, geom, stream, mode, messages); // it completes the geometry itself
 }
 
 inline int Wconn_Check_And_Complete_Input(Wconn_Weld_Rec *weld, FILE *stream, int level, int messages)

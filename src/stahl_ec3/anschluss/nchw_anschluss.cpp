@@ -546,7 +546,7 @@ void Set_Column_For_Side(Joint_Rec &w, const Joint_Rec &caller, int s)
     std::swap(c.b_fo, c.b_fu);
     std::swap(c.t_fo, c.t_fu);
     std::swap(c.a_o, c.a_u);
-    (void)Xsect_Complete(&c, nullptr, 0, doc_message_prefix);
+    Xsect_Complete_Values(&c);
 }
 
 // The splice of one side: design forces and the cover-plate check. False

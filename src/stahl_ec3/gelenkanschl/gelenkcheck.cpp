@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -256,7 +255,7 @@ void Rules_Bolts_Beam(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, const Si
     }
 }
 
-// Rule: angles at open beams, tees at hollow ones.
+// Completion: angles at open beams, tees at hollow ones.
 void Complete_Profile_Kind(const Hinge_Geom_Rec &g, Hinge_Side_Rec &s, bool hollow)
 {
     if (!Angles(g.conn_type)) return;
@@ -427,9 +426,10 @@ void Rules_Weld_Throat(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, int rig
 }
 
 // Completion: the element described in the forms of the other kinds.
-[[nodiscard]] bool Complete_Element(const Hinge_Geom_Rec &g, Hinge_Side_Rec &s, Side_Run &run)
+// Completion: the element's plate and section values from the element the
+// connection type uses.
+void Complete_Element(const Hinge_Geom_Rec &g, Hinge_Side_Rec &s)
 {
-    bool error = false;
     switch (g.conn_type) {
     case HINGE_TYPE_ANGLES_WELDED:
     case HINGE_TYPE_ANGLES_BOLTED: {
@@ -442,7 +442,7 @@ void Rules_Weld_Throat(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, int rig
         s.end_plate.t = a.t_fo;
         s.end_plate.b = 2.0 * a.b_fo + s.nt_section.t_w;
         s.end_plate.l = s.angle_length;
-        error = Xsect_Complete(&s.angle_section, run.stream, run.messages, run.label) != 0;
+        Xsect_Complete_Values(&s.angle_section);
         break;
     }
     case HINGE_TYPE_END_PLATE: {
@@ -456,7 +456,6 @@ void Rules_Weld_Throat(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, int rig
             s.angle_section.t_w = s.angle_section.t_fo = p.t;
             s.angle_section.h = s.angle_section.b_fo = (p.b - s.nt_section.t_w) / 2.0;
         }
-        error = Plate_Check(&p, run.stream, run.messages, PLATE_CHECK_FORM, run.label) != 0;
         Plate_Complete(&p);
         s.gap_s = p.t;
         break;
@@ -472,15 +471,33 @@ void Rules_Weld_Throat(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, int rig
             s.angle_section.t_w = s.angle_section.t_fo = p.t;
             s.angle_section.h = s.angle_section.b_fo = p.l;
         }
-        error = Plate_Check(&p, run.stream, run.messages, PLATE_CHECK_FORM, run.label) != 0;
         Plate_Complete(&p);
         break;
     }
     default:
         break;
     }
+}
+
+// Rule: the element the connection type uses is a valid section or plate.
+void Rule_Element(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, Side_Run &run)
+{
+    bool error = false;
+    switch (g.conn_type) {
+    case HINGE_TYPE_ANGLES_WELDED:
+    case HINGE_TYPE_ANGLES_BOLTED:
+        error = Xsect_Validate(&s.angle_section, run.stream, run.messages, run.label) != 0;
+        break;
+    case HINGE_TYPE_END_PLATE:
+        error = Plate_Check(&s.end_plate, run.stream, run.messages, PLATE_CHECK_FORM, run.label) != 0;
+        break;
+    case HINGE_TYPE_FIN_PLATE:
+        error = Plate_Check(&s.fin_plate, run.stream, run.messages, PLATE_CHECK_FORM, run.label) != 0;
+        break;
+    default:
+        break;
+    }
     if (error) run.error = true;
-    return error;
 }
 
 // Completion: web reinforcement switch-off, notches, position.
@@ -779,13 +796,10 @@ void Hinge_Propagate_Grade_And_Bolt(Hinge_Geom_Rec *g)
 
 namespace {
 
-// The completion and the rules in one pass: each rule judges what the
-// completion before it gave.
-[[nodiscard]] int Complete_And_Judge(int standard, Hinge_Geom_Rec &g, FILE *stream, int mode, int messages,
-                                     bool reported)
+// The completion of the geometry, silent but for the note on a dropped web
+// reinforcement (a message box with messages, when the input is reported).
+void Complete(int standard, Hinge_Geom_Rec &g, int messages, bool reported)
 {
-    bool error = false;
-    if (stream && mode > 0) Doc_Printf(stream, "%s╬HDatencheck\n", doc_message_prefix);
     Restrict(standard, g);
     Set_Kind(g.material, standard);
     Set_Kind(g.ht_section.matl, standard);
@@ -796,13 +810,7 @@ namespace {
         Set_Kind(s.fin_plate.material, standard);
         s.ht_cols = std::clamp(s.ht_cols, 2, 4);
     }
-    if (Xsect_Complete(&g.ht_section, stream, messages, "Hauptträger: ")) error = true;
-    if (!g.side[HINGE_RIGHT].present && !g.side[HINGE_LEFT].present) {
-        if (stream)
-            Doc_Printf(stream, "%skeine Nebenträger vorhanden  ê  Berechnung wird nicht durchgeführt %s\n",
-                       doc_message_prefix, Nachweis_Mark_Red(stream));
-        error = true;
-    }
+    Xsect_Complete_Values(&g.ht_section);
     if (g.support == HINGE_SUPPORT_FLANGE) {
         double height = 0.0;
         for (const Hinge_Side_Rec &s : g.side)
@@ -813,13 +821,49 @@ namespace {
         g.support_height = g.ht_section.h;
         g.support_half_thickness = g.ht_section.t_w / 2.0;
     }
-    for (int side : {HINGE_RIGHT, HINGE_LEFT}) {
+    for (Hinge_Side_Rec &s : g.side) {
+        if (!s.present) continue;
+        Xsect_Complete_Values(&s.nt_section);
+        Complete_Element(g, s);
+        Complete_Position(g, s, messages, reported);
+        Complete_Profile_Kind(g, s, Hinge_Side_Beam_Is_Hollow(&s));
+    }
+    for (int side : {HINGE_LEFT, HINGE_RIGHT}) {
         Hinge_Side_Rec &s = g.side[side];
         if (!s.present) continue;
+        if (Beam_Bolted(g.conn_type)) {
+            s.nt_bolt.hv_set = 0;
+            if (s.nt_cols == 1) s.nt_bolt.washer_count = 2;
+            Bolt_Complete(&s.nt_bolt);
+        }
+        s.ht_bolt.hv_set = 0;
+        Bolt_Complete(&s.ht_bolt);
+    }
+    for (Hinge_Side_Rec &s : g.side)
+        if (s.present) Eccentricities(g, s);
+}
+
+} // namespace
+
+int Hinge_Validate_Input(int standard, const Hinge_Geom_Rec *geom, FILE *stream, int mode, int messages)
+{
+    if (!geom) return 1;
+    const Hinge_Geom_Rec &g = *geom;
+    bool error = false;
+    if (stream && mode > 0) Doc_Printf(stream, "%s╬HDatencheck\n", doc_message_prefix);
+    if (Xsect_Validate(&g.ht_section, stream, messages, "Hauptträger: ")) error = true;
+    if (!g.side[HINGE_RIGHT].present && !g.side[HINGE_LEFT].present) {
+        if (stream)
+            Doc_Printf(stream, "%skeine Nebenträger vorhanden  ê  Berechnung wird nicht durchgeführt %s\n",
+                       doc_message_prefix, Nachweis_Mark_Red(stream));
+        error = true;
+    }
+    for (int side : {HINGE_RIGHT, HINGE_LEFT}) {
+        const Hinge_Side_Rec &s = g.side[side];
+        if (!s.present) continue;
         Side_Run run{stream, messages, side == HINGE_RIGHT ? "Träger rechts: " : "Träger links: ", {}};
-        if (Xsect_Complete(&s.nt_section, stream, messages, run.label)) run.error = true;
-        (void)Complete_Element(g, s, run); // it sets run.error itself
-        Complete_Position(g, s, messages, reported);
+        if (Xsect_Validate(&s.nt_section, stream, messages, run.label)) run.error = true;
+        Rule_Element(g, s, run);
         const Side_Sizes z = Sizes_Of(g, s);
         const bool hollow = Hinge_Side_Beam_Is_Hollow(&s);
         if (g.conn_type == HINGE_TYPE_END_PLATE && hollow)
@@ -834,7 +878,6 @@ namespace {
         Rules_Bolts_Support(g, s, z, hollow, run);
         Rules_Reinforcement(standard, g, s, z, hollow, run);
         Rules_Bolts_Beam(g, s, z, hollow, run);
-        Complete_Profile_Kind(g, s, hollow);
         Rule_Support_Clearance(g, s, hollow, run);
         Rules_Position(g, s, z, hollow, run);
         Rules_Beam_At_Main(g, s, run);
@@ -843,17 +886,10 @@ namespace {
         if (run.error) error = true;
     }
     for (int side : {HINGE_LEFT, HINGE_RIGHT}) {
-        Hinge_Side_Rec &s = g.side[side];
+        const Hinge_Side_Rec &s = g.side[side];
         if (!s.present) continue;
-        if (Beam_Bolted(g.conn_type)) {
-            s.nt_bolt.hv_set = 0;
-            if (s.nt_cols == 1) s.nt_bolt.washer_count = 2;
-            if (Bolt_Check(&s.nt_bolt, stream, messages)) error = true;
-            Bolt_Complete(&s.nt_bolt);
-        }
-        s.ht_bolt.hv_set = 0;
+        if (Beam_Bolted(g.conn_type) && Bolt_Check(&s.nt_bolt, stream, messages)) error = true;
         if (Bolt_Check(&s.ht_bolt, stream, messages)) error = true;
-        Bolt_Complete(&s.ht_bolt);
     }
     if (!error) {
         if (g.conn_type == HINGE_TYPE_FIN_PLATE && stream && mode > 0) {
@@ -872,25 +908,20 @@ namespace {
         if (stream && mode > 0) Doc_Printf(stream, "%s%s\n", doc_message_prefix, Doc_Get_Verdict_Ok());
         if (g.check_spacings && Check_Spacings(g, stream, mode, messages)) error = true;
     }
-    for (Hinge_Side_Rec &s : g.side)
-        if (s.present) Eccentricities(g, s);
     if (stream && (mode > 0 || error)) Doc_Add_Space(0.3);
     return error ? 1 : 0;
 }
 
-} // namespace
-
-int Hinge_Check_Input(int standard, const Hinge_Geom_Rec *geom, FILE *stream, int mode, int messages)
+int Hinge_Check_Input(int standard, Hinge_Geom_Rec *geom, FILE *stream, int mode, int messages)
 {
     if (!geom) return 1;
-    // The checking pass works on a copy, so that the caller's record stays as it is.
-    const auto judged = std::make_unique<Hinge_Geom_Rec>(*geom);
-    return Complete_And_Judge(standard, *judged, stream, mode, messages, messages || stream);
+    Complete(standard, *geom, messages, messages || stream);
+    return Hinge_Validate_Input(standard, geom, stream, mode, messages);
 }
 
 void Hinge_Complete_Input(int standard, Hinge_Geom_Rec *geom, int reported)
 {
-    if (geom) (void)Complete_And_Judge(standard, *geom, nullptr, 0, 0, reported != 0);
+    if (geom) Complete(standard, *geom, 0, reported != 0);
 }
 
 void Hinge_Set_Defaults(Hinge_Rec *rec)

@@ -8,18 +8,22 @@
 
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 
-// 1 when an input error was found, else 0. standard 0 EN 1993-1-8, 1 DIN
-// 18800; stream may be null (nothing printed); mode above 0 prints the
-// heading, the closing line and the spacing headings, above 1 also the detail
-// lines of the weld throat rules; messages 1 shows message boxes. The
-// geometry is judged as Hinge_Complete_Input completes it, and stays as it is.
-[[nodiscard]] int Hinge_Check_Input(int standard, const Hinge_Geom_Rec *geom, FILE *stream, int mode,
-                                    int messages);
-// The completion of the same pass, in place and silently. reported: the
-// input is reported (a stream or message boxes) where the completion runs,
-// so that a web reinforcement of welded angles without its end weld is
-// dropped, as the report says.
+// Completes the geometry in place (Hinge_Complete_Input, reported when a
+// stream or message boxes are given) and judges it (Hinge_Validate_Input).
+// 1 when an input error was found, else 0; a null geometry is an error.
+[[nodiscard]] int Hinge_Check_Input(int standard, Hinge_Geom_Rec *geom, FILE *stream, int mode, int messages);
+// The completion alone, in place and silently. reported: the input is
+// reported (a stream or message boxes) where the completion runs, so that a
+// web reinforcement of welded angles without its end weld is dropped, as the
+// report says.
 void Hinge_Complete_Input(int standard, Hinge_Geom_Rec *geom, int reported);
+// The rules alone on a completed geometry, which stays as it is. 1 when an
+// input error was found, else 0. standard 0 EN 1993-1-8, 1 DIN 18800; stream
+// may be null (nothing printed); mode above 0 prints the heading, the closing
+// line and the spacing headings, above 1 also the detail lines of the weld
+// throat rules; messages 1 shows message boxes.
+[[nodiscard]] int Hinge_Validate_Input(int standard, const Hinge_Geom_Rec *geom, FILE *stream, int mode,
+                                       int messages);
 
 // Copies the common material and the common bolt into every section, plate
 // and bolt group when the uniform switches are on.

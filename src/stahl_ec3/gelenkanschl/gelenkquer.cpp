@@ -123,8 +123,7 @@ bool Net_Web(const Notch_Work &w, Notch_Section &ns, double *tw_net)
     }
     ns.x.t_w = *tw_net;
     ns.x.source = 0;
-    (void)Xsect_Complete(&ns.x, nullptr, 0,
-                         ""); // a thinner web than the completed one: nothing new to refuse
+    Xsect_Complete_Values(&ns.x); // a thinner web than the completed one: nothing new to refuse
     return true;
 }
 

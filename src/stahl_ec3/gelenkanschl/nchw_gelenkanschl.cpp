@@ -780,7 +780,7 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
 {
     if (!rec) return;
     // 1. The caller's record.
-    Hinge_Complete_Input(rec->standard, &rec->geom, 0); // the working copy's check below reports
+    Hinge_Complete_Input(rec->standard, &rec->geom, 0); // the working copy's check below judges
     Hinge_Load_Drop_Empty(&rec->loads);
     if (rec->loads.count < 1) rec->loads.count = 1;
     Hinge_Alloc_Results(rec, rec->loads.count);
@@ -813,7 +813,6 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
     const int mode = detail == OUTPUT_RESULTS_TABULAR || detail == OUTPUT_RESULTS_GOVERNING ? 1 : detail;
     const int errors = silent_check ? Hinge_Check_Input(w.standard, &w.geom, nullptr, 1, 0)
                                     : Hinge_Check_Input(w.standard, &w.geom, stream, mode, Show_Boxes());
-    Hinge_Complete_Input(w.standard, &w.geom, !silent_check && (stream || Show_Boxes()));
     bool computed = false;
     if (errors) {
         if (stream)

@@ -48,7 +48,7 @@ Xsect_Rec rolled_beam(const Comp20_Rec *rec)
     s.b_fo = s.b_fu = rec->b_f_b;
     s.t_fo = s.t_fu = rec->t_f_b;
     s.r = rec->s_b;
-    (void)Xsect_Complete(&s, nullptr, 0, "");
+    Xsect_Complete_Values(&s);
     return s;
 }
 
@@ -57,7 +57,7 @@ Xsect_Rec rolled_beam(const Comp20_Rec *rec)
 void take_profile(Comp20_Rec *rec)
 {
     Xsect_Rec &p = rec->profile;
-    (void)Xsect_Complete(&p, nullptr, 0, "");
+    Xsect_Complete_Values(&p);
     rec->h_b = p.h;
     rec->t_w_b = p.t_w;
     rec->t_f_b = p.t_fu;
@@ -145,10 +145,10 @@ void part_caption(FILE *doc, int detail, const char *title, int number)
     int k = rec->section_class;
     if (!NAD_Get_DE_Rules_Flag()) {
         (void)Xsect_Set_Plastic_Moduli_Flag(1);
-        (void)Xsect_Complete(&s, nullptr, 0, "");
+        Xsect_Complete_Values(&s);
         if (h > 600.001) {
             s.t_w *= 0.2;
-            (void)Xsect_Complete(&s, nullptr, 0, "");
+            Xsect_Complete_Values(&s);
         }
         (void)Xsect_Set_Plastic_Moduli_Flag(0);
         W_pl = s.W_pl_y;
@@ -713,7 +713,7 @@ void draw_sections(const Comp20_Rec *rec, FILE *doc, double s, double x0, double
     tee.b_fo = rec->b_f_v;
     tee.t_fo = cos_a > EPS ? rec->t_f_v / cos_a : rec->t_f_v;
     tee.a_o = rec->a_v;
-    (void)Xsect_Complete(&tee, nullptr, 0, "");
+    Xsect_Complete_Values(&tee);
     const double y_h = y0 + D + rec->h_b;
     draw_section(&tee, doc, s, x_c, y_h + h_v, 16, nullptr);
     const double leg = rec->a_v * SQRT2;

@@ -177,7 +177,7 @@ int Comp4_Check(Comp4_Rec *rec, FILE *doc, int, int msg)
     char line[320], box[256];
     int result = 0;
     if (rec->from_profile) {
-        (void)Xsect_Complete(&rec->column, nullptr, 0, "");
+        Xsect_Complete_Values(&rec->column);
         const Xsect_Rec &c = rec->column;
         rec->t_wc = c.t_w;
         rec->s_c = c.rolled ? c.r : SQRT2 * c.a_o;

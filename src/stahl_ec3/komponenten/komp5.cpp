@@ -171,7 +171,7 @@ int Comp5_Check(Comp5_Rec *rec, FILE *doc, int, int msg)
     char line[320], box[256];
     int result = 0;
     if (rec->param_source == 1) {
-        (void)Xsect_Complete(&rec->beam, nullptr, 0, "");
+        Xsect_Complete_Values(&rec->beam);
         const Xsect_Rec &b = rec->beam;
         rec->t_wb = b.t_w;
         rec->t_fb = b.t_fo;
@@ -1440,7 +1440,7 @@ void draw_front(const Comp5_Rec *rec, FILE *doc, double scale, double x0, double
     beam.t_fo = rec->t_fb;
     beam.t_fu = rec->t_fb2;
     beam.r = 0.1 * b_f;
-    (void)Xsect_Complete(&beam, nullptr, 0, "");
+    Xsect_Complete_Values(&beam);
     const double y_b = Y_t - rec->t_fb / 2.0;
     Comp_Sketch_Section(&beam, doc, scale, x_c, y_b, sketch_style_tab[7].colour, 0);
     Comp_Sketch_Dimension(x0 + D_x, y_b, x0 + D_x, y_b + rec->h_b, -2);

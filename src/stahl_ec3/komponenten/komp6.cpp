@@ -34,7 +34,7 @@ constexpr double EPS = 0.001;
 void take_profile(Comp6_Rec *rec)
 {
     Xsect_Rec &p = rec->profile;
-    (void)Xsect_Complete(&p, nullptr, 0, "");
+    Xsect_Complete_Values(&p);
     rec->t_1a = p.t_fo;
     rec->l_1a = p.b_fo;
     rec->t_2a = p.t_w;
@@ -410,7 +410,7 @@ void draw_side(const Comp6_Rec *rec, FILE *doc, double s, double x0, double y0, 
         angle.t_fo = rec->t_1a;
         angle.r = rec->r_a;
     }
-    (void)Xsect_Complete(&angle, nullptr, 0, "");
+    Xsect_Complete_Values(&angle);
     draw_section(&angle, doc, s, X_f, g.Y_t, sketch_style_tab[5].colour);
     if (angle.rolled)
         Sketch_Draw_Radius_Label(X_f + rec->t_1a + rec->r_a / 4.0, g.Y_t - rec->r_a / 4.0 - rec->t_2a,
@@ -449,7 +449,7 @@ void draw_front(const Comp6_Rec *rec, FILE *doc, double s, double x0, double y0,
     tee.t_fo = t2;
     tee.t_w = 0.8 * t2;
     tee.r = 0.1 * b_a;
-    (void)Xsect_Complete(&tee, nullptr, 0, "");
+    Xsect_Complete_Values(&tee);
     draw_section(&tee, doc, s, x_c, g.Y_t, sketch_style_tab[7].colour);
     Form_Plot_Line(x_c - 0.4 * t2, g.Y_t + b_a / 2.0, x_c + 0.4 * t2, g.Y_t + b_a / 2.0, 1, 1);
     const Comp_Sketch_Style &leg = sketch_style_tab[5];

@@ -36,7 +36,7 @@ void derive_section_values(Comp7_Rec *rec, FILE *doc, int report_all)
     const bool print = doc && report_all;
     Xsect_Rec &p = rec->profile;
     (void)Xsect_Set_Plastic_Moduli_Flag(1);
-    (void)Xsect_Complete(&p, nullptr, 0, "");
+    Xsect_Complete_Values(&p);
     rec->h = p.h;
     rec->t_f = 0.5 * (p.t_fo + p.t_fu);
     rec->l_eff = p.b_fu;
@@ -45,7 +45,7 @@ void derive_section_values(Comp7_Rec *rec, FILE *doc, int report_all)
     const double t_w = p.t_w;
     if (p.h > 600.001 && t_w > EPS) {
         p.t_w = 0.2 * t_w;
-        (void)Xsect_Complete(&p, nullptr, 0, "");
+        Xsect_Complete_Values(&p);
         if (print) {
             Doc_Printf(doc, "%sHöhe des Trägers h╬\\b╬r = %.1lf mm > 600 mm", P, p.h);
             Doc_Printf(doc, "  ê  Annahme: t'╬\\w,v╬r = 0.2%st╬\\w,v╬r = %.2lf mm (für W╬\\el╬r, W╬\\pl╬r)\n",
@@ -69,7 +69,7 @@ void derive_section_values(Comp7_Rec *rec, FILE *doc, int report_all)
     }
     p.t_w = t_w;
     (void)Xsect_Set_Plastic_Moduli_Flag(0);
-    (void)Xsect_Complete(&p, nullptr, 0, "");
+    Xsect_Complete_Values(&p);
 }
 
 // EN 1993-1-1 6.2.8: with V_Ed above V_pl,Rd / 2 the yield strength of the

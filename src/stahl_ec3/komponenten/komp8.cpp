@@ -252,7 +252,7 @@ void draw_section(const Comp8_Rec *rec, FILE *doc, double s, double x0, double y
     tee.b_fo = H;
     tee.t_fo = b_1;
     tee.r = 3.0 * t;
-    (void)Xsect_Complete(&tee, nullptr, 0, "");
+    Xsect_Complete_Values(&tee);
     Sketch_Xsect_Param_Rec param;
     Sketch_Init_Xsect_Param(&param);
     param.x = x0;

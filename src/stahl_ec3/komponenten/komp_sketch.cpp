@@ -113,7 +113,7 @@ void Comp_Sketch_Param_Section(Xsect_Rec *section, int type, int rolled, double 
         section->r = r;
     else
         section->a_o = r;
-    (void)Xsect_Complete(section, nullptr, 0, "");
+    Xsect_Complete_Values(section);
 }
 
 void Comp_Sketch_Bolt_Side(const Bolt_Rec *b, double x_head, double y_head, double x_nut, double y_nut)

@@ -507,7 +507,7 @@ void CompMask_Make_Rolled_Section(Xsect_Rec *section, int type, double h, double
 
 void CompMask_Draw_Section(Xsect_Rec *section, int x, int y, double scale, int fill, int flip)
 {
-    (void)Xsect_Complete(section, nullptr, 0, "");
+    Xsect_Complete_Values(section);
     Sketch_Screen_Xsect_Param_Rec param;
     Sketch_Screen_Init_Xsect_Param(&param);
     param.x = param.x2 = x;

@@ -18,7 +18,7 @@ void Comp_Column_Default_Profile(Xsect_Rec *profile) { (void)Xsect_Set_Default_H
 const Xsect_Rec &Comp_Column_Take_Profile(Xsect_Rec *profile, double *d, double *t_w, double *t_f,
                                           double *A_v, Matl_Rec *matl)
 {
-    (void)Xsect_Complete(profile, nullptr, 0, "");
+    Xsect_Complete_Values(profile);
     *d = profile->d_w;
     *t_w = profile->t_w;
     *t_f = profile->t_fo;

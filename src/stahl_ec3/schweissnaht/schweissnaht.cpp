@@ -268,7 +268,7 @@ void Wconn_Complete_Input(Wconn_Weld_Rec *weld)
 {
     if (!weld) return;
     Plate_Complete(&weld->plate);
-    (void)Xsect_Complete(&weld->section, nullptr, 0, ""); // its errors are the check's
+    Xsect_Complete_Values(&weld->section); // its errors are the check's
     Normalise_Slots(weld);
 }
 

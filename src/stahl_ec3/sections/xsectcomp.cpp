@@ -228,13 +228,30 @@ void report(FILE *doc, int msgbox, const char *prefix, const char *what)
     if (msgbox) PrintMessage((std::string(prefix) + what).c_str());
 }
 
-// Step 3: normalise the dimensions of the type; false when they fail.
-[[nodiscard]] bool normalise(Xsect_Rec *s)
+// A dimension, radius or throat that is not a finite number describes no section.
+bool finite_dimensions(const Xsect_Rec *s)
 {
-    // A dimension, radius or throat that is not a finite number describes no section.
     for (double v :
          {s->h, s->t_w, s->b_fo, s->t_fo, s->b_fu, s->t_fu, s->b_ueo, s->b_ueu, s->r, s->r2, s->a_o, s->a_u})
         if (!std::isfinite(v)) return false;
+    return true;
+}
+
+// Every limit is written so that a value that is not a number fails it.
+bool below(double v, double limit) { return !(v >= limit); }
+
+// The width the top plate of a trapezoid needs for its two inclined webs.
+double trapez_top_width(const Xsect_Rec *s)
+{
+    const double theta = Xsect_Get_Web_Inclination(s);
+    return 2.0 * (s->t_w / std::cos(theta) - s->t_fo * std::tan(theta));
+}
+
+// Step 3: normalise the dimensions of the type. Nothing is changed when a
+// value is not a finite number.
+void normalise(Xsect_Rec *s)
+{
+    if (!finite_dimensions(s)) return;
     auto fill_flange_thicknesses = [s] {
         if (s->t_fo < EPS)
             s->t_fo = s->t_fu;
@@ -242,8 +259,6 @@ void report(FILE *doc, int msgbox, const char *prefix, const char *what)
             s->t_fu = s->t_fo;
     };
     auto no_thru_welds = [s] { s->thru_welded_o = s->thru_welded_u = 0; };
-    // Every limit is written so that a value that is not a number fails it.
-    auto below = [](double v, double limit) { return !(v >= limit); };
     switch (s->type) {
     case XSECT_T:
     case XSECT_HALF_I:
@@ -251,42 +266,38 @@ void report(FILE *doc, int msgbox, const char *prefix, const char *what)
         if (s->r2 < EPS) s->r2 = 0.0;
         s->thru_welded_u = 0;
         s->b_fu = s->t_fu = 0.0;
-        return !(below(s->t_fo, EPS) || below(s->b_fo, EPS) || below(s->t_w, EPS) || !(s->t_fo <= s->h));
+        break;
     case XSECT_ANGLE:
-        no_thru_welds();
-        s->b_fu = s->t_fu = 0.0;
-        return !(below(s->t_fo, EPS) || below(s->b_fo, s->t_w) || below(s->t_w, EPS) || below(s->h, s->t_fo));
     case XSECT_C:
     case XSECT_U:
     case XSECT_Z:
         no_thru_welds();
         s->b_fu = s->t_fu = 0.0;
-        return !(below(s->t_fo, EPS) || below(s->b_fo, s->t_w) || below(s->t_w, EPS) ||
-                 !(2.0 * s->t_fo <= s->h));
+        break;
     case XSECT_RHS:
         s->b_fu = s->b_fo;
         s->t_fu = s->t_fo;
         no_thru_welds();
         s->a_u = s->a_o;
-        return !(below(s->t_w, EPS) || below(s->b_fo, EPS) || below(s->t_fo, EPS) || below(s->h, EPS));
+        break;
     case XSECT_TUBE:
         s->rolled = 1;
         s->a_o = s->a_u = s->r2 = 0.0;
         no_thru_welds();
         s->b_fo = s->t_fo = s->b_fu = s->t_fu = 0.0;
-        return !(below(s->t_w, EPS) || !(2.0 * s->t_w <= s->h));
+        break;
     case XSECT_FLAT:
         s->rolled = 1;
         s->a_o = s->a_u = s->r = s->r2 = 0.0;
         no_thru_welds();
         s->b_fo = s->t_fo = s->b_fu = s->t_fu = 0.0;
-        return !(below(s->t_w, EPS) || below(s->h, EPS));
+        break;
     case XSECT_ROUND:
         s->rolled = 1;
         s->a_o = s->a_u = s->r = s->r2 = s->t_w = 0.0;
         s->b_fo = s->t_fo = s->b_fu = s->t_fu = 0.0;
         no_thru_welds();
-        return !below(s->h, EPS);
+        break;
     case XSECT_BOX:
         s->b_fo = std::fmax(s->b_fo, 2.0 * s->t_w);
         s->b_fu = std::fmax(s->b_fu, 2.0 * s->t_w);
@@ -294,41 +305,68 @@ void report(FILE *doc, int msgbox, const char *prefix, const char *what)
         s->rolled = 0;
         no_thru_welds();
         s->a_o = s->a_u = s->r = s->r2 = 0.0;
-        return !(!(s->b_ueo <= s->b_fo / 2.0) || !(s->b_ueu <= s->b_fu / 2.0) ||
-                 below(s->h, 3.0 * std::fabs(s->b_fo - s->b_fu)) || below(s->t_fo, EPS) ||
-                 below(s->b_fo, EPS) || below(s->t_fu, EPS) || below(s->b_fu, EPS) || below(s->t_w, EPS) ||
-                 !(s->t_fo + s->t_fu <= s->h));
-    case XSECT_TRAPEZ: {
+        break;
+    case XSECT_TRAPEZ:
         // The webs lean at most 1 : 2.
         if (s->b_fu - s->b_fo > s->h) s->b_fu = s->h + s->b_fo;
-        // The top plate must be wide enough for the two inclined webs.
-        bool fits = false;
         for (int i = 0; i < 1000; ++i) {
-            double theta = Xsect_Get_Web_Inclination(s);
-            double w = 2.0 * (s->t_w / std::cos(theta) - s->t_fo * std::tan(theta));
-            if (!(s->b_fo < w - EPS)) {
-                fits = true;
-                break;
-            }
+            const double w = trapez_top_width(s);
+            if (!(s->b_fo < w - EPS)) break;
             s->b_fo = w;
             if (w > s->b_fu) s->b_fu = w;
         }
         s->rolled = 0;
         no_thru_welds();
         s->a_o = s->a_u = s->r = s->r2 = 0.0;
-        return fits && !(below(s->b_fo, EPS) || below(s->t_fo, EPS) || below(s->b_fu, EPS) ||
-                         below(s->t_w, EPS) || below(s->h, s->t_fo));
-    }
+        break;
     default:
         if (is_i_like(s->type)) {
             s->b_fo = std::fmax(s->b_fo, s->t_w);
             s->b_fu = std::fmax(s->b_fu, s->t_w);
             fill_flange_thicknesses();
             s->r2 = 0.0;
-            return !(below(s->t_fo, EPS) || below(s->t_fu, EPS) || below(s->b_fo, EPS) ||
-                     below(s->b_fu, EPS) || below(s->t_w, EPS) || !(s->t_fo + s->t_fu <= s->h));
         }
-        return false;
+        break;
+    }
+}
+
+// Whether the dimensions of a normalised section describe a section of its type.
+bool dimensions_valid(const Xsect_Rec *s)
+{
+    if (!finite_dimensions(s)) return false;
+    switch (s->type) {
+    case XSECT_T:
+    case XSECT_HALF_I:
+        return !(below(s->t_fo, EPS) || below(s->b_fo, EPS) || below(s->t_w, EPS) || !(s->t_fo <= s->h));
+    case XSECT_ANGLE:
+        return !(below(s->t_fo, EPS) || below(s->b_fo, s->t_w) || below(s->t_w, EPS) || below(s->h, s->t_fo));
+    case XSECT_C:
+    case XSECT_U:
+    case XSECT_Z:
+        return !(below(s->t_fo, EPS) || below(s->b_fo, s->t_w) || below(s->t_w, EPS) ||
+                 !(2.0 * s->t_fo <= s->h));
+    case XSECT_RHS:
+        return !(below(s->t_w, EPS) || below(s->b_fo, EPS) || below(s->t_fo, EPS) || below(s->h, EPS));
+    case XSECT_TUBE:
+        return !(below(s->t_w, EPS) || !(2.0 * s->t_w <= s->h));
+    case XSECT_FLAT:
+        return !(below(s->t_w, EPS) || below(s->h, EPS));
+    case XSECT_ROUND:
+        return !below(s->h, EPS);
+    case XSECT_BOX:
+        return !(!(s->b_ueo <= s->b_fo / 2.0) || !(s->b_ueu <= s->b_fu / 2.0) ||
+                 below(s->h, 3.0 * std::fabs(s->b_fo - s->b_fu)) || below(s->t_fo, EPS) ||
+                 below(s->b_fo, EPS) || below(s->t_fu, EPS) || below(s->b_fu, EPS) || below(s->t_w, EPS) ||
+                 !(s->t_fo + s->t_fu <= s->h));
+    case XSECT_TRAPEZ:
+        // The top plate is wide enough for the two inclined webs.
+        return !(s->b_fo < trapez_top_width(s) - EPS) &&
+               !(below(s->b_fo, EPS) || below(s->t_fo, EPS) || below(s->b_fu, EPS) || below(s->t_w, EPS) ||
+                 below(s->h, s->t_fo));
+    default:
+        return is_i_like(s->type) &&
+               !(below(s->t_fo, EPS) || below(s->t_fu, EPS) || below(s->b_fo, EPS) || below(s->b_fu, EPS) ||
+                 below(s->t_w, EPS) || !(s->t_fo + s->t_fu <= s->h));
     }
 }
 
@@ -490,21 +528,28 @@ double Xsect_Calc_I_z(const Xsect_Rec *s)
     return m.Ixx - 2.0 * a * m.Sx + a * a * m.A;
 }
 
-int Xsect_Complete(Xsect_Rec *s, FILE *doc, int msgbox, const char *prefix)
+namespace {
+
+// A section the completion leaves alone.
+bool left_alone(const Xsect_Rec *s)
 {
-    if (!s || s->source == XSECT_SOURCE_IMPORTED || s->type == XSECT_DEFAULT) return 0;
-    if (!prefix) prefix = "";
+    return !s || s->source == XSECT_SOURCE_IMPORTED || s->type == XSECT_DEFAULT;
+}
+
+// Completes everything but the material: the library name, the dimensions of
+// the type, the weld throats (a throat raised to its minimum is noted in doc,
+// may be null) and the derived values. False when the record cannot be
+// completed (a library profile without a name, dimensions that describe no
+// section): it then keeps the normalisations made so far and its derived
+// values are not recomputed.
+bool complete_geometry(Xsect_Rec *s, FILE *doc, const char *prefix)
+{
     if (s->source == XSECT_SOURCE_LIBRARY) {
         Xsect_Normalize_HE_Name(s->name);
-        if (blank_free_name(s).size() < 3) {
-            report(doc, msgbox, prefix, "Fehler bei der Profilauswahl");
-            return 1;
-        }
+        if (blank_free_name(s).size() < 3) return false;
     }
-    if (!normalise(s)) {
-        report(doc, msgbox, prefix, "Fehler bei der Querschnittsbeschreibung");
-        return 1;
-    }
+    normalise(s);
+    if (!dimensions_valid(s)) return false;
     apply_weld_minimum(s, doc, prefix);
     if (s->type == XSECT_RHS || s->type == XSECT_TUBE) {
         if (s->source == XSECT_SOURCE_LIBRARY) {
@@ -587,9 +632,41 @@ int Xsect_Complete(Xsect_Rec *s, FILE *doc, int msgbox, const char *prefix)
                        ? 1
                        : 0;
     s->I_w = 0.0;
-    double t = Xsect_Get_Max_Thickness(s);
-    const int refused = Matl_Check(&s->matl, t, doc, msgbox, prefix) ? 1 : 0;
-    Matl_Complete(&s->matl, t);
+    return true;
+}
+
+} // namespace
+
+void Xsect_Complete_Values(Xsect_Rec *s)
+{
+    if (!left_alone(s) && complete_geometry(s, nullptr, ""))
+        Matl_Complete(&s->matl, Xsect_Get_Max_Thickness(s));
+}
+
+int Xsect_Validate(const Xsect_Rec *s, FILE *doc, int msgbox, const char *prefix)
+{
+    if (left_alone(s)) return 0;
+    if (!prefix) prefix = "";
+    if (s->source == XSECT_SOURCE_LIBRARY && blank_free_name(s).size() < 3) {
+        report(doc, msgbox, prefix, "Fehler bei der Profilauswahl");
+        return 1;
+    }
+    if (!dimensions_valid(s)) {
+        report(doc, msgbox, prefix, "Fehler bei der Querschnittsbeschreibung");
+        return 1;
+    }
+    return Matl_Check(&s->matl, Xsect_Get_Max_Thickness(s), doc, msgbox, prefix) ? 1 : 0;
+}
+
+int Xsect_Complete(Xsect_Rec *s, FILE *doc, int msgbox, const char *prefix)
+{
+    if (left_alone(s)) return 0;
+    if (!prefix) prefix = "";
+    const bool completed = complete_geometry(s, doc, prefix);
+    // The material is judged before it is completed: its completion mends
+    // what the check must report (a grade outside its list).
+    const int refused = Xsect_Validate(s, doc, msgbox, prefix);
+    if (completed) Matl_Complete(&s->matl, Xsect_Get_Max_Thickness(s));
     return refused;
 }
 
@@ -602,7 +679,7 @@ void Xsect_Set_Default_Flat(Xsect_Rec *rec)
     rec->h = 100.0;
     rec->t_w = 10.0;
     Matl_Set_From_Grade(&rec->matl);
-    (void)Xsect_Complete(rec, nullptr, 0, ""); // the default flat bar completes
+    Xsect_Complete_Values(rec); // the default flat bar completes
 }
 
 int Xsect_Take_Library_Profile(Xsect_Rec *rec, const char *name)
@@ -627,7 +704,7 @@ int Xsect_Set_Library_Profile(Xsect_Rec *rec, const char *name)
 {
     if (!rec) return 1;
     const int supported = Xsect_Take_Library_Profile(rec, name);
-    (void)Xsect_Complete(rec, nullptr, 0, ""); // the answer is whether the profile was found
+    Xsect_Complete_Values(rec); // the answer is whether the profile was found
     return supported ? 0 : 1;
 }
 

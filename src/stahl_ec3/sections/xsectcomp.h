@@ -13,10 +13,18 @@
 #include "stahl_ec3/elements/plate.h"
 #include "stahl_ec3/sections/xsect.h"
 
-// 0 when the record is complete (also a null record, an imported section and
-// type 0, which are left alone), 1 on an error. Errors go into doc (may be
-// null) and, with msgbox, into a message box, each after prefix (null: "").
+// Completes the record (Xsect_Complete_Values) and judges it (Xsect_Validate;
+// the material before its completion). 0 when the record is complete (also a
+// null record, an imported section and type 0, which are left alone), 1 on an
+// error. Errors go into doc (may be null) and, with msgbox, into a message
+// box, each after prefix (null: "").
 [[nodiscard]] int Xsect_Complete(Xsect_Rec *rec, FILE *doc, int msgbox, const char *prefix);
+// Completes the record silently, as Xsect_Complete does, and judges nothing:
+// for a caller that needs the derived values and not the verdict.
+void Xsect_Complete_Values(Xsect_Rec *rec);
+// Judges a completed record without changing it, with the errors and output
+// of Xsect_Complete; 1 on an error.
+[[nodiscard]] int Xsect_Validate(const Xsect_Rec *rec, FILE *doc, int msgbox, const char *prefix);
 
 // A parametrised flat bar 100 x 10 mm of the default grade, completed silently.
 void Xsect_Set_Default_Flat(Xsect_Rec *rec);

@@ -108,8 +108,7 @@ double Xsect_Calc_Net_Area(const Xsect_Rec *rec, int by_second_leg, int n, doubl
             shorter = true;
         }
         if (shorter) {
-            (void)Xsect_Complete(&leg, nullptr, 0,
-                                 ""); // a shorter leg of the completed angle: nothing new to refuse
+            Xsect_Complete_Values(&leg); // a shorter leg of the completed angle: nothing new to refuse
             return leg.A - n * t * d;
         }
     }

@@ -49,7 +49,7 @@ void upgrade_old_block(Xsect_Rec *rec)
     char name[sizeof rec->name];
     std::memcpy(name, rec->name, sizeof name);
     if (Xsect_Take_Library_Profile(rec, name))
-        (void)Xsect_Complete(rec, nullptr, 0, ""); // the input check completes it and reports
+        Xsect_Complete_Values(rec); // the input check completes it and reports
 }
 
 } // namespace

@@ -237,7 +237,7 @@ void Calc_Plastic_Resistances(Work &w)
 {
     Xsect_Rec *s = w.s;
     Xsect_Set_Plastic_Moduli_Flag(1);
-    (void)Xsect_Complete(s, nullptr, 0, ""); // completed before; this adds the plastic moduli
+    Xsect_Complete_Values(s); // completed before; this adds the plastic moduli
     Xsect_Set_Plastic_Moduli_Flag(0);
     w.fyd = w.f_y / w.gamma_M0;
     w.N_pl = s->A * w.fyd, w.M_pl_y = s->W_pl_y * w.fyd, w.M_pl_z = s->W_pl_z * w.fyd;

@@ -442,8 +442,7 @@ void Xsect_Print(Xsect_Rec *rec, FILE *doc, int long_form, int with_values, int 
     if (!rec || !doc) return;
     if (with_values) {
         Xsect_Set_Plastic_Moduli_Flag(1);
-        (void)Xsect_Complete(rec, nullptr, 0,
-                             ""); // completed and checked before; this adds the plastic moduli
+        Xsect_Complete_Values(rec); // completed and checked before; this adds the plastic moduli
         Xsect_Set_Plastic_Moduli_Flag(0);
     }
     const bool with_matl = (matl_flags & 1) != 0;

@@ -178,7 +178,7 @@ int Xsect_Weld_Group_Set_Defaults(Xsect_Weld_Group_Rec *rec)
     rec->xsect.matl.grade = 0;
     (void)Xsect_Set_Library_Profile(&rec->xsect, "HE400A"); // the worked example
     rec->xsect.type = XSECT_H;
-    (void)Xsect_Complete(&rec->xsect, nullptr, 0, ""); // the worked example
+    Xsect_Complete_Values(&rec->xsect); // the worked example
     rec->plate.material.grade = 0;
     rec->plate.t = 24.0;
     const int result = Plate_Check(&rec->plate, nullptr, 0, 0x41, "");

@@ -127,7 +127,6 @@ int Axial_Fill_Type0(const Axial_Rec *rec)
     s.weld_a_s = 0.0;
     Hinge_Propagate_Grade_And_Bolt(&g);
     const int result = Hinge_Check_Input(h->standard, &g, nullptr, 0, 0);
-    Hinge_Complete_Input(h->standard, &g, 0);
     Axial_Copy_Output_Options(&rec->output_options, &h->output_options);
     return result;
 }

@@ -548,6 +548,6 @@ int Prof_Selection_Panel(Xsect_Rec *section, int area, int x, int *y, int row_st
                                editable, r.colour, (options & 6) | 0x40);
     }
     (void)Mask_Next_Field_Position(editable ? mask_palette.field_editable : mask_palette.field_read_only);
-    (void)Xsect_Complete(section, nullptr, 0, ""); // the mask shows the values; the input check reports
+    Xsect_Complete_Values(section); // the mask shows the values; the input check reports
     return *y;
 }

@@ -21,13 +21,13 @@ TEST(Hinge_Check_Input, FinPlateDerivedValues)
     Hinge_Holder h;
     Fill_Fin_Plate(&h.rec);
     Hinge_Geom_Rec &g = h.rec.geom;
-    // The check judges a copy: the geometry stays byte for byte as it was.
+    // The completing step derives what follows; judging the completed
+    // geometry leaves it byte for byte as it was.
+    Hinge_Complete_Input(0, &g, 0);
     const auto before = std::make_unique<Hinge_Geom_Rec>();
     std::memcpy(before.get(), &g, sizeof g);
-    ASSERT_EQ(Hinge_Check_Input(0, &g, nullptr, 0, 0), 0);
+    ASSERT_EQ(Hinge_Validate_Input(0, &g, nullptr, 0, 0), 0);
     EXPECT_EQ(std::memcmp(before.get(), &g, sizeof g), 0);
-    // The completing step derives what follows.
-    Hinge_Complete_Input(0, &g, 0);
     const Hinge_Side_Rec &s = g.side[HINGE_RIGHT];
     // Support: the main beam's height and half its web.
     EXPECT_DOUBLE_EQ(g.support_height, 400.0);

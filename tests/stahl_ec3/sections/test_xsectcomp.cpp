@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "output/olimark.h"
@@ -453,4 +455,67 @@ TEST(XsectComplete, BoxWithUnequalFlangesHasInclinedWebs)
                     3900 * std::pow(392.5 - z_s, 2) +
                     2 * (10 * std::pow(370.0, 3) / 12 + A_w * std::pow(200 - z_s, 2)),
                 c.s.I_y, 1e-6);
+}
+
+// Completing and judging are two steps: the silent completion gives the
+// record Xsect_Complete gives and shows nothing; judging changes nothing and
+// gives Xsect_Complete's verdict on every record but one whose material the
+// completion mends (a grade outside the shared list becomes its first grade),
+// which is why Xsect_Complete judges the material before completing it.
+TEST(XsectComplete, CompletionAndJudgingApart)
+{
+    Xsect_Rec thin_throat = Param(XSECT_I, 300, 10, 200, 15, 200, 15, 0);
+    thin_throat.a_o = 2.0; // raised to 3 mm
+    Xsect_Rec thick_flange = Param(XSECT_I, 300, 10, 200, 50, 200, 15);
+    thick_flange.matl.grade = 22; // S275 MH/MLH: strengths only up to 40 mm
+    Xsect_Rec no_name = Param(XSECT_I, 300, 10, 200, 15, 200, 15);
+    no_name.source = XSECT_SOURCE_LIBRARY;
+    std::snprintf(no_name.name, sizeof no_name.name, " H ");
+    Xsect_Rec outside_list = Param(XSECT_FLAT, 100, 10);
+    outside_list.matl.kind = 1;
+    outside_list.matl.grade = -1;
+    struct Case {
+        const char *what;
+        Xsect_Rec s;
+        int verdict;           // of Xsect_Complete
+        int verdict_completed; // of judging the completed record
+    };
+    const Case cases[] = {
+        {"flat bar 100 x 10", Param(XSECT_FLAT, 100, 10), 0, 0},
+        {"welded I with a thin throat", thin_throat, 0, 0},
+        {"flange beyond its grade's thickness", thick_flange, 1, 1},
+        {"I flanges thicker than the height", Param(XSECT_I, 20, 10, 200, 12, 200, 12), 1, 1},
+        {"library profile without a name", no_name, 1, 1},
+        {"grade outside the shared list", outside_list, 1, 0},
+    };
+    for (const Case &c : cases) {
+        Xsect_Rec silent, judged;
+        std::memcpy(&silent, &c.s, sizeof silent);
+        std::memcpy(&judged, &c.s, sizeof judged);
+        testutil::Take_Message_Boxes();
+        Xsect_Complete_Values(&silent);
+        EXPECT_TRUE(testutil::Take_Message_Boxes().empty()) << c.what;
+        EXPECT_EQ(c.verdict, Xsect_Complete(&judged, nullptr, 0, "")) << c.what;
+        EXPECT_EQ(0, std::memcmp(&silent, &judged, sizeof silent)) << c.what;
+        Xsect_Rec before;
+        std::memcpy(&before, &judged, sizeof before);
+        EXPECT_EQ(c.verdict_completed, Xsect_Validate(&judged, nullptr, 0, "")) << c.what;
+        EXPECT_EQ(0, std::memcmp(&before, &judged, sizeof before)) << c.what;
+    }
+    // The completed values: the throat at its minimum; a flat bar of
+    // A = 100·10 = 1000 mm² and I_y = 10·100³/12 = 833 333.3 mm⁴.
+    Xsect_Rec w = thin_throat, flat = Param(XSECT_FLAT, 100, 10);
+    Xsect_Complete_Values(&w);
+    Xsect_Complete_Values(&flat);
+    EXPECT_EQ(3.0, w.a_o);
+    EXPECT_DOUBLE_EQ(1000.0, flat.A);
+    EXPECT_NEAR(10.0 * 100 * 100 * 100 / 12.0, flat.I_y, 1e-6);
+    // The judging writes the errors of Xsect_Complete into the document.
+    Xsect_Rec bad = Param(XSECT_I, 20, 10, 200, 12, 200, 12);
+    Xsect_Complete_Values(&bad);
+    testutil::Doc_Capture doc;
+    Doc_End_Paragraph(nullptr);
+    EXPECT_EQ(1, Xsect_Validate(&bad, doc.stream(), 0, "Träger: "));
+    EXPECT_EQ(std::string("Träger: Fehler bei der Querschnittsbeschreibung ") + Doc_Get_Mark_Red() + "\n",
+              doc.text());
 }

@@ -2,6 +2,7 @@
 // module as a fin plate: the fill of the module record, the resistances and
 // utilisations of every combination against hand calculations, the two
 // passes of the report and the exchange file.
+#include "stahl_ec3/gelenkanschl/gelenkcheck.h"
 #include "stahl_ec3/gelenkanschl/gelenkfile.h"
 #include "stahl_ec3/zugverb/axialexport.h"
 #include "stahl_ec3/zugverb/axialmod.h"
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -206,6 +209,38 @@ TEST_F(Type0_Test, TheExchangeFileIsTheModulesDataFile)
     EXPECT_DOUBLE_EQ(80.0, s.nt_pitch_x[0]);
     EXPECT_DOUBLE_EQ(240.0, s.fin_plate.l);
     Hinge_Free(&back);
+}
+
+// The fill leaves the module's geometry completed and returns the judging of
+// that geometry: judging it again finds the same and changes nothing. The
+// fin plate 140 wide is centred on the beam plate 160 wide (a flat bar has
+// no flanges and no corners): ü_o = (160 - 140) / 2 = 10 = ü_u; the plate
+// support is as high as the main-beam bar, h = max(140, 160) = 160.
+TEST_F(Type0_Test, TheFillCompletesTheGeometryAndReturnsItsJudging)
+{
+    struct Case {
+        const char *what;
+        int bolts_along;
+        int verdict;
+    };
+    const Case cases[] = {
+        {"the defaults", 3, 0},
+        {"more bolts along than the module holds", 22, 1},
+    };
+    for (const Case &c : cases) {
+        rec.bolts_along = c.bolts_along;
+        rec.overlap = 40.0 + (c.bolts_along - 1) * 80.0 + 40.0;
+        EXPECT_EQ(c.verdict, Axial_Run_Module(&rec, 0)) << c.what;
+        const Hinge_Geom_Rec &g = axial_hinge_rec.geom;
+        const Hinge_Side_Rec &s = g.side[HINGE_RIGHT];
+        EXPECT_DOUBLE_EQ(160.0, g.support_height) << c.what;
+        EXPECT_DOUBLE_EQ(10.0, s.overhang_top) << c.what;
+        EXPECT_DOUBLE_EQ(10.0, s.overhang_bottom) << c.what;
+        const auto before = std::make_unique<Hinge_Geom_Rec>();
+        std::memcpy(before.get(), &g, sizeof g);
+        EXPECT_EQ(c.verdict, Hinge_Validate_Input(axial_hinge_rec.standard, &g, nullptr, 0, 0)) << c.what;
+        EXPECT_EQ(0, std::memcmp(before.get(), &g, sizeof g)) << c.what;
+    }
 }
 
 // The hinged module's refusals and notes show as boxes only on a report asked

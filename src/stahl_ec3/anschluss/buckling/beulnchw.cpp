@@ -109,7 +109,7 @@ int Joint_Web_Buckling_Reduced_Stress(Xsect_Rec *section, int n_s, int plate_rel
     if (u) *u = U;
     if (n_s >= 1) {
         X.t_w = t_w0;
-        (void)Xsect_Complete(&X, nullptr, 0, nullptr); // puts back the section the caller completed
+        Xsect_Complete_Values(&X); // puts back the section the caller completed
     }
     return Nachweis_U_Failed(U) ? 1 : 0;
 }

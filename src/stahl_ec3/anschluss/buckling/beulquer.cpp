@@ -55,7 +55,7 @@ void Copy_With_Flanges(const Xsect_Rec &X, double b_fo, double b_fu, Xsect_Rec &
     Y.source = XSECT_SOURCE_PARAM;
     Y.b_fo = b_fo;
     Y.b_fu = b_fu;
-    (void)Xsect_Complete(&Y, nullptr, 0, nullptr); // same thicknesses and grade as the completed section
+    Xsect_Complete_Values(&Y); // same thicknesses and grade as the completed section
 }
 
 // "<prefix>Nachweis: " and the end of a check line, after the check's own text.
@@ -279,7 +279,7 @@ bool Bending_Ratios(const Run &r, double N, double M, double &eta_1, double &eta
     if (r.b_fu_eff > 0.001) Z.b_fu = r.b_fu_eff;
     const int old_flag = xsect_plastic_moduli_flag;
     Xsect_Set_Plastic_Moduli_Flag(1);
-    (void)Xsect_Complete(&Z, nullptr, 0, nullptr); // same thicknesses and grade as the completed section
+    Xsect_Complete_Values(&Z); // same thicknesses and grade as the completed section
     Xsect_Set_Plastic_Moduli_Flag(old_flag);
     const bool detailed = out && r.level >= 2;
     Interaction_Moments m;
@@ -371,8 +371,7 @@ void Joint_Buckling_Add_Web_Plates(Xsect_Rec *X, int n_s, double t_s, FILE *out,
 {
     if (n_s < 1) return;
     X->t_w += n_s * (t_s >= 0.001 ? t_s : X->t_w) / 2.0;
-    (void)Xsect_Complete(X, nullptr, 0,
-                         nullptr); // the values come before the grade check, which the section passed
+    Xsect_Complete_Values(X); // the values come before the grade check, which the section passed
     if (out && level >= 2)
         Doc_Printf(
             out,
@@ -629,8 +628,7 @@ void Shear_Buckling(Run &r, int n_s, double t_w, double N, double M, double V, d
     if (out) Doc_Printf(out, "%s╬_Schubbeulen\n", P);
     if (n_s >= 1) {
         X.t_w = t_w;
-        (void)Xsect_Complete(&X, nullptr, 0,
-                             nullptr); // the values come before the grade check, which the section passed
+        Xsect_Complete_Values(&X); // the values come before the grade check, which the section passed
         if (r.detailed)
             Doc_Printf(out,
                        "%sAnordnung eines Stegblechs: Vergrößerung der Stegdicke auf t╬\\w╬r = %.1lf "
@@ -684,7 +682,7 @@ int Joint_Web_Buckling_Effective_Section(Xsect_Rec *X_in, int n_s, int plate_rel
     if (u) *u = U;
     if (n_s >= 1) {
         X.t_w = t_w0;
-        (void)Xsect_Complete(&X, nullptr, 0, nullptr); // puts back the section the caller completed
+        Xsect_Complete_Values(&X); // puts back the section the caller completed
     }
     return r.failed || Nachweis_U_Failed(U) ? 1 : 0;
 }

@@ -259,7 +259,7 @@ void Rebuild_Lying(Joint_Rec &w, const Joint_Rec &caller, bool corner2)
     g.head_plate_t = 0.0;
     (void)Joint_Reset_Column_Part(&g);
     (void)Xsect_Copy(&cs.section, &g.column);
-    (void)Xsect_Complete(&g.column, nullptr, 0, doc_message_prefix);
+    Xsect_Complete_Values(&g.column);
     g.col_web_plates = cs.web_plates;
     Plate_Copy(&cs.web_plate, &g.col_web_plate);
     g.col_web_plate_a = cs.web_plate_a;

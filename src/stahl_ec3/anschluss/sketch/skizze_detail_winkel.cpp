@@ -184,7 +184,7 @@ void View_B(const Cleat &C, const Joint_Geom_Rec &g, int side, double &u, FILE *
     stub.t_w = beam.t_w;
     stub.b_fo = b_f;
     stub.t_fo = beam.t_fo;
-    (void)Xsect_Complete(&stub, nullptr, 0, ""); // drawn from its dimensions alone
+    Xsect_Complete_Values(&stub); // drawn from its dimensions alone
     Joint_Sketch_Detail_Section(stub, c, z_a, u);
     // The cut ends of the stub in white.
     Form_Plot_Line(c - beam.t_w / 2.0, z_a + stub.h, c + beam.t_w / 2.0, z_a + stub.h, 1, 2);

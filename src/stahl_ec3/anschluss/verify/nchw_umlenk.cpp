@@ -77,7 +77,7 @@ void Cut_Flanges_To(Xsect_Rec &x, double b)
     x.b_fo = std::min(x.b_fo, b);
     x.b_fu = std::min(x.b_fu, b);
     x.source = XSECT_SOURCE_PARAM;
-    (void)Xsect_Complete(&x, nullptr, 0, "");
+    Xsect_Complete_Values(&x);
 }
 
 // The plate of the group by the connection type of the side.

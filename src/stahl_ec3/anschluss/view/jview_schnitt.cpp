@@ -213,7 +213,7 @@ double Variant_3_Cut(Joint_Side_Rec &S, double t_i)
         J.h /= stretch;
         J.t_fo /= stretch;
         J.t_fu /= stretch;
-        (void)Xsect_Complete(&J, nullptr, 0, "");
+        Xsect_Complete_Values(&J);
         S.joint_section = J;
     }
     return S.end_plate_h_o;

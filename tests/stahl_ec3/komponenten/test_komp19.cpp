@@ -83,7 +83,7 @@ TEST_F(Butt_Splice, VerificationLinesAtStandardAndDetailedLevel)
         << text;
     // Three checks: the summary with "Gesamt:" and the governing load case.
     EXPECT_NE(
-        text.find("Gesamt:\n╬HLk 1:╬r╬t╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.760  <  1  " + ok() + "\n"),
+        text.find("Gesamt:\n╬HLk 1: ╬r╬t╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.760  <  1  " + ok() + "\n"),
         std::string::npos)
         << text;
     EXPECT_NE(text.find("╬B" + std::string(Doc_Get_Text_Proof_Done()) + "\n"), std::string::npos);
@@ -130,7 +130,7 @@ TEST_F(Butt_Splice, GoverningCaseOfSeveralCombinations)
     EXPECT_NEAR(h.u(2), 400000.0 / 2800.0 / 235.0, 1e-9);
     Comp_Report_Verification(&h.rec, 19, doc.stream(), 1);
     std::string text = doc.text();
-    EXPECT_NE(text.find("╬HLk 2:╬r╬t╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.760"), std::string::npos) << text;
+    EXPECT_NE(text.find("╬HLk 2: ╬r╬t╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.760"), std::string::npos) << text;
 }
 
 TEST_F(Butt_Splice, AForceThatIsNotANumberFailsItsCase)

@@ -233,7 +233,7 @@ TEST_F(Type2_Test, TheReportHoldsBothPassesInOrder)
          "╬tf╬\\2,w,Ed╬r = 178.57 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  ê  U = 0.689  <  1  ",
          "╬t╠╬\\Ed╬r = 178.57 N/mm²  <  f╬\\y,d╬r = 235.00 N/mm²  ê  U = 0.760  <  1  ",
          "Lk 2╬r:", "U = 0.248", "U = 0.344", "U = 0.380",
-         "Gesamt:", "Lk 1:╬r╬t╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.760", "Nachweis erbracht",
+         "Gesamt:", "Lk 1: ╬r╬t╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.760", "Nachweis erbracht",
          "Ausgewählte Bemessungsparameter des nationalen Anhangs", "Vorschriften", "EN 1993-1-8"});
     EXPECT_EQ(missing, "") << doc;
     // Each part once: the results pass has no sketch, input echo or load echo of its own.

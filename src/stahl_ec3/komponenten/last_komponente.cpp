@@ -1082,9 +1082,9 @@ void sub_heading(FILE *doc, const char *title)
 
 namespace {
 
-// The sources of the design models of four bolts per row (outside EN 1993-1-8).
-// The literature of the four-bolt model of components 4 and 5, one to two
-// lines (none for other components); a null stream only counts them.
+// The sources of the design models of four bolts per row (outside EN 1993-1-8)
+// of components 4 and 5: the number of lines, 0 to 2; a null stream only
+// counts them.
 int print_four_bolt_literature(const Comp_Rec *crec, int n, FILE *doc)
 {
     int model = -1;

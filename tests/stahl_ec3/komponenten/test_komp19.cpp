@@ -224,7 +224,7 @@ TEST(Comp19_Verification, EmptyTableAndNoWeldLength)
     {
         testutil::Doc_Capture doc;
         Comp_Report_Verification(&h.rec, 19, doc.stream(), 0);
-        EXPECT_NE(doc.text().find("Lk 0:╬r╬tmaximale Ausnutzung U╬\\max╬r = 0.000"), std::string::npos)
+        EXPECT_NE(doc.text().find("Lk 0: ╬r╬tmaximale Ausnutzung U╬\\max╬r = 0.000"), std::string::npos)
             << doc.text();
     }
     // Simplified method without a weld length: the force is per cm (2500 N/cm),

@@ -317,8 +317,10 @@ void Draw_Beam(const Hinge_Side_Rec &s, double x_n, double x_far, double dir, do
     }
     xs.push_back(x_n + dir * a_u), ys.push_back(y_bot);
     xs.push_back(x_far), ys.push_back(y_bot);
-    Sketch_Draw_Polygon(static_cast<int>(xs.size()), xs.data(), ys.data(), hinge_sketch_pen_set.beam,
-                        hinge_sketch_pen_set.filling, 0, plot_pen_text);
+    // A flat bar is a plate: it keeps the cut colour it has in view A-A.
+    const int face = b.type == XSECT_FLAT ? hinge_sketch_pen_set.cut : hinge_sketch_pen_set.beam;
+    Sketch_Draw_Polygon(static_cast<int>(xs.size()), xs.data(), ys.data(), face, hinge_sketch_pen_set.filling,
+                        0, plot_pen_text);
     if (I_Like(b)) {
         Rect(x_n + dir * a_o, y_top, x_far, y_top + b.t_fo, hinge_sketch_pen_set.cut);
         Rect(x_n + dir * a_u, y_bot - b.t_fu, x_far, y_bot, hinge_sketch_pen_set.cut);
@@ -833,7 +835,10 @@ void View_AA_Extent(const Hinge_Geom_Rec &g, double extent[2])
                                   std::max(b.b_fo, b.b_fu) / 2.0, hd + E}) +
                         Largest_Beam_Size(b) / 2.0;
         } else {
-            extent[i] = std::max(0.0, hd + E) + Largest_Beam_Size(s.nt_section) / 2.0;
+            // On a plate the beam is drawn as far as in the main sketch, its
+            // whole largest dimension beyond the element; on a flange half of it.
+            const double big = Largest_Beam_Size(s.nt_section);
+            extent[i] = std::max(0.0, hd + E) + (g.support == HINGE_SUPPORT_PLATE ? big : big / 2.0);
         }
     }
 }

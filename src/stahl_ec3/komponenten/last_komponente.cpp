@@ -1040,7 +1040,9 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
             Doc_Set_Tab_Step(2, 5.0);
             if (count > 1) Doc_Printf(doc, "%sGesamt:\n", p);
         }
-        Doc_Printf(doc, "%s%sLk %d:╬r╬t%s", p, bold, governing, bold);
+        // The blank keeps the label off the text when the bold label ends
+        // just before the tab stop.
+        Doc_Printf(doc, "%s%sLk %d: ╬r╬t%s", p, bold, governing, bold);
         if (red) Doc_Printf(doc, "%s", Doc_Get_Color_Red());
         Doc_Printf(doc, "maximale Ausnutzung U╬\\max╬r%s", bold);
         Doc_Printf(doc, " = ");
@@ -1057,10 +1059,12 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
 
 namespace {
 
-void chapter_heading(FILE *doc, const char *title)
+// A chapter heading keeps 3 cm of the page for itself and what follows, or
+// more where a short chapter is kept whole.
+void chapter_heading(FILE *doc, const char *title, double keep_cm = 3.0)
 {
     Doc_End_Paragraph(doc);
-    OLI_reserveSpaceCM(doc, 3.0);
+    OLI_reserveSpaceCM(doc, std::max(3.0, keep_cm));
     report_heading_level = 1;
     Oli_Printf_Heading_Bookmark(doc, report_heading_level, 0, "%s", title);
     report_heading_level = 2;
@@ -1078,13 +1082,15 @@ void sub_heading(FILE *doc, const char *title)
 
 namespace {
 
-// The sources of the design models of four bolts per row (outside EN 1993-1-8).
-void print_four_bolt_literature(const Comp_Rec *crec, int n, FILE *doc)
+// The sources of the design models of four bolts per row (outside EN 1993-1-8)
+// of components 4 and 5: the number of lines, 0 to 2; a null stream only
+// counts them.
+int print_four_bolt_literature(const Comp_Rec *crec, int n, FILE *doc)
 {
     int model = -1;
     if (n == 4 && crec->comp4.bolted && crec->comp4.bolts_per_row == 4) model = crec->comp4.four_bolt_model;
     if (n == 5 && crec->comp5.bolts_per_row == 4) model = crec->comp5.four_bolt_model;
-    if (model < 0) return;
+    if (model < 0) return 0;
     static const char *const model_0[] = {
         "Schlussbericht: Entwicklung eines Bemessungsmodells für geschraubte, momententragfähige "
         "Kopfplattenverbindungen",
@@ -1097,8 +1103,30 @@ void print_four_bolt_literature(const Comp_Rec *crec, int n, FILE *doc)
         "Stahlbau-Praxis nach Eurocode 3, Band 3: Verbindungen und Anschlüsse, Bauwerk Verlag, 2014"};
     const char *const *lines = model == 0 ? model_0 : model == 1 ? model_1 : model == 2 ? model_2 : nullptr;
     const int count = model == 2 ? 1 : lines ? 2 : 0;
+    if (!doc) return count;
     for (int i = 0; i < count; i++) Doc_Printf(doc, "%s%s\n", doc_message_prefix, lines[i]);
     Doc_Add_Space(0.3);
+    return count;
+}
+
+// The height of the rules chapter in cm: its heading line (1 cm with its
+// space), the lines of its entries (0.38 cm each) and the spaces of 0.3 cm
+// after the heading, after each entry and at the end.
+double rules_chapter_cm(const Comp_Rec *crec, int n)
+{
+    int lines = 0, spaces = 2;
+    for (int entry : {11, 12, 13}) {
+        const char *text[NAD_LITERATURE_LINES] = {};
+        const int count = std::min<int>(NAD_Get_Literature_Entry(entry, text), NAD_LITERATURE_LINES);
+        if (count <= 0) continue;
+        lines += count;
+        spaces++;
+        if (entry != 13) continue;
+        const int four_bolt = print_four_bolt_literature(crec, n, nullptr);
+        lines += four_bolt;
+        if (four_bolt > 0) spaces++;
+    }
+    return 1.0 + 0.38 * lines + 0.3 * spaces;
 }
 
 } // namespace
@@ -1159,7 +1187,9 @@ void Comp_Report(Comp_Rec *crec, int n, FILE *doc)
         NAD_Print_EC3_1_Params(doc);
     }
     if (o.rules) {
-        chapter_heading(doc, "Vorschriften");
+        // The references are kept together: rather than leave a few of them
+        // alone at the top of a page, the chapter moves there whole.
+        chapter_heading(doc, "Vorschriften", rules_chapter_cm(crec, n));
         Doc_Add_Space(0.3);
         for (int entry : {11, 12, 13}) {
             const char *lines[NAD_LITERATURE_LINES] = {};

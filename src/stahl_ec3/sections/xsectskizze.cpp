@@ -590,7 +590,9 @@ void draw_dimensions(const Ctx &c, double s)
         break;
     case G_FLAT:
         dimension(X - 0.48 * s, Y, X - 0.48 * s, Y + h);
-        dimension(X + tw, Y + h - 0.4 * s, X, Y + h - 0.4 * s);
+        // The thickness below the bar, in the room the window leaves beyond
+        // y = H: above its bottom edge it would stand inside the bar.
+        dimension(X + tw, Y + h + 0.4 * s, X, Y + h + 0.4 * s);
         break;
     case G_ROUND:
         dimension(X - h / 2 - 0.6 * s, Y, X - h / 2 - 0.6 * s, Y + h);

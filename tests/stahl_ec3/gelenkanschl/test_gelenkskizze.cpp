@@ -506,4 +506,69 @@ TEST(Hinge_Draw_Report_Sketches, ViewAAWeldsTheWebReinforcementAcrossTheBeamsEnd
     }
 }
 
+// The filled polygons of a block with the colour record ("50 r g b") in
+// force where each is drawn.
+struct Coloured_Box {
+    Box box;
+    std::string colour;
+};
+std::vector<Coloured_Box> Coloured_Polygons(const std::string &block)
+{
+    std::vector<Coloured_Box> found;
+    std::string colour;
+    for (const std::string &line : testutil::Lines(block)) {
+        if (line.rfind("50 ", 0) == 0) colour = line;
+        if (line.rfind(" 18 ", 0) != 0) continue;
+        const std::vector<Box> one = Polygons(line);
+        if (!one.empty()) found.push_back({one[0], colour});
+    }
+    return found;
+}
+
+// The lap splice of the axial-force program: a flat bar 160 x 30 with a
+// splice plate 140 x 20 lapped over l = 240 mm on a plate support. The bar
+// runs from its end to the element's end and a further h beyond it:
+// 240 + 160 = 400 mm, in the main sketch seen on its face (160 high) and in
+// view A-A cut through its thickness (30 high), at the same scale. It is the
+// same plate in both, so it has one colour and one length.
+TEST(Hinge_Draw_Report_Sketches, LapSpliceDrawsTheFlatBarAlikeInPlanAndViewAA)
+{
+    Refresh_Guard refresh;
+    Hinge_Rec &w = hinge_work_rec;
+    Fill_Fin_Plate(&w);
+    Hinge_Geom_Rec &g = w.geom;
+    g.embedded_b = 1;
+    g.support = HINGE_SUPPORT_PLATE;
+    g.ht_section = xsect_test::Param(XSECT_FLAT, 160, 30);
+    Hinge_Side_Rec &s = g.side[HINGE_RIGHT];
+    s.nt_section = xsect_test::Param(XSECT_FLAT, 160, 30);
+    s.notch_top = s.notch_bottom = 0;
+    s.notch_top_e = s.notch_top_a = s.notch_radius = 0;
+    s.notch_with_hole = 0;
+    s.gap_s = 0;
+    s.overhang_top = 10;
+    s.weld_a = 0;
+    s.fin_plate.t = 20, s.fin_plate.b = 140, s.fin_plate.l = 240;
+    s.nt_rows = 2, s.nt_edge_z = 35, s.nt_pitch_z[0] = 70;
+    s.nt_cols = 3, s.nt_edge_x = 40, s.nt_pitch_x[0] = s.nt_pitch_x[1] = 80;
+    ASSERT_EQ(0, Hinge_Check_And_Complete_Input(0, &g, nullptr, 0, 0));
+    const std::vector<std::string> blocks = Blocks(Sketches(&w));
+    ASSERT_EQ(blocks.size(), 2u);
+    auto bar = [](const std::string &block, double ratio) {
+        std::vector<Coloured_Box> found;
+        for (const Coloured_Box &c : Coloured_Polygons(block))
+            if (Height(c.box) > 0 && std::fabs(Width(c.box) / Height(c.box) - ratio) < 1e-3)
+                found.push_back(c);
+        return found;
+    };
+    const std::vector<Coloured_Box> plan = bar(blocks[0], 400.0 / 160.0), cut = bar(blocks[1], 400.0 / 30.0);
+    ASSERT_EQ(plan.size(), 1u) << blocks[0];
+    ASSERT_EQ(cut.size(), 1u) << blocks[1];
+    EXPECT_NEAR(Width(plan[0].box), Width(cut[0].box), 1e-4);
+    EXPECT_NEAR(plan[0].box.x1, cut[0].box.x1, 1e-4) << "both start at the bar's end";
+    EXPECT_FALSE(plan[0].colour.empty());
+    EXPECT_EQ(plan[0].colour, cut[0].colour);
+    Hinge_Free(&w);
+}
+
 } // namespace

@@ -83,7 +83,7 @@ TEST_F(Butt_Splice, VerificationLinesAtStandardAndDetailedLevel)
         << text;
     // Three checks: the summary with "Gesamt:" and the governing load case.
     EXPECT_NE(
-        text.find("Gesamt:\n╬HLk 1:╬r╬t╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.760  <  1  " + ok() + "\n"),
+        text.find("Gesamt:\n╬HLk 1: ╬r╬t╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.760  <  1  " + ok() + "\n"),
         std::string::npos)
         << text;
     EXPECT_NE(text.find("╬B" + std::string(Doc_Get_Text_Proof_Done()) + "\n"), std::string::npos);
@@ -130,7 +130,7 @@ TEST_F(Butt_Splice, GoverningCaseOfSeveralCombinations)
     EXPECT_NEAR(h.u(2), 400000.0 / 2800.0 / 235.0, 1e-9);
     Comp_Report_Verification(&h.rec, 19, doc.stream(), 1);
     std::string text = doc.text();
-    EXPECT_NE(text.find("╬HLk 2:╬r╬t╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.760"), std::string::npos) << text;
+    EXPECT_NE(text.find("╬HLk 2: ╬r╬t╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.760"), std::string::npos) << text;
 }
 
 TEST_F(Butt_Splice, AForceThatIsNotANumberFailsItsCase)
@@ -224,7 +224,7 @@ TEST(Comp19_Verification, EmptyTableAndNoWeldLength)
     {
         testutil::Doc_Capture doc;
         Comp_Report_Verification(&h.rec, 19, doc.stream(), 0);
-        EXPECT_NE(doc.text().find("Lk 0:╬r╬tmaximale Ausnutzung U╬\\max╬r = 0.000"), std::string::npos)
+        EXPECT_NE(doc.text().find("Lk 0: ╬r╬tmaximale Ausnutzung U╬\\max╬r = 0.000"), std::string::npos)
             << doc.text();
     }
     // Simplified method without a weld length: the force is per cm (2500 N/cm),

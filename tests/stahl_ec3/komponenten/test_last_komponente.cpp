@@ -420,7 +420,7 @@ TEST_F(Comp_Report_Test, MinimalDetailAndInputError)
         EXPECT_EQ(Pos(text, "╬tNachweis╬r"), std::string::npos);
         EXPECT_NE(Pos(text, "Tragfähigkeiten einer Schweißnaht:"), std::string::npos);
         // U3 = 500000 / 2800 / 235 = 0.760 (the weaker plate) is the maximum.
-        EXPECT_NE(Pos(text, "Lk 1:╬r╬tmaximale Ausnutzung U╬\\max╬r = 0.760"), std::string::npos) << text;
+        EXPECT_NE(Pos(text, "Lk 1: ╬r╬tmaximale Ausnutzung U╬\\max╬r = 0.760"), std::string::npos) << text;
     }
     // A plate that is too thin for the weld: the error in the calculation
     // chapter, no sketch, no verification, the rules still follow.

@@ -2,6 +2,7 @@
 // rectangular hollow sections and trapezoids, and the contour points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -110,6 +111,32 @@ TEST_F(XsectSketchTest, FreeStandingFlatBarChoosesItsScaleAndBlock)
     s.t_w = 10, s.type = 18;
     EXPECT_EQ(Sketch_Draw_Xsect(&p, out.stream, 0, 0, 0), 0.0);
     EXPECT_EQ(out.text(), "");
+}
+
+// A flat bar 10 x 100 at (0, 0) in a block of 1 cm per mm, s = 1: its height
+// is dimensioned at x = -0.48 s, its thickness at y = h + 0.4 s = 100.4, in
+// the room the window leaves below the bar; no horizontal line of the
+// dimensions crosses the bar (0 < y < 100).
+TEST_F(XsectSketchTest, FlatBarDimensionsStandOutsideTheBar)
+{
+    Xsect_Rec s{};
+    s.type = XSECT_FLAT, s.h = 100, s.t_w = 10;
+    p.xsect = &s;
+    p.x = 0, p.y = 0;
+    open_block();
+    Sketch_Draw_Xsect(&p, nullptr, 0, 0, 1);
+    int thickness_lines = 0;
+    for (const std::string &l : Plot_Lines_With_Prefix(out.text(), " 1  ")) {
+        const std::vector<double> v = numbers(l, 4);
+        ASSERT_EQ(v.size(), 4u) << l;
+        const double x1 = v[0], y1 = v[1], x2 = v[2], y2 = v[3];
+        if (std::fabs(y1 - y2) > 1e-9) continue; // the height's lines and the ticks
+        // Lines of the outline lie on y = 0 and y = 100; nothing between.
+        EXPECT_FALSE(y1 > 1e-6 && y1 < 100 - 1e-6 && std::min(x1, x2) < 10 && std::max(x1, x2) > 0) << l;
+        if (std::fabs(y1 - 100.4) < 1e-6 && std::min(x1, x2) <= 0 && std::max(x1, x2) >= 10)
+            thickness_lines++;
+    }
+    EXPECT_EQ(thickness_lines, 1) << out.text();
 }
 
 TEST_F(XsectSketchTest, WeldedISectionSharpRootsAndFilletTriangles)

@@ -25,6 +25,7 @@
 #include "type2_fixture.h"
 #include "zvtest.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -235,9 +236,22 @@ TEST_F(Type2_Test, TheReportHoldsBothPassesInOrder)
          "╬tf╬\\2,w,Ed╬r = 178.57 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  ê  U = 0.689  <  1  ",
          "╬t╠╬\\Ed╬r = 178.57 N/mm²  <  f╬\\y,d╬r = 235.00 N/mm²  ê  U = 0.760  <  1  ",
          "Lk 2╬r:", "U = 0.248", "U = 0.344", "U = 0.380",
-         "Gesamt:", "Lk 1:╬r╬t╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.760", "Nachweis erbracht",
+         "Gesamt:", "Lk 1: ╬r╬t╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.760", "Nachweis erbracht",
          "Ausgewählte Bemessungsparameter des nationalen Anhangs", "Vorschriften", "EN 1993-1-8"});
     EXPECT_EQ(missing, "") << doc;
+    // The rules chapter is kept whole: its heading reserves the chapter's
+    // height, 1 cm for the heading, 0.38 cm for each of the 12 lines of its
+    // three references (3 + 5 + 4) and 0.3 cm for each of 5 spaces (after
+    // the heading, after each reference, at the end): 1 + 4.56 + 1.5 = 7.06.
+    const size_t rules = doc.find("Vorschriften»");
+    ASSERT_NE(rules, std::string::npos);
+    // The largest height reserved between the paragraph before and the heading.
+    const size_t before = doc.rfind("#END_OF_TEXT", rules);
+    ASSERT_NE(before, std::string::npos);
+    double reserved = 0.0;
+    for (const std::string &line : testutil::Lines(doc.substr(before, rules - before)))
+        if (line.rfind("#OLI_RESERVE ", 0) == 0) reserved = std::max(reserved, std::stod(line.substr(13)));
+    EXPECT_NEAR(reserved, 7.06, 1e-9) << doc.substr(before, rules - before);
     // Each part once: the results pass has no sketch, input echo or load echo of its own.
     EXPECT_EQ(Count(doc, "Eingabeprotokoll"), 2); // bookmark and heading
     EXPECT_EQ(Count(doc, "#SHOWGRAFIC"), 1);

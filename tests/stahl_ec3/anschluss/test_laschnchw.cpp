@@ -454,6 +454,26 @@ TEST_F(ISpliceVerify, CutSectionOfTheProfileWithItsHoles)
                             {"Im Steg und im Zugflansch werden alle Schraubenlöcher berücksichtigt",
                              "Querschnittswerte: A = 69.40 cm²,  z╬\\s╬r = 151.3 mm"},
                             {top}});
+    // Rolled with root radius r = 18 mm: the four fillets add 4·(1 - π/4)·18²
+    // = 278.13 mm², A = 8978.13 mm². Under N = -600 kN both flanges are in
+    // compression and keep their holes; the web's two, back at z = 100 and
+    // 200 mm, come off: A_net = 8538.13 mm², symmetric, sigma = -600e3/A_net
+    // = -70.27 N/mm². The web points lie below the fillets, z = 33 and 267 mm.
+    for (Splice_Bolt_Pattern_Rec *p : {&g.plate_group[1].bolts_left, &g.plate_group[1].bolts_right})
+        p->e2 = 50.0;
+    for (Xsect_Rec *x : {&g.side[0].section, &g.side[1].section}) {
+        x->rolled = 1;
+        x->r = 18.0;
+    }
+    Expect_Cut_Stresses(g, {"rolled, N",
+                            0,
+                            -600.0,
+                            0.0,
+                            -70.27,
+                            -70.27,
+                            -70.27,
+                            {"Querschnittswerte: A = 85.38 cm²", "╬tz = 33.0 mm", "╬tz = 267.0 mm"},
+                            {}});
 }
 
 // Without flange plates but with contact, the compressed flanges carry

@@ -166,7 +166,10 @@ int slot_layout(const Xsect_Rec &s, double c_o, double c_u, double r2, bool spli
     case XSECT_S:
     case XSECT_W: {
         const double a_x = std::fmax(b_fo, b_fu) / 2;
-        // In line mode a fully penetrated butt weld lies in the middle of the top flange.
+        // In line mode fully penetrated butt welds stand for the profile's
+        // plates themselves: their lines lie in the middle of the top and of
+        // the bottom flange and, for the web (slot 2), on the web's axis, so
+        // that the line section has the profile's own centroid and axes.
         H(0, line_butt ? t_fo / 2 : 0, a_x, t_fo, 1, t_fo);
         if (split) H(12, 0, a_x, t_fo, 1, t_fo);
         Slot_Geo &i1 = H(1, t_fo, 0, t_fo, -1, t_fo);
@@ -175,11 +178,11 @@ int slot_layout(const Xsect_Rec &s, double c_o, double c_u, double r2, bool spli
         i5.centred = false, i5.start = a_x + t_w / 2 + c_o, i5.run = 1;
         end(V_span(8, a_x - b_fo / 2, 0, t_fo - r2, 0, 1, t_fo));
         end(V_span(10, a_x + b_fo / 2, 0, t_fo - r2, 0, -1, t_fo));
-        Slot_Geo &wl = V(2, a_x - t_w / 2, t_fo + c_o + d_w / 2, t_w, 1, t_w);
+        Slot_Geo &wl = V(2, line_butt ? a_x : a_x - t_w / 2, t_fo + c_o + d_w / 2, t_w, 1, t_w);
         wl.mode = 1, wl.lead = 2;
         Slot_Geo &wr = V(6, a_x + t_w / 2, t_fo + c_o + d_w / 2, t_w, -1, t_w);
         wr.mode = 1, wr.lead = 2;
-        H(3, h, a_x, t_fu, -1, t_fu).lead = 3;
+        H(3, line_butt ? h - t_fu / 2 : h, a_x, t_fu, -1, t_fu).lead = 3;
         if (split) H(13, h, a_x, t_fu, -1, t_fu).lead = 3;
         Slot_Geo &i4 = H(4, h - t_fu, 0, t_fu, 1, t_fu);
         i4.centred = false, i4.start = a_x - t_w / 2 - c_u, i4.run = -1, i4.lead = 3;

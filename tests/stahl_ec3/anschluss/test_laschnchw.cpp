@@ -31,6 +31,42 @@ struct SpliceVerify : splice_test::Splice_Test<splice_test::Fill_Splice> {
 
 } // namespace
 
+namespace {
+
+// One call of the cut section's stresses: the section (0 the beam, 1 one web
+// plate), N in kN, M in kNm, and the stresses expected at the web's ends
+// (the larger in magnitude), at the top and at the bottom flange (N/mm²),
+// with texts of the detailed report with its points.
+struct Cut_Case {
+    const char *what;
+    int plates;
+    double N, M;
+    double sigma_web, sigma_top, sigma_bottom;
+    std::vector<std::string> present, absent;
+};
+
+void Expect_Cut_Stresses(Joint_Geom_Rec &g, const Cut_Case &c)
+{
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0), 0);
+    const Xsect_Rec before = g.side[0].section;
+    Splice_Cut_Stress_Rec cut{};
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Splice_Calc_Cut_Stresses(&g, 0, &cut, c.N * 1e3, c.M * 1e6, c.plates, doc.stream(), 2, 1), 0);
+    EXPECT_NEAR(c.sigma_web, cut.sigma_web, 0.01);
+    EXPECT_NEAR(c.sigma_top, cut.sigma_top_flange, 0.01);
+    EXPECT_NEAR(c.sigma_bottom, cut.sigma_bottom_flange, 0.01);
+    const std::string text = doc.text();
+    for (const std::string &t : c.present) EXPECT_TRUE(Contains(text, t)) << t << "\n" << text;
+    for (const std::string &t : c.absent) EXPECT_FALSE(Contains(text, t)) << t;
+    // The beam's own section keeps its gross values.
+    EXPECT_EQ(before.A, g.side[0].section.A);
+    EXPECT_EQ(before.z_s, g.side[0].section.z_s);
+    EXPECT_EQ(before.I_y, g.side[0].section.I_y);
+}
+
+} // namespace
+
 // The splice of the fixture under N = 300 kN tension, S235 (f_y 235, f_u 360),
 // gamma_M0 1.0, gamma_M2 1.25, M20 8.8 (d0 22, A_s 245, f_ub 800), thread
 // in the shear planes; 2 rows x 2 bolts, e1 40, p1 70, e2 50, p2 100,
@@ -375,6 +411,71 @@ TEST_F(ISpliceVerify, FlangePlatesCarryTheFlangeForces)
     EXPECT_FALSE(Contains(text, "Laschenstoß nur für")) << text;
 }
 
+// The cut section of the welded I-beam: the engine models a welded profile
+// without root fillets, the flanges 200 x 15 in their mid-planes (z = 7.5
+// and 292.5 mm) and the clear web 10 x 270 between them: A = 8700 mm², I_y
+// = 2·(200·15³/12 + 3000·142.5²) + 10·270³/12 = 138.3525e6 mm⁴. Web holes
+// 22 x 10 at z = 50 + e2 + k·100 (the plates' upper edge 50 mm below the
+// top), flange holes 22 x 15, one in each half of a flange in tension. The
+// web points lie below the corners (a·√2 = 7.07 mm): z = 22.07 and 277.93.
+//   M = 100 kNm: the top flange is in compression and keeps its holes; web
+//   holes at 100 and 200: A_net = 8700 - 660 - 440 = 7600 mm², z_n =
+//   (1 304 999.9 - 660·292.5 - 220·300)/7600 = 137.625 mm, I_net =
+//   122.6564e6 mm⁴; sigma = M·(z - z_n)/I_net: top -106.09, web ends
+//   -94.21 and 114.39, bottom 126.27 N/mm².
+//   N = 600 kN with the web holes moved up (e2 = 30: z = 80 and 180): every
+//   hole counts, A_net = 8700 - 1320 - 440 = 6940 mm², z_n = 151.268 mm,
+//   I_net = 110.2186e6 mm⁴, M = 600e3·(150 - 151.268) = -0.7608 kNm:
+//   top 87.45, web ends 87.35 and 85.58, bottom 85.48 N/mm² (without that
+//   moment 86.46 throughout).
+TEST_F(ISpliceVerify, CutSectionOfTheProfileWithItsHoles)
+{
+    const std::string top = "Im Druckflansch oben brauchen Schraubenlöcher nicht berücksichtigt zu werden";
+    Expect_Cut_Stresses(g, {"M",
+                            0,
+                            0.0,
+                            100.0,
+                            114.39,
+                            -106.09,
+                            126.27,
+                            {top, "Querschnittswerte: A = 76.00 cm²,  z╬\\s╬r = 137.6 mm",
+                             "Pkt.  3: ╬ty = 100.0 mm  ╬tz = 7.5 mm  ╬t╠╬\\x╬r = -106.09 N/mm²\n",
+                             "Pkt.  6: ╬ty = -100.0 mm  ╬tz = 292.5 mm  ╬t╠╬\\x╬r = 126.27 N/mm²\n"},
+                            {"Pkt.  7"}});
+    for (Splice_Bolt_Pattern_Rec *p : {&g.plate_group[1].bolts_left, &g.plate_group[1].bolts_right})
+        p->e2 = 30.0;
+    Expect_Cut_Stresses(g, {"N, web holes off the axis",
+                            0,
+                            600.0,
+                            0.0,
+                            87.35,
+                            87.45,
+                            85.48,
+                            {"Im Steg und im Zugflansch werden alle Schraubenlöcher berücksichtigt",
+                             "Querschnittswerte: A = 69.40 cm²,  z╬\\s╬r = 151.3 mm"},
+                            {top}});
+    // Rolled with root radius r = 18 mm: the four fillets add 4·(1 - π/4)·18²
+    // = 278.13 mm², A = 8978.13 mm². Under N = -600 kN both flanges are in
+    // compression and keep their holes; the web's two, back at z = 100 and
+    // 200 mm, come off: A_net = 8538.13 mm², symmetric, sigma = -600e3/A_net
+    // = -70.27 N/mm². The web points lie below the fillets, z = 33 and 267 mm.
+    for (Splice_Bolt_Pattern_Rec *p : {&g.plate_group[1].bolts_left, &g.plate_group[1].bolts_right})
+        p->e2 = 50.0;
+    for (Xsect_Rec *x : {&g.side[0].section, &g.side[1].section}) {
+        x->rolled = 1;
+        x->r = 18.0;
+    }
+    Expect_Cut_Stresses(g, {"rolled, N",
+                            0,
+                            -600.0,
+                            0.0,
+                            -70.27,
+                            -70.27,
+                            -70.27,
+                            {"Querschnittswerte: A = 85.38 cm²", "╬tz = 33.0 mm", "╬tz = 267.0 mm"},
+                            {}});
+}
+
 // Without flange plates but with contact, the compressed flanges carry
 // their share by contact and only their stress is checked: N = -600 kN,
 // N_fo = -600·3000/8700 = -206.90 kN; the cut section deducts only the
@@ -395,6 +496,58 @@ TEST_F(ISpliceVerify, CompressedFlangesWithoutPlatesBearByContact)
     EXPECT_EQ(Run(600.0), 0);
     EXPECT_EQ(0.0, r.sides[0].top_flange.normal_force);
     EXPECT_NEAR(600e3, r.sides[0].web.normal_force, 1.0);
+}
+
+// The cut section of the bar 200 x 20 and of one web plate 200 x 12 with the
+// web holes (d0 = 22 mm) moved off the axis, e2 = 30 mm: holes at z = 30
+// and 130 mm. N = 300 kN acts at the gross centroid z = 100 mm.
+//   Bar: A_net = (200 - 2·22)·20 = 3120 mm², z_n = (4000·100 - 440·(30 +
+//   130))/3120 = 105.641 mm, I_net = 20·200³/12 + 4000·5.641² - 2·20·22³/12
+//   - 440·(75.641² + 24.359²) = 10.6466e6 mm⁴. N lies 5.641 mm above the
+//   net centroid: M = 300e3·(100 - 105.641) = -1.6923 kNm, so
+//   sigma(0) = 96.154 + 1.6923e6·105.641/I_net = 112.95 N/mm² and
+//   sigma(200) = 96.154 - 1.6923e6·94.359/I_net = 81.16 N/mm².
+//   Plate: A_net = 156·12 = 1872 mm², the same z_n, I_net = 6.3879e6 mm⁴:
+//   sigma(0) = 160.256 + 1.6923e6·105.641/I_net = 188.24 N/mm², sigma(200)
+//   = 135.26 N/mm².
+// Centred holes (e2 = 50) leave the bar at 300e3/3120 = 96.15 N/mm².
+TEST_F(SpliceVerify, CutSectionKeepsTheMomentOfHolesOffTheAxis)
+{
+    const Cut_Case off_axis[] = {
+        {"bar",
+         0,
+         300.0,
+         0.0,
+         112.95,
+         0.0,
+         0.0,
+         {"Querschnittswerte: A = 31.20 cm²,  z╬\\s╬r = 105.6 mm, I╬\\y╬r = 1064.66 cm╬/4╬r",
+          "Pkt.  1: ╬ty = 0.0 mm  ╬tz = 0.0 mm  ╬t╠╬\\x╬r = 112.95 N/mm²\n",
+          "Pkt.  2: ╬ty = 0.0 mm  ╬tz = 200.0 mm  ╬t╠╬\\x╬r = 81.16 N/mm²\n"},
+         {"Pkt.  3", "Druckflansch"}},
+        {"plate",
+         1,
+         300.0,
+         0.0,
+         188.24,
+         0.0,
+         0.0,
+         {"Querschnittswerte: A = 18.72 cm²,  z╬\\s╬r = 105.6 mm, I╬\\y╬r = 638.79 cm╬/4╬r",
+          "Pkt.  2: ╬ty = 0.0 mm  ╬tz = 200.0 mm  ╬t╠╬\\x╬r = 135.26 N/mm²\n"},
+         {}},
+    };
+    for (Splice_Bolt_Pattern_Rec *p : {&g.plate_group[1].bolts_left, &g.plate_group[1].bolts_right})
+        p->e2 = 30.0;
+    for (const Cut_Case &c : off_axis) Expect_Cut_Stresses(g, c);
+    for (Splice_Bolt_Pattern_Rec *p : {&g.plate_group[1].bolts_left, &g.plate_group[1].bolts_right})
+        p->e2 = 50.0;
+    Expect_Cut_Stresses(g, {"centred", 0, 300.0, 0.0, 300e3 / 3120.0, 0.0, 0.0, {}, {}});
+    // Without forces nothing is computed or printed.
+    Splice_Cut_Stress_Rec cut{};
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Splice_Calc_Cut_Stresses(&g, 0, &cut, 0.0, 0.0, 0, doc.stream(), 2, 1), 0);
+    EXPECT_EQ(0.0, cut.sigma_web);
+    EXPECT_FALSE(Contains(doc.text(), "Querschnittswerte"));
 }
 
 // The section at the cut, when asked for, checks each bar elastically with
@@ -445,8 +598,9 @@ TEST_F(ISpliceVerify, InnerPlatesShareTheFlangeForce)
 // each printed bolt, its three plies in bearing (12); at D = 1 one bolt of
 // the 2 x 1 per flange half is printed, at D = 2 both. The web: its plates
 // (9, not the bar), the bolts in shear (11) and the four plies (12) of each
-// printed bolt: at D = 1 the governing one, at D = 2 all 2 x 2. The minimal
-// report (D = 0) draws none.
+// printed bolt: at D = 1 the governing one, at D = 2 all 2 x 2. The profile
+// split draws its line section: the section and its lines over it, two
+// blocks. The minimal report (D = 0) draws none.
 TEST_F(ISpliceVerify, ExplanatorySketchesStandAtTheirChecks)
 {
     Add_Inner_Plates();
@@ -460,8 +614,8 @@ TEST_F(ISpliceVerify, ExplanatorySketchesStandAtTheirChecks)
     struct Case {
         int D, blocks;
     };
-    for (const Case c : {Case{0, 0}, Case{1, 2 * (2 * (3 + 1 + 3) + (1 + 1 + 4))},
-                         Case{2, 2 * (2 * (3 + 1 + 6) + (1 + 1 + 4 * 4))}}) {
+    for (const Case c : {Case{0, 0}, Case{1, 2 * (2 + 2 * (3 + 1 + 3) + (1 + 1 + 4))},
+                         Case{2, 2 * (2 + 2 * (3 + 1 + 6) + (1 + 1 + 4 * 4))}}) {
         SCOPED_TRACE(c.D);
         const std::string off = report(c.D, 0), on = report(c.D, 1);
         EXPECT_EQ(Count(off, "#SHOWGRAFIC"), 0);
@@ -509,7 +663,10 @@ void Expect_Listing(SpliceVerify &t, const Listing_Case &c, double N_kN)
 // row) 2·104.73 = 209.45 kN. Both bars are equal and M·V = 0: both are
 // shown, each under its underlined head, their verdicts without the word.
 // The bolts' point section lists bolt k at y' = ±35 mm (half of p1 = 70
-// about the group's centroid) and z' = ±50 mm (half of p2 = 100).
+// about the group's centroid) and z' = ±50 mm (half of p2 = 100). The
+// detailed report gives the bar's net section: A = (200 - 2·22)·20 = 3120
+// mm², the holes at 50 and 150 mm lie symmetric, z_s = 100 mm, I_y =
+// 20·200³/12 - 2·(20·22³/12 + 440·50²) = 11.0978e6 mm⁴.
 TEST_F(SpliceVerify, FlatBarReportFollowsEachStep)
 {
     const std::string gesamt = "Nachweisergebnis gesamt";
@@ -535,7 +692,7 @@ TEST_F(SpliceVerify, FlatBarReportFollowsEachStep)
                   "Träger: ╬tSchubtragfähigkeit", "Nachweisergebnis",
                   "Maximale Ausnutzung╬r:  max U╬\\╬r = 0.409", "Spannungen"},
                  {"Punktequerschnitt", "Pkt.  1", "(getrennt nach den Richtungen)", "maßgebende Schraube",
-                  "Träger, horizontal", "Nettoquerschnitt: A", "╬HTräger╬r", gesamt, "max U╬\\rechts"}},
+                  "Träger, horizontal", "Querschnittswerte", "╬HTräger╬r", gesamt, "max U╬\\rechts"}},
              Listing_Case{
                  1,
                  1,
@@ -547,10 +704,10 @@ TEST_F(SpliceVerify, FlatBarReportFollowsEachStep)
                   "Punkt 4: ╬ty╬\\4╬r' = 35.0 mm ╬tz╬\\4╬r' = 50.0 mm ╬tT╬\\4╬r = T╬\\y,4╬r = 75.00 kN\n",
                   "Nachweis: ╬tF╬\\Ed╬r = T╬\\1╬r = 75.00 kN  <  F╬\\v,Rd╬r = 188.16 kN",
                   "F╬\\Ed╬r = |T╬\\y,3╬r| = 75.00 kN  <  F╬\\b,Rd╬r = 209.45 kN"},
-                 {"Schnittgrößen: N =", "Nettoquerschnitt: A", "Schwerpunktskoordinaten"}},
+                 {"Schnittgrößen: N =", "Querschnittswerte", "Schwerpunktskoordinaten"}},
              Listing_Case{2,
                           1,
-                          {"Nettoquerschnitt: A╬\\net╬r = 31.20 cm²",
+                          {"Querschnittswerte: A = 31.20 cm²,  z╬\\s╬r = 100.0 mm, I╬\\y╬r = 1109.78 cm╬/4╬r",
                            "╬HSpannungen in den Querschnittspunkten\n",
                            "╬HTräger\n╬_Zug (Netto)\nLochabzug wird berücksichtigt.\n",
                            "zulässige Normalspannung: ╠╬\\Rd╬r = 235.00 N/mm²\n",

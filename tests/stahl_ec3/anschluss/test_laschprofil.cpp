@@ -50,6 +50,18 @@ struct ProfileSplice : splice_test::Splice_Test<splice_test::Fill_I_Splice> {
         return Splice_Verify(&joint, case_index, &r, out, 0);
     }
     int Run(Beam_Load both, FILE *out = nullptr) { return Run(both, both, out); }
+    // The part forces of the split in both beams' blocks (kN, kNm).
+    void Expect_Part_Forces(double N_fo, double N_w, double M_w, double V_w, double N_fu)
+    {
+        for (int side : {0, 1}) {
+            const Joint_Result_Side_Rec &b = r.sides[side];
+            EXPECT_NEAR(N_fo, b.top_flange.normal_force * 1e-3, 0.01);
+            EXPECT_NEAR(N_fu, b.bottom_flange.normal_force * 1e-3, 0.01);
+            EXPECT_NEAR(N_w, b.web.normal_force * 1e-3, 0.01);
+            EXPECT_NEAR(M_w, b.web.moment * 1e-6, 0.001);
+            EXPECT_NEAR(V_w, b.web.shear_force * 1e-3, 0.01);
+        }
+    }
     // The report of detail D under a load on both beams: the texts it holds
     // and those it does not.
     struct Report_Case {
@@ -114,14 +126,7 @@ TEST_F(ProfileSplice, SplitByThePlatesStiffnesses)
         SCOPED_TRACE(c.load.M);
         testutil::Doc_Capture doc;
         (void)Run(c.load, doc.stream());
-        for (int side : {0, 1}) {
-            const Joint_Result_Side_Rec &b = r.sides[side];
-            EXPECT_NEAR(c.N_fo, b.top_flange.normal_force * 1e-3, 0.01);
-            EXPECT_NEAR(c.N_fu, b.bottom_flange.normal_force * 1e-3, 0.01);
-            EXPECT_NEAR(c.N_w, b.web.normal_force * 1e-3, 0.01);
-            EXPECT_NEAR(c.M_w, b.web.moment * 1e-6, 0.001);
-            EXPECT_NEAR(c.V_w, b.web.shear_force * 1e-3, 0.01);
-        }
+        Expect_Part_Forces(c.N_fo, c.N_w, c.M_w, c.V_w, c.N_fu);
         const std::string text = doc.text();
         EXPECT_TRUE(Contains(text, "Lastaufteilung auf die Laschen über die Laschensteifigkeiten")) << text;
         EXPECT_TRUE(Contains(text, "Lastaufteilung (Laschen) am Bruttoquerschnitt")) << text;
@@ -133,6 +138,95 @@ TEST_F(ProfileSplice, SplitByThePlatesStiffnesses)
     EXPECT_NEAR(N_WEB, r.sides[0].web.normal_force * 1e-3, 0.01);
     EXPECT_TRUE(Contains(doc.text(), "Lastaufteilung auf die Laschen über die Profilsteifigkeiten"))
         << doc.text();
+}
+
+// The profile split through the line section: the flanges 200 x 15 as lines
+// in their mid-planes (z = 7.5 and 292.5 mm, own I = 200·15³/12 = 56 250
+// mm⁴), the web 10 x 270 (the clear web h - 2·t_f) centred at z = 150 mm
+// (own I = 10·270³/12 = 16.4025e6 mm⁴); N acts at the section's centroid
+// z_s = 150 mm.
+//   All parts: A = 8700 mm², centroid 150 mm, I = 2·(3000·142.5² + 56 250)
+//   + 16.4025e6 = 138.3525e6 mm⁴.
+//     N = 600 kN: N_fo = N_fu = 600·3000/8700 = 206.90 kN, N_w = 186.21 kN;
+//     V = 100 kN is taken by the web line: V_w = 100 kN.
+//     M = 100 kNm: N_fu = -N_fo = 100e6·142.5·3000/I = 308.99 kN, N_w = 0,
+//     M_w = M·16.4025e6/I = 11.856 kNm; under -100 kNm all signs turn.
+//   Top flange without plates and not in compression (it takes no part), N =
+//   600 kN: the web and the bottom flange, A = 5700 mm², their centroid
+//   (2700·150 + 3000·292.5)/5700 = 225 mm, so N lies 75 mm above it:
+//   M = 600e3·(150 - 225) = -45 kNm. I = 16.4025e6 + 2700·75² + 56 250 +
+//   3000·67.5² = 45.315e6 mm⁴. Web: sigma = 600e3/5700 + 45e6·75/I =
+//   179.742 N/mm², N_w = 485.30 kN, M_w = -45·16.4025e6/I = -16.288 kNm;
+//   bottom flange: sigma = 105.263 - 45e6·67.5/I = 38.232 N/mm², N_fu =
+//   114.70 kN (N_w + N_fu = 600 kN). Split by the areas alone the web would
+//   get only 600·2700/5700 = 284.21 kN.
+TEST_F(ProfileSplice, SplitByTheProfilesStiffnesses)
+{
+    const double I = 2 * (3000.0 * 142.5 * 142.5 + 56250.0) + 16.4025e6;
+    const double I_wb = 16.4025e6 + 2700.0 * 75 * 75 + 56250.0 + 3000.0 * 67.5 * 67.5;
+    struct Case {
+        const char *what;
+        bool top_plates;
+        Beam_Load load;
+        double N_fo, N_w, M_w, V_w, N_fu; // kN, kNm
+    };
+    const Case cases[] = {
+        {"N and V", true, {600.0, 0.0, 100.0}, 600.0 * 3000 / 8700, N_WEB, 0.0, 100.0, 600.0 * 3000 / 8700},
+        {"M",
+         true,
+         {0.0, 100.0, 0.0},
+         -100e6 * 142.5 * 3000 / I * 1e-3,
+         0.0,
+         100.0 * 16.4025e6 / I,
+         0.0,
+         100e6 * 142.5 * 3000 / I * 1e-3},
+        {"-M",
+         true,
+         {0.0, -100.0, 0.0},
+         100e6 * 142.5 * 3000 / I * 1e-3,
+         0.0,
+         -100.0 * 16.4025e6 / I,
+         0.0,
+         -100e6 * 142.5 * 3000 / I * 1e-3},
+        {"N off the parts' centroid",
+         false,
+         {600.0, 0.0, 0.0},
+         0.0,
+         2700.0 * (600e3 / 5700 + 45e6 * 75 / I_wb) * 1e-3,
+         -45.0 * 16.4025e6 / I_wb,
+         0.0,
+         3000.0 * (600e3 / 5700 - 45e6 * 67.5 / I_wb) * 1e-3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        g.plate_group[0].has_outer_plates = c.top_plates ? 1 : 0;
+        testutil::Doc_Capture doc;
+        (void)Run(c.load, doc.stream());
+        Expect_Part_Forces(c.N_fo, c.N_w, c.M_w, c.V_w, c.N_fu);
+        const std::string text = doc.text();
+        EXPECT_TRUE(Contains(text, "Lastaufteilung (Profil) am Bruttoquerschnitt")) << text;
+    }
+}
+
+// The line section's own sketch, with its lines (the flanges, the clear web)
+// listed beside it, stands under the split's heading from the standard
+// report on; the detailed report adds the stresses at the lines' end points. At detail 0 nothing of
+// it is printed.
+TEST_F(ProfileSplice, ProfileSplitShowsTheLineSection)
+{
+    joint.out_opts.explanatory = 1;
+    // The web's line: t_w = 10 mm over the clear web 300 - 2·15 = 270 mm.
+    const std::string sketch = "Linie 2: ╬ta╬\\w╬r = 10.0 mm╬tl╬\\w╬r = 270.0 mm";
+    const std::string stresses = "Spannungen in den Endpunkten der Linien";
+    const Report_Case cases[] = {
+        {2,
+         {0.0, 100.0, 0.0},
+         {"Lastaufteilung (Profil) am Bruttoquerschnitt", sketch, stresses, "╬HSchnittgrößenverteilung:\n"},
+         {}},
+        {1, {0.0, 100.0, 0.0}, {"Lastaufteilung (Profil) am Bruttoquerschnitt", sketch}, {stresses}},
+        {0, {0.0, 100.0, 0.0}, {}, {"Lastaufteilung (Profil)", "Berechnungsquerschnitt"}},
+    };
+    for (const Report_Case &c : cases) Expect_Report(c);
 }
 
 // The beam web as a plate of the web plates' width b_p = 200 mm (t_w = 10):

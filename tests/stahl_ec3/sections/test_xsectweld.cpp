@@ -17,6 +17,7 @@
 #include "nad/nadset.h"
 #include "output/olidoc.h"
 #include "stahl_ec3/check_complete.h"
+#include "stahl_ec3/elements/weld.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 #include "stahl_ec3/sections/xsectweld.h"
 #include "testutil.h"
@@ -328,6 +329,51 @@ TEST(XsectWeldGroupCheck, LineModeFillsTheLineExtremes)
         EXPECT_NEAR(-150.0, g.sig_min[slot], 1e-6);
     }
     EXPECT_EQ(0.0, g.U_w);
+}
+
+// Line mode with fully penetrated butt welds stands for the profile's own
+// plates (the splice's profile split): the I 300 x 10 with flanges 200 x 15
+// as three lines, the flanges in their mid-planes (z = ∓142.5 mm about the
+// centroid) and the clear web 10 x 270 on the web's axis. I_w,y =
+// 2·(3000·142.5² + 200·15³/12) + 10·270³/12 = 138.3525e6 mm⁴.
+//   M_y = 100 kNm: flanges ∓100e6·142.5/I = ∓103.00 N/mm², the web's ends
+//   ±100e6·135/I = ±97.58 N/mm².
+//   N = 870 kN: 870e3/8700 = 100 N/mm² on every line.
+TEST(XsectWeldGroupCheck, ButtLinesLieInTheProfilesPlates)
+{
+    const double I = 2 * (3000.0 * 142.5 * 142.5 + 200.0 * 15 * 15 * 15 / 12) + 10.0 * 270 * 270 * 270 / 12;
+    struct Case {
+        double N, M;
+        double top, web_max, web_min, bottom;
+    };
+    const double f = 100e6 * 142.5 / I, w = 100e6 * 135 / I;
+    for (const Case &c : {Case{0.0, 100e6, -f, w, -w, f}, Case{870e3, 0.0, 100.0, 100.0, 100.0, 100.0}}) {
+        SCOPED_TRACE(c.M);
+        Xsect_Weld_Group_Rec g;
+        Xsect_Weld_Group_Init(&g);
+        g.xsect = xsect_test::Param(XSECT_I, 300, 10, 200, 15, 200, 15, 0);
+        ASSERT_EQ(0, Xsect_Complete(&g.xsect, nullptr, 0, ""));
+        g.line_mode = -1;
+        g.weld_type = WELD_BUTT;
+        g.full_pen = 1;
+        g.no_length_check = g.no_throat_check = 1;
+        const int slots[3] = {0, 2, 3};
+        const double t[3] = {15.0, 10.0, 15.0}, l[3] = {200.0, 270.0, 200.0};
+        for (int k = 0; k < 3; k++) {
+            g.a_w[slots[k]] = t[k];
+            g.l_w[slots[k]] = l[k];
+            g.weld_no[slots[k]] = k + 1;
+        }
+        g.N = c.N;
+        g.M_y = c.M;
+        ASSERT_EQ(0, Xsect_Weld_Group_Check(&g, nullptr, 0, 0, 0, 0));
+        EXPECT_NEAR(c.top, g.sig_max[0], 0.01);
+        EXPECT_NEAR(c.top, g.sig_min[0], 0.01);
+        EXPECT_NEAR(c.web_max, g.sig_max[2], 0.01);
+        EXPECT_NEAR(c.web_min, g.sig_min[2], 0.01);
+        EXPECT_NEAR(c.bottom, g.sig_max[3], 0.01);
+        EXPECT_NEAR(c.bottom, g.sig_min[3], 0.01);
+    }
 }
 
 // Contact: a share of 0.9 is stored back as 0.75, and a compressed weld

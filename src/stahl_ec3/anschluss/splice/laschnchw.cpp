@@ -29,7 +29,10 @@
 #include "stahl_ec3/oliprops.h"
 #include "stahl_ec3/sections/boltgroup.h"
 #include "stahl_ec3/sections/xsectclass.h"
+#include "stahl_ec3/sections/xsectcomp.h"
+#include "stahl_ec3/sections/xsectcut.h"
 #include "stahl_ec3/sections/xsectdef.h"
+#include "stahl_ec3/sections/xsectvals.h"
 
 namespace {
 
@@ -687,56 +690,6 @@ bool Flange_Takes_Part(const Joint_Geom_Rec &g, int group, double sigma)
     return g.plate_group[group].has_outer_plates || (g.splice_contact == 1 && sigma < -0.001);
 }
 
-// The load split of an I-like beam over its flanges and its web by the
-// stiffness of the profile's parts that take part: the flanges as lines at
-// their centres, the web as a line over its clear height; N acts at the
-// centroid. 1 when the parts cannot carry the forces.
-[[nodiscard]] int Split_Profile(const Joint_Geom_Rec &g, int side, const Splice_Split_Parts_Rec &parts,
-                                const Beam_Forces &f, Joint_Result_Side_Rec &res, FILE *out, int D)
-{
-    const Xsect_Rec &x = g.side[side].section;
-    const char *P = doc_message_prefix;
-    const bool top = parts.top, bottom = parts.bottom, web = parts.web;
-    const double d = x.h - x.t_fo - x.t_fu;
-    struct Line {
-        double A, z, I;
-    };
-    std::vector<Line> lines;
-    if (top) lines.push_back({x.t_fo * x.b_fo, x.t_fo / 2, 0.0});
-    if (web) lines.push_back({x.t_w * d, x.t_fo + d / 2, x.t_w * d * d * d / 12});
-    if (bottom) lines.push_back({x.t_fu * x.b_fu, x.h - x.t_fu / 2, 0.0});
-    double A = 0.0, S = 0.0;
-    for (const Line &l : lines) A += l.A, S += l.A * l.z;
-    Splice_Print_Split_Heading(out, D, 0);
-    if (!(A > 0.001)) {
-        Doc_Printf(out, "%sFehler: Lastaufteilung nicht ermittelbar %s\n", P, Nachweis_Mark_Red(out));
-        return 1;
-    }
-    const double z_L = S / A;
-    double I = 0.0;
-    for (const Line &l : lines) I += l.I + l.A * (l.z - z_L) * (l.z - z_L);
-    const double z_s = x.z_s > 0.001 ? x.z_s : x.h / 2;
-    const double M = f.M + f.N * (z_s - z_L);
-    if (std::fabs(M) > 0.001 && !(I > 0.001)) {
-        Doc_Printf(out, "%sFehler: Lastaufteilung nicht ermittelbar %s\n", P, Nachweis_Mark_Red(out));
-        return 1;
-    }
-    auto sigma = [&](double z) { return f.N / A + (I > 0.001 ? M * (z - z_L) / I : 0.0); };
-    res.top_flange.normal_force = top ? sigma(x.t_fo / 2) * x.t_fo * x.b_fo : 0.0;
-    res.bottom_flange.normal_force = bottom ? sigma(x.h - x.t_fu / 2) * x.t_fu * x.b_fu : 0.0;
-    Splice_Part_Result_Rec &w = res.web;
-    if (web) {
-        const double s_s = sigma(x.t_fo), s_e = sigma(x.h - x.t_fu), A_w = x.t_w * d;
-        w.normal_force = A_w * (s_s + s_e) / 2;
-        w.moment = std::fabs(s_s - s_e) > 0.1 ? d / 12 * A_w * (s_e - s_s) : 0.0;
-        w.shear_force = f.V;
-    } else {
-        w.normal_force = w.moment = w.shear_force = 0.0;
-    }
-    Splice_Print_Part_Forces(out, D, &parts, &res, 0);
-    return 0;
-}
-
 // The heading of the stresses at the cut section with the beam's forces.
 void Print_Cut_Stress_Heading(FILE *out, const Beam_Forces &f)
 {
@@ -826,11 +779,12 @@ Beam_Forces Calc_Beam_Forces(const Joint_Result_Rec &r, int side)
         const Splice_Split_Parts_Rec parts{Flange_Takes_Part(g, 0, w.cut.sigma_top_flange),
                                            w.grp.has_outer_plates != 0,
                                            Flange_Takes_Part(g, 2, w.cut.sigma_bottom_flange)};
-        const int split = w.j.split_by_plates == 1
-                              ? Splice_Split_By_Plates(&g, w.side, &parts, w.cut.sigma_top_flange,
-                                                       w.cut.sigma_bottom_flange, f.N, f.M, f.V, &w.res,
-                                                       w.out, w.D, w.sketch)
-                              : Split_Profile(g, w.side, parts, f, w.res, w.out, w.D);
+        const int split =
+            w.j.split_by_plates == 1
+                ? Splice_Split_By_Plates(&g, w.side, &parts, w.cut.sigma_top_flange,
+                                         w.cut.sigma_bottom_flange, f.N, f.M, f.V, &w.res, w.out, w.D,
+                                         w.sketch)
+                : Splice_Split_By_Profile(&g, w.side, &parts, f.N, f.M, f.V, &w.res, w.out, w.D, w.sketch);
         if (split != 0) return 1;
         const Matl_Gamma_Rec &gm = w.j.gamma;
         for (int flange : {1, 3})
@@ -1513,6 +1467,65 @@ int Splice_Check_Flange_Plates(const Joint_Geom_Rec *geom, const Splice_Cut_Stre
     return w.failed;
 }
 
+namespace {
+
+// The holes of one bolt row in one part of the cut section: `n` holes of
+// diameter d0 at `first` + k·p2 along the part's run, and from two holes on
+// the borders midway between neighbouring holes, counted from the part's
+// start `start`. False when the row has more holes than the record holds.
+bool Set_Hole_Row(Xsect_Part_Block &part, Xsect_Hole_Block &holes, int n, double d0, double first, double p2,
+                  double start)
+{
+    if (n < 1) return true;
+    if (n > XSECT_HOLES || n - 1 > XSECT_PANELS) return false;
+    for (int k = 0; k < n; k++) {
+        holes.d[k] = d0;
+        holes.pos[k] = first + k * p2;
+    }
+    part.n_junctions = n - 1;
+    for (int k = 0; k + 1 < n; k++) {
+        part.panel_len[k] = k == 0 ? first + p2 / 2 - start : p2;
+        part.panel_hole_no[k] = k + 1;
+    }
+    return true;
+}
+
+// Whether the flange at depth z is in compression under N and M on the
+// gross section (its holes then need not be deducted).
+bool Flange_In_Compression(const Xsect_Rec &x, double N, double M, double z)
+{
+    if (!(x.A > 0.001) || !(x.I_y > 0.001)) return false;
+    return N / x.A + (M / x.I_y) * (z - x.z_s) < -0.001;
+}
+
+void Print_Not_Computable(FILE *stream)
+{
+    Doc_Printf(stream, "%sQuerschnittsspannungen nicht ermittelbar %s\n", doc_message_prefix,
+               Nachweis_Mark_Red(stream));
+}
+
+// The stresses of a cut section set up in `cut`: its net values (printed at
+// detail 2 and above), the stress points, and the stresses under N and M at
+// the gross centroid z_s of `section`. The section's values are taken over
+// by the net ones; the caller completes it again. 1 when they cannot be found.
+[[nodiscard]] int Cut_Section_Stresses(Xsect_Cut_Section_Rec &cut, Xsect_Rec &section, double N, double M_y,
+                                       FILE *stream, int detail)
+{
+    const double z_gross = section.z_s;
+    FILE *doc = stream && detail >= 2 ? stream : nullptr;
+    if (Xsect_Print_Cut_Section_Values(&cut, &section, doc, doc ? 1 : 0, 0) != 0) return 1;
+    if (doc) Doc_Add_Space(0.3);
+    if (Xsect_Calc_Cut_Section_Stresses(&cut, nullptr, nullptr) != 0) return 1;
+    // The engine takes N at the net centroid; holes off the middle move it
+    // away from the gross centroid where N acts, which adds N times the shift.
+    Xsect_Forces_Rec f{};
+    f.N = N;
+    f.M_y = M_y + N * (z_gross - section.z_s);
+    return Xsect_Calc_Cut_Section_Stresses(&cut, &f, nullptr);
+}
+
+} // namespace
+
 int Splice_Calc_Cut_Stresses(const Joint_Geom_Rec *geom, int side, Splice_Cut_Stress_Rec *out, double N,
                              double M_y, int plates, FILE *stream, int detail, int print_points)
 {
@@ -1521,57 +1534,56 @@ int Splice_Calc_Cut_Stresses(const Joint_Geom_Rec *geom, int side, Splice_Cut_St
     if (std::fabs(N) < 0.001 && std::fabs(M_y) < 0.001) return 0;
     const Joint_Geom_Rec &g = *geom;
     const Splice_Plate_Group_Rec &web_grp = g.plate_group[WEB_GROUP];
-    const Xsect_Rec &s = g.side[side].section;
     const char *P = doc_message_prefix;
-    // The section as rectangles: flat bar or web plate one, an I-like
-    // section its two flanges and its web (without root fillets).
-    struct Rect {
-        double A, z, I; // area, centroid depth, own second moment
-    };
-    std::vector<Rect> parts, holes;
-    const bool i_like = !plates && Splice_Is_I_Like(s);
-    double h, t;
+    // The section is a copy: the beam's section or one web plate as a flat
+    // bar. The net values the cut section writes into it stay in the copy.
+    Xsect_Rec s{};
     if (plates) {
-        h = web_grp.outer_plate.b;
-        t = web_grp.outer_plate.t;
-    } else if (s.type == XSECT_FLAT || i_like) {
-        h = s.h;
-        t = s.t_w;
+        if (Xsect_Set_Flat_From_Plate(&web_grp.outer_plate, &s) != 0) return 1;
     } else {
-        return 1;
+        (void)Xsect_Copy(&g.side[side].section, &s);
+        if (Xsect_Complete(&s, nullptr, 0, "") != 0) return 1;
     }
-    if (!(h > 0.001 && t > 0.001)) return 1;
+    const bool i_like = Splice_Is_I_Like(s);
+    if (!i_like && s.type != XSECT_FLAT) return 1;
+    if (!(s.h > 0.001 && s.t_w > 0.001)) return 1;
     const double t_fo = i_like ? s.t_fo : 0.0, t_fu = i_like ? s.t_fu : 0.0;
-    const double d_web = h - t_fo - t_fu;
-    if (!(d_web > 0.001)) return 1;
-    parts.push_back({t * d_web, t_fo + d_web / 2, t * d_web * d_web * d_web / 12});
-    if (i_like) {
-        parts.push_back({s.b_fo * t_fo, t_fo / 2, s.b_fo * t_fo * t_fo * t_fo / 12});
-        parts.push_back({s.b_fu * t_fu, h - t_fu / 2, s.b_fu * t_fu * t_fu * t_fu / 12});
-    }
-    double A_g = 0.0, S_g = 0.0;
-    for (const Rect &r : parts) A_g += r.A, S_g += r.A * r.z;
-    if (!(A_g > 0.001)) return 1;
-    double I_g = 0.0;
-    const double z_g = S_g / A_g;
-    for (const Rect &r : parts) I_g += r.I + r.A * (r.z - z_g) * (r.z - z_g);
-    // N and M act at the section's centroid.
-    const double z_s = !plates && s.z_s > 0.001 ? s.z_s : z_g;
 
-    // Holes of the bolt rows: the web's (or a web plate's) rows, and the
-    // flanges' rows unless a flange is in compression.
-    if (web_grp.has_outer_plates) {
-        const Splice_Bolt_Pattern_Rec &pat = Pattern(web_grp, side);
-        const double d0 = Bolt_Get_Hole_Diameter(&pat.bolt);
-        const double top = plates ? 0.0 : Plate_Top_In_Beam(g, side);
-        for (int k = 0; k < pat.per_row; k++)
-            holes.push_back({d0 * t, top + pat.e2 + k * pat.p2, d0 * d0 * d0 * t / 12});
+    // Stress points: the ends of the web (below the corners), the flange tips.
+    double c_top = 0.0, c_bottom = 0.0;
+    if (i_like) Xsect_Get_Corner_Sizes(&s, &c_top, &c_bottom, nullptr);
+    struct Point {
+        double y, z;
+        int part;
+    };
+    std::vector<Point> points = {{0.0, t_fo + c_top, XSECT_PLATE_WEB},
+                                 {0.0, s.h - t_fu - c_bottom, XSECT_PLATE_WEB}};
+    if (i_like) {
+        points.push_back({s.b_fo / 2, t_fo / 2, XSECT_PLATE_TOP});
+        points.push_back({-s.b_fo / 2, t_fo / 2, XSECT_PLATE_TOP});
+        points.push_back({s.b_fu / 2, s.h - t_fu / 2, XSECT_PLATE_BOTTOM});
+        points.push_back({-s.b_fu / 2, s.h - t_fu / 2, XSECT_PLATE_BOTTOM});
     }
+
+    // The cut section with the holes of the bolt rows: the web's (or a web
+    // plate's), and the flanges' unless a flange is in compression.
+    Xsect_Cut_Section_Rec cut{};
+    Xsect_Init_Cut_Section(&cut);
+    (void)Xsect_Copy(&s, &cut.xsect);
+    cut.n_points = static_cast<int>(points.size());
+    for (size_t k = 0; k < points.size(); k++) {
+        Xsect_Stress_Point &p = cut.points[k];
+        p.number = static_cast<int>(k + 1);
+        p.plate = points[k].part;
+        p.y = points[k].y;
+        p.z = points[k].z;
+    }
+    bool rows_fit = true;
     for (int f = 0; i_like && f < 2; f++) {
         const Splice_Plate_Group_Rec &grp = g.plate_group[f == 0 ? 0 : 2];
         if (!grp.has_outer_plates) continue;
-        const double t_f = f == 0 ? t_fo : t_fu, z = f == 0 ? t_fo / 2 : h - t_fu / 2;
-        if (I_g > 0.001 && N / A_g + (M_y / I_g) * (z - z_s) < -0.001) {
+        const double z = f == 0 ? t_fo / 2 : s.h - t_fu / 2;
+        if (Flange_In_Compression(s, N, M_y, z)) {
             if (stream && detail >= 2 && print_points)
                 Doc_Printf(
                     stream,
@@ -1579,60 +1591,46 @@ int Splice_Calc_Cut_Stresses(const Joint_Geom_Rec *geom, int side, Splice_Cut_St
                     f == 0 ? "oben" : "unten", Doc_Get_Mark_Violet());
             continue;
         }
+        // Each half of the flange runs from its tip to the web: the row's
+        // holes lie in both halves.
         const Splice_Bolt_Pattern_Rec &pat = Pattern(grp, side);
-        const double d0 = Bolt_Get_Hole_Diameter(&pat.bolt);
-        for (int k = 0; k < 2 * pat.per_row; k++) holes.push_back({d0 * t_f, z, d0 * t_f * t_f * t_f / 12});
+        rows_fit = rows_fit && Set_Hole_Row(cut.parts[f + 1], cut.holes[f + 1], pat.per_row,
+                                            Bolt_Get_Hole_Diameter(&pat.bolt), pat.e2, pat.p2, 0.0);
     }
     if (i_like && g.plate_group[0].has_outer_plates && stream && detail >= 2 && print_points)
         Doc_Printf(stream, "%sIm Steg und im Zugflansch werden alle Schraubenlöcher berücksichtigt %s\n", P,
                    Doc_Get_Mark_Violet());
-
-    double A = A_g, S = S_g;
-    for (const Rect &r : holes) A -= r.A, S -= r.A * r.z;
-    if (!(A > 0.001)) return 1;
-    const double z_n = S / A;
-    double I = 0.0;
-    for (const Rect &r : parts) I += r.I + r.A * (r.z - z_n) * (r.z - z_n);
-    for (const Rect &r : holes) I -= r.I + r.A * (r.z - z_n) * (r.z - z_n);
-    if (!(I > 0.001)) return 1;
-    const double M_n = M_y + N * (z_s - z_n);
-    auto sigma = [&](double z) { return N / A + M_n * (z - z_n) / I; };
-
-    // Stress points: the ends of the web (below the corners), the flange tips.
-    double c_top = 0.0, c_bottom = 0.0;
-    if (i_like) Xsect_Get_Corner_Sizes(&s, &c_top, &c_bottom, nullptr);
-    struct Point {
-        double y, z;
-    };
-    std::vector<Point> points = {{0.0, t_fo + c_top}, {0.0, h - t_fu - c_bottom}};
-    if (i_like) {
-        points.push_back({s.b_fo / 2, t_fo / 2});
-        points.push_back({-s.b_fo / 2, t_fo / 2});
-        points.push_back({s.b_fu / 2, h - t_fu / 2});
-        points.push_back({-s.b_fu / 2, h - t_fu / 2});
+    if (web_grp.has_outer_plates) {
+        // The web runs by depth from the top edge; its part starts below the
+        // top flange.
+        const Splice_Bolt_Pattern_Rec &pat = Pattern(web_grp, side);
+        const double top = plates ? 0.0 : Plate_Top_In_Beam(g, side);
+        rows_fit = rows_fit && Set_Hole_Row(cut.parts[0], cut.holes[0], pat.per_row,
+                                            Bolt_Get_Hole_Diameter(&pat.bolt), top + pat.e2, pat.p2, t_fo);
     }
+    if (!rows_fit || Cut_Section_Stresses(cut, s, N, M_y, stream, detail) != 0) {
+        if (stream) Print_Not_Computable(stream);
+        return 1;
+    }
+
+    const Xsect_Stress_Point *sp = cut.points;
     auto larger = [&](int a_, int b_) {
-        const double sa = sigma(points[a_].z), sb = sigma(points[b_].z);
-        return std::fabs(sb) > std::fabs(sa) ? sb : sa;
+        return std::fabs(sp[b_].sigma) > std::fabs(sp[a_].sigma) ? sp[b_].sigma : sp[a_].sigma;
     };
     out->sigma_web = larger(0, 1);
     if (i_like) {
         out->sigma_top_flange = larger(2, 3);
         out->sigma_bottom_flange = larger(4, 5);
     }
-    // The detailed report gives the net section's values.
-    if (stream && detail >= 2)
-        Doc_Printf(stream, "%sNettoquerschnitt: A╬\\net╬r = %.2lf cm²,  I╬\\net╬r = %.2lf cm╬/4╬r\n", P,
-                   Unit_mm2_To_cm2(A), Unit_mm4_To_cm4(I));
     if (stream && detail >= 1 && print_points) {
         const double tabs[3] = {6.0, 19.0, 32.0};
         Doc_Set_Tabs(2, nullptr, tabs, 3);
         Doc_Printf(stream, "%s%s%s\n", P, detail >= 2 ? "╬H" : "",
                    detail >= 2 ? "Spannungen in den Querschnittspunkten"
                                : "Spannungen in den Querschnittspunkten:");
-        for (size_t k = 0; k < points.size(); k++)
+        for (int k = 0; k < cut.n_points; k++)
             Doc_Printf(stream, "%sPkt. %2d: ╬ty = %.1lf mm  ╬tz = %.1lf mm  ╬t╠╬\\x╬r = %.2lf N/mm²\n", P,
-                       static_cast<int>(k + 1), points[k].y, points[k].z, sigma(points[k].z));
+                       k + 1, sp[k].y, sp[k].z, sp[k].sigma);
     }
     return 0;
 }

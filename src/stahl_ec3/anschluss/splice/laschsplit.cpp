@@ -11,6 +11,7 @@
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorgrft.h"
+#include "stahl_ec3/elements/weld.h"
 #include "stahl_ec3/oliprops.h"
 #include "stahl_ec3/sections/xsectdef.h"
 #include "stahl_ec3/sections/xsectweld.h"
@@ -88,28 +89,26 @@ void Splice_Print_Split_Heading(FILE *out, int D, int by_plates)
     Doc_Add_Space(0.3);
 }
 
-int Splice_Split_By_Plates(const Joint_Geom_Rec *geom, int side, const Splice_Split_Parts_Rec *parts,
-                           double sigma_top, double sigma_bottom, double N, double M, double V,
-                           Joint_Result_Side_Rec *res, FILE *out, int D, int sketch)
-{
-    if (!geom || !parts || !res || side < 0 || side > 1) return 1;
-    const Joint_Geom_Rec &g = *geom;
-    const Xsect_Rec &x = g.side[side].section;
-    Splice_Print_Split_Heading(out, D, 1);
-    Line_Rec lines[8];
-    const bool contact = g.splice_contact == 1;
-    if (parts->top)
-        Flange_Lines(g.plate_group[0], contact && sigma_top < -0.001, x.t_fo, x.b_fo, lines[0], lines[1],
-                     lines[5]);
-    if (parts->web) lines[2] = lines[6] = {g.plate_group[1].outer_plate.t, g.plate_group[1].outer_plate.b};
-    if (parts->bottom)
-        Flange_Lines(g.plate_group[2], contact && sigma_bottom < -0.001, x.t_fu, x.b_fu, lines[3], lines[4],
-                     lines[7]);
+namespace {
 
+// Runs the line section of beam `x` with the used `lines` (numbered in the
+// order of SLOT_ORDER) under N, M and V, the engine's report at detail 1 and
+// above. `profile` marks the profile's own parts as lines (fully penetrated
+// butt welds, the top flange's line in the middle of the flange). The part
+// forces go to `res`: the flanges from their lines; the web from slot 2,
+// which stands for both web plates (`web_lines` 2) or for the beam web (1).
+// 1 when the line section cannot carry the forces.
+[[nodiscard]] int Run_Lines(const Xsect_Rec &x, const Line_Rec *lines, bool profile, int web_lines, double N,
+                            double M, double V, Joint_Result_Side_Rec *res, FILE *out, int D, int sketch)
+{
     Xsect_Weld_Group_Rec w{};
     Xsect_Weld_Group_Init(&w);
     w.line_mode = -1;
     w.no_length_check = w.no_throat_check = 1;
+    if (profile) {
+        w.weld_type = WELD_BUTT;
+        w.full_pen = 1;
+    }
     (void)Xsect_Copy(&x, &w.xsect);
     w.N = N;
     w.M_y = M;
@@ -132,13 +131,65 @@ int Splice_Split_By_Plates(const Joint_Geom_Rec *geom, int side, const Splice_Sp
     Splice_Part_Result_Rec &web = res->web;
     web.normal_force = web.moment = web.shear_force = 0.0;
     if (lines[2].t > 0.0) {
-        // Both web plates: slot 2 stands for the pair, slot 6 adds its shear.
+        // The mean stress and the linear part of the line's stresses over
+        // its length, times the number of lines slot 2 stands for.
         const double A = lines[2].t * lines[2].l, ds = w.sig_max[2] - w.sig_min[2];
-        web.normal_force = A * (w.sig_max[2] + w.sig_min[2]);
-        web.moment = std::fabs(ds) > 0.1 ? 2 * (lines[2].l / 12) * A * ds : 0.0;
+        web.normal_force = web_lines * A * (w.sig_max[2] + w.sig_min[2]) / 2;
+        web.moment = std::fabs(ds) > 0.1 ? web_lines * (lines[2].l / 12) * A * ds : 0.0;
         if (M < 0 && web.moment > 0) web.moment = -web.moment;
-        web.shear_force = w.tau_z_max[2] * A + w.tau_z_max[6] * lines[6].t * lines[6].l;
+        web.shear_force = w.tau_z_max[2] * A;
+        if (lines[6].t > 0.0) web.shear_force += w.tau_z_max[6] * lines[6].t * lines[6].l;
     }
+    return 0;
+}
+
+} // namespace
+
+int Splice_Split_By_Plates(const Joint_Geom_Rec *geom, int side, const Splice_Split_Parts_Rec *parts,
+                           double sigma_top, double sigma_bottom, double N, double M, double V,
+                           Joint_Result_Side_Rec *res, FILE *out, int D, int sketch)
+{
+    if (!geom || !parts || !res || side < 0 || side > 1) return 1;
+    const Joint_Geom_Rec &g = *geom;
+    const Xsect_Rec &x = g.side[side].section;
+    Splice_Print_Split_Heading(out, D, 1);
+    Line_Rec lines[8];
+    const bool contact = g.splice_contact == 1;
+    if (parts->top)
+        Flange_Lines(g.plate_group[0], contact && sigma_top < -0.001, x.t_fo, x.b_fo, lines[0], lines[1],
+                     lines[5]);
+    if (parts->web) lines[2] = lines[6] = {g.plate_group[1].outer_plate.t, g.plate_group[1].outer_plate.b};
+    if (parts->bottom)
+        Flange_Lines(g.plate_group[2], contact && sigma_bottom < -0.001, x.t_fu, x.b_fu, lines[3], lines[4],
+                     lines[7]);
+    if (Run_Lines(x, lines, false, 2, N, M, V, res, out, D, sketch) != 0) return 1;
+    Splice_Print_Part_Forces(out, D, parts, res, 0);
+    return 0;
+}
+
+int Splice_Split_By_Profile(const Joint_Geom_Rec *geom, int side, const Splice_Split_Parts_Rec *parts,
+                            double N, double M, double V, Joint_Result_Side_Rec *res, FILE *out, int D,
+                            int sketch)
+{
+    if (!geom || !parts || !res || side < 0 || side > 1) return 1;
+    const Xsect_Rec &x = geom->side[side].section;
+    Splice_Print_Split_Heading(out, D, 0);
+    Line_Rec lines[8];
+    const double d = x.type == XSECT_FLAT ? x.h : x.h - x.t_fo - x.t_fu;
+    if (parts->top) lines[0] = {x.t_fo, x.b_fo};
+    if (parts->web) lines[2] = {x.t_w, d};
+    if (parts->bottom) lines[3] = {x.t_fu, x.b_fu};
+    // The line section takes N at the centroid of its lines. When the parts
+    // that take part do not share the section's centroid (a flange left out),
+    // N acts off their centroid: that moment goes with M, the parts taken at
+    // the mid-planes of the flanges and the middle of the clear web.
+    double A = 0.0, S = 0.0;
+    if (parts->top) A += x.t_fo * x.b_fo, S += x.t_fo * x.b_fo * x.t_fo / 2;
+    if (parts->web) A += x.t_w * d, S += x.t_w * d * (x.t_fo + d / 2);
+    if (parts->bottom) A += x.t_fu * x.b_fu, S += x.t_fu * x.b_fu * (x.h - x.t_fu / 2);
+    const double z_s = x.z_s > 0.001 ? x.z_s : x.h / 2;
+    const double M_lines = A > 0.001 ? M + N * (z_s - S / A) : M;
+    if (Run_Lines(x, lines, true, 1, N, M_lines, V, res, out, D, sketch) != 0) return 1;
     Splice_Print_Part_Forces(out, D, parts, res, 0);
     return 0;
 }

@@ -1,7 +1,7 @@
 // The load split of a spliced I-like beam over its top flange, its web and
-// its bottom flange: by the stiffnesses of the cover plates (the plates as
-// lines of a line section) and the report of the part forces that both
-// splits share.
+// its bottom flange through the line section: by the stiffnesses of the
+// cover plates or of the profile's own parts, and the report of the part
+// forces that both splits share.
 #pragma once
 
 #include <cstdio>
@@ -31,6 +31,18 @@ void Splice_Print_Split_Heading(FILE *out, int detail, int by_plates);
                                          const Splice_Split_Parts_Rec *parts, double sigma_top,
                                          double sigma_bottom, double N, double M, double V,
                                          Joint_Result_Side_Rec *res, FILE *out, int detail, int sketch);
+
+// Splits N, M and V of beam `side` by the stiffnesses of the profile's own
+// parts that take part: the flanges (t_fo x b_fo, t_fu x b_fu) and the web
+// (t_w over the clear web height, over h for a flat bar) as lines of the
+// line section, with the engine's report and sketch at detail 1 and above.
+// N acts at the section's centroid: when the parts' centroid lies off it,
+// the line section also takes N times that offset. The part forces go to
+// the part records of `res`. 0 done, 1 when the line section cannot carry
+// the forces.
+[[nodiscard]] int Splice_Split_By_Profile(const Joint_Geom_Rec *geom, int side,
+                                          const Splice_Split_Parts_Rec *parts, double N, double M, double V,
+                                          Joint_Result_Side_Rec *res, FILE *out, int detail, int sketch);
 
 // The part forces of the split (detail 1 and above): "Obergurt", "Steg" (or
 // "Träger" for a flat bar) and "Untergurt" with the forces that are not 0.

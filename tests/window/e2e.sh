@@ -173,6 +173,14 @@ xdotool mousemove 600 900 >/dev/null
 app_pid=$!
 await "type 0: page 1 shows its utilisation in blue" \
     "$work/open0.png" 600,900=fffbf0 1236,12=e0e0e0 250,550-420,566=0402fc $(page_tab 1)
+# The export button reacts on its whole face: a click on its caption, right
+# of the small arrow, exports and says so in its box (navy title bar).
+rm -f "$work/Orvo-Pamir#export.dat"
+xdotool mousemove 800 100 click 1 >/dev/null
+await "type 0: a click on the export button's caption exports" "$work/export0.png" 700,466=000080
+check_that "type 0: the export file is written" test -s "$work/Orvo-Pamir#export.dat"
+xdotool key Return >/dev/null
+await "type 0: Enter closes the export box" "$work/exported0.png" 700,466!=000080 $(page_tab 1)
 xdotool mousemove 154 43 click 1 >/dev/null
 await "type 0: page 4 shows the load table" "$work/page4_0.png" 650,175-760,190=000000 $(page_tab 4)
 type_number 91 207 600 173 207

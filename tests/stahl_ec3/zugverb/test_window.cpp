@@ -1819,7 +1819,7 @@ namespace {
 
 // The example position (data/beispiel/<name>) read into the record as the
 // window holds it, between the two conversions.
-void Read_Example(const char *name)
+void Read_Example_Into_Window(const char *name)
 {
     FILE *f = fopen((fs::path(ZV_SOURCE_DIR "/data/beispiel") / (std::string(name) + ".INP")).c_str(), "r");
     ASSERT_NE(f, nullptr);
@@ -1853,7 +1853,7 @@ TEST_F(Window_Fixture, PageFourShowsNoVerdictOfACalculationThatRefusedItsInput)
         SCOPED_TRACE(c.what);
         Axial_Loads_From_Table(&axial_main_rec);
         Form_Delete_All_Areas();
-        Read_Example(c.example);
+        Read_Example_Into_Window(c.example);
         c.change(&axial_main_rec);
         Axial_Recalculate();
         ASSERT_EQ(axial_main_rec.calc_error, 1);
@@ -1922,7 +1922,7 @@ TEST_F(Window_Fixture, ABoltDistanceTheModuleRefusesIsMarkedAtItsField)
 {
     const int red = 0xff0000;
     const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
-    Read_Example("ZV01_01");
+    Read_Example_Into_Window("ZV01_01");
     // The frame's four lines around the field of e_x,1, 4 left of and 14
     // above its base point.
     auto framed = [&] {
@@ -1967,7 +1967,7 @@ TEST_F(Window_Fixture, TheExportButtonReactsOnItsWholeFace)
 {
     fs::copy_file(fs::path(ZV_SOURCE_DIR "/data/beispiel/ZV01_01.INP"), Input_File(),
                   fs::copy_options::overwrite_existing);
-    Read_Example("ZV01_01");
+    Read_Example_Into_Window("ZV01_01");
     const int probe = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
     Axial_Build_Input_Page(probe, 0, 0, NPIXEL_X - 30);
     Point caption;

@@ -7,6 +7,7 @@
 #include "output/textfmt.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/elements/boltcheck.h"
+#include "stahl_ec3/zugverb/axialtyp.h"
 #include "ui/textfile.h"
 
 #include <algorithm>
@@ -20,13 +21,6 @@
 Axial_Rec axial_main_rec;
 
 namespace {
-
-const char *const type_texts[AXIAL_TYPE_COUNT] = {
-    "geschraubter Stoß (direkt, einseitig)",
-    "geschraubter Stoß (indirekt, beidseitige Laschen)",
-    "geschweißter Stoß (Stumpfnaht, durchgeschweißt)",
-    "geschweißter T-Anschluss (Kehlnaht)",
-};
 
 bool Count_In_Range(int count) { return count >= AXIAL_MIN_BOLTS && count <= AXIAL_MAX_BOLTS; }
 
@@ -504,7 +498,8 @@ void Check_Inputs(Input_Errors &errors, const Axial_Rec *rec, const Axial_Rec *e
 
 const char *Axial_Get_Type_Text(int type)
 {
-    return type >= 0 && type < AXIAL_TYPE_COUNT ? type_texts[type] : nullptr;
+    const Axial_Type_Rec *row = Axial_Type(type);
+    return row ? row->text : nullptr;
 }
 
 void Axial_Set_Load_Name(Axial_Load_Rec *load, const char *name)
@@ -618,7 +613,11 @@ void Set_Plate(Plate_Rec *plate, double t, double b, double l)
 constexpr int GRADE_S355 = 2;
 constexpr int BOLT_SIZE_M16 = 5, BOLT_CLASS_8_8 = 5;
 
-bool Bolted(int type) { return type == AXIAL_TYPE_BOLTED_DIRECT || type == AXIAL_TYPE_BOLTED_COVER; }
+bool Bolted(int type)
+{
+    const Axial_Type_Rec *row = Axial_Type(type);
+    return row && row->bolted;
+}
 
 } // namespace
 

@@ -377,7 +377,8 @@ const void *Field_At_Fault(const Diag_Rec &d)
 {
     if (d.field) return d.field;
     const Axial_Rec &r = axial_main_rec;
-    if (r.type != AXIAL_TYPE_BOLTED_DIRECT && r.type != AXIAL_TYPE_BOLTED_COVER) return nullptr;
+    const Axial_Type_Rec *type = Axial_Type(r.type);
+    if (!type || !type->bolted) return nullptr;
     const struct {
         const char *what;
         const double *field;

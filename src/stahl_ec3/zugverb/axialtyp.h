@@ -1,8 +1,8 @@
 // The connection types as data: one row per type with everything that
-// differs between them (its texts, the page's captions, the steps of its
-// calculation module and its sketch). Whatever depends on the type reads the
-// row; a new type is a new row. The rows are defined with the module
-// adapter (axialmod.cpp).
+// differs between them (its texts, the page's captions, the record's rules,
+// the steps of its calculation module and its sketch). Whatever depends on
+// the type reads the row; a new type is a new row. The rows are defined with
+// the module adapter (axialmod.cpp).
 #pragma once
 
 #include <cstdio>
@@ -30,6 +30,11 @@ struct Axial_Type_Rec {
     Axial_Plate_Caption_Rec plate_1, plate_2;
     // A bolted type (bolt pattern on the page), else a welded one (welds).
     bool bolted;
+
+    // The record's rules of the type (see axialrec.h): the defaults of a new
+    // position of the type, the values the consistency step derives.
+    void (*set_defaults)(Axial_Rec *rec);
+    void (*derive)(Axial_Rec *rec);
 
     // The entry points of the type (see axialmod.h).
     int (*fill)(const Axial_Rec *rec);

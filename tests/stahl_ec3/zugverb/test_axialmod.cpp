@@ -56,8 +56,9 @@ TEST_F(Axialmod_Test, EveryTypeIsACompleteRow)
         for (const char *text : {row->text, row->note, row->load_picture, row->plate_1.caption,
                                  row->plate_2.caption, row->plate_1.subscript, row->plate_2.subscript})
             EXPECT_NE(text, nullptr);
-        EXPECT_TRUE(row->fill && row->input_pass && row->result_pass && row->hand_loads && row->export_file &&
-                    row->options && row->report && row->take_results && row->draw);
+        EXPECT_TRUE(row->set_defaults && row->derive && row->fill && row->input_pass && row->result_pass &&
+                    row->hand_loads && row->export_file && row->options && row->report && row->take_results &&
+                    row->draw);
     }
     EXPECT_EQ(Axial_Type(-1), nullptr);
     EXPECT_EQ(Axial_Type(AXIAL_TYPE_COUNT), nullptr);

@@ -11,6 +11,7 @@
 #include "stahl_ec3/zugverb/axialout.h"
 #include "stahl_ec3/zugverb/axialpage.h"
 #include "stahl_ec3/zugverb/axialrec.h"
+#include "stahl_ec3/zugverb/axialtyp.h"
 #include "stahl_ec3/zugverb/axialwin.h"
 #include "ui/dialoge.h"
 #include "ui/formkit.h"
@@ -192,16 +193,9 @@ void Axial_Draw_Load_Row(int, int area, int x, int y, void *data)
 
 const char *Axial_Load_Picture(int type)
 {
-    switch (type) {
-    case AXIAL_TYPE_BOLTED_COVER:
-        return "EC3_zuglasten_pic1.bmp";
-    case AXIAL_TYPE_BUTT_WELD:
-        return "EC3_zuglasten_pic2.bmp";
-    case AXIAL_TYPE_FILLET_TEE:
-        return "EC3_zuglasten_pic3.bmp";
-    default:
-        return "EC3_zuglasten_pic.bmp";
-    }
+    // A type outside the table shows the first type's picture.
+    const Axial_Type_Rec *row = Axial_Type(type);
+    return (row ? row : Axial_Type(AXIAL_TYPE_BOLTED_DIRECT))->load_picture;
 }
 
 void Axial_Build_Load_Page(Axial_Rec *rec, int area, int x, int *y)

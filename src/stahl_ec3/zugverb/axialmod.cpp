@@ -1,5 +1,6 @@
-// Module adapter: the dispatch over the connection types and the hook points
-// of the calculation modules (see axialmod.h).
+// Module adapter: the table of the connection types, the protocol of the
+// module passes and the hook points of the calculation modules (see
+// axialmod.h).
 #include "stahl_ec3/zugverb/axialmod.h"
 
 #include "output/basepath.h"
@@ -14,12 +15,15 @@
 #include "stahl_ec3/sections/xsectcomp.h"
 #include "stahl_ec3/sections/xsectdef.h"
 #include "stahl_ec3/zugverb/axialout.h"
+#include "stahl_ec3/zugverb/axialskizze.h"
+#include "stahl_ec3/zugverb/axialtyp.h"
 #include "ui/textfile.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -131,13 +135,9 @@ int Axial_Fill_Type0(const Axial_Rec *rec)
     return result;
 }
 
-void Axial_Input_Pass_Type0(FILE *doc)
-{
-    axial_hinge_rec.pass = 0;
-    Hinge_Calc_Report(&axial_hinge_rec, doc);
-}
+namespace {
 
-void Axial_Result_Pass_Type0(Axial_Rec *rec, FILE *doc)
+void Hand_Loads_Type0(const Axial_Rec *rec)
 {
     Hinge_Rec *h = &axial_hinge_rec;
     Hinge_Load_Alloc(&h->loads, rec->load_count, 1);
@@ -146,18 +146,16 @@ void Axial_Result_Pass_Type0(Axial_Rec *rec, FILE *doc)
         std::snprintf(e.name, sizeof e.name, "%.*s", AXIAL_LOAD_NAME_SIZE - 1, rec->loads[i].name);
         e.n_1 = rec->loads[i].N_Ed;
     }
-    h->pass = 1;
-    // The export reports its own outcome in a message; the report is written either way.
-    if (rec->export_flag) (void)Axial_Export_Hinge(h);
-    Clear_Result_Pass_Options(h->output_options);
-    // Automatic recalculations raise no message boxes (see type 1).
-    {
-        const Util_Scoped_Set boxes(hinge_message_boxes, !rec->auto_calc);
-        Hinge_Calc_Report(h, doc);
-    }
+}
+
+void Take_Results_Type0(Axial_Rec *rec)
+{
+    const Hinge_Rec *h = &axial_hinge_rec;
     Take_Compacted_Results(rec, h->loads.count, h->governing_case, h->max_utilisation, h->error_flag,
                            [h](int j) { return h->results[j].u_conn[HINGE_RIGHT]; });
 }
+
+} // namespace
 
 // Type 1: the moment-joint module as a cover-plate splice of two equal flat
 // bars (plate 2) with a cover plate (plate 1) on each face, bolted to both
@@ -210,13 +208,9 @@ int Axial_Fill_Type1(const Axial_Rec *rec)
     return result;
 }
 
-void Axial_Input_Pass_Type1(FILE *doc)
-{
-    axial_joint_rec.report_pass = 0;
-    Joint_Calc_And_Report(&axial_joint_rec, doc);
-}
+namespace {
 
-void Axial_Result_Pass_Type1(Axial_Rec *rec, FILE *doc)
+void Hand_Loads_Type1(const Axial_Rec *rec)
 {
     Joint_Rec *j = &axial_joint_rec;
     Joint_Load_Alloc(&j->loads, rec->load_count, JOINT_LOADS_NODE);
@@ -225,16 +219,11 @@ void Axial_Result_Pass_Type1(Axial_Rec *rec, FILE *doc)
         std::snprintf(e.name, sizeof e.name, "%.*s", AXIAL_LOAD_NAME_SIZE - 1, rec->loads[i].name);
         e.n_b = rec->loads[i].N_Ed;
     }
-    j->report_pass = 1;
-    // The export reports its own outcome in a message; the report is written either way.
-    if (rec->export_flag) (void)Axial_Export_Joint(j);
-    Clear_Result_Pass_Options(j->out_opts);
-    // Automatic recalculations raise no message boxes: the page shows
-    // their outcome, and the report lists the input errors.
-    {
-        const Util_Scoped_Set boxes(joint_message_boxes, !rec->auto_calc);
-        Joint_Calc_And_Report(j, doc);
-    }
+}
+
+void Take_Results_Type1(Axial_Rec *rec)
+{
+    const Joint_Rec *j = &axial_joint_rec;
     Axial_Alloc_Results(rec, rec->load_count);
     rec->max_utilisation = j->max_utilisation;
     rec->governing_case = j->governing_case;
@@ -242,6 +231,8 @@ void Axial_Result_Pass_Type1(Axial_Rec *rec, FILE *doc)
     for (int i = 0; j->results && rec->loads && i < rec->load_count && i < j->loads.count; i++)
         rec->results[i].utilisation = j->results[i].u_case; // both beams and their sections
 }
+
+} // namespace
 
 // Type 2: basic component 19, the weld, of the component module.
 
@@ -293,16 +284,12 @@ int Axial_Fill_Type2(const Axial_Rec *rec)
     return result;
 }
 
-void Axial_Input_Pass_Type2(FILE *doc)
-{
-    axial_comp_rec.state = 0;
-    Comp_Report(&axial_comp_rec, COMP_WELD, doc);
-}
+namespace {
 
-void Axial_Result_Pass_Type2(Axial_Rec *rec, FILE *doc)
+void Hand_Loads_Type2(const Axial_Rec *rec)
 {
     Comp_Rec *crec = &axial_comp_rec;
-    int count = std::max(rec->load_count, 1);
+    const int count = std::max(rec->load_count, 1);
     Util_Free(__FILE__, __LINE__, "Comp_Load_Rec", crec->loads);
     crec->loads = static_cast<Comp_Load_Rec *>(
         Util_Calloc(__FILE__, __LINE__, "Comp_Load_Rec", static_cast<size_t>(count), sizeof(Comp_Load_Rec)));
@@ -319,22 +306,22 @@ void Axial_Result_Pass_Type2(Axial_Rec *rec, FILE *doc)
         load.force[0] = rec->loads[i].N_Ed;
         load.force[1] = rec->loads[i].N_Ed;
     }
-    crec->state = 1;
-    // The export ends in its own message; the calculation goes on either way.
-    if (rec->export_flag) (void)Axial_Export_Comp19(crec);
+}
 
-    Output_Options_Rec &options = crec->options;
-    Clear_Result_Pass_Options(options);
-    Comp_Report(crec, COMP_WELD, doc);
-
+void Take_Results_Type2(Axial_Rec *rec)
+{
+    Comp_Rec *crec = &axial_comp_rec;
+    const int count = crec->load_count;
     std::vector<double> utilisations(static_cast<size_t>(count));
     for (int j = 0; j < count; j++) utilisations[static_cast<size_t>(j)] = crec->loads[j].utilisation;
     Axial_Find_Governing_Case(rec, utilisations.data(), count);
     // A component that cannot be computed (an input error, a resistance that
     // cannot be determined) leaves every utilisation at 0; that is no verified
     // connection, so it is an error as well.
-    if (Comp_Check_And_Calc(crec, COMP_WELD, nullptr, options.results) != 0) rec->calc_error = 1;
+    if (Comp_Check_And_Calc(crec, COMP_WELD, nullptr, crec->options.results) != 0) rec->calc_error = 1;
 }
+
+} // namespace
 
 // Type 3: the welded connection module, a flat bar (plate 1) fillet-welded
 // to a base plate (plate 2).
@@ -380,9 +367,9 @@ int Axial_Fill_Type3(const Axial_Rec *rec)
     return result;
 }
 
-void Axial_Input_Pass_Type3(FILE *doc) { Wconn_Calc_Report(&axial_wconn_rec, doc); }
+namespace {
 
-void Axial_Result_Pass_Type3(Axial_Rec *rec, FILE *doc)
+void Hand_Loads_Type3(const Axial_Rec *rec)
 {
     Wconn_Rec *wrec = &axial_wconn_rec;
     const int count = Wconn_Load_Alloc(wrec, rec->load_count);
@@ -392,44 +379,180 @@ void Axial_Result_Pass_Type3(Axial_Rec *rec, FILE *doc)
                       rec->loads[i].name);
         wrec->loads.cases[i].N = rec->loads[i].N_Ed;
     }
-    // The export reports its own outcome in a message; the report is written either way.
-    if (rec->export_flag) (void)Axial_Export_Wconn(wrec);
-    Clear_Result_Pass_Options(wrec->options);
-    // Automatic recalculations raise no message boxes (see type 1).
-    {
-        const Util_Scoped_Set boxes(wconn_message_boxes, !rec->auto_calc);
-        Wconn_Calc_Report(wrec, doc);
-    }
+}
+
+void Take_Results_Type3(Axial_Rec *rec)
+{
+    const Wconn_Rec *wrec = &axial_wconn_rec;
     Take_Compacted_Results(
         rec, wrec->loads.count, wrec->governing_case, wrec->max_utilisation, wrec->error_flag,
         [wrec](int j) { return Nachweis_Max_Case(wrec->results[j].U_sigma, wrec->results[j].U_w); });
 }
 
+} // namespace
+
+// The table of the connection types. Where a module reports through its own
+// record the steps name that record's fields.
+
 namespace {
 
-[[nodiscard]] int Fill(const Axial_Rec *rec, int type)
+constexpr Axial_Plate_Caption_Rec PLATE_1 = {"Blech 1", 0x60, "1"}, PLATE_2 = {"Blech 2", 0x60, "2"};
+
+constinit const Axial_Type_Rec axial_types[AXIAL_TYPE_COUNT] = {
+    {
+        .text = "geschraubter Stoß (direkt, einseitig)",
+        .note = "Anwendung von Orvo-Pamir - Gelenkiger Trägeranschluss",
+        .export_caption = "Daten nach Orvo-Pamir exportieren",
+        .load_picture = "EC3_zuglasten_pic.bmp",
+        .plate_1 = PLATE_1,
+        .plate_2 = PLATE_2,
+        .bolted = true,
+        .set_defaults = Axial_Defaults_Type0,
+        .derive = Axial_Derive_Bolted,
+        .fill = Axial_Fill_Type0,
+        .input_pass = Axial_Input_Pass_Type0,
+        .result_pass = Axial_Result_Pass_Type0,
+        .pass_switch = &axial_hinge_rec.pass,
+        .hand_loads = Hand_Loads_Type0,
+        .export_file = [] { return Axial_Export_Hinge(&axial_hinge_rec); },
+        .options = &axial_hinge_rec.output_options,
+        .message_boxes = &hinge_message_boxes,
+        .report = [](FILE *doc) { Hinge_Calc_Report(&axial_hinge_rec, doc); },
+        .take_results = Take_Results_Type0,
+        .draw = Axial_Draw_Sketch_Type0,
+    },
+    {
+        .text = "geschraubter Stoß (indirekt, beidseitige Laschen)",
+        .note = "Anwendung von Orvo-Tobra - Laschenstoß",
+        .export_caption = "Daten nach Orvo-Tobra exportieren",
+        .load_picture = "EC3_zuglasten_pic1.bmp",
+        .plate_1 = {"Lasche", 0x70, "la"},
+        .plate_2 = {"Blech", 0x60, "p"},
+        .bolted = true,
+        .set_defaults = Axial_Defaults_Type1,
+        .derive = Axial_Derive_Bolted,
+        .fill = Axial_Fill_Type1,
+        .input_pass = Axial_Input_Pass_Type1,
+        .result_pass = Axial_Result_Pass_Type1,
+        .pass_switch = &axial_joint_rec.report_pass,
+        .hand_loads = Hand_Loads_Type1,
+        .export_file = [] { return Axial_Export_Joint(&axial_joint_rec); },
+        .options = &axial_joint_rec.out_opts,
+        .message_boxes = &joint_message_boxes,
+        .report = [](FILE *doc) { Joint_Calc_And_Report(&axial_joint_rec, doc); },
+        .take_results = Take_Results_Type1,
+        .draw = Axial_Draw_Sketch_Type1,
+    },
+    {
+        .text = "geschweißter Stoß (Stumpfnaht, durchgeschweißt)",
+        .note = "Anwendung von Orvo-Veska - Grundkomponente 19 (Schweißnaht)",
+        // Its exchange file is written only by the calculation's export switch.
+        .export_caption = nullptr,
+        .load_picture = "EC3_zuglasten_pic2.bmp",
+        .plate_1 = PLATE_1,
+        .plate_2 = PLATE_2,
+        .bolted = false,
+        .set_defaults = Axial_Defaults_Type2,
+        .derive = Axial_Derive_Butt_Weld,
+        .fill = Axial_Fill_Type2,
+        .input_pass = Axial_Input_Pass_Type2,
+        .result_pass = Axial_Result_Pass_Type2,
+        .pass_switch = &axial_comp_rec.state,
+        .hand_loads = Hand_Loads_Type2,
+        .export_file = [] { return Axial_Export_Comp19(&axial_comp_rec); },
+        .options = &axial_comp_rec.options,
+        .message_boxes = nullptr,
+        .report = [](FILE *doc) { Comp_Report(&axial_comp_rec, COMP_WELD, doc); },
+        .take_results = Take_Results_Type2,
+        .draw = Axial_Draw_Sketch_Type2,
+    },
+    {
+        .text = "geschweißter T-Anschluss (Kehlnaht)",
+        .note = "Anwendung von Orvo-Lundo - Schweißnahtanschluss",
+        .export_caption = "Daten nach Orvo-Lundo exportieren",
+        .load_picture = "EC3_zuglasten_pic3.bmp",
+        .plate_1 = {"Blech", 0x60, ""},
+        .plate_2 = {"Platte", 0x40, "p"},
+        .bolted = false,
+        .set_defaults = Axial_Defaults_Type3,
+        .derive = Axial_Derive_Fillet_Tee,
+        .fill = Axial_Fill_Type3,
+        .input_pass = Axial_Input_Pass_Type3,
+        .result_pass = Axial_Result_Pass_Type3,
+        .pass_switch = nullptr,
+        .hand_loads = Hand_Loads_Type3,
+        .export_file = [] { return Axial_Export_Wconn(&axial_wconn_rec); },
+        .options = &axial_wconn_rec.options,
+        .message_boxes = &wconn_message_boxes,
+        .report = [](FILE *doc) { Wconn_Calc_Report(&axial_wconn_rec, doc); },
+        .take_results = Take_Results_Type3,
+        .draw = Axial_Draw_Sketch_Type3,
+    },
+};
+
+// The first pass: the module's input part.
+void Input_Pass(const Axial_Type_Rec &type, FILE *doc)
 {
-    switch (type) {
-    case AXIAL_TYPE_BOLTED_DIRECT:
-        return Axial_Fill_Type0(rec);
-    case AXIAL_TYPE_BOLTED_COVER:
-        return Axial_Fill_Type1(rec);
-    case AXIAL_TYPE_BUTT_WELD:
-        return Axial_Fill_Type2(rec);
-    case AXIAL_TYPE_FILLET_TEE:
-        return Axial_Fill_Type3(rec);
-    default:
-        return 0;
+    if (type.pass_switch) *type.pass_switch = 0;
+    type.report(doc);
+}
+
+// The second pass: the combinations into the module, its exchange file, its
+// results into doc and back into the record.
+void Result_Pass(const Axial_Type_Rec &type, Axial_Rec *rec, FILE *doc)
+{
+    type.hand_loads(rec);
+    if (type.pass_switch) *type.pass_switch = 1;
+    // The export reports its own outcome in a message; the report is written either way.
+    if (rec->export_flag) (void)type.export_file();
+    Clear_Result_Pass_Options(*type.options);
+    // Automatic recalculations raise no message boxes: the page shows their
+    // outcome, and the report lists the input errors.
+    {
+        std::optional<Util_Scoped_Set<int>> boxes;
+        if (type.message_boxes) boxes.emplace(*type.message_boxes, rec->auto_calc ? 0 : 1);
+        type.report(doc);
     }
+    type.take_results(rec);
 }
 
 } // namespace
 
+const Axial_Type_Rec *Axial_Type(int type)
+{
+    return type >= 0 && type < AXIAL_TYPE_COUNT ? &axial_types[type] : nullptr;
+}
+
+void Axial_Input_Pass_Type0(FILE *doc) { Input_Pass(axial_types[AXIAL_TYPE_BOLTED_DIRECT], doc); }
+void Axial_Input_Pass_Type1(FILE *doc) { Input_Pass(axial_types[AXIAL_TYPE_BOLTED_COVER], doc); }
+void Axial_Input_Pass_Type2(FILE *doc) { Input_Pass(axial_types[AXIAL_TYPE_BUTT_WELD], doc); }
+void Axial_Input_Pass_Type3(FILE *doc) { Input_Pass(axial_types[AXIAL_TYPE_FILLET_TEE], doc); }
+
+void Axial_Result_Pass_Type0(Axial_Rec *rec, FILE *doc)
+{
+    Result_Pass(axial_types[AXIAL_TYPE_BOLTED_DIRECT], rec, doc);
+}
+void Axial_Result_Pass_Type1(Axial_Rec *rec, FILE *doc)
+{
+    Result_Pass(axial_types[AXIAL_TYPE_BOLTED_COVER], rec, doc);
+}
+void Axial_Result_Pass_Type2(Axial_Rec *rec, FILE *doc)
+{
+    Result_Pass(axial_types[AXIAL_TYPE_BUTT_WELD], rec, doc);
+}
+void Axial_Result_Pass_Type3(Axial_Rec *rec, FILE *doc)
+{
+    Result_Pass(axial_types[AXIAL_TYPE_FILLET_TEE], rec, doc);
+}
+
 int Axial_Run_Module(const Axial_Rec *rec, int mode)
 {
     if (!rec) return 0;
-    if (mode != 1) return Fill(rec, rec->type);
+    if (mode != 1) {
+        const Axial_Type_Rec *type = Axial_Type(rec->type);
+        return type ? type->fill(rec) : 0;
+    }
     int result = 0;
-    for (int type = 0; type < AXIAL_TYPE_COUNT; type++) result = Fill(rec, type);
+    for (const Axial_Type_Rec &type : axial_types) result = type.fill(rec);
     return result;
 }

@@ -22,6 +22,10 @@
 //                             into doc and reads max_utilisation,
 //                             governing_case, calc_error and the utilisation of
 //                             every combination back into rec.
+// Each type is a row of the type table (axialtyp.h): the fill, the two
+// passes and the small steps of its module, which the one protocol of the
+// passes runs in the order described above; the output routine, the page and
+// the sketch read the row of the record's type.
 // A hook of a type whose module is not built does nothing: the output routine
 // then writes everything but that module's passes, and the record keeps the
 // reset results (no governing case, utilisation 0). Built in: type 0, the

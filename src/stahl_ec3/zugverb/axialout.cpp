@@ -11,6 +11,7 @@
 #include "output/textfmt.h"
 #include "platform/quorgrft.h"
 #include "stahl_ec3/zugverb/axialmod.h"
+#include "stahl_ec3/zugverb/axialtyp.h"
 
 #include <charconv>
 #include <cmath>
@@ -159,46 +160,6 @@ void Write_Loads(const Axial_Rec *rec, FILE *doc)
     OLI_setYPositionCM(doc, 1, 0.3);
 }
 
-void Input_Pass(int type, FILE *doc)
-{
-    switch (type) {
-    case AXIAL_TYPE_BOLTED_DIRECT:
-        Axial_Input_Pass_Type0(doc);
-        break;
-    case AXIAL_TYPE_BOLTED_COVER:
-        Axial_Input_Pass_Type1(doc);
-        break;
-    case AXIAL_TYPE_BUTT_WELD:
-        Axial_Input_Pass_Type2(doc);
-        break;
-    case AXIAL_TYPE_FILLET_TEE:
-        Axial_Input_Pass_Type3(doc);
-        break;
-    default:
-        break;
-    }
-}
-
-void Result_Pass(Axial_Rec *rec, FILE *doc)
-{
-    switch (rec->type) {
-    case AXIAL_TYPE_BOLTED_DIRECT:
-        Axial_Result_Pass_Type0(rec, doc);
-        break;
-    case AXIAL_TYPE_BOLTED_COVER:
-        Axial_Result_Pass_Type1(rec, doc);
-        break;
-    case AXIAL_TYPE_BUTT_WELD:
-        Axial_Result_Pass_Type2(rec, doc);
-        break;
-    case AXIAL_TYPE_FILLET_TEE:
-        Axial_Result_Pass_Type3(rec, doc);
-        break;
-    default:
-        break;
-    }
-}
-
 } // namespace
 
 void Axial_Find_Governing_Case(Axial_Rec *rec, const double *u, int count)
@@ -264,10 +225,11 @@ void Axial_Write_Output(Axial_Rec *rec, FILE *doc)
     // A module that refuses the input itself states its errors in the second
     // pass and verifies nothing.
     const int module_refuses = Axial_Run_Module(rec, 0);
-    if (module_refuses == 0) Input_Pass(rec->type, doc);
+    const Axial_Type_Rec *type = Axial_Type(rec->type);
+    if (type && module_refuses == 0) type->input_pass(doc);
     if (doc) Write_Loads(rec, doc);
 
-    Result_Pass(rec, doc);
+    if (type) type->result_pass(rec, doc);
     if (doc) Doc_End_Paragraph(doc);
 }
 

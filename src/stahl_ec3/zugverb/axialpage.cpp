@@ -12,6 +12,7 @@
 #include "stahl_ec3/zugverb/axialout.h"
 #include "stahl_ec3/zugverb/axialrec.h"
 #include "stahl_ec3/zugverb/axialskizze.h"
+#include "stahl_ec3/zugverb/axialtyp.h"
 #include "stahl_ec3/zugverb/axialwin.h"
 #include "ui/formdraw.h"
 #include "ui/formkit.h"
@@ -376,7 +377,8 @@ const void *Field_At_Fault(const Diag_Rec &d)
 {
     if (d.field) return d.field;
     const Axial_Rec &r = axial_main_rec;
-    if (r.type != AXIAL_TYPE_BOLTED_DIRECT && r.type != AXIAL_TYPE_BOLTED_COVER) return nullptr;
+    const Axial_Type_Rec *type = Axial_Type(r.type);
+    if (!type || !type->bolted) return nullptr;
     const struct {
         const char *what;
         const double *field;
@@ -581,28 +583,19 @@ void Type_Chosen(void *value)
 void Axial_Mask_Connection(Axial_Rec *rec, int area, int x, int *y, int step, int step2, int editable)
 {
     Built_Type() = {rec, rec->type};
-    struct Type_Row {
-        const char *text, *note;
-    };
-    static const Type_Row types[AXIAL_TYPE_COUNT] = {
-        {"geschraubter Stoß (direkt, einseitig)", "Anwendung von Orvo-Pamir - Gelenkiger Trägeranschluss"},
-        {"geschraubter Stoß (indirekt, beidseitige Laschen)", "Anwendung von Orvo-Tobra - Laschenstoß"},
-        {"geschweißter Stoß (Stumpfnaht, durchgeschweißt)",
-         "Anwendung von Orvo-Veska - Grundkomponente 19 (Schweißnaht)"},
-        {"geschweißter T-Anschluss (Kehlnaht)", "Anwendung von Orvo-Lundo - Schweißnahtanschluss"},
-    };
     for (int t = 0; t < AXIAL_TYPE_COUNT; ++t) {
+        const Axial_Type_Rec &type = *Axial_Type(t);
         Mask_Group g = Mask_Open_Group(editable, mask_palette.black);
         const bool chosen = rec->type == t;
-        Form_Add_Radio_Button(area, x + 20, *y, types[t].text,
+        Form_Add_Radio_Button(area, x + 20, *y, type.text,
                               chosen ? mask_palette.font_bold : mask_palette.font_normal, g.label, t,
                               &rec->type, g.slot);
         Form_Set_Value_Callback(area, Type_Chosen);
         *y += step;
         if (!chosen) continue;
-        Label(area, x + 40, *y - 6, types[t].note, mask_palette.font_small, mask_palette.grey_130);
+        Label(area, x + 40, *y - 6, type.note, mask_palette.font_small, mask_palette.grey_130);
         *y += step2;
-        if (t <= AXIAL_TYPE_BOLTED_COVER)
+        if (type.bolted)
             Axial_Mask_Bolt_Pattern(rec, area, x, y, step, step2, editable, t);
         else
             Axial_Mask_Welds(rec, area, x, y, step, step2, editable);
@@ -627,41 +620,32 @@ void Axial_Build_Input_Page(int area, int dx, int dy, int right_edge)
     y += 30;
     const int top = y;
     Mask_Add_Partial_Factor_Rows(&rec->partial_factors, area, x0, &y, kStep, 0, 0, 1, 7, 1);
-    if (rec->type != AXIAL_TYPE_BUTT_WELD) {
-        static const char *exports[AXIAL_TYPE_COUNT] = {"Daten nach Orvo-Pamir exportieren",
-                                                        "Daten nach Orvo-Tobra exportieren", nullptr,
-                                                        "Daten nach Orvo-Lundo exportieren"};
-        if (rec->type >= 0 && rec->type < AXIAL_TYPE_COUNT && exports[rec->type]) {
-            Form_Add_Box(area, xm - 30, top - 16, xm + 300, top + 10, mask_palette.grey_180);
-            Mask_Add_Action_Button(area, xm, top, &axial_export_request, exports[rec->type], 0);
-            Form_Add_Picture(area, "SniOrvo.bmp", xm + 260, top - 14, xm + 295, top + 8, -1);
-            // The whole framed face is the button, the picture beside the caption too.
-            Mask_Add_Button_Rect(area, xm - 30, top - 16, xm + 300, top + 10, &axial_export_request, nullptr);
-        }
+    const Axial_Type_Rec *type = Axial_Type(rec->type);
+    if (type && type->export_caption) {
+        Form_Add_Box(area, xm - 30, top - 16, xm + 300, top + 10, mask_palette.grey_180);
+        Mask_Add_Action_Button(area, xm, top, &axial_export_request, type->export_caption, 0);
+        Form_Add_Picture(area, "SniOrvo.bmp", xm + 260, top - 14, xm + 295, top + 8, -1);
+        // The whole framed face is the button, the picture beside the caption too.
+        Mask_Add_Button_Rect(area, xm - 30, top - 16, xm + 300, top + 10, &axial_export_request, nullptr);
     }
     Form_Add_Line(area, x0, y, right_edge - dx - 40, y, mask_palette.grey_130);
     y += 27;
     const int col_top = y;
     Mask_Set_Label_Mode(2);
     const int bold = mask_palette.font_bold;
-    struct Plate_Caption {
-        const char *caption;
-        int flags;
-        const char *sub;
-    };
-    Plate_Caption p1 = {"Blech 1", 0x60, "1"}, p2 = {"Blech 2", 0x60, "2"};
-    if (rec->type == AXIAL_TYPE_BOLTED_COVER) p1 = {"Lasche", 0x70, "la"}, p2 = {"Blech", 0x60, "p"};
-    if (rec->type == AXIAL_TYPE_FILLET_TEE) p1 = {"Blech", 0x60, ""}, p2 = {"Platte", 0x40, "p"};
+    // A type outside the table shows the plates and bolts of the first type.
+    const Axial_Type_Rec &shown = type ? *type : *Axial_Type(AXIAL_TYPE_BOLTED_DIRECT);
+    const Axial_Plate_Caption_Rec &p1 = shown.plate_1, &p2 = shown.plate_2;
     Label(area, x0, y, p1.caption, bold);
     y += kStep;
     Mask_Add_Plate_Rows(&rec->plate_1, area, x0 + 20, &y, kStep, kStep2, 0, 1, mask_palette.black, p1.flags,
-                        p1.sub);
+                        p1.subscript);
     Label(area, x0, y, p2.caption, bold);
     y += kStep;
     Mask_Add_Plate_Rows(&rec->plate_2, area, x0 + 20, &y, kStep, kStep2, 0, 1, mask_palette.black, p2.flags,
-                        p2.sub);
+                        p2.subscript);
     y += 5;
-    const bool welded = rec->type == AXIAL_TYPE_BUTT_WELD || rec->type == AXIAL_TYPE_FILLET_TEE;
+    const bool welded = !shown.bolted;
     Mask_Add_Material_Rows(&rec->material, area, x0, &y, kStep, kStep2, 0, 1, mask_palette.black,
                            welded ? 2 : 0);
     if (!welded) {

@@ -7,6 +7,7 @@
 #include "output/textfmt.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/elements/boltcheck.h"
+#include "stahl_ec3/zugverb/axialtyp.h"
 #include "ui/textfile.h"
 
 #include <algorithm>
@@ -21,12 +22,17 @@ Axial_Rec axial_main_rec;
 
 namespace {
 
-const char *const type_texts[AXIAL_TYPE_COUNT] = {
-    "geschraubter Stoß (direkt, einseitig)",
-    "geschraubter Stoß (indirekt, beidseitige Laschen)",
-    "geschweißter Stoß (Stumpfnaht, durchgeschweißt)",
-    "geschweißter T-Anschluss (Kehlnaht)",
-};
+// A bolted type, a welded one; a value outside the types is neither.
+bool Bolted(int type)
+{
+    const Axial_Type_Rec *row = Axial_Type(type);
+    return row && row->bolted;
+}
+bool Welded(int type)
+{
+    const Axial_Type_Rec *row = Axial_Type(type);
+    return row && !row->bolted;
+}
 
 bool Count_In_Range(int count) { return count >= AXIAL_MIN_BOLTS && count <= AXIAL_MAX_BOLTS; }
 
@@ -47,25 +53,28 @@ double Rest_X(const Axial_Rec *rec)
 
 void Derive(Axial_Rec *rec)
 {
-    switch (rec->type) {
-    case AXIAL_TYPE_BOLTED_DIRECT:
-    case AXIAL_TYPE_BOLTED_COVER:
-        Derive_Edge_Distance(rec);
-        break;
-    // A weld length out of its range is left as it is, so that every check
-    // refuses it, not only the first.
-    case AXIAL_TYPE_BUTT_WELD:
-        if (Axial_In_Range(rec->l_w, AXIAL_RANGE_WELD_LENGTH))
-            rec->l_w = std::min({rec->l_w, rec->plate_1.b, rec->plate_2.b});
-        break;
-    case AXIAL_TYPE_FILLET_TEE:
-        if (rec->weld_two_sided && Axial_In_Range(rec->l_w, AXIAL_RANGE_WELD_LENGTH))
-            rec->l_w = std::min(rec->l_w, rec->plate_1.b);
-        break;
-    default:
-        break;
-    }
+    if (const Axial_Type_Rec *type = Axial_Type(rec->type)) type->derive(rec);
 }
+
+} // namespace
+
+void Axial_Derive_Bolted(Axial_Rec *rec) { Derive_Edge_Distance(rec); }
+
+// A weld length out of its range is left as it is, so that every check
+// refuses it, not only the first.
+void Axial_Derive_Butt_Weld(Axial_Rec *rec)
+{
+    if (Axial_In_Range(rec->l_w, AXIAL_RANGE_WELD_LENGTH))
+        rec->l_w = std::min({rec->l_w, rec->plate_1.b, rec->plate_2.b});
+}
+
+void Axial_Derive_Fillet_Tee(Axial_Rec *rec)
+{
+    if (rec->weld_two_sided && Axial_In_Range(rec->l_w, AXIAL_RANGE_WELD_LENGTH))
+        rec->l_w = std::min(rec->l_w, rec->plate_1.b);
+}
+
+namespace {
 
 // Beyond this magnitude a range message does not write the value's digits.
 constexpr double RANGE_NUMBER_MAX = 1e15;
@@ -462,14 +471,13 @@ void Check_Inputs(Input_Errors &errors, const Axial_Rec *rec, const Axial_Rec *e
         errors.Range(g.gamma_M2, AXIAL_RANGE_PARTIAL_FACTOR, "Teilsicherheitsbeiwert", "└╬\\M2╬r", "└M2", "");
     }
     const int type = rec->type;
-    const bool bolted = type == AXIAL_TYPE_BOLTED_DIRECT || type == AXIAL_TYPE_BOLTED_COVER;
     // The base plate of the T-joint has no width or length of its own.
     Check_Plate(errors, rec->plate_1, "1", true, type == AXIAL_TYPE_BOLTED_COVER);
     Check_Plate(errors, rec->plate_2, "2", type != AXIAL_TYPE_FILLET_TEE, false);
     Check_Plate_Strengths(errors, rec);
     errors.Range(rec->material.E, AXIAL_RANGE_MODULUS, "E-Modul", "E", "E", "N/mm²");
-    if (type == AXIAL_TYPE_BUTT_WELD || type == AXIAL_TYPE_FILLET_TEE) Check_Beta_W(errors, rec);
-    if (bolted) Check_Bolt_Pattern(errors, rec, entered);
+    if (Welded(type)) Check_Beta_W(errors, rec);
+    if (Bolted(type)) Check_Bolt_Pattern(errors, rec, entered);
     if (type == AXIAL_TYPE_FILLET_TEE) {
         errors.Range(rec->a_w, AXIAL_RANGE_WELD_THROAT, "Nahtdicke", "a╬\\w╬r", "aw", "mm");
         // A fillet whose throat exceeds the thinner joined part cannot be
@@ -489,8 +497,7 @@ void Check_Inputs(Input_Errors &errors, const Axial_Rec *rec, const Axial_Rec *e
             errors.Add(doc, box);
         }
     }
-    if (type == AXIAL_TYPE_BUTT_WELD || type == AXIAL_TYPE_FILLET_TEE)
-        errors.Range(rec->l_w, AXIAL_RANGE_WELD_LENGTH, "Nahtlänge", "l╬\\w╬r", "lw", "mm");
+    if (Welded(type)) errors.Range(rec->l_w, AXIAL_RANGE_WELD_LENGTH, "Nahtlänge", "l╬\\w╬r", "lw", "mm");
     for (int i = 0; rec->loads && i < rec->load_count; i++) {
         if (Axial_In_Range(rec->loads[i].N_Ed, AXIAL_RANGE_FORCE)) continue;
         char symbol[48], plain[48];
@@ -504,7 +511,8 @@ void Check_Inputs(Input_Errors &errors, const Axial_Rec *rec, const Axial_Rec *e
 
 const char *Axial_Get_Type_Text(int type)
 {
-    return type >= 0 && type < AXIAL_TYPE_COUNT ? type_texts[type] : nullptr;
+    const Axial_Type_Rec *row = Axial_Type(type);
+    return row ? row->text : nullptr;
 }
 
 void Axial_Set_Load_Name(Axial_Load_Rec *load, const char *name)
@@ -618,8 +626,6 @@ void Set_Plate(Plate_Rec *plate, double t, double b, double l)
 constexpr int GRADE_S355 = 2;
 constexpr int BOLT_SIZE_M16 = 5, BOLT_CLASS_8_8 = 5;
 
-bool Bolted(int type) { return type == AXIAL_TYPE_BOLTED_DIRECT || type == AXIAL_TYPE_BOLTED_COVER; }
-
 } // namespace
 
 void Axial_Set_Defaults(Axial_Rec *rec)
@@ -656,48 +662,56 @@ void Axial_Set_Type_Defaults(Axial_Rec *rec, int type)
 {
     if (!rec) return;
     Axial_Set_Defaults(rec);
-    if (type < 0 || type >= AXIAL_TYPE_COUNT) return;
+    const Axial_Type_Rec *row = Axial_Type(type);
+    if (!row) return;
     rec->type = type;
-    switch (type) {
-    case AXIAL_TYPE_BOLTED_DIRECT:
-        // Two flat bars 20 x 160 S355 lapped once, 2 x 2 M16 8.8, the thread
-        // in the shear plane, the eccentricity considered; 140 kN.
-        Set_Grade(rec, GRADE_S355);
-        rec->bolt.size_index = BOLT_SIZE_M16;
-        rec->bolt.class_index = BOLT_CLASS_8_8;
-        rec->thread_in_shear_plane = 1;
-        Set_Plate(&rec->plate_1, 20.0, 160.0, 475.0);
-        Set_Plate(&rec->plate_2, 20.0, 160.0, 0.0);
-        rec->bolts_along = rec->bolts_across = 2;
-        rec->p_x = 70.0;
-        rec->p_z = 80.0;
-        rec->overlap = 150.0;
-        rec->loads[0].N_Ed = 140e3;
-        break;
-    case AXIAL_TYPE_BOLTED_COVER:
-        // A flat bar 140 x 20 S355 between two cover plates 140 x 15,
-        // l = 475, 3 x 2 M20 10.9 in each bar; 580 kN.
-        Set_Grade(rec, GRADE_S355);
-        Set_Plate(&rec->plate_1, 15.0, 140.0, 475.0);
-        Set_Plate(&rec->plate_2, 20.0, 140.0, 0.0);
-        rec->loads[0].N_Ed = 580e3;
-        break;
-    case AXIAL_TYPE_BUTT_WELD:
-        // Plates 20 x 140 and 20 x 160 S235 butt-welded; 520 kN.
-        rec->plate_2.t = 20.0;
-        rec->loads[0].N_Ed = 520e3;
-        break;
-    default:
-        // A hanger flat bar 120 x 15 S355 on a head plate 25, plate-parallel
-        // fillet welds a = 6, l = 120 on both faces; 390 kN.
-        Set_Grade(rec, GRADE_S355);
-        Set_Plate(&rec->plate_1, 15.0, 120.0, 0.0);
-        Set_Plate(&rec->plate_2, 25.0, 200.0, 0.0);
-        rec->l_w = 120.0;
-        rec->loads[0].N_Ed = 390e3;
-        break;
-    }
+    row->set_defaults(rec);
     Complete(rec, std::max(rec->plate_1.t, rec->plate_2.t));
+}
+
+// Two flat bars 20 x 160 S355 lapped once, 2 x 2 M16 8.8, the thread in the
+// shear plane, the eccentricity considered; 140 kN.
+void Axial_Defaults_Type0(Axial_Rec *rec)
+{
+    Set_Grade(rec, GRADE_S355);
+    rec->bolt.size_index = BOLT_SIZE_M16;
+    rec->bolt.class_index = BOLT_CLASS_8_8;
+    rec->thread_in_shear_plane = 1;
+    Set_Plate(&rec->plate_1, 20.0, 160.0, 475.0);
+    Set_Plate(&rec->plate_2, 20.0, 160.0, 0.0);
+    rec->bolts_along = rec->bolts_across = 2;
+    rec->p_x = 70.0;
+    rec->p_z = 80.0;
+    rec->overlap = 150.0;
+    rec->loads[0].N_Ed = 140e3;
+}
+
+// A flat bar 140 x 20 S355 between two cover plates 140 x 15, l = 475,
+// 3 x 2 M20 10.9 in each bar; 580 kN.
+void Axial_Defaults_Type1(Axial_Rec *rec)
+{
+    Set_Grade(rec, GRADE_S355);
+    Set_Plate(&rec->plate_1, 15.0, 140.0, 475.0);
+    Set_Plate(&rec->plate_2, 20.0, 140.0, 0.0);
+    rec->loads[0].N_Ed = 580e3;
+}
+
+// Plates 20 x 140 and 20 x 160 S235 butt-welded; 520 kN.
+void Axial_Defaults_Type2(Axial_Rec *rec)
+{
+    rec->plate_2.t = 20.0;
+    rec->loads[0].N_Ed = 520e3;
+}
+
+// A hanger flat bar 120 x 15 S355 on a head plate 25, plate-parallel fillet
+// welds a = 6, l = 120 on both faces; 390 kN.
+void Axial_Defaults_Type3(Axial_Rec *rec)
+{
+    Set_Grade(rec, GRADE_S355);
+    Set_Plate(&rec->plate_1, 15.0, 120.0, 0.0);
+    Set_Plate(&rec->plate_2, 25.0, 200.0, 0.0);
+    rec->l_w = 120.0;
+    rec->loads[0].N_Ed = 390e3;
 }
 
 void Axial_Set_Type(Axial_Rec *rec, int type)

@@ -159,6 +159,21 @@ void Axial_Set_Defaults(Axial_Rec *rec);
 // head plate 25, plate-parallel fillet welds a = 6, l = 120, 390 kN.
 // Completed and derived.
 void Axial_Set_Type_Defaults(Axial_Rec *rec, int type);
+// The record's rules of each connection type, the steps of its row
+// (axialtyp.h). Axial_Defaults_TypeN: what the new position of type N sets
+// on the example connection (as above; the caller completes). The derived
+// values of the consistency step: Axial_Derive_Bolted e_z1 (the bolt rows
+// centred on plate 1), Axial_Derive_Butt_Weld the weld length at most the
+// narrower plate's width, Axial_Derive_Fillet_Tee the weld length of the
+// welds on both faces at most the flat bar's width; a count or length out of
+// its range is left as it is.
+void Axial_Defaults_Type0(Axial_Rec *rec);
+void Axial_Defaults_Type1(Axial_Rec *rec);
+void Axial_Defaults_Type2(Axial_Rec *rec);
+void Axial_Defaults_Type3(Axial_Rec *rec);
+void Axial_Derive_Bolted(Axial_Rec *rec);
+void Axial_Derive_Butt_Weld(Axial_Rec *rec);
+void Axial_Derive_Fillet_Tee(Axial_Rec *rec);
 // Switches the record to another connection type (nothing for the same type
 // or one outside 0 to 3). What the old type did not use comes from the new
 // type's defaults: the bolt and its pattern for a bolted type after a welded

@@ -5,6 +5,7 @@
 #include "stahl_ec3/gelenkanschl/nchw_gelenkanschl.h"
 #include "stahl_ec3/schweissnaht/nchw_schweissnaht.h"
 #include "stahl_ec3/zugverb/axialmod.h"
+#include "stahl_ec3/zugverb/axialtyp.h"
 #include "type2_fixture.h"
 
 namespace {
@@ -41,6 +42,45 @@ TEST_F(Axialmod_Test, MessageBoxSettingOfTheModuleIsGivenBack)
             }
     for (const auto &c : cases) *c.boxes = 1;
     refresh_mode = old_refresh;
+}
+
+// Every connection type is a row with each step the passes and the page run;
+// a value outside the types has none.
+TEST_F(Axialmod_Test, EveryTypeIsACompleteRow)
+{
+    for (int t = 0; t < AXIAL_TYPE_COUNT; t++) {
+        SCOPED_TRACE(testing::Message() << "type " << t);
+        const Axial_Type_Rec *row = Axial_Type(t);
+        ASSERT_NE(row, nullptr);
+        EXPECT_STREQ(Axial_Get_Type_Text(t), row->text);
+        for (const char *text : {row->text, row->note, row->load_picture, row->plate_1.caption,
+                                 row->plate_2.caption, row->plate_1.subscript, row->plate_2.subscript})
+            EXPECT_NE(text, nullptr);
+        EXPECT_TRUE(row->set_defaults && row->derive && row->fill && row->input_pass && row->result_pass &&
+                    row->hand_loads && row->export_file && row->options && row->report && row->take_results &&
+                    row->draw);
+    }
+    EXPECT_EQ(Axial_Type(-1), nullptr);
+    EXPECT_EQ(Axial_Type(AXIAL_TYPE_COUNT), nullptr);
+}
+
+// A type's passes run its own module, whatever type the record holds: the
+// fin-plate passes on a record of the butt weld give the fin plate's results.
+TEST_F(Axialmod_Test, PassesOfATypeRunItsOwnModule)
+{
+    Axial_Set_Defaults(&rec);
+    Set_Loads({250e3});
+    rec.type = AXIAL_TYPE_BUTT_WELD;
+    rec.auto_calc = 1;
+    Axial_Alloc_Results(&rec, rec.load_count);
+    ASSERT_EQ(Axial_Fill_Type0(&rec), 0);
+    Axial_Input_Pass_Type0(nullptr);
+    EXPECT_EQ(axial_hinge_rec.pass, 0);
+    Axial_Result_Pass_Type0(&rec, nullptr);
+    EXPECT_EQ(axial_hinge_rec.pass, 1);
+    EXPECT_EQ(rec.governing_case, 1);
+    EXPECT_GT(rec.max_utilisation, 0.0);
+    EXPECT_DOUBLE_EQ(rec.results[0].utilisation, axial_hinge_rec.results[0].u_conn[HINGE_RIGHT]);
 }
 
 } // namespace

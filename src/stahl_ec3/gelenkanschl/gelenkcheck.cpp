@@ -869,7 +869,8 @@ namespace {
                 }
             }
         }
-        if (stream && mode > 0) Doc_Printf(stream, "%s%s\n", doc_message_prefix, Doc_Get_Verdict_Ok());
+        if (stream && mode > 0)
+            Doc_Printf(stream, "%s%s\n", doc_message_prefix, Nachweis_Verdict(stream, !error));
         if (g.check_spacings && Check_Spacings(g, stream, mode, messages)) error = true;
     }
     for (Hinge_Side_Rec &s : g.side)

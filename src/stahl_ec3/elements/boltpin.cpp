@@ -22,13 +22,13 @@ double Pin_Force_Ser(const Bolt_Conn_Rec *c) { return std::fabs(c->f_v_ed_ser); 
 
 // One requirement line: value, relation sign, limit and the verdict of the
 // condition of value against limit (its relation and tolerance), decided
-// once by the kit. The value is printed as shown (a distance within the
-// tolerance of its minimum is shown as the minimum).
+// once by the kit. With snap, a value within the tolerance of its limit is
+// shown as the limit.
 bool Requirement(FILE *out, const char *format, double value, int relation, double limit, double tolerance,
-                 const char *x = nullptr, double shown = NAN)
+                 const char *x = nullptr, bool snap = false)
 {
     const Nachweis_Condition_Rec c = Nachweis_Condition(value, relation, limit, tolerance);
-    if (std::isnan(shown)) shown = value;
+    const double shown = snap && c.side == 0 ? limit : value;
     if (out) {
         if (x)
             Doc_Printf(out, format, doc_message_prefix, x, shown, c.relation, limit);
@@ -43,10 +43,8 @@ bool Requirement(FILE *out, const char *format, double value, int relation, doub
 // the minimum it counts as the minimum, is shown as it and keeps the rule.
 bool Distance(FILE *out, const char *format, double value, double min)
 {
-    const Nachweis_Condition_Rec c =
-        Nachweis_Condition(value, NACHWEIS_AT_LEAST, min, NACHWEIS_TOLERANCE_HUNDREDTH);
     return Requirement(out, format, value, NACHWEIS_AT_LEAST, min, NACHWEIS_TOLERANCE_HUNDREDTH, nullptr,
-                       c.side == 0 ? min : value);
+                       true);
 }
 
 bool Eye_Bar_Geometry(Bolt_Conn_Rec *c, FILE *out, int level, int k, bool eye_bar_1_verified)

@@ -222,27 +222,42 @@ void Nachweis_Print_Marked_Cell(FILE *out, double u, double governing, bool star
 
 Nachweis_Condition_Rec Nachweis_Condition(double value, int relation, double limit, double tolerance)
 {
-    if (std::isnan(value) || std::isnan(limit)) return {"?", false};
+    if (std::isnan(value) || std::isnan(limit)) return {"?", false, 0};
     const int side = value < limit - tolerance ? -1 : value > limit + tolerance ? 1 : 0;
     const char *sign = side < 0 ? "<" : side > 0 ? ">" : nullptr;
     switch (relation) {
     case NACHWEIS_AT_MOST:
-        return {sign ? sign : "¾", side <= 0};
+        return {sign ? sign : "¾", side <= 0, side};
     case NACHWEIS_LESS:
-        return {sign ? sign : "=", side < 0};
+        return {sign ? sign : "=", side < 0, side};
     case NACHWEIS_AT_LEAST:
-        return {sign ? sign : "‗", side >= 0};
+        return {sign ? sign : "‗", side >= 0, side};
     case NACHWEIS_MORE:
-        return {sign ? sign : "=", side > 0};
+        return {sign ? sign : "=", side > 0, side};
     default:
-        return {"?", false};
+        return {"?", false, side};
     }
 }
 
-const char *Nachweis_Condition_Verdict(FILE *out, bool ok, bool hint)
+Nachweis_Condition_Rec Nachweis_Condition_U(double u, int relation)
+{
+    const double r = Nachweis_Round_U(u);
+    if (std::isnan(r)) return {"?", false, 0};
+    // The side of u against 1; for an at-least rule u is limit / value, so
+    // the value lies on the other side of its limit.
+    const int u_side = r < 1.0 ? -1 : r > 1.0 ? 1 : 0;
+    if (relation == NACHWEIS_AT_MOST) return Nachweis_Condition(r, NACHWEIS_AT_MOST, 1.0, 0.0);
+    if (relation == NACHWEIS_AT_LEAST)
+        return {u_side < 0 ? ">" : u_side > 0 ? "<" : "‗", Nachweis_U_Ok(r), -u_side};
+    return {"?", false, 0};
+}
+
+const char *Nachweis_Condition_Verdict(FILE *out, bool ok, int fails)
 {
     if (ok) return Doc_Get_Verdict_Ok();
-    return hint ? Doc_Get_Mark_Violet() : Nachweis_Mark_Red(out);
+    if (fails == NACHWEIS_FAILS_HINT) return Doc_Get_Mark_Violet();
+    if (fails == NACHWEIS_FAILS_EC3) return Doc_Get_Verdict_EC3_Condition();
+    return Nachweis_Mark_Red(out);
 }
 
 int Nachweis_Guard_Resistance(FILE *out, const char *r_name, double r)

@@ -134,19 +134,41 @@ enum {
     NACHWEIS_AT_LEAST = 2, // value >= limit: ">", "‗" (equal), "<"
     NACHWEIS_MORE = 3,     // value > limit: ">", "=" (equal: fails), "<"
 };
-// The tolerances of conditions: fine for ratios and lengths compared
-// exactly, coarse for the rules written to a tenth (mm, N).
+// The tolerances of conditions: none for a limit that is applied as it
+// stands (a value above it is replaced by it), fine for ratios and lengths
+// compared exactly, coarse for the rules written to a tenth (mm, N), a
+// hundredth of a millimetre for the distances of pins and eye bars and the
+// flange width of a haunch, half a tenth for the dimensions of a
+// supplementary web plate.
+constexpr double NACHWEIS_TOLERANCE_NONE = 0.0;
 constexpr double NACHWEIS_TOLERANCE_FINE = 0.001;
 constexpr double NACHWEIS_TOLERANCE_COARSE = 0.1;
+constexpr double NACHWEIS_TOLERANCE_HUNDREDTH = 0.01;
+constexpr double NACHWEIS_TOLERANCE_PLATE = 0.05;
 struct Nachweis_Condition_Rec {
     const char *relation;
     bool ok;
+    // -1 below the limit, 0 within the tolerance (equal), 1 above it; 0 for
+    // no number as well, where relation is "?" and ok false.
+    int side;
 };
 Nachweis_Condition_Rec Nachweis_Condition(double value, int relation, double limit, double tolerance);
+// A condition whose verdict is its utilisation u against 1 (u = value /
+// limit for NACHWEIS_AT_MOST, limit / value for NACHWEIS_AT_LEAST; another
+// relation gives "?" and fails): the sign of the value against its limit
+// follows the rounded u as the check line's does, so that a value within
+// the rounding of its limit reads equal beside "ok". NaN prints "?" and
+// fails, an infinity fails with its sign.
+Nachweis_Condition_Rec Nachweis_Condition_U(double u, int relation);
+// How a condition that does not hold is marked after it.
+enum {
+    NACHWEIS_FAILS_RED = 0,  // the red mark "!!" (Nachweis_Mark_Red): the check fails
+    NACHWEIS_FAILS_HINT = 1, // the violet mark "!!": a hint only
+    NACHWEIS_FAILS_EC3 = 2,  // the red "EC 3-Bedingung !!": a rule of EN 1993-1-8 not kept
+};
 // The word after a condition for printing into out: "ok" when it holds,
-// else the red mark "!!" (Nachweis_Mark_Red), or the violet mark when its
-// failure is a hint only (hint true).
-const char *Nachweis_Condition_Verdict(FILE *out, bool ok, bool hint);
+// else the mark of its kind of failure (NACHWEIS_FAILS_*).
+const char *Nachweis_Condition_Verdict(FILE *out, bool ok, int fails);
 
 // The guard before a check: a resistance below -0.001 is an error
 // ("Fehler: <name> < 0", red), one below 0.001 leaves the check not done

@@ -252,13 +252,78 @@ TEST_F(Kit, ConditionSignFollowsItsVerdict)
         EXPECT_STREQ(r.relation, c.sign) << c.value << " " << c.relation << " " << c.limit;
         EXPECT_EQ(r.ok, c.ok) << c.value << " " << c.relation << " " << c.limit;
     }
-    // The word after it: "ok", the red mark (raising the flag) or the violet hint.
+    // The word after it: "ok", the violet hint, the EC 3 condition or the
+    // red mark (raising the flag).
     testutil::Doc_Capture doc;
-    EXPECT_EQ(std::string(Nachweis_Condition_Verdict(doc.stream(), true, false)), Doc_Get_Verdict_Ok());
-    EXPECT_EQ(std::string(Nachweis_Condition_Verdict(doc.stream(), false, true)), Doc_Get_Mark_Violet());
+    EXPECT_EQ(std::string(Nachweis_Condition_Verdict(doc.stream(), true, NACHWEIS_FAILS_RED)),
+              Doc_Get_Verdict_Ok());
+    EXPECT_EQ(std::string(Nachweis_Condition_Verdict(doc.stream(), false, NACHWEIS_FAILS_HINT)),
+              Doc_Get_Mark_Violet());
+    EXPECT_EQ(std::string(Nachweis_Condition_Verdict(doc.stream(), false, NACHWEIS_FAILS_EC3)),
+              Doc_Get_Verdict_EC3_Condition());
     EXPECT_EQ(doc_failed_check_flag, 0);
-    EXPECT_EQ(std::string(Nachweis_Condition_Verdict(doc.stream(), false, false)), Doc_Get_Mark_Red());
+    EXPECT_EQ(std::string(Nachweis_Condition_Verdict(doc.stream(), false, NACHWEIS_FAILS_RED)),
+              Doc_Get_Mark_Red());
     EXPECT_EQ(doc_failed_check_flag, 1);
+}
+
+// The tolerances of pin distances (0.01 mm) and web plate dimensions
+// (0.05 mm) at their edges: within them a value reads equal and keeps an
+// at-least rule, just outside it falls below.
+TEST_F(Kit, ConditionDistanceAndPlateTolerances)
+{
+    struct Case {
+        double value, limit, tolerance;
+        const char *sign;
+        bool ok;
+        int side;
+    };
+    const Case cases[] = {
+        {40.0, 40.0, NACHWEIS_TOLERANCE_HUNDREDTH, "‗", true, 0}, // e1 = 1.6 d0 with d0 = 25 mm
+        {39.995, 40.0, NACHWEIS_TOLERANCE_HUNDREDTH, "‗", true, 0},
+        {39.98, 40.0, NACHWEIS_TOLERANCE_HUNDREDTH, "<", false, -1},
+        {40.02, 40.0, NACHWEIS_TOLERANCE_HUNDREDTH, ">", true, 1},
+        {199.96, 200.0, NACHWEIS_TOLERANCE_PLATE, "‗", true, 0},
+        {199.9, 200.0, NACHWEIS_TOLERANCE_PLATE, "<", false, -1},
+    };
+    for (const Case &c : cases) {
+        const Nachweis_Condition_Rec r = Nachweis_Condition(c.value, NACHWEIS_AT_LEAST, c.limit, c.tolerance);
+        EXPECT_STREQ(r.relation, c.sign) << c.value << " " << c.limit;
+        EXPECT_EQ(r.ok, c.ok) << c.value << " " << c.limit;
+        EXPECT_EQ(r.side, c.side) << c.value << " " << c.limit;
+    }
+}
+
+// A condition judged by its rounded utilisation: a throat a against the
+// a_erf a filler plate needs (u = a_erf / a) and a value against its
+// maximum (u = value / max). Within the rounding (u below 1.001) the value
+// reads equal beside "ok", never "<" or ">" beside it.
+TEST_F(Kit, ConditionByUtilisationSignFollowsRounding)
+{
+    struct Case {
+        double u;
+        int relation;
+        const char *sign;
+        bool ok;
+    };
+    const Case cases[] = {
+        {4.0 / 5.0, NACHWEIS_AT_LEAST, ">", true},   // a = 5 mm >= a_erf = 4 mm
+        {4.003 / 4.0, NACHWEIS_AT_LEAST, "‗", true}, // a = 4.000 mm, a_erf = 4.003 mm: U rounds to 1
+        {4.2 / 4.0, NACHWEIS_AT_LEAST, "<", false},  // a = 4 mm short of a_erf = 4.2 mm
+        {1.0, NACHWEIS_AT_LEAST, "‗", true},
+        {inf, NACHWEIS_AT_LEAST, "<", false}, // no throat at all
+        {0.5, NACHWEIS_AT_MOST, "<", true},
+        {1.0005, NACHWEIS_AT_MOST, "¾", true},
+        {1.002, NACHWEIS_AT_MOST, ">", false},
+        {nan_, NACHWEIS_AT_LEAST, "?", false},
+        {nan_, NACHWEIS_AT_MOST, "?", false},
+        {0.5, NACHWEIS_LESS, "?", false}, // not a rule of a utilisation
+    };
+    for (const Case &c : cases) {
+        const Nachweis_Condition_Rec r = Nachweis_Condition_U(c.u, c.relation);
+        EXPECT_STREQ(r.relation, c.sign) << c.u << " " << c.relation;
+        EXPECT_EQ(r.ok, c.ok) << c.u << " " << c.relation;
+    }
 }
 
 // The verdict of a table row is the check line's verdict without the bold

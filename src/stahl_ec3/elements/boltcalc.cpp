@@ -255,16 +255,14 @@ void Check_M12(Bolt_Conn_Rec *c, FILE *out, int level)
         return;
     const double f_b = (c->f_b_rd_2 < c->f_b_rd_1 && c->f_b_rd_2 > 0.001) ? c->f_b_rd_2 : c->f_b_rd_1;
     Double_Heading(out, level, "M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm");
+    // Bearing equal to shear keeps the rule (F_b,Rd >= F_v,Rd).
+    const Nachweis_Condition_Rec kept =
+        Nachweis_Condition(c->f_v_rd, NACHWEIS_AT_MOST, f_b, NACHWEIS_TOLERANCE_NONE);
     Doc_Printf(out, "%s", doc_message_prefix);
-    if (f_b <= c->f_v_rd) {
-        if (out)
-            Doc_Printf(out, "F╬\\v,Rd╬r = %.2lf kN > %.2lf kN = F╬\\b,Rd╬r  %s", Unit_N_To_kN(c->f_v_rd),
-                       Unit_N_To_kN(f_b), Nachweis_Verdict(out, false));
-        c->result_flags |= 0x3;
-    } else if (out) {
-        Doc_Printf(out, "F╬\\v,Rd╬r = %.2lf kN ¾ %.2lf kN = F╬\\b,Rd╬r  %s", Unit_N_To_kN(c->f_v_rd),
-                   Unit_N_To_kN(f_b), Doc_Get_Verdict_Ok());
-    }
+    if (out)
+        Doc_Printf(out, "F╬\\v,Rd╬r = %.2lf kN %s %.2lf kN = F╬\\b,Rd╬r  %s", Unit_N_To_kN(c->f_v_rd),
+                   kept.relation, Unit_N_To_kN(f_b), Nachweis_Verdict(out, kept.ok));
+    if (!kept.ok) c->result_flags |= 0x3;
     Doc_Printf(out, "\n");
     Double_Heading_End(out, level);
 }

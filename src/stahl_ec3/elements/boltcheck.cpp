@@ -166,7 +166,9 @@ struct Spacing_Check {
                   double value, double f, double min, bool with_max, double max, const char *max_format)
     {
         const bool violated = value < min - 0.001;
-        const bool exceeded = with_max && value > max + 0.001;
+        const Nachweis_Condition_Rec within_max =
+            Nachweis_Condition(value, NACHWEIS_AT_MOST, max, NACHWEIS_TOLERANCE_FINE);
+        const bool exceeded = with_max && !within_max.ok;
         if (violated) {
             result |= BOLT_SPACING_MIN_VIOLATED;
             Bolt_Show_Box(show_boxes, box_format, "Schraubenabstand ", index, f, min);
@@ -176,15 +178,14 @@ struct Spacing_Check {
         if (violated)
             Add_Clause(symbol, line_format, label, value, Doc_Get_Ge_Check_Symbol(value, min), f, min);
         if (exceeded)
-            Add_Clause(symbol, max_format, doc_message_prefix, value, Doc_Get_Relation_Symbol_Le(value, max),
-                       0.0, max);
+            Add_Clause(symbol, max_format, doc_message_prefix, value, within_max.relation, 0.0, max);
         if (!violated && !always) return;
         Doc_Printf(out, line_format, label, index, value, Doc_Get_Ge_Check_Symbol(value, min), f,
                    doc_times_sign, min);
         if (always && with_max) {
             Doc_Printf(out, ",  ");
-            Doc_Printf(out, max_format, doc_message_prefix, index, value,
-                       Doc_Get_Relation_Symbol_Le(value, max), doc_times_sign, max);
+            Doc_Printf(out, max_format, doc_message_prefix, index, value, within_max.relation, doc_times_sign,
+                       max);
         }
         Bolt_Print_Distance_Mark(out, violated, exceeded);
     }

@@ -47,7 +47,9 @@ struct Distance_Check {
               const char *box_format, bool with_max, const char *max_format, double max)
     {
         bool violated = value < min - 0.001;
-        bool exceeded = with_max && value > max + 0.001;
+        const Nachweis_Condition_Rec within_max =
+            Nachweis_Condition(value, NACHWEIS_AT_MOST, max, NACHWEIS_TOLERANCE_FINE);
+        bool exceeded = with_max && !within_max.ok;
         if (out) {
             printed = true;
             Doc_Printf(out, "%s%s", doc_message_prefix, label);
@@ -59,8 +61,8 @@ struct Distance_Check {
                            doc_times_sign, min);
             if (with_max) {
                 Doc_Printf(out, ",  ");
-                Doc_Printf(out, max_format, doc_message_prefix, value, Doc_Get_Relation_Symbol_Le(value, max),
-                           doc_times_sign, max);
+                Doc_Printf(out, max_format, doc_message_prefix, value, within_max.relation, doc_times_sign,
+                           max);
             }
             Bolt_Print_Distance_Mark(out, violated, exceeded);
         }

@@ -20,29 +20,31 @@ const char *Sep(int level) { return level >= 2 ? ": " : ""; }
 double Pin_Force(const Bolt_Conn_Rec *c) { return std::fabs(c->f_v_ed); }
 double Pin_Force_Ser(const Bolt_Conn_Rec *c) { return std::fabs(c->f_v_ed_ser); }
 
-// One requirement line: value, relation sign, limit and the verdict.
-bool Requirement(FILE *out, const char *format, double value, double limit, bool fulfilled,
-                 const char *x = nullptr)
+// One requirement line: value, relation sign, limit and the verdict of the
+// condition of value against limit (its relation and tolerance), decided
+// once by the kit. With snap, a value within the tolerance of its limit is
+// shown as the limit.
+bool Requirement(FILE *out, const char *format, double value, int relation, double limit, double tolerance,
+                 const char *x = nullptr, bool snap = false)
 {
+    const Nachweis_Condition_Rec c = Nachweis_Condition(value, relation, limit, tolerance);
+    const double shown = snap && c.side == 0 ? limit : value;
     if (out) {
         if (x)
-            Doc_Printf(out, format, doc_message_prefix, x, value, Doc_Get_Relation_Symbol_Le(value, limit),
-                       limit);
+            Doc_Printf(out, format, doc_message_prefix, x, shown, c.relation, limit);
         else
-            Doc_Printf(out, format, doc_message_prefix, value, Doc_Get_Relation_Symbol_Le(value, limit),
-                       limit);
-        Doc_Printf(out, "  %s\n", Nachweis_Verdict(out, fulfilled));
+            Doc_Printf(out, format, doc_message_prefix, shown, c.relation, limit);
+        Doc_Printf(out, "  %s\n", Nachweis_Verdict(out, c.ok));
     }
-    return fulfilled;
+    return c.ok;
 }
 
-// A distance within 0.01 mm of its minimum counts as the minimum, and a
-// distance is kept only when it lies at least 0.01 mm above the minimum.
+// A distance against its minimum (EN 1993-1-8 Table 3.9): within 0.01 mm of
+// the minimum it counts as the minimum, is shown as it and keeps the rule.
 bool Distance(FILE *out, const char *format, double value, double min)
 {
-    constexpr double eps = 1e-9;
-    const double shown = std::fabs(value - min) < 0.01 - eps ? min : value;
-    return Requirement(out, format, shown, min, shown >= min + 0.01 - eps);
+    return Requirement(out, format, value, NACHWEIS_AT_LEAST, min, NACHWEIS_TOLERANCE_HUNDREDTH, nullptr,
+                       true);
 }
 
 bool Eye_Bar_Geometry(Bolt_Conn_Rec *c, FILE *out, int level, int k, bool eye_bar_1_verified)
@@ -71,16 +73,16 @@ bool Eye_Bar_Geometry(Bolt_Conn_Rec *c, FILE *out, int level, int k, bool eye_ba
                        "(F╬\\Ed╬r%s└╬\\M0╬r)/(2%st%sf╬\\y╬r) + 2/3%sd╬\\0╬r = %.1lf mm\n",
                        doc_message_prefix, X(), X(), X(), X(), a_min);
         const double a = c->e1 - 0.5 * d0;
-        ok &= Requirement(out, "%sa = e╬\\1╬r-0.5%sd╬\\0╬r = %.1lf mm  %s  a╬\\min╬r = %.1lf mm", a, a_min,
-                          a_min <= a + 0.001, X());
+        ok &= Requirement(out, "%sa = e╬\\1╬r-0.5%sd╬\\0╬r = %.1lf mm  %s  a╬\\min╬r = %.1lf mm", a,
+                          NACHWEIS_AT_LEAST, a_min, NACHWEIS_TOLERANCE_FINE, X());
         if (level >= 1)
             Doc_Printf(out,
                        "%sMinimaler Randabstand quer zur Kraftrichtung c╬\\min╬r = "
                        "(F╬\\Ed╬r%s└╬\\M0╬r)/(2%st%sf╬\\y╬r) + d╬\\0╬r/3 = %.1lf mm\n",
                        doc_message_prefix, X(), X(), X(), c_min);
         const double cc = c->e2 - 0.5 * d0;
-        ok &= Requirement(out, "%sc = e╬\\2╬r-0.5%sd╬\\0╬r = %.1lf mm  %s  c╬\\min╬r = %.1lf mm", cc, c_min,
-                          c_min <= cc + 0.001, X());
+        ok &= Requirement(out, "%sc = e╬\\2╬r-0.5%sd╬\\0╬r = %.1lf mm  %s  c╬\\min╬r = %.1lf mm", cc,
+                          NACHWEIS_AT_LEAST, c_min, NACHWEIS_TOLERANCE_FINE, X());
         return ok;
     }
 
@@ -98,12 +100,13 @@ bool Eye_Bar_Geometry(Bolt_Conn_Rec *c, FILE *out, int level, int k, bool eye_ba
         Doc_Printf(out,
                    "%sMinimale Blechdicke t╬\\min╬r = 0.7%s(F╬\\Ed╬r%s└╬\\M0╬r/f╬\\y╬r)╬/1/2╬r = %.1lf mm\n",
                    doc_message_prefix, X(), X(), t_min);
-    ok &= Requirement(out, "%st = %.1lf mm  %s  t╬\\min╬r = %.1lf mm", t, t_min, t_min <= t + 0.001);
+    ok &= Requirement(out, "%st = %.1lf mm  %s  t╬\\min╬r = %.1lf mm", t, NACHWEIS_AT_LEAST, t_min,
+                      NACHWEIS_TOLERANCE_FINE);
     if (level >= 1)
         Doc_Printf(out, "%sMaximaler Lochdurchmesser d╬\\0,max╬r = 2.5%st = %.1lf mm\n", doc_message_prefix,
                    X(), d0_max);
-    ok &= Requirement(out, "%sd╬\\0╬r = %.1lf mm  %s  d╬\\0,max╬r = %.1lf mm", d0, d0_max,
-                      d0 <= d0_max + 0.001);
+    ok &= Requirement(out, "%sd╬\\0╬r = %.1lf mm  %s  d╬\\0,max╬r = %.1lf mm", d0, NACHWEIS_AT_MOST, d0_max,
+                      NACHWEIS_TOLERANCE_FINE);
 
     if (k == 2 && eye_bar_1_verified) {
         Doc_Printf(out, "%sKontrolle der Abstände s. Augenstab 1\n", doc_message_prefix);

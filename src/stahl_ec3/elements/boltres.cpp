@@ -231,11 +231,13 @@ void Single_Row_Limit(Bearing_Rec &w, const Bolt_Conn_Rec *c, FILE *out, int det
     w.single_row =
         w.bolt_like && c->n_shear_planes == 1 && c->p1 < 0.001 && (c->options & BOLT_CONN_SINGLE_ROW);
     if (!w.single_row) return;
+    const Nachweis_Condition_Rec within =
+        Nachweis_Condition(w.product, NACHWEIS_AT_MOST, 1.5, NACHWEIS_TOLERANCE_NONE);
     if (detail >= 2)
         Doc_Printf(out,
                    "%s1-schnittiger Anschluss mit nur einer Schraubenreihe:  k╬\\1╬r%s║╬\\b╬r = %.2lf %s 1.5",
-                   doc_message_prefix, X(), w.product, Doc_Get_Relation_Symbol_Le(w.product, 1.5));
-    if (w.product > 1.5) {
+                   doc_message_prefix, X(), w.product, within.relation);
+    if (!within.ok) {
         w.product = 1.5;
         if (detail >= 2) Doc_Printf(out, "  ê  k╬\\1╬r%s║╬\\b╬r = %.2lf", X(), w.product);
     }

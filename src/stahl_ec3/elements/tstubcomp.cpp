@@ -72,7 +72,7 @@ double Limit_Spread(FILE *o, const char *symbol, const char *label, double c, do
     if (limited)
         Doc_Printf(o, "  ê  %s = %.1lf mm", symbol, c_max);
     else
-        Doc_Printf(o, "  %s", Doc_Get_Verdict_Ok());
+        Doc_Printf(o, "  %s", Nachweis_Condition_Verdict(o, within.ok, NACHWEIS_FAILS_RED));
     Doc_Printf(o, "\n");
     return limited ? c_max : c;
 }

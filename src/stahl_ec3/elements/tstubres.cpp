@@ -769,9 +769,11 @@ void Beam_Flange_Capacity(Work &w)
         }
     }
     if (max_F < 0.0) return;
-    Doc_Printf(o1, " %s F╬\\T,Rd╬r", Doc_Get_Relation_Symbol_Ge(max_F, r->F_T_Rd));
-    if (r->F_T_Rd <= max_F)
-        Doc_Printf(o1, "  %s", Doc_Get_Verdict_Ok());
+    const Nachweis_Condition_Rec kept =
+        Nachweis_Condition(max_F, NACHWEIS_AT_LEAST, r->F_T_Rd, NACHWEIS_TOLERANCE_NONE);
+    Doc_Printf(o1, " %s F╬\\T,Rd╬r", kept.relation);
+    if (kept.ok)
+        Doc_Printf(o1, "  %s", Nachweis_Condition_Verdict(o1, kept.ok, NACHWEIS_FAILS_RED));
     else
         Doc_Printf(o1, "  ê  F╬\\T,Rd╬r = %.1lf kN", Unit_N_To_kN(max_F));
     Doc_Printf(o1, "\n");

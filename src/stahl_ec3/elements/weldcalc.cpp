@@ -590,9 +590,10 @@ void check_filler(Weld_Conn_Rec *rec, FILE *doc, int level)
             Doc_Printf(doc, through ? "%sa╬\\erf╬r = %.1lf mm\n" : "%s2 x a╬\\erf╬r = %.1lf mm\n", P, a_erf);
     } else {
         const double U_f = a > 0.001 ? Nachweis_Round_U(a_erf / a) : 1000.0;
-        const bool ok = Nachweis_U_Ok(U_f);
-        Doc_Printf(doc, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm  %s\n", P, a,
-                   Doc_Get_Relation_Symbol_Le(a, a_erf), a_erf, Nachweis_Verdict(doc, ok));
+        const Nachweis_Condition_Rec enough = Nachweis_Condition_U(U_f, NACHWEIS_AT_LEAST);
+        const bool ok = enough.ok;
+        Doc_Printf(doc, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm  %s\n", P, a, enough.relation,
+                   a_erf, Nachweis_Verdict(doc, ok));
         // A throat short of the one the filler plate needs fails the weld:
         // the utilisation carries the failure into the summary and to the
         // caller. A throat that suffices leaves the strength utilisation alone.

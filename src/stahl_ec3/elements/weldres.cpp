@@ -238,7 +238,7 @@ void Weld_Print_Effective_Length(int type, int full_penetration, double a, doubl
         if (short_30)
             Doc_Printf(doc, "  ê  statisch nicht wirksam %s", Doc_Get_Mark_Violet());
         else
-            Doc_Printf(doc, "  %s", Doc_Get_Verdict_Ok());
+            Doc_Printf(doc, "  %s", Nachweis_Condition_Verdict(doc, long_30.ok, NACHWEIS_FAILS_HINT));
         Doc_Printf(doc, "\n");
     }
     const int ended = short_30 && !verbose && !short_6a;
@@ -248,7 +248,7 @@ void Weld_Print_Effective_Length(int type, int full_penetration, double a, doubl
         if (short_6a)
             Doc_Printf(doc, "  ê  statisch nicht wirksam %s", Doc_Get_Mark_Violet());
         else
-            Doc_Printf(doc, "  %s", Doc_Get_Verdict_Ok());
+            Doc_Printf(doc, "  %s", Nachweis_Condition_Verdict(doc, long_6a.ok, NACHWEIS_FAILS_HINT));
         Doc_Printf(doc, "\n");
     }
 }

@@ -102,7 +102,8 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
                 Doc_Printf(doc,
                            "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %.1lf mm %s "
                            "a╬\\min╬r = %.0lf mm  %s\n",
-                           doc_message_prefix, prefix, a, sign, 5.0, Doc_Get_Verdict_Ok());
+                           doc_message_prefix, prefix, a, sign, 5.0,
+                           Nachweis_Condition_Verdict(doc, c.ok, NACHWEIS_FAILS_RED));
             }
         } else if (t_max > 2.999) {
             const double a_min = std::sqrt(t_max) - 0.5;
@@ -115,7 +116,7 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
                            "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = %.1lf mm %s "
                            "a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm  %s\n",
                            doc_message_prefix, prefix, a, sign, a_min,
-                           violated ? Doc_Get_Verdict_EC3_Condition() : Doc_Get_Verdict_Ok());
+                           Nachweis_Condition_Verdict(doc, c.ok, NACHWEIS_FAILS_EC3));
             if (violated) {
                 doc_ec3_hint_pending = 1;
                 too_thin = 1;
@@ -136,7 +137,7 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
                            "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm"
                            " (Schweisstechnik, s. DIN 18800)  %s\n",
                            doc_message_prefix, prefix, a, c.relation, doc_mult_dot, a_max,
-                           Nachweis_Condition_Verdict(doc, c.ok, true));
+                           Nachweis_Condition_Verdict(doc, c.ok, NACHWEIS_FAILS_HINT));
         }
     }
     const Nachweis_Condition_Rec c = Nachweis_Condition(a, NACHWEIS_AT_LEAST, 3.0, NACHWEIS_TOLERANCE_FINE);
@@ -144,7 +145,7 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
     const int violated = !c.ok;
     if (violated || verbose)
         Doc_Printf(doc, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n", doc_message_prefix,
-                   prefix, a, sign, 3.0, violated ? Doc_Get_Verdict_EC3_Condition() : Doc_Get_Verdict_Ok());
+                   prefix, a, sign, 3.0, Nachweis_Condition_Verdict(doc, c.ok, NACHWEIS_FAILS_EC3));
     if (violated) {
         doc_ec3_hint_pending = 1;
         too_thin = 1;
@@ -265,15 +266,20 @@ int Weld_Check_Throat_Rules(const Weld_Rec *judged, double t1, double t2, int si
             error = 1;
         }
         break;
-    case WELD_PLUG:
-        if (weld->l < weld->d) {
-            Doc_Printf(doc, "%s%sLochlänge l = %.1lf mm < Lochdurchmesser d  ê  l = d\n", doc_message_prefix,
-                       prefix, weld->l);
+    case WELD_PLUG: {
+        // A hole shorter than its diameter is lengthened to it.
+        const Nachweis_Condition_Rec c =
+            Nachweis_Condition(weld->l, NACHWEIS_AT_LEAST, weld->d, NACHWEIS_TOLERANCE_NONE);
+        if (!c.ok) {
+            Doc_Printf(doc, "%s%sLochlänge l = %.1lf mm %s Lochdurchmesser d  ê  l = d\n", doc_message_prefix,
+                       prefix, weld->l, c.relation);
         } else if (verbose) {
-            Doc_Printf(doc, "%s%sLochlänge l = %.1lf mm ‗ Lochdurchmesser d  %s\n", doc_message_prefix,
-                       prefix, weld->l, Doc_Get_Verdict_Ok());
+            Doc_Printf(doc, "%s%sLochlänge l = %.1lf mm %s Lochdurchmesser d  %s\n", doc_message_prefix,
+                       prefix, weld->l, c.relation,
+                       Nachweis_Condition_Verdict(doc, c.ok, NACHWEIS_FAILS_RED));
         }
         break;
+    }
     default:
         break;
     }

@@ -905,7 +905,8 @@ int Hinge_Validate_Input(int standard, const Hinge_Geom_Rec *geom, FILE *stream,
                 }
             }
         }
-        if (stream && mode > 0) Doc_Printf(stream, "%s%s\n", doc_message_prefix, Doc_Get_Verdict_Ok());
+        if (stream && mode > 0)
+            Doc_Printf(stream, "%s%s\n", doc_message_prefix, Nachweis_Verdict(stream, !error));
         if (g.check_spacings && Check_Spacings(g, stream, mode, messages)) error = true;
     }
     if (stream && (mode > 0 || error)) Doc_Add_Space(0.3);

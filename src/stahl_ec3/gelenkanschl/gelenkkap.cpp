@@ -1148,7 +1148,7 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
         if (o && (steps || !a.ok))
             Doc_Printf(o, "%sV╬\\Rd,%s╬r = %.1lf kN %s min(V╬\\Rd,1╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n", P0(),
                        sub, Unit_N_To_kN(cap), a.relation, Unit_N_To_kN(m17),
-                       Nachweis_Condition_Verdict(o, a.ok, false));
+                       Nachweis_Condition_Verdict(o, a.ok, NACHWEIS_FAILS_RED));
     }
     // B: one of the ductile alternatives holds.
     if ((g_idx != 1 && g_idx != 7) || steps) {
@@ -1163,7 +1163,7 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
             if (o && (steps || !b.ok))
                 Doc_Printf(o, "%sV╬\\Rd,%d,h╬r = %.1lf kN %s min(V╬\\Rd,1,h╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n",
                            P0(), k, Unit_N_To_kN(vh), b.relation, Unit_N_To_kN(m17h),
-                           Nachweis_Condition_Verdict(o, b.ok, true));
+                           Nachweis_Condition_Verdict(o, b.ok, NACHWEIS_FAILS_HINT));
             return b.ok;
         };
         auto line_s = [&](int k, double vh, double vv) {
@@ -1177,7 +1177,7 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
                 Doc_Printf(o, " = %.3lf%s10╬/-10╬r %s max(1/V╬\\Rd,1,h╬r²", s2, X(), b.relation);
                 if (Counts(c.bolts_split.v)) Doc_Printf(o, "+1/V╬\\Rd,1,v╬r²");
                 Doc_Printf(o, ", 1/V╬\\Rd,7╬r²) = %.3lf%s10╬/-10╬r %s\n", s1, X(),
-                           Nachweis_Condition_Verdict(o, b.ok, true));
+                           Nachweis_Condition_Verdict(o, b.ok, NACHWEIS_FAILS_HINT));
             }
             return b.ok;
         };
@@ -1200,7 +1200,7 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
             if (o && (steps || !b.ok))
                 Doc_Printf(o, "%sV╬\\Rd,6╬r = %.1lf kN %s 2/3%smin(V╬\\Rd,1╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n",
                            P0(), Unit_N_To_kN(V6), b.relation, X(), Unit_N_To_kN(lim),
-                           Nachweis_Condition_Verdict(o, b.ok, true));
+                           Nachweis_Condition_Verdict(o, b.ok, NACHWEIS_FAILS_HINT));
             met = b.ok || met;
         }
         if (!met) {
@@ -1219,7 +1219,7 @@ bool Plastic_Redistribution(Cap_State &c, int g_idx)
         if (o)
             Doc_Printf(o, "%sV╬\\Rd,1╬r = %.1lf kN %s min(V╬\\Rd,2╬r, V╬\\Rd,8╬r) = %.1lf kN %s\n", P0(),
                        Unit_N_To_kN(V1), cc.relation, Unit_N_To_kN(m28),
-                       Nachweis_Condition_Verdict(o, cc.ok, false));
+                       Nachweis_Condition_Verdict(o, cc.ok, NACHWEIS_FAILS_RED));
     }
     if (fail) {
         if (o) {

@@ -304,7 +304,7 @@ bool Throat_Check(FILE *out, double a_w, double erf, int intermediate, const cha
                    "%sa╬\\w╬r = %.1lf mm %s erf a╬\\w╬r = "
                    "╗╬\\w╬r/2╬/1/2╬r%sf╬\\%s╬r/f╬\\%s╬r%s└╬\\M2╬r/└╬\\M0╬r%st╬\\%s╬r",
                    doc_message_prefix, a_w, c.relation, x, fy, fu, x, x, t);
-        Doc_Printf(out, " = %.2lf mm %s╬r", erf, Nachweis_Condition_Verdict(out, c.ok, false));
+        Doc_Printf(out, " = %.2lf mm %s╬r", erf, Nachweis_Condition_Verdict(out, c.ok, NACHWEIS_FAILS_RED));
         if (intermediate) Doc_Printf(out, "  (s. EC 3-1-8, 4.9(6))");
         Doc_Printf(out, "\n");
         *printed = true;
@@ -345,7 +345,7 @@ int Hinge_Check_Model_Safety_HT(Hinge_Geom_Rec *geom, int side, FILE *out, int i
         if (len_fail && !geom->embedded_a) failed = true;
         if (out && (len_fail || intermediate)) {
             Doc_Printf(out, "%sl╬\\p╬r = %.1lf mm %s d╬\\w╬r = %.1lf mm %s\n", p, l_p, len.relation, d_w,
-                       Nachweis_Condition_Verdict(out, len.ok, false));
+                       Nachweis_Condition_Verdict(out, len.ok, NACHWEIS_FAILS_RED));
             printed = true;
         }
         const double e_u = s.notch_bottom_e, u_u = s.overhang_bottom;
@@ -379,12 +379,13 @@ int Hinge_Check_Model_Safety_HT(Hinge_Geom_Rec *geom, int side, FILE *out, int i
             printed = true;
             Doc_Printf(out, "%sd/t╬\\p╬r = %.3lf %s 2.8%s(f╬\\y%s╬r/f╬\\ub╬r)╬/1/2╬r = %.3lf %s\n", p,
                        d / t_p, plate.relation, x, end_plate ? "p" : "2", lambda,
-                       Nachweis_Condition_Verdict(out, plate.ok, true));
+                       Nachweis_Condition_Verdict(out, plate.ok, NACHWEIS_FAILS_HINT));
             if (one_sided)
                 Doc_Printf(out, "%sAnschluss nur einseitig möglich %s\n", p, Nachweis_Mark_Red(out));
             const char *w = flange ? "f" : "w";
             Doc_Printf(out, "%sd/t╬\\%s╬r = %.3lf %s 2.8%s(f╬\\y╬\\%s╬r╬r/f╬\\ub╬r)╬/1/2╬r = %.3lf %s\n", p,
-                       w, d / t_ht, ht.relation, x, w, lambda, Nachweis_Condition_Verdict(out, ht.ok, true));
+                       w, d / t_ht, ht.relation, x, w, lambda,
+                       Nachweis_Condition_Verdict(out, ht.ok, NACHWEIS_FAILS_HINT));
             if (duct_fail) {
                 Doc_Printf(out, "%skeine Bedingung erfüllt %s", p, Nachweis_Mark_Red(out));
                 if (!one_sided)
@@ -436,7 +437,7 @@ int Hinge_Check_Model_Safety_NT(Hinge_Geom_Rec *geom, int side, FILE *out, int i
         if (f) failed = true;
         if (out && (f || intermediate)) {
             Doc_Printf(out, "%sb╬\\F╬r = %.1lf mm %s d╬\\w╬r = %.1lf mm %s\n", p, b_F, width.relation, d_w,
-                       Nachweis_Condition_Verdict(out, width.ok, false));
+                       Nachweis_Condition_Verdict(out, width.ok, NACHWEIS_FAILS_RED));
             printed = true;
         }
         // Available rotation of the fin plate from its geometry.

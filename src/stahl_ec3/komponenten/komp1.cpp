@@ -162,10 +162,12 @@ int Comp1_Calc(Comp1_Rec *rec, FILE *doc, int detail)
     }
     // d_c / t_w <= 69 epsilon; NaN fails the test.
     const double s = t_eff > 0.0 ? rec->d_wc / t_eff : NAN;
-    const bool applicable = s <= limit + 0.001;
+    const Nachweis_Condition_Rec slender =
+        Nachweis_Condition(s, NACHWEIS_AT_MOST, limit, NACHWEIS_TOLERANCE_FINE);
+    const bool applicable = slender.ok;
     if (doc) {
         Doc_Printf(doc, "%sSchlankheit des Stützenstegs d╬\\c╬r/t╬\\wc╬r = %.2lf  %s  69%s¥ = %.2lf", P, s,
-                   Doc_Get_Relation_Symbol_Le(s, limit), x, limit);
+                   slender.relation, x, limit);
         if (detailed) Doc_Printf(doc, ",  ¥ = %.2lf", eps);
         if (!applicable)
             Doc_Printf(doc, "  ê  Verfahren nicht anwendbar %s\n", Nachweis_Mark_Red(doc));

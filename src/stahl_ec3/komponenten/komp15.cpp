@@ -334,6 +334,9 @@ bool check_pad(Comp15_Rec *rec, double h_m, double sigma_m, int n_d, FILE *doc, 
     const double S_den = t_e * (2.0 * (h_m + b_e) + n_d * U_s);
     const double S = S_den > 0.0 ? (h_m * b_e - n_d * A_s) / S_den : 0.0;
     const double uncapped = (S * S + S + 1.0) / 0.7;
+    // sigma_m,zul is at most 30 N/mm².
+    const Nachweis_Condition_Rec capped =
+        Nachweis_Condition(uncapped, NACHWEIS_AT_MOST, 30.0, NACHWEIS_TOLERANCE_NONE);
     rec->sigma_m_zul = std::min(uncapped, 30.0);
     const double U = Nachweis_Round_U(sigma_m / rec->sigma_m_zul);
     rec->U_e = U;
@@ -355,8 +358,8 @@ bool check_pad(Comp15_Rec *rec, double h_m, double sigma_m, int n_d, FILE *doc, 
             Doc_Printf(doc,
                        "%szulässige mittlere Druckspannung ╠╬\\m,zul╬r = (S²+S+1)/0.7 = %.2lf N/mm²  %s  "
                        "30 N/mm²",
-                       P, uncapped, Doc_Get_Relation_Symbol_Le(uncapped, 30.0));
-            if (uncapped > 30.0) Doc_Printf(doc, "  ê  ╠╬\\m,zul╬r = %.2lf N/mm²", rec->sigma_m_zul);
+                       P, uncapped, capped.relation);
+            if (!capped.ok) Doc_Printf(doc, "  ê  ╠╬\\m,zul╬r = %.2lf N/mm²", rec->sigma_m_zul);
             Doc_Printf(doc, "\n");
             Doc_Printf(doc, "%sAuslastung der Trennschicht ╠╬\\m╬r/╠╬\\m,zul╬r = ", P);
             Nachweis_Print_U(doc, U);

@@ -247,7 +247,9 @@ double transverse_stiffeners(const Comp2_Rec *rec, const Web_Values &w, FILE *do
     const double I_st = std::pow(2.0 * b + t_w, 3) * t / 12.0;
     const bool short_panel = ratio < SQRT2 - 0.001;
     const double I_min = short_panel ? 1.5 * std::pow(h_w * t_w, 3) / (a * a) : 0.75 * h_w * std::pow(t_w, 3);
-    const bool I_ok = I_st >= I_min - 0.001;
+    const Nachweis_Condition_Rec stiff =
+        Nachweis_Condition(I_min, NACHWEIS_AT_MOST, I_st, NACHWEIS_TOLERANCE_FINE);
+    const bool I_ok = stiff.ok;
     if (doc) {
         heading(doc, detail, "Mindestanforderung an das Trägheitsmoment der Steifen");
         if (lines) {
@@ -267,12 +269,10 @@ double transverse_stiffeners(const Comp2_Rec *rec, const Web_Values &w, FILE *do
                            P, ratio);
                 if (detailed) Doc_Printf(doc, " = 0.75%sh╬\\wc╬r%st╬\\wc╬r·", x, x);
             }
-            Doc_Printf(doc, " = %.2lf cm╬/4╬r %s I╬\\st╬r", Unit_mm4_To_cm4(I_min),
-                       Doc_Get_Relation_Symbol_Le(I_min, I_st));
+            Doc_Printf(doc, " = %.2lf cm╬/4╬r %s I╬\\st╬r", Unit_mm4_To_cm4(I_min), stiff.relation);
         } else {
             Doc_Printf(doc, "%sI╬\\st,min╬r = %.2lf cm╬/4╬r %s %.2lf cm╬/4╬r = I╬\\st╬r", P,
-                       Unit_mm4_To_cm4(I_min), Doc_Get_Relation_Symbol_Le(I_min, I_st),
-                       Unit_mm4_To_cm4(I_st));
+                       Unit_mm4_To_cm4(I_min), stiff.relation, Unit_mm4_To_cm4(I_st));
         }
         Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, I_ok));
     }
@@ -280,7 +280,9 @@ double transverse_stiffeners(const Comp2_Rec *rec, const Web_Values &w, FILE *do
     const double I_T = b * std::pow(t, 3) / 3.0;
     const double I_p = (b * std::pow(t, 3) + t * std::pow(b, 3)) / 12.0;
     const double q = I_p > 0.0 ? I_T / I_p : 0.0, q_min = 5.3 * f_y / E;
-    const bool T_ok = q >= q_min - 0.001;
+    const Nachweis_Condition_Rec torsion =
+        Nachweis_Condition(q, NACHWEIS_AT_LEAST, q_min, NACHWEIS_TOLERANCE_FINE);
+    const bool T_ok = torsion.ok;
     if (doc) {
         heading(doc, detail, "Anforderung an die Steifen zur Vermeidung von Drillknicken");
         if (lines) {
@@ -292,7 +294,7 @@ double transverse_stiffeners(const Comp2_Rec *rec, const Web_Values &w, FILE *do
             Doc_Printf(doc, " = %.2lf cm╬/4╬r\n", Unit_mm4_To_cm4(I_p));
         }
         Doc_Printf(doc, "%sI╬\\T╬r / I╬\\p╬r ¸ %.3lf %s %.3lf = 5.3%sf╬\\y,st╬r/E╬\\st╬r", P, q,
-                   Doc_Get_Relation_Symbol_Ge(q, q_min), q_min, x);
+                   torsion.relation, q_min, x);
         Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, T_ok));
     }
     if (!I_ok || !T_ok) {

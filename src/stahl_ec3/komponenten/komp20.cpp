@@ -66,44 +66,46 @@ void take_profile(Comp20_Rec *rec)
     rec->d_b = p.d_w;
 }
 
-// One dimension rule of the haunch; printed when broken or when all are asked for.
-bool dimension_rule(FILE *doc, bool print_all, bool kept, const char *format, double a, double b,
-                    const char *relation)
+// One dimension rule of the haunch, a against b by relation (tolerance
+// 0.001, NaN breaks); printed when broken or when all are asked for, b only
+// where the format has its place.
+bool dimension_rule(FILE *doc, bool print_all, const char *format, double a, int relation, double b,
+                    bool limit_printed)
 {
-    if (doc && (print_all || !kept)) {
-        if (b == b)
-            Doc_Printf(doc, format, doc_message_prefix, a, relation, b);
+    const Nachweis_Condition_Rec c = Nachweis_Condition(a, relation, b, NACHWEIS_TOLERANCE_FINE);
+    if (doc && (print_all || !c.ok)) {
+        if (limit_printed)
+            Doc_Printf(doc, format, doc_message_prefix, a, c.relation, b);
         else
-            Doc_Printf(doc, format, doc_message_prefix, a, relation);
-        Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, kept));
+            Doc_Printf(doc, format, doc_message_prefix, a, c.relation);
+        Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, c.ok));
     }
-    return kept;
+    return c.ok;
 }
 
-// The four dimension rules; 1 when one is broken (tolerance 0.001, NaN breaks).
+// The four dimension rules; 1 when one is broken.
 [[nodiscard]] int check_dimension_rules(const Comp20_Rec *rec, FILE *doc, int print_all)
 {
     int failed = 0;
     const bool all = print_all != 0;
-    auto ge = [](double a, double b) { return a >= b - EPS; };
     if (!dimension_rule(
-            doc, all, ge(rec->t_w_v, rec->t_w_b),
+            doc, all,
             "%sStegblechdicke der Voute t╬\\wv╬r = %.1lf mm %s Trägerstegdicke t╬\\wb╬r = %.1lf mm  ",
-            rec->t_w_v, rec->t_w_b, Doc_Get_Relation_Symbol_Ge(rec->t_w_v, rec->t_w_b)))
+            rec->t_w_v, NACHWEIS_AT_LEAST, rec->t_w_b, true))
         failed = 1;
     if (!dimension_rule(
-            doc, all, ge(rec->t_f_v, rec->t_f_b),
+            doc, all,
             "%sFlanschdicke der Voute t╬\\fv╬r = %.1lf mm %s Trägerflanschdicke t╬\\fb╬r = %.1lf mm  ",
-            rec->t_f_v, rec->t_f_b, Doc_Get_Relation_Symbol_Ge(rec->t_f_v, rec->t_f_b)))
+            rec->t_f_v, NACHWEIS_AT_LEAST, rec->t_f_b, true))
         failed = 1;
     if (!dimension_rule(
-            doc, all, ge(rec->b_f_v, rec->b_f_b),
+            doc, all,
             "%sFlanschbreite der Voute b╬\\fv╬r = %.1lf mm %s Trägerflanschbreite b╬\\fb╬r = %.1lf mm  ",
-            rec->b_f_v, rec->b_f_b, Doc_Get_Relation_Symbol_Ge(rec->b_f_v, rec->b_f_b)))
+            rec->b_f_v, NACHWEIS_AT_LEAST, rec->b_f_b, true))
         failed = 1;
-    if (!dimension_rule(doc, all, rec->alpha_v <= 45.0 + EPS,
+    if (!dimension_rule(doc, all,
                         "%sWinkel zwischen Voutenflansch und Trägerflansch ║╬\\v╬r = %.1lf° %s 45°  ",
-                        rec->alpha_v, NAN, Doc_Get_Relation_Symbol_Le(rec->alpha_v, 45.0)))
+                        rec->alpha_v, NACHWEIS_AT_MOST, 45.0, false))
         failed = 1;
     if (doc && all) Doc_Add_Space(0.3);
     return failed;
@@ -185,11 +187,13 @@ void part_caption(FILE *doc, int detail, const char *title, int number)
                 P);
         const double eps = Xsect_Calc_Epsilon(m.f_y, m.E, nullptr);
         const double b_max = 42.0 * rec->t_f_v * eps;
-        const bool ok = rec->b_f_v <= b_max + 0.01;
+        const Nachweis_Condition_Rec within =
+            Nachweis_Condition(rec->b_f_v, NACHWEIS_AT_MOST, b_max, NACHWEIS_TOLERANCE_HUNDREDTH);
+        const bool ok = within.ok;
         const double b = ok ? rec->b_f_v : b_max;
         if (lines) {
             Doc_Printf(doc, "%sFlanschbreite der Voute b╬\\f,v╬r = %.1lf mm  %s  max b╬\\f,v╬r", P,
-                       rec->b_f_v, Doc_Get_Relation_Symbol_Le(rec->b_f_v, b_max));
+                       rec->b_f_v, within.relation);
             if (detail == 1)
                 Doc_Printf(doc, " = %.1lf mm", b_max);
             else
@@ -307,7 +311,8 @@ int Comp20_Calc(Comp20_Rec *rec, FILE *doc, int detail)
                    detail == 0 ? "%sQuerschnittsklasse des Voutenflanschs "
                                : "%sVoraussetzung: Voutenflansch nicht beulgefährdet:  ",
                    P);
-        Doc_Printf(doc, "%d %s %d", k, Doc_Get_Relation_Symbol_Le(k, 3), 3);
+        Doc_Printf(doc, "%d %s %d", k,
+                   Nachweis_Condition(k, NACHWEIS_AT_MOST, 3.0, NACHWEIS_TOLERANCE_NONE).relation, 3);
         Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, class_ok));
     }
     if (!class_ok) return 1;

@@ -591,7 +591,8 @@ namespace {
     const double k0 = (t_f / t_p) * (mf.f_y / mp.f_y), k = std::min(k0, 1.0);
     if (detailed) {
         Doc_Printf(doc, "%sBeiwert k = (t╬\\f╬r/t╬\\p╬r)%s(f╬\\y,f╬r/f╬\\y,p╬r) = %.2lf %s 1.0  ê  k = %.2lf",
-                   P, x, k0, Doc_Get_Relation_Symbol_Le(k0, 1.0), k);
+                   P, x, k0, Nachweis_Condition(k0, NACHWEIS_AT_MOST, 1.0, NACHWEIS_TOLERANCE_NONE).relation,
+                   k);
         Doc_Printf(doc, ",  f╬\\y,f╬r = %.1lf N/mm²,  f╬\\y,p╬r = %.1lf N/mm²", mf.f_y, mp.f_y);
         Doc_Printf(doc, ",  t╬\\p╬r = %.1lf mm\n", t_p);
     }

@@ -116,7 +116,7 @@ bool shear_interaction(Comp7_Rec *rec, double &f_y, FILE *doc, int detail)
                 Doc_Printf(doc, "  mit  ╦ = %.3lf\n", rho);
             } else {
                 Doc_Printf(doc, "%sf = 2%sV╬\\Ed╬r/V╬\\pl,Rd╬r = %.3lf %s 1  mit  V╬\\Ed╬r = %.1lf kN", P, X,
-                           f, Doc_Get_Relation_Symbol_Ge(f, 1.0), Unit_N_To_kN(V));
+                           f, Nachweis_Condition_U(f, NACHWEIS_AT_MOST).relation, Unit_N_To_kN(V));
                 Doc_Printf(doc, " ê  ╦ = (f-1)² = %.3lf\n", rho);
                 Doc_Printf(doc, "%sf╬\\y╬r* = (1-╦)%sf╬\\y╬r = %.1lf N/mm²", P, X, f_y_red);
                 if (!ok) Doc_Printf(doc, " ¾ 0 %s╬r", Nachweis_Mark_Red(doc));

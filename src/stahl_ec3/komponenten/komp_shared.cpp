@@ -189,10 +189,12 @@ int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double
     double t_s = plate->t, b_s = plate->b, l_s = plate->l;
     // 1. Thickness: a thinner plate is noted but does not count as broken.
     if (t_s > 0.1) {
-        bool thinner = t_s < t_wc - 0.05;
+        const Nachweis_Condition_Rec thick =
+            Nachweis_Condition(t_s, NACHWEIS_AT_LEAST, t_wc, NACHWEIS_TOLERANCE_PLATE);
+        bool thinner = !thick.ok;
         if ((thinner && print_broken) || print_all) {
             Doc_Printf(doc, "%sStegblechdicke t╬\\s╬r = %.1lf mm %s Stegdicke t╬\\wc╬r = %.1lf mm", p, t_s,
-                       Doc_Get_Relation_Symbol_Le(t_s, t_wc), t_wc);
+                       thick.relation, t_wc);
             Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, !thinner));
         }
     } else {
@@ -205,12 +207,16 @@ int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double
         double E = column->E < 0.001 ? 210000.0 : column->E;
         double eps = column->f_y < 0.001 ? 0.0 : std::sqrt(E * (235.0 / column->f_y) * 4.7619047619047615e-6);
         double bound = 40.0 * eps * t_s;
-        bool over = b_s > bound + 0.05;
+        // Broken beyond the plate tolerance; the line's sign and verdict
+        // judge the width to the fine one.
+        bool over = !Nachweis_Condition(b_s, NACHWEIS_AT_MOST, bound, NACHWEIS_TOLERANCE_PLATE).ok;
+        const Nachweis_Condition_Rec within =
+            Nachweis_Condition(b_s, NACHWEIS_AT_MOST, bound, NACHWEIS_TOLERANCE_FINE);
         if ((over && print_broken) || print_all) {
             Doc_Printf(doc, "%sStegblechbreite b╬\\s╬r = %.1lf mm %s 40%s¥%st╬\\s╬r = %.2lf mm", p, b_s,
-                       Doc_Get_Relation_Symbol_Le(b_s, bound), doc_mult_dot, doc_mult_dot, bound);
+                       within.relation, doc_mult_dot, doc_mult_dot, bound);
             Doc_Printf(doc, ",  ¥ = %.2lf", eps);
-            finish(!(b_s > bound + 0.001));
+            finish(within.ok);
         }
         if (over) {
             char message[160];
@@ -223,9 +229,11 @@ int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double
     if (b_s > 0.1) {
         bool with_leg = a_s > 0.001 || print_all;
         double bound = with_leg ? d_c - 2.0 * std::sqrt(2.0) * a_s : d_c;
-        bool narrow = b_s < bound - 0.05;
+        const Nachweis_Condition_Rec wide =
+            Nachweis_Condition(b_s, NACHWEIS_AT_LEAST, bound, NACHWEIS_TOLERANCE_PLATE);
+        bool narrow = !wide.ok;
         if ((narrow && print_broken) || print_all) {
-            const char *rel = Doc_Get_Relation_Symbol_Ge(b_s, bound);
+            const char *rel = wide.relation;
             if (with_leg)
                 Doc_Printf(doc,
                            "%sStegblechbreite b╬\\s╬r = %.1lf mm %s d╬\\c╬r-2%sa╬\\s╬r%s2╬/1/2╬r = %.1lf mm",
@@ -248,10 +256,12 @@ int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double
     // 4. Length against the effective widths of the web in compression and tension.
     if (b_eff_c > 0.1 && b_eff_t > 0.1 && l_s > 0.001) {
         double bound = b_eff_c + b_eff_t;
-        bool short_plate = l_s < bound - 0.05;
+        const Nachweis_Condition_Rec long_plate =
+            Nachweis_Condition(l_s, NACHWEIS_AT_LEAST, bound, NACHWEIS_TOLERANCE_PLATE);
+        bool short_plate = !long_plate.ok;
         if ((short_plate && print_broken) || print_all) {
             Doc_Printf(doc, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s b╬\\eff,c╬r+b╬\\eff,t╬r = %.2lf mm", p,
-                       l_s, Doc_Get_Relation_Symbol_Ge(l_s, bound), bound);
+                       l_s, long_plate.relation, bound);
             finish(!short_plate);
         }
         if (short_plate)
@@ -260,10 +270,12 @@ int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double
 
     // 5. Length against the required minimum.
     if (min_l_s > 0.1 && l_s > 0.1) {
-        bool short_plate = l_s < min_l_s - 0.05;
+        const Nachweis_Condition_Rec long_plate =
+            Nachweis_Condition(l_s, NACHWEIS_AT_LEAST, min_l_s, NACHWEIS_TOLERANCE_PLATE);
+        bool short_plate = !long_plate.ok;
         if ((short_plate && print_broken) || print_all) {
             Doc_Printf(doc, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s min l╬\\s╬r = %.2lf mm", p, l_s,
-                       Doc_Get_Relation_Symbol_Ge(l_s, min_l_s), min_l_s);
+                       long_plate.relation, min_l_s);
             if (check_mode && short_plate) Doc_Printf(doc, ", Stegblech wird nicht berücksichtigt.");
             finish(!short_plate);
         }
@@ -388,14 +400,15 @@ int Comp_Calc_Min_Length(int stiffener, const Plate_Rec *plate, double r, double
     double tau_Rd = Matl_Shear_Design_Strength(f_y, gamma_M0);
     double l_min = 0.5 * F_Rd / (t * tau_Rd) + r;
     double l = plate->l;
-    int result = l_min > l + 0.001 ? 1 : 0;
+    const Nachweis_Condition_Rec kept =
+        Nachweis_Condition(l_min, NACHWEIS_AT_MOST, l, NACHWEIS_TOLERANCE_FINE);
+    int result = kept.ok ? 0 : 1;
     if (doc) {
         const char *p = doc_message_prefix, *dot = doc_mult_dot;
         Doc_Printf(doc, "%sl╬\\%s,min╬r", p, kind);
         if (detail >= 1) Doc_Printf(doc, " = 0.5%sF╬\\Rd╬r / (t╬\\%s╬r%sÍ╬\\Rd╬r)", dot, index, dot);
         if (r > 0.1) Doc_Printf(doc, " + r╬\\%s╬r", kind);
-        Doc_Printf(doc, " = %.1lf mm  %s  %.1lf mm = l╬\\%s╬r", l_min, Doc_Get_Relation_Symbol_Le(l_min, l),
-                   l, kind);
+        Doc_Printf(doc, " = %.1lf mm  %s  %.1lf mm = l╬\\%s╬r", l_min, kept.relation, l, kind);
         Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, !result));
         if (detail >= 1) {
             Doc_Printf(doc, "%smit Í╬\\Rd╬r = f╬\\y%s╬r/(3╬/1/2╬r%s└╬\\M0╬r) = %.1lf N/mm²", p, index, dot,

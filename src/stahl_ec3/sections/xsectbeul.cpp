@@ -49,8 +49,11 @@ void print_exact_needed(FILE *doc)
         return 1;
     }
     if (!doc) return 0;
+    const Nachweis_Condition_Rec kept =
+        Nachweis_Condition(cls, NACHWEIS_AT_MOST, allowed, NACHWEIS_TOLERANCE_NONE);
     Doc_Printf(doc, line, doc_message_prefix, cls);
-    Doc_Printf(doc, " ¾ %d  %s\n", allowed, Doc_Get_Verdict_Ok());
+    Doc_Printf(doc, " %s %d  %s\n", kept.relation, allowed,
+               Nachweis_Condition_Verdict(doc, kept.ok, NACHWEIS_FAILS_RED));
     return 0;
 }
 
@@ -76,21 +79,24 @@ int Xsect_Check_Shear_Buckling(double h_p, double t_p, double f_y, double E, FIL
     if (!(eta > 0.0) || !std::isfinite(eta)) eta = 1.0;
     double limit = 72.0 * Xsect_Calc_Epsilon(f_y, E, nullptr) / eta;
     double ratio = h_p / t_p;
-    bool exceeded = !(ratio <= limit + 0.001); // a ratio that is no number fails
+    // A ratio that is no number fails.
+    const Nachweis_Condition_Rec kept =
+        Nachweis_Condition(ratio, NACHWEIS_AT_MOST, limit, NACHWEIS_TOLERANCE_FINE);
+    const bool exceeded = !kept.ok;
     if (!doc) return exceeded ? 1 : 0;
     Doc_Printf(doc, "%sSchubbeulen: ", doc_message_prefix);
     Doc_Printf(doc, "h╬\\p╬r/t╬\\p╬r = %.2lf", ratio);
-    if (exceeded)
+    if (kept.side > 0)
         print_red_gt(doc);
     else
-        Doc_Printf(doc, " ¾ ");
+        Doc_Printf(doc, " %s ", kept.relation);
     Doc_Printf(doc, "72%s¥/┴ = %.2lf", doc_mult_dot, limit);
     if (detail > 1) Doc_Printf(doc, ",  h╬\\p╬r = %.1lf mm,  t╬\\p╬r = %.1lf mm", h_p, t_p);
     if (exceeded) {
         print_exact_needed(doc);
         return 1;
     }
-    Doc_Printf(doc, "  %s\n", Doc_Get_Verdict_Ok());
+    Doc_Printf(doc, "  %s\n", Nachweis_Condition_Verdict(doc, kept.ok, NACHWEIS_FAILS_RED));
     return 0;
 }
 

@@ -65,7 +65,10 @@ void print_element_text(FILE *doc, int kind, double c_over_t, double alpha, cons
 void print_relation(FILE *doc, int kind, double r, double limit, double eps)
 {
     bool tube = kind == XSECT_ELEMENT_TUBE;
-    Doc_Printf(doc, " %s %.2lf%s¥", Doc_Get_Relation_Symbol_Le(r, limit), limit, doc_mult_dot);
+    // The class follows r against its limits as they stand.
+    Doc_Printf(doc, " %s %.2lf%s¥",
+               Nachweis_Condition(r, NACHWEIS_AT_MOST, limit, NACHWEIS_TOLERANCE_NONE).relation, limit,
+               doc_mult_dot);
     if (tube) Doc_Printf(doc, "²");
     Doc_Printf(doc, " = %.2lf", tube ? limit * eps * eps : limit * eps);
 }
@@ -412,8 +415,9 @@ int Xsect_Check_Stiffener_Class(double b, double t, double f_y, double E, double
         if (detail == 1) {
             Doc_Printf(doc, "  ");
             if (t < TOL) {
+                // No stiffener: nothing can buckle.
                 Doc_Printf(doc, " ¾ %d", 3);
-                Doc_Printf(doc, "  %s", Doc_Get_Verdict_Ok());
+                Doc_Printf(doc, "  %s", Nachweis_Condition_Verdict(doc, true, NACHWEIS_FAILS_RED));
                 Doc_Printf(doc, "\n");
                 return 0;
             }
@@ -438,8 +442,10 @@ int Xsect_Check_Stiffener_Class(double b, double t, double f_y, double E, double
             return 1;
         }
     }
-    if (detail > 0) Doc_Printf(doc, " ¾ %d", 3);
-    Doc_Printf(doc, "  %s", Doc_Get_Verdict_Ok());
+    const Nachweis_Condition_Rec kept =
+        Nachweis_Condition(cls, NACHWEIS_AT_MOST, 3.0, NACHWEIS_TOLERANCE_NONE);
+    if (detail > 0) Doc_Printf(doc, " %s %d", kept.relation, 3);
+    Doc_Printf(doc, "  %s", Nachweis_Condition_Verdict(doc, kept.ok, NACHWEIS_FAILS_RED));
     Doc_Printf(doc, "\n");
     return 0;
 }

@@ -409,20 +409,22 @@ double Shear_Reduction(const Work &w, double V, double V_Rd, const std::string &
     FILE *doc = w.doc;
     const char *p = w.p, *dot = w.dot;
     const double half = 0.5 * V_Rd;
+    // No reduction while half of V_Rd is not below |V_Ed|.
+    const Nachweis_Condition_Rec no_reduction =
+        Nachweis_Condition(half, NACHWEIS_AT_LEAST, std::fabs(V), NACHWEIS_TOLERANCE_FINE);
     double raw = 0;
     if (half < 0.001)
         raw = 1;
-    else if (std::fabs(V) > half + 0.001)
+    else if (!no_reduction.ok)
         raw = sqr(std::fabs(V) / half - 1);
     const double rho = std::min(raw, 1.0);
     if (!w.print) return rho;
     if (w.tube)
         Doc_Printf(doc, "%.1lf%sV╬\\%sRd╬r = %.2lf kN  %s  V╬\\Ed╬r = %.2lf kN", 0.5, dot, idx.c_str(),
-                   0.001 * half, Doc_Get_Relation_Symbol_Le(half, std::fabs(V)), 0.001 * std::fabs(V));
+                   0.001 * half, no_reduction.relation, 0.001 * std::fabs(V));
     else
         Doc_Printf(doc, "%s%s%.1lf%sV╬\\%s%s,Rd╬r = %.2lf kN  %s  |V╬\\%s,Ed╬r| = %.2lf kN", p, part, 0.5,
-                   dot, idx.c_str(), axis, 0.001 * half, Doc_Get_Relation_Symbol_Le(half, std::fabs(V)), axis,
-                   0.001 * std::fabs(V));
+                   dot, idx.c_str(), axis, 0.001 * half, no_reduction.relation, axis, 0.001 * std::fabs(V));
     const std::string r = w.tube ? "╦" : std::string("╦╬\\") + axis + "╬r";
     if (raw > 0.001) {
         if (w.tube)
@@ -646,12 +648,17 @@ void Reduce_Bending_For_Normal_Force(Work &w, int axis)
     const char *ax = axis == 0 ? "y" : "z";
     const bool print = w.print, full = print && w.detail != 1;
     if (print) Doc_Printf(doc, "%sAbminderung M╬\\%s╬r:  ", p, ax);
+    // The sign of a factor f_N against 1: up to 1.001 it reads as the 1 it
+    // is capped to.
+    auto f_sign = [](double raw) {
+        return Nachweis_Condition(raw, NACHWEIS_AT_MOST, 1.0, NACHWEIS_TOLERANCE_FINE);
+    };
     // "f = ... = value  <sign>  1", the cap at 1 and the n text
     auto f_line = [&](const char *formula, double raw) {
         if (!full) return;
-        Doc_Printf(doc, "f╬\\N,%s╬r = %s = %.3lf  %s  1", ax, formula, std::min(raw, 1.0),
-                   Doc_Get_Relation_Symbol_Le(raw, 1.0));
-        if (raw > 1.001) Doc_Printf(doc, " ê f╬\\N,%s╬r = 1", ax);
+        const Nachweis_Condition_Rec c = f_sign(raw);
+        Doc_Printf(doc, "f╬\\N,%s╬r = %s = %.3lf  %s  1", ax, formula, std::min(raw, 1.0), c.relation);
+        if (!c.ok) Doc_Printf(doc, " ê f╬\\N,%s╬r = 1", ax);
         Doc_Printf(doc, ",  n = |N╬\\Ed╬r|/N╬\\%sRd╬r = %.3lf", w.iN.c_str(), n);
     };
     // "a = (A-A_f)/A ≤ 0.5" and the area line of the part taken off
@@ -716,14 +723,14 @@ void Reduce_Bending_For_Normal_Force(Work &w, int axis)
                            p);
             } else if (axis == 0) {
                 Doc_Printf(doc, "%s  N╬\\Ed╬r > N╬\\c,lim╬r:  f╬\\N,y╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1", p,
-                           dot, f_N, Doc_Get_Relation_Symbol_Le(raw, 1.0));
+                           dot, f_N, f_sign(raw).relation);
                 Doc_Printf(doc, ",  n = |N╬\\Ed╬r|/N╬\\%sRd╬r = %.3lf", w.iN.c_str(), n);
                 a_lines(a, true, A_f_red, rho_y);
             } else {
                 Doc_Printf(doc,
                            "%s  N╬\\Ed╬r > N╬\\c,lim╬r und n > a:  f╬\\N,z╬r = 1-((n-a)/(1-a))² = "
                            "%.3lf  %s  1\n",
-                           p, f_N, Doc_Get_Relation_Symbol_Le(raw, 1.0));
+                           p, f_N, f_sign(raw).relation);
                 Doc_Printf(doc, "%s", p);
             }
         }

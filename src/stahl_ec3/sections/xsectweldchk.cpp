@@ -1343,13 +1343,16 @@ void report_result(Check &c, const Governing &gov)
     }
     Doc_Printf(doc, "\n%sMax:  ╬t", P());
     bool printed = false;
+    // The sign between an action and its resistance follows their rounded
+    // utilisation, as U_w's own does.
+    auto sign = [](double e, double rd) { return Nachweis_Condition_U(e / rd, NACHWEIS_AT_MOST).relation; };
     auto cond2 = [&]() {
         Doc_Printf(doc, "╠╬\\2,w,Ed╬r = %.2lf N/mm²  %s  f╬\\2w,d╬r = %.2lf N/mm²", r.sig2_Ed,
-                   Doc_Get_Relation_Symbol_Le(r.sig2_Ed, r.f2_d), r.f2_d);
+                   sign(r.sig2_Ed, r.f2_d), r.f2_d);
     };
     if (r.f1_d > TOL) {
         Doc_Printf(doc, "╠╬\\1,w,Ed╬r = %.2lf N/mm²  %s  f╬\\1w,d╬r = %.2lf N/mm²", r.sig1_Ed,
-                   Doc_Get_Relation_Symbol_Le(r.sig1_Ed, r.f1_d), r.f1_d);
+                   sign(r.sig1_Ed, r.f1_d), r.f1_d);
         if (r.f2_d > TOL && r.sig2_Ed > TOL) {
             Doc_Printf(doc, ",\n%s", P());
             Doc_Printf(doc, " ╬t");
@@ -1361,7 +1364,7 @@ void report_result(Check &c, const Governing &gov)
         printed = true;
     } else if (r.F_w_Rd > TOL) {
         Doc_Printf(doc, "F╬\\w,Ed╬r = %.2lf kN/cm  %s  F╬\\w,Rd╬r = %.2lf kN/cm",
-                   Unit_N_per_m_To_kN_per_cm(r.F_w_Ed), Doc_Get_Relation_Symbol_Le(r.F_w_Ed, r.F_w_Rd),
+                   Unit_N_per_m_To_kN_per_cm(r.F_w_Ed), sign(r.F_w_Ed, r.F_w_Rd),
                    Unit_N_per_m_To_kN_per_cm(r.F_w_Rd));
         printed = true;
     }

@@ -408,6 +408,29 @@ TEST_F(Rotational_Stiffness, AxialForceCheckOnlyReports)
     ASSERT_EQ(0, Run(doc.stream(), 1));
     EXPECT_TRUE(testutil::Contains(doc.text(), "Rotationssteifigkeit ggf. ungenau"));
     EXPECT_NEAR(S_ini, R.sides[0].s_j_ini, 1e-6 * S_ini);
+    // The sign is the one of the decision: up to 0.001 N above 5 % the force
+    // counts as 5 % and reads equal beside ok (it read ">" beside ok).
+    struct Case {
+        double n_d;
+        const char *tail;
+        bool hint;
+    };
+    const std::string ok = Doc_Get_Verdict_Ok();
+    const Case cases[] = {
+        {0.05 * N_pl + 0.0005, "  ¾  5%", false},
+        {0.04 * N_pl, "  <  5%", false},
+        {0.05 * N_pl + 0.01, "  >  5%", true},
+    };
+    for (const Case &c : cases) {
+        B.n_d = c.n_d;
+        testutil::Doc_Capture d;
+        ASSERT_EQ(0, Run(d.stream(), 1));
+        EXPECT_TRUE(testutil::Contains(d.text(), c.tail)) << c.n_d << d.text();
+        EXPECT_EQ(testutil::Contains(d.text(), "Rotationssteifigkeit ggf. ungenau"), c.hint) << c.n_d;
+        if (!c.hint) {
+            EXPECT_TRUE(testutil::Contains(d.text(), " kN  " + ok)) << c.n_d << d.text();
+        }
+    }
 }
 
 } // namespace

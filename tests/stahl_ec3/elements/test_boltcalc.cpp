@@ -357,7 +357,7 @@ TEST_F(Calc_Test, M12RuleComparesBearingWithShear)
     c.plate1.t = c.plate2.t = 10;
     t = Run(1, &r);
     EXPECT_EQ(r, 0);
-    EXPECT_TRUE(Bolt_Contains(t, "F╬\\v,Rd╬r = " + Fmt("%.2lf", f_v * 0.001) + " kN ¾ " +
+    EXPECT_TRUE(Bolt_Contains(t, "F╬\\v,Rd╬r = " + Fmt("%.2lf", f_v * 0.001) + " kN < " +
                                      Fmt("%.2lf", 2.5 * f_b * 0.001) + " kN = F╬\\b,Rd╬r  " +
                                      Doc_Get_Verdict_Ok()));
 }
@@ -509,21 +509,39 @@ TEST_F(Calc_Test, PinGeometry)
     EXPECT_TRUE(Bolt_Contains(t, "a╬\\min╬r = 31.3 mm"));
     EXPECT_TRUE(Bolt_Contains(t, "c╬\\min╬r = 21.0 mm"));
     EXPECT_EQ(c.result_flags & BOLT_RESULT_PIN_GEOMETRY, 0);
-    // Option B with e1 exactly 1.6 d0 = 49.6: shown as the minimum and not kept.
+    // Option B with e1 exactly 1.6 d0 = 49.6 mm: the minimum of EN 1993-1-8
+    // Table 3.9 is met, the distance is kept (min e2 = 1.25 d0 = 38.75 mm,
+    // min (e1 - e2) = 0.3 d0 = 9.3 mm with e2 = 39.75 mm: 9.85 mm).
     c.pin_geometry_option = 2;
-    c.e1 = 1.6 * 31;
     c.e2 = 1.25 * 31 + 1;
+    struct Case {
+        double e1;
+        const char *line;
+        bool kept;
+    };
+    const Case cases[] = {
+        {1.6 * 31, "e╬\\1╬r = 49.6 mm  ‗  min e╬\\1╬r = 49.6 mm  ", true},
+        // within 0.01 mm below the minimum: shown as the minimum and kept
+        {1.6 * 31 - 0.005, "e╬\\1╬r = 49.6 mm  ‗  min e╬\\1╬r = 49.6 mm  ", true},
+        // 0.02 mm below: short of the minimum
+        {1.6 * 31 - 0.02, "e╬\\1╬r = 49.6 mm  <  min e╬\\1╬r = 49.6 mm  ", false},
+        {1.6 * 31 + 0.5, "e╬\\1╬r = 50.1 mm  >  min e╬\\1╬r = 49.6 mm  ", true},
+    };
+    for (const Case &k : cases) {
+        c.e1 = k.e1;
+        t = Run(1, &r);
+        EXPECT_TRUE(
+            Bolt_Contains(t, k.line + std::string(k.kept ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok())))
+            << k.e1;
+        EXPECT_EQ(c.result_flags & 0x201, k.kept ? 0 : 0x201) << k.e1;
+        if (!k.kept) {
+            EXPECT_EQ(r, 1) << k.e1;
+        }
+    }
+    c.e1 = 1.6 * 31 - 0.02;
     t = Run(1, &r);
-    EXPECT_TRUE(Bolt_Contains(t, "e╬\\1╬r = 49.6 mm  ¾  min e╬\\1╬r = 49.6 mm  " +
-                                     std::string(Doc_Get_Verdict_Not_Ok())));
-    EXPECT_EQ(c.result_flags & 0x201, 0x201);
-    EXPECT_EQ(r, 1);
     EXPECT_TRUE(Bolt_Contains(t, "Voraussetzungen nicht erfüllt (Geometrie)"));
     EXPECT_TRUE(Bolt_Contains(t, Doc_Get_Text_Capacity_Not_Ensured()));
-    // 0.01 mm more passes (e1 - e2 = 9.91 >= 0.3 * 31 + 0.01 = 9.31 as well).
-    c.e1 = 1.6 * 31 + 0.01;
-    Run(1, &r);
-    EXPECT_EQ(c.result_flags & BOLT_RESULT_PIN_GEOMETRY, 0);
     // Both eye bars excluded, or no loads: no geometry section at all.
     c.e1 = 1.6 * 31;
     c.options = BOLT_CONN_NO_PLATE1 | BOLT_CONN_NO_PLATE2;

@@ -461,6 +461,16 @@ TEST_F(WeldCalc, FillerPlate)
         EXPECT_TRUE(Weld_Contains(t, "Nahtdicke a = 4.0 mm  <  a╬\\erf╬r = 4.4 mm  " +
                                          std::string(Doc_Get_Verdict_Not_Ok()) + "\n"));
     }
+    {
+        // t_p = 1.002 / cos 45° = 1.417 mm: a_erf = 3 + 1.417 * 0.7071 = 4.002 mm, U = 4.002 / 4
+        // = 1.0005 rounds to 1: the throat counts as the one required, the sign reads equal beside
+        // ok (it read "<" beside ok), and U_max stays the strength's 0.5.
+        c.t_p = 1.002 / std::cos(M_PI / 4.0);
+        Weld_Doc doc;
+        ASSERT_EQ(Weld_Calc(&c, doc.f(), 1, 0, ""), 0);
+        EXPECT_NEAR(c.U_max, 0.5, 1e-12);
+        EXPECT_TRUE(Weld_Contains(doc.text(), "Nahtdicke a = 4.0 mm  ‗  a╬\\erf╬r = 4.0 mm  " + ok + "\n"));
+    }
 }
 
 TEST_F(WeldCalc, InputErrorAndCheckOnly)

@@ -191,6 +191,55 @@ TEST(Comp_Shared, WebPlateRules)
     EXPECT_EQ(Comp_Check_Web_Plate(&plate, 5.0, 10.0, 240.0, &column, 150, 150, 0, 1, nullptr, 0, 0), 0);
 }
 
+// Each rule of the web plate prints the sign of the decision its verdict
+// follows: within 0.05 mm of the web thickness and of the length the plate
+// keeps its rule and reads equal (it read "<" beside ok), and the width is
+// judged to 0.001 mm on its line while it breaks only 0.05 mm above
+// 40 epsilon t_s = 40 * 1 * 6 = 240 mm (S235).
+TEST(Comp_Shared, WebPlateRuleSignsFollowTheirVerdicts)
+{
+    Matl_Rec column;
+    Matl_Init(&column);
+    Matl_Set_From_Grade(&column);
+    Matl_Complete(&column, 10.0);
+    Plate_Rec plate;
+    Plate_Init(&plate);
+    Matl_Set_From_Grade(&plate.material);
+    Matl_Complete(&plate.material, 6.0);
+    plate.t = 6.0;
+    plate.l = 319.97; // b_eff,c + b_eff,t = 160 + 160 = 320 mm
+    const std::string ok = Doc_Get_Verdict_Ok(), not_ok = Doc_Get_Verdict_Not_Ok();
+    struct Case {
+        double b;
+        const char *width; // the width line up to its bound
+        bool width_ok;
+        int broken;
+    };
+    const Case cases[] = {
+        {240.0005, "Stegblechbreite b╬\\s╬r = 240.0 mm ¾ 40", true, 0}, // read ">" beside ok
+        {240.02, "Stegblechbreite b╬\\s╬r = 240.0 mm > 40", false, 0},  // over 0.001, not broken
+        {240.1, "Stegblechbreite b╬\\s╬r = 240.1 mm > 40", false, 1},
+    };
+    for (const Case &c : cases) {
+        plate.b = c.b;
+        testutil::Doc_Capture doc;
+        // t_wc = 6.03 mm, d_c = 230 mm, no weld leg, check mode, all rules printed.
+        EXPECT_EQ(
+            Comp_Check_Web_Plate(&plate, 0.0, 6.03, 230.0, &column, 160.0, 160.0, 0, 1, doc.stream(), 0, 1),
+            c.broken)
+            << c.b;
+        const std::string t = doc.text();
+        EXPECT_NE(t.find("Stegblechdicke t╬\\s╬r = 6.0 mm ‗ Stegdicke t╬\\wc╬r = 6.0 mm  " + ok),
+                  std::string::npos)
+            << t;
+        EXPECT_NE(t.find(c.width), std::string::npos) << t;
+        EXPECT_NE(t.find(",  ¥ = 1.00  " + (c.width_ok ? ok : not_ok)), std::string::npos) << t;
+        EXPECT_NE(t.find("Stegblechlänge l╬\\s╬r = 320.0 mm ‗ b╬\\eff,c╬r+b╬\\eff,t╬r = 320.00 mm  " + ok),
+                  std::string::npos)
+            << t;
+    }
+}
+
 TEST(Comp_Shared, BoltSpacingRules)
 {
     // d_p = 37 mm: w2 = 37 passes, 30 and NaN fail with their line.

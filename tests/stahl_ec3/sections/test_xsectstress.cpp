@@ -279,6 +279,32 @@ TEST(XsectPlastic, InteractionOfRolledI)
     EXPECT_TRUE(testutil::Contains(doc.text(), "(keine Abminderung)"));
 }
 
+// Half the shear resistance against the shear force: within 0.001 N the
+// force counts as half V_pl,z,Rd = 0.5 * 2568.17 * 235 / sqrt 3 = 174.22 kN,
+// there is no reduction and the sign reads equal (it read "<", the sign of
+// a reduction, beside "keine Abminderung"); 0.01 N above it is below.
+TEST(XsectPlastic, ShearReductionSignFollowsItsDecision)
+{
+    Xsect_Rec s = library("IPE300");
+    double U_res = -1;
+    ASSERT_EQ(0, Xsect_Check_Plastic(&s, 1.0, 0, 0, 1, {.V_z = 200e3}, nullptr, &U_res, nullptr, nullptr, 0));
+    const double half = 0.5 * 200e3 / U_res;
+    EXPECT_NEAR(half, 0.5 * 2568.17 * 235 / std::sqrt(3.0), 1.0);
+    struct Case {
+        double V;
+        const char *sign;
+    };
+    const Case cases[] = {{half + 0.0005, "‗"}, {half - 0.0005, "‗"}, {half + 0.01, "<"}, {half - 0.01, ">"}};
+    for (const Case &c : cases) {
+        testutil::Doc_Stream doc;
+        EXPECT_EQ(0, Xsect_Check_Plastic(&s, 1.0, 0, 0, 1, {.M_y = 100e6, .V_z = c.V}, nullptr, nullptr,
+                                         nullptr, doc.f, 2));
+        EXPECT_TRUE(testutil::Contains(doc.text(),
+                                       std::string(" = 174.22 kN  ") + c.sign + "  |V╬\\z,Ed╬r| = 174.22 kN"))
+            << c.V << doc.text();
+    }
+}
+
 // Sections the plastic check refuses (result 2) and accepts.
 TEST(XsectPlastic, RefusedSections)
 {

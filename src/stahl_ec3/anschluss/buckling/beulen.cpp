@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "nad/nadset.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 
@@ -127,21 +128,25 @@ double Buckle_Calc_Plate_Reduction(int two_sided, FILE *out, int level, double l
     bool reduced;
     if (two_sided) {
         const double limit = 0.5 + std::sqrt(0.085 - 0.055 * psi);
-        reduced = lambda_p > limit;
+        const Nachweis_Condition_Rec slender =
+            Nachweis_Condition(lambda_p, NACHWEIS_AT_MOST, limit, NACHWEIS_TOLERANCE_NONE);
+        reduced = !slender.ok;
         // EN 1993-1-5 4.4 (2) takes (3 + psi) not below 0: a larger tension
         // part must not raise rho.
         if (reduced) formula = (lambda_p - 0.055 * std::fmax(3.0 + psi, 0.0)) / (lambda_p * lambda_p);
         if (print) {
-            Doc_Printf(out, "für ┼╬\\p╬r %s 0.5 + (0.085-0.055%s©)╬/1/2╬r = %.3lf:  ╦ = ",
-                       Doc_Get_Relation_Symbol_Le(lambda_p, limit), X, limit);
+            Doc_Printf(out, "für ┼╬\\p╬r %s 0.5 + (0.085-0.055%s©)╬/1/2╬r = %.3lf:  ╦ = ", slender.relation,
+                       X, limit);
             if (reduced)
                 Doc_Printf(out, "(┼╬\\p╬r-0.055%s(3+©))/┼╬\\p╬r² = %.3lf ¾ ", X, std::fmin(formula, 1.0));
         }
     } else {
-        reduced = lambda_p > 0.748;
+        const Nachweis_Condition_Rec slender =
+            Nachweis_Condition(lambda_p, NACHWEIS_AT_MOST, 0.748, NACHWEIS_TOLERANCE_NONE);
+        reduced = !slender.ok;
         if (reduced) formula = (lambda_p - 0.188) / (lambda_p * lambda_p);
         if (print) {
-            Doc_Printf(out, "für ┼╬\\p╬r %s 0.748:  ╦ = ", Doc_Get_Relation_Symbol_Le(lambda_p, 0.748));
+            Doc_Printf(out, "für ┼╬\\p╬r %s 0.748:  ╦ = ", slender.relation);
             if (reduced) Doc_Printf(out, "(┼╬\\p╬r-0.188)/┼╬\\p╬r² = %.3lf ¾ ", std::fmin(formula, 1.0));
         }
     }

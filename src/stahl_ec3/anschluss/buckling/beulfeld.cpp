@@ -288,7 +288,8 @@ double Buckle_Calc_Shear_Resistance(const Plate_Rec *web, const Plate_Rec *flang
             Doc_Printf(out,
                        "%sN╬\\Ed╬r > 0:  f╬\\N,f╬r = 1 - N╬\\Ed╬r/((A╬\\f1╬r+A╬\\f2╬r)%sf╬\\y╬r/└╬\\M0╬r) = "
                        "%.3lf  %s  1",
-                       P, X, f_N, Doc_Get_Relation_Symbol_Le(f_N, 1.0));
+                       P, X, f_N,
+                       Nachweis_Condition(f_N, NACHWEIS_AT_MOST, 1.0, NACHWEIS_TOLERANCE_NONE).relation);
             Doc_Printf(out, "  ê  M╬\\f,Rd╬r = M╬\\f,Rd╬r%sf╬\\N,f╬r = %.2lf kNm\n", X,
                        Unit_Nmm_To_kNm(M_f_Rd));
         }
@@ -355,9 +356,11 @@ double Buckle_Calc_Shear_Resistance(const Plate_Rec *web, const Plate_Rec *flang
         const double sum = V_bw + V_bf;
         Doc_Printf(out, "%s%sV╬\\b,Rd╬r = V╬\\bw,Rd╬r + V╬\\bf,Rd╬r = %.1lf kN", P,
                    level >= 1 ? "Bemessungswert der Beanspruchbarkeit " : "", Unit_N_To_kN(sum));
-        if (sum > limit + 0.001) {
-            Doc_Printf(out, "  %s  lim V╬\\b,Rd╬r  ê  V╬\\b,Rd╬r = %.1lf kN\n",
-                       Doc_Get_Relation_Symbol_Le(sum, limit), Unit_N_To_kN(V_b));
+        const Nachweis_Condition_Rec within =
+            Nachweis_Condition(sum, NACHWEIS_AT_MOST, limit, NACHWEIS_TOLERANCE_FINE);
+        if (!within.ok) {
+            Doc_Printf(out, "  %s  lim V╬\\b,Rd╬r  ê  V╬\\b,Rd╬r = %.1lf kN\n", within.relation,
+                       Unit_N_To_kN(V_b));
             if (level >= 1)
                 Doc_Printf(out,
                            "%s  mit lim V╬\\b,Rd╬r = (┴%sf╬\\yw╬r%sh╬\\w╬r%st╬\\w╬r)/(3╬/1/2╬r%s└╬\\M1╬r) = "

@@ -215,7 +215,7 @@ void Plastic_Moment(const Run &r, const Xsect_Rec &Z, double N, bool detailed, I
     }
     if (detailed) {
         Doc_Printf(out, "%sN╬\\Ed╬r > N╬\\c,lim╬r:  f╬\\N,pl╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1", P, D, f_N,
-                   Doc_Get_Relation_Symbol_Le(f_N, 1.0));
+                   Nachweis_Condition(f_N, NACHWEIS_AT_MOST, 1.0, NACHWEIS_TOLERANCE_NONE).relation);
         Doc_Printf(out, ",  n = N╬\\Ed╬r/N╬\\pl,Rd╬r = %.3lf,  a = (A-2%sb%st╬\\f╬r)/A = %.3lf ¾ 0.5\n", n, D,
                    D, a_f);
         Doc_Printf(out, "%s ê M╬\\pl,Rd╬r = M╬\\pl,Rd╬r%sf╬\\N,pl╬r = %.2lf kNm\n", P, D,
@@ -259,7 +259,8 @@ void Flange_Moment(const Run &r, const Xsect_Rec &Z, double N, bool detailed, In
         Doc_Printf(out,
                    "%sN╬\\Ed╬r > 0: f╬\\N,f╬r = 1 - N╬\\Ed╬r/((A╬\\f1╬r+A╬\\f2╬r)%sf╬\\y╬r/└╬\\M0╬r) "
                    "= %.3lf  %s  1",
-                   P, D, f_N_f, Doc_Get_Relation_Symbol_Le(f_N_f, 1.0));
+                   P, D, f_N_f,
+                   Nachweis_Condition(f_N_f, NACHWEIS_AT_MOST, 1.0, NACHWEIS_TOLERANCE_NONE).relation);
         Doc_Printf(out, "  ê M╬\\f,Rd╬r = M╬\\f,Rd╬r%sf╬\\N,f╬r = %.2lf kNm\n", D, Unit_Nmm_To_kNm(m.M_f));
     }
 }
@@ -287,11 +288,14 @@ bool Bending_Ratios(const Run &r, double N, double M, double &eta_1, double &eta
     Flange_Moment(r, Z, N, detailed, m);
     eta_1 = std::fabs(M) / m.M_pl;
     eta_1_lim = m.M_f / m.M_pl;
+    // The interaction is needed unless eta_1 stays below its limit.
+    const Nachweis_Condition_Rec needed =
+        Nachweis_Condition(eta_1, NACHWEIS_AT_LEAST, eta_1_lim, NACHWEIS_TOLERANCE_NONE);
     if (out) {
         Doc_Printf(out,
                    "%sAusnutzung aus Plattenbeulen ┴╬\\1╬r = M╬\\Ed╬r/M╬\\pl,Rd╬r = %.3lf  %s  ┴╬\\1,lim╬r = "
                    "M╬\\f,Rd╬r/M╬\\pl,Rd╬r = %.3lf\n",
-                   P, eta_1, Doc_Get_Relation_Symbol_Ge(eta_1, eta_1_lim), eta_1_lim);
+                   P, eta_1, needed.relation, eta_1_lim);
         if (r.level == 1) {
             Doc_Printf(out, "%s  mit M╬\\pl,Rd╬r = %.1lf kNm", P, Unit_Nmm_To_kNm(m.M_pl));
             if (m.M_pl_reduced) {
@@ -305,10 +309,13 @@ bool Bending_Ratios(const Run &r, double N, double M, double &eta_1, double &eta
                        m.M_f_reduced ? " (einschl. Normalkraft)" : "");
         }
     }
-    if (!(eta_1 < eta_1_lim)) return true;
+    // Only an eta_1 below its limit (a number) spares the interaction.
+    if (needed.side >= 0) return true;
     if (out) {
         Doc_Printf(out, "%s", P);
-        if (r.level <= 0) Doc_Printf(out, "┴╬\\1╬r = %.3lf  <  ┴╬\\1,lim╬r = %.3lf  ê  ", eta_1, eta_1_lim);
+        if (r.level <= 0)
+            Doc_Printf(out, "┴╬\\1╬r = %.3lf  %s  ┴╬\\1,lim╬r = %.3lf  ê  ", eta_1, needed.relation,
+                       eta_1_lim);
         Doc_Printf(out, "Nachweis nicht erforderlich %s\n", Doc_Get_Mark_Violet());
     }
     return false;
@@ -478,12 +485,15 @@ void Flange_Induced_Buckling(Run &r, bool ok, double N, double M)
     const double A_fc = compression_flange == 0 ? r.b_fo_eff * X.t_fo : r.b_fu_eff * X.t_fu;
     const double L = k * X.matl.E / X.matl.f_y * std::sqrt(A_w / A_fc);
     double ratio = h_w / X.t_w;
-    if (ratio > L && ratio <= L + 0.001) ratio = L;
-    const bool kept = ratio <= L + 0.001;
+    // A ratio within the tolerance above its limit is shown as the limit.
+    const Nachweis_Condition_Rec slender =
+        Nachweis_Condition(ratio, NACHWEIS_AT_MOST, L, NACHWEIS_TOLERANCE_FINE);
+    if (slender.side == 0 && ratio > L) ratio = L;
+    const bool kept = slender.ok;
     if (out) {
         if (level >= 1) Doc_Printf(out, "%s", P);
         Doc_Printf(out, "h╬\\w╬r/t╬\\w╬r = %.2lf  %s  k%sE/f╬\\yf╬r%s(A╬\\w╬r/A╬\\fc╬r)╬/1/2╬r = %.2lf  %s╬r",
-                   ratio, Doc_Get_Relation_Symbol_Le(ratio, L), D, D, L, Nachweis_Verdict(out, kept));
+                   ratio, slender.relation, D, D, L, Nachweis_Verdict(out, kept));
         if (level <= 0) {
             Doc_Printf(out, "\n");
         } else {

@@ -10,6 +10,7 @@
 #include "mtools/moliwrt.h"
 #include "mtools/oliframe.h"
 #include "output/einheit.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorgrft.h"
@@ -953,13 +954,16 @@ void Switch_To_Partial_Forces(Design_Work &w)
     const char *P = doc_message_prefix;
     const double N_b = std::fabs(B.n_d * std::cos(w.beta) + B.v_d * std::sin(w.beta));
     const double N_pl = J.gamma.gamma_M0 > 0.0 ? JS.A * JS.matl.f_y / J.gamma.gamma_M0 : 0.0;
-    if (!(N_b > 0.05 * N_pl + 0.001)) return;
+    const Nachweis_Condition_Rec small =
+        Nachweis_Condition(N_b, NACHWEIS_AT_MOST, 0.05 * N_pl, NACHWEIS_TOLERANCE_FINE);
+    // A force that is no number takes the partial forces, the safe side.
+    if (small.ok) return;
     J.partial_forces = 1;
     J.component_method = 0;
     if (!w.printing) return;
     Doc_Printf(stream, "%s|N╬\\b,Ed╬r| = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r = %.2lf kN  ê  %s\n", P,
-               Unit_N_To_kN(N_b), Doc_Get_Relation_Symbol_Le(N_b, 0.05 * N_pl), doc_multiply_sign,
-               Unit_N_To_kN(0.05 * N_pl), Doc_Format_Violet_Message("Nachweis mit Teilschnittgrößen"));
+               Unit_N_To_kN(N_b), small.relation, doc_multiply_sign, Unit_N_To_kN(0.05 * N_pl),
+               Doc_Format_Violet_Message("Nachweis mit Teilschnittgrößen"));
     if (w.level >= 2)
         Doc_Printf(stream, "%s  mit  N╬\\pl,Rd╬r = A╬\\b╬r%sf╬\\yb╬r / └╬\\M0╬r = %.2lf kN\n", P,
                    doc_multiply_sign, Unit_N_To_kN(N_pl));

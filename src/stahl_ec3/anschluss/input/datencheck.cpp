@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
@@ -290,7 +291,7 @@ double Corner(const Xsect_Rec &s) { return s.rolled ? s.r : s.a_o * SQRT2; }
         w.theta = 90.0;
     }
     Joint_Filler_Defaults(sl);
-    if (!error && heading) Doc_Printf(stream, "%s%s\n", doc_message_prefix, Doc_Get_Verdict_Ok());
+    if (!error && heading) Doc_Printf(stream, "%s%s\n", doc_message_prefix, Nachweis_Verdict(stream, !error));
 
     if (g.check_bolt_spacing > 0) {
         const bool flanges_equal = Splice_Compare_Plate_Group(&top, &bottom) != 0;
@@ -328,7 +329,7 @@ double Corner(const Xsect_Rec &s) { return s.rolled ? s.r : s.a_o * SQRT2; }
         }
         side_ok[k] = ok;
         if (sub_headings) {
-            if (ok) Doc_Printf(a.stream, "%s%s\n", doc_message_prefix, Doc_Get_Verdict_Ok());
+            if (ok) Doc_Printf(a.stream, "%s%s\n", doc_message_prefix, Nachweis_Verdict(a.stream, ok));
             Doc_Set_Left_Indent(indent);
         }
     }
@@ -341,7 +342,7 @@ double Corner(const Xsect_Rec &s) { return s.rolled ? s.r : s.a_o * SQRT2; }
     if (g.check_bolt_spacing > 0 && Joint_Check_Bolt_Spacing(&g, a.stream, a.level, a.show_boxes, side_ok))
         error = 1;
     if (ok_line && !error && side_ok[g.sides == 1 ? 1 : 0])
-        Doc_Printf(a.stream, "%s%s\n", doc_message_prefix, Doc_Get_Verdict_Ok());
+        Doc_Printf(a.stream, "%s%s\n", doc_message_prefix, Nachweis_Verdict(a.stream, !error));
     return error;
 }
 

@@ -445,7 +445,8 @@ void Check_Rows_Between_Flanges(Side_Rules &r)
     }
     if (r.violation) ok = false;
     if (sub_heading) {
-        if (!r.violation) Doc_Printf(stream, "%s%s\n", doc_message_prefix, Doc_Get_Verdict_Ok());
+        if (!r.violation)
+            Doc_Printf(stream, "%s%s\n", doc_message_prefix, Nachweis_Verdict(stream, !r.violation));
         Doc_Set_Left_Indent(indent);
     }
     return r.error;

@@ -397,9 +397,12 @@ void Joint_Print_Final_Table(const Joint_Rec *joint, FILE *stream)
             Print_Residual(stream, Unit_N_To_kN(e.sum_h));
             Print_Residual(stream, Unit_N_To_kN(e.sum_v));
             Print_Residual(stream, Unit_Nmm_To_kNm(e.sum_m));
-            // Written so that a residual that is not a number fails.
-            const bool ok = e.sum_h <= 1000.0 && e.sum_v <= 1000.0 && e.sum_m <= 1e6;
-            std::fprintf(stream, " %s ", ok ? Doc_Get_Verdict_Ok() : Doc_Get_Mark_Violet());
+            // A residual that is not a number fails its condition.
+            const bool ok =
+                Nachweis_Condition(e.sum_h, NACHWEIS_AT_MOST, 1000.0, NACHWEIS_TOLERANCE_NONE).ok &&
+                Nachweis_Condition(e.sum_v, NACHWEIS_AT_MOST, 1000.0, NACHWEIS_TOLERANCE_NONE).ok &&
+                Nachweis_Condition(e.sum_m, NACHWEIS_AT_MOST, 1e6, NACHWEIS_TOLERANCE_NONE).ok;
+            std::fprintf(stream, " %s ", Nachweis_Condition_Verdict(stream, ok, NACHWEIS_FAILS_HINT));
         }
         std::fputc('\n', stream);
     }

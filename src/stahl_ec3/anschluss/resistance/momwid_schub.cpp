@@ -138,10 +138,12 @@ void Clearance_Rule(const Shear_Rows &w, double k, Joint_Shear_Stage_Rec &res)
         const double F_b = w.ep       ? B.comp.F_b_Rd_row[r]
                            : w.cleats ? (r == 0 ? B.comp.F_b_Rd_cleat_col : B.comp.F_b_Rd_cleat_beam)
                                       : 0.0;
-        const bool ok = F_v < F_b + 0.001;
+        const Nachweis_Condition_Rec kept =
+            Nachweis_Condition(F_v, NACHWEIS_AT_MOST, F_b, NACHWEIS_TOLERANCE_FINE);
+        const bool ok = kept.ok;
         if (out) {
             Doc_Printf(out, "%sReihe %d: ╬tF'╬\\vr,Rd╬r = %.2lf kN %s %.2lf kN = F╬\\br,Rd╬r", P, r + 1,
-                       Unit_N_To_kN(F_v), Doc_Get_Relation_Symbol_Le(F_v, F_b), Unit_N_To_kN(F_b));
+                       Unit_N_To_kN(F_v), kept.relation, Unit_N_To_kN(F_b));
             Doc_Printf(out, "  ╬t%s\n", Nachweis_Verdict(out, ok));
         }
         if (!ok) res.failed = true;

@@ -1112,7 +1112,9 @@ void Print_Beam_Flange(const Flange_Work &w, const Flange_Stress &f)
     if (f.rule && D >= 1) {
         Doc_Printf(
             out, "%sA╬\\f,net╬r%s0.9%sf╬\\u╬r/└╬\\M2╬r = %.2lf kN  %s  A╬\\f╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN",
-            P, X, X, Unit_N_To_kN(f.N_u), Doc_Get_Relation_Symbol_Le(f.N_u, f.N_pl), X, Unit_N_To_kN(f.N_pl));
+            P, X, X, Unit_N_To_kN(f.N_u),
+            Nachweis_Condition(f.N_u, NACHWEIS_AT_LEAST, f.N_pl, NACHWEIS_TOLERANCE_FINE).relation, X,
+            Unit_N_To_kN(f.N_pl));
         if (D >= 2)
             Doc_Printf(out, ",  A╬\\f,net╬r = %.2lf cm²,  A╬\\f╬r = %.2lf cm²", Unit_mm2_To_cm2(f.A_net),
                        Unit_mm2_To_cm2(f.A_f));

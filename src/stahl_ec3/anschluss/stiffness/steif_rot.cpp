@@ -6,6 +6,7 @@
 #include <string>
 
 #include "output/einheit.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/model/anschluss.h"
@@ -262,10 +263,12 @@ void Print_Axial_Force_Check(const Stiffness_Work &w)
     }
     const double N_pl = w.x->A * w.x->matl.f_y / w.joint->gamma.gamma_M0;
     const double limit = 0.05 * N_pl;
+    const Nachweis_Condition_Rec small =
+        Nachweis_Condition(N_b_Ed, NACHWEIS_AT_MOST, limit, NACHWEIS_TOLERANCE_FINE);
     Doc_Printf(stream, "%s|N╬\\b,Ed╬r| = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r = %.2lf kN", P, Unit_N_To_kN(N_b_Ed),
-               Doc_Get_Relation_Symbol_Le(N_b_Ed, limit), X, Unit_N_To_kN(limit));
-    if (N_b_Ed <= limit + 0.001)
-        Doc_Printf(stream, "  %s", Doc_Get_Verdict_Ok());
+               small.relation, X, Unit_N_To_kN(limit));
+    if (small.ok)
+        Doc_Printf(stream, "  %s", Nachweis_Condition_Verdict(stream, small.ok, NACHWEIS_FAILS_HINT));
     else
         Doc_Printf(stream, "  ê  Rotationssteifigkeit ggf. ungenau %s", Doc_Get_Mark_Violet());
     Doc_Printf(stream, "\n");

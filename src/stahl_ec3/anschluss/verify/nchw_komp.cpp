@@ -199,7 +199,8 @@ void Print_Five_Percent_Rule(FILE *stream, int level, bool detailed, const Joint
     const char *P = doc_message_prefix;
     const double five = 0.05 * k.n_pl;
     if (!(k.kind0 && five > 0.001 && f.abs_n_b > 0.001)) return;
-    const char *rel = Doc_Get_Relation_Symbol_Le(f.abs_n_b, five);
+    // The sign of the decision Side_Bending takes: above 5 % by more than 0.001 N.
+    const char *rel = Nachweis_Condition(f.abs_n_b, NACHWEIS_AT_MOST, five, NACHWEIS_TOLERANCE_FINE).relation;
     Doc_Printf(stream, "%s", P);
     if (level == 0) {
         Doc_Printf(stream, "N╬\\b,Ed╬r");

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "output/olimark.h"
 #include "splice_fixture.h"
 #include "stahl_ec3/anschluss/input/korrektur.h"
 #include "testutil.h"
@@ -127,6 +128,87 @@ TEST(JointCorrectInput, NonISectionClearsRibsWebPlatesAndInclination)
     EXPECT_EQ(s.inclined, 0);
     EXPECT_EQ(s.haunched, 0);
     EXPECT_EQ(s.haunch_incl_deg, 12.0);
+}
+
+// A side with every completion in play: inclined by 12° with a haunch at
+// 62° (difference 50° > 45°, an EC 3 condition), a rib longer than the clear
+// web g = 300 - 2 * 15 = 270 mm and welds of 2 mm, a web plate with a 2 mm
+// throat, and an end-plate splice whose last row (e_o + p = 250 + 60 = 310 mm)
+// lies outside the 300 mm plate, an input error. The completion alone ends
+// with the record the judged pass leaves, judges nothing and raises no hint.
+TEST(JointCompleteInput, CompletesAsTheJudgedPassWithoutJudging)
+{
+    Joint_Side_Rec judged;
+    Joint_Init_Side(&judged);
+    splice_test::Set_I_Beam(judged.section);
+    judged.incl_deg = 12.0;
+    judged.haunch_incl_deg = 62.0;
+    judged.haunch_length = 400.0;
+    judged.ribs = 1;
+    judged.rib.t = 15.0;
+    judged.rib.b = 60.0;
+    judged.rib.l = 290.0;
+    judged.rib_a_f = judged.rib_a_w = 2.0;
+    judged.web_plates = 1;
+    judged.web_plate.t = 10.0;
+    judged.web_plate.b = 50.0;
+    judged.web_plate_a = 2.0;
+    judged.beam_end_plate_splice = 1;
+    judged.beam_end_plate.t = 20.0;
+    judged.beam_splice_e_o = 250.0;
+    judged.beam_splice_p = 60.0;
+    Joint_Side_Rec completed = judged;
+
+    doc_ec3_hint_pending = 0;
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(1, Joint_Correct_Input(&judged, 0, 0, nullptr, doc.stream(), 0, 0));
+    EXPECT_TRUE(Contains(doc.text(), "Eine Schraubenreihe befindet sich außerhalb des Stirnblechs!"))
+        << doc.text();
+    EXPECT_TRUE(Contains(doc.text(), "Voutenneigung")) << doc.text();
+    EXPECT_EQ(doc_ec3_hint_pending, 1);
+
+    doc_ec3_hint_pending = 0;
+    Joint_Complete_Input(&completed, 0, nullptr);
+    EXPECT_EQ(doc_ec3_hint_pending, 0);
+
+    // The hand values of the completion.
+    EXPECT_EQ(completed.inclined, 1);
+    EXPECT_EQ(completed.haunched, 1);
+    EXPECT_DOUBLE_EQ(completed.joint_incl_deg, (62.0 + 12.0) / 2.0);
+    EXPECT_DOUBLE_EQ(completed.haunch_t_f, 15.0); // welded beam: the haunch takes the flange
+    EXPECT_DOUBLE_EQ(completed.haunch_b_f, 200.0);
+    EXPECT_DOUBLE_EQ(completed.rib.l, 270.0);
+    EXPECT_EQ(completed.rib_full, 1);
+    EXPECT_DOUBLE_EQ(completed.rib_a_f, 3.0);
+    EXPECT_DOUBLE_EQ(completed.rib_a_w, 3.0);
+    EXPECT_DOUBLE_EQ(completed.web_plate_a, 3.0);
+    EXPECT_DOUBLE_EQ(completed.web_plate.b, 0.0);
+    EXPECT_DOUBLE_EQ(completed.beam_end_plate.b, 200.0);
+    EXPECT_DOUBLE_EQ(completed.beam_end_plate.l, 300.0);
+
+    // And the record is the judged pass's.
+    const struct {
+        const char *name;
+        double judged, completed;
+    } values[] = {
+        {"haunch_incl_deg", judged.haunch_incl_deg, completed.haunch_incl_deg},
+        {"haunch_t_w", judged.haunch_t_w, completed.haunch_t_w},
+        {"haunch_a", judged.haunch_a, completed.haunch_a},
+        {"joint h", judged.joint_section.h, completed.joint_section.h},
+        {"joint t_fo", judged.joint_section.t_fo, completed.joint_section.t_fo},
+        {"joint t_fu", judged.joint_section.t_fu, completed.joint_section.t_fu},
+        {"joint t_w", judged.joint_section.t_w, completed.joint_section.t_w},
+        {"joint b_fu", judged.joint_section.b_fu, completed.joint_section.b_fu},
+        {"joint A", judged.joint_section.A, completed.joint_section.A},
+        {"section A", judged.section.A, completed.section.A},
+        {"section f_y", judged.section.matl.f_y, completed.section.matl.f_y},
+        {"rib b", judged.rib.b, completed.rib.b},
+        {"rib f_y", judged.rib.material.f_y, completed.rib.material.f_y},
+        {"web plate f_y", judged.web_plate.material.f_y, completed.web_plate.material.f_y},
+        {"end plate f_y", judged.beam_end_plate.material.f_y, completed.beam_end_plate.material.f_y},
+    };
+    for (const auto &v : values) EXPECT_DOUBLE_EQ(v.completed, v.judged) << v.name;
+    EXPECT_EQ(completed.haunch_both_sides, judged.haunch_both_sides);
 }
 
 // The standard switch set: filler plates 4 d x 4 d (M20: 80 mm), the joint

@@ -286,7 +286,7 @@ void Rebuild_Lying(Joint_Rec &w, const Joint_Rec &caller, bool corner2)
     }
     d.web_plates = d.ribs = d.beam_end_plate_splice = 0;
     // The derived values of the rebuilt member (its angle in the joint plane).
-    (void)Joint_Correct_Input(&d, 0, 0, nullptr, nullptr, 0, 0);
+    Joint_Complete_Input(&d, 0, nullptr);
 }
 
 // The mitred corner as a beam splice: the beam leans against the plate

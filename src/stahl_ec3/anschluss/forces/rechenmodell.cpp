@@ -61,7 +61,7 @@ void Mirror_Model(const Joint_Rec &J, const Joint_Side_Rec &S, Joint_Side_Rec &m
         m.beam_splice_e_o = x.h - S.beam_splice_p - S.beam_splice_e_o;
         std::swap(m.beam_splice_value_a, m.beam_splice_value_c);
     }
-    (void)Joint_Correct_Input(&m, 0, 0, nullptr, nullptr, 0, 0);
+    Joint_Complete_Input(&m, 0, nullptr);
 }
 
 // The model welds of a welded or end-plate side (step 7).

@@ -47,19 +47,38 @@ void Cut_Width_To_Outstand(Plate_Rec &p, const Xsect_Rec &s, int show_boxes, con
     }
 }
 
+// The plate as the web plate's check sees it: the web's thickness and the
+// clear height where none is given.
+Plate_Rec Web_Plate_Work(const Plate_Rec &plate, double a_s, const Xsect_Rec &s)
+{
+    Plate_Rec work = plate;
+    if (work.t < 0.1) work.t = s.t_w;
+    if (work.b < 0.1) work.b = Joint_Calc_Web_Clear_Height(&s, a_s, work.t);
+    return work;
+}
+
+// The web-plate step without its rules: the throat raised, the width
+// cleared, the material completed for the plate as it is checked.
+void Complete_Web_Plate(Plate_Rec &plate, double &a_s, const Xsect_Rec &s)
+{
+    Raise_Throat(a_s, nullptr, "Stegblech: ", "s");
+    plate.b = 0.0;
+    Plate_Rec work = Web_Plate_Work(plate, a_s, s);
+    Plate_Complete(&work);
+    Matl_Copy(&work.material, &plate.material);
+}
+
 // The web-plate step shared by the column and the beam sides.
 [[nodiscard]] int Check_Web_Plate(Plate_Rec &plate, double &a_s, const Xsect_Rec &s, int mode, FILE *stream,
                                   int level, int show_boxes)
 {
-    int error = 0;
     Raise_Throat(a_s, stream, "Stegblech: ", "s");
     plate.b = 0.0;
-    Plate_Rec work = plate;
-    if (work.t < 0.1) work.t = s.t_w;
-    if (work.b < 0.1) work.b = Joint_Calc_Web_Clear_Height(&s, a_s, work.t);
-    if (Plate_Check(&work, stream, show_boxes, 97, "Stegblech: ")) error = 1;
-    Plate_Complete(&work);
-    Matl_Copy(&work.material, &plate.material);
+    const Plate_Rec work = Web_Plate_Work(plate, a_s, s);
+    int error = Plate_Check(&work, stream, show_boxes, 97, "Stegblech: ") ? 1 : 0;
+    // The throat is raised and the width cleared already: the completion
+    // only completes the material now.
+    Complete_Web_Plate(plate, a_s, s);
     if (Comp_Check_Web_Plate(&plate, a_s, s.t_w, s.d_w, &s.matl, 0.0, 0.0, 0.0, mode, stream, show_boxes,
                              level > 1 ? 1 : 0))
         error = 1;
@@ -116,11 +135,72 @@ int Joint_Correct_Column(Joint_Geom_Rec *geom, int mode, FILE *stream, int level
     return error;
 }
 
-int Joint_Correct_Input(Joint_Side_Rec *side, int mode, int column, const Xsect_Rec *replacement,
-                        FILE *stream, int level, int show_boxes)
+namespace {
+
+// The report of the judged side pass; the completion runs without one and
+// then judges nothing.
+struct Side_Report {
+    FILE *stream;
+    int level;
+    int show_boxes;
+    int error;
+};
+
+void Negative_Haunch_Angle(const Joint_Side_Rec &s, double d, const char *label, const Side_Report &r)
 {
-    if (!side) return 0;
-    Joint_Side_Rec &s = *side;
+    if (r.show_boxes)
+        Matl_Show_Box("Voute: Differenzwinkel negativ (ú║v = ║v-║b = %.1lf - %.1lf = %.1lf < 0)\nDie Voute "
+                      "wird ignoriert!",
+                      s.haunch_incl_deg, s.incl_deg, d);
+    Doc_Printf(r.stream,
+               "%s%sVoute: Differenzwinkel negativ (ú║v = ║v-║b = %.1lf - %.1lf = %.1lf < 0)  ê  Die Voute "
+               "wird ignoriert %s\n",
+               doc_message_prefix, label, s.haunch_incl_deg, s.incl_deg, d, Doc_Get_Mark_Violet());
+}
+
+void Haunch_Rules(const Joint_Side_Rec &s, double d, const char *member, FILE *stream)
+{
+    const Xsect_Rec &x = s.section;
+    const double t = s.haunch_both_sides ? std::max(x.t_fu, x.t_fo) : x.t_fu;
+    const double b = s.haunch_both_sides ? std::max(x.b_fu, x.b_fo) : x.b_fu;
+    Haunch_Rule(stream, s.haunch_t_f < t - 0.001,
+                "%sVoutenflanschdicke t╬\\f,v╬r = %.1lf mm < %sflanschdicke t╬\\f,b╬r = %.1lf mm",
+                s.haunch_t_f, member, t);
+    Haunch_Rule(stream, s.haunch_b_f < b - 0.001,
+                "%sVoutenflanschbreite b╬\\f,v╬r = %.1lf mm < %sflanschbreite b╬\\f,b╬r = %.1lf mm",
+                s.haunch_b_f, member, b);
+    Haunch_Rule(stream, s.haunch_t_w < x.t_w - 0.001,
+                "%sVoutenstegdicke t╬\\w,v╬r = %.1lf mm < %sstegdicke t╬\\w,b╬r = %.1lf mm", s.haunch_t_w,
+                member, x.t_w);
+    if (stream && d > 45.001) {
+        Doc_Printf(stream, "%sVoutenneigung ú║╬\\v╬r = ║╬\\v╬r-║╬\\b╬r = %.1lf° > 45°", doc_message_prefix,
+                   d);
+        Doc_Printf(stream, "  %s\n", Doc_Get_Verdict_EC3_Condition());
+        doc_ec3_hint_pending = 1;
+    }
+}
+
+// A section completed in place; with a report it is judged as well.
+void Complete_Section(Xsect_Rec &x, const char *label, Side_Report *r)
+{
+    if (!r)
+        Xsect_Complete_Values(&x);
+    else if (Xsect_Complete(&x, r->stream, r->show_boxes, label))
+        r->error = 1;
+}
+
+// A plate judged as entered (with a report), then completed.
+void Complete_Plate(Plate_Rec &p, int flags, const char *label, Side_Report *r)
+{
+    if (r && Plate_Check(&p, r->stream, r->show_boxes, flags, label)) r->error = 1;
+    Plate_Complete(&p);
+}
+
+// The side pass: every completion runs; the rules run only with a report.
+void Correct_Side(Joint_Side_Rec &s, int mode, int column, const Xsect_Rec *replacement, Side_Report *r)
+{
+    FILE *const stream = r ? r->stream : nullptr;
+    const int show_boxes = r ? r->show_boxes : 0;
     const char *label = column ? "Stütze: " : "Träger: ";
     const char *member = column ? "Stützen" : "Träger";
     s.inclined = std::fabs(s.incl_deg) > 0.1 ? 1 : 0;
@@ -130,7 +210,7 @@ int Joint_Correct_Input(Joint_Side_Rec *side, int mode, int column, const Xsect_
     Xsect_Init(&saved);
     Xsect_Copy(&s.section, &saved);
     if (column && replacement) Xsect_Copy(replacement, &s.section);
-    int error = Xsect_Complete(&s.section, stream, show_boxes, label) ? 1 : 0;
+    Complete_Section(s.section, label, r);
     const Xsect_Rec &x = s.section;
 
     if (!Is_I_Shaped(x)) {
@@ -144,16 +224,7 @@ int Joint_Correct_Input(Joint_Side_Rec *side, int mode, int column, const Xsect_
     } else if (s.haunched) {
         const double d = s.haunch_incl_deg - s.incl_deg;
         if (d < 0.001) {
-            if (show_boxes)
-                Matl_Show_Box(
-                    "Voute: Differenzwinkel negativ (ú║v = ║v-║b = %.1lf - %.1lf = %.1lf < 0)\nDie Voute "
-                    "wird ignoriert!",
-                    s.haunch_incl_deg, s.incl_deg, d);
-            Doc_Printf(
-                stream,
-                "%s%sVoute: Differenzwinkel negativ (ú║v = ║v-║b = %.1lf - %.1lf = %.1lf < 0)  ê  Die Voute "
-                "wird ignoriert %s\n",
-                doc_message_prefix, label, s.haunch_incl_deg, s.incl_deg, d, Doc_Get_Mark_Violet());
+            if (r) Negative_Haunch_Angle(s, d, label, *r);
             s.haunch_both_sides = 0;
             s.haunched = 0;
             s.haunch_incl_deg = s.incl_deg;
@@ -171,23 +242,7 @@ int Joint_Correct_Input(Joint_Side_Rec *side, int mode, int column, const Xsect_
                 if (s.haunch_b_f < 0.1) s.haunch_b_f = x.b_fu;
                 if (s.haunch_t_f < 0.1) s.haunch_t_f = x.t_fu;
             }
-            const double t = s.haunch_both_sides ? std::max(x.t_fu, x.t_fo) : x.t_fu;
-            const double b = s.haunch_both_sides ? std::max(x.b_fu, x.b_fo) : x.b_fu;
-            Haunch_Rule(stream, s.haunch_t_f < t - 0.001,
-                        "%sVoutenflanschdicke t╬\\f,v╬r = %.1lf mm < %sflanschdicke t╬\\f,b╬r = %.1lf mm",
-                        s.haunch_t_f, member, t);
-            Haunch_Rule(stream, s.haunch_b_f < b - 0.001,
-                        "%sVoutenflanschbreite b╬\\f,v╬r = %.1lf mm < %sflanschbreite b╬\\f,b╬r = %.1lf mm",
-                        s.haunch_b_f, member, b);
-            Haunch_Rule(stream, s.haunch_t_w < x.t_w - 0.001,
-                        "%sVoutenstegdicke t╬\\w,v╬r = %.1lf mm < %sstegdicke t╬\\w,b╬r = %.1lf mm",
-                        s.haunch_t_w, member, x.t_w);
-            if (stream && d > 45.001) {
-                Doc_Printf(stream, "%sVoutenneigung ú║╬\\v╬r = ║╬\\v╬r-║╬\\b╬r = %.1lf° > 45°",
-                           doc_message_prefix, d);
-                Doc_Printf(stream, "  %s\n", Doc_Get_Verdict_EC3_Condition());
-                doc_ec3_hint_pending = 1;
-            }
+            Haunch_Rules(s, d, member, stream);
         }
     }
     s.diag_rib.b = s.diag_rib.l = 0.0;
@@ -198,29 +253,30 @@ int Joint_Correct_Input(Joint_Side_Rec *side, int mode, int column, const Xsect_
     if (s.ribs != 0) {
         s.rib_full = Correct_Stiffener_Length(s.rib, s.section, s.rib_cut);
         Cut_Width_To_Outstand(s.rib, s.section, show_boxes, "Träger: Breite der Stegsteife geändert\n");
-        if (Plate_Check(&s.rib, stream, show_boxes, 65, "Trägerrippe: ")) error = 1;
-        Plate_Complete(&s.rib);
+        Complete_Plate(s.rib, 65, "Trägerrippe: ", r);
         Raise_Throat(s.rib_a_f, stream, "Trägerrippe: ", "st,f");
         Raise_Throat(s.rib_a_w, stream, "Trägerrippe: ", "st,w");
         if (s.ribs == 2) {
             Matl_Copy(&s.rib.material, &s.diag_rib.material);
-            if (Plate_Check(&s.diag_rib, stream, show_boxes, 65, "Diagonalsteifen (Träger): ")) error = 1;
-            Plate_Complete(&s.diag_rib);
+            Complete_Plate(s.diag_rib, 65, "Diagonalsteifen (Träger): ", r);
         }
     }
-    if (s.web_plates > 0 &&
-        Check_Web_Plate(s.web_plate, s.web_plate_a, s.section, mode, stream, level, show_boxes))
-        error = 1;
+    if (s.web_plates > 0) {
+        if (!r)
+            Complete_Web_Plate(s.web_plate, s.web_plate_a, s.section);
+        else if (Check_Web_Plate(s.web_plate, s.web_plate_a, s.section, mode, r->stream, r->level,
+                                 r->show_boxes))
+            r->error = 1;
+    }
     if (s.beam_end_plate_splice) {
         s.beam_end_plate.b = std::max(s.section.b_fo, s.section.b_fu);
         s.beam_end_plate.l = s.section.h;
-        if (Plate_Check(&s.beam_end_plate, stream, show_boxes, 113, "Stirnblech im Träger: ")) error = 1;
-        Plate_Complete(&s.beam_end_plate);
-        if (s.section.h - 0.001 < s.beam_splice_e_o + s.beam_splice_p) {
+        Complete_Plate(s.beam_end_plate, 113, "Stirnblech im Träger: ", r);
+        if (r && s.section.h - 0.001 < s.beam_splice_e_o + s.beam_splice_p) {
             Doc_Printf(stream, "%sEine Schraubenreihe befindet sich außerhalb des Stirnblechs!\n",
                        doc_message_prefix);
             if (show_boxes) PrintMessage("Schraubenreihe außerhalb des Stirnblechs!");
-            error = 1;
+            r->error = 1;
         }
     }
 
@@ -231,7 +287,7 @@ int Joint_Correct_Input(Joint_Side_Rec *side, int mode, int column, const Xsect_
 
     Xsect_Copy(&s.section, &s.joint_section);
     const bool haunch = s.haunched && !column;
-    if (!haunch && !s.inclined) return error;
+    if (!haunch && !s.inclined) return;
     Xsect_Rec &j = s.joint_section;
     const double rad = M_PI / 180.0;
     if (s.inclined) {
@@ -259,8 +315,23 @@ int Joint_Correct_Input(Joint_Side_Rec *side, int mode, int column, const Xsect_
             j.a_o = j.a_u = a;
         }
     }
-    if (Xsect_Complete(&j, stream, show_boxes, "Träger: ")) error = 1;
-    return error;
+    Complete_Section(j, "Träger: ", r);
+}
+
+} // namespace
+
+int Joint_Correct_Input(Joint_Side_Rec *side, int mode, int column, const Xsect_Rec *replacement,
+                        FILE *stream, int level, int show_boxes)
+{
+    if (!side) return 0;
+    Side_Report report{stream, level, show_boxes, 0};
+    Correct_Side(*side, mode, column, replacement, &report);
+    return report.error;
+}
+
+void Joint_Complete_Input(Joint_Side_Rec *side, int column, const Xsect_Rec *replacement)
+{
+    if (side) Correct_Side(*side, 0, column, replacement, nullptr);
 }
 
 void Joint_Derive_Values(Joint_Rec *joint)

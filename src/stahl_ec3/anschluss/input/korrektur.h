@@ -13,6 +13,9 @@
 // replaced by `replacement` for the completion and the labels name the column.
 [[nodiscard]] int Joint_Correct_Input(Joint_Side_Rec *side, int mode, int column,
                                       const Xsect_Rec *replacement, FILE *stream, int level, int show_boxes);
+// The completions of the same pass without its rules: the record ends as the
+// silent Joint_Correct_Input leaves it, and nothing is judged or reported.
+void Joint_Complete_Input(Joint_Side_Rec *side, int column, const Xsect_Rec *replacement);
 // Partial factors from the annex, the joint material and bolt into every part.
 void Joint_Derive_Values(Joint_Rec *joint);
 // The standard calculation switches unless further settings were chosen;

@@ -155,7 +155,7 @@ void Comp4_Set_Defaults(Comp4_Rec *rec)
     rec->bolts_per_row = 2;
     rec->from_profile = 1;
     (void)Xsect_Set_Default_HE280A(&rec->column);
-    (void)Comp4_Check(rec, nullptr, 0, 0);
+    Comp4_Complete(rec); // takes over the column values
     rec->beam_flange.t = 12.5;
     rec->beam_flange.b = 260.0;
     Matl_Set_From_Grade(&rec->beam_flange.material);
@@ -170,9 +170,16 @@ void Comp4_Set_Defaults(Comp4_Rec *rec)
     Comp4_Refresh(rec);
 }
 
-int Comp4_Check(Comp4_Rec *rec, FILE *doc, int, int msg)
+namespace {
+
+// The input pass of the component: every completion runs; the rules run
+// only with a report, each on the values as the completion has them at
+// that point (the stiffener pitches as entered, a given b_ep against the
+// completed column flange).
+void Check_Pass(Comp4_Rec *rec, Comp_Check_Report *r)
 {
-    if (!rec) return 0;
+    FILE *const doc = r ? r->doc : nullptr;
+    const int msg = r ? r->msg : 0;
     const char *P = doc_message_prefix, *x = doc_mult_dot;
     char line[320], box[256];
     int result = 0;
@@ -186,14 +193,15 @@ int Comp4_Check(Comp4_Rec *rec, FILE *doc, int, int msg)
         Matl_Copy(&c.matl, &rec->column_flange.material);
     }
     if (!rec->bolted) {
-        if (Plate_Check(&rec->column_flange, doc, msg, 0x41, "Stützenflansch: "))
+        if (r && Plate_Check(&rec->column_flange, doc, msg, 0x41, "Stützenflansch: "))
             result = 1;
         else if (!(rec->t_wc >= 0.1))
             result = 1;
         Plate_Complete(&rec->column_flange);
-        if (Plate_Check(&rec->beam_flange, doc, msg, 0x61, "Trägerflansch: ")) result = 1;
+        if (r && Plate_Check(&rec->beam_flange, doc, msg, 0x61, "Trägerflansch: ")) result = 1;
         Plate_Complete(&rec->beam_flange);
-        return result;
+        if (r) r->result = result;
+        return;
     }
     if (rec->bolts_per_row != 2 && rec->bolts_per_row != 4) rec->bolts_per_row = 2;
     // Counts index 20-entry arrays: clamped before anything reads them.
@@ -206,18 +214,18 @@ int Comp4_Check(Comp4_Rec *rec, FILE *doc, int, int msg)
     else if (!(rec->e_2s >= 0.1))
         result = 1;
     const double d_p = d_p_of(rec), d = rec->bolt.d;
-    if (rec->bolts_per_row == 4 && Comp_Check_Inner_Bolt_Distance(rec->w2, d_p, doc, msg)) result = 1;
-    if (Comp_Check_Row_Pitches(rec->p, rec->row_count, d_p, doc, msg)) result = 1;
+    if (r && rec->bolts_per_row == 4 && Comp_Check_Inner_Bolt_Distance(rec->w2, d_p, doc, msg)) result = 1;
+    if (r && Comp_Check_Row_Pitches(rec->p, rec->row_count, d_p, doc, msg)) result = 1;
     for (int i = std::max(rec->row_count - 1, 0); i < N; i++) rec->p[i] = 0.0;
-    if (Plate_Check(&rec->column_flange, doc, msg, 0x61, "Stützenflansch: ")) result = 1;
+    if (r && Plate_Check(&rec->column_flange, doc, msg, 0x61, "Stützenflansch: ")) result = 1;
     Plate_Complete(&rec->column_flange);
-    if (Bolt_Check(&rec->bolt, doc, msg)) result = 1;
+    if (r && Bolt_Check(&rec->bolt, doc, msg)) result = 1;
     Bolt_Complete(&rec->bolt);
     if (rec->has_backing_plate) {
-        if (Plate_Check(&rec->backing_plate, doc, msg, 0x41, "Flanschverstärkung: ")) result = 1;
+        if (r && Plate_Check(&rec->backing_plate, doc, msg, 0x41, "Flanschverstärkung: ")) result = 1;
         Plate_Complete(&rec->backing_plate);
     }
-    if (rec->e_1s > 0.001 && rec->e_1s < d + 0.001) {
+    if (r && rec->e_1s > 0.001 && rec->e_1s < d + 0.001) {
         snprintf(line, sizeof line,
                  "%sDie erste Schraubenreihe befindet sich nicht mehr an der Stütze (e╬\\1╬r' = %.1lf mm < d "
                  "= %.1lf "
@@ -241,7 +249,7 @@ int Comp4_Check(Comp4_Rec *rec, FILE *doc, int, int msg)
             double sum = 0.0;
             for (int j = 0; j + 1 < n_st; j++) {
                 sum += rec->p_st[j];
-                if (!(rec->p_st[j] >= t[j] + 0.001)) {
+                if (r && !(rec->p_st[j] >= t[j] + 0.001)) {
                     snprintf(
                         line, sizeof line,
                         "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = %.1lf mm\n", P,
@@ -256,16 +264,16 @@ int Comp4_Check(Comp4_Rec *rec, FILE *doc, int, int msg)
             for (int j = n_st - 1; j < N; j++) rec->p_st[j] = 0.0;
         }
         if (!(rec->d_st >= 0.1)) result = 1;
-        if (Plate_Check(&rec->stiffener, doc, msg, 0x41, "Quersteifen: ")) result = 1;
+        if (r && Plate_Check(&rec->stiffener, doc, msg, 0x41, "Quersteifen: ")) result = 1;
         Plate_Complete(&rec->stiffener);
-        if (Comp_Find_Rows_Above_Stiffener(rec->row_count, rec->p, rec->e_1s, rec->stiffener_count, rec->p_st,
-                                           rec->e_st, t, a, d_p, doc, msg))
+        if (r && Comp_Find_Rows_Above_Stiffener(rec->row_count, rec->p, rec->e_1s, rec->stiffener_count,
+                                                rec->p_st, rec->e_st, t, a, d_p, doc, msg))
             result = 1;
     }
     const double b_fc = rec->column_flange.b;
     if (rec->b_ep < 0.1) {
         rec->b_ep = b_fc;
-    } else {
+    } else if (r) {
         const double limit = b_fc - 2.0 * (rec->e_2s - 0.5 * d_p);
         if (rec->b_ep < limit) {
             snprintf(line, sizeof line,
@@ -286,6 +294,26 @@ int Comp4_Check(Comp4_Rec *rec, FILE *doc, int, int msg)
         rec->auto_groups = 0;
     }
     Comp_Normalise_Rows(rec->row_count, rec->bolts_per_row, rec->row_bolts, rec->row_pair, rec->p);
+    if (r) r->result = result;
+}
+
+} // namespace
+
+void Comp4_Complete(Comp4_Rec *rec)
+{
+    if (rec) Check_Pass(rec, nullptr);
+}
+
+int Comp4_Validate(const Comp4_Rec *rec, FILE *doc, int msg)
+{
+    return Comp_Validate_Copy(rec, Check_Pass, doc, msg);
+}
+
+int Comp4_Check(Comp4_Rec *rec, FILE *doc, int, int msg)
+{
+    if (!rec) return 0;
+    const int result = Comp4_Validate(rec, doc, msg);
+    Comp4_Complete(rec);
     return result;
 }
 

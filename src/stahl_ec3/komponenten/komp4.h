@@ -85,7 +85,12 @@ void Comp4_Clear_Result(Comp4_Rec *rec);
 void Comp4_Init(Comp4_Rec *rec);
 void Comp4_Refresh(Comp4_Rec *rec);
 void Comp4_Set_Defaults(Comp4_Rec *rec);
+// Comp4_Validate judges the record and leaves it as it is; Comp4_Complete
+// completes and normalises it and judges nothing; Comp4_Check does both
+// (1: an input error).
 [[nodiscard]] int Comp4_Check(Comp4_Rec *rec, FILE *doc, int report_all, int msg);
+[[nodiscard]] int Comp4_Validate(const Comp4_Rec *rec, FILE *doc, int msg);
+void Comp4_Complete(Comp4_Rec *rec);
 void Comp4_Copy(const Comp4_Rec *src, Comp4_Rec *dst);
 [[nodiscard]] int Comp4_Write(FILE *file, const Comp4_Rec *rec);
 [[nodiscard]] int Comp4_Read(FILE *file, Comp4_Rec *rec);

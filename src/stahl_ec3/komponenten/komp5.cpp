@@ -160,13 +160,20 @@ void Comp5_Set_Defaults(Comp5_Rec *rec)
         rec->row_pair[i] = 1;
     }
     Bolt_Set_Defaults(&rec->bolt);
-    (void)Comp5_Check(rec, nullptr, 0, 0);
+    Comp5_Complete(rec); // takes over the beam values and normalises the rows
     Comp5_Refresh(rec);
 }
 
-int Comp5_Check(Comp5_Rec *rec, FILE *doc, int, int msg)
+namespace {
+
+// The input pass of the component: every completion runs; the rules run
+// only with a report, each on the values as the completion has them at
+// that point (the stiffener spacings as entered, a given b_fc against the
+// end plate).
+void Check_Pass(Comp5_Rec *rec, Comp_Check_Report *r)
 {
-    if (!rec) return 0;
+    FILE *const doc = r ? r->doc : nullptr;
+    const int msg = r ? r->msg : 0;
     const char *P = doc_message_prefix, *x = doc_mult_dot;
     char line[320], box[256];
     int result = 0;
@@ -185,7 +192,7 @@ int Comp5_Check(Comp5_Rec *rec, FILE *doc, int, int msg)
     if (rec->a_f2 < 0.001 && !rec->plate_ends_free) rec->a_f2 = rec->a_f;
     const double l_ep = rec->end_plate.l, t_ep = rec->end_plate.t, b_ep = rec->end_plate.b;
     const double h_w = rec->h_b - rec->t_fb - rec->t_fb2;
-    if (l_ep - rec->h_pu < h_w - 0.001) {
+    if (r && l_ep - rec->h_pu < h_w - 0.001) {
         snprintf(line, sizeof line,
                  "%sStirnblechlänge l╬\\ep╬r-h╬\\pü╬r = %.1lf mm < Steghöhe h╬\\w╬r = %.1lf mm\n", P,
                  l_ep - rec->h_pu, h_w);
@@ -204,19 +211,19 @@ int Comp5_Check(Comp5_Rec *rec, FILE *doc, int, int msg)
         result = 1;
     const double d_p = d_p_of(rec), d = rec->bolt.d;
     if (rec->bolts_per_row == 4) {
-        if (Comp_Check_Inner_Bolt_Distance(rec->w2, d_p, doc, msg)) result = 1;
+        if (r && Comp_Check_Inner_Bolt_Distance(rec->w2, d_p, doc, msg)) result = 1;
         if (!(rec->b_fb >= 0.01)) result = 1;
     }
     // The beam material enters the four-bolt rows and the welds at the beam:
     // it is completed and checked whenever either reads it, so that no weld is
     // computed from the strengths of an incomplete material.
     if (rec->bolts_per_row == 4 || !rec->welds_ignored) {
-        if (Matl_Check(&rec->beam_matl, t_ep, doc, msg, "Stirnblech: ")) result = 1;
+        if (r && Matl_Check(&rec->beam_matl, t_ep, doc, msg, "Stirnblech: ")) result = 1;
         Matl_Complete(&rec->beam_matl, t_ep);
     }
-    if (Comp_Check_Row_Pitches(rec->p, rec->row_count, d_p, doc, msg)) result = 1;
+    if (r && Comp_Check_Row_Pitches(rec->p, rec->row_count, d_p, doc, msg)) result = 1;
     for (int i = std::max(rec->row_count - 1, 0); i < N; i++) rec->p[i] = 0.0;
-    if (Bolt_Check(&rec->bolt, doc, msg)) result = 1;
+    if (r && Bolt_Check(&rec->bolt, doc, msg)) result = 1;
     Bolt_Complete(&rec->bolt);
     const bool below =
         rec->e1 > rec->h_pu + 0.001 || (rec->row_count >= 2 && rec->e1 + rec->p[0] > rec->h_pu + 0.001);
@@ -226,7 +233,7 @@ int Comp5_Check(Comp5_Rec *rec, FILE *doc, int, int msg)
             double sum = 0.0;
             for (int j = 0; j + 1 < s.count; j++) {
                 sum += s.spacing[j];
-                if (s.spacing[j] < s.t[j] + 0.001) {
+                if (r && s.spacing[j] < s.t[j] + 0.001) {
                     snprintf(
                         line, sizeof line,
                         "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = %.1lf mm\n", P,
@@ -239,17 +246,17 @@ int Comp5_Check(Comp5_Rec *rec, FILE *doc, int, int msg)
             }
             if (!(sum >= 0.01)) result = 1;
         }
-        if (Plate_Check(&rec->end_plate, doc, msg, 0x71, "Stirnblech: ")) result = 1;
+        if (r && Plate_Check(&rec->end_plate, doc, msg, 0x71, "Stirnblech: ")) result = 1;
         Plate_Complete(&rec->end_plate);
-        if (Comp_Find_Rows_Above_Stiffener(rec->row_count, rec->p, rec->e1, s.count, s.spacing, s.first, s.t,
-                                           s.a, d_p, doc, msg))
+        if (r && Comp_Find_Rows_Above_Stiffener(rec->row_count, rec->p, rec->e1, s.count, s.spacing, s.first,
+                                                s.t, s.a, d_p, doc, msg))
             result = 1;
     }
     if (rec->group_row_count > rec->row_count) rec->group_row_count = rec->row_count;
     double x_last = rec->e1;
     for (int i = 0; i + 1 < rec->row_count; i++) x_last += rec->p[i];
     const double end = std::min(rec->e1, l_ep - x_last);
-    if (end < d - 0.001) {
+    if (r && end < d - 0.001) {
         snprintf(line, sizeof line,
                  "%sEine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech (e╬\\1╬r = %.1lf mm "
                  "< d = %.1lf "
@@ -260,7 +267,7 @@ int Comp5_Check(Comp5_Rec *rec, FILE *doc, int, int msg)
     }
     if (rec->b_fc < 0.01) {
         rec->b_fc = b_ep;
-    } else {
+    } else if (r) {
         const double limit = b_ep - 2.0 * (rec->e2 - 0.5 * d_p);
         if (rec->b_fc < limit) {
             // The column flange's own symbols: e_2 and the washer diameter d_p.
@@ -285,6 +292,26 @@ int Comp5_Check(Comp5_Rec *rec, FILE *doc, int, int msg)
         rec->auto_groups = 0;
     }
     Comp_Normalise_Rows(rec->row_count, rec->bolts_per_row, rec->row_bolts, rec->row_pair, rec->p);
+    if (r) r->result = result;
+}
+
+} // namespace
+
+void Comp5_Complete(Comp5_Rec *rec)
+{
+    if (rec) Check_Pass(rec, nullptr);
+}
+
+int Comp5_Validate(const Comp5_Rec *rec, FILE *doc, int msg)
+{
+    return Comp_Validate_Copy(rec, Check_Pass, doc, msg);
+}
+
+int Comp5_Check(Comp5_Rec *rec, FILE *doc, int, int msg)
+{
+    if (!rec) return 0;
+    const int result = Comp5_Validate(rec, doc, msg);
+    Comp5_Complete(rec);
     return result;
 }
 

@@ -74,7 +74,12 @@ void Comp5_Clear_Result(Comp5_Rec *rec);
 void Comp5_Init(Comp5_Rec *rec);
 void Comp5_Refresh(Comp5_Rec *rec);
 void Comp5_Set_Defaults(Comp5_Rec *rec);
+// Comp5_Validate judges the record and leaves it as it is; Comp5_Complete
+// completes and normalises it and judges nothing; Comp5_Check does both
+// (1: an input error).
 [[nodiscard]] int Comp5_Check(Comp5_Rec *rec, FILE *doc, int report_all, int msg);
+[[nodiscard]] int Comp5_Validate(const Comp5_Rec *rec, FILE *doc, int msg);
+void Comp5_Complete(Comp5_Rec *rec);
 void Comp5_Copy(const Comp5_Rec *src, Comp5_Rec *dst);
 [[nodiscard]] int Comp5_Write(FILE *file, const Comp5_Rec *rec);
 [[nodiscard]] int Comp5_Read(FILE *file, Comp5_Rec *rec);

@@ -205,6 +205,71 @@ TEST_F(Comp4_Test, RowsBelowTheLastStiffenerAreNotLoaded)
     EXPECT_NEAR(h.u(0), u, 1e-3);
 }
 
+// The judging leaves the record as entered and gives the verdict of the
+// check; the completion alone judges nothing. Each rule judges what it
+// judges in the combined check: a single stiffener pair (count 0) knows no
+// pitch rule although its completion makes it count 2 with p_st,1-2 = d_st;
+// three stiffeners 9 mm apart break p_st >= t_st + 0.001 = 10.001 mm; a
+// given b_ep meets b_fc - 2 (e_2s - 0.5 d_p) = 300 - 2 (75 - 18.5) = 187 mm,
+// a defaulted one takes b_fc = 300 mm and meets no width rule.
+TEST_F(Comp4_Test, ValidationJudgesTheEnteredRecordAndCompletionOnlyCompletes)
+{
+    const struct {
+        const char *name;
+        int stiffener_count;
+        double d_st_or_pitch, b_ep;
+        int verdict;
+        const char *line, *limit;
+        int count_after;
+        double p_st_after, b_ep_after;
+    } cases[] = {
+        {"pair", 0, 175.0, 0.0, 0, nullptr, nullptr, 2, 175.0, 300.0},
+        {"three close", 3, 9.0, 0.0, 1, "p╬\\st,1-2╬r = 9.0 mm ¾ t╬\\st╬r = 10.0 mm", nullptr, 3, 9.0, 300.0},
+        {"b_ep narrow", 0, 175.0, 186.9, 1, "b╬\\ep╬r = 186.9 mm < ", ") = 187.0 mm", 2, 175.0, 186.9},
+        {"b_ep at limit", 0, 175.0, 187.0, 0, nullptr, nullptr, 2, 175.0, 187.0},
+    };
+    for (const auto &k : cases) {
+        SetUp();
+        rows(3, 3);
+        c.has_stiffeners = 1;
+        Set_Plate(c.stiffener, 10.0, 140.0, 0);
+        c.stiffener_count = k.stiffener_count;
+        c.e_st = -50.0;
+        c.a_st = c.a_st_first = 5.0;
+        if (k.stiffener_count <= 1) {
+            c.d_st = k.d_st_or_pitch;
+        } else {
+            c.p_st[0] = k.d_st_or_pitch;
+            c.p_st[1] = 166.0;
+        }
+        c.b_ep = k.b_ep;
+        const std::string entered = Written([&](FILE *f) { EXPECT_EQ(Comp4_Write(f, &c), 0); });
+
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(Comp4_Validate(&c, doc.stream(), 0), k.verdict) << k.name << doc.text();
+        EXPECT_EQ(Written([&](FILE *f) { EXPECT_EQ(Comp4_Write(f, &c), 0); }), entered) << k.name;
+        EXPECT_EQ(c.stiffener_count, k.stiffener_count) << k.name;
+        if (k.line) {
+            EXPECT_TRUE(Contains(doc.text(), k.line)) << k.name << doc.text();
+        } else {
+            EXPECT_EQ(doc.text().find("p╬\\st"), std::string::npos) << k.name << doc.text();
+        }
+        if (k.limit) {
+            EXPECT_TRUE(Contains(doc.text(), k.limit)) << k.name << doc.text();
+        }
+
+        Comp4_Rec checked = c;
+        EXPECT_EQ(Comp4_Check(&checked, nullptr, 0, 0), k.verdict) << k.name;
+        Comp4_Complete(&c);
+        EXPECT_EQ(c.stiffener_count, k.count_after) << k.name;
+        EXPECT_DOUBLE_EQ(c.p_st[0], k.p_st_after) << k.name;
+        EXPECT_DOUBLE_EQ(c.b_ep, k.b_ep_after) << k.name;
+        EXPECT_EQ(Written([&](FILE *f) { EXPECT_EQ(Comp4_Write(f, &c), 0); }),
+                  Written([&](FILE *f) { EXPECT_EQ(Comp4_Write(f, &checked), 0); }))
+            << k.name;
+    }
+}
+
 TEST_F(Comp4_Test, CountsBeyondTheArrays)
 {
     // The check clamps what a caller or a damaged file left: no array is overrun.
@@ -212,7 +277,7 @@ TEST_F(Comp4_Test, CountsBeyondTheArrays)
     c.group_row_count = 30;
     c.has_stiffeners = 1;
     c.stiffener_count = 99;
-    (void)Comp4_Check(&c, nullptr, 0, 0);
+    Comp4_Complete(&c);
     EXPECT_EQ(c.row_count, COMP4_MAX_ROWS);
     EXPECT_EQ(c.group_row_count, COMP4_MAX_ROWS);
     EXPECT_LE(c.stiffener_count, COMP4_MAX_ROWS);

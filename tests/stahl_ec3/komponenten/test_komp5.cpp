@@ -190,7 +190,7 @@ TEST_F(Comp5_Test, CheckRules)
     SetUp();
     c.row_count = 40;
     c.group_row_count = 25;
-    (void)Comp5_Check(&c, nullptr, 0, 0);
+    Comp5_Complete(&c);
     EXPECT_EQ(c.row_count, COMP5_MAX_ROWS);
     EXPECT_EQ(c.group_row_count, COMP5_MAX_ROWS);
     // A pitch equal to d_p passes, 0.1 mm less fails.
@@ -199,6 +199,45 @@ TEST_F(Comp5_Test, CheckRules)
     EXPECT_EQ(Comp5_Check(&c, nullptr, 0, 0), 0);
     rows(2, 2, 36.9);
     EXPECT_EQ(Comp5_Check(&c, nullptr, 0, 0), 1);
+}
+
+// The judging leaves the record as entered and gives the verdict of the
+// check; the completion alone judges nothing. A given b_fc meets
+// b_ep - 2 (e_2 - 0.5 d_p) = 200 - 2 (50 - 18.5) = 137 mm; a b_fc of 0 is
+// taken as b_ep = 200 mm by the completion and meets no width rule; an
+// overhang h_pu below -t_fb / 2 = -6.75 mm is raised to it.
+TEST_F(Comp5_Test, ValidationJudgesTheEnteredRecordAndCompletionOnlyCompletes)
+{
+    const struct {
+        double b_fc, h_pu;
+        int verdict;
+        double b_fc_after, h_pu_after;
+    } cases[] = {
+        {100.0, 0.0, 1, 100.0, 0.0},
+        {136.9, 0.0, 1, 136.9, 0.0},
+        {137.0, 0.0, 0, 137.0, 0.0},
+        {0.0, -20.0, 0, 200.0, -6.75},
+    };
+    for (const auto &k : cases) {
+        SetUp();
+        c.b_fc = k.b_fc;
+        c.h_pu = k.h_pu;
+        const std::string entered = Written([&](FILE *f) { EXPECT_EQ(Comp5_Write(f, &c), 0); });
+
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(Comp5_Validate(&c, doc.stream(), 0), k.verdict) << k.b_fc << doc.text();
+        EXPECT_EQ(Written([&](FILE *f) { EXPECT_EQ(Comp5_Write(f, &c), 0); }), entered) << k.b_fc;
+        EXPECT_EQ(Contains(doc.text(), ") = 137.0 mm\n"), k.verdict == 1) << k.b_fc << doc.text();
+
+        Comp5_Rec checked = c;
+        EXPECT_EQ(Comp5_Check(&checked, nullptr, 0, 0), k.verdict) << k.b_fc;
+        Comp5_Complete(&c);
+        EXPECT_DOUBLE_EQ(c.b_fc, k.b_fc_after) << k.b_fc;
+        EXPECT_DOUBLE_EQ(c.h_pu, k.h_pu_after) << k.b_fc;
+        EXPECT_EQ(Written([&](FILE *f) { EXPECT_EQ(Comp5_Write(f, &c), 0); }),
+                  Written([&](FILE *f) { EXPECT_EQ(Comp5_Write(f, &checked), 0); }))
+            << k.b_fc;
+    }
 }
 
 TEST_F(Comp5_Test, DataBlockVersions)

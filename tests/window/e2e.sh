@@ -188,6 +188,14 @@ xdotool mousemove 24 43 click 1 >/dev/null
 xdotool mousemove 600 900 >/dev/null
 check_that "type 0: the utilisation in red and below it the governing check in red" screen_shows \
     "$work/page1_0.png" 250,550-420,566=ff0000 60,572-240,590=ff0000 $(page_tab 1)
+# A bolt distance the module refuses is framed in red at its field:
+# e_x,1 = 10 mm < 1.2·d0 = 1.2·18 = 21.6 mm (EN 1993-1-8 Table 3.3).
+xdotool mousemove 935 299 click 1 >/dev/null
+await_editor "type 0: the editor of e_x,1 opens" 909 304 open
+xdotool key --delay 20 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace >/dev/null
+xdotool type --delay 20 10 >/dev/null
+xdotool key Return >/dev/null
+await "type 0: e_x,1 = 10 mm is framed in red at its field" "$work/ex1_10.png" 904,292-963,308=ff0000
 kill "$app_pid" 2>/dev/null
 wait "$app_pid" 2>/dev/null
 app_pid=

@@ -247,33 +247,61 @@ void Comp1_Refresh(Comp1_Rec *rec)
 void Comp1_Set_Defaults(Comp1_Rec *rec)
 {
     if (!rec) return;
-    Comp_Column_Set_Defaults(rec, Comp1_Init, Comp1_Check);
+    Comp_Column_Set_Defaults(rec, Comp1_Init, Comp1_Complete);
     Comp1_Refresh(rec);
 }
 
-int Comp1_Check(Comp1_Rec *rec, FILE *doc, int report_all, int msg)
+namespace {
+
+// The input pass of the component: every completion runs (the column from the profile, the stiffener outstand
+// limited to (b_fc - t_wc) / 2); the rules run only with a report.
+void Check_Pass(Comp1_Rec *rec, Comp_Check_Report *r)
 {
-    if (!rec) return 0;
+    FILE *const doc = r ? r->doc : nullptr;
+    const int msg = r ? r->msg : 0;
     if (rec->from_profile)
         rec->b_fc = Comp_Column_Take_Profile(&rec->profile, &rec->d_wc, &rec->t_wc, &rec->t_fc, &rec->A_vc,
                                              &rec->matl)
                         .b_fo;
     rec->stiffener.l = 0.0;
     // Written so that a value that is not a number fails.
-    int result = !(rec->d_wc >= 0.01) || !(rec->t_wc >= 0.01) || !(rec->A_vc >= 0.01) ||
-                 (rec->has_stiffeners && !(rec->d_st >= 0.01));
-    if (Comp_Column_Check_Web(&rec->matl, rec->t_wc, "Stützensteg: ", rec->n_web_plates, &rec->web_plate,
-                              rec->a_s, rec->d_wc, rec->b_eff_c, rec->b_eff_t, doc, msg, report_all))
-        result = 1;
+    int result = r && (!(rec->d_wc >= 0.01) || !(rec->t_wc >= 0.01) || !(rec->A_vc >= 0.01) ||
+                       (rec->has_stiffeners && !(rec->d_st >= 0.01)));
+    Comp_Column_Web_Pass(&rec->matl, rec->t_wc, "Stützensteg: ", rec->n_web_plates, &rec->web_plate, rec->a_s,
+                         rec->d_wc, rec->b_eff_c, rec->b_eff_t, r);
     if (rec->has_stiffeners) {
-        const int stiff = Plate_Check(&rec->stiffener, doc, msg, 97, "Stegsteifen: ");
+        const int stiff = r && Plate_Check(&rec->stiffener, doc, msg, 97, "Stegsteifen: ");
         Plate_Complete(&rec->stiffener);
-        if (!(rec->t_fc >= 0.01) || !(rec->b_fc >= 0.01)) return 1;
+        // Without the flange the outstand is not limited.
+        if (!(rec->t_fc >= 0.01) || !(rec->b_fc >= 0.01)) {
+            if (r) r->result = 1;
+            return;
+        }
         const double outstand = 0.5 * (rec->b_fc - rec->t_wc);
         if (rec->stiffener.b > outstand) rec->stiffener.b = outstand;
         if (stiff) result = 1;
     }
-    return result ? 1 : 0;
+    if (r && result) r->result = 1;
+}
+
+} // namespace
+
+void Comp1_Complete(Comp1_Rec *rec)
+{
+    if (rec) Check_Pass(rec, nullptr);
+}
+
+int Comp1_Validate(const Comp1_Rec *rec, FILE *doc, int report_all, int msg)
+{
+    return Comp_Validate_Copy(rec, Check_Pass, doc, msg, report_all);
+}
+
+int Comp1_Check(Comp1_Rec *rec, FILE *doc, int report_all, int msg)
+{
+    if (!rec) return 0;
+    const int result = Comp1_Validate(rec, doc, report_all, msg);
+    Comp1_Complete(rec);
+    return result;
 }
 
 void Comp1_Copy(const Comp1_Rec *src, Comp1_Rec *dst)

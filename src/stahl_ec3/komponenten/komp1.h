@@ -46,7 +46,12 @@ void Comp1_Clear_Result(Comp1_Rec *rec);
 void Comp1_Init(Comp1_Rec *rec);
 void Comp1_Refresh(Comp1_Rec *rec);
 void Comp1_Set_Defaults(Comp1_Rec *rec);
+// Comp1_Validate judges the record and leaves it as it is; Comp1_Complete
+// completes it (the column from the profile, materials, plates) and judges
+// nothing; Comp1_Check does both (1: an input error).
 [[nodiscard]] int Comp1_Check(Comp1_Rec *rec, FILE *doc, int report_all, int msg);
+[[nodiscard]] int Comp1_Validate(const Comp1_Rec *rec, FILE *doc, int report_all, int msg);
+void Comp1_Complete(Comp1_Rec *rec);
 void Comp1_Copy(const Comp1_Rec *src, Comp1_Rec *dst);
 [[nodiscard]] int Comp1_Write(FILE *file, const Comp1_Rec *rec);
 [[nodiscard]] int Comp1_Read(FILE *file, Comp1_Rec *rec);

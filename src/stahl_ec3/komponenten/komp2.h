@@ -48,7 +48,12 @@ void Comp2_Clear_Result(Comp2_Rec *rec);
 void Comp2_Init(Comp2_Rec *rec);
 void Comp2_Refresh(Comp2_Rec *rec);
 void Comp2_Set_Defaults(Comp2_Rec *rec);
+// Comp2_Validate judges the record and leaves it as it is; Comp2_Complete
+// completes it (the column from the profile, materials, plates) and judges
+// nothing; Comp2_Check does both (1: an input error).
 [[nodiscard]] int Comp2_Check(Comp2_Rec *rec, FILE *doc, int report_all, int msg);
+[[nodiscard]] int Comp2_Validate(const Comp2_Rec *rec, FILE *doc, int report_all, int msg);
+void Comp2_Complete(Comp2_Rec *rec);
 void Comp2_Copy(const Comp2_Rec *src, Comp2_Rec *dst);
 [[nodiscard]] int Comp2_Write(FILE *file, const Comp2_Rec *rec);
 [[nodiscard]] int Comp2_Read(FILE *file, Comp2_Rec *rec);

@@ -244,7 +244,7 @@ void Comp3_Refresh(Comp3_Rec *rec)
 void Comp3_Set_Defaults(Comp3_Rec *rec)
 {
     if (!rec) return;
-    Comp_Column_Set_Defaults(rec, Comp3_Init, Comp3_Check);
+    Comp_Column_Set_Defaults(rec, Comp3_Init, Comp3_Complete);
     rec->conn_kind = 1;
     rec->b_eff_t_given = 100.0;
     rec->t_fb = 10.0;
@@ -253,9 +253,14 @@ void Comp3_Set_Defaults(Comp3_Rec *rec)
     Comp3_Refresh(rec);
 }
 
-int Comp3_Check(Comp3_Rec *rec, FILE *doc, int report_all, int msg)
+namespace {
+
+// The input pass of the component: every completion runs (the column and its corner s_c from the profile);
+// the rules run only with a report.
+void Check_Pass(Comp3_Rec *rec, Comp_Check_Report *r)
 {
-    if (!rec) return 0;
+    FILE *const doc = r ? r->doc : nullptr;
+    const int msg = r ? r->msg : 0;
     if (rec->from_profile) {
         const Xsect_Rec &p = Comp_Column_Take_Profile(&rec->profile, &rec->d_c, &rec->t_wc, &rec->t_fc,
                                                       &rec->A_vc, &rec->matl);
@@ -265,18 +270,37 @@ int Comp3_Check(Comp3_Rec *rec, FILE *doc, int report_all, int msg)
     rec->web_plate.l = 0.0;
     const bool column = rec->d_c >= 0.01 && rec->t_wc >= 0.01 && rec->A_vc >= 0.01;
     int result = 0;
-    if (rec->conn_kind != 0)
+    if (r && rec->conn_kind != 0)
         result = !(std::fabs(rec->b_eff_t_given) >= 0.01) || !column;
-    else
+    else if (r)
         result = !column || !(rec->t_fb >= 0.01) || !(rec->t_fc >= 0.01) || !(rec->s_c >= 0.01);
-    if (Comp_Column_Check_Web(&rec->matl, rec->t_wc, "Stützensteg: ", rec->n_web_plates, &rec->web_plate,
-                              rec->a_s, rec->d_c, rec->b_eff_t_wc, rec->b_eff_c, doc, msg, report_all))
-        result = 1;
+    Comp_Column_Web_Pass(&rec->matl, rec->t_wc, "Stützensteg: ", rec->n_web_plates, &rec->web_plate, rec->a_s,
+                         rec->d_c, rec->b_eff_t_wc, rec->b_eff_c, r);
     if (rec->has_stiffeners) {
-        if (Plate_Check(&rec->stiffener, doc, msg, 97, "Stegsteifen: ")) result = 1;
+        if (r && Plate_Check(&rec->stiffener, doc, msg, 97, "Stegsteifen: ")) result = 1;
         Plate_Complete(&rec->stiffener);
     }
-    return result ? 1 : 0;
+    if (r && result) r->result = 1;
+}
+
+} // namespace
+
+void Comp3_Complete(Comp3_Rec *rec)
+{
+    if (rec) Check_Pass(rec, nullptr);
+}
+
+int Comp3_Validate(const Comp3_Rec *rec, FILE *doc, int report_all, int msg)
+{
+    return Comp_Validate_Copy(rec, Check_Pass, doc, msg, report_all);
+}
+
+int Comp3_Check(Comp3_Rec *rec, FILE *doc, int report_all, int msg)
+{
+    if (!rec) return 0;
+    const int result = Comp3_Validate(rec, doc, report_all, msg);
+    Comp3_Complete(rec);
+    return result;
 }
 
 void Comp3_Copy(const Comp3_Rec *src, Comp3_Rec *dst)

@@ -45,7 +45,12 @@ void Comp3_Clear_Result(Comp3_Rec *rec);
 void Comp3_Init(Comp3_Rec *rec);
 void Comp3_Refresh(Comp3_Rec *rec);
 void Comp3_Set_Defaults(Comp3_Rec *rec);
+// Comp3_Validate judges the record and leaves it as it is; Comp3_Complete
+// completes it (the column from the profile, materials, plates) and judges
+// nothing; Comp3_Check does both (1: an input error).
 [[nodiscard]] int Comp3_Check(Comp3_Rec *rec, FILE *doc, int report_all, int msg);
+[[nodiscard]] int Comp3_Validate(const Comp3_Rec *rec, FILE *doc, int report_all, int msg);
+void Comp3_Complete(Comp3_Rec *rec);
 void Comp3_Copy(const Comp3_Rec *src, Comp3_Rec *dst);
 [[nodiscard]] int Comp3_Write(FILE *file, const Comp3_Rec *rec);
 [[nodiscard]] int Comp3_Read(FILE *file, Comp3_Rec *rec);

@@ -14,6 +14,8 @@
 #include "stahl_ec3/elements/plate.h"
 #include "stahl_ec3/sections/xsect.h"
 
+struct Comp_Check_Report;
+
 void Comp_Column_Default_Profile(Xsect_Rec *profile);
 
 // A column-web sub-record cleared: partial factors from the annex, material,
@@ -30,27 +32,27 @@ void Comp_Column_Init(Rec *rec)
     rec->profile.source = 1;
 }
 // The default column of the three components: the HE 280 A of the library
-// in the material's grade, taken over by the component's check.
+// in the material's grade, taken over by the component's completion.
 template <class Rec>
-void Comp_Column_Set_Defaults(Rec *rec, void (*init)(Rec *), int (*check)(Rec *, FILE *, int, int))
+void Comp_Column_Set_Defaults(Rec *rec, void (*init)(Rec *), void (*complete)(Rec *))
 {
     init(rec);
     Matl_Set_From_Grade(&rec->matl);
     rec->from_profile = 1;
     Comp_Column_Default_Profile(&rec->profile);
-    (void)check(rec, nullptr, 0, 0);
+    complete(rec);
 }
 // The column values taken from the completed library profile: the web
 // height between the radii, the web and flange thicknesses, the shear area
 // and the material; the profile is returned for what else a component takes.
 const Xsect_Rec &Comp_Column_Take_Profile(Xsect_Rec *profile, double *d, double *t_w, double *t_f,
                                           double *A_v, Matl_Rec *matl);
-// 1 when the web material (checked under the label) or, with doubler plates,
-// the plate or its rules fail; b_eff_1 and b_eff_2 go to the plate rules in
-// the component's order.
-[[nodiscard]] int Comp_Column_Check_Web(Matl_Rec *matl, double t_w, const char *label, int n_plates,
-                                        Plate_Rec *plate, double a_s, double d, double b_eff_1,
-                                        double b_eff_2, FILE *doc, int msg, int report_all);
+// The web material completed for t_w and, with doubler plates, the plate;
+// with a report each is judged first (the material under the label, the
+// plate and its rules with b_eff_1 and b_eff_2 in the component's order), a
+// failure setting the report's result. Without one nothing is judged.
+void Comp_Column_Web_Pass(Matl_Rec *matl, double t_w, const char *label, int n_plates, Plate_Rec *plate,
+                          double a_s, double d, double b_eff_1, double b_eff_2, Comp_Check_Report *r);
 // Echo of the doubler plates (count, dimensions and the weld around them
 // with the component's text before "a_s") and of the stiffeners (their
 // dimensions by the check flags of the plate print, the distance d_st under

@@ -223,6 +223,35 @@ inline void Fill_IPE400_End_Plate(Comp5_Rec &c, const Bolt_Rec &bolt, int n, dou
 
 using testutil::Written;
 
+// The two halves of a component's check on one entered record: validation
+// judges it and leaves it as entered, with the verdict and the texts of the
+// check (messages on); completion alone judges nothing and leaves the record
+// the check leaves. Returns the completed record for its derived values.
+template <class Rec>
+Rec Expect_Validate_Then_Complete(const Rec &entered, int verdict,
+                                  int (*validate)(const Rec *, FILE *, int, int),
+                                  int (*check)(Rec *, FILE *, int, int), void (*complete)(Rec *),
+                                  int (*write)(FILE *, const Rec *), const char *name)
+{
+    const auto block = [write](const Rec &r) {
+        return Written([&](FILE *f) { EXPECT_EQ(write(f, &r), 0); });
+    };
+    Rec judged = entered;
+    testutil::Doc_Capture validated;
+    EXPECT_EQ(validate(&judged, validated.stream(), 1, 1), verdict) << name << validated.text();
+    EXPECT_EQ(block(judged), block(entered)) << name;
+
+    Rec checked = entered;
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(check(&checked, doc.stream(), 1, 1), verdict) << name;
+    EXPECT_EQ(validated.text(), doc.text()) << name;
+
+    Rec completed = entered;
+    complete(&completed);
+    EXPECT_EQ(block(completed), block(checked)) << name;
+    return completed;
+}
+
 // A component block read into a freshly initialised sub-record; the read must succeed.
 template <class Rec>
 Rec Read_Block(void (*init)(Rec *), int (*read)(FILE *, Rec *), const std::string &text)

@@ -12,6 +12,7 @@
 #include "../sections/xsect_test_util.h"
 #include "komp_test_util.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
+#include "stahl_ec3/komponenten/kompsteg.h"
 
 // The test library with the HE280A of the defaults.
 static ::testing::Environment *const library_env =
@@ -225,6 +226,55 @@ TEST_F(Comp1_Test, ProfileColumn)
     Comp1_Report_Input(&c, doc.stream(), 0, 0);
     EXPECT_FALSE(Contains(doc.text(), "effektive Stegbreiten")) << doc.text();
     EXPECT_FALSE(Contains(doc.text(), "Schubfläche")) << doc.text();
+}
+
+// Validation and completion apart. The library's HE 280 A (h = 270, b = 280,
+// t_w = 8, t_f = 13, r = 24) completes d_c = h - 2 t_f - 2 r = 270 - 26 - 48
+// = 196 mm, A_vc = A - 2 b t_f + (t_w + 2 r) t_f = 9730 - 7280 + 728
+// = 3178 mm²; the typed HEB 300 column (t_w = 10 here) limits a stiffener of
+// 200 mm to the outstand (300 - 10) / 2 = 145 mm; without the flange nothing
+// is limited and the record fails; stiffeners without their distance fail.
+TEST_F(Comp1_Test, ValidationJudgesTheEnteredRecordAndCompletionOnlyCompletes)
+{
+    const struct {
+        const char *name;
+        int profile;
+        double t_fc, d_st;
+        int verdict;
+        double d_wc, t_wc, b_fc, b_st;
+    } cases[] = {
+        {"HE 280 A", 1, 19.0, 300.0, 0, 196.0, 8.0, 280.0, 136.0},
+        {"typed, wide stiffener", 0, 19.0, 300.0, 0, 208.0, 10.0, 300.0, 145.0},
+        {"no distance", 0, 19.0, 0.0, 1, 208.0, 10.0, 300.0, 145.0},
+        {"no flange", 0, 0.0, 300.0, 1, 208.0, 10.0, 300.0, 200.0},
+    };
+    for (const auto &k : cases) {
+        SetUp();
+        c.t_wc = 10.0;
+        c.t_fc = k.t_fc;
+        c.has_stiffeners = 1;
+        Set_Plate(c.stiffener, 10.0, 200.0, 0);
+        c.stiffener.l = 50.0;
+        c.d_st = k.d_st;
+        if (k.profile) {
+            c.from_profile = 1;
+            Comp_Column_Default_Profile(&c.profile);
+        }
+        const Comp1_Rec entered = c;
+        const Comp1_Rec done = komp_test::Expect_Validate_Then_Complete(
+            entered, k.verdict, Comp1_Validate, Comp1_Check, Comp1_Complete, Comp1_Write, k.name);
+        EXPECT_DOUBLE_EQ(c.d_wc, 208.0) << k.name; // the entered record as it was
+        EXPECT_DOUBLE_EQ(c.stiffener.b, 200.0) << k.name;
+        EXPECT_NEAR(done.d_wc, k.d_wc, 0.05) << k.name;
+        EXPECT_NEAR(done.t_wc, k.t_wc, 1e-4) << k.name;
+        EXPECT_NEAR(done.b_fc, k.b_fc, 1e-4) << k.name;
+        EXPECT_NEAR(done.stiffener.b, k.b_st, 1e-4) << k.name;
+        EXPECT_EQ(done.stiffener.l, 0.0) << k.name;
+        if (k.profile) {
+            EXPECT_NEAR(done.t_fc, 13.0, 1e-4);
+            EXPECT_NEAR(done.A_vc, 3178.0, 5.0);
+        }
+    }
 }
 
 } // namespace

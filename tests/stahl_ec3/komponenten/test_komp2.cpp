@@ -16,6 +16,7 @@
 
 #include "komp_test_util.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
+#include "stahl_ec3/komponenten/kompsteg.h"
 
 namespace {
 
@@ -268,6 +269,50 @@ TEST_F(Comp2_Test, InputEcho)
     EXPECT_FALSE(Contains(text, "Übertragungsparameter")) << text;
     EXPECT_TRUE(Contains(text, "Abstand der Steifen d╬\\st╬r = 400.0 mm\n")) << text;
     EXPECT_TRUE(Contains(text, "└╬\\M0╬r = 1.00,  └╬\\M1╬r = 1.10  (benutzerdefiniert)\n")) << text;
+}
+
+// Validation and completion apart. The library's HE 280 A (h = 270, t_w = 8,
+// t_f = 13, r = 24) completes d_wc = h - 2 t_f - 2 r = 270 - 26 - 48 = 196 mm
+// and, rolled, the corner s_c = r = 24 mm; the typed HEB 300 keeps its
+// values. An end plate without s_p and stiffeners without their distance
+// fail. Completion always drops the web plate's length.
+TEST_F(Comp2_Test, ValidationJudgesTheEnteredRecordAndCompletionOnlyCompletes)
+{
+    const struct {
+        const char *name;
+        int profile, conn_kind;
+        double s_p, d_st;
+        int verdict;
+        double d_wc, t_wc, t_fc, s_c;
+    } cases[] = {
+        {"HE 280 A", 1, 0, 0.0, 300.0, 0, 196.0, 8.0, 13.0, 24.0},
+        {"end plate", 0, 1, 40.0, 300.0, 0, 208.0, 11.0, 19.0, 27.0},
+        {"end plate without s_p", 0, 1, 0.0, 300.0, 1, 208.0, 11.0, 19.0, 27.0},
+        {"stiffeners without distance", 0, 0, 0.0, 0.0, 1, 208.0, 11.0, 19.0, 27.0},
+    };
+    for (const auto &k : cases) {
+        SetUp();
+        c.conn_kind = k.conn_kind;
+        c.s_p = k.s_p;
+        c.has_stiffeners = 1;
+        Set_Plate(c.stiffener, 10.0, 100.0, 0);
+        c.d_st = k.d_st;
+        c.web_plate.l = 50.0;
+        if (k.profile) {
+            c.from_profile = 1;
+            Comp_Column_Default_Profile(&c.profile);
+        }
+        const Comp2_Rec entered = c;
+        const Comp2_Rec done = komp_test::Expect_Validate_Then_Complete(
+            entered, k.verdict, Comp2_Validate, Comp2_Check, Comp2_Complete, Comp2_Write, k.name);
+        EXPECT_DOUBLE_EQ(c.d_wc, 208.0) << k.name; // the entered record as it was
+        EXPECT_DOUBLE_EQ(c.web_plate.l, 50.0) << k.name;
+        EXPECT_NEAR(done.d_wc, k.d_wc, 0.05) << k.name;
+        EXPECT_NEAR(done.t_wc, k.t_wc, 1e-4) << k.name;
+        EXPECT_NEAR(done.t_fc, k.t_fc, 1e-4) << k.name;
+        EXPECT_NEAR(done.s_c, k.s_c, 1e-4) << k.name;
+        EXPECT_EQ(done.web_plate.l, 0.0) << k.name;
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include "komp_test_util.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
+#include "stahl_ec3/komponenten/kompsteg.h"
 
 namespace {
 
@@ -204,6 +205,51 @@ TEST_F(Comp3_Test, DataBlockVersions)
     Comp3_Rec r{};
     testutil::Input newer(" 6" + block.substr(2));
     EXPECT_EQ(Comp3_Read(newer.f, &r), 1);
+}
+
+// Validation and completion apart. The library's HE 280 A (h = 270, t_w = 8,
+// t_f = 13, r = 24) completes d_c = h - 2 t_f - 2 r = 270 - 26 - 48 = 196 mm
+// and, rolled, the corner s_c = r = 24 mm. A bolted flange needs its given
+// b_eff,t, a welded one the corner s_c. Completion always drops the lengths
+// of the stiffener and the web plate.
+TEST_F(Comp3_Test, ValidationJudgesTheEnteredRecordAndCompletionOnlyCompletes)
+{
+    const struct {
+        const char *name;
+        int profile, conn_kind;
+        double b_eff_t, s_c;
+        int verdict;
+        double d_c, t_wc, s_c_after;
+    } cases[] = {
+        {"HE 280 A welded", 1, 0, 0.0, 0.0, 0, 196.0, 8.0, 24.0},
+        {"bolted", 0, 1, 100.0, 27.0, 0, 208.0, 11.0, 27.0},
+        {"bolted without b_eff,t", 0, 1, 0.0, 27.0, 1, 208.0, 11.0, 27.0},
+        {"welded without s_c", 0, 0, 0.0, 0.0, 1, 208.0, 11.0, 0.0},
+    };
+    for (const auto &k : cases) {
+        SetUp();
+        c.conn_kind = k.conn_kind;
+        c.b_eff_t_given = k.b_eff_t;
+        c.s_c = k.s_c;
+        c.has_stiffeners = 1;
+        Set_Plate(c.stiffener, 10.0, 100.0, 0);
+        c.stiffener.l = 50.0;
+        c.web_plate.l = 50.0;
+        if (k.profile) {
+            c.from_profile = 1;
+            Comp_Column_Default_Profile(&c.profile);
+        }
+        const Comp3_Rec entered = c;
+        const Comp3_Rec done = komp_test::Expect_Validate_Then_Complete(
+            entered, k.verdict, Comp3_Validate, Comp3_Check, Comp3_Complete, Comp3_Write, k.name);
+        EXPECT_DOUBLE_EQ(c.d_c, 208.0) << k.name; // the entered record as it was
+        EXPECT_DOUBLE_EQ(c.stiffener.l, 50.0) << k.name;
+        EXPECT_NEAR(done.d_c, k.d_c, 0.05) << k.name;
+        EXPECT_NEAR(done.t_wc, k.t_wc, 1e-4) << k.name;
+        EXPECT_NEAR(done.s_c, k.s_c_after, 1e-4) << k.name;
+        EXPECT_EQ(done.stiffener.l, 0.0) << k.name;
+        EXPECT_EQ(done.web_plate.l, 0.0) << k.name;
+    }
 }
 
 } // namespace

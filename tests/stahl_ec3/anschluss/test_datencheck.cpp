@@ -275,3 +275,39 @@ TEST_F(BeamSplice, WebPlatesCentredOnTheWebAndEqualFlangeGroupsCheckedOnce)
     // Every distance keeps Table 3.3 (d0 = 22: e >= 26.4, p1 >= 48.4, p2 >= 52.8).
     EXPECT_EQ(result, 0) << text;
 }
+
+// The completing step of the I-beam splice derives the plate groups' values
+// the check judges, and judges nothing. The top outer plate, 250 mm wide on
+// 200 mm flanges, is refused by the check ("Breite der Außenlasche 250.0 mm >
+// max b = 200.0 mm"); the completion gives, per group with u = e1 + p1 =
+// 40 + 70 = 110 mm on l = 330 mm and the gap 10 mm: e11 = (330 - 10)/2 - 110
+// = 50 mm, w1 = 330 - 2 * 110 = 110 mm; flange w2 = b - 2 e2 = 250 - 100 =
+// 150 mm on top, 200 - 100 = 100 mm below; web e22 = 200 - 50 - 100 = 50 mm.
+TEST(SpliceCompletion, DerivesThePlateGroupsAndJudgesNothing)
+{
+    Joint_Rec joint{};
+    splice_test::Fill_I_Splice(joint);
+    Joint_Geom_Rec &g = joint.geom;
+    g.plate_group[0].outer_plate.b = 250.0;
+    g.check_bolt_spacing = 1;
+    testutil::Take_Message_Boxes();
+
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Joint_Check_Data(&g, 0, doc.stream(), 1, 1), 1);
+    EXPECT_TRUE(Contains(doc.text(), "Breite der Außenlasche 250.0 mm > max b = 200.0 mm")) << doc.text();
+    EXPECT_FALSE(testutil::Take_Message_Boxes().empty());
+
+    Joint_Complete_Data(&g, 0);
+    EXPECT_TRUE(testutil::Take_Message_Boxes().empty());
+    const Splice_Plate_Group_Rec &top = g.plate_group[0], &web = g.plate_group[1], &bottom = g.plate_group[2];
+    for (const Splice_Plate_Group_Rec *p : {&top, &web, &bottom}) {
+        EXPECT_DOUBLE_EQ(p->bolts_left.e11, 50.0);
+        EXPECT_DOUBLE_EQ(p->bolts_right.e11, 50.0);
+        EXPECT_DOUBLE_EQ(p->w1, 110.0);
+    }
+    EXPECT_DOUBLE_EQ(top.w2, 150.0);
+    EXPECT_DOUBLE_EQ(bottom.w2, 100.0);
+    EXPECT_DOUBLE_EQ(web.bolts_left.e22, 50.0);
+    EXPECT_DOUBLE_EQ(top.step_outer_face, 0.0); // equal beams, no axis offset
+    Joint_Free(&joint);
+}

@@ -804,3 +804,43 @@ TEST_F(JointCheck, FlangeCleatSideIsNotInclined)
     EXPECT_DOUBLE_EQ(S().haunch_incl_deg, 0.0);
     EXPECT_DOUBLE_EQ(S().joint_incl_deg, 0.0);
 }
+
+// The completing step runs the check's completions without its rules. Here
+// the rows run out of the plate (pitches 130 mm: e_u = 300 - 50 - 2 * 130 =
+// -10 mm), a fitted bolt has its thread in the shear plane and the bolt
+// spacing rules are on: the check refuses all three with lines and boxes;
+// the completion shows no box, raises no hint and leaves the derived values
+// the check works with: l = 0 + 0 + 300 = 300 mm, e_u = -10 mm, the width
+// between the bolt axes 150 - 2 * 40 = 70 mm, the rows and kinds of the
+// unused table rows reset.
+TEST_F(JointCheck, CompletionDerivesWhatTheCheckJudgesAndJudgesNothing)
+{
+    S().row_pitch[0] = S().row_pitch[1] = 130.0;
+    S().bolt.fitted = 1;
+    S().thread_in_shear_plane = 1;
+    g.check_bolt_spacing = 1;
+    S().end_plate.l = 0.0;
+    S().inner_width = 0.0;
+    S().row_bolts[5] = 4;
+
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Joint_Check_Data(&g, 0, doc.stream(), 1, 1), 1);
+    const std::string text = doc.text();
+    EXPECT_TRUE(Contains(text, "Mindestens eine Schraubenreihe befindet sich außerhalb des Stirnblechs!"))
+        << text;
+    EXPECT_TRUE(Contains(text, "Bei Passschrauben liegt der Schaft in der Scherfuge")) << text;
+    EXPECT_TRUE(Contains(text, "Schraubenabstände")) << text;
+    EXPECT_FALSE(testutil::Take_Message_Boxes().empty());
+    EXPECT_DOUBLE_EQ(S().end_plate.l, 0.0); // the check judged a copy
+
+    doc_ec3_hint_pending = 0;
+    Joint_Complete_Data(&g, 0);
+    EXPECT_TRUE(testutil::Take_Message_Boxes().empty());
+    EXPECT_EQ(doc_ec3_hint_pending, 0);
+    EXPECT_DOUBLE_EQ(S().end_plate.l, 300.0);
+    EXPECT_DOUBLE_EQ(S().e_u, -10.0);
+    EXPECT_DOUBLE_EQ(S().inner_width, 70.0);
+    EXPECT_EQ(S().row_bolts[5], 2);
+    EXPECT_DOUBLE_EQ(S().row_pitch[2], 0.0);
+    EXPECT_EQ(S().bolt.fitted, 1); // refused, not mended
+}

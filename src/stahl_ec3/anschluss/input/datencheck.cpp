@@ -14,6 +14,7 @@
 #include "stahl_ec3/anschluss/input/datencheck_intern.h"
 #include "stahl_ec3/anschluss/input/datencheck_regeln.h"
 #include "stahl_ec3/anschluss/input/korrektur.h"
+#include "stahl_ec3/anschluss/model/laschen.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 
@@ -41,17 +42,20 @@ constexpr double SQRT2 = 1.4142135623730951;
     return 1;
 }
 
+bool Allowed_Kind(const Xsect_Rec *section, const int *kinds)
+{
+    for (const int *k = kinds; *k >= 0; k++)
+        if (Xsect_Is_In_Class(*k, section->type)) return true;
+    return false;
+}
+
 [[nodiscard]] int Check_Kinds(Xsect_Rec *section, const int *kinds, FILE *stream, int show_box,
                               const char *prefix)
 {
-    for (const int *k = kinds; *k >= 0; k++)
-        if (Xsect_Is_In_Class(*k, section->type)) {
-            if (Xsect_Complete(section, nullptr, 0, "")) {
-                // Completed silently; the calculation reports what it cannot use.
-            }
-            return 0;
-        }
-    return Refuse_Kinds(kinds, stream, show_box, prefix);
+    if (!Allowed_Kind(section, kinds)) return Refuse_Kinds(kinds, stream, show_box, prefix);
+    // Completed silently; the calculation reports what it cannot use.
+    Xsect_Complete_Values(section);
+    return 0;
 }
 
 // Silent corrections before any rule.
@@ -219,9 +223,11 @@ double Corner(const Xsect_Rec &s) { return s.rolled ? s.r : s.a_o * SQRT2; }
 
 // The rules of the bolted cover-plate splice; side record 0 is the left
 // beam, side record 1 the right one.
-[[nodiscard]] int Check_Cover_Plate_Splice(Joint_Geom_Rec &g, FILE *stream, int level, int show_boxes,
-                                           bool heading)
+[[nodiscard]] int Check_Cover_Plate_Splice(const Joint_Check_Args &a, bool heading)
 {
+    Joint_Geom_Rec &g = a.g;
+    FILE *const stream = a.stream;
+    const int level = a.level, show_boxes = a.show_boxes;
     int error = 0;
     Joint_Side_Rec &sl = g.side[0];
     Joint_Side_Rec &sr = g.side[1];
@@ -229,13 +235,16 @@ double Corner(const Xsect_Rec &s) { return s.rolled ? s.r : s.a_o * SQRT2; }
     Xsect_Rec &R = sr.section;
     static const int beam_kinds[] = {4, 1, -1};
     static const int flat_kind[] = {1, -1};
-    if (Joint_Check_Allowed_Kinds(&L, beam_kinds, stream, show_boxes, "Trägerprofil: ")) error = 1;
-    if (Joint_Check_Allowed_Kinds(&R, beam_kinds, stream, show_boxes, "Trägerprofil rechts: ")) error = 1;
+    if (Joint_Kinds_Rule(a, &L, beam_kinds, "Trägerprofil: ")) error = 1;
+    if (Joint_Kinds_Rule(a, &R, beam_kinds, "Trägerprofil rechts: ")) error = 1;
 
     Splice_Plate_Group_Rec &top = g.plate_group[0], &web = g.plate_group[1], &bottom = g.plate_group[2];
-    const bool flat = Joint_Check_Allowed_Kinds(&L, flat_kind, nullptr, 0, "") == 0;
-    if (flat) top.has_outer_plates = bottom.has_outer_plates = 0;
-    if (!top.has_outer_plates && !web.has_outer_plates && !bottom.has_outer_plates) {
+    const bool flat = Allowed_Kind(&L, flat_kind);
+    if (flat) {
+        Xsect_Complete_Values(&L);
+        top.has_outer_plates = bottom.has_outer_plates = 0;
+    }
+    if (a.judge && !top.has_outer_plates && !web.has_outer_plates && !bottom.has_outer_plates) {
         Doc_Printf(stream, "%sLaschenstoß: keine Laschen vorhanden!\n", doc_message_prefix);
         if (show_boxes) PrintMessage("Laschenstoß: keine Laschen vorhanden!");
         error = 1;
@@ -255,15 +264,21 @@ double Corner(const Xsect_Rec &s) { return s.rolled ? s.r : s.a_o * SQRT2; }
     if (g.check_bolt_spacing > 1) g.check_bolt_spacing = 1;
 
     const char *web_label = top.has_outer_plates || bottom.has_outer_plates ? "Steglasche: " : "Lasche: ";
-    if (Splice_Check_Plate_Widths(&top, &L, &R, g.splice_axis_offset, 0.0, g.splice_gap, 0, stream,
-                                  show_boxes, level, "Gurtlasche oben: "))
-        error = 1;
-    if (Splice_Check_Plate_Widths(&web, &L, &R, g.splice_axis_offset, g.splice_plate_offset, g.splice_gap, 1,
-                                  stream, show_boxes, level, web_label))
-        error = 1;
-    if (Splice_Check_Plate_Widths(&bottom, &L, &R, g.splice_axis_offset, 0.0, g.splice_gap, 2, stream,
-                                  show_boxes, level, "Gurtlasche unten: "))
-        error = 1;
+    if (!a.judge) {
+        Splice_Complete_Plate_Widths(&top, &L, &R, g.splice_axis_offset, g.splice_gap, 0);
+        Splice_Complete_Plate_Widths(&web, &L, &R, g.splice_axis_offset, g.splice_gap, 1);
+        Splice_Complete_Plate_Widths(&bottom, &L, &R, g.splice_axis_offset, g.splice_gap, 2);
+    } else {
+        if (Splice_Check_Plate_Widths(&top, &L, &R, g.splice_axis_offset, 0.0, g.splice_gap, 0, stream,
+                                      show_boxes, level, "Gurtlasche oben: "))
+            error = 1;
+        if (Splice_Check_Plate_Widths(&web, &L, &R, g.splice_axis_offset, g.splice_plate_offset, g.splice_gap,
+                                      1, stream, show_boxes, level, web_label))
+            error = 1;
+        if (Splice_Check_Plate_Widths(&bottom, &L, &R, g.splice_axis_offset, 0.0, g.splice_gap, 2, stream,
+                                      show_boxes, level, "Gurtlasche unten: "))
+            error = 1;
+    }
 
     if (L.type == XSECT_FLAT) {
         g.splice_contact = 0;
@@ -283,8 +298,12 @@ double Corner(const Xsect_Rec &s) { return s.rolled ? s.r : s.a_o * SQRT2; }
     if (error && stream) Doc_Add_Space(0.3);
 
     sl.haunch_both_sides = 0;
-    for (Joint_Side_Rec *s : {&sl, &sr})
-        if (Joint_Correct_Input(s, g.check_web_plate_dims, 0, nullptr, stream, level, show_boxes)) error = 1;
+    for (Joint_Side_Rec *s : {&sl, &sr}) {
+        if (!a.judge)
+            Joint_Complete_Input(s, 0, nullptr);
+        else if (Joint_Correct_Input(s, g.check_web_plate_dims, 0, nullptr, stream, level, show_boxes))
+            error = 1;
+    }
     Joint_Normalise_Row_Table(sl);
     for (Weld_Rec &w : sl.weld) {
         w.type = 0;
@@ -293,7 +312,12 @@ double Corner(const Xsect_Rec &s) { return s.rolled ? s.r : s.a_o * SQRT2; }
     Joint_Filler_Defaults(sl);
     if (!error && heading) Doc_Printf(stream, "%s%s\n", doc_message_prefix, Nachweis_Verdict(stream, !error));
 
-    if (g.check_bolt_spacing > 0) {
+    if (g.check_bolt_spacing > 0 && !a.judge) {
+        const bool flanges_equal = Splice_Compare_Plate_Group(&top, &bottom) != 0;
+        Splice_Complete_Bolts(&top);
+        Splice_Complete_Bolts(&web);
+        if (!flanges_equal) Splice_Complete_Bolts(&bottom);
+    } else if (g.check_bolt_spacing > 0) {
         const bool flanges_equal = Splice_Compare_Plate_Group(&top, &bottom) != 0;
         if (Splice_Check_Bolt_Spacing(&top, &L, &R, 0, stream, show_boxes, level)) error = 1;
         if (Splice_Check_Bolt_Spacing(&web, &L, &R, 1, stream, show_boxes, level)) error = 1;
@@ -337,9 +361,15 @@ double Corner(const Xsect_Rec &s) { return s.rolled ? s.r : s.a_o * SQRT2; }
     // violation that suppresses it has been seen.
     const bool ok_line = heading && !sub_headings && !error;
     if (Joint_Check_Both_Sides(a)) error = 1;
-    if (g.state != JOINT_BEAM_SPLICE && Joint_Check_Column_Stiffeners(&g, a.stream, a.level, a.show_boxes))
-        error = 1;
-    if (g.check_bolt_spacing > 0 && Joint_Check_Bolt_Spacing(&g, a.stream, a.level, a.show_boxes, side_ok))
+    if (g.state != JOINT_BEAM_SPLICE) {
+        if (!a.judge)
+            Joint_Complete_Column_Stiffeners(&g);
+        else if (Joint_Check_Column_Stiffeners(&g, a.stream, a.level, a.show_boxes))
+            error = 1;
+    }
+    // The bolt spacing rules only judge: the report-less pass skips them.
+    if (a.judge && g.check_bolt_spacing > 0 &&
+        Joint_Check_Bolt_Spacing(&g, a.stream, a.level, a.show_boxes, side_ok))
         error = 1;
     if (ok_line && !error && side_ok[g.sides == 1 ? 1 : 0])
         Doc_Printf(a.stream, "%s%s\n", doc_message_prefix, Nachweis_Verdict(a.stream, !error));
@@ -363,19 +393,26 @@ int Joint_Check_Allowed_Kinds(Xsect_Rec *section, const int *allowed_kinds, FILE
     return Check_Kinds(section, allowed_kinds, stream, show_box, prefix);
 }
 
+int Joint_Kinds_Rule(const Joint_Check_Args &a, Xsect_Rec *section, const int *kinds, const char *prefix)
+{
+    if (a.judge) return Joint_Check_Allowed_Kinds(section, kinds, a.stream, a.show_boxes, prefix);
+    if (section && kinds && kinds[0] >= 0 && Allowed_Kind(section, kinds)) Xsect_Complete_Values(section);
+    return 0;
+}
+
 namespace {
 
 // The corrections and the rules in one pass: each rule judges what the
-// corrections before it completed.
-[[nodiscard]] int Correct_And_Judge(Joint_Geom_Rec &g, int frame_corner_mode, FILE *stream, int level,
-                                    int show_boxes)
+// corrections before it completed. Judged (a.judge), the verdict goes to
+// *verdict; without judging the same completions run and no rule is judged.
+void Correct_Joint(const Joint_Check_Args &a, int *verdict)
 {
-    Correct_Geometry(g, frame_corner_mode);
-    const bool heading = stream && level > 0;
-    if (heading) Doc_Printf(stream, "%s╬HDatencheck\n", doc_message_prefix);
-    if (Joint_Is_Cover_Plate_Splice(&g))
-        return Check_Cover_Plate_Splice(g, stream, level, show_boxes, heading);
-    return Check_Joint_Rules({g, frame_corner_mode, stream, level, show_boxes}, heading);
+    Correct_Geometry(a.g, a.frame_corner_mode);
+    const bool heading = a.judge && a.stream && a.level > 0;
+    if (heading) Doc_Printf(a.stream, "%s╬HDatencheck\n", doc_message_prefix);
+    const int error = Joint_Is_Cover_Plate_Splice(&a.g) ? Check_Cover_Plate_Splice(a, heading)
+                                                        : Check_Joint_Rules(a, heading);
+    if (verdict) *verdict = error;
 }
 
 } // namespace
@@ -386,10 +423,12 @@ int Joint_Check_Data(const Joint_Geom_Rec *geom, int frame_corner_mode, FILE *st
     if (!geom) return 0;
     // The checking pass works on a copy, so that the caller's record stays as it is.
     const auto judged = std::make_unique<Joint_Geom_Rec>(*geom);
-    return Correct_And_Judge(*judged, frame_corner_mode, stream, level, show_boxes);
+    int verdict = 0;
+    Correct_Joint({*judged, frame_corner_mode, stream, level, show_boxes, true}, &verdict);
+    return verdict;
 }
 
 void Joint_Complete_Data(Joint_Geom_Rec *geom, int frame_corner_mode)
 {
-    if (geom) (void)Correct_And_Judge(*geom, frame_corner_mode, nullptr, 0, 0);
+    if (geom) Correct_Joint({*geom, frame_corner_mode, nullptr, 0, 0, false}, nullptr);
 }

@@ -13,7 +13,15 @@ struct Joint_Check_Args {
     FILE *stream;
     int level;
     int show_boxes;
+    // Without it the pass completes the record only: no rule is judged,
+    // nothing printed, no box shown (stream null, show_boxes 0).
+    bool judge = true;
 };
+
+// The kinds rule of a section: judged, Joint_Check_Allowed_Kinds; otherwise
+// the section is completed when its kind is allowed, as that check does.
+[[nodiscard]] int Joint_Kinds_Rule(const Joint_Check_Args &a, Xsect_Rec *section, const int *kinds,
+                                   const char *prefix);
 
 // A refused rule: the document line (prefix, then `line`, which ends with its
 // line break) and, when boxes are asked for, the box `box`.

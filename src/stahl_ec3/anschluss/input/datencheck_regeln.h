@@ -13,6 +13,9 @@
 // the derived lengths. 1 when an element check found an error, else 0.
 [[nodiscard]] int Joint_Check_Column_Stiffeners(Joint_Geom_Rec *geom, FILE *stream, int level,
                                                 int show_boxes);
+// The same derivations without the element checks: nothing is judged or
+// printed.
+void Joint_Complete_Column_Stiffeners(Joint_Geom_Rec *geom);
 
 // The bolt spacing rules of end plates and flange cleats (the caller runs it
 // when check_bolt_spacing is above 0; nothing for the cover-plate splice,

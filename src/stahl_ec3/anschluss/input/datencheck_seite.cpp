@@ -122,13 +122,13 @@ void Inner_Width(Joint_Side_Rec &s)
     double pitches = 0.0;
     for (int i = 0; i <= n - 2; i++) pitches += s.row_pitch[i];
     s.e_u = s.end_plate.l - s.e_o - pitches;
-    if (!(s.e_u >= 0.001)) {
+    if (a.judge && !(s.e_u >= 0.001)) {
         Joint_Check_Refuse(a, "Mindestens eine Schraubenreihe befindet sich außerhalb des Stirnblechs!\n",
                            "Schraubenreihe außerhalb des Stirnblechs!");
         error = 1;
     }
     Inner_Width(s);
-    if (s.bolts_per_row == 4) {
+    if (a.judge && s.bolts_per_row == 4) {
         if (g.state != JOINT_BEAM_SPLICE) {
             Joint_Check_Refuse(a,
                                "4 Schrauben je Reihe können nur für einen geschraubten Stirnblechstoß "
@@ -145,7 +145,7 @@ void Inner_Width(Joint_Side_Rec &s)
 {
     const Xsect_Rec &angle = s.section2;
     const double c = angle.rolled ? angle.r : angle.a_o;
-    if (s.cleat_rows > 0 &&
+    if (a.judge && s.cleat_rows > 0 &&
         !(angle.h - angle.t_fo - c - s.cleat_e_t - (s.cleat_rows - 1) * s.cleat_p_t >= 0.001)) {
         Joint_Check_Refuse(
             a,
@@ -165,7 +165,9 @@ void Inner_Width(Joint_Side_Rec &s)
     const char *column_edge = "Dreieckrippe: Blechlänge > freier Rand der Stütze.\n";
     const char *column_edge_box = "Dreieckrippe: Blechlänge > freier Rand der Stütze!";
     const auto between = [](double v, double hi) { return v > 0.001 && v < hi; };
-    if (s.conn_type == JOINT_CONN_END_PLATE) {
+    if (!a.judge) {
+        // The rules of the rib's length judge only.
+    } else if (s.conn_type == JOINT_CONN_END_PLATE) {
         if (g.state == JOINT_BEAM_TO_COLUMN) {
             if (s.end_plate_h_o < 0.001 && between(s.e_1_col, s.e_o + l_r)) {
                 Joint_Check_Refuse(a, column_edge, column_edge_box);
@@ -186,7 +188,7 @@ void Inner_Width(Joint_Side_Rec &s)
         Joint_Check_Refuse(a, column_edge, column_edge_box);
         error = 1;
     }
-    if (s.tri_rib_cut > 0.001 && l_r < s.tri_rib_cut + 0.001) {
+    if (a.judge && s.tri_rib_cut > 0.001 && l_r < s.tri_rib_cut + 0.001) {
         Joint_Check_Refuse(a, "Dreieckrippe: Blechlänge < Aussparung.\n",
                            "Dreieckrippe: Blechlänge < Aussparung!");
         error = 1;
@@ -202,7 +204,7 @@ void Inner_Width(Joint_Side_Rec &s)
     Plate_Rec copy;
     Plate_Copy(&s.tri_rib, &copy);
     if (copy.b < 0.1) copy.b = copy.l;
-    if (Plate_Check(&copy, a.stream, a.show_boxes, 'q', "Dreieckrippen: ")) error = 1;
+    if (a.judge && Plate_Check(&copy, a.stream, a.show_boxes, 'q', "Dreieckrippen: ")) error = 1;
     Plate_Complete(&copy);
     Matl_Copy(&copy.material, &s.tri_rib.material);
     return error;
@@ -218,9 +220,11 @@ void Inner_Width(Joint_Side_Rec &s)
     layer.b = ep.b - 2.0 * s.layer_edge;
     layer.l = ep.l - 2.0 * s.layer_edge;
     if (!(layer.b <= 1200.1)) {
-        Joint_Check_Refuse(a, "Die maximale Trennschichtgröße 1200 x 1200 mm² ist überschritten!\n",
-                           "Maximale Trennschichtgröße überschritten!");
-        error = 1;
+        if (a.judge) {
+            Joint_Check_Refuse(a, "Die maximale Trennschichtgröße 1200 x 1200 mm² ist überschritten!\n",
+                               "Maximale Trennschichtgröße überschritten!");
+            error = 1;
+        }
     } else if (!(layer.l <= 1200.1)) {
         Doc_Printf(
             a.stream,
@@ -229,11 +233,11 @@ void Inner_Width(Joint_Side_Rec &s)
             doc_message_prefix, Doc_Get_Mark_Violet());
     }
     Matl_Init(&layer.material);
-    if (Plate_Check(&layer, a.stream, a.show_boxes, 'p', "Trennschicht: ")) error = 1;
+    if (a.judge && Plate_Check(&layer, a.stream, a.show_boxes, 'p', "Trennschicht: ")) error = 1;
     Plate_Complete(&layer);
     s.side_value_b = 0.0;
     s.layer_gamma = 1.0;
-    if (!(layer.t <= ep.t + 0.001)) {
+    if (a.judge && !(layer.t <= ep.t + 0.001)) {
         Doc_Printf(a.stream, "%sDie Trennschichtdicke ist größer als die Stirnblechdicke %s\n",
                    doc_message_prefix, Nachweis_Mark_Red(a.stream));
         if (a.show_boxes) PrintMessage("Trennschichtdicke größer Stirnblechdicke!");
@@ -300,24 +304,26 @@ void Connection_Welds(const Joint_Geom_Rec &g, Joint_Side_Rec &s)
     int error = 0;
     const bool end_plate = s.conn_type == JOINT_CONN_END_PLATE;
     if (end_plate) {
-        if (Plate_Check(&s.end_plate, a.stream, a.show_boxes, 'q', "Stirnblech: ")) error = 1;
+        if (a.judge && Plate_Check(&s.end_plate, a.stream, a.show_boxes, 'q', "Stirnblech: ")) error = 1;
         Plate_Complete(&s.end_plate);
+    } else if (!a.judge) {
+        Xsect_Complete_Values(&s.section2);
     } else if (Xsect_Complete(&s.section2, a.stream, a.show_boxes, "Winkelprofil: ")) {
         error = 1;
     }
-    if (Bolt_Check(&s.bolt, a.stream, a.show_boxes)) error = 1;
+    if (a.judge && Bolt_Check(&s.bolt, a.stream, a.show_boxes)) error = 1;
     Bolt_Complete(&s.bolt);
     if (g.state != JOINT_BEAM_SPLICE && s.filler_plate) {
-        if (Plate_Check(&s.filler, a.stream, a.show_boxes, 'Q', "Flanschverstärkung: ")) error = 1;
+        if (a.judge && Plate_Check(&s.filler, a.stream, a.show_boxes, 'Q', "Flanschverstärkung: ")) error = 1;
         Plate_Complete(&s.filler);
     }
-    if (s.bolt.fitted && s.thread_in_shear_plane > 0) {
+    if (a.judge && s.bolt.fitted && s.thread_in_shear_plane > 0) {
         Doc_Printf(a.stream, "%sBei Passschrauben liegt der Schaft in der Scherfuge %s\n", doc_message_prefix,
                    Nachweis_Mark_Red(a.stream));
         if (a.show_boxes) PrintMessage("Bei Passschrauben liegt der Schaft in der Scherfuge !");
         error = 1;
     }
-    if (end_plate) {
+    if (a.judge && end_plate) {
         const int n = Used_Rows(s);
         if (s.e_o < s.end_plate_h_o && n > 1 && s.e_o + s.row_pitch[0] <= s.end_plate_h_o) {
             if (a.show_boxes)
@@ -398,18 +404,16 @@ int Joint_Check_Side_Geometry(const Joint_Check_Args &a, int k)
     int error = 0;
     static const int beam_kinds[] = {4, -1};
     static const int angle_kinds[] = {3, -1};
-    if (Joint_Check_Allowed_Kinds(&s.section, beam_kinds, a.stream, a.show_boxes, "Trägerprofil: "))
-        error = 1;
+    if (Joint_Kinds_Rule(a, &s.section, beam_kinds, "Trägerprofil: ")) error = 1;
     if (s.conn_type == JOINT_CONN_CLEATS) {
-        if (Joint_Check_Allowed_Kinds(&s.section2, angle_kinds, a.stream, a.show_boxes, "Winkelprofil: "))
-            error = 1;
+        if (Joint_Kinds_Rule(a, &s.section2, angle_kinds, "Winkelprofil: ")) error = 1;
         s.joint_incl_deg = s.haunch_incl_deg = s.incl_deg = 0.0;
-        if (!(s.cleat_length >= 1.0)) {
+        if (a.judge && !(s.cleat_length >= 1.0)) {
             Joint_Check_Refuse(a, "Flanschwinkel: Winkelbreite überprüfen!\n",
                                "Flanschwinkel: Winkelbreite überprüfen!");
             error = 1;
         }
-        if (!(s.cleat_gap <= s.section2.t_fo + 0.001)) {
+        if (a.judge && !(s.cleat_gap <= s.section2.t_fo + 0.001)) {
             Joint_Check_Refuse(a, "Flanschwinkel: Spaltabstand > Schenkeldicke des Winkels!\n",
                                "Flanschwinkel: Spaltabstand > Schenkeldicke des Winkels!");
             error = 1;
@@ -420,7 +424,10 @@ int Joint_Check_Side_Geometry(const Joint_Check_Args &a, int k)
     if (!keeps_both) s.haunch_both_sides = 0;
     const int column = corner_or_t && g.variant == 2 ? 1 : 0;
     const Xsect_Rec *replacement = g.state == JOINT_BEAM_SPLICE ? nullptr : &g.column;
-    if (Joint_Correct_Input(&s, g.check_web_plate_dims, column, replacement, a.stream, a.level, a.show_boxes))
+    if (!a.judge)
+        Joint_Complete_Input(&s, column, replacement);
+    else if (Joint_Correct_Input(&s, g.check_web_plate_dims, column, replacement, a.stream, a.level,
+                                 a.show_boxes))
         error = 1;
 
     switch (s.conn_type) {
@@ -470,7 +477,7 @@ int Joint_Check_Both_Sides(const Joint_Check_Args &a)
     Joint_Geom_Rec &g = a.g;
     int error = 0;
     const Joint_Side_Rec &r = g.side[0], &l = g.side[1];
-    if (g.sides == 2 && r.inter_stiffener_set && l.inter_stiffener_set) {
+    if (a.judge && g.sides == 2 && r.inter_stiffener_set && l.inter_stiffener_set) {
         const double t = std::max(Inter_Stiffener_T(g, r), Inter_Stiffener_T(g, l));
         const double z_r = r.inter_stiffener_d - g.side_offset + 0.5 * r.section.t_fo;
         const double z_l = l.inter_stiffener_d + 0.5 * l.section.t_fo;

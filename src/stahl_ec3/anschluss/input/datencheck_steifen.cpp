@@ -220,14 +220,11 @@ double Side_Web_Reference(const Joint_Geom_Rec &g, int k)
                : 0;
 }
 
-} // namespace
-
-int Joint_Check_Column_Stiffeners(Joint_Geom_Rec *geom, FILE *stream, int level, int show_boxes)
+// The stiffener pass: every derived position runs; the web plates' element
+// checks only when judged, their verdict into *error.
+void Column_Stiffeners(Joint_Geom_Rec &g, FILE *stream, int level, int show_boxes, int *error)
 {
-    if (!geom || geom->state == JOINT_BEAM_SPLICE) return 0;
-    Joint_Geom_Rec &g = *geom;
     const bool print = stream && level > 1;
-    int error = 0;
 
     // 1. Start from cleared positions.
     g.col_diag_present = 0;
@@ -271,7 +268,7 @@ int Joint_Check_Column_Stiffeners(Joint_Geom_Rec *geom, FILE *stream, int level,
         if (print && p.l < 0.001)
             Doc_Printf(stream, "%s(mittlere) Länge des Stegblechs l╬\\s╬r = %.1lf mm\n", doc_message_prefix,
                        L);
-        error |= Check_Web_Plate(p, g.col_web_plate_a, g.column, L, g, stream, show_boxes);
+        if (error) *error |= Check_Web_Plate(p, g.col_web_plate_a, g.column, L, g, stream, show_boxes);
     }
 
     // 8. The beams' web plates.
@@ -291,7 +288,21 @@ int Joint_Check_Column_Stiffeners(Joint_Geom_Rec *geom, FILE *stream, int level,
                 Doc_Add_Space(0.3);
             }
         }
-        error |= Check_Web_Plate(p, s.web_plate_a, s.section, L, g, stream, show_boxes);
+        if (error) *error |= Check_Web_Plate(p, s.web_plate_a, s.section, L, g, stream, show_boxes);
     }
+}
+
+} // namespace
+
+int Joint_Check_Column_Stiffeners(Joint_Geom_Rec *geom, FILE *stream, int level, int show_boxes)
+{
+    if (!geom || geom->state == JOINT_BEAM_SPLICE) return 0;
+    int error = 0;
+    Column_Stiffeners(*geom, stream, level, show_boxes, &error);
     return error;
+}
+
+void Joint_Complete_Column_Stiffeners(Joint_Geom_Rec *geom)
+{
+    if (geom && geom->state != JOINT_BEAM_SPLICE) Column_Stiffeners(*geom, nullptr, 0, 0, nullptr);
 }

@@ -145,9 +145,11 @@ int Joint_Check_Column_Rules(const Joint_Check_Args &a)
     const bool column = g.state != JOINT_BEAM_SPLICE;
     if (column) {
         static const int column_kinds[] = {4, -1};
-        if (Joint_Check_Allowed_Kinds(&g.column, column_kinds, a.stream, a.show_boxes, "Stützenprofil: "))
+        if (Joint_Kinds_Rule(a, &g.column, column_kinds, "Stützenprofil: ")) error = 1;
+        if (!a.judge)
+            Joint_Complete_Column(&g);
+        else if (Joint_Correct_Column(&g, g.check_web_plate_dims, a.stream, a.level, a.show_boxes))
             error = 1;
-        if (Joint_Correct_Column(&g, g.check_web_plate_dims, a.stream, a.level, a.show_boxes)) error = 1;
     }
     for (int k = 0; k < 2; k++) {
         if (!Joint_Side_Processed(&g, k)) continue;
@@ -172,7 +174,8 @@ int Joint_Check_Column_Rules(const Joint_Check_Args &a)
         for (int k = 0; k < 2; k++) {
             if (!Joint_Side_Processed(&g, k)) continue;
             Joint_Side_Rec &s = g.side[k];
-            if (s.conn_type == JOINT_CONN_WELDED && Tension_Plate(a, k)) error = 1;
+            // The tension plate's rules only judge (the plate is a copy).
+            if (a.judge && s.conn_type == JOINT_CONN_WELDED && Tension_Plate(a, k)) error = 1;
             if (s.web_plates > 0) {
                 Web_Plate_Material(s.section, s.web_plate, s.web_plate_a, g.check_web_plate_dims);
                 if (s.ribs > 0) s.web_plate.l = 0.0;

@@ -102,39 +102,6 @@ void Copy_Matl_Section(const Matl_Rec &m, Xsect_Rec &s)
 
 } // namespace
 
-int Joint_Correct_Column(Joint_Geom_Rec *geom, int mode, FILE *stream, int level, int show_boxes)
-{
-    if (!geom) return 0;
-    Joint_Geom_Rec &g = *geom;
-    int error = Xsect_Complete(&g.column, stream, show_boxes, "Stütze: ") ? 1 : 0;
-    g.col_stiffener_full = 0;
-    g.col_diag_present = 0;
-    g.col_diag_angle = 0.0;
-    g.col_diag_stiffener.b = g.col_diag_stiffener.l = 0.0;
-    if (!Is_I_Shaped(g.column)) {
-        g.col_web_plates = g.col_stiffener_level = g.col_stiffeners = 0;
-        return error;
-    }
-    if (g.col_stiffeners > 0) {
-        g.col_stiffener_full = Correct_Stiffener_Length(g.col_stiffener, g.column, g.col_stiffener_cut);
-        Cut_Width_To_Outstand(g.col_stiffener, g.column, show_boxes,
-                              "Stütze: Breite der Stegsteife geändert\n");
-        if (Plate_Check(&g.col_stiffener, stream, show_boxes, 65, "Stegsteifen: ")) error = 1;
-        Plate_Complete(&g.col_stiffener);
-        Raise_Throat(g.col_stiffener_a_f, stream, "Stegsteifen: ", "st,f");
-        Raise_Throat(g.col_stiffener_a_w, stream, "Stegsteifen: ", "st,w");
-        if (g.col_stiffeners == 2) {
-            Matl_Copy(&g.col_stiffener.material, &g.col_diag_stiffener.material);
-            if (Plate_Check(&g.col_diag_stiffener, stream, show_boxes, 65, "Diagonalsteifen: ")) error = 1;
-            Plate_Complete(&g.col_diag_stiffener);
-        }
-    }
-    if (g.col_web_plates > 0 &&
-        Check_Web_Plate(g.col_web_plate, g.col_web_plate_a, g.column, mode, stream, level, show_boxes))
-        error = 1;
-    return error;
-}
-
 namespace {
 
 // The report of the judged side pass; the completion runs without one and
@@ -145,6 +112,77 @@ struct Side_Report {
     int show_boxes;
     int error;
 };
+
+// A section completed in place; with a report it is judged as well.
+void Complete_Section(Xsect_Rec &x, const char *label, Side_Report *r)
+{
+    if (!r)
+        Xsect_Complete_Values(&x);
+    else if (Xsect_Complete(&x, r->stream, r->show_boxes, label))
+        r->error = 1;
+}
+
+// A plate judged as entered (with a report), then completed.
+void Complete_Plate(Plate_Rec &p, int flags, const char *label, Side_Report *r)
+{
+    if (r && Plate_Check(&p, r->stream, r->show_boxes, flags, label)) r->error = 1;
+    Plate_Complete(&p);
+}
+
+// The web-plate step of a pass: completed only, or judged and completed.
+void Web_Plate_Step(Plate_Rec &plate, double &a_s, const Xsect_Rec &s, int mode, Side_Report *r)
+{
+    if (!r)
+        Complete_Web_Plate(plate, a_s, s);
+    else if (Check_Web_Plate(plate, a_s, s, mode, r->stream, r->level, r->show_boxes))
+        r->error = 1;
+}
+
+// The column pass: every completion runs; the rules run only with a report.
+void Correct_Column(Joint_Geom_Rec &g, int mode, Side_Report *r)
+{
+    FILE *const stream = r ? r->stream : nullptr;
+    const int show_boxes = r ? r->show_boxes : 0;
+    Complete_Section(g.column, "Stütze: ", r);
+    g.col_stiffener_full = 0;
+    g.col_diag_present = 0;
+    g.col_diag_angle = 0.0;
+    g.col_diag_stiffener.b = g.col_diag_stiffener.l = 0.0;
+    if (!Is_I_Shaped(g.column)) {
+        g.col_web_plates = g.col_stiffener_level = g.col_stiffeners = 0;
+        return;
+    }
+    if (g.col_stiffeners > 0) {
+        g.col_stiffener_full = Correct_Stiffener_Length(g.col_stiffener, g.column, g.col_stiffener_cut);
+        Cut_Width_To_Outstand(g.col_stiffener, g.column, show_boxes,
+                              "Stütze: Breite der Stegsteife geändert\n");
+        Complete_Plate(g.col_stiffener, 65, "Stegsteifen: ", r);
+        Raise_Throat(g.col_stiffener_a_f, stream, "Stegsteifen: ", "st,f");
+        Raise_Throat(g.col_stiffener_a_w, stream, "Stegsteifen: ", "st,w");
+        if (g.col_stiffeners == 2) {
+            Matl_Copy(&g.col_stiffener.material, &g.col_diag_stiffener.material);
+            Complete_Plate(g.col_diag_stiffener, 65, "Diagonalsteifen: ", r);
+        }
+    }
+    if (g.col_web_plates > 0) Web_Plate_Step(g.col_web_plate, g.col_web_plate_a, g.column, mode, r);
+}
+
+} // namespace
+
+int Joint_Correct_Column(Joint_Geom_Rec *geom, int mode, FILE *stream, int level, int show_boxes)
+{
+    if (!geom) return 0;
+    Side_Report report{stream, level, show_boxes, 0};
+    Correct_Column(*geom, mode, &report);
+    return report.error;
+}
+
+void Joint_Complete_Column(Joint_Geom_Rec *geom)
+{
+    if (geom) Correct_Column(*geom, 0, nullptr);
+}
+
+namespace {
 
 void Negative_Haunch_Angle(const Joint_Side_Rec &s, double d, const char *label, const Side_Report &r)
 {
@@ -178,22 +216,6 @@ void Haunch_Rules(const Joint_Side_Rec &s, double d, const char *member, FILE *s
         Doc_Printf(stream, "  %s\n", Doc_Get_Verdict_EC3_Condition());
         doc_ec3_hint_pending = 1;
     }
-}
-
-// A section completed in place; with a report it is judged as well.
-void Complete_Section(Xsect_Rec &x, const char *label, Side_Report *r)
-{
-    if (!r)
-        Xsect_Complete_Values(&x);
-    else if (Xsect_Complete(&x, r->stream, r->show_boxes, label))
-        r->error = 1;
-}
-
-// A plate judged as entered (with a report), then completed.
-void Complete_Plate(Plate_Rec &p, int flags, const char *label, Side_Report *r)
-{
-    if (r && Plate_Check(&p, r->stream, r->show_boxes, flags, label)) r->error = 1;
-    Plate_Complete(&p);
 }
 
 // The side pass: every completion runs; the rules run only with a report.
@@ -261,13 +283,7 @@ void Correct_Side(Joint_Side_Rec &s, int mode, int column, const Xsect_Rec *repl
             Complete_Plate(s.diag_rib, 65, "Diagonalsteifen (Träger): ", r);
         }
     }
-    if (s.web_plates > 0) {
-        if (!r)
-            Complete_Web_Plate(s.web_plate, s.web_plate_a, s.section);
-        else if (Check_Web_Plate(s.web_plate, s.web_plate_a, s.section, mode, r->stream, r->level,
-                                 r->show_boxes))
-            r->error = 1;
-    }
+    if (s.web_plates > 0) Web_Plate_Step(s.web_plate, s.web_plate_a, s.section, mode, r);
     if (s.beam_end_plate_splice) {
         s.beam_end_plate.b = std::max(s.section.b_fo, s.section.b_fu);
         s.beam_end_plate.l = s.section.h;

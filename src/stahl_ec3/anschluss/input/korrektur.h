@@ -9,6 +9,9 @@
 // 1 when an input error was found (null: 0).
 [[nodiscard]] int Joint_Correct_Column(Joint_Geom_Rec *geom, int mode, FILE *stream, int level,
                                        int show_boxes);
+// The completions of the same pass without its rules: nothing is judged or
+// reported.
+void Joint_Complete_Column(Joint_Geom_Rec *geom);
 // The same for one beam side; with `column` set the side's section is
 // replaced by `replacement` for the completion and the labels name the column.
 [[nodiscard]] int Joint_Correct_Input(Joint_Side_Rec *side, int mode, int column,

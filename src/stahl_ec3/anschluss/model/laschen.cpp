@@ -174,13 +174,16 @@ double Row_Extent(const Splice_Bolt_Pattern_Rec &p) { return p.e1 + (p.rows - 1)
 
 double Far_Edge(double b, const Splice_Bolt_Pattern_Rec &p) { return b - p.e2 - (p.per_row - 1) * p.p2; }
 
+// The group passes complete the derived values; judged (judge set) they
+// check the plates and their widths and positions as well.
 [[nodiscard]] int Check_Web_Group(Splice_Plate_Group_Rec &g, const Xsect_Rec *left, const Xsect_Rec *right,
-                                  double dz, double web_z, FILE *stream, int show_boxes, const char *label)
+                                  double dz, double web_z, FILE *stream, int show_boxes, const char *label,
+                                  bool judge)
 {
     const bool flat = left && left->type == XSECT_FLAT;
     const char *word = flat ? "L" : "Stegl";
     g.has_inner_plates = 0;
-    int error = Plate_Check(&g.outer_plate, stream, show_boxes, 0x71, label) ? 1 : 0;
+    int error = judge && Plate_Check(&g.outer_plate, stream, show_boxes, 0x71, label) ? 1 : 0;
     Plate_Complete(&g.outer_plate);
     if (!left || !right) return error;
     const bool corners = !g.web_plate_ignores_corners;
@@ -191,7 +194,7 @@ double Far_Edge(double b, const Splice_Bolt_Pattern_Rec &p) { return b - p.e2 - 
     const double down_right = right->h - right->z_s + dz - R.t_fu - R.c_bottom;
     const double max_b = std::min(up_left, up_right) + std::min(down_left, down_right);
     const double b = g.outer_plate.b;
-    if (b > max_b + 0.001) {
+    if (judge && b > max_b + 0.001) {
         Doc_Printf(stream, "%sBreite der %sasche %.1lf mm > max b = %.1lf mm %s\n", doc_message_prefix, word,
                    b, max_b, Nachweis_Mark_Red(stream));
         if (show_boxes) Matl_Show_Box("%sasche zu breit !", word);
@@ -200,13 +203,13 @@ double Far_Edge(double b, const Splice_Bolt_Pattern_Rec &p) { return b - p.e2 - 
     g.bolts_left.e22 = Far_Edge(b, g.bolts_left);
     g.bolts_right.e22 = Far_Edge(b, g.bolts_right);
     const double top = b / 2.0 - web_z;
-    if (top > up_left + 0.001 || top > up_right + 0.001) {
+    if (judge && (top > up_left + 0.001 || top > up_right + 0.001)) {
         Doc_Printf(stream, "%s%sasche zu weit oben (úz = %.1lf mm) %s\n", doc_message_prefix, word,
                    std::min(up_right - top, up_left - top), Nachweis_Mark_Red(stream));
         if (show_boxes) Matl_Show_Box("%sasche zu weit oben !", word);
     }
     const double bottom = web_z + b / 2.0;
-    if (bottom > down_left + 0.001 || bottom > down_right + 0.001) {
+    if (judge && (bottom > down_left + 0.001 || bottom > down_right + 0.001)) {
         Doc_Printf(stream, "%s%sasche zu weit unten (úz = %.1lf mm) %s\n", doc_message_prefix, word,
                    std::min(down_right - bottom, down_left - bottom), Nachweis_Mark_Red(stream));
         if (show_boxes) Matl_Show_Box("%sasche zu weit unten !", word);
@@ -216,14 +219,15 @@ double Far_Edge(double b, const Splice_Bolt_Pattern_Rec &p) { return b - p.e2 - 
 }
 
 [[nodiscard]] int Check_Flange_Group(Splice_Plate_Group_Rec &g, const Xsect_Rec *left, const Xsect_Rec *right,
-                                     double dz, int kind, FILE *stream, int show_boxes, const char *label)
+                                     double dz, int kind, FILE *stream, int show_boxes, const char *label,
+                                     bool judge)
 {
     const bool both = left && right;
     const bool top = kind == 0;
-    int error = Plate_Check(&g.outer_plate, stream, show_boxes, 0x71, "Außenlasche: ") ? 1 : 0;
+    int error = judge && Plate_Check(&g.outer_plate, stream, show_boxes, 0x71, "Außenlasche: ") ? 1 : 0;
     Plate_Complete(&g.outer_plate);
     const double b = g.outer_plate.b;
-    if (both) {
+    if (judge && both) {
         const double max_b = top ? std::min(left->b_fo, right->b_fo) : std::min(left->b_fu, right->b_fu);
         if (b > max_b + 0.001) {
             Doc_Printf(stream, "%s%sBreite der Außenlasche %.1lf mm > max b = %.1lf mm %s\n",
@@ -240,10 +244,10 @@ double Far_Edge(double b, const Splice_Bolt_Pattern_Rec &p) { return b - p.e2 - 
             top ? dz + left->z_s - right->z_s : (left->h - right->h) + (right->z_s - dz) - left->z_s;
     if (g.has_inner_plates) {
         g.inner_plate.l = g.outer_plate.l;
-        if (Plate_Check(&g.inner_plate, stream, show_boxes, 0x60, "Innenlasche: ")) error = 1;
+        if (judge && Plate_Check(&g.inner_plate, stream, show_boxes, 0x60, "Innenlasche: ")) error = 1;
         Plate_Complete(&g.inner_plate);
         const double b_i = g.inner_plate.b;
-        if (both) {
+        if (judge && both) {
             const double max_b_i = (b - left->t_w) / 2.0 - (top ? L.c_top : L.c_bottom);
             if (b_i > max_b_i + 0.001) {
                 Doc_Printf(stream, "%s%sBreite der Innenlaschen %.1lf mm > max b = %.1lf mm %s\n",
@@ -268,28 +272,55 @@ const char *Zero_Texts[4][2] = {
     {"Schraubenabstand p╬\\2╬r = 0", "Schraubenabstand p2 = 0"},
 };
 
-} // namespace
-
-int Splice_Check_Plate_Widths(Splice_Plate_Group_Rec *group, const Xsect_Rec *left, const Xsect_Rec *right,
-                              double dz, double web_z, double gap, int kind, FILE *stream, int show_boxes,
-                              int level, const char *label)
+// The widths pass: the derived values always; the rules only when judged
+// (error not null), their verdict into *error.
+void Plate_Widths(Splice_Plate_Group_Rec *group, const Xsect_Rec *left, const Xsect_Rec *right, double dz,
+                  double web_z, double gap, int kind, FILE *stream, int show_boxes, const char *label,
+                  int *error)
 {
-    (void)level;
-    if (!group || !group->has_outer_plates) return 0;
+    if (!group || !group->has_outer_plates) return;
     Splice_Plate_Group_Rec &g = *group;
     for (Splice_Bolt_Pattern_Rec *p : {&g.bolts_left, &g.bolts_right}) p->e11 = p->e22 = 0.0;
     g.step_outer_face = g.step_inner_face = g.w1 = g.w2 = 0.0;
     if (g.bolts_left.rows == 0 || g.bolts_left.per_row == 0 || g.bolts_right.rows == 0 ||
         g.bolts_right.per_row == 0)
-        return 0;
+        return;
     const double l = g.outer_plate.l;
     const double u_left = Row_Extent(g.bolts_left), u_right = Row_Extent(g.bolts_right);
     g.w1 = l - u_left - u_right;
     g.bolts_left.e11 = (l - gap) / 2.0 - u_left;
     g.bolts_right.e11 = (l - gap) / 2.0 - u_right;
     if (!label) label = "";
-    if (kind == 1) return Check_Web_Group(g, left, right, dz, web_z, stream, show_boxes, label);
-    return Check_Flange_Group(g, left, right, dz, kind, stream, show_boxes, label);
+    const bool judge = error != nullptr;
+    const int found = kind == 1
+                          ? Check_Web_Group(g, left, right, dz, web_z, stream, show_boxes, label, judge)
+                          : Check_Flange_Group(g, left, right, dz, kind, stream, show_boxes, label, judge);
+    if (error) *error = found;
+}
+
+} // namespace
+
+int Splice_Check_Plate_Widths(Splice_Plate_Group_Rec *group, const Xsect_Rec *left, const Xsect_Rec *right,
+                              double dz, double web_z, double gap, int kind, FILE *stream, int show_boxes,
+                              [[maybe_unused]] int level, const char *label)
+{
+    int error = 0;
+    Plate_Widths(group, left, right, dz, web_z, gap, kind, stream, show_boxes, label, &error);
+    return error;
+}
+
+void Splice_Complete_Plate_Widths(Splice_Plate_Group_Rec *group, const Xsect_Rec *left,
+                                  const Xsect_Rec *right, double dz, double gap, int kind)
+{
+    Plate_Widths(group, left, right, dz, 0.0, gap, kind, nullptr, 0, nullptr, nullptr);
+}
+
+void Splice_Complete_Bolts(Splice_Plate_Group_Rec *group)
+{
+    if (!group || !group->has_outer_plates) return;
+    const bool same = Splice_Compare_Bolt_Pattern(&group->bolts_left, &group->bolts_right) != 0;
+    Bolt_Complete(&group->bolts_left.bolt);
+    if (!same) Bolt_Complete(&group->bolts_right.bolt);
 }
 
 int Splice_Check_Bolt_Spacing(Splice_Plate_Group_Rec *group, const Xsect_Rec *left, const Xsect_Rec *right,

@@ -54,6 +54,12 @@ int Splice_Compare_Plate_Group(const Splice_Plate_Group_Rec *a, const Splice_Pla
                                             const Xsect_Rec *right, double dz, double web_z, double gap,
                                             int kind, FILE *stream, int show_boxes, int level,
                                             const char *label);
+// The derived values of the same pass without its rules: nothing is judged
+// or reported.
+void Splice_Complete_Plate_Widths(Splice_Plate_Group_Rec *group, const Xsect_Rec *left,
+                                  const Xsect_Rec *right, double dz, double gap, int kind);
+// The bolt completions of Splice_Check_Bolt_Spacing without its rules.
+void Splice_Complete_Bolts(Splice_Plate_Group_Rec *group);
 // Checks the bolt distances of the group's patterns on both beams against
 // EN 1993-1-8 Table 3.3; level above 0 prints every distance. 1 on an error.
 [[nodiscard]] int Splice_Check_Bolt_Spacing(Splice_Plate_Group_Rec *group, const Xsect_Rec *left,

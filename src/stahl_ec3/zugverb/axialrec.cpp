@@ -373,8 +373,10 @@ void Check_Beta_W(Input_Errors &errors, const Axial_Rec *rec)
     if (material.user_values || material.grade >= EC3_GRADE_COUNT) {
         for (const Plate_Rec *plate : {&rec->plate_1, &rec->plate_2}) {
             if (!Axial_In_Range(plate->t, AXIAL_RANGE_PLATE_THICKNESS)) continue;
+            // The plate's band is that of its nominal thickness, as in every
+            // check of the plate.
             Matl_Rec band = material;
-            Matl_Complete(&band, plate->t);
+            Matl_Complete(&band, Plate_Get_Nominal_Thickness(plate));
             if (Axial_In_Range(band.f_u, AXIAL_RANGE_STRENGTH)) f_u = std::max(f_u, band.f_u);
         }
     }

@@ -494,6 +494,30 @@ TEST_F(Record, ABetaWBelowThatOfTheSteelOfTheEnteredStrengthIsRefused)
             }
         }
     }
+    // A bar narrower than it is thick takes the band of its width (EN 10025-2): plate 1,
+    // 45 x 200, has f_u = 500 of the band 40 < t <= 80; plate 2, 50 thick and 35 wide, is a
+    // bar of nominal thickness 35 mm with f_u = 540 (S460), so beta_w 0.9 is refused, where
+    // the band of its 50 mm would have given 500 (S355, 0.9).
+    ASSERT_EQ(NAD_Select_By_Name("EC-Standardparameter"), 0);
+    for (int type : {AXIAL_TYPE_BUTT_WELD, AXIAL_TYPE_FILLET_TEE}) {
+        Axial_Set_Defaults(&rec);
+        rec.type = type;
+        rec.plate_1.t = 45.0;
+        rec.plate_1.b = 200.0;
+        rec.plate_2.t = 50.0;
+        rec.plate_2.b = 35.0;
+        Matl_Rec &m = rec.material;
+        m.user_values = 1;
+        m.f_y_40 = m.f_y_80 = m.f_y_over_80 = 355.0;
+        m.f_u_40 = 540.0;
+        m.f_u_80 = m.f_u_over_80 = 500.0;
+        m.beta_w = 0.9;
+        FILE *doc = std::tmpfile();
+        EXPECT_EQ(Axial_Check_And_Complete(&rec, doc, 0), 1) << type;
+        const std::string text = zvtest::Stream_Text(doc);
+        std::fclose(doc);
+        EXPECT_NE(text.find("für f╬\\u╬r = 540 N/mm² (S460: ab 540 N/mm²)"), std::string::npos) << text;
+    }
     // A grade of the table keeps its own factor: S460 N/NL, 1.0 (German annex 0.85).
     for (const char *annex : {"EC-Standardparameter", "Deutschland"}) {
         ASSERT_EQ(NAD_Select_By_Name(annex), 0);

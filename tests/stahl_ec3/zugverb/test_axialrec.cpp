@@ -468,21 +468,25 @@ TEST_F(Record, ABetaWBelowThatOfTheSteelOfTheEnteredStrengthIsRefused)
         {"Deutschland", 540.0, 530.0, 0.8, "╗╬\\w╬r = 0.8 liegt nicht zwischen 0.85 und 1"},
         {"Deutschland", 540.0, 530.0, 0.85, nullptr},
     };
+    // The position of a case: user strengths f_y 355 and the given f_u of the bands.
+    const auto set_up = [&](int type, double f_u_40, double f_u_80, double beta_w) {
+        Axial_Set_Defaults(&rec);
+        rec.type = type;
+        rec.plate_1.t = 20.0;
+        rec.plate_2.t = 50.0;
+        Matl_Rec &m = rec.material;
+        m.user_values = 1;
+        m.f_y_40 = m.f_y_80 = m.f_y_over_80 = 355.0;
+        m.f_u_40 = f_u_40;
+        m.f_u_80 = m.f_u_over_80 = f_u_80;
+        m.beta_w = beta_w;
+    };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.annex << ", f_u " << c.f_u_40 << "/" << c.f_u_80 << ", beta_w " << c.beta_w);
         ASSERT_EQ(NAD_Select_By_Name(c.annex), 0);
         for (int type : {AXIAL_TYPE_BUTT_WELD, AXIAL_TYPE_FILLET_TEE}) {
-            Axial_Set_Defaults(&rec);
-            rec.type = type;
-            rec.plate_1.t = 20.0;
-            rec.plate_2.t = 50.0;
-            Matl_Rec &m = rec.material;
-            m.user_values = 1;
-            m.f_y_40 = m.f_y_80 = m.f_y_over_80 = 355.0;
-            m.f_u_40 = c.f_u_40;
-            m.f_u_80 = m.f_u_over_80 = c.f_u_80;
-            m.beta_w = c.beta_w;
+            set_up(type, c.f_u_40, c.f_u_80, c.beta_w);
             const std::vector<std::string> texts = Axial_Input_Error_Texts(&rec);
             FILE *doc = std::tmpfile();
             EXPECT_EQ(Axial_Check_And_Complete(&rec, doc, 0), c.reason ? 1 : 0) << type;
@@ -500,18 +504,10 @@ TEST_F(Record, ABetaWBelowThatOfTheSteelOfTheEnteredStrengthIsRefused)
     // the band of its 50 mm would have given 500 (S355, 0.9).
     ASSERT_EQ(NAD_Select_By_Name("EC-Standardparameter"), 0);
     for (int type : {AXIAL_TYPE_BUTT_WELD, AXIAL_TYPE_FILLET_TEE}) {
-        Axial_Set_Defaults(&rec);
-        rec.type = type;
+        set_up(type, 540.0, 500.0, 0.9);
         rec.plate_1.t = 45.0;
         rec.plate_1.b = 200.0;
-        rec.plate_2.t = 50.0;
         rec.plate_2.b = 35.0;
-        Matl_Rec &m = rec.material;
-        m.user_values = 1;
-        m.f_y_40 = m.f_y_80 = m.f_y_over_80 = 355.0;
-        m.f_u_40 = 540.0;
-        m.f_u_80 = m.f_u_over_80 = 500.0;
-        m.beta_w = 0.9;
         FILE *doc = std::tmpfile();
         EXPECT_EQ(Axial_Check_And_Complete(&rec, doc, 0), 1) << type;
         const std::string text = zvtest::Stream_Text(doc);

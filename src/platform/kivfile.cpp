@@ -25,7 +25,7 @@ struct Chooser_Setup {
     bool set = false;
     std::string title, filter;
     const char *start = nullptr;
-    int mode = 0, length = 0;
+    int length = 0;
 } setup;
 
 struct Entry {
@@ -213,14 +213,13 @@ struct Chooser {
 
 } // namespace
 
-void InitKIVGetFileNameEx(const char *title, const char *start_folder, const char *filter, int mode,
+void InitKIVGetFileNameEx(const char *title, const char *start_folder, const char *filter, int /*mode*/,
                           int length)
 {
     setup.set = true;
     setup.title = title ? title : "";
     setup.filter = filter ? filter : "";
     setup.start = start_folder;
-    setup.mode = mode;
     setup.length = length;
 }
 

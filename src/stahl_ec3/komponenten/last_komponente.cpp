@@ -1136,13 +1136,17 @@ void Comp_Report(Comp_Rec *crec, int n, FILE *doc)
     if (!crec) return;
     Comp_Refresh(crec, n);
     Comp_Clear_Results(crec, n);
+    crec->calc_failed = 0;
     const Output_Options_Rec &o = crec->options;
     bool own_host = this_program_is_host();
     int detail = o.results;
 
     if (!doc) {
         if (own_host && crec->state == 0) return;
-        if (Comp_Check_And_Calc(crec, n, nullptr, detail) != 0) return;
+        if (Comp_Check_And_Calc(crec, n, nullptr, detail) != 0) {
+            crec->calc_failed = 1;
+            return;
+        }
         if (crec->state == 1) Comp_Report_Verification(crec, n, nullptr, detail);
         return;
     }
@@ -1175,6 +1179,7 @@ void Comp_Report(Comp_Rec *crec, int n, FILE *doc)
     chapter_heading(doc, "Berechnung");
     if (detail >= 1) sub_heading(doc, "Tragfähigkeit");
     if (Comp_Check_And_Calc(crec, n, doc, detail) != 0) {
+        crec->calc_failed = 1;
         Doc_Add_Space(0.3);
     } else {
         if (crec->state == 1 && detail >= 1) sub_heading(doc, "Nachweis");

@@ -59,6 +59,9 @@ struct Comp_Rec {
     Comp19_Rec comp19;
     Comp20_Rec comp20;
     Output_Options_Rec options;
+    // Set by Comp_Report: 1 when the component's check or calculation failed
+    // (an input error, a resistance that cannot be determined), else 0.
+    int calc_failed;
 };
 
 enum {
@@ -109,7 +112,8 @@ void Comp_Report_Loads(Comp_Rec *crec, int n, FILE *doc);
 [[nodiscard]] int Comp_Read_File(FILE *file, Comp_Rec *crec, int n);
 
 // Computes component n and writes its report (a null document computes
-// silently); with state 1 the utilisation of every load case lands in its entry.
+// silently); with state 1 the utilisation of every load case lands in its
+// entry. calc_failed tells whether the component could be computed.
 void Comp_Report(Comp_Rec *crec, int n, FILE *doc);
 // Verifies every load case against the resistances the component has just stored.
 void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail);

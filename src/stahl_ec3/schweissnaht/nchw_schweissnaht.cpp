@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "material/ctools.h"
@@ -97,17 +98,19 @@ std::string Trimmed(const char *name)
 }
 
 // The welds of one case: the case fails when the check fails.
-bool Welds_Ok(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, int level, int sketches,
-              int intermediate)
+bool Welds_Ok(Wconn_Rec *work, Xsect_Weld_Group_Rec *group, Wconn_Result_Rec *entry, FILE *stream, int level,
+              int sketches, int intermediate)
 {
-    if (Wconn_Check_Welds(work, entry, stream, level, sketches, intermediate) == 0) return true;
+    if (Wconn_Check_Welds(work, group, entry, stream, level, sketches, intermediate) == 0) return true;
     Doc_Print_Calc_Error(stream, "des Schweißnahtnachweises");
     Space(stream);
     return false;
 }
 
-// One load case (step 6 of the calculation). with_heading: the case heading of the all-cases run.
-[[nodiscard]] bool Compute_Case(Wconn_Rec *work, int i, FILE *stream, bool with_heading)
+// One load case (step 6 of the calculation) with the weld group of the
+// calculation. with_heading: the case heading of the all-cases run.
+[[nodiscard]] bool Compute_Case(Wconn_Rec *work, Xsect_Weld_Group_Rec *group, int i, FILE *stream,
+                                bool with_heading)
 {
     const Output_Options_Rec &o = work->options;
     const int level = o.results;
@@ -143,7 +146,7 @@ bool Welds_Ok(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, int level,
         Doc_Print_Calc_Error(stream, "des Schweißnahtnachweises");
         ok = false;
     } else if (!work->section_check) {
-        ok = Welds_Ok(work, entry, stream, level, sketches, intermediate);
+        ok = Welds_Ok(work, group, entry, stream, level, sketches, intermediate);
     } else {
         if (stream) Sub_Heading(stream, "Querschnittsnachweis", level);
         bool none = true;
@@ -152,7 +155,7 @@ bool Welds_Ok(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, int level,
             if (!(std::fabs(f) <= NONE)) none = false;
         if (none) {
             if (level >= 1) Space(stream);
-            ok = Welds_Ok(work, entry, stream, level, sketches, intermediate);
+            ok = Welds_Ok(work, group, entry, stream, level, sketches, intermediate);
         } else {
             const int bits = Section_Check(work, entry, stream, level);
             bool error_way = true;
@@ -163,7 +166,7 @@ bool Welds_Ok(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, int level,
                     entry->U_sigma = Nachweis_Round_U(entry->U_sigma);
                     entry->U_ct = Nachweis_Round_U(entry->U_ct);
                     error_way = !(entry->U_sigma >= -NONE && entry->U_ct >= -NONE);
-                    if (!error_way) ok = Welds_Ok(work, entry, stream, level, sketches, intermediate);
+                    if (!error_way) ok = Welds_Ok(work, group, entry, stream, level, sketches, intermediate);
                 }
             } else if (stream) {
                 Doc_Printf(stream,
@@ -176,7 +179,7 @@ bool Welds_Ok(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, int level,
             if (error_way) {
                 Doc_Print_Calc_Error(stream, "der Querschnittstragfähigkeit");
                 Space(stream);
-                Welds_Ok(work, entry, stream, level, sketches, intermediate);
+                Welds_Ok(work, group, entry, stream, level, sketches, intermediate);
                 ok = false;
             }
         }
@@ -258,7 +261,7 @@ void Build_Work(const Wconn_Rec *rec, Wconn_Rec *work)
         work->loaded_case_count += Wconn_Load_Case_Has_Forces(work, i);
 }
 
-void Print_Chapters_After(Wconn_Rec *work, FILE *stream)
+void Print_Chapters_After(Wconn_Rec *work, Xsect_Weld_Group_Rec *group, FILE *stream)
 {
     const Output_Options_Rec &o = work->options;
     if (o.annex_params) {
@@ -294,7 +297,7 @@ void Print_Chapters_After(Wconn_Rec *work, FILE *stream)
         report_heading_level = 2;
         Doc_Add_Space(0.3);
         work->options.results = OUTPUT_RESULTS_STANDARD;
-        (void)Compute_Case(work, detailed - 1, stream, false); // a failed case sets error_flag
+        (void)Compute_Case(work, group, detailed - 1, stream, false); // a failed case sets error_flag
         Doc_End_Paragraph(stream);
         Doc_Start_New_Paragraph();
         return;
@@ -365,6 +368,9 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
     const int refused =
         Wconn_Check_Input(&work->weld, stream, check_level, !refresh_mode && wconn_message_boxes);
     Wconn_Complete_Input(&work->weld);
+    // What no load case changes: the weld group of the completed input.
+    const auto group = std::make_unique<Xsect_Weld_Group_Rec>();
+    Wconn_Setup_Weld_Group(work, group.get());
     if (refused != 0) {
         if (stream) {
             Doc_Add_Space(0.3);
@@ -387,7 +393,7 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
     } else {
         FILE *case_stream = level == 3 || level == 4 ? nullptr : stream;
         for (int i = 0; i < work->loads.count; i++)
-            (void)Compute_Case(work, i, case_stream, true); // a failed case sets error_flag
+            (void)Compute_Case(work, group.get(), i, case_stream, true); // a failed case sets error_flag
         computed = true;
     }
 
@@ -412,17 +418,15 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
         rec->results[i].flag = work->results[i].flag;
     }
     if (!stream) return;
-    Print_Chapters_After(work, stream);
+    Print_Chapters_After(work, group.get(), stream);
 }
 
 // ---------------------------------------------------------------------------
 // Weld check of one case
 
-int Wconn_Check_Welds(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, int level, int sketches,
-                      int intermediate)
+void Wconn_Setup_Weld_Group(Wconn_Rec *work, Xsect_Weld_Group_Rec *group_rec)
 {
-    if (!work || !entry) return 1;
-    if (stream) Sub_Heading(stream, "Nachweis der Schweißnähte", level);
+    if (!work || !group_rec) return;
     Wconn_Weld_Rec &w = work->weld;
     const int type = w.section.type;
     if (w.all_round) {
@@ -435,7 +439,7 @@ int Wconn_Check_Welds(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, in
         std::memcpy(w.weld_number, numbers, sizeof numbers);
     }
 
-    static Xsect_Weld_Group_Rec group; // large; one case at a time
+    Xsect_Weld_Group_Rec &group = *group_rec;
     Xsect_Weld_Group_Init(&group);
     group.weld_type = w.seam_type;
     group.full_pen = w.seam_type == WCONN_SEAM_BUTT ? w.full_penetration : 0;
@@ -452,12 +456,6 @@ int Wconn_Check_Welds(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, in
     group.ends_reduced = w.fillet_full ? 0 : 1;
     group.all_round = w.all_round;
     group.skip_short = w.all_round ? w.neglect_short_welds : 0;
-    group.N = entry->N;
-    group.M_y = entry->M_y;
-    group.M_z = entry->M_z;
-    group.V_y = entry->V_y;
-    group.V_z = entry->V_z;
-    group.M_x = entry->M_x;
 
     const int count = std::clamp(w.weld_count, 0, (int)WCONN_SLOTS);
     for (int i = 0; i < count; i++) {
@@ -489,9 +487,22 @@ int Wconn_Check_Welds(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, in
         for (int i = 0; i < WCONN_SLOTS; i++)
             if (group.weld_no[i] >= 1 && group.l_w[i] < 0.01) group.a_w[i] = 0.0;
     }
+}
+
+int Wconn_Check_Welds(Wconn_Rec *work, Xsect_Weld_Group_Rec *group, Wconn_Result_Rec *entry, FILE *stream,
+                      int level, int sketches, int intermediate)
+{
+    if (!work || !group || !entry) return 1;
+    if (stream) Sub_Heading(stream, "Nachweis der Schweißnähte", level);
+    group->N = entry->N;
+    group->M_y = entry->M_y;
+    group->M_z = entry->M_z;
+    group->V_y = entry->V_y;
+    group->V_z = entry->V_z;
+    group->M_x = entry->M_x;
     const int result =
-        Xsect_Weld_Group_Check(&group, stream, level, work->options.extra_info, sketches, intermediate);
-    entry->U_w = group.U_w;
+        Xsect_Weld_Group_Check(group, stream, level, work->options.extra_info, sketches, intermediate);
+    entry->U_w = group->U_w;
     // A weld check that stopped before its utilisation (no weld left to
     // carry the forces: 0; not a number) marks the case as failed, so that
     // no maximum over the cases passes without it.

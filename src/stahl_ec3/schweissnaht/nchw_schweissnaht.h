@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "stahl_ec3/schweissnaht/schweissnaht.h"
+#include "stahl_ec3/sections/xsectweld.h"
 
 // The module's one working copy; the report sections read it.
 extern Wconn_Rec wconn_work_rec;
@@ -22,9 +23,16 @@ extern int wconn_message_boxes;
 // normalised, its load table compacted and its results.
 void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream);
 
-// The weld check of one case into entry->U_w: 0 verified, non-zero failed.
-[[nodiscard]] int Wconn_Check_Welds(Wconn_Rec *work, Wconn_Result_Rec *entry, FILE *stream, int level,
-                                    int sketches, int intermediate);
+// The weld group of the completed weld part, the same for every load case:
+// the section, the plate, the welds' throats and lengths and the method, with
+// no forces (an all-round weld takes the section's edges into work's slots
+// first). Made once per calculation, before the first case.
+void Wconn_Setup_Weld_Group(Wconn_Rec *work, Xsect_Weld_Group_Rec *group);
+
+// The weld check of one case with the group of Wconn_Setup_Weld_Group, which
+// takes the case's forces, into entry->U_w: 0 verified, non-zero failed.
+[[nodiscard]] int Wconn_Check_Welds(Wconn_Rec *work, Xsect_Weld_Group_Rec *group, Wconn_Result_Rec *entry,
+                                    FILE *stream, int level, int sketches, int intermediate);
 
 // Report sections, from the working copy.
 void Wconn_Draw_Report_Sketch(Wconn_Rec *work, int grafik, FILE *stream);

@@ -310,15 +310,15 @@ void Hand_Loads_Type2(const Axial_Rec *rec)
 
 void Take_Results_Type2(Axial_Rec *rec)
 {
-    Comp_Rec *crec = &axial_comp_rec;
+    const Comp_Rec *crec = &axial_comp_rec;
     const int count = crec->load_count;
     std::vector<double> utilisations(static_cast<size_t>(count));
     for (int j = 0; j < count; j++) utilisations[static_cast<size_t>(j)] = crec->loads[j].utilisation;
     Axial_Find_Governing_Case(rec, utilisations.data(), count);
     // A component that cannot be computed (an input error, a resistance that
     // cannot be determined) leaves every utilisation at 0; that is no verified
-    // connection, so it is an error as well.
-    if (Comp_Check_And_Calc(crec, COMP_WELD, nullptr, crec->options.results) != 0) rec->calc_error = 1;
+    // connection, so it is an error as well. The report has just judged it.
+    if (crec->calc_failed) rec->calc_error = 1;
 }
 
 } // namespace

@@ -1,17 +1,23 @@
-// zugverb_bench [RUNS]: times what users run, the refresh of a butt-welded
-// splice (connection type 2) with 1, 100 and 10000 load combinations.
+// zugverb_bench [RUNS]: times what users run, the refresh of a position of
+// each connection type (0 to 3) with 1, 100, 1000 and 10000 load
+// combinations.
 //
-// For each size it writes the position into a new temporary folder and times
-// (1) the refresh inside this process (read the input file, compute, write
-// the output document) and (2) the refresh as the desktop starts it, the
-// program zugverb beside this tool with "-refresh", one process per run,
-// timed run by run together with the floor program zugverb_floor beside it
-// (start, read the same input file, write a file of the size of the output
-// document with fsync and rename: what no refresh can undercut), once as
-// that and once with the fsync of the folder after the rename that the
-// program's atomic write adds. The order of the three turns from run to run.
-// Prints medians in milliseconds and the ratios of the refresh to the floors,
-// of the time taken and of the processor time used.
+// For each type and size it writes the position into a new temporary folder
+// and times (1) the refresh inside this process (read the input file,
+// compute, write the output document) and (2) the refresh as the desktop
+// starts it, the program zugverb beside this tool with "-refresh", one
+// process per run, timed run by run together with the floor program
+// zugverb_floor beside it (start, read the same input file, write a file of
+// the size of the output document with fsync and rename: what no refresh can
+// undercut), once as that and once with the fsync of the folder after the
+// rename that the program's atomic write adds. The order of the three turns
+// from run to run. Prints medians in milliseconds, the ratios of the refresh
+// to the floors, of the time taken and of the processor time used. A size
+// whose refresh takes long is run fewer times (the count is printed with
+// it). Last a table per type: the ratios to the plain floor at every size,
+// the growth from 1000 to 10000 combinations and the peak memory of the
+// refresh at 10000 (its maximum resident set size as wait4 reports it, the
+// refresh started through the mode --peak, see Peak_Mode).
 //
 // Then it times the redraw of an edit on page 1 of the window as the page
 // loop serves it (the value in the record, the silent recalculation, the
@@ -48,6 +54,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -58,7 +65,13 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-const int sizes[] = {1, 100, 10000};
+const int sizes[] = {1, 100, 1000, 10000};
+constexpr int SIZE_COUNT = static_cast<int>(std::size(sizes));
+
+// The time a size's runs of one kind may take together, about: a refresh
+// slower than this over RUNS runs is run fewer times, at least MIN_RUNS.
+constexpr double SIZE_BUDGET_MS = 15000.0;
+constexpr int MIN_RUNS = 3;
 
 // A type-2 position of the program's defaults (S235, plates 20 x 140 and
 // 30 x 160, German annex) with count combinations of tension and compression,
@@ -92,7 +105,7 @@ const int sizes[] = {1, 100, 10000};
     return Util_Commit_Atomic(&atomic) == 0 && failed == 0;
 }
 
-// A new temporary folder with a type-2 position of count combinations;
+// A new temporary folder with a position of connection type `type` of count combinations;
 // the component key, or "" when it cannot be made.
 std::string New_Position(int count, std::string &folder, int type = AXIAL_TYPE_BUTT_WELD)
 {
@@ -118,9 +131,11 @@ double Median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// The time a run took and the processor time it used (user and system), in ms.
+// The time a run took and the processor time it used (user and system), in
+// ms, and its peak resident size in KiB.
 struct Run_Time {
     double wall, cpu;
+    long max_rss_kib;
 };
 
 // Starts a program and waits for it; its times, or a wall time of -1 when it
@@ -136,32 +151,50 @@ Run_Time Run(std::vector<std::string> args, int expected_exit)
     struct rusage usage {};
     if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0 ||
         wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != expected_exit)
-        return {-1, -1};
+        return {-1, -1, 0};
     auto ms = [](const struct timeval &t) { return t.tv_sec * 1e3 + t.tv_usec * 1e-3; };
     return {std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
-            ms(usage.ru_utime) + ms(usage.ru_stime)};
+            ms(usage.ru_utime) + ms(usage.ru_stime), usage.ru_maxrss};
 }
 
-bool Bench_Size(int count, int runs, const std::string &bin)
+// What one type and size gave: medians of the refresh as one process and of
+// the plain floor (time and processor time, ms) and the largest peak
+// resident size of the refresh runs; wall 0 when the programs were not run.
+struct Size_Result {
+    double wall = 0, cpu = 0, floor_wall = 0, floor_cpu = 0;
+    long max_rss_kib = 0;
+};
+
+// The runs of a size whose refresh took first_ms once: RUNS, or fewer for a
+// slow refresh so that the size keeps within its budget.
+int Runs_For(int runs, double first_ms)
 {
-    std::string folder, key = New_Position(count, folder);
+    if (!(first_ms > 0.0) || first_ms * runs <= SIZE_BUDGET_MS) return runs;
+    return std::clamp(static_cast<int>(SIZE_BUDGET_MS / first_ms), std::min(MIN_RUNS, runs), runs);
+}
+
+bool Bench_Size(int type, int count, int runs, const std::string &bin, Size_Result *result)
+{
+    std::string folder, key = New_Position(count, folder, type);
     if (key.empty()) return false;
     refresh_mode = 1;
 
     std::vector<double> inside;
-    for (int i = 0; i < runs; i++) {
+    int size_runs = runs;
+    for (int i = 0; i < size_runs; i++) {
         auto start = Clock::now();
         if (Axial_Read_Input_File() != 0 || Axial_Compute_And_Write_Output() != 0) {
             std::fprintf(stderr, "zugverb_bench: the refresh failed\n");
             return false;
         }
         inside.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (i == 0) size_runs = Runs_For(runs, inside[0]);
     }
     std::string input = key + input_file_name, report = key + doc_output_path;
     struct stat st;
     if (stat(report.c_str(), &st) != 0) return false;
-    std::printf("%6d combinations (connection type %d), report %lld bytes\n", count, axial_main_rec.type,
-                static_cast<long long>(st.st_size));
+    std::printf("%6d combinations (connection type %d), report %lld bytes, %d runs\n", count,
+                axial_main_rec.type, static_cast<long long>(st.st_size), size_runs);
     std::printf("  in process (read, compute, write)     median %8.3f ms\n", Median(inside));
 
     std::string program = bin + "/zugverb", floor = bin + "/zugverb_floor";
@@ -174,7 +207,7 @@ bool Bench_Size(int count, int runs, const std::string &bin)
         const int exits[3] = {AXIAL_EXIT_REFRESH_DONE, 0, 0};
         std::vector<double> times[3], cpu[3];
         for (int k = 0; k < 3; k++) Run(*commands[k], exits[k]); // warms the caches
-        for (int i = 0; i < runs; i++)
+        for (int i = 0; i < size_runs; i++)
             for (int j = 0; j < 3; j++) {
                 int k = (i + j) % 3;
                 Run_Time t = Run(*commands[k], exits[k]);
@@ -195,10 +228,95 @@ bool Bench_Size(int count, int runs, const std::string &bin)
         std::printf("  processor time: refresh %.3f ms, floor %.3f ms (ratio %.2f), with the folder fsync "
                     "%.3f ms (ratio %.2f)\n",
                     pc, fc, pc / fc, gc, pc / gc);
+        result->wall = p, result->cpu = pc, result->floor_wall = f, result->floor_cpu = fc;
     }
     std::error_code ec;
     fs::remove_all(folder, ec);
     return true;
+}
+
+// zugverb_bench --peak FILE PROGRAM ARGS...: runs PROGRAM with ARGS as a
+// child of its own, waits for it and writes its peak resident size in KiB
+// and its exit code into FILE. The kernel counts into a child's peak the
+// size of the process it was started from (the child begins as its copy):
+// this mode starts the program from a process that has done nothing yet, so
+// that the figure is the program's own, not that of this tool after its runs
+// in process. 0, or 1 when the program cannot be started or FILE written.
+int Peak_Mode(int argc, char **argv)
+{
+    if (argc < 4) return 1;
+    const pid_t pid = fork();
+    if (pid < 0) return 1;
+    if (pid == 0) {
+        execv(argv[3], argv + 3);
+        _exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status)) return 1;
+    FILE *out = std::fopen(argv[2], "w");
+    if (!out) return 1;
+    std::fprintf(out, "%ld %d\n", usage.ru_maxrss, WEXITSTATUS(status));
+    return std::fclose(out) == 0 ? 0 : 1;
+}
+
+// The peak resident size of the refresh of a position of count combinations
+// of the type, as one process started by the peak mode above, in KiB: the
+// largest of a few runs; 0 when a program is not there or a run fails.
+long Peak_Memory(int type, int count, const std::string &bin)
+{
+    const std::string program = bin + "/zugverb", self = bin + "/zugverb_bench";
+    if (access(program.c_str(), X_OK) != 0 || access(self.c_str(), X_OK) != 0) return 0;
+    std::string folder, key = New_Position(count, folder, type);
+    if (key.empty()) return 0;
+    const std::string file = folder + "/PEAK";
+    long peak = 0;
+    for (int i = 0; i < MIN_RUNS && peak >= 0; i++) {
+        long kib = -1;
+        int exit_code = -1;
+        FILE *in = nullptr;
+        if (Run({self, "--peak", file, program, key, "0", "1", "1", "-refresh"}, 0).wall >= 0 &&
+            (in = std::fopen(file.c_str(), "r")) != nullptr) {
+            if (std::fscanf(in, "%ld %d", &kib, &exit_code) != 2 || exit_code != AXIAL_EXIT_REFRESH_DONE)
+                kib = -1;
+            std::fclose(in);
+        }
+        peak = kib < 0 ? -1 : std::max(peak, kib);
+    }
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    return std::max(peak, 0L);
+}
+
+// The table per type: at each size the ratios of the refresh to the plain
+// floor (time taken / processor time), the growth from 1000 to 10000
+// combinations (time taken / processor time of the refresh) and the peak
+// memory at 10000.
+void Print_Summary(const Size_Result results[AXIAL_TYPE_COUNT][SIZE_COUNT])
+{
+    std::printf("\nagainst the plain floor, time taken / processor time:\n");
+    std::printf("type");
+    for (int count : sizes) std::printf(" %13d", count);
+    std::printf("   growth 10000/1000   peak memory at 10000\n");
+    for (int type = 0; type < AXIAL_TYPE_COUNT; type++) {
+        const Size_Result *r = results[type];
+        std::printf("%4d", type);
+        for (int i = 0; i < SIZE_COUNT; i++) {
+            if (r[i].wall > 0)
+                std::printf("   %5.2f/%5.2f", r[i].wall / r[i].floor_wall, r[i].cpu / r[i].floor_cpu);
+            else
+                std::printf(" %13s", "-");
+        }
+        const Size_Result &k = r[SIZE_COUNT - 2], &m = r[SIZE_COUNT - 1];
+        if (k.wall > 0 && m.wall > 0)
+            std::printf("   %8.2f/%5.2f", m.wall / k.wall, m.cpu / k.cpu);
+        else
+            std::printf(" %17s", "-");
+        if (m.max_rss_kib > 0)
+            std::printf(" %13.1f MB\n", m.max_rss_kib / 1024.0);
+        else
+            std::printf(" %16s\n", "-");
+    }
 }
 
 // The screen of the window of the display when DISPLAY names one, else the
@@ -358,6 +476,7 @@ int main(int argc, char **argv)
     // zugverb_bench --write FOLDER COUNT [TYPE]: only writes the position of
     // COUNT combinations as FOLDER/BNCH (connection type TYPE, 2 when not
     // given), to look at one refresh with other tools.
+    if (argc > 1 && std::string(argv[1]) == "--peak") return Peak_Mode(argc, argv);
     bool write_only = (argc == 4 || argc == 5) && std::string(argv[1]) == "--write";
     int runs = argc > 1 ? std::atoi(argv[1]) : 21;
     if (runs < 1) runs = 1;
@@ -372,9 +491,14 @@ int main(int argc, char **argv)
     }
     fs::path dir = fs::path(argv[0]).parent_path();
     std::string bin = dir.empty() ? std::string(".") : dir.string();
-    std::printf("refresh of a butt-welded splice, %d runs each\n", runs);
-    for (int count : sizes)
-        if (!Bench_Size(count, runs, bin)) return 1;
+    std::printf("refresh of each connection type, %d runs each (fewer where a refresh takes long)\n", runs);
+    Size_Result results[AXIAL_TYPE_COUNT][SIZE_COUNT];
+    for (int type = 0; type < AXIAL_TYPE_COUNT; type++)
+        results[type][SIZE_COUNT - 1].max_rss_kib = Peak_Memory(type, sizes[SIZE_COUNT - 1], bin);
+    for (int type = 0; type < AXIAL_TYPE_COUNT; type++)
+        for (int i = 0; i < SIZE_COUNT; i++)
+            if (!Bench_Size(type, sizes[i], runs, bin, &results[type][i])) return 1;
+    Print_Summary(results);
     for (int count : {2, 100})
         if (!Bench_Redraw(count, runs)) return 1;
     if (!Bench_Edit(1000, std::min(runs, 7), bin)) return 1;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "material/ctools.h"
@@ -369,8 +368,8 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
         Wconn_Check_Input(&work->weld, stream, check_level, !refresh_mode && wconn_message_boxes);
     Wconn_Complete_Input(&work->weld);
     // What no load case changes: the weld group of the completed input.
-    const auto group = std::make_unique<Xsect_Weld_Group_Rec>();
-    Wconn_Setup_Weld_Group(work, group.get());
+    Xsect_Weld_Group_Rec group;
+    Wconn_Setup_Weld_Group(work, &group);
     if (refused != 0) {
         if (stream) {
             Doc_Add_Space(0.3);
@@ -393,7 +392,7 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
     } else {
         FILE *case_stream = level == 3 || level == 4 ? nullptr : stream;
         for (int i = 0; i < work->loads.count; i++)
-            (void)Compute_Case(work, group.get(), i, case_stream, true); // a failed case sets error_flag
+            (void)Compute_Case(work, &group, i, case_stream, true); // a failed case sets error_flag
         computed = true;
     }
 
@@ -418,7 +417,7 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
         rec->results[i].flag = work->results[i].flag;
     }
     if (!stream) return;
-    Print_Chapters_After(work, group.get(), stream);
+    Print_Chapters_After(work, &group, stream);
 }
 
 // ---------------------------------------------------------------------------

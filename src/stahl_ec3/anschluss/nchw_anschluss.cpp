@@ -905,7 +905,11 @@ int Case_Loop(Joint_Rec &w, FILE *loop_stream, int only, std::string &failed_lis
     for (int i = first; i < last; i++) {
         if (i > first && w.loads.count >= 2 && !Joint_Load_Has_Value(&w.loads, i)) continue;
         Joint_Result_Rec &r = *Joint_Clear_Case_Work(&w);
-        Joint_Setup_Calc_Model(&w, i, &r);
+        // A splice's model is set up before the cases; the case is linked to it.
+        if (Joint_Is_Cover_Plate_Splice(&g))
+            Joint_Setup_Splice_Case(&w, &r);
+        else
+            Joint_Setup_Calc_Model(&w, i, &r);
         // The second model's case is set up by each side that verifies on it.
         if (second_model) (void)Joint_Clear_Case_Work(&joint_model_rec);
         // Headings opened for the case that the second model's closes.
@@ -1275,8 +1279,10 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
     const Output_Options_Rec &o = w.out_opts;
     const int level = o.results == 5 ? 2 : (o.results == 3 || o.results == 4 ? 1 : o.results);
     const bool input_error = Check_Input(c, w, stream, level, refused, host);
-    // The splice's cut sections and bolt resistances depend on its checked
-    // geometry alone: found once for the cases and the detail case after them.
+    // The splice's model, cut sections and bolt resistances depend on its
+    // checked geometry alone: found once for the cases and the detail case
+    // after them.
+    if (!input_error && Joint_Is_Cover_Plate_Splice(&w.geom)) Joint_Setup_Splice_Models(&w);
     std::unique_ptr<Splice_Case_Setup_Rec> splice_setup;
     if (!input_error && kind.splice) {
         splice_setup = std::make_unique<Splice_Case_Setup_Rec>();

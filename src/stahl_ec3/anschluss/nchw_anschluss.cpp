@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "mtools/moliwrt.h"
@@ -534,6 +535,8 @@ struct Loop_State {
     int boxes; // the resistance calculation may show message boxes
     Joint_Class kind;
     double sketch_scale; // of the sketches in the load-case chapters
+    // What every case of a splice shares, found before the cases.
+    const Splice_Case_Setup_Rec *splice_setup;
 };
 
 // The column section of the caller in the copy; a left side sees it
@@ -549,9 +552,9 @@ void Set_Column_For_Side(Joint_Rec &w, const Joint_Rec &caller, int s)
     Xsect_Complete_Values(&c);
 }
 
-// The splice of one side: design forces and the cover-plate check. False
-// when the case failed.
-bool Splice_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, FILE *stream)
+// The splice of one side: design forces and the cover-plate check with what
+// the cases share (`setup`). False when the case failed.
+bool Splice_Side(Joint_Rec &w, const Splice_Case_Setup_Rec *setup, Joint_Result_Rec &r, int i, FILE *stream)
 {
     if (w.loaded_case_count > 0) {
         const int level = std::min(w.out_opts.results, 2);
@@ -564,7 +567,7 @@ bool Splice_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, FILE *stream)
         if (w.verify_requested) {
             const int ci = w.out_opts.results == 3 ? -1 : i;
             // No plates, or a beam whose check could not be made: the case failed.
-            const bool verified = Splice_Verify(&w, ci, &r, stream, Show_Boxes()) == 0;
+            const bool verified = Splice_Verify_Case(&w, setup, ci, &r, stream, Show_Boxes()) == 0;
             if (stream) Doc_Add_Space(0.3);
             return verified;
         }
@@ -574,7 +577,8 @@ bool Splice_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, FILE *stream)
                        doc_message_prefix, Doc_Get_Mark_Violet());
             Doc_Add_Space(0.3);
         } else {
-            (void)Splice_Verify(&w, i, &r, nullptr, 0); // no load: the entry's utilisations are the result
+            // No load: the entry's utilisations are the result.
+            (void)Splice_Verify_Case(&w, setup, i, &r, nullptr, 0);
         }
     }
     return true;
@@ -901,7 +905,11 @@ int Case_Loop(Joint_Rec &w, FILE *loop_stream, int only, std::string &failed_lis
     for (int i = first; i < last; i++) {
         if (i > first && w.loads.count >= 2 && !Joint_Load_Has_Value(&w.loads, i)) continue;
         Joint_Result_Rec &r = *Joint_Clear_Case_Work(&w);
-        Joint_Setup_Calc_Model(&w, i, &r);
+        // A splice's model is set up before the cases; the case is linked to it.
+        if (Joint_Is_Cover_Plate_Splice(&g))
+            Joint_Setup_Splice_Case(&w, &r);
+        else
+            Joint_Setup_Calc_Model(&w, i, &r);
         // The second model's case is set up by each side that verifies on it.
         if (second_model) (void)Joint_Clear_Case_Work(&joint_model_rec);
         // Headings opened for the case that the second model's closes.
@@ -913,7 +921,7 @@ int Case_Loop(Joint_Rec &w, FILE *loop_stream, int only, std::string &failed_lis
         }
         bool failed = false;
         if (st.kind.splice) {
-            failed = !Splice_Side(w, r, i, loop_stream);
+            failed = !Splice_Side(w, st.splice_setup, r, i, loop_stream);
             r.case_flags |= r.sides[0].flags | r.sides[1].flags;
         }
         for (int s = 0; s < 2 && !st.kind.splice; s++) {
@@ -1243,7 +1251,7 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
     Joint_Make_Work_Copy(&c, &w);
     Filter_Loads(w);
     Normalise_Geometry(w, kind);
-    Loop_State st{&c, 0, w.component_method, Show_Boxes(), kind, 0.0};
+    Loop_State st{&c, 0, w.component_method, Show_Boxes(), kind, 0.0, nullptr};
     if (host == 161 && !w.component_method) {
         w.partial_forces = 1;
         w.component_choice = 1;
@@ -1271,6 +1279,16 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
     const Output_Options_Rec &o = w.out_opts;
     const int level = o.results == 5 ? 2 : (o.results == 3 || o.results == 4 ? 1 : o.results);
     const bool input_error = Check_Input(c, w, stream, level, refused, host);
+    // The splice's model, cut sections and bolt resistances depend on its
+    // checked geometry alone: found once for the cases and the detail case
+    // after them.
+    if (!input_error && Joint_Is_Cover_Plate_Splice(&w.geom)) Joint_Setup_Splice_Models(&w);
+    std::unique_ptr<Splice_Case_Setup_Rec> splice_setup;
+    if (!input_error && kind.splice) {
+        splice_setup = std::make_unique<Splice_Case_Setup_Rec>();
+        Splice_Setup_Cases(&w, splice_setup.get());
+        st.splice_setup = splice_setup.get();
+    }
     if (!input_error) Verify_Cases(w, c, kind, stream, st);
     Copy_Back(w, c);
     if (!stream) return;

@@ -183,6 +183,7 @@ void Hinge_Reset(Hinge_Rec *rec)
     rec->error_flag = 0;
     rec->record_flag = 0;
     rec->loaded_case_count = 0;
+    rec->shear_y = 0;
     rec->checks_active = 0;
 }
 

@@ -181,7 +181,11 @@ struct Hinge_Rec {
     int governing_case; // 1-based, -1 none
     int error_flag;
     int record_flag; // kept with the file, not evaluated
+    // Facts of the whole load table, set by the driver once per calculation
+    // before the cases: the cases with a force, and whether a horizontal
+    // shear V_y counts (Hinge_Load_Has_Shear_Y).
     int loaded_case_count;
+    int shear_y;
     int checks_active;
 };
 

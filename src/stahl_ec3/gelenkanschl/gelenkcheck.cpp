@@ -916,13 +916,18 @@ int Hinge_Validate_Input(int standard, const Hinge_Geom_Rec *geom, FILE *stream,
 int Hinge_Check_Input(int standard, Hinge_Geom_Rec *geom, FILE *stream, int mode, int messages)
 {
     if (!geom) return 1;
-    Complete(standard, *geom, messages, messages || stream);
+    Hinge_Complete_Reported_Input(standard, geom, stream, messages);
     return Hinge_Validate_Input(standard, geom, stream, mode, messages);
 }
 
 void Hinge_Complete_Input(int standard, Hinge_Geom_Rec *geom, int reported)
 {
     if (geom) Complete(standard, *geom, 0, reported != 0);
+}
+
+void Hinge_Complete_Reported_Input(int standard, Hinge_Geom_Rec *geom, FILE *stream, int messages)
+{
+    if (geom) Complete(standard, *geom, messages, messages || stream);
 }
 
 void Hinge_Set_Defaults(Hinge_Rec *rec)

@@ -57,7 +57,7 @@ int Hinge_Transform_Forces(Hinge_Result_Tab *entry, int load_case, FILE *out, in
 {
     Hinge_Rec &h = hinge_work_rec;
     Hinge_Geom_Rec &g = h.geom;
-    const int biax = Hinge_Load_Has_Shear_Y(&h);
+    const int biax = h.shear_y;
     const bool print = h.output_options.design_forces && h.standard != 1 && out && detail > 0;
     if (print) {
         Doc_End_Paragraph(out);

@@ -310,7 +310,7 @@ int Hinge_Check_Notch_Section(Hinge_Result_Tab *entry, FILE *out, int detail, in
                                            : "Querschnittstragfähigkeit");
         Doc_Add_Space(0.3);
     }
-    const bool biax = Hinge_Loads_Have_Transverse_Shear(&h) != 0;
+    const bool biax = h.shear_y != 0;
     int result = 0;
     for (int sd : {HINGE_LEFT, HINGE_RIGHT})
         if (g.side[sd].present && Check_Side(h, entry, sd, out, detail, sketch, biax)) result = 1;

@@ -1471,7 +1471,7 @@ void Hinge_Draw_Report_Sketches(Hinge_Rec *work, int plot_file, FILE *stream)
     if (!work || !stream) return;
     Hinge_Rec &w = *work;
     // Plot files only for a geometry without input errors.
-    if (Hinge_Check_Input(w.standard, &w.geom, nullptr, 0, 0)) plot_file = 0;
+    if (plot_file && Hinge_Validate_Input(w.standard, &w.geom, nullptr, 0, 0)) plot_file = 0;
     Doc_End_Paragraph(stream);
     OLI_storeYPosition(stream, 2);
     hinge_view_aa_enabled = 1;

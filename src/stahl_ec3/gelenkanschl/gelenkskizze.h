@@ -16,8 +16,9 @@ extern int hinge_sections_enabled;
 extern double hinge_sketch_x_offset;
 extern double hinge_sketch_x_end;
 
-// The main sketch and the sketches that follow it. plot_file: the caller's
-// "Grafik" option (plot files are written only without input errors).
+// The main sketch and the sketches that follow it, of a completed working
+// record. plot_file: the caller's "Grafik" option (plot files are written
+// only without input errors).
 void Hinge_Draw_Report_Sketches(Hinge_Rec *work, int plot_file, FILE *stream);
 // Drawn at the main sketch's scale (mm of the drawing per cm of paper);
 // nothing below 0.001 or when not enabled.

@@ -67,8 +67,9 @@ std::string Trimmed(const char *name)
 Hinge_Load_Rec *Active(Hinge_Load_Tab &t) { return t.kind == 1 ? t.entries_1 : t.entries_0; }
 
 // Steps 3 to 5: transverse shears, the restrictions of DIN 18800 and the
-// notch consistency on the working copy.
-void Restrict_Input(Hinge_Rec &w)
+// notch consistency on the working copy. true when the geometry was changed
+// (the loads aside), so that its completion has to be made again.
+bool Restrict_Input(Hinge_Rec &w)
 {
     Hinge_Load_Tab &t = w.loads;
     // The y-shear switch is always on in this program: V_y is dropped.
@@ -78,10 +79,16 @@ void Restrict_Input(Hinge_Rec &w)
     }
     Hinge_Geom_Rec &g = w.geom;
     const bool din = w.standard == 1;
+    bool changed = false;
+    auto set = [&changed](auto &field, auto value) {
+        if (field != value) changed = true;
+        field = value;
+    };
     auto message = [din](const char *text) {
         if (din && Show_Boxes()) PrintMessage(text);
     };
     if (din) {
+        changed = true; // the side and the support below are taken as DIN 18800 has them
         Hinge_Side_Rec &r = g.side[HINGE_RIGHT], &l = g.side[HINGE_LEFT];
         if (r.present && l.present) {
             message("DIN 18800: Es werden nur einseitige Anschlüsse (rechts) nachgewiesen.");
@@ -107,7 +114,7 @@ void Restrict_Input(Hinge_Rec &w)
             PrintMessage(
                 "Der geschraubte/geschweißte Winkelanschluss kann nicht nach ECCS berechnet werden.\nEs "
                 "wird das konventionelle Verfahren verwendet.");
-        g.method = 0;
+        set(g.method, 0);
     }
     for (int side : {HINGE_RIGHT, HINGE_LEFT}) {
         Hinge_Side_Rec &s = g.side[side];
@@ -116,8 +123,14 @@ void Restrict_Input(Hinge_Rec &w)
         auto side_message = [&](const char *text) { message((label + text).c_str()); };
         const bool top = s.notch_top_a >= 0.01 && s.notch_top_e >= 0.01;
         const bool bottom = s.notch_bottom_a >= 0.01 && s.notch_bottom_e >= 0.01;
-        auto clear_top = [&s] { s.notch_top_a = s.notch_top_e = 0.0; };
-        auto clear_bottom = [&s] { s.notch_bottom_a = s.notch_bottom_e = 0.0; };
+        auto clear_top = [&] {
+            set(s.notch_top_a, 0.0);
+            set(s.notch_top_e, 0.0);
+        };
+        auto clear_bottom = [&] {
+            set(s.notch_bottom_a, 0.0);
+            set(s.notch_bottom_e, 0.0);
+        };
         if (!top && !bottom) {
             clear_top();
             clear_bottom();
@@ -143,6 +156,7 @@ void Restrict_Input(Hinge_Rec &w)
             side_message("DIN 18800: Der Abstand zwischen Nebenträger und Hauptträger sollte s = 10 mm nicht "
                          "überschreiten.");
     }
+    return changed;
 }
 
 // ---------------------------------------------------------------------------
@@ -779,8 +793,11 @@ void Print_Detailed_Case(Hinge_Rec &w, FILE *stream, int detail_level)
 void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
 {
     if (!rec) return;
-    // 1. The caller's record.
-    Hinge_Complete_Input(rec->standard, &rec->geom, 0); // the working copy's check below judges
+    // 1. The caller's record. A host's record (embedded_b) comes completed and
+    // judged by the host's own input check; every other is completed here.
+    const bool host_completed = rec->geom.embedded_b != 0;
+    if (!host_completed)
+        Hinge_Complete_Input(rec->standard, &rec->geom, 0); // the working copy's check judges
     Hinge_Load_Drop_Empty(&rec->loads);
     if (rec->loads.count < 1) rec->loads.count = 1;
     Hinge_Alloc_Results(rec, rec->loads.count);
@@ -795,11 +812,20 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
     Hinge_Copy(rec, &w);
     Hinge_Alloc_Results(&w, w.loads.count);
 
-    // 3.-5. Transverse shears, restrictions, notches.
-    Restrict_Input(w);
+    // 3.-5. Transverse shears, restrictions, notches; then the one completion
+    // of the working copy, as its report has it, before the sketches, the
+    // protocol and the check read it. The copy of a host's completed record
+    // is completed again only where the restrictions changed it.
+    const int detail = rec->output_options.results;
+    const bool silent_check = w.geom.embedded_a && detail == OUTPUT_RESULTS_GOVERNING;
+    FILE *check_stream = silent_check ? nullptr : stream;
+    const int check_messages = silent_check ? 0 : Show_Boxes();
+    if (Restrict_Input(w) || !host_completed)
+        Hinge_Complete_Reported_Input(w.standard, &w.geom, check_stream, check_messages);
 
-    // 6. Loaded cases; 7. the run.
+    // 6. The facts of the load table, once for every case; 7. the run.
     for (int i = 0; i < w.loads.count; i++) w.loaded_case_count += Hinge_Load_Case_Nonzero(&w.loads, i);
+    w.shear_y = Hinge_Load_Has_Shear_Y(&w);
     w.checks_active = (w.resistance_check || w.notch_check || w.weld_check) ? w.pass : 0;
     if (stream) {
         Print_Start(w, stream);
@@ -807,12 +833,10 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
     }
     if (w.geom.embedded_b && !w.checks_active) return;
 
-    // 8. The input check with the report.
-    const int detail = rec->output_options.results;
-    const bool silent_check = w.geom.embedded_a && detail == OUTPUT_RESULTS_GOVERNING;
-    const int mode = detail == OUTPUT_RESULTS_TABULAR || detail == OUTPUT_RESULTS_GOVERNING ? 1 : detail;
-    const int errors = silent_check ? Hinge_Check_Input(w.standard, &w.geom, nullptr, 1, 0)
-                                    : Hinge_Check_Input(w.standard, &w.geom, stream, mode, Show_Boxes());
+    // 8. The input check with the report, on the completed working copy.
+    const int mode =
+        silent_check || detail == OUTPUT_RESULTS_TABULAR || detail == OUTPUT_RESULTS_GOVERNING ? 1 : detail;
+    const int errors = Hinge_Validate_Input(w.standard, &w.geom, check_stream, mode, check_messages);
     bool computed = false;
     if (errors) {
         if (stream)

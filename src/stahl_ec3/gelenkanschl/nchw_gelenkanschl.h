@@ -15,5 +15,7 @@ extern int hinge_message_boxes;
 
 // Computes rec over all its load cases and writes the report into stream
 // (null: silently). The caller's load table is compacted, its result table
-// rebuilt and its summary written back.
+// rebuilt and its summary written back. The caller's geometry is completed
+// first, unless it is a host's (embedded_b): a host hands it completed and
+// judged by its own input check (Hinge_Check_Input).
 void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream);

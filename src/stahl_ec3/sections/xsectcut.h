@@ -29,8 +29,34 @@ void Xsect_Init_Cut_Section(Xsect_Cut_Section_Rec *cut);
 // completion's error code, 1 when the net values cannot be computed, else 0.
 [[nodiscard]] int Xsect_Print_Cut_Section_Values(const Xsect_Cut_Section_Rec *cut, Xsect_Rec *section,
                                                  FILE *doc, int mode, int with_moduli);
+
+// The two halves of Xsect_Print_Cut_Section_Values, for a cut section whose
+// values are found once and printed for each use. The calculation completes
+// section and overwrites its values with the net ones, silently; gross_y_s
+// (may be null) receives y_s of the completed gross section. It returns the
+// completion's error code, XSECT_CUT_VALUES_FAILED when the net values cannot
+// be computed, else 0.
+enum { XSECT_CUT_VALUES_FAILED = -1 };
+[[nodiscard]] int Xsect_Calc_Cut_Section_Values(const Xsect_Cut_Section_Rec *cut, Xsect_Rec *section,
+                                                double *gross_y_s);
+// Prints what that calculation gave (`code` its return): the net values of
+// section for mode > 0, the note that they cannot be found for
+// XSECT_CUT_VALUES_FAILED, nothing for a completion error.
+void Xsect_Print_Cut_Section_Result(const Xsect_Rec *section, double gross_y_s, int code, FILE *doc, int mode,
+                                    int with_moduli);
+
 // Without forces sets the stress points up, with forces (Xsect_Forces_Rec,
-// xsect.h) evaluates them; torsion and warping take no part.
-// 0 done, 1 failed.
+// xsect.h) evaluates them; torsion and warping take no part. The stress
+// factors are those of xsect_stress_point_tab. 0 done, 1 failed.
 [[nodiscard]] int Xsect_Calc_Cut_Section_Stresses(Xsect_Cut_Section_Rec *cut, const Xsect_Forces_Rec *forces,
                                                   FILE *doc);
+
+// The same two steps with the caller's table of stress factors (at least
+// XSECT_CUT_POINTS entries): the set-up writes the factors of the cut's
+// points into `factors`; the evaluation reads them and writes the stresses
+// of the first n of `points`, so that one set-up serves any number of
+// force sets. 0 done, 1 failed.
+[[nodiscard]] int Xsect_Setup_Cut_Section_Points(Xsect_Cut_Section_Rec *cut, DWQB_Stress_Point_Rec *factors,
+                                                 FILE *doc);
+[[nodiscard]] int Xsect_Eval_Stress_Points(const DWQB_Stress_Point_Rec *factors, int n,
+                                           Xsect_Stress_Point *points, const Xsect_Forces_Rec *forces);

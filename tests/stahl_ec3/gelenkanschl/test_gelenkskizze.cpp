@@ -21,8 +21,10 @@ using hinge_test::Fill_Fin_Plate;
 using hinge_test::Refresh_Guard;
 using testutil::Contains;
 
+// The sketches of the record, completed as the driver completes its working copy.
 std::string Sketches(Hinge_Rec *rec)
 {
+    Hinge_Complete_Input(rec->standard, &rec->geom, 0);
     testutil::Doc_Capture doc;
     Hinge_Draw_Report_Sketches(rec, 0, doc.stream());
     return doc.raw();

@@ -100,6 +100,8 @@ TEST(Hinge_Calc_Report, NotesHeadingCountsItsLines)
         Fill_Loaded(&h.rec, {60.0e3});
         h.rec.geom.embedded_b = c.embedded;
         h.rec.geom.check_spacings = 0;
+        // A host hands its record completed.
+        if (c.embedded) Hinge_Complete_Input(h.rec.standard, &h.rec.geom, 0);
         const std::string text = Report(&h.rec);
         EXPECT_TRUE(Contains(text, c.heading)) << c.embedded;
         EXPECT_TRUE(Contains(text, c.note)) << c.embedded;

@@ -2,6 +2,7 @@
 // module as a fin plate: the fill of the module record, the resistances and
 // utilisations of every combination against hand calculations, the two
 // passes of the report and the exchange file.
+#include "position_results.h"
 #include "stahl_ec3/gelenkanschl/gelenkcheck.h"
 #include "stahl_ec3/gelenkanschl/gelenkfile.h"
 #include "stahl_ec3/zugverb/axialexport.h"
@@ -130,6 +131,36 @@ TEST_F(Type0_Test, EachCombinationIsVerifiedAgainstTheGoverningResistance)
                              "Exzentrizität der Verbindung nicht berücksichtigt", "Nachweis erbracht"})
         EXPECT_NE(doc.find(line), std::string::npos) << line;
     EXPECT_EQ(doc.find("mit Biegung"), std::string::npos) << "the eccentricity is neglected";
+}
+
+// A combination's result depends on its force alone, never on the
+// combinations before it: the facts of the load table and the resistances
+// come before the first combination. Combinations without force (not
+// computed), tension, compression and one over the resistance, in several
+// orders.
+TEST_F(Type0_Test, ReorderingTheCombinationsReordersTheirResultsAndNothingElse)
+{
+    rec.neglect_eccentricity = 1;
+    const std::vector<double> forces = {0.0, 250000.0, -120000.0, 380000.0, 0.0, 520000.0, 90000.0};
+    const zvtest::Position_Results original = zvtest::Compute_Position(rec, forces);
+    ASSERT_EQ(forces.size(), original.utilisation.size());
+    EXPECT_NEAR(250000.0 / N_Rd_Tension(), original.utilisation[1], 0.0006);  // 0.502
+    EXPECT_NEAR(120000.0 / N_pl1, original.utilisation[2], 0.0006);           // 0.182
+    EXPECT_NEAR(520000.0 / N_Rd_Tension(), original.max_utilisation, 0.0006); // 1.045, not verified
+    EXPECT_EQ(6, original.governing_case);
+    struct Order {
+        const char *what;
+        std::vector<int> order;
+    };
+    const Order orders[] = {
+        {"reversed", {6, 5, 4, 3, 2, 1, 0}},
+        {"the last first", {6, 0, 1, 2, 3, 4, 5}},
+        {"the combinations without force first", {0, 4, 1, 2, 3, 5, 6}},
+        {"the governing one first, a compression case after it", {5, 2, 0, 6, 3, 4, 1}},
+    };
+    for (const Order &o : orders)
+        zvtest::Expect_Permuted(original, zvtest::Compute_Position(rec, zvtest::Reordered(forces, o.order)),
+                                o.order, o.what);
 }
 
 TEST_F(Type0_Test, ThePositionsOwnPartialFactorsAreComputedWith)

@@ -8,7 +8,7 @@
 #include "stahl_ec3/zugverb/axialrec.h"
 #include "stahl_ec3/zugverb/axialwin.h"
 #include "stahl_ec3/zugverb/zugverb.h"
-#include "type2_fixture.h"
+#include "type1_fixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,37 +106,6 @@ bool Line_Near(const Segment &g, const Box &b, double c)
     const Box line{std::min(g.x0, g.x1), std::min(g.y0, g.y1), std::max(g.x0, g.x1), std::max(g.y0, g.y1)};
     return Gap(line, b) < c;
 }
-
-class Type1_Refresh : public Type2_Fixture {
-protected:
-    Type1_Refresh() : Type2_Fixture("type1") {}
-    void SetUp() override
-    {
-        Type2_Fixture::SetUp();
-        refresh_mode = 1;
-        import_mode = 0;
-    }
-    void TearDown() override
-    {
-        Axial_Free(&axial_main_rec);
-        refresh_mode = 0;
-        Type2_Fixture::TearDown();
-    }
-    // Refreshes the reviewed position `name` (e.g. "ZT11_01") in the test
-    // folder; returns its output document.
-    std::string Refresh(const char *name, const char *folder = "tests/positions")
-    {
-        const std::string source = std::string(ZV_SOURCE_DIR) + "/" + folder + "/" + name + ".INP";
-        zvtest::Write_File(dir / "AB12_01.INP", zvtest::Read_File(source));
-        const std::string key = (dir / "AB12").string();
-        Util_Set_Base_Path(key.c_str());
-        Axial_Build_File_Names(key.c_str(), 1, 1);
-        EXPECT_EQ(0, Axial_Read_Input_File());
-        EXPECT_EQ(AXIAL_TYPE_BOLTED_COVER, axial_main_rec.type);
-        EXPECT_EQ(0, Axial_Compute_And_Write_Output());
-        return zvtest::Read_File(dir / "AB12_01.OLI");
-    }
-};
 
 TEST_F(Type1_Refresh, FlatBarSpliceTakesTheGoverningCombinationInTensionAndCompression)
 {

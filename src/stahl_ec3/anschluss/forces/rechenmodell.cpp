@@ -138,7 +138,50 @@ void End_Plate_Rows(const Joint_Geom_Rec &G, const Joint_Side_Rec &S, Joint_Resu
     B.rows_in_tension = 0;
 }
 
+// The model copy of side S as entered, without the ribs the model leaves out.
+void Copy_Side_Model(const Joint_Geom_Rec &G, const Joint_Side_Rec &S, Joint_Side_Rec &model)
+{
+    (void)Joint_Clear_Side_Rec(&S, &model);
+    if (!S.haunched) {
+        model.ribs = 0;
+    } else if (G.state == JOINT_FRAME_CORNER && G.variant == 1 && S.conn_type == JOINT_CONN_WELDED &&
+               S.beam_end_plate_splice) {
+        model.ribs = 0;
+    }
+}
+
+// The flags of side block B that every case sets before its model: not
+// mirrored, and whether the triangular rib takes part.
+void Start_Side_Block(const Joint_Side_Rec &S, Joint_Result_Side_Rec &B)
+{
+    B.mirrored = 0;
+    if (S.rib_plate && S.conn_type != JOINT_CONN_CLEATS)
+        B.tri_rib_active = !S.haunched && !S.inclined ? 1 : 0;
+    else
+        B.tri_rib_active = 0;
+}
+
 } // namespace
+
+void Joint_Setup_Splice_Models(Joint_Rec *joint)
+{
+    if (!joint) return;
+    const Joint_Geom_Rec &G = joint->geom;
+    Joint_Model_Side_Rec *pair = Joint_Clear_Models(joint);
+    for (int s = 0; s < 2; s++) {
+        if (!Joint_Side_Processed(&G, s)) continue;
+        Copy_Side_Model(G, G.side[s], pair[s].side);
+        (void)Joint_Clear_Side_Rec(&G.side[1], &pair[1].side);
+    }
+}
+
+void Joint_Setup_Splice_Case(Joint_Rec *joint, Joint_Result_Rec *result)
+{
+    if (!joint || !result) return;
+    Joint_Link_Models(joint, result);
+    for (int s = 0; s < 2; s++)
+        if (Joint_Side_Processed(&joint->geom, s)) Start_Side_Block(joint->geom.side[s], result->sides[s]);
+}
 
 void Joint_Setup_Calc_Model(Joint_Rec *joint, int load_case, Joint_Result_Rec *result)
 {
@@ -146,29 +189,18 @@ void Joint_Setup_Calc_Model(Joint_Rec *joint, int load_case, Joint_Result_Rec *r
     Joint_Rec &J = *joint;
     Joint_Geom_Rec &G = J.geom;
     const int i = load_case;
-    const bool splice = Joint_Is_Cover_Plate_Splice(&G) != 0;
+    if (Joint_Is_Cover_Plate_Splice(&G) != 0) {
+        Joint_Setup_Splice_Models(joint);
+        Joint_Setup_Splice_Case(joint, result);
+        return;
+    }
     Joint_Alloc_Models(joint, result);
     for (int s = 0; s < 2; s++) {
         if (!Joint_Side_Processed(&G, s)) continue;
         const Joint_Side_Rec &S = G.side[s];
         Joint_Result_Side_Rec &B = result->sides[s];
-        B.mirrored = 0;
-        (void)Joint_Clear_Side_Rec(&S, &B.model->side);
-        if (S.rib_plate && S.conn_type != JOINT_CONN_CLEATS)
-            B.tri_rib_active = !S.haunched && !S.inclined ? 1 : 0;
-        else
-            B.tri_rib_active = 0;
-        if (!S.haunched) {
-            B.model->side.ribs = 0;
-        } else if (G.state == JOINT_FRAME_CORNER && G.variant == 1 && S.conn_type == JOINT_CONN_WELDED &&
-                   S.beam_end_plate_splice) {
-            B.model->side.ribs = 0;
-        }
-        if (splice) {
-            // The splice's model is the same in every load case: the two beams as entered.
-            (void)Joint_Clear_Side_Rec(&G.side[1], &result->sides[1].model->side);
-            continue;
-        }
+        Start_Side_Block(S, B);
+        Copy_Side_Model(G, S, B.model->side);
         // The sign of the design moment decides whether the model is mirrored.
         joint_design_forces = Joint_Design_Force_Set{};
         Joint_Transform_Forces(&J, i, s, nullptr, 0, 0, 0, G.variant);

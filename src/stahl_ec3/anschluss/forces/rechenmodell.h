@@ -11,3 +11,11 @@
 // the record's own pair, zero-filled first. Nothing for a case outside the
 // load table.
 void Joint_Setup_Calc_Model(Joint_Rec *joint, int load_case, Joint_Result_Rec *result);
+
+// The cover-plate splice's model is the same in every load case: the two
+// beams as entered. Joint_Setup_Splice_Models fills the record's model
+// copies with them once per calculation; Joint_Setup_Splice_Case links the
+// working record of a case to them. For a splice Joint_Setup_Calc_Model
+// does both.
+void Joint_Setup_Splice_Models(Joint_Rec *joint);
+void Joint_Setup_Splice_Case(Joint_Rec *joint, Joint_Result_Rec *result);

@@ -63,8 +63,19 @@ Joint_Result_Rec *Joint_Clear_Case_Work(Joint_Rec *joint)
 void Joint_Alloc_Models(Joint_Rec *joint, Joint_Result_Rec *result)
 {
     if (!joint || !result) return;
-    Joint_Model_Side_Rec *pair = Cleared_Block(joint->models, 2, "models");
-    for (int s = 0; s < 2; s++) result->sides[s].model = &pair[s];
+    (void)Joint_Clear_Models(joint);
+    Joint_Link_Models(joint, result);
+}
+
+Joint_Model_Side_Rec *Joint_Clear_Models(Joint_Rec *joint)
+{
+    return joint ? Cleared_Block(joint->models, 2, "models") : nullptr;
+}
+
+void Joint_Link_Models(Joint_Rec *joint, Joint_Result_Rec *result)
+{
+    if (!joint || !joint->models || !result) return;
+    for (int s = 0; s < 2; s++) result->sides[s].model = &joint->models[s];
 }
 
 void Joint_Keep_Case_Result(const Joint_Result_Rec *work, Joint_Case_Result_Rec *kept)

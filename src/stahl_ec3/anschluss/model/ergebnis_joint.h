@@ -18,6 +18,10 @@ Joint_Result_Rec *Joint_Clear_Case_Work(Joint_Rec *joint);
 // The record's two model copies (one per side) zero-filled and linked into
 // the side blocks of `result`; out of memory ends the program.
 void Joint_Alloc_Models(Joint_Rec *joint, Joint_Result_Rec *result);
+// Its two halves: the record's model copies zero-filled (returned), and the
+// copies linked into the side blocks of `result` as they stand.
+Joint_Model_Side_Rec *Joint_Clear_Models(Joint_Rec *joint);
+void Joint_Link_Models(Joint_Rec *joint, Joint_Result_Rec *result);
 // Keeps of a computed case what the tables, the governing case and the
 // caller read.
 void Joint_Keep_Case_Result(const Joint_Result_Rec *work, Joint_Case_Result_Rec *kept);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ namespace {
 
 constexpr int WEB_GROUP = 1;
 // The bolt pattern of one beam is bounded by the tables of the bolt forces.
-constexpr int MAX_WEB_BOLTS = 50;
+constexpr int MAX_WEB_BOLTS = SPLICE_MAX_WEB_BOLTS;
 
 const Splice_Bolt_Pattern_Rec &Pattern(const Splice_Plate_Group_Rec &g, int side)
 {
@@ -80,6 +81,30 @@ void Component_Sketch(FILE *out, const Comp11_Rec &c)
 void Component_Sketch(FILE *out, const Comp12_Rec &c)
 {
     Component_Sketch(out, c, Comp12_Get_Sketch_Extents, Comp12_Draw_Sketch, 2);
+}
+
+// Runs a step of the set-up before the load cases under a diagnostics scope
+// of its own and keeps what it reported in `records`; Replay adds them in a
+// load case where the step belongs. Without an open scope nothing is kept.
+template <typename Step>
+void Capture(std::vector<Diag_Rec> &records, Step step)
+{
+    records.clear();
+    if (!Diag_Active()) {
+        step();
+        return;
+    }
+    Diag_List list;
+    {
+        Diag_Scope scope(&list);
+        step();
+    }
+    records = std::move(list.records);
+}
+
+void Replay(const std::vector<Diag_Rec> &records)
+{
+    for (const Diag_Rec &r : records) Diag_Add(r);
 }
 
 // The I-like sections (types 4, 5, 7, 10, 13): flanges and a web.
@@ -339,26 +364,38 @@ struct Web_Bolt_Work {
         : j(jr), side(s), out(o), D(d), sketch(sk), g(jr.geom), grp(g.plate_group[WEB_GROUP]),
           pat(Pattern(grp, s)), bar(g.side[s].section), plate(grp.outer_plate), n(pat.rows * pat.per_row),
           report(jr.report_pass != 0), name(Splice_Web_Name(g))
-    {}
+    {
+        // A step of the outer faces is packed on the side it lowers.
+        if (s == 1 && grp.step_outer_face > 0.001) packing = grp.step_outer_face;
+        if (s == 0 && grp.step_outer_face < -0.001) packing = -grp.step_outer_face;
+        top = Plate_Top_In_Beam(g, s);
+        if (n >= 1 && n <= MAX_WEB_BOLTS) Set_Positions();
+    }
+
+    // Bolt positions: x along the beam from the joint axis, z down from the
+    // plates' upper edge; row 0 is the row nearest the joint.
+    void Set_Positions()
+    {
+        const double sign = side == 1 ? -1.0 : 1.0;
+        x.assign(n, 0.0), z.assign(n, 0.0);
+        for (int i = 0; i < pat.rows; i++)
+            for (int k = 0; k < pat.per_row; k++) {
+                x[i * pat.per_row + k] = sign * (grp.w1 / 2 + i * pat.p1);
+                z[i * pat.per_row + k] = pat.e2 + k * pat.p2;
+            }
+    }
 };
 
-// Bolt positions: x along the beam from the joint axis, z down from the
-// plates' upper edge; row 0 is the row nearest the joint. With intermediate
-// results the report lists the bolts as a point section, each bolt's force
-// on a line (from detail 2 under the forces the group takes and, at the
-// first bolt, the group's values). Returns the bolt with the largest force.
+// The bolts' forces at their positions. With intermediate results the
+// report lists the bolts as a point section, each bolt's force on a line
+// (from detail 2 under the forces the group takes and, at the first bolt,
+// the group's values). Returns the bolt with the largest force.
 int Web_Bolt_Forces(Web_Bolt_Work &w, const Beam_Forces &f, double M_star)
 {
-    const Splice_Bolt_Pattern_Rec &pat = w.pat;
     const Xsect_Rec &bar = w.bar;
     const int n = w.n;
     const double s = w.side == 1 ? -1.0 : 1.0;
-    w.x.assign(n, 0.0), w.z.assign(n, 0.0), w.F.assign(n, 0.0), w.Ty.assign(n, 0.0), w.Tz.assign(n, 0.0);
-    for (int i = 0; i < pat.rows; i++)
-        for (int k = 0; k < pat.per_row; k++) {
-            w.x[i * pat.per_row + k] = s * (w.grp.w1 / 2 + i * pat.p1);
-            w.z[i * pat.per_row + k] = pat.e2 + k * pat.p2;
-        }
+    w.F.assign(n, 0.0), w.Ty.assign(n, 0.0), w.Tz.assign(n, 0.0);
     // The reference point: the middle of the plates, for a profile carried
     // to the middle of its clear web.
     double z_ref = w.plate.b / 2 - w.g.splice_plate_offset;
@@ -393,7 +430,6 @@ int Web_Bolt_Forces(Web_Bolt_Work &w, const Beam_Forces &f, double M_star)
 {
     const Joint_Rec &j = w.j;
     const Splice_Bolt_Pattern_Rec &pat = w.pat;
-    const Splice_Plate_Group_Rec &grp = w.grp;
     FILE *out = w.out;
     Comp11_Rec c11{};
     Comp11_Init(&c11);
@@ -405,9 +441,6 @@ int Web_Bolt_Forces(Web_Bolt_Work &w, const Beam_Forces &f, double M_star)
     c11.shear_planes = 2;
     c11.bolt_count = 1;
     c11.joint_length = (w.plate.l - w.g.splice_gap) / 2 - pat.e1 - pat.e11;
-    w.packing = 0.0;
-    if (w.side == 1 && grp.step_outer_face > 0.001) w.packing = grp.step_outer_face;
-    if (w.side == 0 && grp.step_outer_face < -0.001) w.packing = -grp.step_outer_face;
     c11.packing_thickness = w.packing;
     if (out) {
         const bool listed = w.D >= 1 && j.out_opts.intermediate;
@@ -523,15 +556,29 @@ double Web_Bearing_U(const Web_Bolt_Work &w, int b, const double F_b[2])
     return u;
 }
 
-// A silent sweep finds the bolt with the largest bearing utilisation (the
-// first of equal ones; a failed bolt at once): that bolt governs the side,
-// so it is the one the report shows.
-int Governing_Web_Bearing(const Web_Bolt_Work &w, bool &failed, double &u_bearing)
+// The bearing resistances of every web bolt of beam `side`, silently; none
+// without web plates, whose bolts are not checked.
+void Setup_Web_Bearing(const Joint_Rec &j, int side, Splice_Web_Bearing_Rec &rec)
+{
+    const Web_Bolt_Work w(j, side, nullptr, 0, 0);
+    const bool checked = w.grp.has_outer_plates && w.n >= 1 && w.n <= MAX_WEB_BOLTS;
+    rec.n = checked ? w.n : 0;
+    for (int b = 0; b < rec.n; b++)
+        Capture(rec.records[b], [&] { rec.ok[b] = Web_Bearing_Resistances(w, b, nullptr, rec.F_b[b]); });
+}
+
+// A sweep over the bolts' resistances set up before the cases finds the bolt
+// with the largest bearing utilisation (the first of equal ones; a failed
+// bolt at once): that bolt governs the side, so it is the one the report
+// shows.
+int Governing_Web_Bearing(const Web_Bolt_Work &w, const Splice_Web_Bearing_Rec &bearing, bool &failed,
+                          double &u_bearing)
 {
     int governing_bearing = 0;
-    for (int b = 0; b < w.n; b++) {
-        double F_b[2];
-        const bool ok = Web_Bearing_Resistances(w, b, nullptr, F_b);
+    for (int b = 0; b < w.n && b < bearing.n; b++) {
+        Replay(bearing.records[b]);
+        const double *F_b = bearing.F_b[b];
+        const bool ok = bearing.ok[b];
         if (!ok) failed = true;
         if (!w.report) continue;
         const double u = ok ? Web_Bearing_U(w, b, F_b) : -1.0;
@@ -633,8 +680,9 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, Splice_Part_Result_Re
 // The web bolts of beam `side`: forces, double shear, bearing in the two
 // directions and the plastic shear over the plate height. 1 when a check
 // could not be carried out.
-[[nodiscard]] int Bolt_Checks(const Joint_Rec &j, int side, const Beam_Forces &f, double M_star, FILE *out,
-                              int D, int sketch, Splice_Part_Result_Rec &web)
+[[nodiscard]] int Bolt_Checks(const Joint_Rec &j, const Splice_Web_Bearing_Rec &bearing, int side,
+                              const Beam_Forces &f, double M_star, FILE *out, int D, int sketch,
+                              Splice_Part_Result_Rec &web)
 {
     Web_Bolt_Work w(j, side, out, D, sketch);
     if (w.n < 1 || w.n > MAX_WEB_BOLTS) {
@@ -665,10 +713,9 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, Splice_Part_Result_Re
                    w.D >= 2 ? " (getrennt nach den Richtungen)" : "");
         if (w.D >= 2) Doc_Set_Left_Indent(w.margin + 0.3);
     }
-    w.top = Plate_Top_In_Beam(w.g, side);
     bool failed = false;
     double u_bearing = 0.0;
-    const int governing_bearing = Governing_Web_Bearing(w, failed, u_bearing);
+    const int governing_bearing = Governing_Web_Bearing(w, bearing, failed, u_bearing);
     if (out && w.report) Print_Web_Bearing(w, governing_bearing);
     if (out) Doc_Set_Left_Indent(w.margin);
     if (w.report) Raise(web.u_bolt_bearing, u_bearing);
@@ -705,6 +752,8 @@ void Print_Cut_Stress_Heading(FILE *out, const Beam_Forces &f)
 // The working values of the verification of one beam, shared by its steps.
 struct Beam_Work {
     Joint_Rec &j;
+    // The beam's and its web plates' cut sections, set up before the cases.
+    const Splice_Cut_Set_Rec &cut_set, &plate_cut_set;
     int side;
     Joint_Result_Rec &r;
     FILE *out;
@@ -732,11 +781,13 @@ struct Beam_Work {
     double M_star = 0.0;
     int failed = 0;
 
-    Beam_Work(Joint_Rec &jr, int s, Joint_Result_Rec &result, FILE *o, int d, int b)
-        : j(jr), side(s), r(result), out(o), D(d), g(jr.geom), res(result.sides[s]), web(res.web),
-          bar(g.side[s].section), grp(g.plate_group[WEB_GROUP]), pat(Pattern(grp, s)),
-          name(Splice_Web_Name(g)), flat_left(g.side[0].section.type == XSECT_FLAT),
-          i_like(Splice_Is_I_Like(bar)), sketch(d >= 1 ? jr.out_opts.explanatory : 0), boxes(b)
+    Beam_Work(Joint_Rec &jr, const Splice_Case_Setup_Rec &setup, int s, Joint_Result_Rec &result, FILE *o,
+              int d, int b)
+        : j(jr), cut_set(setup.beam[s]), plate_cut_set(setup.plate[s]), side(s), r(result), out(o), D(d),
+          g(jr.geom), res(result.sides[s]), web(res.web), bar(g.side[s].section),
+          grp(g.plate_group[WEB_GROUP]), pat(Pattern(grp, s)), name(Splice_Web_Name(g)),
+          flat_left(g.side[0].section.type == XSECT_FLAT), i_like(Splice_Is_I_Like(bar)),
+          sketch(d >= 1 ? jr.out_opts.explanatory : 0), boxes(b)
     {}
 };
 
@@ -760,7 +811,7 @@ Beam_Forces Calc_Beam_Forces(const Joint_Result_Rec &r, int side)
     const bool points_heading = w.out && w.D >= 1 && points;
     if (points_heading) Print_Cut_Stress_Heading(w.out, w.f);
     const int cut_failed =
-        Splice_Calc_Cut_Stresses(&w.g, w.side, &w.cut, w.f.N, w.f.M, 0, w.out, w.D, points);
+        Splice_Eval_Cut_Stresses(&w.g, &w.cut_set, &w.cut, w.f.N, w.f.M, w.out, w.D, points);
     if (points_heading) Doc_Add_Space(0.3);
     if (cut_failed == 0) return 0;
     Doc_Printf(w.out, "%sQuerschnittsspannungen nicht ermittelbar %s\n", doc_message_prefix,
@@ -874,7 +925,7 @@ void Print_Web_Forces(const Beam_Work &w)
     const int points = w.j.out_opts.intermediate;
     Splice_Print_Plate_Bending_Head(out, w.D, points, wf.N, w.M_star, wf.V, a_r, M_r);
     Splice_Cut_Stress_Rec ps{};
-    if (Splice_Calc_Cut_Stresses(&w.g, w.side, &ps, wf.N / 2, M_r / 2, 1, out, w.D, points) != 0) {
+    if (Splice_Eval_Cut_Stresses(&w.g, &w.plate_cut_set, &ps, wf.N / 2, M_r / 2, out, w.D, points) != 0) {
         Doc_Printf(out, "%sQuerschnittsspannungen nicht ermittelbar %s\n", doc_message_prefix,
                    Nachweis_Mark_Red(out));
         return 1;
@@ -932,10 +983,10 @@ void Check_Plates_And_Web(Beam_Work &w)
 }
 
 // Steps of one beam; 1 when the beam failed.
-[[nodiscard]] int Verify_Beam(Joint_Rec &j, int side, Joint_Result_Rec &r, FILE *out, int D, bool single,
-                              int boxes)
+[[nodiscard]] int Verify_Beam(Joint_Rec &j, const Splice_Case_Setup_Rec &setup, int side, Joint_Result_Rec &r,
+                              FILE *out, int D, bool single, int boxes)
 {
-    Beam_Work w(j, side, r, out, D, boxes);
+    Beam_Work w(j, setup, side, r, out, D, boxes);
     w.f = Calc_Beam_Forces(r, side);
     Splice_Print_Beam_Heading(w.out, w.D, w.side, single ? 1 : 0);
     if (Calc_Cut_Stresses(w) != 0 || Calc_Part_Forces(w) != 0) return 1;
@@ -954,7 +1005,7 @@ void Check_Plates_And_Web(Beam_Work &w)
     } else {
         Check_Plates_And_Web(w);
     }
-    if (Bolt_Checks(j, side, wf, w.M_star, out, D, w.sketch, w.web) != 0) w.failed = 1;
+    if (Bolt_Checks(j, setup.bearing[side], side, wf, w.M_star, out, D, w.sketch, w.web) != 0) w.failed = 1;
     return w.failed;
 }
 
@@ -1506,49 +1557,17 @@ void Print_Not_Computable(FILE *stream)
                Nachweis_Mark_Red(stream));
 }
 
-// The stresses of a cut section set up in `cut`: its net values (printed at
-// detail 2 and above), the stress points, and the stresses under N and M at
-// the gross centroid z_s of `section`. The section's values are taken over
-// by the net ones; the caller completes it again. 1 when they cannot be found.
-[[nodiscard]] int Cut_Section_Stresses(Xsect_Cut_Section_Rec &cut, Xsect_Rec &section, double N, double M_y,
-                                       FILE *stream, int detail)
-{
-    const double z_gross = section.z_s;
-    FILE *doc = stream && detail >= 2 ? stream : nullptr;
-    if (Xsect_Print_Cut_Section_Values(&cut, &section, doc, doc ? 1 : 0, 0) != 0) return 1;
-    if (doc) Doc_Add_Space(0.3);
-    if (Xsect_Calc_Cut_Section_Stresses(&cut, nullptr, nullptr) != 0) return 1;
-    // The engine takes N at the net centroid; holes off the middle move it
-    // away from the gross centroid where N acts, which adds N times the shift.
-    Xsect_Forces_Rec f{};
-    f.N = N;
-    f.M_y = M_y + N * (z_gross - section.z_s);
-    return Xsect_Calc_Cut_Section_Stresses(&cut, &f, nullptr);
-}
+// The depth of the middle of flange f (0 top, 1 bottom) of section s.
+double Flange_Depth(const Xsect_Rec &s, int f) { return f == 0 ? s.t_fo / 2 : s.h - s.t_fu / 2; }
 
-} // namespace
-
-int Splice_Calc_Cut_Stresses(const Joint_Geom_Rec *geom, int side, Splice_Cut_Stress_Rec *out, double N,
-                             double M_y, int plates, FILE *stream, int detail, int print_points)
+// One cut section of `set` with the holes of the flanges in `mask` (1 top,
+// 2 bottom) and of the web group's rows: its net values, then its stress
+// points set up once; the points' stress factors stay in the record.
+void Setup_Cut_Section(const Joint_Geom_Rec &g, int side, int plates, const Splice_Cut_Set_Rec &set, int mask,
+                       Splice_Cut_Section_Rec &c)
 {
-    if (!geom || !out || side < 0 || side > 1) return 1;
-    *out = Splice_Cut_Stress_Rec{};
-    if (std::fabs(N) < 0.001 && std::fabs(M_y) < 0.001) return 0;
-    const Joint_Geom_Rec &g = *geom;
-    const Splice_Plate_Group_Rec &web_grp = g.plate_group[WEB_GROUP];
-    const char *P = doc_message_prefix;
-    // The section is a copy: the beam's section or one web plate as a flat
-    // bar. The net values the cut section writes into it stay in the copy.
-    Xsect_Rec s{};
-    if (plates) {
-        if (Xsect_Set_Flat_From_Plate(&web_grp.outer_plate, &s) != 0) return 1;
-    } else {
-        (void)Xsect_Copy(&g.side[side].section, &s);
-        if (Xsect_Complete(&s, nullptr, 0, "") != 0) return 1;
-    }
-    const bool i_like = Splice_Is_I_Like(s);
-    if (!i_like && s.type != XSECT_FLAT) return 1;
-    if (!(s.h > 0.001 && s.t_w > 0.001)) return 1;
+    const Xsect_Rec &s = set.gross;
+    const bool i_like = set.i_like;
     const double t_fo = i_like ? s.t_fo : 0.0, t_fu = i_like ? s.t_fu : 0.0;
 
     // Stress points: the ends of the web (below the corners), the flange tips.
@@ -1568,8 +1587,8 @@ int Splice_Calc_Cut_Stresses(const Joint_Geom_Rec *geom, int side, Splice_Cut_St
     }
 
     // The cut section with the holes of the bolt rows: the web's (or a web
-    // plate's), and the flanges' unless a flange is in compression.
-    Xsect_Cut_Section_Rec cut{};
+    // plate's), and those of the flanges in the mask.
+    Xsect_Cut_Section_Rec &cut = c.cut;
     Xsect_Init_Cut_Section(&cut);
     (void)Xsect_Copy(&s, &cut.xsect);
     cut.n_points = static_cast<int>(points.size());
@@ -1583,25 +1602,14 @@ int Splice_Calc_Cut_Stresses(const Joint_Geom_Rec *geom, int side, Splice_Cut_St
     bool rows_fit = true;
     for (int f = 0; i_like && f < 2; f++) {
         const Splice_Plate_Group_Rec &grp = g.plate_group[f == 0 ? 0 : 2];
-        if (!grp.has_outer_plates) continue;
-        const double z = f == 0 ? t_fo / 2 : s.h - t_fu / 2;
-        if (Flange_In_Compression(s, N, M_y, z)) {
-            if (stream && detail >= 2 && print_points)
-                Doc_Printf(
-                    stream,
-                    "%sIm Druckflansch %s brauchen Schraubenlöcher nicht berücksichtigt zu werden %s\n", P,
-                    f == 0 ? "oben" : "unten", Doc_Get_Mark_Violet());
-            continue;
-        }
+        if (!grp.has_outer_plates || !(mask & (1 << f))) continue;
         // Each half of the flange runs from its tip to the web: the row's
         // holes lie in both halves.
         const Splice_Bolt_Pattern_Rec &pat = Pattern(grp, side);
         rows_fit = rows_fit && Set_Hole_Row(cut.parts[f + 1], cut.holes[f + 1], pat.per_row,
                                             Bolt_Get_Hole_Diameter(&pat.bolt), pat.e2, pat.p2, 0.0);
     }
-    if (i_like && g.plate_group[0].has_outer_plates && stream && detail >= 2 && print_points)
-        Doc_Printf(stream, "%sIm Steg und im Zugflansch werden alle Schraubenlöcher berücksichtigt %s\n", P,
-                   Doc_Get_Mark_Violet());
+    const Splice_Plate_Group_Rec &web_grp = g.plate_group[WEB_GROUP];
     if (web_grp.has_outer_plates) {
         // The web runs by depth from the top edge; its part starts below the
         // top flange.
@@ -1610,12 +1618,111 @@ int Splice_Calc_Cut_Stresses(const Joint_Geom_Rec *geom, int side, Splice_Cut_St
         rows_fit = rows_fit && Set_Hole_Row(cut.parts[0], cut.holes[0], pat.per_row,
                                             Bolt_Get_Hole_Diameter(&pat.bolt), top + pat.e2, pat.p2, t_fo);
     }
-    if (!rows_fit || Cut_Section_Stresses(cut, s, N, M_y, stream, detail) != 0) {
+    if (!rows_fit) {
+        c.state = SPLICE_CUT_ROWS_DO_NOT_FIT;
+        return;
+    }
+    // The net values go into a copy of the gross section; the stress points
+    // are set up on the cut's own copy of it.
+    (void)Xsect_Copy(&s, &c.net);
+    c.values_code = Xsect_Calc_Cut_Section_Values(&cut, &c.net, &c.gross_y_s);
+    c.factors.assign(points.size(), DWQB_Stress_Point_Rec{});
+    c.state = c.values_code != 0 || Xsect_Setup_Cut_Section_Points(&cut, c.factors.data(), nullptr) != 0
+                  ? SPLICE_CUT_NO_POINTS
+                  : SPLICE_CUT_READY;
+}
+
+} // namespace
+
+void Splice_Setup_Cut_Set(const Joint_Geom_Rec *geom, int side, int plates, Splice_Cut_Set_Rec *set)
+{
+    if (!set) return;
+    set->usable = false;
+    set->holes.clear();
+    set->records.clear();
+    if (!geom || side < 0 || side > 1) return;
+    const Joint_Geom_Rec &g = *geom;
+    // The section is a copy: the beam's section or one web plate as a flat
+    // bar. The net values of the cut sections stay in their own copies.
+    Xsect_Rec &s = set->gross;
+    s = Xsect_Rec{};
+    bool made = false;
+    Capture(set->records, [&] {
+        if (plates) {
+            made = Xsect_Set_Flat_From_Plate(&g.plate_group[WEB_GROUP].outer_plate, &s) == 0;
+        } else {
+            (void)Xsect_Copy(&g.side[side].section, &s);
+            made = Xsect_Complete(&s, nullptr, 0, "") == 0;
+        }
+    });
+    if (!made) return;
+    set->i_like = Splice_Is_I_Like(s);
+    if (!set->i_like && s.type != XSECT_FLAT) return;
+    if (!(s.h > 0.001 && s.t_w > 0.001)) return;
+    set->usable = true;
+    // A flat bar has no flanges: only the cut without flange holes is used.
+    set->holes.resize(set->i_like ? 4 : 1);
+    for (size_t mask = 0; mask < set->holes.size(); mask++) {
+        Splice_Cut_Section_Rec &c = set->holes[mask];
+        Capture(c.records, [&] { Setup_Cut_Section(g, side, plates, *set, static_cast<int>(mask), c); });
+    }
+}
+
+int Splice_Eval_Cut_Stresses(const Joint_Geom_Rec *geom, const Splice_Cut_Set_Rec *set,
+                             Splice_Cut_Stress_Rec *out, double N, double M_y, FILE *stream, int detail,
+                             int print_points)
+{
+    if (!geom || !set || !out) return 1;
+    *out = Splice_Cut_Stress_Rec{};
+    if (std::fabs(N) < 0.001 && std::fabs(M_y) < 0.001) return 0;
+    Replay(set->records);
+    if (!set->usable) return 1;
+    const Joint_Geom_Rec &g = *geom;
+    const Xsect_Rec &s = set->gross;
+    const bool i_like = set->i_like;
+    const char *P = doc_message_prefix;
+    // The holes of a flange in compression under N and M need not be
+    // deducted: its cut section is the one without them.
+    int mask = 0;
+    for (int f = 0; i_like && f < 2; f++) {
+        if (!g.plate_group[f == 0 ? 0 : 2].has_outer_plates) continue;
+        if (!Flange_In_Compression(s, N, M_y, Flange_Depth(s, f))) {
+            mask |= 1 << f;
+            continue;
+        }
+        if (stream && detail >= 2 && print_points)
+            Doc_Printf(stream,
+                       "%sIm Druckflansch %s brauchen Schraubenlöcher nicht berücksichtigt zu werden %s\n", P,
+                       f == 0 ? "oben" : "unten", Doc_Get_Mark_Violet());
+    }
+    if (i_like && g.plate_group[0].has_outer_plates && stream && detail >= 2 && print_points)
+        Doc_Printf(stream, "%sIm Steg und im Zugflansch werden alle Schraubenlöcher berücksichtigt %s\n", P,
+                   Doc_Get_Mark_Violet());
+    if (static_cast<size_t>(mask) >= set->holes.size()) return 1;
+    const Splice_Cut_Section_Rec &c = set->holes[static_cast<size_t>(mask)];
+    Replay(c.records);
+    if (c.state == SPLICE_CUT_ROWS_DO_NOT_FIT) {
+        if (stream) Print_Not_Computable(stream);
+        return 1;
+    }
+    // The net values (printed at detail 2 and above), then the stresses at
+    // the points under N and M at the gross centroid.
+    FILE *doc = stream && detail >= 2 ? stream : nullptr;
+    Xsect_Print_Cut_Section_Result(&c.net, c.gross_y_s, c.values_code, doc, doc ? 1 : 0, 0);
+    if (doc && c.values_code == 0) Doc_Add_Space(0.3);
+    Xsect_Stress_Point sp[XSECT_CUT_POINTS];
+    const int n = std::clamp(c.cut.n_points, 0, static_cast<int>(XSECT_CUT_POINTS));
+    std::copy_n(c.cut.points, n, sp);
+    // The engine takes N at the net centroid; holes off the middle move it
+    // away from the gross centroid where N acts, which adds N times the shift.
+    Xsect_Forces_Rec f{};
+    f.N = N;
+    f.M_y = M_y + N * (s.z_s - c.net.z_s);
+    if (c.state != SPLICE_CUT_READY || Xsect_Eval_Stress_Points(c.factors.data(), n, sp, &f) != 0) {
         if (stream) Print_Not_Computable(stream);
         return 1;
     }
 
-    const Xsect_Stress_Point *sp = cut.points;
     auto larger = [&](int a_, int b_) {
         return std::fabs(sp[b_].sigma) > std::fabs(sp[a_].sigma) ? sp[b_].sigma : sp[a_].sigma;
     };
@@ -1630,16 +1737,44 @@ int Splice_Calc_Cut_Stresses(const Joint_Geom_Rec *geom, int side, Splice_Cut_St
         Doc_Printf(stream, "%s%s%s\n", P, detail >= 2 ? "╬H" : "",
                    detail >= 2 ? "Spannungen in den Querschnittspunkten"
                                : "Spannungen in den Querschnittspunkten:");
-        for (int k = 0; k < cut.n_points; k++)
+        for (int k = 0; k < n; k++)
             Doc_Printf(stream, "%sPkt. %2d: ╬ty = %.1lf mm  ╬tz = %.1lf mm  ╬t╠╬\\x╬r = %.2lf N/mm²\n", P,
                        k + 1, sp[k].y, sp[k].z, sp[k].sigma);
     }
     return 0;
 }
 
+int Splice_Calc_Cut_Stresses(const Joint_Geom_Rec *geom, int side, Splice_Cut_Stress_Rec *out, double N,
+                             double M_y, int plates, FILE *stream, int detail, int print_points)
+{
+    if (!geom || !out || side < 0 || side > 1) return 1;
+    const auto set = std::make_unique<Splice_Cut_Set_Rec>();
+    Splice_Setup_Cut_Set(geom, side, plates, set.get());
+    return Splice_Eval_Cut_Stresses(geom, set.get(), out, N, M_y, stream, detail, print_points);
+}
+
+void Splice_Setup_Cases(const Joint_Rec *joint, Splice_Case_Setup_Rec *setup)
+{
+    if (!joint || !setup) return;
+    for (int side = 0; side < 2; side++) {
+        Splice_Setup_Cut_Set(&joint->geom, side, 0, &setup->beam[side]);
+        Splice_Setup_Cut_Set(&joint->geom, side, 1, &setup->plate[side]);
+        Setup_Web_Bearing(*joint, side, setup->bearing[side]);
+    }
+}
+
 int Splice_Verify(Joint_Rec *joint, int case_index, Joint_Result_Rec *result, FILE *stream, int show_boxes)
 {
     if (!joint || !result) return 1;
+    const auto setup = std::make_unique<Splice_Case_Setup_Rec>();
+    Splice_Setup_Cases(joint, setup.get());
+    return Splice_Verify_Case(joint, setup.get(), case_index, result, stream, show_boxes);
+}
+
+int Splice_Verify_Case(Joint_Rec *joint, const Splice_Case_Setup_Rec *setup, int case_index,
+                       Joint_Result_Rec *result, FILE *stream, int show_boxes)
+{
+    if (!joint || !setup || !result) return 1;
     Joint_Geom_Rec &g = joint->geom;
     const int D = std::min(joint->out_opts.results, 2);
     const char *P = doc_message_prefix;
@@ -1691,7 +1826,7 @@ int Splice_Verify(Joint_Rec *joint, int case_index, Joint_Result_Rec *result, FI
             skipped = 0;
             break;
         }
-        int failed = Verify_Beam(*joint, side, *result, stream, D, single, show_boxes);
+        int failed = Verify_Beam(*joint, *setup, side, *result, stream, D, single, show_boxes);
         Joint_Result_Side_Rec &res = result->sides[side];
         // The beam's section at the cut, with the moment at the middle of the gap.
         if (joint->loaded_case_count > 0 && joint->verify_sections_at_cut) {

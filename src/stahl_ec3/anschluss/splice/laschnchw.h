@@ -7,8 +7,76 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
+#include "output/diagnose.h"
 #include "stahl_ec3/anschluss/model/anschluss.h"
+#include "stahl_ec3/sections/xsectcut.h"
+
+// One cut section of a beam or of one web plate with one set of holes, set
+// up from the geometry alone: its net values, its stress points and their
+// stress factors, so that each load case only multiplies its forces in.
+// What a set-up step adds to the diagnostics sink (an open Diag_Scope) is
+// kept beside its result in `records`, and each load case that uses the
+// result adds it where the step stands in its verification, as it did when
+// the case made the step itself.
+enum { SPLICE_CUT_READY = 0, SPLICE_CUT_ROWS_DO_NOT_FIT = 1, SPLICE_CUT_NO_POINTS = 2 };
+struct Splice_Cut_Section_Rec {
+    int state;       // SPLICE_CUT_*: the stress points' factors are found, or why not
+    int values_code; // what Xsect_Calc_Cut_Section_Values returned for `net`
+    Xsect_Rec net;   // the section with its net values
+    double gross_y_s;
+    Xsect_Cut_Section_Rec cut;                  // the holes and the stress points
+    std::vector<DWQB_Stress_Point_Rec> factors; // one for each stress point
+    std::vector<Diag_Rec> records;
+};
+
+// The cut sections of one beam (or one web plate) of a splice. `usable` is
+// false when there is nothing to cut (no I-like section or flat bar, no
+// height or web): a loaded case then fails without a word. `gross` is the
+// section the forces act on; holes[k] has the holes of the flanges in the
+// mask k (1 top, 2 bottom; a flange in compression keeps its holes filled):
+// four of them for an I-like section, one for a flat bar or a web plate.
+struct Splice_Cut_Set_Rec {
+    bool usable;
+    bool i_like;
+    Xsect_Rec gross;
+    std::vector<Splice_Cut_Section_Rec> holes;
+    std::vector<Diag_Rec> records; // of the gross section's completion
+};
+
+// Sets up the cut sections of beam `side` (0 left, 1 right) or, with plates
+// 1, of one web cover plate, with the holes of its bolt rows.
+void Splice_Setup_Cut_Set(const Joint_Geom_Rec *geom, int side, int plates, Splice_Cut_Set_Rec *set);
+
+// The stresses of a cut section set up by Splice_Setup_Cut_Set for N and M_y
+// as Splice_Calc_Cut_Stresses gives them, with the same report.
+[[nodiscard]] int Splice_Eval_Cut_Stresses(const Joint_Geom_Rec *geom, const Splice_Cut_Set_Rec *set,
+                                           Splice_Cut_Stress_Rec *out, double N, double M_y, FILE *stream,
+                                           int detail, int print_points);
+
+// The bearing resistances of the web bolts of one beam: for each bolt the
+// smaller of the bar's and twice one plate's, horizontally and vertically
+// (N), and whether every ply could be checked. n is 0 when the beam has no
+// bolts or more than SPLICE_MAX_WEB_BOLTS.
+enum { SPLICE_MAX_WEB_BOLTS = 50 };
+struct Splice_Web_Bearing_Rec {
+    int n;
+    bool ok[SPLICE_MAX_WEB_BOLTS];
+    double F_b[SPLICE_MAX_WEB_BOLTS][2];
+    std::vector<Diag_Rec> records[SPLICE_MAX_WEB_BOLTS]; // of each bolt's ply checks
+};
+
+// What every load case of a splice shares and no force changes, found once
+// per calculation before the load cases by Splice_Setup_Cases from the
+// joint's completed geometry, materials and partial factors: the cut
+// sections of the beams and of the web plates, the web bolts' bearing
+// resistances.
+struct Splice_Case_Setup_Rec {
+    Splice_Cut_Set_Rec beam[2], plate[2];
+    Splice_Web_Bearing_Rec bearing[2];
+};
+void Splice_Setup_Cases(const Joint_Rec *joint, Splice_Case_Setup_Rec *setup);
 
 // Stresses of the cut section of beam `side` (0 left, 1 right) or, with
 // plates 1, of one web cover plate, for N (N, tension positive) and M_y
@@ -33,6 +101,11 @@
 // (block 0 the left beam's, block 1 the right beam's, EC 3 signs); the
 // utilisations go back into the entry (u_splice_l of each beam, u_case).
 // case_index is 0-based, -1 for the tabular report. 0 verified, 1 when no
-// plates exist or a check of a beam failed.
+// plates exist or a check of a beam failed. `setup` is what
+// Splice_Setup_Cases found for the joint's geometry.
+[[nodiscard]] int Splice_Verify_Case(Joint_Rec *joint, const Splice_Case_Setup_Rec *setup, int case_index,
+                                     Joint_Result_Rec *result, FILE *stream, int show_boxes);
+
+// One load case alone: Splice_Setup_Cases, then Splice_Verify_Case.
 [[nodiscard]] int Splice_Verify(Joint_Rec *joint, int case_index, Joint_Result_Rec *result, FILE *stream,
                                 int show_boxes);

@@ -922,6 +922,40 @@ TEST_F(Startup, APublishingFailureKeepsTheReportAndThePlotFileOld)
     }
 }
 
+// A report or plot file that is a symbolic link: the file the link names is
+// replaced and the link stays, so that it goes on naming the current file.
+// Where no file can be made beside the file it names (here in /proc), the
+// plot file cannot be written, and the report is not put in place either.
+TEST_F(Startup, APlotFileThatIsALinkReplacesTheFileItNames)
+{
+    const fs::path pos = work / "pos", elsewhere = work / "plans";
+    const fs::path report = pos / "AB12_07.OLI", plot = pos / "AB120005.SPF";
+    fs::create_directories(elsewhere);
+    fs::copy_file(fs::path(ZV_SOURCE_DIR "/data/beispiel/ZV01_02.INP"), pos / "AB12_07.INP");
+    std::ofstream(report) << "alt\n";
+    std::ofstream(elsewhere / "plan.SPF") << "alt\n";
+    fs::create_symlink(elsewhere / "plan.SPF", plot);
+    Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_TRUE(fs::is_symlink(plot));
+    EXPECT_NE(Read_File(elsewhere / "plan.SPF").substr(0, 3), "alt");
+    EXPECT_NE(Read_File(report).substr(0, 3), "alt");
+    EXPECT_TRUE(Hidden_Names(pos).empty() && Hidden_Names(elsewhere).empty());
+
+    if (!fs::exists("/proc/version")) GTEST_SKIP() << "no /proc/version to link to";
+    std::ofstream(report) << "alt\n";
+    fs::remove(plot);
+    fs::create_symlink("/proc/version", plot);
+    r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
+    EXPECT_EQ(r.exit_code, 2) << r.err;
+    EXPECT_NE(r.err.find("die Plotdatei " + plot.string() + " kann nicht geschrieben werden"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(Read_File(report), "alt\n");
+    EXPECT_TRUE(fs::is_symlink(plot));
+    EXPECT_TRUE(Hidden_Names(pos).empty()) << Hidden_Names(pos)[0];
+}
+
 namespace {
 
 // The process id in a temporary name ".NAME.PID.XXXXXX".

@@ -25,9 +25,12 @@ Util_Atomic_Rec created_plot_file = {nullptr, "", ""};
 
 // Plot files closed while their document is written: finished, waiting to be
 // put in place together with it. Whatever is still held when the process
-// ends normally is dropped (its document never came).
+// ends normally is dropped (its document never came). A plot file that could
+// not be made or finished while they are held fails their document too: the
+// report is then not put in place beside the old plot file.
 struct Held_Plot_Files {
     bool holding = false;
+    bool failed = false;
     int count = 0;
     Util_Atomic_Rec rec[8] = {};
     ~Held_Plot_Files() { Drop(); }
@@ -35,6 +38,7 @@ struct Held_Plot_Files {
     {
         for (int i = 0; i < count; i++) Util_Abort_Atomic(&rec[i]);
         count = 0;
+        failed = false;
     }
 };
 Held_Plot_Files held_plot_files;
@@ -251,6 +255,7 @@ namespace {
 // names the file.
 void Report_Failed_Plot_File(const std::string &target)
 {
+    if (held_plot_files.holding) held_plot_files.failed = true;
     if (refresh_mode)
         Util_Note_Failed_Write(target.c_str());
     else
@@ -308,7 +313,10 @@ FILE *Plot_Create_DizaVoru_File(const char *path)
         if (dizavoru_file == created_plot_file.stream) dizavoru_file = nullptr;
         Util_Abort_Atomic(&created_plot_file);
     }
-    return Util_Open_Atomic(path, "w", &created_plot_file);
+    FILE *file = Util_Open_Atomic(path, "w", &created_plot_file);
+    // Held for a document, a plot file that cannot be made fails it too.
+    if (!file && held_plot_files.holding) Report_Failed_Plot_File(path);
+    return file;
 }
 
 void Plot_Hold_Files_For_Document(int on)
@@ -317,7 +325,7 @@ void Plot_Hold_Files_For_Document(int on)
     if (!on) held_plot_files.Drop();
 }
 
-int Plot_Held_File_Count(void) { return held_plot_files.count; }
+int Plot_Holding_Files(void) { return held_plot_files.holding ? 1 : 0; }
 
 int Plot_Publish_With_Document(Util_Atomic_Rec *document)
 {
@@ -331,6 +339,12 @@ int Plot_Publish_With_Document(Util_Atomic_Rec *document)
     } catch (...) { // only the list of what was written is short
     }
     recs[n++] = document;
+    if (held.failed) {
+        for (int i = 0; i < n; i++) Util_Abort_Atomic(recs[i]);
+        held.count = 0;
+        Plot_Hold_Files_For_Document(0);
+        return 1;
+    }
     const int failed = Util_Publish_Atomic(recs, n);
     held.count = 0;
     held.holding = false;

@@ -61,14 +61,16 @@ FILE *Plot_Create_DizaVoru_File(const char *path);
 void Plot_Discard_DizaVoru_File(FILE *file);
 
 // A report and its plot files are put in place together: while a document
-// holds them (Plot_Hold_Files_For_Document(1)), Plot_Close_DizaVoru only
-// finishes a created plot file, and Plot_Publish_With_Document puts the held
-// files and the document's file in place in one step (Util_Publish_Atomic:
-// 0, or 1 with none of them in place) and ends the holding. Holding ended
-// with 0, or the process's normal end, drops what is held.
+// holds them (Plot_Hold_Files_For_Document(1); Plot_Holding_Files gives 1),
+// Plot_Close_DizaVoru only finishes a created plot file, and
+// Plot_Publish_With_Document puts the held files and the document's file in
+// place in one step (Util_Publish_Atomic: 0, or 1 with none of them in place;
+// also 1 with none, when a plot file drawn meanwhile could not be made or
+// finished) and ends the holding. Holding ended with 0, or the process's
+// normal end, drops what is held.
 struct Util_Atomic_Rec;
 void Plot_Hold_Files_For_Document(int on);
-int Plot_Held_File_Count(void);
+int Plot_Holding_Files(void);
 [[nodiscard]] int Plot_Publish_With_Document(Util_Atomic_Rec *document);
 
 // The plot files put in place by Plot_Close_DizaVoru since the last

@@ -239,8 +239,7 @@ int Doc_Close_Output(FILE *stream)
     Plot_Forget_Stream(stream);
     for (Util_Atomic_Rec &rec : open_documents) {
         if (rec.stream != stream) continue;
-        if (Plot_Held_File_Count() > 0) return Plot_Publish_With_Document(&rec) == 0 ? 0 : EOF;
-        Plot_Hold_Files_For_Document(0);
+        if (Plot_Holding_Files()) return Plot_Publish_With_Document(&rec) == 0 ? 0 : EOF;
         return Util_Commit_Atomic_Derived(&rec) == 0 ? 0 : EOF;
     }
     return std::fclose(stream);

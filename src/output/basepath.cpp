@@ -374,35 +374,35 @@ int Util_Rename_Path(const char *from, const char *to)
 
 namespace {
 
+// The folder part of a path: "." without one, "/" for a file in the root.
+std::string Folder_Of(const std::string &file)
+{
+    const size_t slash = file.rfind('/');
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : file.substr(0, slash));
+}
+
 void Sync_Folder(const char *file)
 {
-    std::string folder(file);
-    size_t slash = folder.rfind('/');
-    folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : folder.substr(0, slash));
-    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = open(Folder_Of(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         fsync(fd); // best effort: the rename itself is already atomic
         close(fd);
     }
 }
 
-// Creates a new file exclusively, as mkstemp does, under the name of templ
-// with its last six characters ("XXXXXX") replaced, and opens it in mode
-// (which begins with 'w'): the runtime's open with 'x' creates it, with the
-// permission bits 0666 less the umask, as any new file gets them. The names
-// come from the clock and a stack address; the exclusive creation alone makes
-// the file ours, a name taken already is passed over. Null with errno set.
-FILE *Create_Exclusive(char *templ, const char *mode)
+// Tries names made from templ, its last six characters ("XXXXXX") replaced,
+// until make(templ) takes one: make gives 1 when it did (templ then holds the
+// name), 0 to go on with another name, -1 when it failed (errno set). The
+// names come from the clock and a stack address; only what make does with a
+// name (an exclusive creation, a link) makes it ours.
+template <typename Make>
+bool Try_Names(char *templ, Make make)
 {
-    const size_t n = strlen(templ), m = strlen(mode);
-    if (n < 6 || strcmp(templ + n - 6, "XXXXXX") != 0 || m > 6) {
+    const size_t n = strlen(templ);
+    if (n < 6 || strcmp(templ + n - 6, "XXXXXX") != 0) {
         errno = EINVAL;
-        return nullptr;
+        return false;
     }
-    char exclusive[8];
-    memcpy(exclusive, mode, m);
-    exclusive[m] = 'x';
-    exclusive[m + 1] = '\0';
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     struct timespec now = {0, 0};
     clock_gettime(CLOCK_REALTIME, &now);
@@ -415,11 +415,83 @@ FILE *Create_Exclusive(char *templ, const char *mode)
             templ[i] = letters[r % 62];
             r /= 62;
         }
-        FILE *f = fopen(templ, exclusive);
-        if (f || errno != EEXIST) return f;
+        const int done = make(templ);
+        if (done != 0) return done > 0;
     }
     errno = EEXIST;
-    return nullptr;
+    return false;
+}
+
+// A descriptor of a file of ours that an advisory lock can be taken on: open
+// for writing where the file allows it (a file system that locks through
+// byte ranges, as NFS does, grants an exclusive lock only so), else for
+// reading. Never follows a link, never waits for a FIFO; -1 when it cannot be
+// opened.
+int Open_For_Lock(const char *path)
+{
+    int fd = open(path, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    return fd;
+}
+
+// True when the name still names the file open on fd.
+bool Names_Open_File(const char *name, int fd)
+{
+    struct stat by_name, open_file;
+    return lstat(name, &by_name) == 0 && fstat(fd, &open_file) == 0 && by_name.st_dev == open_file.st_dev &&
+           by_name.st_ino == open_file.st_ino;
+}
+
+// The writer's lock on a temporary file it has just made: an exclusive
+// advisory lock on a descriptor of its own (lock), held for as long as the
+// file is ours, so that a refresh anywhere (another pid namespace, another
+// machine on the same folder) sees that its writer is at work. 1 held (or
+// the file system has no locks: lock -1, nothing to see); 0 when a cleaner
+// holds the lock or has removed the name in between, so that the file is no
+// longer ours and another name must be taken.
+int Take_Writer_Lock(FILE *f, const char *name, int *lock)
+{
+    *lock = fcntl(fileno(f), F_DUPFD_CLOEXEC, 0);
+    if (*lock < 0) return 1;
+    if (flock(*lock, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        close(*lock);
+        *lock = -1;
+        return error == EWOULDBLOCK ? 0 : 1;
+    }
+    if (Names_Open_File(name, *lock)) return 1;
+    close(*lock);
+    *lock = -1;
+    return 0;
+}
+
+// Creates a new file exclusively under a name made from templ (Try_Names)
+// and opens it in mode (which begins with 'w'): the runtime's open with 'x'
+// creates it, with the permission bits 0666 less the umask, as any new file
+// gets them, and 'e' keeps it from the tools the program starts. The file is
+// locked (Take_Writer_Lock) before it is handed out. Null with errno set.
+FILE *Create_Exclusive(char *templ, const char *mode, int *lock)
+{
+    const size_t m = strlen(mode);
+    if (m > 5) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    char exclusive[8];
+    memcpy(exclusive, mode, m);
+    memcpy(exclusive + m, "xe", 3);
+    FILE *created = nullptr;
+    const bool made = Try_Names(templ, [&](const char *name) {
+        FILE *f = fopen(name, exclusive);
+        if (!f) return errno == EEXIST ? 0 : -1;
+        if (Take_Writer_Lock(f, name, lock)) {
+            created = f;
+            return 1;
+        }
+        fclose(f); // a cleaner took it: its name is not ours to remove
+        return 0;
+    });
+    return made ? created : nullptr;
 }
 
 void Reset_Atomic(Util_Atomic_Rec *rec)
@@ -427,12 +499,39 @@ void Reset_Atomic(Util_Atomic_Rec *rec)
     rec->stream = nullptr;
     rec->target[0] = '\0';
     rec->temp[0] = '\0';
+    rec->lock = -1;
 }
 
 FILE *Fail_Atomic(Util_Atomic_Rec *rec)
 {
     Reset_Atomic(rec);
     return nullptr;
+}
+
+// The file an atomic write of path replaces (or makes): the name as it
+// stands, separators turned, where it is there; else the mapped name. Through
+// a symbolic link the file it names is replaced, not the link. False when a
+// name does not fit target; exists and st tell what is there.
+bool Atomic_Target(const char *path, char *target, size_t size, bool *exists, struct stat *st)
+{
+    // A name that is there as written is its own mapping: one look at it
+    // tells both. Only a name not there so is mapped, and the mapped one is
+    // looked at when it differs.
+    std::string direct(path);
+    std::replace(direct.begin(), direct.end(), '\\', '/');
+    *exists = lstat(direct.c_str(), st) == 0;
+    if (*exists) {
+        if (!Copy_Cut(direct.c_str(), target, size)) return false;
+    } else {
+        if (!KIVMapPath(path, target, size)) return false;
+        *exists = direct != target && lstat(target, st) == 0;
+    }
+    if (*exists && S_ISLNK(st->st_mode)) {
+        *exists = stat(target, st) == 0;
+        char real[PATH_MAX];
+        if (*exists && realpath(target, real) && !Copy_Cut(real, target, size)) return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -443,26 +542,9 @@ FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec)
     Reset_Atomic(rec);
     if (!path || !mode || mode[0] != 'w') return nullptr;
     try {
-        // A name that is there as written is its own mapping: one look at it
-        // tells both. Only a name not there so is mapped, and the mapped one
-        // is looked at when it differs.
-        std::string direct(path);
-        std::replace(direct.begin(), direct.end(), '\\', '/');
         struct stat st;
-        bool exists = lstat(direct.c_str(), &st) == 0;
-        if (exists) {
-            if (!Copy_Cut(direct.c_str(), rec->target, sizeof rec->target)) return Fail_Atomic(rec);
-        } else {
-            if (!KIVMapPath(path, rec->target, sizeof rec->target)) return Fail_Atomic(rec);
-            exists = direct != rec->target && lstat(rec->target, &st) == 0;
-        }
-        // Through a symbolic link the file it names is replaced, not the link.
-        if (exists && S_ISLNK(st.st_mode)) {
-            exists = stat(rec->target, &st) == 0;
-            char real[PATH_MAX];
-            if (exists && realpath(rec->target, real) && !Copy_Cut(real, rec->target, sizeof rec->target))
-                return Fail_Atomic(rec);
-        }
+        bool exists = false;
+        if (!Atomic_Target(path, rec->target, sizeof rec->target, &exists, &st)) return Fail_Atomic(rec);
         std::string t(rec->target);
         size_t slash = t.rfind('/');
         std::string folder = slash == std::string::npos ? std::string() : t.substr(0, slash + 1);
@@ -479,7 +561,7 @@ FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec)
         sigset_t all, before;
         sigfillset(&all);
         sigprocmask(SIG_BLOCK, &all, &before);
-        FILE *f = Create_Exclusive(rec->temp, mode);
+        FILE *f = Create_Exclusive(rec->temp, mode, &rec->lock);
         if (f) (void)Util_Hold_Temp_Name(rec->temp);
         sigprocmask(SIG_SETMASK, &before, nullptr);
         if (!f) return Fail_Atomic(rec);
@@ -489,6 +571,7 @@ FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec)
             fclose(f);
             unlink(rec->temp);
             Util_Release_Temp_Name(rec->temp);
+            if (rec->lock >= 0) close(rec->lock);
             return Fail_Atomic(rec);
         }
         rec->stream = f;
@@ -505,36 +588,175 @@ namespace {
 // temporary name still, which is still held.
 bool Finished(const Util_Atomic_Rec *rec) { return rec && !rec->stream && rec->temp[0]; }
 
+// Gives up the writer's lock: the file is no longer a temporary file of ours.
+void Release_Writer_Lock(Util_Atomic_Rec *rec)
+{
+    if (rec->lock >= 0) close(rec->lock);
+    rec->lock = -1;
+}
+
 void Drop_Temp(Util_Atomic_Rec *rec)
 {
     unlink(rec->temp);
     Util_Release_Temp_Name(rec->temp);
+    Release_Writer_Lock(rec);
     Reset_Atomic(rec);
+}
+
+// Whether a file may be replaced by a rename in its folder: the name is free
+// or a file's (a link's too: the link is what is there to replace), not a
+// folder's, a FIFO's or a device's, and in a folder with the sticky bit (as
+// the shared temporary folder) the file or the folder belongs to this user.
+bool Replaceable(const char *target)
+{
+    struct stat st, folder;
+    if (lstat(target, &st) != 0) return errno == ENOENT;
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return false;
+    if (stat(Folder_Of(target).c_str(), &folder) != 0) return false;
+    const uid_t user = geteuid();
+    return !(folder.st_mode & S_ISVTX) || user == 0 || st.st_uid == user || folder.st_uid == user;
+}
+
+// How one file of a publishing step was put in place, so that the old file
+// can be put back while a later one fails.
+struct Replaced {
+    enum { NOT_YET, NEW_NAME, EXCHANGED, BACKED_UP } how = NOT_YET;
+    std::string backup; // BACKED_UP: the old file's second name meanwhile
+    int lock = -1;      // the writer's lock on the old file while it is kept
+};
+
+// The old file's second name, ".NAME.PID.XXXXXX" beside it, as a temporary
+// file's: by a hard link where the file system has them, so that the name
+// itself never goes missing, else by moving the old file there (a name that is
+// there already is never taken). False when neither can be made.
+bool Back_Up_Old(const Util_Atomic_Rec *rec, Replaced *r)
+{
+    std::string templ(rec->temp);
+    templ.replace(templ.size() - 6, 6, "XXXXXX");
+    if (Try_Names(templ.data(), [rec](const char *name) {
+            return link(rec->target, name) == 0 ? 1 : errno == EEXIST ? 0 : -1;
+        })) {
+        r->backup = templ;
+        return true;
+    }
+    if (Try_Names(templ.data(), [rec](const char *name) {
+            struct stat st;
+            if (lstat(name, &st) == 0) return 0;
+            return rename(rec->target, name) == 0 ? 1 : -1;
+        })) {
+        r->backup = templ;
+        return true;
+    }
+    return false;
+}
+
+// Puts one finished file in place and keeps the file it replaces: where the
+// name was free there is nothing to keep; else the two names are exchanged
+// in one step (the old file then waits under the temporary name) or, on a
+// file system that cannot exchange names, the old file gets a second name
+// first. The old file is locked meanwhile, as the writer's temporary files
+// are. False when it did not happen (nothing changed).
+bool Replace_Keeping_Old(Util_Atomic_Rec *rec, Replaced *r)
+{
+    struct stat st;
+    if (lstat(rec->target, &st) != 0) {
+        if (rename(rec->temp, rec->target) != 0) return false;
+        r->how = Replaced::NEW_NAME;
+        return true;
+    }
+    r->lock = Open_For_Lock(rec->target);
+    if (r->lock >= 0) (void)flock(r->lock, LOCK_EX | LOCK_NB); // best effort: the folder is locked too
+    if (renameat2(AT_FDCWD, rec->temp, AT_FDCWD, rec->target, RENAME_EXCHANGE) == 0) {
+        r->how = Replaced::EXCHANGED;
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+    if (!Back_Up_Old(rec, r)) return false;
+    if (rename(rec->temp, rec->target) != 0) {
+        (void)rename(r->backup.c_str(), rec->target); // the old file's name again
+        (void)unlink(r->backup.c_str());              // the second name, where it was a link
+        return false;
+    }
+    r->how = Replaced::BACKED_UP;
+    return true;
+}
+
+// Undoes Replace_Keeping_Old: the old file under its name again (or the name
+// free again), the new one removed.
+void Put_Back_Old(Util_Atomic_Rec *rec, const Replaced &r)
+{
+    switch (r.how) {
+    case Replaced::NEW_NAME:
+        (void)unlink(rec->target);
+        break;
+    case Replaced::EXCHANGED:
+        if (renameat2(AT_FDCWD, rec->temp, AT_FDCWD, rec->target, RENAME_EXCHANGE) == 0)
+            (void)unlink(rec->temp);
+        break;
+    case Replaced::BACKED_UP:
+        (void)rename(r.backup.c_str(), rec->target);
+        break;
+    case Replaced::NOT_YET:
+        break;
+    }
+}
+
+// After the whole step succeeded: the kept old file goes.
+void Drop_Old(Util_Atomic_Rec *rec, const Replaced &r)
+{
+    if (r.how == Replaced::EXCHANGED) (void)unlink(rec->temp);
+    if (r.how == Replaced::BACKED_UP) (void)unlink(r.backup.c_str());
 }
 
 // Renames finished records over their targets, in order, as one step: the
 // signals that end the process wait until every rename is done (so that it
 // ends with all of them in place or, before the step, with none), and the
 // folder of the first is locked against another process's publishing step
-// meanwhile. A record whose rename fails loses its temporary file.
+// and cleaning meanwhile. A single record is renamed over its target. Of
+// several, each target is first checked (Replaceable), and each file they
+// replace is kept until the last rename has succeeded: when one fails, every
+// one done is undone, so that all the old files are in place again. Every
+// temporary file is gone afterwards.
 [[nodiscard]] bool Rename_Finished(Util_Atomic_Rec *const *recs, int n, bool sync_folder)
 {
-    std::string folder(recs[0]->target);
-    const size_t slash = folder.rfind('/');
-    folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : folder.substr(0, slash));
-    const int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::vector<Replaced> replaced;
+    bool ok = true;
+    try {
+        replaced.resize(static_cast<size_t>(n));
+    } catch (...) {
+        ok = false;
+    }
+    const int lock = open(Folder_Of(recs[0]->target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lock >= 0) (void)flock(lock, LOCK_EX);
     sigset_t all, before;
     sigfillset(&all);
     sigprocmask(SIG_BLOCK, &all, &before);
-    bool ok = true;
+    if (ok && n == 1) {
+        ok = rename(recs[0]->temp, recs[0]->target) == 0;
+    } else if (ok) {
+        for (int i = 0; ok && i < n; i++) ok = Replaceable(recs[i]->target);
+        int done = 0;
+        while (ok && done < n) {
+            ok = Replace_Keeping_Old(recs[done], &replaced[static_cast<size_t>(done)]);
+            if (ok) done++;
+        }
+        for (int i = done - 1; i >= 0; i--) {
+            if (ok)
+                Drop_Old(recs[i], replaced[static_cast<size_t>(i)]);
+            else
+                Put_Back_Old(recs[i], replaced[static_cast<size_t>(i)]);
+        }
+    }
     for (int i = 0; i < n; i++) {
         Util_Atomic_Rec *rec = recs[i];
-        if (rename(rec->temp, rec->target) != 0) {
-            ok = false;
-            unlink(rec->temp);
-        }
+        // A temporary file never renamed goes; one that holds an old file
+        // which could not be put back stays (a later refresh removes it).
+        const Replaced *r =
+            static_cast<size_t>(i) < replaced.size() ? &replaced[static_cast<size_t>(i)] : nullptr;
+        if (!ok && !(r && r->how != Replaced::NOT_YET)) (void)unlink(rec->temp);
         Util_Release_Temp_Name(rec->temp);
+        Release_Writer_Lock(rec);
+        if (r && r->lock >= 0) close(r->lock);
     }
     sigprocmask(SIG_SETMASK, &before, nullptr);
     if (lock >= 0) close(lock); // also gives the lock back
@@ -594,46 +816,78 @@ void Util_Abort_Atomic(Util_Atomic_Rec *rec)
 
 namespace {
 
-// The writer's process id in a temporary name ".NAME.PID.XXXXXX", or 0 when
-// the name is not one of ours.
-long Temp_Owner(const std::string &file)
+// The writer's process id in a temporary name of the file called name
+// (".NAME.PID.XXXXXX"), or 0 when file is not one of its temporary files.
+long Temp_Owner(const std::string &file, const std::string &name)
 {
-    if (file.size() < 10 || file[0] != '.') return 0;
+    const std::string head = "." + name + ".";
+    if (file.size() < head.size() + 8 || file.compare(0, head.size(), head) != 0) return 0;
     const size_t tail = file.size() - 7; // the dot before the six characters
-    if (file[tail] != '.') return 0;
-    const size_t dot = file.rfind('.', tail - 1);
-    if (dot == std::string::npos || dot == 0 || dot + 1 >= tail) return 0;
+    if (file[tail] != '.' || tail == head.size()) return 0;
     long pid = 0;
-    for (size_t i = dot + 1; i < tail; i++) {
+    for (size_t i = head.size(); i < tail; i++) {
         if (file[i] < '0' || file[i] > '9' || pid > 100000000L) return 0;
         pid = pid * 10 + (file[i] - '0');
     }
     return pid;
 }
 
-} // namespace
-
-int Util_Remove_Stale_Temps(const char *folder, const char *prefix)
+// Removes a temporary file whose writer has provably ended: no process of
+// its id runs here (kill with signal 0 only asks: a process that is there,
+// even one we may not signal (EPERM), keeps its files), and the writer's lock
+// on it can be taken (a writer holds it for as long as it lives, wherever it
+// runs: its process id may name no process here). The lock is held while the
+// name is removed, and the name must still be the file locked.
+bool Remove_If_Ended(const std::string &path, long pid)
 {
-    if (!folder || !prefix) return 0;
-    const std::string dir = folder[0] ? folder : "./";
-    DIR *d = opendir(dir.c_str());
+    if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) return false;
+    const int fd = Open_For_Lock(path.c_str());
+    if (fd < 0) return false;
+    struct stat st;
+    const bool removed = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                         Names_Open_File(path.c_str(), fd) && unlink(path.c_str()) == 0;
+    close(fd);
+    return removed;
+}
+
+// Util_Remove_Stale_Temps for one file.
+int Remove_Stale_Temps_Of(const char *path)
+{
+    char target[4096];
+    struct stat st;
+    bool exists = false;
+    if (!Atomic_Target(path, target, sizeof target, &exists, &st)) return 0;
+    const std::string t(target), folder = Folder_Of(t);
+    const size_t slash = t.rfind('/');
+    const std::string name = slash == std::string::npos ? t : t.substr(slash + 1);
+    if (name.empty()) return 0;
+    DIR *d = opendir(folder.c_str());
     if (!d) return 0;
-    const size_t n = strlen(prefix);
+    // Not while another process puts its files in place in this folder: the
+    // files it replaces wait under its temporary names meanwhile.
+    const int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock >= 0) (void)flock(lock, LOCK_EX);
     int removed = 0;
     while (const dirent *e = readdir(d)) {
         const std::string file = e->d_name;
-        if (file.size() <= n + 1 || strncasecmp(file.c_str() + 1, prefix, n) != 0) continue;
-        const long pid = Temp_Owner(file);
-        if (pid <= 0) continue;
-        // kill with signal 0 only asks: a process that is there, even one we
-        // may not signal (EPERM), keeps its files.
-        if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-        const std::string path = dir + (dir.back() == '/' ? "" : "/") + file;
-        struct stat st;
-        if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(path.c_str()) == 0) removed++;
+        const long pid = Temp_Owner(file, name);
+        if (pid > 0 && Remove_If_Ended(folder + "/" + file, pid)) removed++;
     }
+    if (lock >= 0) close(lock);
     closedir(d);
+    return removed;
+}
+
+} // namespace
+
+int Util_Remove_Stale_Temps(const char *const *paths, int n)
+{
+    if (!paths) return 0;
+    int removed = 0;
+    for (int i = 0; i < n; i++) try {
+            if (paths[i]) removed += Remove_Stale_Temps_Of(paths[i]);
+        } catch (...) { // this file's temporary files stay
+        }
     return removed;
 }
 

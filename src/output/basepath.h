@@ -98,6 +98,7 @@ struct Util_Atomic_Rec {
     FILE *stream;
     char target[4096];
     char temp[4096];
+    int lock = -1; // the writer's lock on its temporary file, while it is ours
 };
 //
 // A write of several files that belong together (a report and its plot
@@ -108,17 +109,27 @@ struct Util_Atomic_Rec {
 // then renames all of them in one step during which the signals that end
 // the process wait and the folder of the first is locked against another
 // process's step; when one of them failed, none is renamed and all
-// temporary files go: 1). Util_Abort_Atomic also drops a finished record.
+// temporary files go: 1). Before the first rename every target must be free
+// or a file (a link included) that this user may replace in its folder (in a
+// folder with the sticky bit: the user's file, or the user's folder); every
+// file replaced is kept until the last rename has succeeded and put back
+// when one fails, so that after 1 all the old files are in place, after 0
+// all the new ones. Util_Abort_Atomic also drops a finished record.
 //
-// The temporary name carries the writer's process id (".NAME.PID.XXXXXX").
-// Util_Remove_Stale_Temps removes, in folder, the temporary files of names
-// beginning with prefix (case ignored) whose writer is no longer running
-// (a process killed outright leaves them); a running writer's files stay.
-// Gives the number removed.
+// The temporary name carries the writer's process id (".NAME.PID.XXXXXX"),
+// and the writer holds an advisory lock on the file (flock) for as long as it
+// is a temporary file of its own: the lock is what every writer can see, also
+// one in another pid namespace or on another machine, where the process id
+// names no process. Util_Remove_Stale_Temps removes the temporary files of
+// the n files given (built paths, found as Util_Open_Atomic finds its target:
+// mapped, through a link) that a writer killed outright left: those named
+// exactly ".NAME.PID.XXXXXX" after one of them, in its folder, whose writer
+// has provably ended (no process of that id here, and its lock can be
+// taken); every other file stays. Gives the number removed.
 FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec);
 [[nodiscard]] int Util_Finish_Atomic(Util_Atomic_Rec *rec);
 [[nodiscard]] int Util_Publish_Atomic(Util_Atomic_Rec *const *recs, int n);
-int Util_Remove_Stale_Temps(const char *folder, const char *prefix);
+int Util_Remove_Stale_Temps(const char *const *paths, int n);
 [[nodiscard]] int Util_Commit_Atomic(Util_Atomic_Rec *rec);
 [[nodiscard]] int Util_Commit_Atomic_Derived(Util_Atomic_Rec *rec);
 void Util_Abort_Atomic(Util_Atomic_Rec *rec);

@@ -778,6 +778,15 @@ int Util_Fields_Fail(Util_Fields_Rec *r, const std::string &what)
     return Fail_At(r, r->field, what);
 }
 
+int Util_Fields_Refuse_Control(Util_Fields_Rec *r, const std::string &text)
+{
+    if (!r || !r->lines) return 0;
+    for (const char c : text)
+        if (Control_Character(static_cast<unsigned char>(c)))
+            return Fail_At(r, 0, "Steuerzeichen " + Byte_Text(static_cast<unsigned char>(c)));
+    return 0;
+}
+
 int Util_Fields_Range(Util_Fields_Rec *r, int field, const char *name, int value, int lowest, int highest)
 {
     if (!r || !r->lines || (value >= lowest && value <= highest)) return 0;

@@ -166,6 +166,11 @@ struct Util_Fields_Rec {
 [[nodiscard]] int Util_Fields_Record_Version(Util_Fields_Rec *r, int *version, int program_version, int kind);
 // Sets reason to what was refused, at the field read last; returns 1.
 int Util_Fields_Fail(Util_Fields_Rec *r, const std::string &what);
+// Line mode: a line read whole by the caller (a line of text after the
+// fields) is refused when it holds a control byte, as a field would be
+// ("Zeile 34: Steuerzeichen 0x01", at the line being read); 0 when it holds
+// none, and always in stream mode.
+[[nodiscard]] int Util_Fields_Refuse_Control(Util_Fields_Rec *r, const std::string &text);
 // Line mode: an integer outside its set lowest .. highest (a switch 0 .. 1, a
 // selector, a count) is refused, naming it and its field on the line being
 // read ("Zeile 26, Wert 3: Schalter -1 nicht zwischen 0 und 1"); 0 when it

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -650,9 +652,14 @@ TEST_F(Base_Dir, FilesPublishedTogetherAreAllNewOrAllOld)
     EXPECT_EQ(Names().size(), 2u);
 }
 
-// Temporary files of the position's names whose writer has ended go; those
-// of a running writer, of other names, without a process id (older
-// versions) and every visible file stay.
+// Temporary files of exactly the files named, whose writer has ended, go:
+// no process of their id runs here and no writer holds their lock. Those of
+// a writer at work stay: one whose process runs here, and one whose process
+// id names no process here but which holds its lock (a writer in another pid
+// namespace or on another machine). So do those of other names: another
+// position, a position whose key begins with this one's, the name in other
+// letter cases, temporary files without a process id (older versions), and
+// every visible file.
 TEST_F(Base_Dir, StaleTemporariesOfEndedWritersAreRemoved)
 {
     const pid_t ended = fork();
@@ -661,18 +668,57 @@ TEST_F(Base_Dir, StaleTemporariesOfEndedWritersAreRemoved)
     ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
     const std::string dead = std::to_string(ended), alive = std::to_string(getpid());
     const std::vector<std::string> gone = {".AB12_07.OLI." + dead + ".aB3xYz",
-                                           ".ab120005.SPF." + dead + ".000000"};
+                                           ".AB120005.SPF." + dead + ".000000"};
+    const std::string locked = ".AB12_07.OLI." + dead + ".lock01";
     const std::vector<std::string> kept = {
-        ".AB12_07.OLI." + alive + ".aB3xYz", // a writer at work
-        ".XY12_07.OLI." + dead + ".aB3xYz",  // another position
-        ".AB12_07.OLI.aB3xYz",               // no process id
-        ".AB12_07.OLI." + dead + ".short",   // not six characters
+        ".AB12_07.OLI." + alive + ".aB3xYz",  // a writer at work here
+        locked,                               // a writer at work elsewhere
+        ".XY12_07.OLI." + dead + ".aB3xYz",   // another position
+        ".AB123_07.OLI." + dead + ".aB3xYz",  // a key that begins with this one
+        ".AB1200051.SPF." + dead + ".aB3xYz", // position 51 of the key AB120
+        ".ab12_07.oli." + dead + ".aB3xYz",   // the name in other cases
+        ".AB12_07.OLI.aB3xYz",                // no process id
+        ".AB12_07.OLI." + dead + ".short",    // not six characters
         "AB12_07.OLI",
     };
     for (const std::string &n : gone) Write_File(dir / n, "x");
     for (const std::string &n : kept) Write_File(dir / n, "x");
-    EXPECT_EQ(Util_Remove_Stale_Temps(dir.c_str(), "AB12"), 2);
+    const int holder = open((dir / locked).c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    const std::string report = (dir / "AB12_07.OLI").string(), plot = (dir / "AB120005.SPF").string();
+    const char *files[] = {report.c_str(), plot.c_str(), nullptr};
+    EXPECT_EQ(Util_Remove_Stale_Temps(files, 3), 2);
     std::vector<std::string> expected = kept;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Names(), expected);
+    close(holder);
+}
+
+// A writer holds the lock on its temporary file from its creation until it
+// is renamed or removed, also while it waits finished for the others of its
+// step; afterwards the file in place is free of it.
+TEST_F(Base_Dir, AWriterHoldsTheLockOnItsTemporaryFileWhileItLives)
+{
+    const auto locked = [](const std::string &file) {
+        const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        EXPECT_GE(fd, 0) << file;
+        const bool held = flock(fd, LOCK_SH | LOCK_NB) != 0;
+        close(fd);
+        return held;
+    };
+    const fs::path report = dir / "AB12_07.OLI", plot = dir / "AB120005.SPF";
+    Write_File(report, "alt\n");
+    Util_Atomic_Rec a, b;
+    ASSERT_NE(Util_Open_Atomic(plot.c_str(), "w", &a), nullptr);
+    ASSERT_NE(Util_Open_Atomic(report.c_str(), "w", &b), nullptr);
+    const std::string temp_a = a.temp, temp_b = b.temp;
+    EXPECT_TRUE(locked(temp_a));
+    ASSERT_EQ(Util_Finish_Atomic(&a), 0);
+    EXPECT_TRUE(locked(temp_a)) << "finished, waiting for its step";
+    Util_Atomic_Rec *both[] = {&a, &b};
+    ASSERT_EQ(Util_Publish_Atomic(both, 2), 0);
+    EXPECT_FALSE(locked(report.string()));
+    EXPECT_FALSE(locked(plot.string()));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"AB120005.SPF", "AB12_07.OLI"}));
 }

@@ -4,7 +4,9 @@
 # code 2 (the file is damaged) with the reason on standard error and the old report kept.
 # No report of a refused input may say "Nachweis erbracht". An edit "line:field=" deletes
 # the field; a value may hold "\t" (a second field) or "\n" (a further line), and awk escapes
-# such as "\\0" (a NUL byte). Last, two files that ask for the defaults are reported (exit 1).
+# such as "\\0" (a NUL byte). Last, two files that ask for the defaults are reported (exit 1),
+# files with more after their annex block are refused (exit 2), and a report or plot file
+# whose name is a folder fails the refresh with both files kept (exit 2).
 #   hostile.sh PROGRAM
 set -uo pipefail
 prog=$1
@@ -83,6 +85,17 @@ cases=(
     "ZT01_01|28:2=25\\0\\0\\0\\0.000000|2|Lastkombination 1 unlesbar (Zeile 28, Wert 2: Steuerzeichen 0x00)"
     "ZT11_01|24:1=2\\001|2|Schraubenbild unlesbar (Zeile 24, Wert 1: Steuerzeichen 0x01)"
     "ZT21_01|15:2=140\\v|2|Blech 1 unlesbar (Zeile 15, Wert 3: Steuerzeichen 0x0B)"
+    # After the record only blank lines and the annex block (the key, then the name in
+    # guillemets, CP850 \256 and \257, on the last line): a control byte in the name is no
+    # name read up to it, and a second block, stray numbers or anything else after it is no
+    # sound file.
+    "ZT01_01|38:1=\\256Deut\\001schland\\257|2|Datei nach dem Datensatz beschädigt (Zeile 38: Steuerzeichen 0x01)"
+    "ZT11_01|40:1=\\256Deutsch\\0land\\257|2|Datei nach dem Datensatz beschädigt (Zeile 40: Steuerzeichen 0x00)"
+    "ZT21_01|37:1=\\256Deutschland\\033\\257|2|Datei nach dem Datensatz beschädigt (Zeile 37: Steuerzeichen 0x1B)"
+    "ZT31_01|37:1=\\256\\177Deutschland\\257|2|Datei nach dem Datensatz beschädigt (Zeile 37: Steuerzeichen 0x7F)"
+    "ZT01_01|38:1=\\256Deutschland\\257\\nACTIV_NADNAME\\n\\256Deutschland\\257|2|Datei nach dem Datensatz beschädigt (Zeile 39: unerwarteter Inhalt)"
+    "ZT11_01|40:1=\\256Deutschland\\257\\n\\n\\t1\\t2|2|Datei nach dem Datensatz beschädigt (Zeile 42: unerwarteter Inhalt)"
+    "ZT21_01|37:1=|2|Datei nach dem Datensatz beschädigt (Zeile 37: kein Name des Nationalen Anhangs)"
     # Table indexes outside their tables (line 6 the steel, 9 the bolt: 1 type, 2 strength
     # class, 4 hole kind, 8 size): a damaged file, the field named.
     "ZT01_01|6:1=99|2|Werkstoff unlesbar (Zeile 6, Wert 1: Stahlsorte 99 nicht zwischen 0 und 26)"
@@ -219,6 +232,56 @@ for file in ' -1\n' ' -1\n\n\nACTIV_NADNAME\n\xaeDeutschland\xaf\n'; do
         passed=$((passed + 1))
     else
         echo "FAILED defaults request \"$file\": exit code $rc: $(head -c 300 "$dir/err")"
+        failed=$((failed + 1))
+    fi
+done
+
+# The whole record a second time after the annex block, and a number after the annex block
+# of a request for the defaults: a damaged file (exit code 2), the old report kept.
+n=$((n + 1))
+dir="$scratch/c$n"
+mkdir -p "$dir"
+cat "$here/ZT01_01.INP" "$here/ZT01_01.INP" >"$dir/P_01.INP"
+printf ' -1\n\nACTIV_NADNAME\n\xaeDeutschland\xaf\n 1\n' >"$dir/Q_01.INP"
+for want in "P|Datei nach dem Datensatz beschädigt (Zeile 39: unerwarteter Inhalt)" \
+    "Q|verlangt die Vorgabewerte, doch es folgen weitere Daten (Zeile 5: unerwarteter Inhalt)"; do
+    key=${want%%|*}
+    printf 'alter Bericht\n' >"$dir/${key}_01.OLI"
+    rc=0
+    "$prog" "$dir/$key" 0 1 1 -refresh 2>"$dir/err" || rc=$?
+    if [ "$rc" -eq 2 ] && grep -qF "${want#*|}" "$dir/err" && [ "$(cat "$dir/${key}_01.OLI")" = "alter Bericht" ]; then
+        passed=$((passed + 1))
+    else
+        echo "FAILED tail after the annex block ($key): exit code $rc: $(head -c 300 "$dir/err")"
+        failed=$((failed + 1))
+    fi
+done
+# A report and its plot file are put in place as one: where the name of either is a
+# folder, the refresh ends with exit code 2 and both stay as they were. Type 1 writes the
+# plot file P0001.SPF for position id 1.
+for blocked in P_01.OLI P0001.SPF; do
+    n=$((n + 1))
+    dir="$scratch/c$n"
+    mkdir -p "$dir"
+    cp "$here/ZT11_01.INP" "$dir/P_01.INP"
+    printf 'alt\n' >"$dir/P_01.OLI"
+    printf 'alt\n' >"$dir/P0001.SPF"
+    rm -f "$dir/$blocked"
+    mkdir "$dir/$blocked"
+    rc=0
+    "$prog" "$dir/P" 0 1 1 -refresh 2>"$dir/err" || rc=$?
+    kept=yes
+    for file in P_01.OLI P0001.SPF; do
+        if [ "$file" = "$blocked" ]; then
+            [ -d "$dir/$file" ] || kept=no
+        else
+            [ "$(cat "$dir/$file")" = "alt" ] || kept=no
+        fi
+    done
+    if [ "$rc" -eq 2 ] && [ "$kept" = yes ] && [ -z "$(ls -A "$dir" | grep '^\.')" ]; then
+        passed=$((passed + 1))
+    else
+        echo "FAILED $blocked a folder: exit code $rc, old files kept: $kept: $(head -c 300 "$dir/err")"
         failed=$((failed + 1))
     fi
 done

@@ -45,21 +45,71 @@ int Axial_Write_Record(FILE *file, const Axial_Rec *rec)
 
 namespace {
 
-// After the record only blank lines may stand before the annex block (a line
-// of its key, "ACTIV_..."), or the file ends: anything else is a line the
-// writer never wrote.
+// One line of the stream, without its line end; false at the end of the
+// stream with nothing read.
+bool Read_Raw_Line(FILE *stream, std::string *line)
+{
+    line->clear();
+    int c;
+    while ((c = std::fgetc(stream)) != EOF && c != '\n') line->push_back(static_cast<char>(c));
+    return c != EOF || !line->empty();
+}
+
+bool Is_Blank_Line(const std::string &line) { return line.find_first_not_of(" \t\r") == std::string::npos; }
+
+// A line that is the key alone, blanks after it allowed.
+bool Is_Key_Line(const std::string &line, const std::string &key)
+{
+    return line.compare(0, key.size(), key) == 0 && Is_Blank_Line(line.substr(key.size()));
+}
+
+// The annex name as its writer writes it: in guillemets, nothing but blanks
+// around them (the reader skips blanks before the name, as in every line).
+bool Is_Quoted_Name_Line(const std::string &line)
+{
+    const std::string open = "«", close = "»";
+    const size_t begin = line.find_first_not_of(" \t");
+    if (begin == std::string::npos || line.compare(begin, open.size(), open) != 0) return false;
+    const size_t end = line.find(close, begin + open.size());
+    return end != std::string::npos && Is_Blank_Line(line.substr(end + close.size()));
+}
+
+// After the record only blank lines stand, then the annex block or the end of
+// the file: the key "ACTIV_NADNAME" on a line of its own, the annex name in
+// guillemets on the next and blank lines to the end; or the key of the old
+// files' local definitions, "ACTIV_NAD_EC2", whose lines its reader reads to
+// the end. Anything else (a second block, stray numbers, the record again) is
+// a line the writer never wrote, and so is a control byte in any line.
 int Check_Tail(Util_Fields_Rec *r)
 {
-    int c;
-    for (;;) {
-        do c = std::fgetc(r->stream);
-        while (c == ' ' || c == '\t' || c == '\r');
-        if (c == EOF) return 0;
-        if (c != '\n') break;
-        r->line++;
+    enum { BEFORE_BLOCK, NAME_NEXT, AFTER_NAME, LEGACY_BLOCK } where = BEFORE_BLOCK;
+    std::string line;
+    for (; Read_Raw_Line(r->stream, &line); r->line++) {
+        switch (where) {
+        case BEFORE_BLOCK:
+            if (Is_Blank_Line(line)) continue;
+            if (Is_Key_Line(line, "ACTIV_NADNAME"))
+                where = NAME_NEXT;
+            else if (line.compare(0, 13, "ACTIV_NAD_EC2") == 0)
+                where = LEGACY_BLOCK;
+            else
+                return Util_Fields_Fail(r, "unerwarteter Inhalt");
+            break;
+        case NAME_NEXT:
+            if (Util_Fields_Refuse_Control(r, line) != 0) return 1;
+            if (!Is_Quoted_Name_Line(line)) return Util_Fields_Fail(r, "kein Name des Nationalen Anhangs");
+            where = AFTER_NAME;
+            break;
+        case AFTER_NAME:
+            if (!Is_Blank_Line(line)) return Util_Fields_Fail(r, "unerwarteter Inhalt");
+            break;
+        case LEGACY_BLOCK:
+            break;
+        }
+        // The key lines and the old block's lines (a blank line holds none).
+        if (where != AFTER_NAME && Util_Fields_Refuse_Control(r, line) != 0) return 1;
     }
-    std::ungetc(c, r->stream);
-    return Util_Read_Literal(r->stream, "ACTIV_") ? 0 : Util_Fields_Fail(r, "unerwarteter Inhalt");
+    return where == NAME_NEXT ? Util_Fields_Fail(r, "kein Name des Nationalen Anhangs") : 0;
 }
 
 // Items 8 to 10: the bolt pattern, the weld, the type and its switches, each

@@ -22,6 +22,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 char component_key[UTIL_MAX_PATH + 1];
@@ -177,22 +178,20 @@ extern "C" void Remove_Temps_And_End(int signal_number)
 }
 
 // The temporary files that an earlier run on this position left when it was
-// killed outright (SIGKILL gives no handler a chance): those of names that
-// begin with the key's file part, in its folder, whose writer has ended. A
-// refresh that is still running keeps its own.
+// killed outright (SIGKILL gives no handler a chance): those of the files the
+// position's refreshes and saves write (the input file, the report and the
+// plot files), by their exact names, whose writer has ended. A refresh or a
+// save that is still at work keeps its own, and so does every other position.
 void Remove_Stale_Temps_Of_Position(void)
 {
-    const std::string key = Util_Get_Base_Path();
-    const size_t slash = key.find_last_of("/\\");
-    const std::string prefix = slash == std::string::npos ? key : key.substr(slash + 1);
-    const char *folder = Util_Get_Base_Folder();
-    char mapped[KIV_PATH_MAX];
-    if (prefix.empty() || !folder) return;
-    if (!folder[0]) {
-        (void)Util_Remove_Stale_Temps("./", prefix.c_str());
-        return;
-    }
-    if (KIVMapPath(folder, mapped, sizeof mapped)) (void)Util_Remove_Stale_Temps(mapped, prefix.c_str());
+    std::string input, report;
+    if (const char *path = Util_Join_Base_Path_Static(input_file_name)) input = path;
+    if (const char *path = Util_Join_Base_Path_Static(doc_output_path)) report = path;
+    const char *files[] = {input.c_str(),    report.c_str(),   plot_file_name,
+                           plot_file_name_a, plot_file_name_b, plot_file_name_c};
+    for (const char *&file : files)
+        if (!file[0]) file = nullptr;
+    (void)Util_Remove_Stale_Temps(files, static_cast<int>(std::size(files)));
 }
 
 } // namespace

@@ -436,6 +436,40 @@ TEST_F(File_Test, ADamagedLineIsRefusedNamingItsBlockAndLine)
     };
     for (const Case &c : cases) EXPECT_EQ(Refusal(c.text, &rec), c.reason) << c.what;
 
+    // Lines 33 and 34 are blank, 35 is the annex key and 36 its name: after the
+    // record only blank lines and that block may stand.
+    const std::string record = good.substr(0, good.find("\n\nACTIV_NADNAME"));
+    const std::string tail = "Datei nach dem Datensatz beschädigt (Zeile ";
+    const Case tails[] = {
+        {"a second annex block", good + "ACTIV_NADNAME\n«EC-Standardparameter»\n",
+         tail + "37: unerwarteter Inhalt)"},
+        {"stray numbers after the block", good + "\n 1 2\n", tail + "38: unerwarteter Inhalt)"},
+        {"the record a second time", good + record, tail + "37: unerwarteter Inhalt)"},
+        {"the annex key without its name", record + "\n\nACTIV_NADNAME\n",
+         tail + "36: kein Name des Nationalen Anhangs)"},
+        {"a number behind the name", Replace(good, "«Deutschland»", "«Deutschland» 1"),
+         tail + "36: kein Name des Nationalen Anhangs)"},
+        {"a name without its closing mark", Replace(good, "«Deutschland»", "«Deutschland"),
+         tail + "36: kein Name des Nationalen Anhangs)"},
+        {"the key with more on its line", Replace(good, "ACTIV_NADNAME", "ACTIV_NADNAME 2"),
+         tail + "35: unerwarteter Inhalt)"},
+        // Blank lines (also with carriage returns) after the block are the writer's own.
+        {"blank lines after the block", good + "\n  \r\n\n", ""},
+        {"lines ended by CR LF", Replace(Replace(good, "NADNAME\n", "NADNAME\r\n"), "»\n", "»\r\n"), ""},
+    };
+    for (const Case &c : tails) EXPECT_EQ(Refusal(c.text, &rec), c.reason) << c.what;
+
+    // A control byte in the name is never read as the name up to it (which
+    // selects another annex): the whole file is refused.
+    for (const char byte : {'\0', '\x01', '\x1b', '\x7f'}) {
+        const std::string name = std::string("«Deut") + byte + "schland»";
+        char code[8];
+        std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(byte));
+        EXPECT_EQ(Refusal(Replace(good, "«Deutschland»", name), &rec),
+                  tail + "36: Steuerzeichen " + code + ")")
+            << code;
+    }
+
     // A remark that spans lines is read whole; the lines after it count on.
     const std::string remark = Edit_Field(good, 31, 1, "11 zwei\nZeilen");
     ASSERT_EQ(Refusal(remark, &rec), "");
@@ -714,6 +748,13 @@ TEST_F(File_Test, ANegativeVersionAloneAsksForTheDefaults)
         {"a control byte after it", std::string(" -1\n\0", 5),
          "Versionsnummer -1 verlangt die Vorgabewerte, doch es folgen weitere Daten (Zeile 2: unerwarteter "
          "Inhalt)"},
+        // After the annex block as after a record: nothing but blank lines.
+        {"a number after the annex block", " -1\n\nACTIV_NADNAME\n«Deutschland»\n 1\n",
+         "Versionsnummer -1 verlangt die Vorgabewerte, doch es folgen weitere Daten (Zeile 5: unerwarteter "
+         "Inhalt)"},
+        {"a control byte in the annex name", " -1\nACTIV_NADNAME\n«EC\x1b»\n",
+         "Versionsnummer -1 verlangt die Vorgabewerte, doch es folgen weitere Daten (Zeile 3: Steuerzeichen "
+         "0x1B)"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(Refusal(c.text, &rec), c.reason) << c.what;

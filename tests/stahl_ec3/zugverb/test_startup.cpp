@@ -12,6 +12,7 @@
 #include <elf.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -824,4 +825,237 @@ TEST_F(Startup, ASignalLeavesTheReportAndItsPlotFileBothOldOrBothNew)
         EXPECT_EQ(old_report, old_plot);
         EXPECT_TRUE(Hidden_Names(pos).empty()) << Hidden_Names(pos)[0];
     }
+}
+
+namespace {
+
+// A folder entry as a test leaves it: a file's text, or "(Ordner)".
+std::string Entry_Text(const fs::path &path)
+{
+    return fs::is_directory(path) ? std::string("(Ordner)") : Read_File(path);
+}
+
+} // namespace
+
+// A refresh that cannot put one of its files in place changes none: it
+// checks every name before the first rename (a file or free, and one this
+// user may replace in its folder) and keeps each file it replaces until the
+// last rename has succeeded. After exit code 2 the report and the plot file
+// are both the old ones (a folder in the way stays a folder), after exit
+// code 1 both new, and no temporary file stays. In a folder with the sticky
+// bit (as the shared temporary folder) only the owner replaces a file: the
+// refresh runs there as another user ("nobody"), which only root can set up.
+TEST_F(Startup, APublishingFailureKeepsTheReportAndThePlotFileOld)
+{
+    const fs::path pos = work / "pos";
+    const fs::path report = pos / "AB12_07.OLI", plot = pos / "AB120005.SPF";
+    const uid_t nobody = 65534;
+    struct Case {
+        const char *what;
+        bool report_folder, plot_folder;
+        bool sticky;         // run as nobody in a sticky folder
+        bool report_foreign; // sticky: the report root's, the plot file nobody's; else the other way
+        int exit_code;
+    } cases[] = {
+        {"nothing in the way", false, false, false, false, 1},
+        {"the plot file's name is a folder", false, true, false, false, 2},
+        {"the report's name is a folder", true, false, false, false, 2},
+        {"a sticky folder, another user's report", false, false, true, true, 2},
+        {"a sticky folder, another user's plot file", false, false, true, false, 2},
+        {"a sticky folder, both files the user's own", false, false, true, false, 1},
+    };
+    int case_number = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool own_files = c.sticky && c.exit_code == 1;
+        if (c.sticky && geteuid() != 0) {
+            std::printf("skipped \"%s\": only root can give a file to another user\n", c.what);
+            continue;
+        }
+        fs::remove_all(pos);
+        fs::create_directories(pos);
+        fs::copy_file(fs::path(ZV_SOURCE_DIR "/data/beispiel/ZV01_02.INP"), pos / "AB12_07.INP");
+        for (const auto &[path, folder] :
+             {std::pair{report, c.report_folder}, std::pair{plot, c.plot_folder}}) {
+            if (folder) {
+                fs::create_directories(path);
+                std::ofstream(path / "inhalt") << "bleibt\n";
+            } else {
+                std::ofstream(path) << "alt\n";
+            }
+        }
+        std::vector<std::string> args = {Key(), "0", "7", "5", "-refresh"};
+        std::vector<std::string> e = Desktop_Env(work);
+        const char *program = ZV_PROGRAM;
+        if (c.sticky) {
+            fs::permissions(pos, fs::perms::all | fs::perms::sticky_bit);
+            fs::permissions(work / "dram", fs::perms::all);
+            const fs::path users = c.report_foreign ? plot : report,
+                           foreign = c.report_foreign ? report : plot;
+            ASSERT_EQ(chown(users.c_str(), nobody, nobody), 0);
+            if (own_files) {
+                ASSERT_EQ(chown(foreign.c_str(), nobody, nobody), 0);
+            }
+            args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", ZV_PROGRAM});
+            program = "/usr/bin/setpriv";
+        }
+        const fs::path out = work / ("run" + std::to_string(++case_number));
+        fs::create_directories(out);
+        const Run_Result r = Run_Tool(program, args, e, out);
+        EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
+        const std::string old_report = c.report_folder ? "(Ordner)" : "alt\n";
+        const std::string old_plot = c.plot_folder ? "(Ordner)" : "alt\n";
+        if (c.exit_code == 2) {
+            EXPECT_NE(r.err.find("kann nicht geschrieben werden"), std::string::npos) << r.err;
+            EXPECT_EQ(Entry_Text(report), old_report);
+            EXPECT_EQ(Entry_Text(plot), old_plot);
+        } else {
+            EXPECT_NE(Entry_Text(report).substr(0, 3), "alt");
+            EXPECT_NE(Entry_Text(plot).substr(0, 3), "alt");
+        }
+        for (const auto &[path, folder] :
+             {std::pair{report, c.report_folder}, std::pair{plot, c.plot_folder}})
+            if (folder) {
+                EXPECT_EQ(Read_File(path / "inhalt"), "bleibt\n");
+            }
+        EXPECT_TRUE(Hidden_Names(pos).empty()) << Hidden_Names(pos)[0];
+    }
+}
+
+// A report or plot file that is a symbolic link: the file the link names is
+// replaced and the link stays, so that it goes on naming the current file.
+// Where no file can be made beside the file it names (here in /proc), the
+// plot file cannot be written, and the report is not put in place either.
+TEST_F(Startup, APlotFileThatIsALinkReplacesTheFileItNames)
+{
+    const fs::path pos = work / "pos", elsewhere = work / "plans";
+    const fs::path report = pos / "AB12_07.OLI", plot = pos / "AB120005.SPF";
+    fs::create_directories(elsewhere);
+    fs::copy_file(fs::path(ZV_SOURCE_DIR "/data/beispiel/ZV01_02.INP"), pos / "AB12_07.INP");
+    std::ofstream(report) << "alt\n";
+    std::ofstream(elsewhere / "plan.SPF") << "alt\n";
+    fs::create_symlink(elsewhere / "plan.SPF", plot);
+    Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_TRUE(fs::is_symlink(plot));
+    EXPECT_NE(Read_File(elsewhere / "plan.SPF").substr(0, 3), "alt");
+    EXPECT_NE(Read_File(report).substr(0, 3), "alt");
+    EXPECT_TRUE(Hidden_Names(pos).empty() && Hidden_Names(elsewhere).empty());
+
+    if (!fs::exists("/proc/version")) GTEST_SKIP() << "no /proc/version to link to";
+    std::ofstream(report) << "alt\n";
+    fs::remove(plot);
+    fs::create_symlink("/proc/version", plot);
+    r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
+    EXPECT_EQ(r.exit_code, 2) << r.err;
+    EXPECT_NE(r.err.find("die Plotdatei " + plot.string() + " kann nicht geschrieben werden"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(Read_File(report), "alt\n");
+    EXPECT_TRUE(fs::is_symlink(plot));
+    EXPECT_TRUE(Hidden_Names(pos).empty()) << Hidden_Names(pos)[0];
+}
+
+namespace {
+
+// The process id in a temporary name ".NAME.PID.XXXXXX".
+long Pid_Of_Temp(const std::string &temp)
+{
+    const std::string name = fs::path(temp).filename().string();
+    const size_t tail = name.size() - 7, dot = name.rfind('.', tail - 1);
+    return std::stol(name.substr(dot + 1, tail - dot - 1));
+}
+
+// Whether another process holds a lock on the file.
+bool Locked_By_Another(const fs::path &file)
+{
+    const int fd = open(file.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool locked = flock(fd, LOCK_EX | LOCK_NB) != 0;
+    close(fd);
+    return locked;
+}
+
+} // namespace
+
+// A refresh at work where this one cannot see its process (in a pid
+// namespace of its own, as in a container, or on another machine writing to
+// the same folder) keeps its temporary file from the next refresh of the
+// position: its process id names no process here, but it holds its lock on
+// the file. Once that writer is killed outright (no handler runs), its lock
+// is gone and the next refresh removes the file. The writer runs under
+// `unshare --pid --fork` with the process id of a process that is not there
+// in this namespace; without namespaces the test is skipped.
+TEST_F(Startup, AWriterInAnotherPidNamespaceKeepsItsTemporaryFile)
+{
+    const fs::path pos = work / "pos";
+    fs::copy_file(fs::path(ZV_SOURCE_DIR "/data/beispiel/ZV01_02.INP"), pos / "AB12_07.INP");
+    std::ofstream(pos / "AB12_07.OLI") << "alt\n";
+    // The lowest free process id from 100 on: the namespace's shell (its
+    // process 1) starts that many short processes first, so that the writer
+    // gets it.
+    long free_pid = 100;
+    while (free_pid < 5000 && (kill(static_cast<pid_t>(free_pid), 0) == 0 || errno != ESRCH)) free_pid++;
+    if (free_pid >= 5000) GTEST_SKIP() << "no free process id below 5000 for the writer";
+    // A command started with '&' reads /dev/null unless told otherwise: the
+    // writer keeps the test's pipe as its input (it ends when the pipe does).
+    const std::string script =
+        "exec 3<&0; i=2; while [ $i -lt $1 ]; do /bin/true; i=$((i+1)); done; \"$2\" \"$3\" <&3 3<&- & wait";
+    std::vector<std::string> args = {"/usr/bin/unshare"};
+    if (geteuid() != 0) args.insert(args.end(), {"--user", "--map-root-user"});
+    args.insert(args.end(), {"--pid", "--fork", "--kill-child=SIGKILL", "sh", "-c", script, "sh",
+                             std::to_string(free_pid), ZV_TEMPHOLDER, (pos / "AB12_07.OLI").string()});
+    int to_child[2], from_child[2];
+    ASSERT_EQ(pipe2(to_child, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(from_child, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, to_child[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, from_child[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, (work / "unshare.err").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char *> argv;
+    for (std::string &a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t unshare_pid = -1;
+    const int spawned = posix_spawn(&unshare_pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(to_child[0]);
+    close(from_child[1]);
+    std::string temp;
+    char c;
+    while (spawned == 0 && read(from_child[0], &c, 1) == 1 && c != '\n') temp += c;
+    close(from_child[0]);
+    // Kills the writer outright: the namespace ends with its first process,
+    // and the writer's lock with the writer. Its input closes only then, so
+    // that it never gives its write up by itself.
+    auto end_writer = [&] {
+        if (unshare_pid > 0) {
+            kill(unshare_pid, SIGKILL);
+            waitpid(unshare_pid, nullptr, 0);
+        }
+        for (int wait = 0; wait < 1000 && !temp.empty() && Locked_By_Another(temp); wait++)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        close(to_child[1]);
+    };
+    if (temp.empty()) {
+        end_writer();
+        GTEST_SKIP() << "no pid namespace can be made here: " << Read_File(work / "unshare.err");
+    }
+    if (kill(static_cast<pid_t>(Pid_Of_Temp(temp)), 0) == 0 || errno != ESRCH) {
+        end_writer();
+        GTEST_SKIP() << "the writer's process id " << Pid_Of_Temp(temp) << " names a process here too";
+    }
+    ASSERT_TRUE(fs::exists(temp));
+
+    const Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_TRUE(fs::exists(temp)) << "the running writer's file was taken";
+
+    end_writer();
+    ASSERT_TRUE(fs::exists(temp));
+    EXPECT_FALSE(Locked_By_Another(temp));
+    const Run_Result again = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
+    EXPECT_EQ(again.exit_code, 1) << again.err;
+    EXPECT_TRUE(Hidden_Names(pos).empty()) << Hidden_Names(pos)[0];
 }

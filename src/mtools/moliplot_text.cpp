@@ -181,6 +181,14 @@ void Plot_Printf(double x, double y, int vertical_code, int horizontal_code, con
                   Plot_Text_Alignment(vertical_code, horizontal_code), 0, text);
 }
 
+void Plot_Print_Scale_Label(double x, double y, int vertical_code, int horizontal_code, const char *prefix,
+                            double scale)
+{
+    char number[UTIL_FIXED_MAX];
+    Util_Format_Bounded(number, scale, 1);
+    Plot_Printf(x, y, vertical_code, horizontal_code, "%s1:%s", prefix ? prefix : "", number);
+}
+
 void Plot_Draw_Text_At_Rotated(double x, double y, const char *text)
 {
     if (!text) text = "";

@@ -15,6 +15,11 @@ void Plot_Draw_Text_Top_Centred(double x, double y, const char *text);
 void Plot_Draw_Text_Bottom_Centred(double x, double y, const char *text);
 void Plot_Printf(double x, double y, int vertical_code, int horizontal_code, const char *format, ...)
     __attribute__((format(printf, 5, 6)));
+// A sketch's scale label "<prefix>1:<scale>" with one decimal; a scale beyond
+// 10^15 is said by that bound ("Maßstab 1:> 1000000000000000"), as every
+// number of a report.
+void Plot_Print_Scale_Label(double x, double y, int vertical_code, int horizontal_code, const char *prefix,
+                            double scale);
 
 // Writers along the text angle: the point is turned, record " 14" goes first.
 void Plot_Draw_Text_At_Rotated(double x, double y, const char *text);

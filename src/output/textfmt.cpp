@@ -443,6 +443,15 @@ int Util_Format_Fixed(char *out, double value, int decimals)
     return Fixed_Wide(out, value, decimals);
 }
 
+int Util_Format_Bounded(char *out, double value, int decimals)
+{
+    if (!(std::fabs(value) > UTIL_NUMBER_BOUND)) return Util_Format_Fixed(out, value, decimals);
+    const char *text = value > 0.0 ? "> 1000000000000000" : "< -1000000000000000";
+    const size_t n = std::strlen(text);
+    std::memcpy(out, text, n + 1);
+    return static_cast<int>(n);
+}
+
 namespace {
 
 // "%.<precision>g" of the values of records (tab positions, spaces, sizes)

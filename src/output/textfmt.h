@@ -15,6 +15,14 @@
 enum { UTIL_FIXED_MAX = 352 };
 int Util_Format_Fixed(char *out, double value, int decimals);
 
+// Beyond this magnitude a report says a number by the bound, never with all
+// its digits: no one types such a value, and three hundred digits say nothing.
+constexpr double UTIL_NUMBER_BOUND = 1e15;
+// Writes value as Util_Format_Fixed does, or beyond UTIL_NUMBER_BOUND the
+// bound with its side: "> 1000000000000000", "< -1000000000000000" (NaN as
+// "nan"). out must hold UTIL_FIXED_MAX bytes; returns the length written.
+int Util_Format_Bounded(char *out, double value, int decimals);
+
 // Writes value as "%.*g" prints it with precision (up to 300; as "%g" for a
 // negative one) into out, which must hold UTIL_FIXED_MAX bytes.
 // Returns the length written, or -1.

@@ -458,7 +458,7 @@ void Bolt_Conn_Draw_Sketch(const Bolt_Conn_Rec *conn, FILE *out, double S)
     Plot_Set_Dimension_End_Flags(8);
     if (S > 0.001) {
         Form_Select_Plot_Pen(PEN_GREEN);
-        Plot_Printf(-u, -u, 0, 3, "Maßstab 1:%.1lf", S);
+        Plot_Print_Scale_Label(-u, -u, 0, 3, "Maßstab ", S);
         Form_Select_Plot_Pen(PEN_BLACK);
     }
 

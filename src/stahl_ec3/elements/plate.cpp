@@ -76,13 +76,26 @@ int Plate_Check(const Plate_Rec *p, FILE *out, int show_messages, int flags, con
 
 void Plate_Complete(Plate_Rec *p)
 {
-    if (p) Matl_Complete(&p->material, Plate_Get_Nominal_Thickness(p));
+    if (p) p->material = Plate_Get_Strengths(p);
 }
+
+double Plate_Nominal_Thickness(double t, double b) { return b > 0.0 && b < t ? b : t; }
 
 double Plate_Get_Nominal_Thickness(const Plate_Rec *p)
 {
-    if (!p) return 0.0;
-    return p->b > 0.0 && p->b < p->t ? p->b : p->t;
+    return p ? Plate_Nominal_Thickness(p->t, p->b) : 0.0;
+}
+
+Matl_Rec Plate_Get_Strengths(const Plate_Rec *p)
+{
+    Matl_Rec m{};
+    if (!p) {
+        Matl_Init(&m);
+        return m;
+    }
+    m = p->material;
+    Matl_Complete(&m, Plate_Get_Nominal_Thickness(p));
+    return m;
 }
 
 void Plate_Copy(const Plate_Rec *src, Plate_Rec *dst)

@@ -34,6 +34,13 @@ void Plate_Complete(Plate_Rec *p);
 // the plate is narrower than it is thick (a bar's nominal thickness is the
 // smaller side of its section, EN 10025-2). One plate, one band in every check.
 double Plate_Get_Nominal_Thickness(const Plate_Rec *p);
+// The same for a plate given by its thickness t and width b (a width of 0
+// or less leaves t).
+double Plate_Nominal_Thickness(double t, double b);
+// A plate's strengths: its material completed for the band of its nominal
+// thickness, silently (Plate_Check judges it). Every resistance of a plate
+// takes f_y and f_u from here, so that one plate has one band in every check.
+Matl_Rec Plate_Get_Strengths(const Plate_Rec *p);
 void Plate_Copy(const Plate_Rec *src, Plate_Rec *dst);
 int Plate_Compare(const Plate_Rec *a, const Plate_Rec *b);
 [[nodiscard]] int Plate_Write(FILE *fp, const Plate_Rec *p);

@@ -61,6 +61,12 @@ Governing_Material governing_material(const Plate_Rec *plate1, const Plate_Rec *
     // before the substitution could pick a strength above what the
     // weaker plate joined gives.
     if (plate2 && plate_f_u(plate2, german) < g.f_u) take(plate2);
+    // Where both give the same f_u and only plate 2's came from the rule,
+    // the rule decides the value as well: without it plate 2 would govern
+    // with less, so the report names it.
+    if (plate2 && plate2 != plate1 && !g.banded && plate_f_u(plate2, german) == g.f_u &&
+        plate_f_u(plate2, german) != plate2->material.f_u)
+        g.banded = plate2;
     return g;
 }
 
@@ -89,7 +95,7 @@ void Weld_Print_Governing_Material(FILE *doc, const Plate_Rec *plate1, const Pla
             doc,
             "%s%sNA-DE zu 4.5.3.2(6): Bauteil mit t = %.1lf mm > 40 mm mit f╬\\u╬r der Dicke t ¾ 40 mm "
             "(%.1lf statt %.1lf N/mm²)\n",
-            doc_message_prefix, label, g.banded->t, g.f_u, g.banded->material.f_u);
+            doc_message_prefix, label, Plate_Get_Nominal_Thickness(g.banded), g.f_u, g.banded->material.f_u);
 }
 
 double Weld_Conn_Get_Gamma_M2(Weld_Conn_Rec *rec)

@@ -105,6 +105,20 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
                            doc_message_prefix, prefix, a, sign, 5.0,
                            Nachweis_Condition_Verdict(doc, c.ok, NACHWEIS_FAILS_RED));
             }
+            // From 30 mm on the annex waives a >= sqrt(t_max) - 0.5 (NA.1)
+            // depending on the welding conditions, which the program cannot
+            // know: the 5 mm rule above judges, and a throat that keeps it
+            // but not NA.1 gets a note of welding practice with both values.
+            const double a_na1 = std::sqrt(t_max) - 0.5;
+            const Nachweis_Condition_Rec na1 =
+                Nachweis_Condition(a, NACHWEIS_AT_LEAST, a_na1, NACHWEIS_TOLERANCE_FINE);
+            if (c.ok && (!na1.ok || verbose))
+                Doc_Printf(doc,
+                           "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %.1lf mm %s "
+                           "t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm (Schweisstechnik: Gl. (NA.1) entfällt je "
+                           "nach Schweißbedingungen)  %s\n",
+                           doc_message_prefix, prefix, a, na1.relation, a_na1,
+                           Nachweis_Condition_Verdict(doc, na1.ok, NACHWEIS_FAILS_HINT));
         } else if (t_max > 2.999) {
             const double a_min = std::sqrt(t_max) - 0.5;
             const Nachweis_Condition_Rec c =

@@ -333,7 +333,7 @@ void Weld_Conn_Draw_Sketch(Weld_Conn_Rec *rec, FILE *out, double S)
     Plot_Set_Dimension_End_Flags(8);
     if (S > 0.001) {
         Form_Select_Plot_Pen(PEN_GREEN);
-        Plot_Printf(-unit, -unit, 0, 3, "Maßstab 1:%.1lf", S);
+        Plot_Print_Scale_Label(-unit, -unit, 0, 3, "Maßstab ", S);
         Form_Select_Plot_Pen(PEN_BLACK);
     }
 

@@ -143,9 +143,10 @@ double Bolt_Force(Cap_State &c, int k, double H, double V, double M, int mode, d
 }
 
 // One bearing resistance of component 12 for one bolt: distances along and
-// across the force. -1 on an input or calculation error (flag set).
-double Bearing(Cap_State &c, const Bolt_Rec &bolt, int hole_kind, double t, const Matl_Rec &m, double e1,
-               double p1, double e2, double p2, int arrangement_flag, double gamma)
+// across the force; the plate t thick and b wide (its width picks the band
+// with t). -1 on an input or calculation error (flag set).
+double Bearing(Cap_State &c, const Bolt_Rec &bolt, int hole_kind, double t, double b, const Matl_Rec &m,
+               double e1, double p1, double e2, double p2, int arrangement_flag, double gamma)
 {
     Comp12_Rec r;
     Comp12_Init(&r);
@@ -156,8 +157,9 @@ double Bearing(Cap_State &c, const Bolt_Rec &bolt, int hole_kind, double t, cons
     r.bolts_per_row_1 = 1;
     r.bolts_per_row_2 = 1;
     r.plate.t = t;
+    r.plate.b = b;
+    r.plate.l = 0;
     Matl_Copy(&m, &r.plate.material);
-    r.plate.b = r.plate.l = 0;
     // No end distance and no spacing in the force direction: the bearing is
     // not limited along the force (alpha_d = 1 from e1 = 3 d0).
     if (e1 < 0.1 && p1 < 0.1) e1 = 3.0 * (bolt.d + bolt.delta_d);
@@ -180,6 +182,7 @@ double Bearing(Cap_State &c, const Bolt_Rec &bolt, int hole_kind, double t, cons
 struct Bearing_Geom {
     const char *name;
     double t;
+    double b; // the plate's width (a profile's web: the section's height)
     const Matl_Rec *m;
     double z_top, z_bottom; // edge distances in z
     double y_edge;          // edge distance across in y (every column)
@@ -237,7 +240,7 @@ double Bearing_Check(Cap_State &c, const Bearing_Geom &bg, double H, double Vv, 
             // A slot along the force direction of this part has the other hole kind.
             const bool slot_y = kind == 2 || kind == 4, slot_z = kind == 3 || kind == 5;
             const int hk = bg.web ? 0 : slot_y ? (vert ? 2 : 3) : slot_z ? (vert ? 3 : 2) : kind;
-            const double F = Bearing(c, s.nt_bolt, hk, bg.t, *bg.m, e1, p1, e2, p2, bg.flag, gamma);
+            const double F = Bearing(c, s.nt_bolt, hk, bg.t, bg.b, *bg.m, e1, p1, e2, p2, bg.flag, gamma);
             const double U_part = F > 0 ? Nachweis_Round_U(std::fabs(T_part) / (legs * F)) : -1.0;
             const char *d = vert ? "z" : "y";
             if (c.print_steps) {
@@ -607,8 +610,8 @@ Bearing_Geom Element_Bearing_Geom(const Cap_State &c)
     const Matl_Rec &m =
         c.g->conn_type == HINGE_TYPE_ANGLES_BOLTED ? s.angle_section.matl : s.fin_plate.material;
     const double bottom = c.h - s.nt_edge_z - Sum_Pitches(s.nt_pitch_z, s.nt_rows);
-    return Bearing_Geom{c.elem_name, c.t,         &m,    s.nt_edge_z,
-                        bottom,      s.nt_edge_x, false, (c.fin && !c.eccs) ? 1 : 0};
+    return Bearing_Geom{
+        c.elem_name, c.t, c.h, &m, s.nt_edge_z, bottom, s.nt_edge_x, false, (c.fin && !c.eccs) ? 1 : 0};
 }
 
 // The bolts in shear and in tension from the transverse force V_y
@@ -628,6 +631,7 @@ double Bolts_Shear_Tension(Cap_State &c, double U_v)
     // Punching through the weaker of the beam's web and the element.
     const bool web = s.nt_section.t_w * s.nt_section.matl.f_u <= c.t * c.f_u;
     r.plate.t = web ? s.nt_section.t_w : c.t;
+    r.plate.b = web ? s.nt_section.h : c.h;
     Matl_Copy(web ? &s.nt_section.matl : &s.fin_plate.material, &r.plate.material);
     if (Comp10_Check(&r, c.out, c.detail > 0 && c.legend, 0)) {
         Data_Check_Error(c);
@@ -1028,6 +1032,7 @@ void Shear_Web_Bearing(Cap_State &c, double H)
     if (c.fin && !c.eccs) flag = (s.nt_section.type == XSECT_FLAT || c.g->nt_bearing_option == 0) ? 1 : 0;
     const Bearing_Geom bg{c.nt_name,
                           s.nt_section.t_w,
+                          s.nt_section.h,
                           &s.nt_section.matl,
                           Nt_Top_Edge(c, true),
                           Nt_Bottom_Edge(c, false),
@@ -1441,7 +1446,7 @@ void Normal_Web_Bearing(Cap_State &c, double H, double V, double M)
     }
     const double across = c.b - s.gap_s - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
     const int flag = (c.fin && !c.eccs && nt.type == XSECT_FLAT) ? 1 : 0;
-    const Bearing_Geom bg{c.nt_name, nt.t_w, &nt.matl, Nt_Top_Edge(c, true), Nt_Bottom_Edge(c, true),
+    const Bearing_Geom bg{c.nt_name, nt.t_w, nt.h, &nt.matl, Nt_Top_Edge(c, true), Nt_Bottom_Edge(c, true),
                           across,    true,   flag};
     Normal_Bearing(c, bg, H, V, M);
 }

@@ -691,7 +691,7 @@ double Draw_Main(const Hinge_Rec &w, int plot_file, FILE *stream)
     const bool host = g.embedded_a || g.embedded_b;
     Form_Select_Plot_Pen(plot_pen_text);
     if (!host && g.conn_type != HINGE_TYPE_NONE) Plot_Printf(x1, y2, 2, 3, "Hauptträger:");
-    if (n > 0.001) Plot_Printf(x1, y2 + 0.3 * u, 2, 3, "Maßstab 1:%.1lf", n);
+    if (n > 0.001) Plot_Print_Scale_Label(x1, y2 + 0.3 * u, 2, 3, "Maßstab ", n);
     if (!g.embedded_b) Draw_Main_Beam(w, L, u);
     for (int i : {HINGE_RIGHT, HINGE_LEFT})
         if (g.side[i].present) Draw_Side_Main(w, i, L, u, x1);

@@ -81,15 +81,21 @@ double compression(const Comp9_Rec *rec, const Matl_Rec &m, FILE *doc, int detai
     return N;
 }
 
+// The plate of the component: its section is thickness by width, so its
+// strength band is that of the smaller side.
+Plate_Rec plate_of(const Comp9_Rec *rec)
+{
+    return Plate_Rec{rec->material, rec->thickness, rec->width, rec->length};
+}
+
 } // namespace
 
 int Comp9_Calc(Comp9_Rec *rec, FILE *doc, int detail)
 {
     if (!rec) return 1;
     Comp9_Clear_Result(rec);
-    // The strengths of the plate's own thickness band.
-    Matl_Rec m{};
-    Matl_Copy_For_Thickness(&rec->material, &m, rec->thickness);
+    const Plate_Rec plate = plate_of(rec);
+    const Matl_Rec m = Plate_Get_Strengths(&plate);
     const double t = rec->thickness, b = rec->width;
     int failed = 0;
     if (rec->tension) {
@@ -172,8 +178,9 @@ int Comp9_Check(Comp9_Rec *rec, FILE *doc, int, int msg)
         if (msg) Matl_Show_Box("Netto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite!");
         failed = 1;
     }
-    failed |= Matl_Check(&rec->material, rec->thickness, doc, msg, "");
-    Matl_Complete(&rec->material, rec->thickness);
+    const Plate_Rec plate = plate_of(rec);
+    failed |= Plate_Check(&plate, doc, msg, PLATE_CHECK_MATERIAL, "");
+    rec->material = Plate_Get_Strengths(&plate);
     if (!rec->normed) {
         failed |= Matl_Check_Partial_Factor(rec->gamma_M0, "M0", doc, msg);
         if (rec->tension || rec->shear) failed |= Matl_Check_Partial_Factor(rec->gamma_M2, "M2", doc, msg);
@@ -206,7 +213,8 @@ namespace {
 void complete_after_read(Comp9_Rec *rec)
 {
     if (rec->length < 0.01) rec->length = 2.0 * rec->width;
-    Matl_Complete(&rec->material, rec->thickness);
+    const Plate_Rec plate = plate_of(rec);
+    rec->material = Plate_Get_Strengths(&plate);
 }
 
 } // namespace

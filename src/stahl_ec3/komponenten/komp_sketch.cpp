@@ -358,7 +358,7 @@ void Comp_Write_Report_Sketch(Comp_Rec *crec, int n, FILE *doc, double scale)
     Plot_Begin_Element();
     Plot_Write_Sketch_Start();
     Form_Init_Plot_Pens();
-    if (labelled) Plot_Printf(W + 2.8 * m, -m, 0, 1, "M 1:%.1lf", scale);
+    if (labelled) Plot_Print_Scale_Label(W + 2.8 * m, -m, 0, 1, "M ", scale);
 
     Comp_Draw_Sketch(crec, n, doc, m, 0.5 * w1, 1);
     Comp_Draw_Sketch(crec, n, doc, m, w1 + w2 + 1.2 * m, 2);

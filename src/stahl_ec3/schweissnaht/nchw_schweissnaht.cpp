@@ -935,7 +935,7 @@ void Wconn_Draw_Report_Sketch(Wconn_Rec *work, int grafik, FILE *stream)
         Plot_Select_Pen(0);
         Plot_Select_Filling(-1);
     }
-    if (fixed) Plot_Printf(-0.5 * m, -0.9 * m, 2, 3, "Maßstab 1:%.1lf", n);
+    if (fixed) Plot_Print_Scale_Label(-0.5 * m, -0.9 * m, 2, 3, "Maßstab ", n);
     const double pad = 0.5 * m;
     Sketch_Draw_Rectangle(-pad, -pad, width + pad, height + pad, plot_colour_pale_grey, plot_filling_section,
                           -1, -1);

@@ -63,8 +63,12 @@ void Take_Compacted_Results(Axial_Rec *rec, int module_count, int module_governi
 
 // Type 0: the hinged beam connection module as a fin-plate connection
 // embedded in this program: the wider plate is the "secondary beam", the
-// other plate the fin plate lapped onto it, a plate support of the larger
-// width and thickness; the plate's bolt pattern is the fin plate's.
+// other plate the fin plate lapped onto it, and the plate support the wider
+// plate again (a real plate, so that its strength band is one the record
+// check judged: a support of the larger width and the larger thickness could
+// be thicker than both plates' nominal thicknesses, an S460 N/NL support 90
+// thick with no strengths at all); the plate's bolt pattern is the fin
+// plate's.
 
 Hinge_Rec axial_hinge_rec;
 
@@ -94,18 +98,18 @@ int Axial_Fill_Type0(const Axial_Rec *rec)
     g.no_ecc_y = rec->neglect_eccentricity;
 
     const Plate_Rec &p1 = rec->plate_1, &p2 = rec->plate_2;
+    // The wider plate is the beam (plate 1 on a tie within 0.001 mm).
+    const bool second_wider = p2.b > p1.b + 0.001;
+    const Plate_Rec &beam = second_wider ? p2 : p1, &fin = second_wider ? p1 : p2;
     Plate_Rec support{};
     Plate_Init(&support);
-    support.b = std::max(p1.b, p2.b);
-    support.t = std::max(p1.t, p2.t);
+    support.b = beam.b;
+    support.t = beam.t;
     Matl_Copy(&rec->material, &support.material);
     (void)Xsect_Set_Flat_From_Plate(&support, &g.ht_section); // the input check reports
     Hinge_Side_Rec &s = g.side[HINGE_RIGHT];
     s.present = 1;
     g.side[HINGE_LEFT].present = 0;
-    // The wider plate is the beam (plate 1 on a tie within 0.001 mm).
-    const bool second_wider = p2.b > p1.b + 0.001;
-    const Plate_Rec &beam = second_wider ? p2 : p1, &fin = second_wider ? p1 : p2;
     Plate_Rec beam_plate = beam;
     Matl_Copy(&rec->material, &beam_plate.material);
     (void)Xsect_Set_Flat_From_Plate(&beam_plate, &s.nt_section); // the input check reports

@@ -82,7 +82,11 @@ void Write_Load_Lines(const Axial_Rec *rec, FILE *doc)
         }
         if (std::fabs(load->N_Ed) > FORCE_NONE) {
             Doc_Printf(doc, " ");
-            Doc_Printf(doc, "╬tN╬\\Ed╬r = %.2lf kN  ", Unit_N_To_kN(load->N_Ed));
+            // A force beyond the bound is said by it, as the record check says it.
+            char text[UTIL_FIXED_MAX];
+            const double kn = Unit_N_To_kN(load->N_Ed);
+            Util_Format_Bounded(text, kn, 2);
+            Doc_Printf(doc, "╬tN╬\\Ed╬r %s%s kN  ", std::fabs(kn) > UTIL_NUMBER_BOUND ? "" : "= ", text);
         }
         Doc_Printf(doc, "\n");
     }
@@ -123,7 +127,7 @@ void Write_Load_Table(const Axial_Rec *rec, FILE *doc)
             double kn = Unit_N_To_kN(load->N_Ed);
             if (std::fabs(kn) > FORCE_NONE) {
                 char text[UTIL_FIXED_MAX];
-                const int n = Util_Format_Fixed(text, kn, 2);
+                const int n = Util_Format_Bounded(text, kn, 2);
                 for (int pad = n; pad < 9; pad++) *p++ = ' ';
                 std::memcpy(p, text, static_cast<size_t>(n));
                 p += n;

@@ -76,12 +76,9 @@ void Axial_Derive_Fillet_Tee(Axial_Rec *rec)
 
 namespace {
 
-// Beyond this magnitude a range message does not write the value's digits.
-constexpr double RANGE_NUMBER_MAX = 1e15;
-
 // A number of a range message in its display unit as the exact formatter
 // writes it with six decimals, trailing zeros and a bare point removed (no
-// exponent). The caller keeps values beyond RANGE_NUMBER_MAX out.
+// exponent). The caller keeps values beyond UTIL_NUMBER_BOUND out.
 std::string Range_Number(double value)
 {
     char text[UTIL_FIXED_MAX];
@@ -118,9 +115,14 @@ bool Range_Text(double value, Axial_Range range, const char *label, const char *
     const char *space = *unit ? " " : "";
     const char *gap = *reason ? " " : "";
     const double display = Axial_Range_Display(range, value);
-    std::string shown = "= " + Range_Number(display);
-    if (display > RANGE_NUMBER_MAX) shown = "> " + Range_Number(RANGE_NUMBER_MAX);
-    if (display < -RANGE_NUMBER_MAX) shown = "< " + Range_Number(-RANGE_NUMBER_MAX);
+    std::string shown = "= ";
+    if (std::fabs(display) > UTIL_NUMBER_BOUND) {
+        char bound[UTIL_FIXED_MAX];
+        Util_Format_Bounded(bound, display, 0);
+        shown = bound;
+    } else {
+        shown += Range_Number(display);
+    }
     const std::string min = Range_Number(Axial_Range_Display(range, range.min)),
                       max = Range_Number(Axial_Range_Display(range, range.max));
     std::snprintf(text->doc, sizeof text->doc, "%s %s %s%s%s liegt nicht zwischen %s und %s%s%s%s%s", label,
@@ -499,7 +501,9 @@ void Check_Inputs(Input_Errors &errors, const Axial_Rec *rec, const Axial_Rec *e
             errors.Add(doc, box);
         }
     }
-    if (Welded(type)) errors.Range(rec->l_w, AXIAL_RANGE_WELD_LENGTH, "Nahtlänge", "l╬\\w╬r", "lw", "mm");
+    // The weld length as entered: the completion cuts it to the plate width,
+    // which would name a length nobody typed (b1 = -1 gives l_w = -1).
+    if (Welded(type)) errors.Range(entered->l_w, AXIAL_RANGE_WELD_LENGTH, "Nahtlänge", "l╬\\w╬r", "lw", "mm");
     for (int i = 0; rec->loads && i < rec->load_count; i++) {
         if (Axial_In_Range(rec->loads[i].N_Ed, AXIAL_RANGE_FORCE)) continue;
         char symbol[48], plain[48];

@@ -787,3 +787,35 @@ TEST_F(SpliceVerify, ShowBoxesReachThePlatesInputCheck)
         EXPECT_EQ(r.sides[0].u_splice_l, -1.0);
     }
 }
+
+// A ply whose input check fails in the bearing step prints the check's line
+// for the bolt, as the plates' step does, and computes none of its further
+// plies: no "Fehler bei der Berechnung", no minimum of resistances it does
+// not have, in the standard and the detailed report; the beam fails. Cover
+// plates 0.5 mm thick (set after the joint's data check): the plates' own
+// check (component 9) computes them, the bearing's (component 12) refuses a
+// plate below 1 mm.
+TEST_F(SpliceVerify, APlyRefusedByItsInputCheckInTheBearingStepSaysSo)
+{
+    for (int D : {1, 2}) {
+        SCOPED_TRACE(D);
+        joint.out_opts.results = D;
+        g.plate_group[1].outer_plate.t = 12.0;
+        EXPECT_EQ(Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0), 0);
+        g.plate_group[1].outer_plate.t = 0.5;
+        r = Joint_Result_Rec{};
+        r.sides[0].n_d = r.sides[1].n_d = -300e3;
+        testutil::Doc_Capture doc;
+        EXPECT_EQ(Splice_Verify(&joint, 0, &r, doc.stream(), 0), 1);
+        const std::string text = doc.text();
+        const size_t bearing = text.find("╬_Lochleibung╬r");
+        ASSERT_NE(bearing, std::string::npos) << text;
+        const size_t next = text.find("╬_", bearing + 1);
+        const std::string step = text.substr(bearing, next - bearing);
+        EXPECT_TRUE(Contains(step, "Blechdicke t = 0.5 mm < 1 mm")) << step;
+        EXPECT_TRUE(Contains(step, "Fehler beim Datencheck")) << step;
+        EXPECT_FALSE(Contains(step, "Fehler bei der Berechnung")) << step;
+        EXPECT_FALSE(Contains(step, "Minimale Lochleibungstragfähigkeit")) << step;
+        EXPECT_EQ(r.sides[0].u_splice_l, -1.0);
+    }
+}

@@ -144,25 +144,37 @@ TEST_F(Plate, MaterialIsCompletedForThePlateThickness)
 // One plate, one band: a plate narrower than it is thick is a bar whose
 // nominal thickness is its width (EN 10025-2, the smaller side), and every
 // check takes its strengths there. S355 (grade 2): 355/490 N/mm² for t <= 40,
-// 335/470 for 40 < t <= 80.
+// 335/470 for 40 < t <= 80, EN 10025-2 80-100 mm 315/470; S460 N/NL (grade 7):
+// 460/540 and 430/540, nothing above 80 mm. A plate up to 80.1 mm counts as
+// 40-80 mm (the table's margin). Plate_Get_Strengths gives what
+// Plate_Complete puts into the plate.
 TEST_F(Plate, BandFollowsTheNominalThickness)
 {
     struct Case {
-        double t, b, nominal, f_y, f_u;
+        double t, b;
+        int grade;
+        double nominal, f_y, f_u;
     } cases[] = {
-        {45.0, 35.0, 35.0, 355.0, 490.0},  // on edge: the width 35 picks the band
-        {45.0, 100.0, 45.0, 335.0, 470.0}, // an ordinary plate: its thickness
-        {45.0, 0.0, 45.0, 335.0, 470.0},   // no width given: the thickness
-        {35.0, 45.0, 35.0, 355.0, 490.0},
-        {90.0, 60.0, 60.0, 335.0, 470.0}, // 90 mm thick, 60 wide: no band above 80 mm
+        {45.0, 35.0, 2, 35.0, 355.0, 490.0},  // on edge: the width 35 picks the band
+        {45.0, 100.0, 2, 45.0, 335.0, 470.0}, // an ordinary plate: its thickness
+        {45.0, 0.0, 2, 45.0, 335.0, 470.0},   // no width given: the thickness
+        {35.0, 45.0, 2, 35.0, 355.0, 490.0},
+        {90.0, 60.0, 2, 60.0, 335.0, 470.0},  // 90 mm thick, 60 wide: not the 80-100 band
+        {90.0, 200.0, 2, 90.0, 315.0, 470.0}, // 90 mm as a plate: EN 10025-2 80-100 mm
+        {80.1, 200.0, 2, 80.1, 335.0, 470.0}, // within the margin: 40-80 mm
+        {90.0, 60.0, 7, 60.0, 430.0, 540.0},  // S460 N/NL: 90 mm has no band, 60 mm has
+        {50.0, 40.0, 7, 40.0, 460.0, 540.0},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.t << " x " << c.b);
-        Plate_Rec p = plate(c.t, c.b, 100, 2);
+        SCOPED_TRACE(testing::Message() << c.t << " x " << c.b << ", grade " << c.grade);
+        Plate_Rec p = plate(c.t, c.b, 100, c.grade);
         EXPECT_EQ(Plate_Get_Nominal_Thickness(&p), c.nominal);
         Matl_Doc_Capture doc;
         EXPECT_EQ(Plate_Check(&p, doc.stream(), 0, PLATE_CHECK_MATERIAL, "Blech 1: "), 0);
         EXPECT_EQ(doc.text(), "");
+        const Matl_Rec strengths = Plate_Get_Strengths(&p);
+        EXPECT_DOUBLE_EQ(strengths.f_y, c.f_y);
+        EXPECT_DOUBLE_EQ(strengths.f_u, c.f_u);
         Plate_Complete(&p);
         EXPECT_DOUBLE_EQ(p.material.f_y, c.f_y);
         EXPECT_DOUBLE_EQ(p.material.f_u, c.f_u);

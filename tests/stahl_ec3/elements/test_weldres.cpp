@@ -127,6 +127,13 @@ TEST(WeldRes, GoverningMaterialLineNamesTheStrengthAndTheRule)
         // The weaker S235 plate governs; the thick plate's rule is not used.
         {"S235 beside 60 mm S355", 1, Weld_Test_Plate(60.0, 2), Weld_Test_Plate(10.0, 0),
          head + "360.0 N/mm²,  ╗╬\\w╬r = 0.80" + source},
+        // A 10 mm plate beside the 60 mm one: both give 490, the 60 mm plate only
+        // by the rule (its own 470 would govern without it), so the rule is
+        // named whichever plate is plate 1.
+        {"10 mm beside 60 mm", 1, Weld_Test_Plate(10.0, 2), Weld_Test_Plate(60.0, 2),
+         head + "490.0 N/mm²,  ╗╬\\w╬r = 0.90" + source + rule},
+        {"60 mm beside 10 mm", 1, Weld_Test_Plate(60.0, 2), Weld_Test_Plate(10.0, 2),
+         head + "490.0 N/mm²,  ╗╬\\w╬r = 0.90" + source + rule},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

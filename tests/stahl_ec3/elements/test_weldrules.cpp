@@ -49,6 +49,45 @@ TEST_F(WeldRules, GermanMinimumThroatForThickPlates)
     EXPECT_EQ(boxes[0], "NA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = 4.0 mm < amin = 5.00 mm");
 }
 
+// From t_max = 30 mm on the German annex waives a >= sqrt(t_max) - 0.5
+// (equation NA.1) depending on the welding conditions and keeps a >= 5 mm.
+// The 5 mm rule is the verdict; a throat that keeps it but is below NA.1 gets
+// a violet note of welding practice with both values. Below 30 mm NA.1 is
+// the rule itself (an input error), so no note.
+TEST_F(WeldRules, GermanThroatBelowEquationNa1FromThirtyMillimetresIsANote)
+{
+    Weld_De_Rules de(1);
+    const std::string violet = Doc_Get_Mark_Violet();
+    const std::string note_head = "NA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = ";
+    const std::string note_tail = " (Schweisstechnik: Gl. (NA.1) entfällt je nach Schweißbedingungen)  ";
+    struct Case {
+        double a, t1, t2;
+        std::string text; // what the report says
+        int error;
+    };
+    const Case cases[] = {
+        // sqrt(50) - 0.5 = 6.57 mm > a = 6 mm >= 5 mm: the note, no error.
+        {6.0, 50.0, 20.0, note_head + "6.0 mm < t╬\\max╬r╬/1/2╬r - 0.5 = 6.57 mm" + note_tail + violet + "\n",
+         0},
+        // t_max = 30: sqrt(30) - 0.5 = 4.98 mm, a = 5 keeps both: nothing.
+        {5.0, 30.0, 30.0, "", 0},
+        // a = 7 > sqrt(50) - 0.5: nothing.
+        {7.0, 50.0, 20.0, "", 0},
+        // a = 4 < 5 mm: the input error alone, never the note beside it.
+        {4.0, 50.0, 20.0,
+         "NA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = 4.0 mm < a╬\\min╬r = 5 mm  " +
+             std::string(Doc_Get_Mark_Red()) + "\n",
+         1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "a = " << c.a << ", t = " << c.t1 << "/" << c.t2);
+        Weld_Rec w = fillet(c.a);
+        Weld_Doc doc;
+        EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&w, c.t1, c.t2, 0, 0, doc.f(), 0, "", 0), c.error);
+        EXPECT_EQ(doc.text(), c.text);
+    }
+}
+
 TEST_F(WeldRules, GermanMinimumThroatBySquareRoot)
 {
     // t_max = 16 mm: a_min = sqrt(16) - 0.5 = 3.5 mm > a = 3 mm: EC 3 condition,

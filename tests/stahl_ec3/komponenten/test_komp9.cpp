@@ -6,6 +6,7 @@
 // with gamma_M0 = 1.0 and gamma_M2 = 1.25.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -109,6 +110,59 @@ TEST_F(Comp9_Test, CompressionByClassAndShear)
     // All switches off: nothing computed, no failure.
     plate(20, 300, 278);
     EXPECT_EQ(calc(), 0);
+}
+
+// A plate narrower than it is thick is a bar: its nominal thickness is the
+// width (EN 10025-2, the smaller side), and tension, compression and shear
+// all take the strengths of that band (EN 1993-1-1 Table 3.1). S355: 355/490
+// for t <= 40, 335/470 for 40 < t <= 80; S460 N/NL: 460/540 and 430/540, no
+// values above 80 mm, so a bar 90 thick and 60 wide is computed with 430/540.
+TEST_F(Comp9_Test, ABarNarrowerThanItIsThickTakesTheBandOfItsWidth)
+{
+    struct Case {
+        const char *what;
+        double t, b, b_net;
+        int grade;
+        double N_pl, N_u, V_pl;
+    };
+    const double r3 = std::sqrt(3.0);
+    const Case cases[] = {
+        // S355 50 x 35, one hole d0 = 13: band of 35 mm, 355/490 (the band of 50 mm
+        // would give 335/470). N_pl = 50 * 35 * 355 = 621.25 kN; N_u = 0.9 * 50 * 22 *
+        // 490 / 1.25 = 388.08 kN; V_pl = 1750 * 355 / sqrt 3 = 358.68 kN.
+        {"S355 50 x 35", 50, 35, 22, 2, 50.0 * 35.0 * 355.0, 0.9 * 50.0 * 22.0 * 490.0 / 1.25,
+         50.0 * 35.0 * 355.0 / r3},
+        // S460 N/NL 90 x 60, one hole d0 = 22: band of 60 mm, 430/540. N_pl = 5400 *
+        // 430 = 2322.00 kN; N_u = 0.9 * 90 * 38 * 540 / 1.25 = 1329.70 kN; V_pl = 5400 *
+        // 430 / sqrt 3 = 1340.61 kN.
+        {"S460 N/NL 90 x 60", 90, 60, 38, 7, 90.0 * 60.0 * 430.0, 0.9 * 90.0 * 38.0 * 540.0 / 1.25,
+         90.0 * 60.0 * 430.0 / r3},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        Comp_Reset(&h.rec, 9);
+        c.normed = 0;
+        c.gamma_M0 = 1.0;
+        c.gamma_M2 = 1.25;
+        c.thickness = k.t;
+        c.width = k.b;
+        c.net_width = k.b_net;
+        Matl_Init(&c.material);
+        c.material.grade = k.grade;
+        c.tension = 1;
+        testutil::Doc_Capture check;
+        ASSERT_EQ(Comp9_Check(&c, check.stream(), 0, 0), 0) << check.text();
+        ASSERT_EQ(Comp9_Calc(&c, nullptr, 0), 0);
+        EXPECT_NEAR(c.N_t_Rd, std::min(k.N_pl, k.N_u), 1e-6);
+        c.tension = 0;
+        c.compression = 1;
+        c.section_class = 1;
+        c.shear = 1;
+        c.net_width = 0.0;
+        ASSERT_EQ(Comp9_Calc(&c, nullptr, 0), 0);
+        EXPECT_NEAR(c.N_c_Rd, k.N_pl, 1e-6);
+        EXPECT_NEAR(c.V_Rd, k.V_pl, 1e-6);
+    }
 }
 
 TEST_F(Comp9_Test, CompressionLine)

@@ -143,12 +143,12 @@ TEST_F(Output_Test, FiveCombinationsAreATable)
 TEST_F(Output_Test, TheWidestRowOfTheTableIsWrittenWhole)
 {
     // The largest force a file can hold and a name of the full 40
-    // characters: the row as " %-4d%9.2lf   %s" prints it.
+    // characters: the row as " %-4d%9.2lf   %s" prints it, the force said by
+    // the bound 10^15 kN (the record check says it so beside the table).
     const std::string name(AXIAL_LOAD_NAME_SIZE - 1, 'N');
     Set_Loads({{name.c_str(), 1.5e300}, {"", 0.0}, {"B", 2000.0}, {"", 0.0}, {"C", -3000.0}});
     std::string doc = Document();
-    char force[400];
-    std::snprintf(force, sizeof force, "%9.2lf", 1.5e300 * 0.001); // N to kN
+    const std::string force = "> 1000000000000000";
     EXPECT_NE(
         doc.find(std::string(" 1   ") + force + "   " + name + "\n 2        ---  \n 3        2.00   B\n"),
         std::string::npos)
@@ -160,7 +160,8 @@ TEST_F(Output_Test, ALongTableComesOutWholeAndInOrder)
     // 1500 rows, most of them some 400 bytes long (the largest force and a
     // name of 40 characters): the table is far longer than what the writer
     // puts together before it writes, and every row must come out once, in
-    // order, as " %-4d%9.2lf   %s" prints it (forces in N, printed in kN).
+    // order, as " %-4d%9.2lf   %s" prints it (forces in N, printed in kN; one
+    // beyond 10^15 kN said by that bound).
     const int count = 1500;
     Axial_Alloc_Loads(&rec, count);
     std::string expected = " Lk       N╬\\Ed╬r  \n --       kN   \n";
@@ -173,6 +174,8 @@ TEST_F(Output_Test, ALongTableComesOutWholeAndInOrder)
         char row[512];
         if (n_ed == 0.0)
             std::snprintf(row, sizeof row, " %-4d     ---    %.40s\n", i + 1, name.c_str());
+        else if (n_ed > 1e18)
+            std::snprintf(row, sizeof row, " %-4d> 1000000000000000   %.40s\n", i + 1, name.c_str());
         else
             std::snprintf(row, sizeof row, " %-4d%9.2lf   %.40s\n", i + 1, n_ed * 0.001, name.c_str());
         expected += row;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -189,5 +190,74 @@ TEST_F(Input_Numbers_Test, TheRecordCheckNamesEveryValueOutsideItsRangeFirst)
                 EXPECT_EQ(rec.calc_error, 1);
             }
         }
+    }
+}
+
+// The record check names what was entered, and a number beyond 10^15 is said
+// by that bound wherever the report prints it: in the check's lines, in the
+// combination lines and table beside them, and in a sketch's scale label.
+// The weld length is judged as entered (120 mm, in its range), not as the
+// length cut to a plate width of -1 mm.
+TEST_F(Input_Numbers_Test, TheReportNamesWhatWasEnteredAndSaysHugeNumbersByTheBound)
+{
+    struct Case {
+        const char *what;
+        int type;
+        void (*set)(Axial_Rec &);
+        std::vector<std::string> said, not_said;
+    };
+    const std::string bound = "1000000000000000";
+    const Case cases[] = {
+        {"type 3, b1 = -1, l_w = 120",
+         AXIAL_TYPE_FILLET_TEE,
+         [](Axial_Rec &r) { r.plate_1.b = -1.0, r.l_w = 120.0; },
+         {"Fehler beim Datencheck (Blechbreite b╬\\1╬r = -1 mm liegt nicht zwischen 1 und 5000 mm)"},
+         {"Nahtlänge"}},
+        {"type 2, b1 = -1, l_w = 120",
+         AXIAL_TYPE_BUTT_WELD,
+         [](Axial_Rec &r) { r.plate_1.b = -1.0, r.l_w = 120.0; },
+         {"Fehler beim Datencheck (Blechbreite b╬\\1╬r = -1 mm liegt nicht zwischen 1 und 5000 mm)"},
+         {"Nahtlänge"}},
+        {"one combination of 1e300 N",
+         AXIAL_TYPE_BUTT_WELD,
+         [](Axial_Rec &r) { r.loads[0].N_Ed = 1e300; },
+         {"╬tN╬\\Ed╬r > " + bound + " kN  \n",
+          "(Normalkraft N╬\\Ed╬r (Lk 1) > " + bound + " kN liegt nicht zwischen -100000 und 100000 kN)"},
+         {"10000000000000000"}},
+        {"a table of combinations, -1e300 N in the sixth",
+         AXIAL_TYPE_BUTT_WELD,
+         [](Axial_Rec &r) {
+             Axial_Alloc_Loads(&r, 6);
+             for (int i = 0; i < 6; i++) r.loads[i].N_Ed = 100000.0;
+             r.loads[5].N_Ed = -1e300;
+         },
+         {" 6   < -" + bound + " \n", "    100.00 \n"},
+         {"10000000000000000"}},
+        {"type 0, scale 1e300",
+         AXIAL_TYPE_BOLTED_DIRECT,
+         [](Axial_Rec &r) { r.output_options.scale = 1e300; },
+         {"Maßstab 1:> " + bound},
+         {"10000000000000000"}},
+        {"type 1, scale 1e300",
+         AXIAL_TYPE_BOLTED_COVER,
+         [](Axial_Rec &r) { r.output_options.scale = 1e300; },
+         {"Maßstab 1:> " + bound},
+         {"10000000000000000"}},
+        {"type 3, scale 1e300",
+         AXIAL_TYPE_FILLET_TEE,
+         [](Axial_Rec &r) { r.output_options.scale = 1e300; },
+         {"Maßstab 1:> " + bound},
+         {"10000000000000000"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Axial_Set_Type_Defaults(&rec, c.type);
+        Set_Loads({250000.0});
+        rec.output_options.graphics = 1;
+        c.set(rec);
+        const std::string doc = Document();
+        for (const std::string &text : c.said)
+            EXPECT_NE(doc.find(text), std::string::npos) << text << "\n" << doc;
+        for (const std::string &text : c.not_said) EXPECT_EQ(doc.find(text), std::string::npos) << text;
     }
 }

@@ -81,9 +81,11 @@ TEST_F(Type0_Test, TheWiderPlateIsTheBeamAndTheOtherTheFinPlate)
         EXPECT_DOUBLE_EQ(c.fin_b, s.fin_plate.b) << c.b1;
         EXPECT_DOUBLE_EQ(240.0, s.fin_plate.l);
         EXPECT_DOUBLE_EQ(c.e_z, s.nt_edge_z) << c.b1;
-        // The support: the larger width and thickness.
-        EXPECT_DOUBLE_EQ(std::max(c.b1, c.b2), g.ht_section.h);
-        EXPECT_DOUBLE_EQ(30.0, g.ht_section.t_w);
+        // The support: the beam plate itself, so that its strength band is
+        // that of a plate the record check judged (the thicker plate 2 of the
+        // second case is the fin plate and leaves it at 20 mm).
+        EXPECT_DOUBLE_EQ(c.beam_h, g.ht_section.h) << c.b1;
+        EXPECT_DOUBLE_EQ(c.beam_t, g.ht_section.t_w) << c.b1;
         EXPECT_EQ(0, g.side[HINGE_LEFT].present);
     }
     EXPECT_EQ(2, axial_hinge_rec.geom.side[0].nt_rows);

@@ -288,7 +288,7 @@ long double Joint_Sketch_Draw(Joint_Rec *joint, int side_arg, const Joint_Result
     }
     if (F.S > 0.001) {
         Form_Select_Plot_Pen(10);
-        Plot_Printf(-0.4 * u, -0.6 * (F.hp - 2) * u, 2, 3, "Maßstab 1:%.1lf", F.S);
+        Plot_Print_Scale_Label(-0.4 * u, -0.6 * (F.hp - 2) * u, 2, 3, "Maßstab ", F.S);
         Form_Select_Plot_Pen(0);
     }
 
@@ -351,7 +351,7 @@ long double Joint_Sketch_Open(double a, double b, double c, double d, double e, 
     Plot_Begin_Element();
     Plot_Write_Sketch_Start();
     Form_Select_Plot_Pen(0);
-    if (label) Plot_Printf(x2, z2, 0, 1, "M 1:%.1lf", 0.1 * u);
+    if (label) Plot_Print_Scale_Label(x2, z2, 0, 1, "M ", 0.1 * u);
     return u;
 }
 

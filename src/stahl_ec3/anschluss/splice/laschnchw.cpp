@@ -474,8 +474,12 @@ int Web_Bolt_Forces(Web_Bolt_Work &w, const Beam_Forces &f, double M_star)
 // distances across are measured from its own edges. o receives the
 // component lines (null: silent); ply_F_b (may be null) the four resistances
 // of one ply: bar horizontal, bar vertical, one plate horizontal, one plate
-// vertical. False when a ply could not be checked.
-bool Web_Bearing_Resistances(const Web_Bolt_Work &w, int b, FILE *o, double F_b[2], double *ply_F_b = nullptr)
+// vertical. A ply whose input check fails prints the check's lines to
+// check_o (null: silent) at every detail level and ends the bolt's plies,
+// as the plates' own checks do.
+enum class Ply_Status { ok, input_error, calc_error };
+Ply_Status Web_Bearing_Resistances(const Web_Bolt_Work &w, int b, FILE *o, FILE *check_o, double F_b[2],
+                                   double *ply_F_b = nullptr)
 {
     const Splice_Bolt_Pattern_Rec &pat = w.pat;
     const Xsect_Rec &bar = w.bar;
@@ -498,7 +502,7 @@ bool Web_Bearing_Resistances(const Web_Bolt_Work &w, int b, FILE *o, double F_b[
                           {1, plate_e1, plate_e2, p1, p2},
                           {1, plate_e2, plate_e1, p2, p1}};
     F_b[0] = F_b[1] = 0.0;
-    bool ok = true;
+    Ply_Status status = Ply_Status::ok;
     for (int q = 0; q < 4; q++) {
         const Ply &ply = plies[q];
         Comp12_Rec c12{};
@@ -530,13 +534,13 @@ bool Web_Bearing_Resistances(const Web_Bolt_Work &w, int b, FILE *o, double F_b[
             Doc_Printf(o, q % 2 == 0 ? "%shorizontal: ╬t" : "%svertikal: ╬t", doc_message_prefix);
         }
         if (o && w.sketch) Component_Sketch(o, c12);
-        if (Comp12_Check(&c12, o, w.j.out_opts.extra_info, 0) != 0) {
-            ok = false;
-            continue;
+        if (Comp12_Check(&c12, check_o, w.j.out_opts.extra_info, 0) != 0) {
+            Doc_Print_Data_Check_Error(check_o, "");
+            return Ply_Status::input_error;
         }
         if (o && w.D == 1) Doc_Printf(o, "%sLochleibungstragfähigkeit ", doc_message_prefix);
         if (Comp12_Calc(&c12, o, w.D >= 2 ? 1 : 0) != 0) {
-            ok = false;
+            status = Ply_Status::calc_error;
             continue;
         }
         if (ply_F_b) ply_F_b[q] = c12.F_b_Rd;
@@ -544,7 +548,7 @@ bool Web_Bearing_Resistances(const Web_Bolt_Work &w, int b, FILE *o, double F_b[
         double &kept = F_b[q % 2];
         if (r > 0.001 && (kept <= 0.0 || r < kept)) kept = r;
     }
-    return ok;
+    return status;
 }
 
 // The utilisation of bolt b in bearing: the larger of its two directions.
@@ -564,7 +568,9 @@ void Setup_Web_Bearing(const Joint_Rec &j, int side, Splice_Web_Bearing_Rec &rec
     const bool checked = w.grp.has_outer_plates && w.n >= 1 && w.n <= MAX_WEB_BOLTS;
     rec.n = checked ? w.n : 0;
     for (int b = 0; b < rec.n; b++)
-        Capture(rec.records[b], [&] { rec.ok[b] = Web_Bearing_Resistances(w, b, nullptr, rec.F_b[b]); });
+        Capture(rec.records[b], [&] {
+            rec.ok[b] = Web_Bearing_Resistances(w, b, nullptr, nullptr, rec.F_b[b]) == Ply_Status::ok;
+        });
 }
 
 // A sweep over the bolts' resistances set up before the cases finds the bolt
@@ -603,7 +609,10 @@ void Print_Web_Bearing(const Web_Bolt_Work &w, int governing_bearing)
         else if (w.D == 1)
             Doc_Printf(out, "\n");
         double F_b[2], ply[4] = {0.0, 0.0, 0.0, 0.0};
-        const bool ok = Web_Bearing_Resistances(w, b, w.D >= 1 ? out : nullptr, F_b, ply);
+        const Ply_Status status = Web_Bearing_Resistances(w, b, w.D >= 1 ? out : nullptr, out, F_b, ply);
+        // The input check's line stands for the bolt: no resistance follows.
+        if (status == Ply_Status::input_error) break;
+        const bool ok = status == Ply_Status::ok;
         // Each direction: the bar once against both cover plates together.
         const char *x = doc_multiply_sign;
         Doc_Printf(

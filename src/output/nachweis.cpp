@@ -252,6 +252,33 @@ Nachweis_Condition_Rec Nachweis_Condition_U(double u, int relation)
     return {"?", false, 0};
 }
 
+Nachweis_Condition_Rec Nachweis_Condition_Equal(double value, double limit, double tolerance)
+{
+    const Nachweis_Condition_Rec c = Nachweis_Condition(value, NACHWEIS_AT_MOST, limit, tolerance);
+    if (std::isnan(value) || std::isnan(limit)) return c;
+    return {c.side == 0 ? "=" : "!=", c.side == 0, c.side};
+}
+
+const char *Nachweis_Side_Sign(const Nachweis_Condition_Rec &c)
+{
+    if (std::strcmp(c.relation, "?") == 0) return "?";
+    return c.side < 0 ? "<" : c.side > 0 ? ">" : "=";
+}
+
+const char *Nachweis_Rule_Sign(const Nachweis_Condition_Rec &c)
+{
+    const char *sign = Nachweis_Side_Sign(c);
+    return c.ok ? sign : Doc_Get_Red_Sign(sign);
+}
+
+const char *Nachweis_Case_Sign(const Nachweis_Condition_Rec &c, int relation)
+{
+    if (std::strcmp(c.relation, "?") == 0) return "?";
+    if (relation == NACHWEIS_AT_MOST) return c.ok ? "¾" : ">";
+    if (relation == NACHWEIS_AT_LEAST) return c.ok ? "‗" : "<";
+    return "?";
+}
+
 const char *Nachweis_Condition_Verdict(FILE *out, bool ok, int fails)
 {
     if (ok) return Doc_Get_Verdict_Ok();

@@ -160,6 +160,25 @@ Nachweis_Condition_Rec Nachweis_Condition(double value, int relation, double lim
 // the rounding of its limit reads equal beside "ok". NaN prints "?" and
 // fails, an infinity fails with its sign.
 Nachweis_Condition_Rec Nachweis_Condition_U(double u, int relation);
+// A condition that a value equals its limit: "=" and ok within the
+// tolerance, else "!=" and not ok (side as above); NaN prints "?" and fails.
+Nachweis_Condition_Rec Nachweis_Condition_Equal(double value, double limit, double tolerance);
+// The sign of a condition by its side alone: "<" below, "=" within the
+// tolerance, ">" above, "?" for no number. For a line that states where a
+// value lies against a limit it is cut down to, or a rule whose equality
+// reads "=".
+const char *Nachweis_Side_Sign(const Nachweis_Condition_Rec &c);
+// The sign of a rule that marks its own violation in its sign (the bolt
+// spacings of EN 1993-1-8 Table 3.3, the reductions of the moment joint's
+// rows): the side sign where the condition holds, the same sign red and bold
+// where it does not. A constant text; it raises no flag, the mark after the
+// line does.
+const char *Nachweis_Rule_Sign(const Nachweis_Condition_Rec &c);
+// The sign of a case distinction of a formula (which branch applies): the
+// relation's own sign while the condition of that relation holds ("¾" for
+// NACHWEIS_AT_MOST, "‗" for NACHWEIS_AT_LEAST), the strict sign of the other
+// side when it does not; "?" for no number.
+const char *Nachweis_Case_Sign(const Nachweis_Condition_Rec &c, int relation);
 // How a condition that does not hold is marked after it.
 enum {
     NACHWEIS_FAILS_RED = 0,  // the red mark "!!" (Nachweis_Mark_Red): the check fails

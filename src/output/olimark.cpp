@@ -176,18 +176,14 @@ const char *Doc_Format_Grey_Message(const char *text)
 // ---------------------------------------------------------------------------
 // Comparison signs
 
-const char *Doc_Get_Le_Check_Symbol(double a, double b)
+const char *Doc_Get_Red_Sign(const char *sign)
 {
-    if (a < b - 0.001) return "<";
-    if (a <= b + 0.001) return "=";
-    return OLIMARK_RED "╬H>╬r" OLIMARK_RESET;
-}
-
-const char *Doc_Get_Ge_Check_Symbol(double a, double b)
-{
-    if (a > b + 0.001) return ">";
-    if (a >= b - 0.001) return "=";
-    return OLIMARK_RED "╬H<╬r" OLIMARK_RESET;
+    const std::string s = sign ? sign : "";
+    if (s == "<") return OLIMARK_RED "╬H<╬r" OLIMARK_RESET;
+    if (s == ">") return OLIMARK_RED "╬H>╬r" OLIMARK_RESET;
+    if (s == "=") return OLIMARK_RED "╬H=╬r" OLIMARK_RESET;
+    if (s == "!=") return OLIMARK_RED "╬H!=╬r" OLIMARK_RESET;
+    return OLIMARK_RED "╬H?╬r" OLIMARK_RESET;
 }
 
 const char *Doc_Get_Relation_Symbol_Le(double a, double b)

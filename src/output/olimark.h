@@ -69,9 +69,10 @@ const char *Doc_Format_Red_Message(const char *text);
 const char *Doc_Format_Violet_Message(const char *text);
 const char *Doc_Format_Grey_Message(const char *text);
 
-// Comparison signs with the tolerance 0.001: "<", "=" or the red bold sign of a violation.
-const char *Doc_Get_Le_Check_Symbol(double a, double b);
-const char *Doc_Get_Ge_Check_Symbol(double a, double b);
+// The red bold relation sign of a rule not kept, for the sign "<", ">", "="
+// or "!=" (any other text: "?"). A constant text, in plain-text mode too; the
+// kit decides when a rule takes it (Nachweis_Rule_Sign).
+const char *Doc_Get_Red_Sign(const char *sign);
 // Relation signs: "<", ">", or for equal values the less-or-equal (0xF3) or
 // greater-or-equal (0xF2) sign of the output font; "?" when one is no number.
 // Compared in double, as every caller passes its values.

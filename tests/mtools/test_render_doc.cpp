@@ -9,6 +9,7 @@
 #include "mtools/moliwrt.h"
 #include "mtools/oliframe.h"
 #include "output/basepath.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/kiv.h"
@@ -112,8 +113,10 @@ void Write_Report(FILE *doc)
                Doc_Get_Relation_Symbol_Ge(30.0f, 30.0f), "╬/.╬r", 30.0);
     Doc_Set_Tab_Step(2, 0.0);
     Doc_Printf(doc, "F╬\\v,Rd╬r = ║╬\\v╬r%sf╬\\ub╬r%sA / └╬\\M2╬r = %.2lf kN\n", "╬/.╬r", "╬/.╬r", 94.08);
-    Doc_Printf(doc, "Lk 4: F╬\\v,Ed╬r = %.2lf kN %s F╬\\v,Rd╬r = %.2lf kN  %s\n", 140.25,
-               Doc_Get_Le_Check_Symbol(140.25, 94.08), 94.08, Doc_Get_Verdict_Not_Ok());
+    Doc_Printf(
+        doc, "Lk 4: F╬\\v,Ed╬r = %.2lf kN %s F╬\\v,Rd╬r = %.2lf kN  %s\n", 140.25,
+        Nachweis_Rule_Sign(Nachweis_Condition(140.25, NACHWEIS_AT_MOST, 94.08, NACHWEIS_TOLERANCE_FINE)),
+        94.08, Doc_Get_Verdict_Not_Ok());
     Doc_Printf(doc, "Lk 1: U = %.3lf %s 1  %s\n", 1.0, Doc_Get_Relation_Symbol_Le(1.0f, 1.0f),
                Doc_Get_Verdict_Ok());
     Doc_Print_Violet_Hint(doc, "Lochspiel nach EN 1090-2 beachten");

@@ -326,6 +326,68 @@ TEST_F(Kit, ConditionByUtilisationSignFollowsRounding)
     }
 }
 
+// The signs drawn from a condition's one decision, at the edges of the fine
+// tolerance: a bolt spacing against its minimum of EN 1993-1-8 Table 3.3
+// (e1 >= 1.2 d0 = 26.4 mm with d0 = 22 mm) and a row's resistance against
+// the compression component it is reduced to. The rule sign marks the side
+// that breaks the rule red and bold; the side sign reads equality as "=";
+// the case sign names the branch of a formula.
+TEST_F(Kit, SignsOfAConditionFollowItsSide)
+{
+    const double fine = NACHWEIS_TOLERANCE_FINE;
+    const std::string red_lt = "╬{C 1 230 0 0}╬H<╬r╬{C 768}", red_gt = "╬{C 1 230 0 0}╬H>╬r╬{C 768}";
+    struct Case {
+        double value;
+        int relation;
+        double limit;
+        std::string rule, side, branch;
+    };
+    const Case cases[] = {
+        {30.0, NACHWEIS_AT_LEAST, 26.4, ">", ">", "‗"},
+        {26.4005, NACHWEIS_AT_LEAST, 26.4, "=", "=", "‗"}, // within 0.001 mm: equal, kept
+        {26.3995, NACHWEIS_AT_LEAST, 26.4, "=", "=", "‗"},
+        {26.398, NACHWEIS_AT_LEAST, 26.4, red_lt, "<", "<"}, // 0.002 mm short: broken
+        {150.0, NACHWEIS_AT_MOST, 175.0, "<", "<", "¾"},     // F before = 150 kN, F_c,Rd = 175 kN
+        {175.0005, NACHWEIS_AT_MOST, 175.0, "=", "=", "¾"},
+        {175.002, NACHWEIS_AT_MOST, 175.0, red_gt, ">", ">"}, // reduced to 175 kN
+    };
+    for (const Case &c : cases) {
+        const Nachweis_Condition_Rec r = Nachweis_Condition(c.value, c.relation, c.limit, fine);
+        EXPECT_EQ(Nachweis_Rule_Sign(r), c.rule) << c.value;
+        EXPECT_STREQ(Nachweis_Side_Sign(r), c.side.c_str()) << c.value;
+        EXPECT_STREQ(Nachweis_Case_Sign(r, c.relation), c.branch.c_str()) << c.value;
+    }
+    // No number breaks every rule and names no side.
+    const Nachweis_Condition_Rec none = Nachweis_Condition(nan_, NACHWEIS_AT_LEAST, 26.4, fine);
+    EXPECT_EQ(std::string(Nachweis_Rule_Sign(none)), "╬{C 1 230 0 0}╬H?╬r╬{C 768}");
+    EXPECT_STREQ(Nachweis_Side_Sign(none), "?");
+    EXPECT_STREQ(Nachweis_Case_Sign(none, NACHWEIS_AT_LEAST), "?");
+    // The rule sign is a text only: the mark after the line raises the flag.
+    EXPECT_EQ(doc_failed_check_flag, 0);
+}
+
+// A value that must equal its limit: a plug weld's thickness a = t for
+// t <= 16 mm (EN 1993-1-8 4.3.5), to 0.001 mm.
+TEST_F(Kit, ConditionOfEquality)
+{
+    struct Case {
+        double value, limit;
+        const char *sign;
+        bool ok;
+        int side;
+    };
+    const Case cases[] = {
+        {12.0, 12.0, "=", true, 0},     {12.0008, 12.0, "=", true, 0}, {11.998, 12.0, "!=", false, -1},
+        {12.002, 12.0, "!=", false, 1}, {nan_, 12.0, "?", false, 0},   {12.0, nan_, "?", false, 0},
+    };
+    for (const Case &c : cases) {
+        const Nachweis_Condition_Rec r = Nachweis_Condition_Equal(c.value, c.limit, NACHWEIS_TOLERANCE_FINE);
+        EXPECT_STREQ(r.relation, c.sign) << c.value << " " << c.limit;
+        EXPECT_EQ(r.ok, c.ok) << c.value << " " << c.limit;
+        EXPECT_EQ(r.side, c.side) << c.value << " " << c.limit;
+    }
+}
+
 // The verdict of a table row is the check line's verdict without the bold
 // markup; the failed one raises the flag all the same, a null stream gives ""
 // and raises nothing.

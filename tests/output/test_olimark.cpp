@@ -128,23 +128,21 @@ TEST_F(Marks, Messages)
     }
 }
 
-TEST_F(Marks, CheckSymbols)
+// The red bold signs of a rule not kept: constant texts, in plain-text mode
+// too, and nothing raised by getting one.
+TEST_F(Marks, RedSigns)
 {
-    const std::string le_bad = red + "╬H>╬r" + reset, ge_bad = red + "╬H<╬r" + reset;
-    struct Case {
-        double a, b;
-        std::string le, ge;
-    };
-    // Tolerance 0.001 on either side of b.
-    const Case cases[] = {
-        {0.5, 1.0, "<", ge_bad}, {0.9985, 1.0, "<", ge_bad}, {0.9995, 1.0, "=", "="},
-        {1.0005, 1.0, "=", "="}, {1.002, 1.0, le_bad, ">"},  {1.0, 1.0, "=", "="},
-    };
-    for (const Case &c : cases) {
-        EXPECT_EQ(Doc_Get_Le_Check_Symbol(c.a, c.b), c.le) << c.a;
-        EXPECT_EQ(Doc_Get_Ge_Check_Symbol(c.a, c.b), c.ge) << c.a;
+    for (int plain : {0, 1}) {
+        Doc_Set_Plain_Text_Mode(plain);
+        EXPECT_EQ(std::string(Doc_Get_Red_Sign("<")), red + "╬H<╬r" + reset);
+        EXPECT_EQ(std::string(Doc_Get_Red_Sign(">")), red + "╬H>╬r" + reset);
+        EXPECT_EQ(std::string(Doc_Get_Red_Sign("=")), red + "╬H=╬r" + reset);
+        EXPECT_EQ(std::string(Doc_Get_Red_Sign("!=")), red + "╬H!=╬r" + reset);
+        EXPECT_EQ(std::string(Doc_Get_Red_Sign("¾")), red + "╬H?╬r" + reset);
+        EXPECT_EQ(std::string(Doc_Get_Red_Sign(nullptr)), red + "╬H?╬r" + reset);
     }
-    EXPECT_EQ(std::string(Doc_Get_Ge_Check_Symbol(0.998, 1.0)), ge_bad);
+    Doc_Set_Plain_Text_Mode(0);
+    EXPECT_EQ(doc_failed_check_flag, 0);
 }
 
 TEST_F(Marks, RelationSymbols)

@@ -325,18 +325,24 @@ void Print_Two_Sided_Text(const Joint_Rec &w, FILE *stream)
         Doc_Printf(stream, "Der Versatz der Trägeroberkanten (rechts-links) beträgt %.1lf mm.",
                    g.side_offset);
     const double e = Joint_Calc_Haunched_Depth(&g);
-    if (std::fabs(e) > 0.1) {
+    // The system lines meet in a point to a tenth of a millimetre; an offset
+    // below a tenth of the deeper beam is said, a larger one breaks the rule.
+    const Nachweis_Condition_Rec meet =
+        Nachweis_Condition_Equal(std::fabs(e), 0.0, NACHWEIS_TOLERANCE_COARSE);
+    if (!meet.ok) {
         if (offset) Doc_Printf(stream, "\n%s", P);
         const double h = std::max(g.side[0].joint_section.h, g.side[1].joint_section.h);
-        if (std::fabs(e) < 0.1 * h) {
+        const Nachweis_Condition_Rec small =
+            Nachweis_Condition(std::fabs(e), NACHWEIS_LESS, 0.1 * h, NACHWEIS_TOLERANCE_NONE);
+        if (small.ok) {
             Doc_Printf(stream, "Der Versatz der Systemlinien der Träger (rechts-links) beträgt ú = %.1lf mm.",
                        e);
         } else {
             char text[64];
-            std::snprintf(text, sizeof text, "ú = %.1lf mm != 0", std::fabs(e));
+            std::snprintf(text, sizeof text, "ú = %.1lf mm %s 0", std::fabs(e), meet.relation);
             Doc_Printf(stream, "Die Systemlinien der Träger treffen sich nicht in einem Punkt (%s).",
                        Doc_Format_Red_Message(text));
-            Doc_Printf(stream, "  %s", Doc_Get_Verdict_EC3_Condition());
+            Doc_Printf(stream, "  %s", Nachweis_Condition_Verdict(stream, small.ok, NACHWEIS_FAILS_EC3));
             doc_ec3_hint_pending = 1;
         }
     }

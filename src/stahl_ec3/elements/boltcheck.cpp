@@ -49,11 +49,22 @@ int German_Rules(void)
 
 bool Is_Stainless(int class_index) { return class_index >= 7 && class_index <= 9; }
 
+// The rules of the correction steps. The check hands the steps one, and each
+// step judges there what the step before it completed and prints what it
+// refuses; the completion hands none, and the steps only correct and
+// complete, with no rule judged, nothing printed and no box.
+struct Bolt_Rules {
+    FILE *out;
+    int show_boxes;
+    int err = 0;
+};
+
 // Rivets and pins.
-[[nodiscard]] int Check_Rivet_Or_Pin(Bolt_Rec *b, FILE *out, int show_boxes)
+void Correct_Rivet_Or_Pin(Bolt_Rec *b, Bolt_Rules *rules)
 {
     const bool pin = b->type == BOLT_TYPE_PIN;
-    int err = 0;
+    FILE *out = rules ? rules->out : nullptr;
+    const int show_boxes = rules ? rules->show_boxes : 0;
     bool space = false;
     b->kind_of_hole = 0;
     b->fitted = 0;
@@ -62,12 +73,12 @@ bool Is_Stainless(int class_index) { return class_index >= 7 && class_index <= 9
 
     if (b->fastener_material == 2) {
         double t = pin ? b->pin_diameter : b->bore_diameter;
-        if (Matl_Check(&b->material, t, out, show_boxes, nullptr)) err = 1;
+        if (rules && Matl_Check(&b->material, t, out, show_boxes, nullptr)) rules->err = 1;
         Matl_Complete(&b->material, t);
         Matl_Rec &m = b->material;
         if (!pin && !m.user_values && Grade_Is_S235(m.table_grade)) m.f_u = 400.0;
         bool admitted = Grade_Is_S235(m.grade) || (pin && Grade_Is_S355(m.grade));
-        if (de && !m.user_values && !admitted) {
+        if (rules && de && !m.user_values && !admitted) {
             const char *name = Grade_Get_EC3_Name(m.user_values, m.grade);
             Bolt_Show_Box(show_boxes,
                           pin ? "NA-DE: Stahlgüte %s nicht zugelassen\n"
@@ -75,7 +86,7 @@ bool Is_Stainless(int class_index) { return class_index >= 7 && class_index <= 9
                           name);
             Doc_Printf(out, "%sNA-DE: Stahlgüte %s nicht zugelassen %s\n", doc_message_prefix, name,
                        Nachweis_Mark_Red(out));
-            err = 1;
+            rules->err = 1;
         }
     } else {
         if (!de && out) {
@@ -94,23 +105,22 @@ bool Is_Stainless(int class_index) { return class_index >= 7 && class_index <= 9
         }
     }
 
-    if (!pin && b->bore_diameter < 0.001) {
+    if (rules && !pin && b->bore_diameter < 0.001) {
         Bolt_Show_Box(show_boxes, "Nietlochdurchmesser = %.1lf mm", b->bore_diameter);
         Doc_Printf(out, "%sNietlochdurchmesser = %.1lf mm %s\n", doc_message_prefix, b->bore_diameter,
                    Nachweis_Mark_Red(out));
-        err = 1;
+        rules->err = 1;
     }
     if (pin) {
-        if (b->pin_diameter < 0.001) {
+        if (rules && b->pin_diameter < 0.001) {
             Bolt_Show_Box(show_boxes, "Bolzendurchmesser = %.1lf mm", b->pin_diameter);
             Doc_Printf(out, "%sBolzendurchmesser = %.1lf mm %s\n", doc_message_prefix, b->pin_diameter,
                        Nachweis_Mark_Red(out));
-            err = 1;
+            rules->err = 1;
         }
         if (b->bore_diameter < b->pin_diameter) b->bore_diameter = b->pin_diameter;
     }
     if (space) Doc_Add_Space(0.3);
-    return err;
 }
 
 void Fill_From_Size_Table(Bolt_Rec *b)
@@ -165,7 +175,9 @@ struct Spacing_Check {
     void Distance(const char *symbol, const char *label, const char *line_format, const char *box_format,
                   double value, double f, double min, bool with_max, double max, const char *max_format)
     {
-        const bool violated = value < min - 0.001;
+        const Nachweis_Condition_Rec above_min =
+            Nachweis_Condition(value, NACHWEIS_AT_LEAST, min, NACHWEIS_TOLERANCE_FINE);
+        const bool violated = !above_min.ok;
         const Nachweis_Condition_Rec within_max =
             Nachweis_Condition(value, NACHWEIS_AT_MOST, max, NACHWEIS_TOLERANCE_FINE);
         const bool exceeded = with_max && !within_max.ok;
@@ -175,13 +187,12 @@ struct Spacing_Check {
         }
         if (exceeded) result |= BOLT_SPACING_MAX_EXCEEDED;
         // The sink names only the clause that fails, whole.
-        if (violated)
-            Add_Clause(symbol, line_format, label, value, Doc_Get_Ge_Check_Symbol(value, min), f, min);
+        if (violated) Add_Clause(symbol, line_format, label, value, Nachweis_Rule_Sign(above_min), f, min);
         if (exceeded)
             Add_Clause(symbol, max_format, doc_message_prefix, value, within_max.relation, 0.0, max);
         if (!violated && !always) return;
-        Doc_Printf(out, line_format, label, index, value, Doc_Get_Ge_Check_Symbol(value, min), f,
-                   doc_times_sign, min);
+        Doc_Printf(out, line_format, label, index, value, Nachweis_Rule_Sign(above_min), f, doc_times_sign,
+                   min);
         if (always && with_max) {
             Doc_Printf(out, ",  ");
             Doc_Printf(out, max_format, doc_message_prefix, index, value, within_max.relation, doc_times_sign,
@@ -191,38 +202,40 @@ struct Spacing_Check {
     }
 };
 
-// The strength steps: they correct and complete the record and judge it in
-// one pass, because each step judges what the one before completed.
-[[nodiscard]] int Correct_Strengths(Bolt_Rec *b, FILE *out, int show_boxes)
+// The strength steps: they correct and complete the record and, with rules,
+// judge it in the same pass, because each step judges what the one before
+// completed.
+void Correct_Strengths(Bolt_Rec *b, Bolt_Rules *rules)
 {
-    int err = 0;
+    FILE *out = rules ? rules->out : nullptr;
+    const int show_boxes = rules ? rules->show_boxes : 0;
     const bool injection = b->type == BOLT_TYPE_INJECTION;
 
     if (!b->user_strengths) {
         const int de = German_Rules();
         const int c = b->class_index;
         if (!injection) {
-            if (de && (c == 1 || c == 3 || c == 4)) {
+            if (rules && de && (c == 1 || c == 3 || c == 4)) {
                 const char *name = Bolt_Get_Class_Name(c);
                 Bolt_Show_Box(show_boxes, "NA-DE: Schraubenklasse %s nicht zugelassen", name);
                 Doc_Printf(out, "%sNA-DE: Schraubenklasse %s nicht zugelassen %s\n", doc_message_prefix, name,
                            Nachweis_Mark_Red(out));
-                err = 1;
+                rules->err = 1;
             }
             if (Is_Stainless(c)) b->countersunk = 0;
-        } else if (c != 5 && c != 6) {
+        } else if (rules && c != 5 && c != 6) {
             const char *name = Bolt_Get_Class_Name(c);
             Bolt_Show_Box(show_boxes, "Schraubenklasse %s nicht zugelassen", name);
             Doc_Printf(out, "%sSchraubenklasse %s nicht zugelassen %s\n", doc_message_prefix, name,
                        Nachweis_Mark_Red(out));
-            err = 1;
+            rules->err = 1;
         }
         if (c >= 0 && c < BOLT_CLASS_COUNT) {
             b->f_yb = Bolt_Get_Class_Fyb(c, b->f_yb);
             b->f_ub = Bolt_Get_Class_Fub(c, b->f_ub);
             if (c <= 6) b->elongation = Bolt_Class_Tab.elongation[c];
         }
-        if (!injection && Is_Stainless(c) && b->d > Bolt_Class_Tab.max_d[c]) {
+        if (rules && !injection && Is_Stainless(c) && b->d > Bolt_Class_Tab.max_d[c]) {
             char size[32];
             if (b->user_diameter)
                 snprintf(size, sizeof size, "d = %.1lf mm", b->d);
@@ -234,17 +247,17 @@ struct Spacing_Check {
             Doc_Printf(out, "%sEdelstahl FK %s: Schraubengröße %s nicht zugelassen", doc_message_prefix, cls,
                        size);
             Doc_Printf(out, " %s\n", Nachweis_Mark_Red(out));
-            err = 1;
+            rules->err = 1;
         }
     } else if (b->f_ub < b->f_yb) {
         // A yield strength less than 10 % above the tensile strength is taken down to it.
         if (b->f_yb - b->f_ub < 0.1 * b->f_ub) {
             b->f_yb = b->f_ub;
-        } else {
+        } else if (rules) {
             Bolt_Show_Box(show_boxes, "Streckgrenze > Zugfestigkeit");
             Doc_Printf(out, "%sStreckgrenze > Zugfestigkeit %s\n", doc_message_prefix,
                        Nachweis_Mark_Red(out));
-            err = 1;
+            rules->err = 1;
         }
     }
 
@@ -300,26 +313,31 @@ struct Spacing_Check {
         b->size_index = best;
     }
     b->eff_size_index = b->size_index;
-    return err;
 }
 
 // The whole record in the same way: options, table values, hole, countersink
 // and the strength steps.
-[[nodiscard]] int Correct_Record(Bolt_Rec *b, FILE *out, int show_boxes)
+void Correct_Record(Bolt_Rec *b, Bolt_Rules *rules)
 {
-    if (b->type == BOLT_TYPE_RIVET || b->type == BOLT_TYPE_PIN) return Check_Rivet_Or_Pin(b, out, show_boxes);
-    if (b->type != BOLT_TYPE_BOLT && b->type != BOLT_TYPE_INJECTION) return 0;
+    if (b->type == BOLT_TYPE_RIVET || b->type == BOLT_TYPE_PIN) {
+        Correct_Rivet_Or_Pin(b, rules);
+        return;
+    }
+    if (b->type != BOLT_TYPE_BOLT && b->type != BOLT_TYPE_INJECTION) return;
 
-    int err = 0;
+    FILE *out = rules ? rules->out : nullptr;
+    const int show_boxes = rules ? rules->show_boxes : 0;
     const bool injection = b->type == BOLT_TYPE_INJECTION;
 
     // A hole kind read from a file may lie outside the six kinds the tables know.
     if (b->kind_of_hole < 0 || b->kind_of_hole >= BOLT_HOLE_KIND_COUNT) {
-        Bolt_Show_Box(show_boxes, "Lochart %d nicht definiert", b->kind_of_hole);
-        Doc_Printf(out, "%sLochart %d nicht definiert %s\n", doc_message_prefix, b->kind_of_hole,
-                   Nachweis_Mark_Red(out));
+        if (rules) {
+            Bolt_Show_Box(show_boxes, "Lochart %d nicht definiert", b->kind_of_hole);
+            Doc_Printf(out, "%sLochart %d nicht definiert %s\n", doc_message_prefix, b->kind_of_hole,
+                       Nachweis_Mark_Red(out));
+            rules->err = 1;
+        }
         b->kind_of_hole = 0;
-        err = 1;
     }
 
     // 1. Options that cannot exist together.
@@ -349,12 +367,12 @@ struct Spacing_Check {
 
     // 2. Table values.
     if (!b->user_diameter && !skip_table_and_hole) {
-        if (injection && b->size_index < 4) {
+        if (rules && injection && b->size_index < 4) {
             const char *name = Bolt_Get_Size_Name(b->size_index);
             Bolt_Show_Box(show_boxes, "Schraubengröße %s nicht zugelassen\n", name);
             Doc_Printf(out, "%sSchraubengröße %s nicht zugelassen %s\n", doc_message_prefix, name,
                        Nachweis_Mark_Red(out));
-            err = 1;
+            rules->err = 1;
         }
         Fill_From_Size_Table(b);
         b->washer_count = 1;
@@ -376,8 +394,7 @@ struct Spacing_Check {
         b->countersink_diameter = (b->head_s + b->head_e) / 2.0;
 
     // 5.-9. Strengths, preloading, effective class and size.
-    if (Correct_Strengths(b, out, show_boxes)) err = 1;
-    return err;
+    Correct_Strengths(b, rules);
 }
 
 } // namespace
@@ -387,24 +404,28 @@ int Bolt_Check(const Bolt_Rec *bolt, FILE *out, int show_boxes)
     if (!bolt) return 0;
     // The checking pass works on a copy, so that the caller's record stays as it is.
     Bolt_Rec judged = *bolt;
-    return Correct_Record(&judged, out, show_boxes);
+    Bolt_Rules rules{out, show_boxes};
+    Correct_Record(&judged, &rules);
+    return rules.err;
 }
 
 void Bolt_Complete(Bolt_Rec *bolt)
 {
-    if (bolt) (void)Correct_Record(bolt, nullptr, 0);
+    if (bolt) Correct_Record(bolt, nullptr);
 }
 
 int Bolt_Check_Strengths(const Bolt_Rec *bolt, FILE *out, int show_boxes)
 {
     if (!bolt) return 0;
     Bolt_Rec judged = *bolt;
-    return Correct_Strengths(&judged, out, show_boxes);
+    Bolt_Rules rules{out, show_boxes};
+    Correct_Strengths(&judged, &rules);
+    return rules.err;
 }
 
 void Bolt_Complete_Strengths(Bolt_Rec *bolt)
 {
-    if (bolt) (void)Correct_Strengths(bolt, nullptr, 0);
+    if (bolt) Correct_Strengths(bolt, nullptr);
 }
 
 int Bolt_Check_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int direction_1, int weathering,

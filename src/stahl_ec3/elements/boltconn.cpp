@@ -46,7 +46,9 @@ struct Distance_Check {
     void Line(const char *label, double value, const char *min_format, double f, bool f_in_line, double min,
               const char *box_format, bool with_max, const char *max_format, double max)
     {
-        bool violated = value < min - 0.001;
+        const Nachweis_Condition_Rec above_min =
+            Nachweis_Condition(value, NACHWEIS_AT_LEAST, min, NACHWEIS_TOLERANCE_FINE);
+        bool violated = !above_min.ok;
         const Nachweis_Condition_Rec within_max =
             Nachweis_Condition(value, NACHWEIS_AT_MOST, max, NACHWEIS_TOLERANCE_FINE);
         bool exceeded = with_max && !within_max.ok;
@@ -54,10 +56,10 @@ struct Distance_Check {
             printed = true;
             Doc_Printf(out, "%s%s", doc_message_prefix, label);
             if (f_in_line)
-                Doc_Printf(out, min_format, doc_message_prefix, value, Doc_Get_Ge_Check_Symbol(value, min), f,
+                Doc_Printf(out, min_format, doc_message_prefix, value, Nachweis_Rule_Sign(above_min), f,
                            doc_times_sign, min);
             else
-                Doc_Printf(out, min_format, doc_message_prefix, value, Doc_Get_Ge_Check_Symbol(value, min),
+                Doc_Printf(out, min_format, doc_message_prefix, value, Nachweis_Rule_Sign(above_min),
                            doc_times_sign, min);
             if (with_max) {
                 Doc_Printf(out, ",  ");

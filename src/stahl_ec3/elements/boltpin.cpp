@@ -383,7 +383,8 @@ void Pin_Shear_And_Tension(Bolt_Conn_Rec *c, FILE *out, int level, double f)
     // The same rounding as every other check, not a limit of 1.01 that
     // would show a utilisation of up to 1.0099 as 1.000.
     const double u = Nachweis_Round_U(f * Pin_Force(c) / c->f_v_rd + c->f_t_ed / (1.4 * c->f_t_rd));
-    const bool fails = !Nachweis_U_Ok(u) || u < -0.1;
+    // A negative sum is the failure marker of the kit, as for every check.
+    const bool fails = !Nachweis_Check_Ok(u);
     Combination_Heading(out, level, "Zug");
     if (out) {
         Doc_Printf(out, "%sF╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = ", doc_message_prefix, X());

@@ -101,10 +101,11 @@ bool has_normal_loads(const Weld_Conn_Rec *rec)
         if (messages) Matl_Show_Box("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", w.d, d_req);
     }
     if (t1 <= 16.0) {
-        const int differs = std::fabs(w.a - t1) > 0.001;
+        const Nachweis_Condition_Rec equal = Nachweis_Condition_Equal(w.a, t1, NACHWEIS_TOLERANCE_FINE);
+        const int differs = !equal.ok;
         if (differs || verbose)
             Doc_Printf(doc, "%sDicke der Lochschweißung für t ¾ 16 mm:  a = %.1lf mm %s t = %.1lf mm  %s\n",
-                       doc_message_prefix, w.a, differs ? "!=" : "=", t1, Nachweis_Verdict(doc, !differs));
+                       doc_message_prefix, w.a, equal.relation, t1, Nachweis_Verdict(doc, equal.ok));
         if (differs) {
             error = 1;
             if (messages) Matl_Show_Box("Dicke der Lochschweißung a = %.1lf mm != erf a = %.1lf mm", w.a, t1);

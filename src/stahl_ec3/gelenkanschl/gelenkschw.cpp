@@ -1,6 +1,5 @@
 // Weld checks of the hinged connection and the weld-versus-plate control.
 #include <cmath>
-#include <cstring>
 
 #include "mtools/moliwrt.h"
 #include "output/einheit.h"
@@ -127,7 +126,6 @@ bool Weld_Vs_Plate(Hinge_Result_Tab *e, double U_w, double U_a, FILE *out, int d
     if (g.full_strength_welds || !(U_a > 0.001)) return false;
     // A weld utilisation that is not a number fails the condition.
     const Nachweis_Condition_Rec c = Nachweis_Condition(U_w, NACHWEIS_AT_MOST, U_a, NACHWEIS_TOLERANCE_FINE);
-    const bool fail = !c.ok;
     const char *p = doc_message_prefix;
     if (out && (fin || detail > 0)) {
         Doc_Printf(out,
@@ -136,12 +134,12 @@ bool Weld_Vs_Plate(Hinge_Result_Tab *e, double U_w, double U_a, FILE *out, int d
                    p);
         // The rotation control of a fin plate writes the equality within the
         // tolerance as "=": the weld as strong as the plate.
-        const char *rel = fin && std::strcmp(c.relation, "¾") == 0 ? "=" : c.relation;
-        Doc_Printf(out, "%sU╬\\w╬r = %.3lf  %s  U╬\\a╬r = %.3lf", p, U_w, rel, U_a);
-        Doc_Printf(out, "  %s\n", Nachweis_Verdict(out, !fail));
+        Doc_Printf(out, "%sU╬\\w╬r = %.3lf  %s  U╬\\a╬r = %.3lf", p, U_w,
+                   fin ? Nachweis_Side_Sign(c) : c.relation, U_a);
+        Doc_Printf(out, "  %s\n", Nachweis_Verdict(out, c.ok));
         Doc_Add_Space(0.3);
     }
-    if (fail) {
+    if (!c.ok) {
         if (fin && out && detail > 0)
             Doc_Print_Red_Message(out,
                                   "Die Tragfähigkeit der Schweißnaht darf die Fahnenblechtragfähigkeit nicht "
@@ -152,7 +150,7 @@ bool Weld_Vs_Plate(Hinge_Result_Tab *e, double U_w, double U_a, FILE *out, int d
                                   "unterschreiten (EC 3-1-8, 4.9(6))");
         e->result_flags |= HINGE_FLAG_WELD_VS_PLATE;
     }
-    return fail;
+    return !c.ok;
 }
 
 [[nodiscard]] int Angles(Hinge_Result_Tab *entry, FILE *out, int detail, int sketch, int intermediate,

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -269,7 +270,8 @@ int Axial_Fill_Type2(const Axial_Rec *rec)
     Weld_Rec *weld = &weld_comp->weld;
     weld->a = std::min(rec->plate_1.t, rec->plate_2.t);
     weld->l_w = rec->l_w;
-    if (rec->type == AXIAL_TYPE_BUTT_WELD) {
+    const Axial_Type_Rec *type = Axial_Type(rec->type);
+    if (type && type->weld == AXIAL_WELD_BUTT) {
         // In-line butt weld, fully penetrated.
         weld->theta = 0.0;
         weld->type = WELD_BUTT;
@@ -404,7 +406,7 @@ namespace {
 
 constexpr Axial_Plate_Caption_Rec PLATE_1 = {"Blech 1", 0x60, "1"}, PLATE_2 = {"Blech 2", 0x60, "2"};
 
-constinit const Axial_Type_Rec axial_types[AXIAL_TYPE_COUNT] = {
+constexpr Axial_Type_Rec axial_types[] = {
     {
         .text = "geschraubter Stoß (direkt, einseitig)",
         .note = "Anwendung von Orvo-Pamir - Gelenkiger Trägeranschluss",
@@ -413,11 +415,14 @@ constinit const Axial_Type_Rec axial_types[AXIAL_TYPE_COUNT] = {
         .plate_1 = PLATE_1,
         .plate_2 = PLATE_2,
         .bolted = true,
+        .join = AXIAL_JOIN_OVERLAP,
+        .weld = AXIAL_WELD_NONE,
+        .plate_2_width = true,
+        .bolt_mask = {"schraubenbild_0.bmp", "Abstände bezogen auf Blech 1", nullptr},
+        .report_without_sketch = nullptr,
         .set_defaults = Axial_Defaults_Type0,
         .derive = Axial_Derive_Bolted,
         .fill = Axial_Fill_Type0,
-        .input_pass = Axial_Input_Pass_Type0,
-        .result_pass = Axial_Result_Pass_Type0,
         .pass_switch = &axial_hinge_rec.pass,
         .hand_loads = Hand_Loads_Type0,
         .export_file = [] { return Axial_Export_Hinge(&axial_hinge_rec); },
@@ -435,11 +440,15 @@ constinit const Axial_Type_Rec axial_types[AXIAL_TYPE_COUNT] = {
         .plate_1 = {"Lasche", 0x70, "la"},
         .plate_2 = {"Blech", 0x60, "p"},
         .bolted = true,
+        .join = AXIAL_JOIN_GAP,
+        .weld = AXIAL_WELD_NONE,
+        .plate_2_width = true,
+        .bolt_mask = {"schraubenbild_1.bmp", "Abstände bezogen auf die Laschen",
+                      "Schraubenanordnung symmetrisch bezüglich der Stoßachse"},
+        .report_without_sketch = nullptr,
         .set_defaults = Axial_Defaults_Type1,
         .derive = Axial_Derive_Bolted,
         .fill = Axial_Fill_Type1,
-        .input_pass = Axial_Input_Pass_Type1,
-        .result_pass = Axial_Result_Pass_Type1,
         .pass_switch = &axial_joint_rec.report_pass,
         .hand_loads = Hand_Loads_Type1,
         .export_file = [] { return Axial_Export_Joint(&axial_joint_rec); },
@@ -458,11 +467,15 @@ constinit const Axial_Type_Rec axial_types[AXIAL_TYPE_COUNT] = {
         .plate_1 = PLATE_1,
         .plate_2 = PLATE_2,
         .bolted = false,
+        .join = AXIAL_JOIN_NONE,
+        .weld = AXIAL_WELD_BUTT,
+        .plate_2_width = true,
+        .bolt_mask = {},
+        // The component's report draws no sketch.
+        .report_without_sketch = "die Druckliste des geschweißten Stoßes (Stumpfnaht)",
         .set_defaults = Axial_Defaults_Type2,
         .derive = Axial_Derive_Butt_Weld,
         .fill = Axial_Fill_Type2,
-        .input_pass = Axial_Input_Pass_Type2,
-        .result_pass = Axial_Result_Pass_Type2,
         .pass_switch = &axial_comp_rec.state,
         .hand_loads = Hand_Loads_Type2,
         .export_file = [] { return Axial_Export_Comp19(&axial_comp_rec); },
@@ -480,11 +493,14 @@ constinit const Axial_Type_Rec axial_types[AXIAL_TYPE_COUNT] = {
         .plate_1 = {"Blech", 0x60, ""},
         .plate_2 = {"Platte", 0x40, "p"},
         .bolted = false,
+        .join = AXIAL_JOIN_NONE,
+        .weld = AXIAL_WELD_FILLET,
+        .plate_2_width = false,
+        .bolt_mask = {},
+        .report_without_sketch = nullptr,
         .set_defaults = Axial_Defaults_Type3,
         .derive = Axial_Derive_Fillet_Tee,
         .fill = Axial_Fill_Type3,
-        .input_pass = Axial_Input_Pass_Type3,
-        .result_pass = Axial_Result_Pass_Type3,
         .pass_switch = nullptr,
         .hand_loads = Hand_Loads_Type3,
         .export_file = [] { return Axial_Export_Wconn(&axial_wconn_rec); },
@@ -496,8 +512,24 @@ constinit const Axial_Type_Rec axial_types[AXIAL_TYPE_COUNT] = {
     },
 };
 
+// One row for every type, and every row states how it joins its plates: a
+// bolted one by an overlap or a gap, with its bolt pattern's picture and
+// caption and no weld, a welded one by its weld and no join. A type without
+// its row, or a row that leaves them out, does not compile.
+static_assert(std::size(axial_types) == AXIAL_TYPE_COUNT);
+constexpr bool States_How_It_Joins(const Axial_Type_Rec &t)
+{
+    if (t.bolted)
+        return t.join != AXIAL_JOIN_NONE && t.weld == AXIAL_WELD_NONE && t.bolt_mask.picture &&
+               t.bolt_mask.caption;
+    return t.join == AXIAL_JOIN_NONE && t.weld != AXIAL_WELD_NONE;
+}
+static_assert(std::all_of(std::begin(axial_types), std::end(axial_types), States_How_It_Joins));
+
+} // namespace
+
 // The first pass: the module's input part.
-void Input_Pass(const Axial_Type_Rec &type, FILE *doc)
+void Axial_Input_Pass(const Axial_Type_Rec &type, FILE *doc)
 {
     if (type.pass_switch) *type.pass_switch = 0;
     type.report(doc);
@@ -505,7 +537,7 @@ void Input_Pass(const Axial_Type_Rec &type, FILE *doc)
 
 // The second pass: the combinations into the module, its exchange file, its
 // results into doc and back into the record.
-void Result_Pass(const Axial_Type_Rec &type, Axial_Rec *rec, FILE *doc)
+void Axial_Result_Pass(const Axial_Type_Rec &type, Axial_Rec *rec, FILE *doc)
 {
     type.hand_loads(rec);
     if (type.pass_switch) *type.pass_switch = 1;
@@ -522,33 +554,9 @@ void Result_Pass(const Axial_Type_Rec &type, Axial_Rec *rec, FILE *doc)
     type.take_results(rec);
 }
 
-} // namespace
-
 const Axial_Type_Rec *Axial_Type(int type)
 {
     return type >= 0 && type < AXIAL_TYPE_COUNT ? &axial_types[type] : nullptr;
-}
-
-void Axial_Input_Pass_Type0(FILE *doc) { Input_Pass(axial_types[AXIAL_TYPE_BOLTED_DIRECT], doc); }
-void Axial_Input_Pass_Type1(FILE *doc) { Input_Pass(axial_types[AXIAL_TYPE_BOLTED_COVER], doc); }
-void Axial_Input_Pass_Type2(FILE *doc) { Input_Pass(axial_types[AXIAL_TYPE_BUTT_WELD], doc); }
-void Axial_Input_Pass_Type3(FILE *doc) { Input_Pass(axial_types[AXIAL_TYPE_FILLET_TEE], doc); }
-
-void Axial_Result_Pass_Type0(Axial_Rec *rec, FILE *doc)
-{
-    Result_Pass(axial_types[AXIAL_TYPE_BOLTED_DIRECT], rec, doc);
-}
-void Axial_Result_Pass_Type1(Axial_Rec *rec, FILE *doc)
-{
-    Result_Pass(axial_types[AXIAL_TYPE_BOLTED_COVER], rec, doc);
-}
-void Axial_Result_Pass_Type2(Axial_Rec *rec, FILE *doc)
-{
-    Result_Pass(axial_types[AXIAL_TYPE_BUTT_WELD], rec, doc);
-}
-void Axial_Result_Pass_Type3(Axial_Rec *rec, FILE *doc)
-{
-    Result_Pass(axial_types[AXIAL_TYPE_FILLET_TEE], rec, doc);
 }
 
 int Axial_Run_Module(const Axial_Rec *rec, int mode)

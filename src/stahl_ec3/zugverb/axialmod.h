@@ -4,35 +4,33 @@
 // type 2 basic component 19, type 3 the welded connection); the output
 // routine runs that module in two passes.
 //
-// Hook points, one set per connection type N (0 to 3), filled in when the
-// type's module is built into the program:
+// Each connection type N (0 to 3) is a row of the type table (axialtyp.h),
+// which has one row for every type (its size is checked when it compiles),
+// and every row names its module's steps:
 //   Axial_Fill_TypeN          fills the module record from the axial record:
 //                             the module's reset, the values of the type's
 //                             table, the input check (its result is returned,
 //                             0 = no input error), and last the copy of the
 //                             record's output options into the module's.
-//   Axial_Input_Pass_TypeN    first pass: clears the module's pass switch and
-//                             writes the module's input part into doc.
-//   Axial_Result_Pass_TypeN   second pass: hands the load combinations to the
-//                             module, writes the exchange file while
-//                             rec->export_flag is set, switches off "Grafik",
-//                             "zusätzliche Informationen",
+//   Axial_Input_Pass          first pass of a row: clears the module's pass
+//                             switch and writes the module's input part into
+//                             doc.
+//   Axial_Result_Pass         second pass of a row: hands the load
+//                             combinations to the module, writes the exchange
+//                             file while rec->export_flag is set, switches off
+//                             "Grafik", "zusätzliche Informationen",
 //                             "Materialsicherheitsbeiwerte", "Eingabeparameter"
 //                             and "Bemessungsgrößen", runs the results pass
 //                             into doc and reads max_utilisation,
 //                             governing_case, calc_error and the utilisation of
 //                             every combination back into rec.
-// Each type is a row of the type table (axialtyp.h): the fill, the two
-// passes and the small steps of its module, which the one protocol of the
-// passes runs in the order described above; the output routine, the page and
-// the sketch read the row of the record's type.
-// A hook of a type whose module is not built does nothing: the output routine
-// then writes everything but that module's passes, and the record keeps the
-// reset results (no governing case, utilisation 0). Built in: type 0, the
-// hinged module as a fin plate, on axial_hinge_rec; type 1, the moment-joint
-// module as a cover-plate splice, on axial_joint_rec; type 2, basic
-// component 19 of the component module, on axial_comp_rec; type 3, the
-// welded connection module, on axial_wconn_rec.
+// The passes are one protocol for every row, run in the order described
+// above from the row's small steps; the output routine, the page and the
+// sketch read the row of the record's type. The modules: type 0, the hinged
+// module as a fin plate, on axial_hinge_rec; type 1, the moment-joint module
+// as a cover-plate splice, on axial_joint_rec; type 2, basic component 19 of
+// the component module, on axial_comp_rec; type 3, the welded connection
+// module, on axial_wconn_rec.
 #pragma once
 
 #include <cstdio>
@@ -42,6 +40,7 @@
 #include "stahl_ec3/komponenten/last_komponente.h"
 #include "stahl_ec3/schweissnaht/nchw_schweissnaht.h"
 #include "stahl_ec3/zugverb/axialrec.h"
+#include "stahl_ec3/zugverb/axialtyp.h"
 
 // The hinged module's record of connection type 0 (a fin plate lapped onto
 // the wider plate). It lives for the whole run; every fill starts with the
@@ -83,15 +82,8 @@ extern Wconn_Rec axial_wconn_rec;
 [[nodiscard]] int Axial_Fill_Type2(const Axial_Rec *rec);
 [[nodiscard]] int Axial_Fill_Type3(const Axial_Rec *rec);
 
-void Axial_Input_Pass_Type0(FILE *doc);
-void Axial_Input_Pass_Type1(FILE *doc);
-void Axial_Input_Pass_Type2(FILE *doc);
-void Axial_Input_Pass_Type3(FILE *doc);
-
-void Axial_Result_Pass_Type0(Axial_Rec *rec, FILE *doc);
-void Axial_Result_Pass_Type1(Axial_Rec *rec, FILE *doc);
-void Axial_Result_Pass_Type2(Axial_Rec *rec, FILE *doc);
-void Axial_Result_Pass_Type3(Axial_Rec *rec, FILE *doc);
+void Axial_Input_Pass(const Axial_Type_Rec &type, FILE *doc);
+void Axial_Result_Pass(const Axial_Type_Rec &type, Axial_Rec *rec, FILE *doc);
 
 // Mode 0 fills the module of the record's type, mode 1 all four in the order
 // 0, 1, 2, 3. Returns the input-check result of the last module filled (0 no

@@ -230,10 +230,10 @@ void Axial_Write_Output(Axial_Rec *rec, FILE *doc)
     // pass and verifies nothing.
     const int module_refuses = Axial_Run_Module(rec, 0);
     const Axial_Type_Rec *type = Axial_Type(rec->type);
-    if (type && module_refuses == 0) type->input_pass(doc);
+    if (type && module_refuses == 0) Axial_Input_Pass(*type, doc);
     if (doc) Write_Loads(rec, doc);
 
-    if (type) type->result_pass(rec, doc);
+    if (type) Axial_Result_Pass(*type, rec, doc);
     if (doc) Doc_End_Paragraph(doc);
 }
 

@@ -137,8 +137,11 @@ void Note_Weld_Length(const Axial_Rec *rec, double typed)
     note.clear();
     if (!(typed != rec->l_w)) return;
     char text[160];
+    // The butt weld runs across the narrower plate, the fillets along plate 1.
+    const Axial_Type_Rec *type = Axial_Type(rec->type);
+    const bool butt = type && type->weld == AXIAL_WELD_BUTT;
     snprintf(text, sizeof text, "%g mm eingegeben, höchstens b = %g mm (%s)", typed, rec->l_w,
-             rec->type == AXIAL_TYPE_BUTT_WELD ? "schmaleres Blech" : "Blechbreite");
+             butt ? "schmaleres Blech" : "Blechbreite");
     note = text;
 }
 
@@ -440,19 +443,19 @@ void Axial_Add_Utilisation_Row(int area, int x, int y, double u)
 }
 
 void Axial_Mask_Bolt_Pattern(Axial_Rec *rec, int area, int x, int *y, int step, int, int editable,
-                             int variant)
+                             const Axial_Type_Rec &type)
 {
     Axial_Mask_Values &m = axial_mask_values;
     Mask_Group g = Mask_Open_Group(editable, mask_palette.black);
     int *ro = &mask_palette.field_read_only;
-    if (variant == 1) {
-        Label(area, x, *y, "Schraubenanordnung symmetrisch bezüglich der Stoßachse");
+    const Axial_Bolt_Mask_Rec &mask = type.bolt_mask;
+    if (mask.note) {
+        Label(area, x, *y, mask.note);
         *y += step;
     }
-    Label(area, x, *y, variant == 1 ? "Abstände bezogen auf die Laschen" : "Abstände bezogen auf Blech 1");
+    Label(area, x, *y, mask.caption);
     *y += step;
-    Form_Add_Picture(area, variant == 1 ? "schraubenbild_1.bmp" : "schraubenbild_0.bmp", x, *y - 12, x + 100,
-                     *y + 120, -1);
+    Form_Add_Picture(area, mask.picture, x, *y - 12, x + 100, *y + 120, -1);
     // Columns: the row texts from c1, the fields of the x direction at cx and
     // those of the z direction at cz, each with its symbol 30 pixels to the
     // left and its unit 65 to the right, so that no text runs into the next.
@@ -489,7 +492,7 @@ void Axial_Mask_Bolt_Pattern(Axial_Rec *rec, int area, int x, int *y, int step, 
     field(cx, ry, "Randabstand", "e", "x,2", &m.e_x2, ro);
     field(cz, ry, nullptr, "e", "z,2", &m.e_z2, ro);
     ry += step;
-    if (variant == 0) {
+    if (type.join == AXIAL_JOIN_OVERLAP) {
         field(cx, ry, "Überlappung", "l", "ü", &rec->overlap, g.slot);
         ry += step;
         Form_Add_Check_Box(area, c1 + 20, ry, "Exzentrizität vernachlässigen", mask_palette.font_normal,
@@ -501,12 +504,13 @@ void Axial_Mask_Bolt_Pattern(Axial_Rec *rec, int area, int x, int *y, int step, 
     Mask_Close_Group(editable);
 }
 
-void Axial_Mask_Welds(Axial_Rec *rec, int area, int x, int *y, int step, int, int editable)
+void Axial_Mask_Welds(Axial_Rec *rec, int area, int x, int *y, int step, int, int editable,
+                      const Axial_Type_Rec &type)
 {
     Mask_Group g = Mask_Open_Group(editable, mask_palette.black);
     int *ro = &mask_palette.field_read_only;
     const int cx = x + 110;
-    if (rec->type == AXIAL_TYPE_BUTT_WELD) {
+    if (type.weld == AXIAL_WELD_BUTT) {
         Form_Add_Picture(area, "schweissbild_2.bmp", x, *y - 12, x + 100, *y + 80, -1);
         Value_Row(area, cx, *y, "Nahtdicke", "a", "w", &axial_mask_values.butt_throat, "%6.1f", nullptr, ro,
                   mask_palette.grey_130);
@@ -596,9 +600,9 @@ void Axial_Mask_Connection(Axial_Rec *rec, int area, int x, int *y, int step, in
         Label(area, x + 40, *y - 6, type.note, mask_palette.font_small, mask_palette.grey_130);
         *y += step2;
         if (type.bolted)
-            Axial_Mask_Bolt_Pattern(rec, area, x, y, step, step2, editable, t);
+            Axial_Mask_Bolt_Pattern(rec, area, x, y, step, step2, editable, type);
         else
-            Axial_Mask_Welds(rec, area, x, y, step, step2, editable);
+            Axial_Mask_Welds(rec, area, x, y, step, step2, editable, type);
     }
 }
 

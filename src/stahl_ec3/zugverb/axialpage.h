@@ -42,10 +42,14 @@ bool Axial_Take_Edit_Calculated(void);
 void Axial_On_Input_Change(int x1, int y1, int x2, int y2, void *rec);
 [[nodiscard]] int Axial_Draw_Sketch(Axial_Rec *rec, int x1, int y1, int x2, int y2, int *flag);
 
+struct Axial_Type_Rec;
+
 void Axial_Build_Input_Page(int area, int dx, int dy, int right_edge);
 void Axial_Mask_Connection(Axial_Rec *rec, int area, int x, int *y, int step, int step2, int editable);
+// The bolt pattern and the welds of the record's type, as its row states them.
 void Axial_Mask_Bolt_Pattern(Axial_Rec *rec, int area, int x, int *y, int step, int step2, int editable,
-                             int variant);
-void Axial_Mask_Welds(Axial_Rec *rec, int area, int x, int *y, int step, int step2, int editable);
+                             const Axial_Type_Rec &type);
+void Axial_Mask_Welds(Axial_Rec *rec, int area, int x, int *y, int step, int step2, int editable,
+                      const Axial_Type_Rec &type);
 // The utilisation text of the page: the number with "%.3lf" and its verdict.
 void Axial_Add_Utilisation_Row(int area, int x, int y, double u);

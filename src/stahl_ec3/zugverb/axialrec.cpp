@@ -33,6 +33,24 @@ bool Welded(int type)
     const Axial_Type_Rec *row = Axial_Type(type);
     return row && !row->bolted;
 }
+// How a type joins and welds its plates (AXIAL_JOIN_*, AXIAL_WELD_*) and
+// whether its plate 2 has a width; a value outside the types joins and welds
+// nothing and has both widths.
+int Join(int type)
+{
+    const Axial_Type_Rec *row = Axial_Type(type);
+    return row ? row->join : AXIAL_JOIN_NONE;
+}
+int Weld(int type)
+{
+    const Axial_Type_Rec *row = Axial_Type(type);
+    return row ? row->weld : AXIAL_WELD_NONE;
+}
+bool Plate_2_Width(int type)
+{
+    const Axial_Type_Rec *row = Axial_Type(type);
+    return !row || row->plate_2_width;
+}
 
 bool Count_In_Range(int count) { return count >= AXIAL_MIN_BOLTS && count <= AXIAL_MAX_BOLTS; }
 
@@ -422,7 +440,7 @@ void Check_Bolt_Pattern(Input_Errors &errors, const Axial_Rec *rec, const Axial_
         errors.Range(rec->p_x, AXIAL_RANGE_DISTANCE, "Lochabstand", "p╬\\x╬r", "px", "mm");
     if (across && rec->bolts_across > 1)
         errors.Range(rec->p_z, AXIAL_RANGE_DISTANCE, "Lochabstand", "p╬\\z╬r", "pz", "mm");
-    if (rec->type == AXIAL_TYPE_BOLTED_DIRECT)
+    if (Join(rec->type) == AXIAL_JOIN_OVERLAP)
         errors.Range(rec->overlap, AXIAL_RANGE_DISTANCE, "Überlappung", "l╬\\ü╬r", "lü", "mm");
     else
         errors.Range(rec->gap, AXIAL_RANGE_DISTANCE, "Spalt", "s", "s", "mm");
@@ -475,14 +493,15 @@ void Check_Inputs(Input_Errors &errors, const Axial_Rec *rec, const Axial_Rec *e
         errors.Range(g.gamma_M2, AXIAL_RANGE_PARTIAL_FACTOR, "Teilsicherheitsbeiwert", "└╬\\M2╬r", "└M2", "");
     }
     const int type = rec->type;
-    // The base plate of the T-joint has no width or length of its own.
-    Check_Plate(errors, rec->plate_1, "1", true, type == AXIAL_TYPE_BOLTED_COVER);
-    Check_Plate(errors, rec->plate_2, "2", type != AXIAL_TYPE_FILLET_TEE, false);
+    // Only the cover plates of a joint with a gap have a length of their own;
+    // the base plate of the T-joint has no width.
+    Check_Plate(errors, rec->plate_1, "1", true, Join(type) == AXIAL_JOIN_GAP);
+    Check_Plate(errors, rec->plate_2, "2", Plate_2_Width(type), false);
     Check_Plate_Strengths(errors, rec);
     errors.Range(rec->material.E, AXIAL_RANGE_MODULUS, "E-Modul", "E", "E", "N/mm²");
     if (Welded(type)) Check_Beta_W(errors, rec);
     if (Bolted(type)) Check_Bolt_Pattern(errors, rec, entered);
-    if (type == AXIAL_TYPE_FILLET_TEE) {
+    if (Weld(type) == AXIAL_WELD_FILLET) {
         errors.Range(rec->a_w, AXIAL_RANGE_WELD_THROAT, "Nahtdicke", "a╬\\w╬r", "aw", "mm");
         // A fillet whose throat exceeds the thinner joined part cannot be
         // made; the weld check's hint for throats above 0.7 t_min stays.
@@ -724,6 +743,9 @@ void Axial_Set_Type(Axial_Rec *rec, int type)
 {
     if (!rec || type < 0 || type >= AXIAL_TYPE_COUNT || type == rec->type) return;
     const int old = rec->type;
+    // Between two bolted types the bolts keep their distance e_x,2 to the
+    // other plate's end: the overlap length of the old type stays.
+    const double overlap_length = Axial_Overlap_Length(rec);
     Axial_Rec d{};
     Axial_Set_Type_Defaults(&d, type);
     // What the old type did not have comes from the new type's defaults.
@@ -740,18 +762,20 @@ void Axial_Set_Type(Axial_Rec *rec, int type)
         rec->plate_1.l = d.plate_1.l;
         rec->check_bolt_spacing = d.check_bolt_spacing;
     }
-    // Between the bolted types the bolts keep their distance e_x,2 to the
-    // other plate's end: the overlap is half the cover plate less the gap.
-    if (type == AXIAL_TYPE_BOLTED_DIRECT && old == AXIAL_TYPE_BOLTED_COVER)
-        rec->overlap = (rec->plate_1.l - rec->gap) * 0.5;
-    if (type == AXIAL_TYPE_BOLTED_COVER && old == AXIAL_TYPE_BOLTED_DIRECT) {
-        rec->gap = d.gap;
-        rec->plate_1.l = 2.0 * rec->overlap + rec->gap;
+    // The lapped joint takes it as its overlap; the joint with a gap takes
+    // its own gap and a cover plate of both overlaps and the gap.
+    if (Bolted(type) && Bolted(old) && Join(type) != Join(old)) {
+        if (Join(type) == AXIAL_JOIN_OVERLAP) rec->overlap = overlap_length;
+        if (Join(type) == AXIAL_JOIN_GAP) {
+            rec->gap = d.gap;
+            rec->plate_1.l = 2.0 * overlap_length + rec->gap;
+        }
     }
-    rec->neglect_eccentricity = type == AXIAL_TYPE_BOLTED_DIRECT ? d.neglect_eccentricity : 0;
-    // The base plate of the T-joint has no width: the other types' second
-    // plate is as wide as the first.
-    if (old == AXIAL_TYPE_FILLET_TEE) rec->plate_2.b = rec->plate_1.b;
+    // Only the lapped joint has the switch of its eccentricity.
+    rec->neglect_eccentricity = Join(type) == AXIAL_JOIN_OVERLAP ? d.neglect_eccentricity : 0;
+    // A plate 2 without a width (the base plate of the T-joint) becomes as
+    // wide as the first.
+    if (!Plate_2_Width(old)) rec->plate_2.b = rec->plate_1.b;
     if (!Bolted(type)) {
         // The switch means one thing at the butt weld, another at the T-joint.
         rec->weld_two_sided = d.weld_two_sided;
@@ -759,10 +783,10 @@ void Axial_Set_Type(Axial_Rec *rec, int type)
             rec->check_weld_length = d.check_weld_length;
             // A weld across the whole width (of the narrower plate).
             rec->l_w =
-                type == AXIAL_TYPE_BUTT_WELD ? std::min(rec->plate_1.b, rec->plate_2.b) : rec->plate_1.b;
+                Weld(type) == AXIAL_WELD_BUTT ? std::min(rec->plate_1.b, rec->plate_2.b) : rec->plate_1.b;
         }
         // A throat the thinner part can take: at most 0.7 t_min.
-        if (type == AXIAL_TYPE_FILLET_TEE)
+        if (Weld(type) == AXIAL_WELD_FILLET)
             rec->a_w = std::min(d.a_w, 0.7 * std::min(rec->plate_1.t, rec->plate_2.t));
     }
     rec->type = type;
@@ -773,7 +797,7 @@ void Axial_Set_Type(Axial_Rec *rec, int type)
 double Axial_Overlap_Length(const Axial_Rec *rec)
 {
     if (!rec) return 0.0;
-    return rec->type == AXIAL_TYPE_BOLTED_DIRECT ? rec->overlap : (rec->plate_1.l - rec->gap) * 0.5;
+    return Join(rec->type) == AXIAL_JOIN_OVERLAP ? rec->overlap : (rec->plate_1.l - rec->gap) * 0.5;
 }
 
 void Axial_Complete(Axial_Rec *rec)
@@ -824,7 +848,7 @@ std::vector<std::string> Axial_Input_Error_Texts(const Axial_Rec *rec)
 {
     if (!rec) return {"kein Datensatz"};
     Axial_Input_Errors_Rec errors;
-    (void)Axial_Judge_Record(rec, &errors);
+    if (Axial_Judge_Record(rec, &errors) == 0) return {};
     return errors.box_texts;
 }
 

@@ -18,6 +18,28 @@ struct Axial_Plate_Caption_Rec {
     const char *subscript;
 };
 
+// How a bolted type joins its plates along the force.
+enum {
+    AXIAL_JOIN_NONE = 0,    // welded: no bolt pattern
+    AXIAL_JOIN_OVERLAP = 1, // plate 1 lapped onto plate 2 by the overlap l_ü
+    AXIAL_JOIN_GAP = 2,     // the plates butted with the gap s, joined by cover plates of length l1
+};
+
+// The weld that joins the plates.
+enum {
+    AXIAL_WELD_NONE = 0,   // bolted
+    AXIAL_WELD_BUTT = 1,   // in-line butt weld, fully penetrated, across the narrower plate
+    AXIAL_WELD_FILLET = 2, // fillet welds of a T-joint, throat a_w, along plate 1's width
+};
+
+// The bolt pattern on the page: its picture, the caption of its distances
+// and a line above them (null: none).
+struct Axial_Bolt_Mask_Rec {
+    const char *picture;
+    const char *caption;
+    const char *note;
+};
+
 struct Axial_Type_Rec {
     // The type's name in the heading of the report and beside its button.
     const char *text;
@@ -30,16 +52,34 @@ struct Axial_Type_Rec {
     Axial_Plate_Caption_Rec plate_1, plate_2;
     // A bolted type (bolt pattern on the page), else a welded one (welds).
     bool bolted;
+    // How the plates are joined (AXIAL_JOIN_*, none for a welded type) and
+    // welded (AXIAL_WELD_*, none for a bolted type). They decide the record's
+    // rules: the overlap or the gap and the cover plate's length l1 with its
+    // range, the eccentricity switch of the lapped joint, the weld length of
+    // a welded type (the narrower plate's width for the butt weld, plate 1's
+    // for the fillets) and the throat a_w of the fillets. A change of type
+    // takes the values over by them: between two bolted types the bolts
+    // keep their distance to the other plate's end (the overlap length
+    // stays), a welded type after a bolted one welds across the width.
+    int join;
+    int weld;
+    // Whether plate 2 has a width of its own (the head plate of the T-joint
+    // has none; the type after it takes plate 1's).
+    bool plate_2_width;
+    // The bolt pattern on the page (a bolted type only).
+    Axial_Bolt_Mask_Rec bolt_mask;
+    // Null when the module's report draws a sketch (a plot file is written
+    // with "Grafik"); else the report as the plot message names it, which
+    // says that it has none.
+    const char *report_without_sketch;
 
     // The record's rules of the type (see axialrec.h): the defaults of a new
     // position of the type, the values the consistency step derives.
     void (*set_defaults)(Axial_Rec *rec);
     void (*derive)(Axial_Rec *rec);
 
-    // The entry points of the type (see axialmod.h).
+    // Fills the module from the record (see axialmod.h).
     int (*fill)(const Axial_Rec *rec);
-    void (*input_pass)(FILE *doc);
-    void (*result_pass)(Axial_Rec *rec, FILE *doc);
 
     // The steps of the module's two passes, run in this order by the one
     // protocol of the adapter. Input pass: the pass switch to 0, report.

@@ -17,6 +17,7 @@
 #include "stahl_ec3/zugverb/axialout.h"
 #include "stahl_ec3/zugverb/axialpage.h"
 #include "stahl_ec3/zugverb/axialrec.h"
+#include "stahl_ec3/zugverb/axialtyp.h"
 #include "stahl_ec3/zugverb/zugverb.h"
 #include "ui/dialoge.h"
 #include "ui/formkit.h"
@@ -155,10 +156,12 @@ void Plot_Document(void)
     } else if (!axial_main_rec.output_options.graphics) {
         Fill_Message("Es wurde keine Plotdatei geschrieben: in der Ausdrucksteuerung ist \"Grafik\" "
                      "nicht gewählt.");
-    } else if (axial_main_rec.type == AXIAL_TYPE_BUTT_WELD) {
-        // The module of the butt weld draws no sketch into its report.
-        Fill_Message("Es wurde keine Plotdatei geschrieben: die Druckliste des geschweißten Stoßes "
-                     "(Stumpfnaht) enthält keine Skizze.");
+    } else if (const Axial_Type_Rec *type = Axial_Type(axial_main_rec.type);
+               type && type->report_without_sketch) {
+        char text[256];
+        snprintf(text, sizeof text, "Es wurde keine Plotdatei geschrieben: %s enthält keine Skizze.",
+                 type->report_without_sketch);
+        Fill_Message(text);
     } else {
         Fill_Message("Es wurde keine Plotdatei geschrieben.");
     }

@@ -2,6 +2,7 @@
 // weld description printout.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "platform/kiv.h"
@@ -64,6 +65,11 @@ TEST_F(WeldConn, PlugWeldRules)
     EXPECT_EQ(Weld_Conn_Check(&c, doc2.f(), 0, 0), 1);
     EXPECT_TRUE(
         Weld_Contains(doc2.text(), "Dicke der Lochschweißung für t ¾ 16 mm:  a = 10.0 mm != t = 12.0 mm  "));
+    // A thickness that is no number is not equal to t: it fails, never passes as "=".
+    c.weld.a = std::nan("");
+    EXPECT_EQ(Weld_Conn_Check(&c, nullptr, 0, 0), 1);
+    c.weld.a = 12.0;
+    EXPECT_EQ(Weld_Conn_Check(&c, nullptr, 0, 0), 0);
 
     // t1 = 40 mm: a_req = t1 / 2 = 20 mm.
     c.plate1 = Weld_Test_Plate(40.0);

@@ -56,12 +56,36 @@ TEST_F(Axialmod_Test, EveryTypeIsACompleteRow)
         for (const char *text : {row->text, row->note, row->load_picture, row->plate_1.caption,
                                  row->plate_2.caption, row->plate_1.subscript, row->plate_2.subscript})
             EXPECT_NE(text, nullptr);
-        EXPECT_TRUE(row->set_defaults && row->derive && row->fill && row->input_pass && row->result_pass &&
-                    row->hand_loads && row->export_file && row->options && row->report && row->take_results &&
-                    row->draw);
+        EXPECT_TRUE(row->set_defaults && row->derive && row->fill && row->hand_loads && row->export_file &&
+                    row->options && row->report && row->take_results && row->draw);
     }
     EXPECT_EQ(Axial_Type(-1), nullptr);
     EXPECT_EQ(Axial_Type(AXIAL_TYPE_COUNT), nullptr);
+}
+
+// What each row states of its type: the fin plate laps, the cover-plate
+// splice has a gap, the butt weld and the T-joint's fillets are welds; the
+// T-joint's base plate alone has no width, the butt weld's report alone no
+// sketch.
+TEST_F(Axialmod_Test, EveryRowStatesHowItJoins)
+{
+    const struct {
+        int type, join, weld;
+        bool plate_2_width, sketch;
+    } cases[] = {
+        {AXIAL_TYPE_BOLTED_DIRECT, AXIAL_JOIN_OVERLAP, AXIAL_WELD_NONE, true, true},
+        {AXIAL_TYPE_BOLTED_COVER, AXIAL_JOIN_GAP, AXIAL_WELD_NONE, true, true},
+        {AXIAL_TYPE_BUTT_WELD, AXIAL_JOIN_NONE, AXIAL_WELD_BUTT, true, false},
+        {AXIAL_TYPE_FILLET_TEE, AXIAL_JOIN_NONE, AXIAL_WELD_FILLET, false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type);
+        const Axial_Type_Rec &row = *Axial_Type(c.type);
+        EXPECT_EQ(row.join, c.join);
+        EXPECT_EQ(row.weld, c.weld);
+        EXPECT_EQ(row.plate_2_width, c.plate_2_width);
+        EXPECT_EQ(row.report_without_sketch == nullptr, c.sketch);
+    }
 }
 
 // A type's passes run its own module, whatever type the record holds: the
@@ -74,9 +98,10 @@ TEST_F(Axialmod_Test, PassesOfATypeRunItsOwnModule)
     rec.auto_calc = 1;
     Axial_Alloc_Results(&rec, rec.load_count);
     ASSERT_EQ(Axial_Fill_Type0(&rec), 0);
-    Axial_Input_Pass_Type0(nullptr);
+    const Axial_Type_Rec &fin_plate = *Axial_Type(AXIAL_TYPE_BOLTED_DIRECT);
+    Axial_Input_Pass(fin_plate, nullptr);
     EXPECT_EQ(axial_hinge_rec.pass, 0);
-    Axial_Result_Pass_Type0(&rec, nullptr);
+    Axial_Result_Pass(fin_plate, &rec, nullptr);
     EXPECT_EQ(axial_hinge_rec.pass, 1);
     EXPECT_EQ(rec.governing_case, 1);
     EXPECT_GT(rec.max_utilisation, 0.0);

@@ -225,16 +225,20 @@ TEST_F(Output_Test, OneCombinationWithoutForceHasNoLoadSection)
     EXPECT_NE(Document().find("Schnittgrößen"), std::string::npos);
 }
 
+// The results of the run before never survive a calculation: here forces of
+// 1 to 3 N, which the cover-plate splice counts as no load, so that it
+// verifies no combination. Nothing governs, the utilisation is 0 and there is
+// no error where the old run left case 2 with 0.8 and an error.
 TEST_F(Output_Test, TheSilentRunResetsAndSizesTheResults)
 {
     Set_Loads({{"a", 1.0}, {"b", 2.0}, {"c", 3.0}});
-    rec.type = AXIAL_TYPE_BOLTED_COVER; // a type whose module is not built in yet
+    rec.type = AXIAL_TYPE_BOLTED_COVER;
     rec.governing_case = 2;
     rec.max_utilisation = 0.8;
     rec.calc_error = 1;
     Axial_Write_Output(&rec, nullptr);
     EXPECT_EQ(rec.result_count, 3);
-    EXPECT_EQ(rec.governing_case, -1); // no module is built in: nothing governs
+    EXPECT_EQ(rec.governing_case, -1); // no combination verified: none governs
     EXPECT_EQ(rec.max_utilisation, 0.0);
     EXPECT_EQ(rec.calc_error, 0);
 

@@ -101,14 +101,16 @@ double Buckle_Calc_Critical_Shear_Stress(const Plate_Rec *plate, FILE *out, int 
 {
     if (!plate) return 0.0;
     const double alpha = plate->l / plate->b;
-    const bool long_panel = alpha > 1.001;
+    const Nachweis_Condition_Rec square =
+        Nachweis_Condition(alpha, NACHWEIS_AT_MOST, 1.0, NACHWEIS_TOLERANCE_FINE);
+    const bool long_panel = !square.ok;
     const double k_tau = long_panel ? 5.34 + 4.0 / (alpha * alpha) : 4.0 + 5.34 / (alpha * alpha);
     const double sigma_E = Euler_Stress(*plate, plate->b);
     const double tau_cr = k_tau * sigma_E;
     if (out && level >= 1) {
         const char *P = doc_message_prefix;
         Doc_Printf(out, "%sSchubbeulwert für a/h╬\\w╬r = %.2lf %s 1:  k╬\\Í╬r%s = %.2lf", P, alpha,
-                   long_panel ? ">" : "¾",
+                   Nachweis_Case_Sign(square, NACHWEIS_AT_MOST),
                    long_panel ? " = 5.34 + 4/(a/h╬\\w╬r)²" : " = 4 + 5.34/(a/h╬\\w╬r)²", k_tau);
         if (level >= 2) Doc_Printf(out, ",  a = %.1lf mm,  h╬\\w╬r = %.1lf mm", plate->l, plate->b);
         Doc_Printf(out, "\n%skritische Schubbeulspannung Í╬\\cr,p╬r = k╬\\Í╬r%s╠╬\\E╬r = %.1lf N/mm²", P,

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
@@ -85,11 +86,14 @@ void Complete_Web_Plate(Plate_Rec &plate, double &a_s, const Xsect_Rec &s)
     return error;
 }
 
-void Haunch_Rule(FILE *stream, bool broken, const char *format, double a, const char *member, double b)
+// A rule of a haunch's plates: the haunch's value a at least the member's b.
+// Only a broken rule is printed, with its sign and the EC 3 condition.
+void Haunch_Rule(FILE *stream, const char *format, double a, const char *member, double b)
 {
-    if (!broken || !stream) return;
-    Doc_Printf(stream, format, doc_message_prefix, a, member, b);
-    Doc_Printf(stream, "  %s\n", Doc_Get_Verdict_EC3_Condition());
+    const Nachweis_Condition_Rec c = Nachweis_Condition(a, NACHWEIS_AT_LEAST, b, NACHWEIS_TOLERANCE_FINE);
+    if (c.ok || !stream) return;
+    Doc_Printf(stream, format, doc_message_prefix, a, c.relation, member, b);
+    Doc_Printf(stream, "  %s\n", Nachweis_Condition_Verdict(stream, c.ok, NACHWEIS_FAILS_EC3));
     doc_ec3_hint_pending = 1;
 }
 
@@ -201,19 +205,18 @@ void Haunch_Rules(const Joint_Side_Rec &s, double d, const char *member, FILE *s
     const Xsect_Rec &x = s.section;
     const double t = s.haunch_both_sides ? std::max(x.t_fu, x.t_fo) : x.t_fu;
     const double b = s.haunch_both_sides ? std::max(x.b_fu, x.b_fo) : x.b_fu;
-    Haunch_Rule(stream, s.haunch_t_f < t - 0.001,
-                "%sVoutenflanschdicke t╬\\f,v╬r = %.1lf mm < %sflanschdicke t╬\\f,b╬r = %.1lf mm",
+    Haunch_Rule(stream, "%sVoutenflanschdicke t╬\\f,v╬r = %.1lf mm %s %sflanschdicke t╬\\f,b╬r = %.1lf mm",
                 s.haunch_t_f, member, t);
-    Haunch_Rule(stream, s.haunch_b_f < b - 0.001,
-                "%sVoutenflanschbreite b╬\\f,v╬r = %.1lf mm < %sflanschbreite b╬\\f,b╬r = %.1lf mm",
+    Haunch_Rule(stream, "%sVoutenflanschbreite b╬\\f,v╬r = %.1lf mm %s %sflanschbreite b╬\\f,b╬r = %.1lf mm",
                 s.haunch_b_f, member, b);
-    Haunch_Rule(stream, s.haunch_t_w < x.t_w - 0.001,
-                "%sVoutenstegdicke t╬\\w,v╬r = %.1lf mm < %sstegdicke t╬\\w,b╬r = %.1lf mm", s.haunch_t_w,
-                member, x.t_w);
-    if (stream && d > 45.001) {
-        Doc_Printf(stream, "%sVoutenneigung ú║╬\\v╬r = ║╬\\v╬r-║╬\\b╬r = %.1lf° > 45°", doc_message_prefix,
-                   d);
-        Doc_Printf(stream, "  %s\n", Doc_Get_Verdict_EC3_Condition());
+    Haunch_Rule(stream, "%sVoutenstegdicke t╬\\w,v╬r = %.1lf mm %s %sstegdicke t╬\\w,b╬r = %.1lf mm",
+                s.haunch_t_w, member, x.t_w);
+    const Nachweis_Condition_Rec slope =
+        Nachweis_Condition(d, NACHWEIS_AT_MOST, 45.0, NACHWEIS_TOLERANCE_FINE);
+    if (stream && !slope.ok) {
+        Doc_Printf(stream, "%sVoutenneigung ú║╬\\v╬r = ║╬\\v╬r-║╬\\b╬r = %.1lf° %s 45°", doc_message_prefix,
+                   d, slope.relation);
+        Doc_Printf(stream, "  %s\n", Nachweis_Condition_Verdict(stream, slope.ok, NACHWEIS_FAILS_EC3));
         doc_ec3_hint_pending = 1;
     }
 }

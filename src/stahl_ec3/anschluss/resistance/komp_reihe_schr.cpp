@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "output/einheit.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/resistance/komp_reihe_intern.h"
@@ -252,7 +253,10 @@ void Free_Bearing(Comp12_Rec &r, double d0)
 
 void Relation_Note(FILE *f, int detail, double V)
 {
-    if (detail >= 2) Doc_Printf(f, " ╬S(für V╬\\b╬r╬S %s 0)╬r", V >= -0.001 ? "‗" : "<");
+    if (detail >= 2)
+        Doc_Printf(f, " ╬S(für V╬\\b╬r╬S %s 0)╬r",
+                   Nachweis_Case_Sign(Nachweis_Condition(V, NACHWEIS_AT_LEAST, 0.0, NACHWEIS_TOLERANCE_FINE),
+                                      NACHWEIS_AT_LEAST));
     Doc_Printf(f, ":\n");
 }
 

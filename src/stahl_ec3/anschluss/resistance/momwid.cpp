@@ -105,10 +105,14 @@ void Print_Axial_Tension(FILE *stream, const Joint_Result_Side_Rec &B, int detai
 void Reduce(FILE *stream, int detail, const char *prefix, const char *line, double &F, double R)
 {
     const double before = F;
-    if (R + 0.001 < F) F = R;
+    const Nachweis_Condition_Rec within =
+        Nachweis_Condition(before, NACHWEIS_AT_MOST, R, NACHWEIS_TOLERANCE_FINE);
+    // Only a force above its resistance drops to it; no number on either
+    // side drops nothing and reads "?".
+    if (within.side > 0) F = R;
     if (stream && detail >= 2) {
         Doc_Printf(stream, prefix, doc_message_prefix);
-        Doc_Printf(stream, line, Unit_N_To_kN(before), Doc_Get_Le_Check_Symbol(before, R), Unit_N_To_kN(R),
+        Doc_Printf(stream, line, Unit_N_To_kN(before), Nachweis_Rule_Sign(within), Unit_N_To_kN(R),
                    Unit_N_To_kN(F));
         Doc_Printf(stream, "\n");
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "output/einheit.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/model/anschluss.h"
@@ -60,14 +61,18 @@ void Reduce(Stage &s, int r, int c, double G, double S, const char *line)
 {
     const double dF = std::max(0.0, G - S);
     const double before = s.F[r];
-    if (dF + 0.001 < s.F[r]) {
+    const Nachweis_Condition_Rec within =
+        Nachweis_Condition(before, NACHWEIS_AT_MOST, dF, NACHWEIS_TOLERANCE_FINE);
+    // Only a row above ΔF drops to it; no number on either side drops
+    // nothing and reads "?".
+    if (within.side > 0) {
         s.F[r] = dF;
         s.governing |= 1 << (c - 1);
     }
     if (s.derivation) {
         Doc_Printf(s.out, line, doc_message_prefix, Unit_N_To_kN(dF));
         Doc_Printf(s.out, "╬tF╬\\tr,Rd╬r = %.1lf kN  %s  úF╬\\tr,Rd╬r  ê  F╬\\tr,Rd╬r = %.1lf kN\n",
-                   Unit_N_To_kN(before), Doc_Get_Le_Check_Symbol(before, dF), Unit_N_To_kN(s.F[r]));
+                   Unit_N_To_kN(before), Nachweis_Rule_Sign(within), Unit_N_To_kN(s.F[r]));
     }
 }
 
@@ -319,12 +324,13 @@ void Limit_To_Bolts(Stage &s)
         if (s.derivation) {
             Doc_Printf(stream, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN", P, r + 1, Unit_N_To_kN(s.F[r]));
             if (s.lim[r] > 0.001) {
-                if (s.lim[r] < s.F[r] - 0.1)
-                    Doc_Printf(stream, "  >  lim F╬\\t,Rd╬r = %.1lf kN  ê  F╬\\tr,Rd╬r = %.1lf kN",
-                               Unit_N_To_kN(s.lim[r]), Unit_N_To_kN(s.lim[r]));
-                else
-                    Doc_Printf(stream, "  %s  lim F╬\\t,Rd╬r = %.1lf kN",
-                               std::fabs(s.F[r] - s.lim[r]) < 0.1 ? "=" : "<", Unit_N_To_kN(s.lim[r]));
+                // The line reads the row against its limit to a tenth of a
+                // newton; the limit itself is applied as it stands, below.
+                const Nachweis_Condition_Rec against =
+                    Nachweis_Condition(s.F[r], NACHWEIS_AT_MOST, s.lim[r], NACHWEIS_TOLERANCE_COARSE);
+                Doc_Printf(stream, "  %s  lim F╬\\t,Rd╬r = %.1lf kN", Nachweis_Side_Sign(against),
+                           Unit_N_To_kN(s.lim[r]));
+                if (!against.ok) Doc_Printf(stream, "  ê  F╬\\tr,Rd╬r = %.1lf kN", Unit_N_To_kN(s.lim[r]));
             }
             Doc_Printf(stream, "\n");
         }
@@ -370,7 +376,9 @@ void Linear_Distribution(Stage &s, const double *before_limit)
         if (s.derivation)
             Doc_Printf(stream, "%sReihe %d: ╬tF╬\\tx,Rd╬r = %.1lf kN,  h╬\\x╬r = %.1lf mm", P, x + 1,
                        Unit_N_To_kN(s.F[x]), h_x);
-        if (!(s.lim[x] + 0.001 < before_limit[x])) {
+        const Nachweis_Condition_Rec within =
+            Nachweis_Condition(before_limit[x], NACHWEIS_AT_MOST, s.lim[x], NACHWEIS_TOLERANCE_FINE);
+        if (within.side <= 0) {
             if (s.derivation)
                 Doc_Printf(stream, "  ê  F╬\\tx,Rd╬r ¾ lim F╬\\tx,Rd╬r = %.1lf kN,  keine Abminderung\n",
                            Unit_N_To_kN(s.lim[x]));
@@ -383,8 +391,7 @@ void Linear_Distribution(Stage &s, const double *before_limit)
             Doc_Printf(stream,
                        "%sF╬\\tx,Rd╬r %s lim F╬\\tx,Rd╬r = %.1lf kN  ê  für alle Reihen r>x gilt:  "
                        "F╬\\tr,Rd╬r ¾ F╬\\tx,Rd╬r%sh╬\\r╬r/h╬\\x╬r\n",
-                       P, Doc_Get_Le_Check_Symbol(before_limit[x], s.lim[x]), Unit_N_To_kN(s.lim[x]),
-                       doc_multiply_sign);
+                       P, Nachweis_Rule_Sign(within), Unit_N_To_kN(s.lim[x]), doc_multiply_sign);
         }
         // A row at or below the centre of compression takes nothing.
         for (int r = x + 1; r < s.n; r++) {

@@ -58,7 +58,7 @@ const Diag_Rec *Diag_List::Governing_Check() const
 bool Diag_List::Has_Error() const
 {
     for (const Diag_Rec &r : records)
-        if (!Is_Check(r)) return true;
+        if (r.kind == DIAG_INPUT_ERROR || r.kind == DIAG_CALC_ERROR) return true;
     return false;
 }
 

@@ -18,6 +18,7 @@ enum Diag_Kind {
     DIAG_CALC_ERROR = 1,   // a calculation that cannot be carried out
     DIAG_CHECK_FAILED = 2, // a check whose utilisation is over 1, no number or the failure marker
     DIAG_CHECK_PASSED = 3, // a check whose utilisation passes
+    DIAG_HINT = 4,         // a rule not kept that the calculation goes on past (a violet note)
 };
 
 struct Diag_Rec {
@@ -45,7 +46,8 @@ struct Diag_List {
     // The check that governs: the failed one with the largest utilisation
     // (no number first), or null when none failed.
     const Diag_Rec *Governing_Check() const;
-    // Whether an input or calculation error is among the records.
+    // Whether an input or calculation error is among the records (a hint
+    // is none).
     bool Has_Error() const;
 };
 

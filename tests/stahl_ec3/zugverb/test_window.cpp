@@ -428,7 +428,7 @@ TEST_F(Window_Fixture, ARefusedSaveKeepsTheOldFileAndSaysSo)
     // The box names the file and what the system said: the write past the
     // limit fails with EFBIG.
     const size_t refused = messages.find("[Speichern]\nDie Eingabedaten konnten nicht gespeichert werden:\n" +
-                                         Input_File().string() + "\nUrsache: " + strerror(EFBIG) +
+                                         Input_File().string() + "\nUrsache: Datei zu groß" +
                                          "\nDie bisherige Datei bleibt erhalten.\n");
     ASSERT_NE(refused, std::string::npos) << messages;
     EXPECT_NE(messages.find("Aktuelle Bearbeitung abbrechen?", refused), std::string::npos) << messages;
@@ -718,6 +718,16 @@ TEST_F(Window_Fixture, AFailedCalculationShowsItsReasonsWhereTheUtilisationStand
         // e1 = 8 mm <= d0/2 = 9 mm: the edge cuts the hole, the record's own check.
         {"record, edge", "ZV01_01", [](Axial_Rec *r) { r->e_x1 = 8; },
          "Schraubenabstand zum Blechrand ex1 = 8 mm <= d0/2 = 9 mm"},
+        // ZV01_04, the T-joint: a throat of 2 mm is in the record's range but
+        // below the minimum a >= 3 mm of the weld's rules (EN 1993-1-8
+        // 4.5.2(2)), which the module applies per combination.
+        {"weld rule, throat", "ZV01_04", [](Axial_Rec *r) { r->a_w = 2; },
+         "Nahtdicke a = 2.0 mm < amin = 3 mm"},
+        // A weld of 5 mm carries nothing: l_eff = 5 mm < 30 mm (EN 1993-1-8
+        // 4.5.1(2)), and no weld of the group is left.
+        {"weld rule, length", "ZV01_04", [](Axial_Rec *r) { r->l_w = 5; },
+         "wirksame Nahtlänge leff = 5.0 mm < 30 mm"},
+        // The last one: the page goes on from it below.
         {"record, range", "ZV01_03", [](Axial_Rec *r) { r->plate_1.t = 0; },
          "Blechdicke t1 = 0 mm liegt nicht zwischen 1 und 200 mm"},
     };
@@ -1329,7 +1339,7 @@ TEST_F(Save_Fixture, AFailedSaveKeepsTheWindowAndTheNextSaveWritesTheEdits)
     const std::string messages = zvtest::Messages();
     // The folder is gone: ENOENT.
     EXPECT_NE(messages.find("[Speichern]\nDie Eingabedaten konnten nicht gespeichert werden:\n" +
-                            (dir / "ZV01_03.INP").string() + "\nUrsache: " + strerror(ENOENT) +
+                            (dir / "ZV01_03.INP").string() + "\nUrsache: Datei oder Ordner nicht vorhanden" +
                             "\nDie bisherige Datei bleibt erhalten.\n"),
               std::string::npos)
         << messages;

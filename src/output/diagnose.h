@@ -69,6 +69,24 @@ private:
     Diag_List *previous_;
 };
 
+// The part a module's checks are about while it lives ("Naht 2, Pkt. 1"):
+// the text of every check recorded meanwhile begins with "<part>: ", so that
+// the governing check says where it is; its name stays, so that the checks
+// of the same name over every part keep the one that governs. Parts nest,
+// the inner one names.
+class Diag_Part_Scope {
+public:
+    explicit Diag_Part_Scope(const char *part);
+    ~Diag_Part_Scope();
+    Diag_Part_Scope(const Diag_Part_Scope &) = delete;
+    Diag_Part_Scope &operator=(const Diag_Part_Scope &) = delete;
+
+private:
+    const char *previous_;
+};
+// The part named by the innermost Diag_Part_Scope, or null.
+const char *Diag_Part(void);
+
 // Whether a scope is open.
 bool Diag_Active(void);
 // Adds a record to the open scope's list; nothing without one.

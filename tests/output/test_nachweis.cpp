@@ -740,6 +740,30 @@ TEST_F(Kit, RulesNotKeptAreFiledWhetherOrNotAStreamPrints)
     EXPECT_EQ(list.records[1].text, "Fv,Rd = 0: Nachweis wird nicht geführt");
 }
 
+// A check made inside a part scope says its part first; checks of one name
+// over several parts keep the one that governs, with its part.
+TEST_F(Kit, ACheckSaysThePartItIsAbout)
+{
+    const Nachweis_Line_Rec line{nullptr, "F", "%.1lf kN", 1.0, "R", "%.1lf kN", 1.0, "U"};
+    Diag_List list;
+    {
+        Diag_Scope scope(&list);
+        {
+            const Diag_Part_Scope part("Naht 1");
+            (void)Nachweis_Print_Check(nullptr, line, 50.0, 100.0); // U = 0.5
+        }
+        {
+            const Diag_Part_Scope part("Naht 2");
+            (void)Nachweis_Print_Check(nullptr, line, 120.0, 100.0); // U = 1.2, governs
+        }
+        (void)Nachweis_Print_Check(nullptr, line, 80.0, 100.0); // no part: U = 0.8
+    }
+    ASSERT_EQ(list.records.size(), 1u);
+    EXPECT_EQ(list.records[0].what, "F / R");
+    EXPECT_EQ(list.records[0].text, "Naht 2: F = 120.0 kN > R = 100.0 kN: U = 1.200");
+    EXPECT_EQ(Diag_Part(), nullptr);
+}
+
 TEST_F(Kit, Summary)
 {
     struct Case {

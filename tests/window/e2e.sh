@@ -213,7 +213,7 @@ app_pid=
 # 4.50 mm. A weld length l_w = 5 mm: l_eff = 5 mm < 30 mm (EN 1993-1-8
 # 4.5.1(2)), so no weld is left. Each opened, looked at and ended.
 reasons=40,490-700,620
-type3_refused() { # SED-EXPRESSION WHAT SCREEN TEXT...
+type3_page1() { # SED-EXPRESSION WHAT SCREEN TEXT...
     local edit=$1 what=$2 screen=$3 text texts=()
     shift 3
     for text in "$@"; do texts+=("text:$reasons:fffbf0:ff0000:$text"); done
@@ -222,20 +222,26 @@ type3_refused() { # SED-EXPRESSION WHAT SCREEN TEXT...
     xdotool mousemove 600 900 >/dev/null
     "$program" "$work/pos/ZV01" 1 4 4 >"$work/out3" 2>"$work/err3" &
     app_pid=$!
-    await "type 3: $what names its rule on page 1" "$screen" 600,900=fffbf0 $(page_tab 1) \
-        "text:$reasons:fffbf0:ff0000:Fehler in den Eingabedaten" "${texts[@]}"
+    await "type 3: page 1 says $what" "$screen" 600,900=fffbf0 $(page_tab 1) "${texts[@]}"
     kill "$app_pid" 2>/dev/null
     wait "$app_pid" 2>/dev/null
     app_pid=
 }
 # The German annex's minimum throat is named beside the rule of EN 1993-1-8.
-type3_refused 's/^ 6.000000 120.000000 1$/ 2.000000 120.000000 1/' "a throat of 2 mm" "$work/throat.png" \
-    "Naht 2: Nahtdicke a = 2.0 mm < amin = 3 mm EC 3-Bedingung (EN 1993-1-8 4.5.2(2))" \
+type3_page1 's/^ 6.000000 120.000000 1$/ 2.000000 120.000000 1/' "the rule that refuses a throat of 2 mm" \
+    "$work/throat.png" "Fehler in den Eingabedaten" "Naht 2: Nahtdicke a = 2.0 mm < amin = 3 mm EC 3-Bedingung (EN 1993-1-8 4.5.2(2))" \
     "Naht 2: Nahtdicke a = 2.0 mm < amin = tmax^0.5 - 0.5 = 4.50 mm (NA-DE)"
 # ZV_THROAT_SHOT=FILE.png keeps that screen (the picture of page 1 in docs/).
 cp "$work/throat.png" "${ZV_THROAT_SHOT:-/dev/null}" 2>/dev/null
-type3_refused 's/^ 6.000000 120.000000 1$/ 6.000000 5.000000 1/' "a weld of 5 mm" "$work/length.png" \
+type3_page1 's/^ 6.000000 120.000000 1$/ 6.000000 5.000000 1/' "the rule that refuses a weld of 5 mm" \
+    "$work/length.png" "Fehler in den Eingabedaten" \
     "Naht 2: wirksame Nahtlänge leff = 5.0 mm < 30 mm statisch nicht wirksam"
+# Every load doubled: the fillet welds' sigma_1,w,Ed = 2 x 383.02 N/mm^2 against
+# f1w,d = 490 / (0.9 x 1.25) = 435.56 N/mm^2, U = 1.759; the governing line
+# names the weld and its point (the plate-parallel welds 2 and 3 are alike).
+type3_page1 's/ 180000.000000$/ 360000.000000/; s/ 260000.000000$/ 520000.000000/; s/ 310000.000000$/ 620000.000000/; s/ 390000.000000$/ 780000.000000/' \
+    "which weld governs an overload" \
+    "$work/overload3.png" "maßgebend: Naht 2, Pkt. 0: " "> f1w,d = 435.56 N/mm²: Uw = 1.759"
 
 echo "window end to end: $passed passed, $fail failed"
 [ "$fail" -eq 0 ]

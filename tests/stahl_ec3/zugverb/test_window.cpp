@@ -833,7 +833,7 @@ TEST_F(Window_Fixture, AnOverloadNamesItsGoverningCheckForEveryType)
         {"ZV01_01", 3.0, 2.5880, "2.588", "NEd = 420.0 kN > NRd = 162.29 kN: U = 2.588", nullptr},
         // Type 1: the bar's net section 0.9 (140 - 2 x 22) 20 x 490 / 1.25 =
         // 677.38 kN; Lk 6, 3 x 580 = 1740 kN: U = 1740 / 677.38 = 2.569.
-        {"ZV01_02", 3.0, 2.5687, "2.569", "FEd = 1740.00 kN > Ft,Rd = 677.38 kN: U = 2.569", nullptr},
+        {"ZV01_02", 3.0, 2.5687, "2.569", "FEd = 1740.00 kN > Ft,Rd", "Träger: Zugtragfähigkeit Nt,Rd:"},
         // Type 2: sigma = 2 x 520 kN / (20 x 140 mm^2) = 371.43 N/mm^2,
         // U = 371.43 / 235 = 1.581.
         {"ZV01_03", 2.0, 1.5805, "1.581", "> fy,d = 235.00 N/mm²: U = 1.581", nullptr},
@@ -841,7 +841,7 @@ TEST_F(Window_Fixture, AnOverloadNamesItsGoverningCheckForEveryType)
         // against f1w,d = 490 / (0.9 x 1.25) = 435.56 N/mm^2: U = 1.759. The
         // two plate-parallel welds 2 and 3 are alike: the first, at its first
         // point, governs.
-        {"ZV01_04", 2.0, 1.7587, "1.759", "> f1w,d = 435.56 N/mm²: Uw = 1.759", "Naht 2, Pkt. 0: "},
+        {"ZV01_04", 2.0, 1.7587, "1.759", "> f1w,d = 435.56 N/mm²: Uw = 1.759", "Naht 2, Pkt. 0:"},
     };
     const int red = 0xff0000;
     const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);

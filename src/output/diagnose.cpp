@@ -8,6 +8,8 @@ namespace {
 
 // The list of the innermost open scope.
 Diag_List *open_list = nullptr;
+// The part of the innermost part scope (the scope's caller keeps the text).
+const char *open_part = nullptr;
 
 bool Same(const Diag_Rec &a, const Diag_Rec &b) { return a.kind == b.kind && a.text == b.text; }
 
@@ -58,7 +60,7 @@ const Diag_Rec *Diag_List::Governing_Check() const
 bool Diag_List::Has_Error() const
 {
     for (const Diag_Rec &r : records)
-        if (!Is_Check(r)) return true;
+        if (r.kind == DIAG_INPUT_ERROR || r.kind == DIAG_CALC_ERROR) return true;
     return false;
 }
 
@@ -67,6 +69,12 @@ Diag_Scope::Diag_Scope(Diag_List *list) : previous_(open_list) { open_list = lis
 Diag_Scope::~Diag_Scope() { open_list = previous_; }
 
 bool Diag_Active(void) { return open_list != nullptr; }
+
+Diag_Part_Scope::Diag_Part_Scope(const char *part) : previous_(open_part) { open_part = part; }
+
+Diag_Part_Scope::~Diag_Part_Scope() { open_part = previous_; }
+
+const char *Diag_Part(void) { return open_part; }
 
 void Diag_Add(const Diag_Rec &rec)
 {

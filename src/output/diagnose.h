@@ -18,6 +18,7 @@ enum Diag_Kind {
     DIAG_CALC_ERROR = 1,   // a calculation that cannot be carried out
     DIAG_CHECK_FAILED = 2, // a check whose utilisation is over 1, no number or the failure marker
     DIAG_CHECK_PASSED = 3, // a check whose utilisation passes
+    DIAG_HINT = 4,         // a rule not kept that the calculation goes on past (a violet note)
 };
 
 struct Diag_Rec {
@@ -45,7 +46,8 @@ struct Diag_List {
     // The check that governs: the failed one with the largest utilisation
     // (no number first), or null when none failed.
     const Diag_Rec *Governing_Check() const;
-    // Whether an input or calculation error is among the records.
+    // Whether an input or calculation error is among the records (a hint
+    // is none).
     bool Has_Error() const;
 };
 
@@ -66,6 +68,24 @@ public:
 private:
     Diag_List *previous_;
 };
+
+// The part a module's checks are about while it lives ("Naht 2, Pkt. 1"):
+// the text of every check recorded meanwhile begins with "<part>: ", so that
+// the governing check says where it is; its name stays, so that the checks
+// of the same name over every part keep the one that governs. Parts nest,
+// the inner one names.
+class Diag_Part_Scope {
+public:
+    explicit Diag_Part_Scope(const char *part);
+    ~Diag_Part_Scope();
+    Diag_Part_Scope(const Diag_Part_Scope &) = delete;
+    Diag_Part_Scope &operator=(const Diag_Part_Scope &) = delete;
+
+private:
+    const char *previous_;
+};
+// The part named by the innermost Diag_Part_Scope, or null.
+const char *Diag_Part(void);
 
 // Whether a scope is open.
 bool Diag_Active(void);

@@ -75,7 +75,49 @@ try {
         rec.what = Diag_Plain_Text(line.e_name);
         text = rec.what + " = " + shown.number + " " + (ok ? shown.relation : ">") + " 1";
     }
+    if (const char *part = Diag_Part()) text = std::string(part) + ": " + text;
     rec.text = Diag_Plain_Text(text.c_str());
+    Diag_Add(rec);
+} catch (const std::bad_alloc &) {
+    // Memory ran out: the record is lost, as the sink drops what it cannot keep.
+}
+
+// The kind of record of a rule that fails in the way fails says.
+int Rule_Kind(int fails) { return fails == NACHWEIS_FAILS_HINT ? DIAG_HINT : DIAG_INPUT_ERROR; }
+
+void Add_Rule(int kind, const Nachweis_Rule_Rec &rule, double value, const char *relation, double limit)
+try {
+    Diag_Rec rec;
+    rec.kind = kind;
+    rec.what = Diag_Plain_Text(rule.what);
+    rec.value = value;
+    rec.limit = limit;
+    rec.has_value = true;
+    rec.unit = Format_Unit(rule.value_format);
+    std::string text = std::string(rule.what) + " = ";
+    Append_Value(text, rule.value_format, value);
+    text += std::string(" ") + (relation ? relation : "?") + " ";
+    if (rule.limit_name) text += std::string(rule.limit_name) + " = ";
+    Append_Value(text, rule.limit_format ? rule.limit_format : rule.value_format, limit);
+    if (rule.consequence) text += std::string("  ") + rule.consequence;
+    rec.text = Diag_Plain_Text(text.c_str());
+    Diag_Add(rec);
+} catch (const std::bad_alloc &) {
+    // Memory ran out: the record is lost, as the sink drops what it cannot keep.
+}
+
+// The record of a resistance the guard stops: below 0 an error, about 0 a
+// check not made.
+void Add_Guard(int kind, const char *r_name, double r)
+try {
+    Diag_Rec rec;
+    rec.kind = kind;
+    rec.what = Diag_Plain_Text(r_name);
+    rec.value = r;
+    rec.has_value = true;
+    rec.text = kind == DIAG_CALC_ERROR ? "Fehler: " + rec.what + " < 0"
+                                       : rec.what + " = 0: Nachweis wird nicht geführt";
+    rec.text = Diag_Plain_Text(rec.text.c_str());
     Diag_Add(rec);
 } catch (const std::bad_alloc &) {
     // Memory ran out: the record is lost, as the sink drops what it cannot keep.
@@ -287,14 +329,42 @@ const char *Nachweis_Condition_Verdict(FILE *out, bool ok, int fails)
     return Nachweis_Mark_Red(out);
 }
 
+void Nachweis_Record_Rule(const Nachweis_Rule_Rec &rule, double value, const char *relation, double limit)
+{
+    if (Diag_Active()) Add_Rule(Rule_Kind(rule.fails), rule, value, relation, limit);
+}
+
+Nachweis_Condition_Rec Nachweis_Rule_Condition(const Nachweis_Rule_Rec &rule, double value, int relation,
+                                               double limit, double tolerance)
+{
+    const Nachweis_Condition_Rec c = Nachweis_Condition(value, relation, limit, tolerance);
+    if (!c.ok) Nachweis_Record_Rule(rule, value, c.relation, limit);
+    return c;
+}
+
+const char *Nachweis_Mark_Red(FILE *out, const Nachweis_Rule_Rec &rule, double value, const char *relation,
+                              double limit)
+{
+    Nachweis_Record_Rule(rule, value, relation, limit);
+    return Nachweis_Mark_Red(out);
+}
+
+const char *Nachweis_Mark_Red(FILE *out, const char *rule_text)
+{
+    Diag_Add_Text(DIAG_INPUT_ERROR, rule_text);
+    return Nachweis_Mark_Red(out);
+}
+
 int Nachweis_Guard_Resistance(FILE *out, const char *r_name, double r)
 {
     if (r < -0.001) {
+        if (Diag_Active()) Add_Guard(DIAG_CALC_ERROR, r_name, r);
         if (out)
             Doc_Printf(out, "%s╬HFehler╬r: %s < 0 %s\n", doc_message_prefix, r_name, Nachweis_Mark_Red(out));
         return NACHWEIS_RESISTANCE_NEGATIVE;
     }
     if (r < 0.001) {
+        if (Diag_Active()) Add_Guard(DIAG_HINT, r_name, r);
         if (out)
             Doc_Printf(out, "%s%s = 0  ê  Nachweis wird nicht geführt %s\n", doc_message_prefix, r_name,
                        Doc_Get_Mark_Violet());

@@ -189,9 +189,41 @@ enum {
 // else the mark of its kind of failure (NACHWEIS_FAILS_*).
 const char *Nachweis_Condition_Verdict(FILE *out, bool ok, int fails);
 
+// A rule as the diagnostics sink (diagnose.h) keeps it when it is not kept:
+// with or without a stream, before anything is printed, so that a window
+// can say which rule refused a calculation without reading the report.
+struct Nachweis_Rule_Rec {
+    const char *what;         // the value as the report names it, e.g. "Nahtdicke a" (markup allowed)
+    const char *value_format; // format of the value with its unit, e.g. "%.1lf mm"
+    const char *limit_name;   // the limit's name, e.g. "a╬\\min╬r"; null: the limit is a number alone
+    const char *limit_format; // format of the limit with its unit, e.g. "%.0lf mm"
+    const char *consequence;  // what follows, e.g. "statisch nicht wirksam"; null: nothing
+    int fails;                // NACHWEIS_FAILS_*: a hint is filed as a hint, the others as input errors
+};
+// The one entry that files a rule not kept: a record of the kind its fails
+// gives, named by its what (plain), with value and limit, the unit of the
+// value's format and the text "<what> = <value> <relation> <limit_name> =
+// <limit>[  <consequence>]" (without a limit name "<what> = <value>
+// <relation> <limit>"). Nothing without an open scope.
+void Nachweis_Record_Rule(const Nachweis_Rule_Rec &rule, double value, const char *relation, double limit);
+// Nachweis_Condition of the value against the limit; a condition that does
+// not hold is filed first by Nachweis_Record_Rule with its relation sign.
+Nachweis_Condition_Rec Nachweis_Rule_Condition(const Nachweis_Rule_Rec &rule, double value, int relation,
+                                               double limit, double tolerance);
+// The red mark of an error line (Nachweis_Mark_Red) whose rule is filed
+// first by Nachweis_Record_Rule, so that a line of a format says its rule
+// to the sink as well.
+const char *Nachweis_Mark_Red(FILE *out, const Nachweis_Rule_Rec &rule, double value, const char *relation,
+                              double limit);
+// The red mark of an error line whose rule is only a text (plain or with
+// markup): filed as an input error with that text.
+const char *Nachweis_Mark_Red(FILE *out, const char *rule_text);
+
 // The guard before a check: a resistance below -0.001 is an error
 // ("Fehler: <name> < 0", red), one below 0.001 leaves the check not done
-// ("<name> = 0 ê Nachweis wird nicht geführt", violet).
+// ("<name> = 0 ê Nachweis wird nicht geführt", violet). Either is filed in
+// the diagnostics sink, with or without a stream: the negative one as a
+// calculation error "Fehler: <name> < 0", the zero one as a hint.
 enum { NACHWEIS_RESISTANCE_OK = 0, NACHWEIS_RESISTANCE_NEGATIVE = 1, NACHWEIS_RESISTANCE_ZERO = 2 };
 [[nodiscard]] int Nachweis_Guard_Resistance(FILE *out, const char *r_name, double r);
 

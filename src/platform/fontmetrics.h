@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <string>
 
 // Fonts of the table: 0 normal (13 pt), 1 bold (13 pt), 2 small (10 pt).
 enum { FONT_METRICS_FONTS = 3 };
@@ -16,3 +18,12 @@ extern const double font_metrics_advance[FONT_METRICS_FONTS][256];
 // comes first) in a font of the windowing stand-in (1 bold, 2 small, every
 // other number normal): the advances summed from the left, as cairo sums them.
 double Font_Text_Advance(int font, const char *text, size_t length);
+
+// A code-page-850 text within width pixels as measure measures it, its end
+// kept: the text itself when it fits, else "..." and as many of its last
+// bytes as fit after it (a path whose end, the file's name, is what the user
+// looks for).
+std::string Text_Fit_End(const std::string &text, double width,
+                         const std::function<double(const std::string &)> &measure);
+// The same in a font of the table (Font_Text_Advance).
+std::string Font_Fit_End(int font, const std::string &text, double width);

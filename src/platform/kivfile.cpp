@@ -3,9 +3,11 @@
 #include "platform/kivfile.h"
 
 #include "platform/cp850.h"
+#include "platform/fontmetrics.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
 #include "platform/quorwin_keys.h"
+#include "platform/syserror.h"
 
 #include <algorithm>
 #include <cctype>
@@ -67,13 +69,16 @@ std::string Start_Folder(const char *start)
 
 // The entries of the folder: ".." first (not in the root), then the folders,
 // then the files, each group in alphabetical order without regard to case.
-// False when the folder cannot be read.
-bool List_Folder(const std::string &folder, std::vector<Entry> &entries)
+// False when the folder cannot be read, with the system's error in *error.
+bool List_Folder(const std::string &folder, std::vector<Entry> &entries, int *error)
 {
     std::vector<Entry> found;
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
-    if (ec) return false;
+    if (ec) {
+        *error = ec.value();
+        return false;
+    }
     for (const fs::directory_entry &e : it) {
         std::string name = e.path().filename().string();
         if (name.empty() || name[0] == '.') continue;
@@ -103,6 +108,23 @@ struct Chooser {
     int list_top() const { return top + KIV_CHOOSER_LIST_TOP; }
     int list_bottom() const { return list_top() + KIV_CHOOSER_ROWS * KIV_CHOOSER_ROW_H - 1; }
     int list_right() const { return left + KIV_CHOOSER_W - SCROLL_W - 10; }
+    // A line of text from the list's left edge to the sheet's right margin.
+    double line_width() const { return static_cast<int>(KIV_CHOOSER_W) - static_cast<int>(LIST_LEFT) - 10; }
+    // The position bar between the scroll arrows: its track, and the thumb
+    // that stands for the rows shown (none while every entry is shown).
+    int track_top() const { return list_top() + SCROLL_W - 4 + 2; }
+    int track_bottom() const { return list_bottom() - SCROLL_W + 4 - 2; }
+    bool Thumb(int *thumb_top, int *thumb_bottom) const
+    {
+        const int count = static_cast<int>(entries.size());
+        if (count <= KIV_CHOOSER_ROWS) return false;
+        const int track = track_bottom() - track_top();
+        const int height = std::max(8, track * KIV_CHOOSER_ROWS / count);
+        const int last = count - KIV_CHOOSER_ROWS;
+        *thumb_top = track_top() + (track - height) * first / last;
+        *thumb_bottom = *thumb_top + height;
+        return true;
+    }
 
     void Scroll(int rows)
     {
@@ -110,12 +132,16 @@ struct Chooser {
         first = std::clamp(first + rows, 0, last);
     }
 
-    // Goes into a folder; a folder that cannot be read keeps the one shown.
+    // Goes into a folder; a folder that cannot be read keeps the one shown
+    // and says why, its name shortened at the front to fit the sheet.
     void Enter(const std::string &to)
     {
         std::vector<Entry> listed;
-        if (!List_Folder(to, listed)) {
-            note = "Der Ordner kann nicht gelesen werden: " + Utf8_To_Cp850(to.c_str());
+        int error = 0;
+        if (!List_Folder(to, listed, &error)) {
+            const std::string lead = "Ordner nicht lesbar (" + Sys_Error_Reason(error) + "): ";
+            const double room = line_width() - Font_Text_Advance(0, lead.c_str(), lead.size());
+            note = lead + Font_Fit_End(0, Utf8_To_Cp850(to.c_str()), room);
             return;
         }
         folder = to;
@@ -138,8 +164,10 @@ struct Chooser {
         pxLine(left, top, left, bottom());
         pxLine(right(), top, right(), bottom());
         pxBTxt(left, top, right(), top + BAR_H, setup.title.c_str(), static_cast<int>(setup.title.size()), 2);
-        const std::string shown = Utf8_To_Cp850(folder.c_str());
-        pxText(left + LIST_LEFT, top + 50, ("Ordner: " + shown).c_str());
+        const std::string lead = "Ordner: ";
+        const std::string shown = Font_Fit_End(
+            0, Utf8_To_Cp850(folder.c_str()), line_width() - Font_Text_Advance(0, lead.c_str(), lead.size()));
+        pxText(left + LIST_LEFT, top + 50, (lead + shown).c_str());
         // The list.
         pxFgc(WHITE_CI);
         pxRect(left + LIST_LEFT, list_top(), list_right(), list_bottom());
@@ -163,6 +191,16 @@ struct Chooser {
         pxTri(ax + 3, list_top() + aw - 4, ax + aw - 3, list_top() + aw - 4, ax + aw / 2, list_top() + 4);
         pxTri(ax + 3, list_bottom() - aw + 4, ax + aw - 3, list_bottom() - aw + 4, ax + aw / 2,
               list_bottom() - 4);
+        int thumb_top = 0, thumb_bottom = 0;
+        if (Thumb(&thumb_top, &thumb_bottom)) {
+            pxFgc(WHITE_CI);
+            pxRect(ax, track_top(), ax + aw, track_bottom());
+            pxFgc(BUTTON_CI);
+            pxRect(ax + 1, thumb_top, ax + aw - 1, thumb_bottom);
+            pxFgc(BLACK_CI);
+            pxLine(ax + 1, thumb_top, ax + aw - 1, thumb_top);
+            pxLine(ax + 1, thumb_bottom, ax + aw - 1, thumb_bottom);
+        }
         // The filter, a note and the cancel button.
         pxText(left + LIST_LEFT, list_bottom() + 18, ("Dateityp: " + setup.filter).c_str());
         if (!note.empty()) {
@@ -187,6 +225,12 @@ struct Chooser {
         if (x >= ax && x <= ax + SCROLL_W - 4) {
             if (y >= list_top() && y <= list_top() + SCROLL_W - 4) Scroll(-1);
             if (y >= list_bottom() - SCROLL_W + 4 && y <= list_bottom()) Scroll(1);
+            // A press on the track above or below the thumb turns a page.
+            int thumb_top = 0, thumb_bottom = 0;
+            if (Thumb(&thumb_top, &thumb_bottom) && y >= track_top() && y <= track_bottom()) {
+                if (y < thumb_top) Scroll(-KIV_CHOOSER_ROWS);
+                if (y > thumb_bottom) Scroll(KIV_CHOOSER_ROWS);
+            }
             return GO_ON;
         }
         if (x < left + LIST_LEFT || x > list_right() || y < list_top() || y > list_bottom()) return GO_ON;

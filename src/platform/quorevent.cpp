@@ -9,6 +9,7 @@
 #include "platform/kiv.h"
 #include "platform/screen.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -208,15 +209,21 @@ bool Run_Wait_Hook(void)
     return waiting;
 }
 
-// The next event within timeout ms (-1: until one comes). While the hook
-// has work, a wait without end goes in slices with the hook between them, so
-// that what it tells shows when it happens, whichever wait the window is in
-// (the sheet, a form area under the pointer, a dialog), not with the next
-// input.
+// The next event within timeout ms (-1: until one comes). Every wait runs
+// the hook, and while the hook has work, the wait goes in slices of at most
+// kHookWait with the hook between them, so that what it tells shows when it
+// happens, whichever wait the window is in (the sheet, a form area or the
+// icon bar under the pointer, with or without a timeout, a dialog), not
+// with the next input.
 int Wait_Event(Screen_Event_Rec *e, int timeout)
 {
-    while (timeout < 0 && Run_Wait_Hook())
-        if (Next_Event(e, kHookWait)) return 1;
+    while (Run_Wait_Hook()) {
+        const int slice = timeout < 0 ? kHookWait : std::min(timeout, kHookWait);
+        if (Next_Event(e, slice)) return 1;
+        if (timeout < 0) continue;
+        timeout -= slice;
+        if (timeout <= 0) return 0;
+    }
     return Next_Event(e, timeout);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/quorhelp.h"
 #include "platform/quorwin.h"
 #include "platform/quorwin_keys.h"
+#include "platform/syserror.h"
 #include "ui/formdraw.h"
 #include "ui/formkit.h"
 #include "ui/maskpal.h"
@@ -29,6 +30,9 @@ typedef Dlg_Sheet_Rec Dialog;
 
 void Dlg_Add_Button(int area, int left, int top, int right, const char *text, int value, int *target)
 {
+    // A caption wider than the button widens it to the right, with the
+    // caption's margin on both sides.
+    right = std::max(right, left + 20 + Form_Text_Width_In_Font(text, mask_palette.font_normal));
     Form_Add_Box(area, left, top, right, top + 20, mask_palette.grey_130);
     Form_Add_Label(area, left + 10, top + 14, text, mask_palette.font_normal, mask_palette.black, 0);
     Form_Add_Button(area, left, top, right, top + 20, value, target);
@@ -284,11 +288,7 @@ void Dlg_Message(const char *title, const char *text)
     Draw_Message();
 }
 
-std::string Dlg_Error_Reason(int error)
-{
-    if (error == 0) return "Ursache: unbekannt";
-    return std::string("Ursache: ") + strerror(error);
-}
+std::string Dlg_Error_Reason(int error) { return "Ursache: " + Sys_Error_Reason(error); }
 
 const char *Dlg_Forces_Import_Caption(void)
 {

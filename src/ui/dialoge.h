@@ -23,8 +23,8 @@ const char *Dlg_Forces_Import_Caption(void);
 int Dlg_Ask_Yes_No(const char *text);
 // A message box with the title and the text (lines parted by line feeds).
 void Dlg_Message(const char *title, const char *text);
-// The system's words for an error number (errno) of a failed file
-// operation: "Ursache: <strerror>", or that the cause is not known (0).
+// Why a file operation failed, as a box's line: "Ursache: <reason>" with
+// the reason of Sys_Error_Reason (platform/syserror.h), in German.
 std::string Dlg_Error_Reason(int error);
 
 // The import list file: base path + ".EXP" (this program has no data suffix).
@@ -70,7 +70,8 @@ int Dlg_Run_Sheet(Dlg_Sheet_Rec &sheet);
 extern Dlg_Centre dlg_exit_centre, dlg_question_centre;
 
 // The pieces of a dialog sheet: a grey button of 20 pixels height with its
-// text that stores the value into the target when clicked; the sheet's box
+// text that stores the value into the target when clicked (at least as wide
+// as its caption and a margin of 10 pixels each side); the sheet's box
 // moved onto the screen; the sheet drawn (grey, framed, a title bar of the
 // height with the centred title) over what it covers, which it returns.
 void Dlg_Add_Button(int area, int left, int top, int right, const char *text, int value, int *target);

@@ -3,6 +3,8 @@
 // tooltips of its buttons, and the hot-key actions of an area.
 #include "ui/formkit.h"
 
+#include "platform/cp850.h"
+#include "platform/fontmetrics.h"
 #include "platform/quorgrft.h"
 #include "platform/quorwin.h"
 #include "ui/mtext.h"
@@ -95,6 +97,19 @@ bool Meets(int l, int t, int r, int b, int left, int top, int right, int bottom)
 
 // The shown text of a number or text field: a number as Form_Number_Field_Text
 // writes it, a text cut to the display length.
+// The room of a path field's text: its box less the margins of 6 pixels.
+int Path_Room(const Form_Item_Rec *it) { return std::max(it->aux - 12, 0); }
+
+// A path field's text as it shows (Form_Set_Text_Field_Path): the path
+// without its padding, in code page 850, its end within the box.
+std::string Path_Text(const Form_Item_Rec *it, std::string path)
+{
+    path.erase(path.find_last_not_of(' ') + 1);
+    return Text_Fit_End(Utf8_To_Cp850(path.c_str()), Path_Room(it), [it](const std::string &t) {
+        return static_cast<double>(Form_Text_Width_In_Font(t.c_str(), it->font));
+    });
+}
+
 std::string Field_Text(const Form_Item_Rec *it)
 {
     if (it->type == FORM_NUMBER_FIELD) {
@@ -104,6 +119,7 @@ std::string Field_Text(const Form_Item_Rec *it)
     }
     std::string s = it->text ? it->text : "";
     if (static_cast<int>(s.size()) > it->extra) s.resize(static_cast<size_t>(std::max(it->extra, 0)));
+    if (it->type == FORM_TEXT_FIELD && it->aux > 0) return Path_Text(it, s);
     return s;
 }
 
@@ -169,7 +185,9 @@ namespace {
 void Draw_Field(const Form_Item_Rec *it, int x, int y)
 {
     std::string s = Field_Text(it);
-    int w = Even(Form_Text_Width_In_Font(s.c_str(), it->font));
+    // A path field's box has its own width, whatever its text.
+    int w = it->type == FORM_TEXT_FIELD && it->aux > 0 ? Path_Room(it)
+                                                       : Even(Form_Text_Width_In_Font(s.c_str(), it->font));
     bool editable = Editable(it);
     if (editable) {
         pxFgc(colours.white);

@@ -452,6 +452,12 @@ void Form_Set_Text_Field_Length(int area, int n)
     if (Form_Item_Rec *it = Last(area, FORM_TEXT_FIELD)) it->y2 = std::clamp(n, 0, it->extra);
 }
 
+void Form_Set_Text_Field_Path(int area, int width)
+{
+    // A text field's aux is the width of its path box (0: no path).
+    if (Form_Item_Rec *it = Last(area, FORM_TEXT_FIELD)) it->aux = std::max(width, 0);
+}
+
 void Form_Set_Inactive_Text(int area, const char *text)
 {
     Form_Area_Rec *a = Form_Area(area);

@@ -237,6 +237,11 @@ void Form_Declare_Value_Range(Form_Value_Fct fct, double minimum, double maximum
 // false for a callback without one.
 [[nodiscard]] bool Form_Value_Range(Form_Value_Fct fct, double *minimum, double *maximum);
 void Form_Set_Text_Field_Length(int area, int n);
+// The last text field holds a path of the file system (UTF-8): it shows the
+// path in its own characters, without the blanks after it, in a box of width
+// pixels from the field's left, cut at the front with "..." where it is
+// longer, so that its end stays visible; the buffer keeps the path's bytes.
+void Form_Set_Text_Field_Path(int area, int width);
 void Form_Set_Inactive_Text(int area, const char *text);
 void Form_Set_Button_Cursor(int area, int cursor);
 void Form_Set_Button_Value(int area, int cursor); // the same as Form_Set_Button_Cursor

@@ -27,6 +27,7 @@ char remembered_path[PATH_MAX_CHARS + 1];
 char chooser_start_folder[PATH_MAX_CHARS + 1] = "C:\\";
 enum { EVENT_BROWSE = 17 };
 constexpr int kBrowseX = 387; // the browse button's left edge in the dialog's rows
+constexpr int kFieldX = 2;    // the path field's text starts here
 int browse_request;
 int dialog_writes;
 
@@ -45,11 +46,15 @@ void File_Dialog_Rows(int area, void *)
     Form_Add_Label(area, 1, 12,
                    "Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:", mask_palette.font_normal,
                    mask_palette.black, 0);
-    Form_Add_Text_Field(area, 2, 36, remembered_path, mask_palette.font_normal, mask_palette.black, nullptr);
-    // The field shows as many characters as fit left of the browse button
-    // (a longer path scrolls in its editor).
-    Form_Set_Text_Field_Length(area, (kBrowseX - 2 - 6) /
+    Form_Add_Text_Field(area, kFieldX, 36, remembered_path, mask_palette.font_normal, mask_palette.black,
+                        nullptr);
+    // The field edits as many characters as fit left of the browse button
+    // (a longer path scrolls in its editor) and shows the path in its own
+    // characters in the same room, its end visible.
+    Form_Set_Text_Field_Length(area, (kBrowseX - kFieldX - 6) /
                                          (Form_Text_Width_In_Font("X", mask_palette.font_normal) + 1));
+    // (The field's box begins 6 pixels left of its text; 4 pixels apart from the button.)
+    Form_Set_Text_Field_Path(area, kBrowseX - 4 - (kFieldX - 6));
     // The browse button right of the field opens the desktop's file chooser.
     Form_Add_Text_Button(area, kBrowseX, 21, 18, 18, "expl_but.bmp", 0, 0xC0C0C0, 0, "Datei suchen",
                          EVENT_BROWSE, &browse_request, nullptr);

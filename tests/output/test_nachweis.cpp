@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "doc_state.h"
+#include "output/diagnose.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -712,6 +713,117 @@ TEST_F(Kit, ResistanceGuard)
         EXPECT_TRUE(Has(d.text(), c.text)) << d.text();
         EXPECT_EQ(Nachweis_Guard_Resistance(nullptr, "F╬\\T,Rd╬r", c.r), c.result) << c.r;
     }
+}
+
+// A rule not kept is filed in the diagnostics sink by the kit's one entry,
+// with or without a stream and before anything is printed: a condition that
+// fails, a red error line's mark, the guard of a resistance. A rule kept
+// files nothing; a hint is filed as a hint, which is no error.
+TEST_F(Kit, RulesNotKeptAreFiledWhetherOrNotAStreamPrints)
+{
+    const Nachweis_Rule_Rec throat{"Nahtdicke a", "%.1lf mm",       "a╬\\min╬r",
+                                   "%.0lf mm",    "EC 3-Bedingung", NACHWEIS_FAILS_EC3};
+    const Nachweis_Rule_Rec length{"wirksame Nahtlänge l╬\\eff╬r", "%.1lf mm",         nullptr, "%.0lf mm",
+                                   "statisch nicht wirksam",       NACHWEIS_FAILS_HINT};
+    struct Case {
+        const char *what;
+        const Nachweis_Rule_Rec &rule;
+        double value, limit;
+        int kind;         // -1: nothing filed
+        const char *text; // the record's text
+    };
+    const Case cases[] = {
+        {"a throat below 3 mm", throat, 2.0, 3.0, DIAG_INPUT_ERROR,
+         "Nahtdicke a = 2.0 mm < amin = 3 mm EC 3-Bedingung"},
+        {"a throat within the tolerance", throat, 2.9995, 3.0, -1, ""},
+        {"no number fails", throat, nan_, 3.0, DIAG_INPUT_ERROR,
+         "Nahtdicke a = nan mm ? amin = 3 mm EC 3-Bedingung"},
+        {"a weld too short, a hint", length, 5.0, 30.0, DIAG_HINT,
+         "wirksame Nahtlänge leff = 5.0 mm < 30 mm statisch nicht wirksam"},
+    };
+    for (const Case &c : cases) {
+        Diag_List list;
+        {
+            Diag_Scope scope(&list);
+            EXPECT_EQ(
+                Nachweis_Rule_Condition(c.rule, c.value, NACHWEIS_AT_LEAST, c.limit, NACHWEIS_TOLERANCE_FINE)
+                    .ok,
+                c.kind < 0)
+                << c.what;
+        }
+        if (c.kind < 0) {
+            EXPECT_TRUE(list.records.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(list.records.size(), 1u) << c.what;
+        const Diag_Rec &r = list.records[0];
+        EXPECT_EQ(r.kind, c.kind) << c.what;
+        EXPECT_EQ(r.text, c.text) << c.what;
+        EXPECT_EQ(r.unit, "mm") << c.what;
+        EXPECT_EQ(r.limit, c.limit) << c.what;
+        EXPECT_EQ(list.Has_Error(), c.kind != DIAG_HINT) << c.what;
+    }
+
+    // A red line's mark files its rule and, into a document, raises the
+    // failed-check flag as before; without a stream it files all the same.
+    for (bool stream : {true, false}) {
+        Diag_List list;
+        Doc_Stream d;
+        doc_failed_check_flag = 0;
+        {
+            Diag_Scope scope(&list);
+            const Nachweis_Rule_Rec thick{
+                "Nahtdicke a",     "%.1lf mm", "t╬\\min╬r", "%.1lf mm", "Kehlnaht nicht ausführbar",
+                NACHWEIS_FAILS_RED};
+            const std::string mark = Nachweis_Mark_Red(stream ? d.f : nullptr, thick, 12.0, ">", 10.0);
+            EXPECT_EQ(mark.empty(), !stream);
+            (void)Nachweis_Mark_Red(stream ? d.f : nullptr, "Träger links: Fehler in der Ausklinkung (eo)");
+        }
+        EXPECT_EQ(doc_failed_check_flag, stream ? 1 : 0);
+        ASSERT_EQ(list.records.size(), 2u);
+        EXPECT_EQ(list.records[0].text, "Nahtdicke a = 12.0 mm > tmin = 10.0 mm Kehlnaht nicht ausführbar");
+        EXPECT_EQ(list.records[1].kind, DIAG_INPUT_ERROR);
+        EXPECT_EQ(list.records[1].text, "Träger links: Fehler in der Ausklinkung (eo)");
+    }
+
+    // The guard: a negative resistance is a calculation error, one of about 0
+    // a check not made (a hint).
+    Diag_List list;
+    {
+        Diag_Scope scope(&list);
+        EXPECT_EQ(Nachweis_Guard_Resistance(nullptr, "F╬\\T,Rd╬r", -5.0), NACHWEIS_RESISTANCE_NEGATIVE);
+        EXPECT_EQ(Nachweis_Guard_Resistance(nullptr, "F╬\\v,Rd╬r", 0.0), NACHWEIS_RESISTANCE_ZERO);
+        EXPECT_EQ(Nachweis_Guard_Resistance(nullptr, "F╬\\b,Rd╬r", 0.002), NACHWEIS_RESISTANCE_OK);
+    }
+    ASSERT_EQ(list.records.size(), 2u);
+    EXPECT_EQ(list.records[0].kind, DIAG_CALC_ERROR);
+    EXPECT_EQ(list.records[0].text, "Fehler: FT,Rd < 0");
+    EXPECT_EQ(list.records[1].kind, DIAG_HINT);
+    EXPECT_EQ(list.records[1].text, "Fv,Rd = 0: Nachweis wird nicht geführt");
+}
+
+// A check made inside a part scope says its part first; checks of one name
+// over several parts keep the one that governs, with its part.
+TEST_F(Kit, ACheckSaysThePartItIsAbout)
+{
+    const Nachweis_Line_Rec line{nullptr, "F", "%.1lf kN", 1.0, "R", "%.1lf kN", 1.0, "U"};
+    Diag_List list;
+    {
+        Diag_Scope scope(&list);
+        {
+            const Diag_Part_Scope part("Naht 1");
+            (void)Nachweis_Print_Check(nullptr, line, 50.0, 100.0); // U = 0.5
+        }
+        {
+            const Diag_Part_Scope part("Naht 2");
+            (void)Nachweis_Print_Check(nullptr, line, 120.0, 100.0); // U = 1.2, governs
+        }
+        (void)Nachweis_Print_Check(nullptr, line, 80.0, 100.0); // no part: U = 0.8
+    }
+    ASSERT_EQ(list.records.size(), 1u);
+    EXPECT_EQ(list.records[0].what, "F / R");
+    EXPECT_EQ(list.records[0].text, "Naht 2: F = 120.0 kN > R = 100.0 kN: U = 1.200");
+    EXPECT_EQ(Diag_Part(), nullptr);
 }
 
 TEST_F(Kit, Summary)

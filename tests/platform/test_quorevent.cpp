@@ -4,6 +4,7 @@
 // editor reports the area or escape area an event belongs to.
 #include <gtest/gtest.h>
 
+#include "platform/quorwait.h"
 #include "platform/quorwin.h"
 #include "platform/quorwin_keys.h"
 
@@ -65,6 +66,31 @@ TEST_F(Input_Fixture, WheelCountsOnlyForItsOwnEventAndCloseIsPending)
     EXPECT_EQ(getkeymask(), 1);
     Quorwin_Clear_Close();
     EXPECT_EQ(getkeymask(), 0);
+}
+
+int hook_calls = 0;
+int Count_Hook(void)
+{
+    ++hook_calls;
+    return 0;
+}
+
+// The watch of a started tool runs in every wait, also in one with a
+// timeout (the icon bar waits 100 ms at a time), so that a tool that failed
+// is told while the pointer rests and nothing is typed.
+TEST_F(Input_Fixture, EveryWaitRunsTheWaitHookWithOrWithoutATimeout)
+{
+    Quorwin_Set_Wait_Hook(Count_Hook);
+    for (const int timeout : {100, 0, -1}) {
+        hook_calls = 0;
+        Quorwin_Script_Move(10, 10);
+        KIV_Message_Rec message;
+        InitKIVMessage(&message);
+        message.word[6] = timeout;
+        EXPECT_EQ(GetKIVMessage(0, &message), 1) << timeout;
+        EXPECT_GE(hook_calls, 1) << timeout;
+    }
+    Quorwin_Set_Wait_Hook(nullptr);
 }
 
 TEST_F(Input_Fixture, ClipboardKeepsTheText)

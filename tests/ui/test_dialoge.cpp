@@ -12,7 +12,9 @@
 #include "ui/textfile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -121,6 +123,41 @@ TEST_F(Dialog_Fixture, QuestionSheetTakesTheWidthOfItsWidestRow)
     }
 }
 
+// A button's grey face reaches 10 pixels beyond its caption, also where the
+// caption is wider than the button asked for ("Abbrechen" of every sheet,
+// the import's question and the annex dialog among them, asked 80 wide).
+TEST_F(Dialog_Fixture, AButtonIsAtLeastAsWideAsItsCaption)
+{
+    const int grey = mask_palette.grey_130;
+    const int caption = Form_Text_Width_In_Font("Abbrechen", mask_palette.font_normal);
+    const struct {
+        const char *text;
+        int right;      // asked for
+        int face_right; // from the left 20
+    } cases[] = {
+        {"Abbrechen", 100, std::max(100, 20 + 10 + caption + 10)},
+        {"OK", 100, 100}, // a short caption keeps the width asked for
+    };
+    for (const auto &c : cases) {
+        Form_Delete_All_Areas();
+        int area = Form_Add_Area(0, 0, 400, 60, 0, 0);
+        int target = 0;
+        Dlg_Add_Button(area, 20, 6, c.right, c.text, 1, &target);
+        Quorwin_Record_Draws(1);
+        Form_Show_Area(area);
+        Quorwin_Record_Draws(0);
+        int right = -1;
+        for (const Quorwin_Draw_Rec &r : Quorwin_Draw_Log())
+            if (r.kind == QUORWIN_DRAW_RECT && r.colour == grey) right = std::max(right, r.v[2]);
+        EXPECT_EQ(right, c.face_right) << c.text;
+        // The button that a click hits covers the face.
+        const Form_Item_Rec *button = Form_Area(area)->last;
+        ASSERT_EQ(button->type, FORM_BUTTON) << c.text;
+        EXPECT_EQ(button->x2, c.face_right) << c.text;
+    }
+    EXPECT_GT(20 + 10 + caption + 10, 100); // the caption does not fit the 80 pixels asked
+}
+
 TEST_F(Dialog_Fixture, ImportCaptionNamesTheThreePrograms)
 {
     EXPECT_STREQ(Dlg_Forces_Import_Caption(), "Schnittgrößenimport aus\nOrvo-Dorna² (2D-Rahmen)\nOrvo-Welko² "
@@ -141,6 +178,42 @@ TEST_F(Dialog_Fixture, UtilisationBarIsGreenToItsShareAndRedOutOfRange)
     Mask_Add_Utilisation_Bar(area, 20, 50, 1.2);
     Form_Show_Area(area);
     EXPECT_EQ(Quorwin_Pixel(100 + 110, 100 + 50 - 8), 0xff0000);
+}
+
+// The reason a failed save gives, from the error the system really returns
+// for the case, so that the words follow what the user did and not a number
+// copied from the table.
+TEST(Error_Reason, SaysTheCommonReasonsInGermanAndOthersWithTheirNumber)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zv_reason_test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    struct Case {
+        const char *what;
+        int error;
+        const char *line;
+    };
+    errno = 0;
+    const bool missing = std::fopen((folder / "fehlt" / "a.inp").c_str(), "w") == nullptr;
+    const int missing_error = errno;
+    errno = 0;
+    const bool on_folder = std::fopen(folder.c_str(), "w") == nullptr;
+    const int folder_error = errno;
+    ASSERT_TRUE(missing && on_folder);
+    const Case cases[] = {
+        {"a folder that is not there", missing_error, "Ursache: Datei oder Ordner nicht vorhanden"},
+        {"a folder written as a file", folder_error, "Ursache: ein Ordner steht, wo eine Datei stehen soll"},
+        {"no right", EACCES, "Ursache: keine Berechtigung"},
+        {"disk full", ENOSPC, "Ursache: kein Platz mehr auf dem Datenträger"},
+        {"read-only", EROFS, "Ursache: Datenträger ist schreibgeschützt"},
+        {"file too large", EFBIG, "Ursache: Datei zu groß"},
+        {"no number", 0, "Ursache: unbekannt"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(Dlg_Error_Reason(c.error), c.line) << c.what;
+    // Any other keeps its number and the system's own text.
+    EXPECT_EQ(Dlg_Error_Reason(EIO),
+              "Ursache: Systemfehler " + std::to_string(EIO) + " (" + std::strerror(EIO) + ")");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Import_List, CountsLinesShowsThemAndIsRemoved)

@@ -3,8 +3,10 @@
 // the cut at a marker, and how fields are drawn.
 #include "form_fixture.h"
 
+#include "platform/quortrace.h"
 #include "ui/textfile.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -182,6 +184,53 @@ TEST_F(Form_Fixture, NumberFieldShowsItsValueWithinTheDisplayLengthAndNeverCutSh
         EXPECT_EQ(Quorwin_Pixel(50 + w + 6, 30), 0xffffff) << c.shown; // inside the box
         EXPECT_EQ(Quorwin_Pixel(50 + w + 8, 30), 0xfffbf0) << c.shown; // the area beyond the frame
         EXPECT_EQ(Quorwin_Pixel(50 + w + 7, 27), 0x000000) << c.shown; // the frame, dotted on even rows
+    }
+}
+
+// A path field shows a path of the file system (UTF-8) in its own
+// characters, without its padding, in its box of the width given, cut at
+// the front where it is longer; the buffer keeps the path's bytes.
+TEST_F(Form_Fixture, PathFieldShowsThePathsEndInItsOwnCharactersWithinItsBox)
+{
+    const std::string umlauts = "/home/Lasten \xc3\xa4/lk \xc3\xb6"
+                                "ffentlich.txt"; // UTF-8 ä, ö
+    const std::string deep = "/home" + std::string(40, 'x') + "/ordner/unterordner" + umlauts;
+    const struct {
+        const char *what;
+        std::string path;
+        std::string shown; // code page 850, as it is drawn
+    } cases[] = {
+        {"a path that fits", umlauts, "/home/Lasten ä/lk öffentlich.txt"},
+        {"a long path", deep, ""}, // "..." and the path's end
+    };
+    const int x = 20, box = 300;
+    for (const auto &c : cases) {
+        Form_Delete_All_Areas();
+        int a = Form_Add_Area(0, 0, 600, 100, 0, 0);
+        Form_Set_Area_Frame(a, 0);
+        char buffer[261];
+        std::snprintf(buffer, sizeof buffer, "%-260s", c.path.c_str());
+        Form_Add_Text_Field(a, x, 40, buffer, 0, 0, nullptr);
+        Form_Set_Text_Field_Path(a, box);
+        Quorwin_Record_Draws(1);
+        Form_Show_Area(a);
+        Quorwin_Record_Draws(0);
+        std::string drawn;
+        for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+            if (d.kind == QUORWIN_DRAW_TEXT) drawn = d.text;
+        if (!c.shown.empty()) {
+            EXPECT_EQ(drawn, c.shown) << c.what;
+        } else {
+            EXPECT_EQ(drawn.rfind("...", 0), 0u) << c.what << ": " << drawn;
+            const std::string end = "/Lasten ä/lk öffentlich.txt";
+            EXPECT_EQ(drawn.substr(drawn.size() - end.size()), end) << c.what << ": " << drawn;
+            EXPECT_LE(Form_Text_Width_In_Font(drawn.c_str(), 0), box - 12) << c.what;
+        }
+        // The white box is as wide as given, from 6 left of the text, and
+        // ends there whatever the path (the browse button stands beside it).
+        EXPECT_EQ(Quorwin_Pixel(x - 6 + box - 1, 30), 0xffffff) << c.what;
+        EXPECT_NE(Quorwin_Pixel(x - 6 + box + 2, 30), 0xffffff) << c.what;
+        EXPECT_EQ(std::string(buffer, c.path.size()), c.path) << c.what;
     }
 }
 

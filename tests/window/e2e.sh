@@ -8,7 +8,9 @@
 # Enter (which keeps the row), back on page 1 the recalculated utilisation,
 # the report viewed, a preview the opener cannot show told without further
 # input, "plotten" telling why no plot file is written, the print options
-# closed with Esc, Esc pressed on the page, then saved at the end with Enter. Checked: pixels of the screen, the report
+# closed with Esc, Esc pressed on the page, then saved at the end with Enter;
+# then type 0's governing check and a refused bolt distance, and type 3's
+# refused throat and weld length named on page 1. Checked: pixels and texts of the screen, the report
 # page, the input file and the saved report against a refresh of that file.
 # Every step waits for the state it goes on from (the field editor open or
 # closed, a page, a box, a file, the program's end), never a fixed time.
@@ -121,10 +123,13 @@ check_that "the viewed report gives 1.824" grep -q "1\.824" "$work/pos/ZV01_03.h
 check_that "the desktop's viewer is started on it" wait_until test -s "$work/viewed"
 check_that "on the rendered page" grep -qx "$(realpath "$work/pos/ZV01_03.html")" "$work/viewed"
 # An opener that finds no viewer (xdg-open ends with 4): the box that says
-# so comes by itself, with no input after the click (a box of three lines:
-# its navy title bar covers the rows 448 to 467); Enter closes it.
+# so comes by itself, with no input after the click and the pointer resting
+# on the button, where the icon bar waits for input a tenth of a second at a
+# time (a box of three lines: its navy title bar covers the rows 448 to 467);
+# Enter closes it.
 printf '#!/bin/sh\nexit 4\n' >"$work/bin/xdg-open"
 icon 200
+check_that "the pointer rests on the button" test "$(xdotool getmouselocation --shell | grep -E '^[XY]=' | tr '\n' ' ')" = "X=$((1280 - 428 + 200 + 10)) Y=25 "
 await "the failed opener is told without further input" "$work/opener.png" 640,452=000080
 xdotool key Return >/dev/null
 await "Enter closes that box" "$work/opener_closed.png" 640,452!=000080
@@ -199,6 +204,44 @@ await "type 0: e_x,1 = 10 mm is framed in red at its field" "$work/ex1_10.png" 9
 kill "$app_pid" 2>/dev/null
 wait "$app_pid" 2>/dev/null
 app_pid=
+
+# The T-joint of type 3, the example ZV01_04 (a flat bar 15 x 120 S355
+# fillet-welded plate-parallel on both faces to a plate 25 mm, German annex)
+# with a weld the record takes and the weld's rules refuse: page 1 names the
+# rule below the row, in red. A throat a_w = 2 mm: below a_min = 3 mm (EN
+# 1993-1-8 4.5.2(2)) and, with the German annex, below sqrt(25) - 0.5 =
+# 4.50 mm. A weld length l_w = 5 mm: l_eff = 5 mm < 30 mm (EN 1993-1-8
+# 4.5.1(2)), so no weld is left. Each opened, looked at and ended.
+reasons=40,490-700,620
+type3_page1() { # SED-EXPRESSION WHAT SCREEN TEXT...
+    local edit=$1 what=$2 screen=$3 text texts=()
+    shift 3
+    for text in "$@"; do texts+=("text:$reasons:fffbf0:ff0000:$text"); done
+    sed "$edit" "$source/data/beispiel/ZV01_04.INP" >"$work/pos/ZV01_04.INP"
+    cp "$source/data/beispiel/ZV01_04.TXT" "$work/pos/"
+    xdotool mousemove 600 900 >/dev/null
+    "$program" "$work/pos/ZV01" 1 4 4 >"$work/out3" 2>"$work/err3" &
+    app_pid=$!
+    await "type 3: page 1 says $what" "$screen" 600,900=fffbf0 $(page_tab 1) "${texts[@]}"
+    kill "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+    app_pid=
+}
+# The German annex's minimum throat is named beside the rule of EN 1993-1-8.
+type3_page1 's/^ 6.000000 120.000000 1$/ 2.000000 120.000000 1/' "the rule that refuses a throat of 2 mm" \
+    "$work/throat.png" "Fehler in den Eingabedaten" "Naht 2: Nahtdicke a = 2.0 mm < amin = 3 mm EC 3-Bedingung (EN 1993-1-8 4.5.2(2))" \
+    "Naht 2: Nahtdicke a = 2.0 mm < amin = tmax^0.5 - 0.5 = 4.50 mm (NA-DE)"
+# ZV_THROAT_SHOT=FILE.png keeps that screen (the picture of page 1 in docs/).
+cp "$work/throat.png" "${ZV_THROAT_SHOT:-/dev/null}" 2>/dev/null
+type3_page1 's/^ 6.000000 120.000000 1$/ 6.000000 5.000000 1/' "the rule that refuses a weld of 5 mm" \
+    "$work/length.png" "Fehler in den Eingabedaten" \
+    "Naht 2: wirksame Nahtlänge leff = 5.0 mm < 30 mm statisch nicht wirksam"
+# Every load doubled: the fillet welds' sigma_1,w,Ed = 2 x 383.02 N/mm^2 against
+# f1w,d = 490 / (0.9 x 1.25) = 435.56 N/mm^2, U = 1.759; the governing line
+# names the weld and its point (the plate-parallel welds 2 and 3 are alike).
+type3_page1 's/ 180000.000000$/ 360000.000000/; s/ 260000.000000$/ 520000.000000/; s/ 310000.000000$/ 620000.000000/; s/ 390000.000000$/ 780000.000000/' \
+    "which weld governs an overload" \
+    "$work/overload3.png" "maßgebend: Naht 2, Pkt. 0: " "> f1w,d = 435.56 N/mm²: Uw = 1.759"
 
 echo "window end to end: $passed passed, $fail failed"
 [ "$fail" -eq 0 ]

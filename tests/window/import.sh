@@ -3,7 +3,9 @@
 # person does it: on page 4 of the example splice ZV01_03 the button
 # "Text-Datei", the question answered with Enter, in the file dialog the
 # browse button, in the chooser (which starts in the home folder) the folder
-# "lasten" entered and the file "lk.txt" picked; OK imports its two loads
+# "Lasten ä" entered and the file "lk öffentlich.txt" picked (names of the
+# file system in UTF-8, shown in their own characters in the chooser and in
+# the dialog's path field, which ends left of the browse button); OK imports its two loads
 # (250 and -120 kN), whose utilisations follow in blue (250000 / (20 x 140)
 # / 235 = 0.380, 0.182); saved with Enter at the end, the input file holds
 # them. The import buttons show where the desktop's selection tool is
@@ -18,13 +20,13 @@ skip_without_xvfb
 
 start_xvfb 171 210 1280x1024x24
 
-mkdir -p "$work/pos" "$work/dram" "$work/exec" "$work/home/lasten"
+mkdir -p "$work/pos" "$work/dram" "$work/exec" "$work/home/Lasten ä"
 cp "$source/data/beispiel/ZV01_03.INP" "$source/data/beispiel/ZV01_03.TXT" "$work/pos/"
 for f in "$source"/data/*; do ln -s "$f" "$work/exec/"; done
 printf '#!/bin/sh\nexit 1\n' >"$work/exec/ZedIvazi.exe"
 chmod +x "$work/exec/ZedIvazi.exe"
-printf '#S Lasten aus der Statik\n250 LK aus Datei 1\n-120 LK aus Datei 2\n' >"$work/home/lasten/lk.txt"
-printf '#S\n1\n' >"$work/home/lasten/z_andere.txt"
+printf '#S Lasten aus der Statik\n250 LK aus Datei 1\n-120 LK aus Datei 2\n' >"$work/home/Lasten ä/lk öffentlich.txt"
+printf '#S\n1\n' >"$work/home/Lasten ä/z_andere.txt"
 export EXEC="$work/exec" DATA="$source/data" DRAM="$work/dram" TEMP="$work" HOME="$work/home"
 xdotool mousemove 600 900 >/dev/null
 "$program" "$work/pos/ZV01" 1 3 3 >"$work/out" 2>"$work/err" &
@@ -44,15 +46,22 @@ xdotool key Return >/dev/null
 await "the file dialog shows" "$work/dialog.png" 440,462=$bar 440,377!=$bar
 xdotool mousemove 831 521 click 1 >/dev/null
 await "the browse button opens the chooser" "$work/chooser.png" "$((cl + 5)),$((ct + 12))=$bar"
-await "in the home folder: '..' and 'lasten/'" "$work/home.png" \
-    "$((cl + 16)),$(($(row 1) - 6))-$((cl + 200)),$(($(row 1) + 6))=000000"
+await "in the home folder: '..' and 'Lasten ä/'" "$work/home.png" \
+    "text:$((cl + 10)),$(($(row 1) - 9))-$((cl + 300)),$(($(row 1) + 9)):ffffff:000000:Lasten ä/"
 xdotool mousemove $((cl + 40)) "$(row 1)" click 1 >/dev/null
-# A third row shows only inside "lasten".
-await "the folder entered: '..', 'lk.txt', 'z_andere.txt'" "$work/lasten.png" \
+# A third row shows only inside "Lasten ä".
+await "the folder entered: '..', 'lk öffentlich.txt', 'z_andere.txt'" "$work/lasten.png" \
+    "text:$((cl + 10)),$(($(row 1) - 9))-$((cl + 300)),$(($(row 1) + 9)):ffffff:000000:lk öffentlich.txt" \
     "$((cl + 16)),$(($(row 2) - 6))-$((cl + 200)),$(($(row 2) + 6))=000000"
 xdotool mousemove $((cl + 40)) "$(row 1)" click 1 >/dev/null
+# The field shows the path's end in its own characters (not as code-page-850
+# glyphs of its UTF-8 bytes), and its white box ends left of the browse
+# button (from x 822 on the screen), whose face stays grey.
 await "the file picked closes the chooser, its path in the field" "$work/picked.png" \
-    "$((cl + 5)),$((ct + 12))!=$bar" 440,462=$bar 440,510-760,530=000000
+    "$((cl + 5)),$((ct + 12))!=$bar" 440,462=$bar 440,510-760,530=000000 \
+    "text:420,505-822,535:ffffff:000000:Lasten ä/lk öffentlich.txt" 819,521!=ffffff 821,521!=ffffff
+# ZV_CHOOSER_SHOT=FILE.png keeps that screen (the picture of the field in docs/).
+cp "$work/picked.png" "${ZV_CHOOSER_SHOT:-/dev/null}" 2>/dev/null
 xdotool mousemove 806 555 click 1 >/dev/null
 await "OK imports both loads: their utilisations in blue" "$work/imported.png" 440,462!=$bar \
     680,328-740,344=0402fc 680,350-740,366=0402fc

@@ -151,9 +151,11 @@ struct Spacing_Check {
 
     // One clause of a distance as a record of the diagnostics sink, printed
     // by its document format without markup (the factor f is unused by a
-    // maximum's format, which takes the limit alone after the sign).
-    void Add_Clause(const char *symbol, const char *format, const char *label, double value, const char *sign,
-                    double f, double limit)
+    // maximum's format, which takes the limit alone after the sign). A
+    // minimum refuses the input; a maximum exceeded is a hint, after which
+    // the calculation goes on.
+    void Add_Clause(int kind, const char *symbol, const char *format, const char *label, double value,
+                    const char *sign, double f, double limit)
     {
         if (!Diag_Active()) return;
         std::string text;
@@ -162,7 +164,7 @@ struct Spacing_Check {
         else
             (void)Util_Format_Append(text, format, label, index, value, sign, doc_times_sign, limit);
         Diag_Rec rec;
-        rec.kind = DIAG_INPUT_ERROR;
+        rec.kind = kind;
         rec.what = std::string(symbol) + index; // "e1", "p2": the distance, which a window marks
         rec.value = value;
         rec.limit = limit;
@@ -187,9 +189,12 @@ struct Spacing_Check {
         }
         if (exceeded) result |= BOLT_SPACING_MAX_EXCEEDED;
         // The sink names only the clause that fails, whole.
-        if (violated) Add_Clause(symbol, line_format, label, value, Nachweis_Rule_Sign(above_min), f, min);
+        if (violated)
+            Add_Clause(DIAG_INPUT_ERROR, symbol, line_format, label, value, Nachweis_Rule_Sign(above_min), f,
+                       min);
         if (exceeded)
-            Add_Clause(symbol, max_format, doc_message_prefix, value, within_max.relation, 0.0, max);
+            Add_Clause(DIAG_HINT, symbol, max_format, doc_message_prefix, value, within_max.relation, 0.0,
+                       max);
         if (!violated && !always) return;
         Doc_Printf(out, line_format, label, index, value, Nachweis_Rule_Sign(above_min), f, doc_times_sign,
                    min);

@@ -3,6 +3,7 @@
 #include "stahl_ec3/elements/weldres.h"
 
 #include <cmath>
+#include <string>
 
 #include "nad/nadset.h"
 #include "output/einheit.h"
@@ -231,10 +232,18 @@ void Weld_Print_Effective_Length(int type, int full_penetration, double a, doubl
     if (!(type == WELD_FILLET || (type == WELD_BUTT && !full_penetration))) return;
     if (l_eff < 0.001) return;
     if (!prefix) prefix = "";
+    // A weld too short carries no load (EN 1993-1-8 4.5.1(2)): each rule not
+    // kept is filed as the hint it is; the module says what follows for the
+    // connection.
+    const std::string what = std::string(prefix) + "wirksame Nahtlänge l╬\\eff╬r";
     const Nachweis_Condition_Rec long_30 =
-        Nachweis_Condition(l_eff, NACHWEIS_AT_LEAST, 30.0, NACHWEIS_TOLERANCE_FINE);
+        Nachweis_Rule_Condition({what.c_str(), "%.1lf mm", nullptr, "%.0lf mm",
+                                 "statisch nicht wirksam (EN 1993-1-8 4.5.1(2))", NACHWEIS_FAILS_HINT},
+                                l_eff, NACHWEIS_AT_LEAST, 30.0, NACHWEIS_TOLERANCE_FINE);
     const Nachweis_Condition_Rec long_6a =
-        Nachweis_Condition(l_eff, NACHWEIS_AT_LEAST, 6.0 * a, NACHWEIS_TOLERANCE_FINE);
+        Nachweis_Rule_Condition({what.c_str(), "%.1lf mm", "6╬/.╬ra", "%.1lf mm",
+                                 "statisch nicht wirksam (EN 1993-1-8 4.5.1(2))", NACHWEIS_FAILS_HINT},
+                                l_eff, NACHWEIS_AT_LEAST, 6.0 * a, NACHWEIS_TOLERANCE_FINE);
     const int short_30 = !long_30.ok;
     const int short_6a = !long_6a.ok;
     const int first = short_30 || verbose;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "nad/nadset.h"
 #include "output/nachweis.h"
@@ -61,6 +62,10 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
     double t_min = std::min(t1, t2);
     if (t_min < 2.499) t_min = std::max(t1, t2);
     if (!(t_min >= 2.499) || !(a > t_min + 0.001)) return 0;
+    const std::string what = std::string(prefix) + "Nahtdicke a";
+    Nachweis_Record_Rule(
+        {what.c_str(), "%.1lf mm", "t╬\\min╬r", "%.1lf mm", "Kehlnaht nicht ausführbar", NACHWEIS_FAILS_RED},
+        a, ">", t_min);
     Doc_Printf(doc, "%s%sNahtdicke a = %.1lf mm > t╬\\min╬r = %.1lf mm: Kehlnaht nicht ausführbar  %s\n",
                doc_message_prefix, prefix, a, t_min, Nachweis_Verdict(doc, false));
     if (messages)
@@ -80,13 +85,23 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
     const double a = weld->a;
     const int too_thick = fillet_throat_too_thick(a, t1, t2, hollow, doc, messages, prefix);
     int too_thin = 0;
+    // Each minimum throat not kept is filed with its rule.
+    const std::string what = std::string(prefix) + "Nahtdicke a";
+    const Nachweis_Rule_Rec de_5mm{
+        what.c_str(),      "%.1lf mm", "a╬\\min╬r", "%.0lf mm", "NA-DE: Blechdicke t╬\\max╬r ab 30 mm",
+        NACHWEIS_FAILS_RED};
+    const Nachweis_Rule_Rec de_root{what.c_str(), "%.1lf mm", "a╬\\min╬r = t╬\\max╬r^0.5 - 0.5",
+                                    "%.2lf mm",   "(NA-DE)",  NACHWEIS_FAILS_EC3};
+    const Nachweis_Rule_Rec ec3_3mm{
+        what.c_str(),      "%.1lf mm", "a╬\\min╬r", "%.0lf mm", "EC 3-Bedingung (EN 1993-1-8 4.5.2(2))",
+        NACHWEIS_FAILS_EC3};
     if (de_rules()) {
         const double t_max = std::max(t1, t2);
         double t_min = std::min(t1, t2);
         if (t_min < 2.499) t_min = t1 > 2.499 ? t1 : t2;
         if (t_max > 29.999) {
             const Nachweis_Condition_Rec c =
-                Nachweis_Condition(a, NACHWEIS_AT_LEAST, 5.0, NACHWEIS_TOLERANCE_FINE);
+                Nachweis_Rule_Condition(de_5mm, a, NACHWEIS_AT_LEAST, 5.0, NACHWEIS_TOLERANCE_FINE);
             const char *sign = c.relation;
             if (!c.ok) {
                 Doc_Printf(doc,
@@ -122,7 +137,7 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
         } else if (t_max > 2.999) {
             const double a_min = std::sqrt(t_max) - 0.5;
             const Nachweis_Condition_Rec c =
-                Nachweis_Condition(a, NACHWEIS_AT_LEAST, a_min, NACHWEIS_TOLERANCE_FINE);
+                Nachweis_Rule_Condition(de_root, a, NACHWEIS_AT_LEAST, a_min, NACHWEIS_TOLERANCE_FINE);
             const char *sign = c.relation;
             const int violated = !c.ok;
             if (violated || verbose)
@@ -154,7 +169,8 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
                            Nachweis_Condition_Verdict(doc, c.ok, NACHWEIS_FAILS_HINT));
         }
     }
-    const Nachweis_Condition_Rec c = Nachweis_Condition(a, NACHWEIS_AT_LEAST, 3.0, NACHWEIS_TOLERANCE_FINE);
+    const Nachweis_Condition_Rec c =
+        Nachweis_Rule_Condition(ec3_3mm, a, NACHWEIS_AT_LEAST, 3.0, NACHWEIS_TOLERANCE_FINE);
     const char *sign = c.relation;
     const int violated = !c.ok;
     if (violated || verbose)

@@ -47,13 +47,18 @@ struct Side_Run {
     bool error = false;
 
     // A failed rule: its box line and its document line. The document format
-    // takes the prefix and the side label first and the red mark last.
+    // takes the prefix and the side label first and the red mark last. The
+    // rule is filed in the diagnostics sink by its box line, with the side
+    // and without the box's closing marks, whether a document is written or not.
     template <typename... A>
     void Fail(const char *box_line, const char *format, A... args)
     {
         error = true;
         if (messages) box.emplace_back(box_line);
-        if (stream) Doc_Printf(stream, format, doc_message_prefix, label, args..., Nachweis_Mark_Red(stream));
+        std::string rule = std::string(label) + box_line;
+        while (!rule.empty() && (rule.back() == '!' || rule.back() == ' ')) rule.pop_back();
+        const char *mark = Nachweis_Mark_Red(stream, rule.c_str());
+        if (stream) Doc_Printf(stream, format, doc_message_prefix, label, args..., mark);
     }
     template <typename... A>
     void Hint(const char *format, A... args)

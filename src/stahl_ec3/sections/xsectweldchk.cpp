@@ -10,12 +10,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <string>
 
 #include "mtools/mavo.h"
 #include "mtools/moliplot.h"
+#include "output/diagnose.h"
 #include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
@@ -1279,7 +1281,17 @@ void check_welds(Check &c, Governing &gov)
                 indent(out, 0.3);
                 report_point_formula(c, ln, p, theta, sp, tp, tpar);
             }
-            const int failed = Weld_Calc(&conn, out, out ? 1 : 0, 0, "w");
+            // The checks of the point say in the diagnostics which weld and point they are.
+            char part[48];
+            if (c.round)
+                std::snprintf(part, sizeof part, "Pkt. %d", i);
+            else
+                std::snprintf(part, sizeof part, "Naht %d, Pkt. %d", ln.number, i);
+            int failed = 0;
+            {
+                const Diag_Part_Scope named(part);
+                failed = Weld_Calc(&conn, out, out ? 1 : 0, 0, "w");
+            }
             if (out) indent(out, -0.3);
             double U = conn.U_max;
             if (failed && !(U > TOL)) U = -1.0;

@@ -276,9 +276,16 @@ std::vector<std::string> Reasons(const Axial_Rec *rec)
         return reasons;
     }
     if (!Calculation_Failed(rec)) return reasons;
-    for (const Diag_Rec &d : diagnostics.records)
-        if ((d.kind == DIAG_INPUT_ERROR || d.kind == DIAG_CALC_ERROR) && d.text != kInputError)
-            reasons.push_back(d.text);
+    // The errors in the order the calculation met them, then the hints: a
+    // weld too short to count is a hint of its own, and all of them may
+    // leave a connection without a weld.
+    const auto is_error = [](const Diag_Rec &d) {
+        return d.kind == DIAG_INPUT_ERROR || d.kind == DIAG_CALC_ERROR;
+    };
+    for (const bool errors : {true, false})
+        for (const Diag_Rec &d : diagnostics.records)
+            if ((errors ? is_error(d) : d.kind == DIAG_HINT) && d.text != kInputError)
+                reasons.push_back(d.text);
     if (reasons.empty()) reasons.emplace_back("Die Verbindung kann nicht nachgewiesen werden.");
     if (diagnostics.dropped > 0)
         reasons.push_back("... und " + std::to_string(diagnostics.dropped) + " weitere (siehe Druckliste)");
@@ -397,7 +404,8 @@ void Mark_Field_At_Fault(int x1, int y1, int x2, int y2, void *data)
 {
     if (!axial_main_rec.auto_calc) return;
     for (const Diag_Rec &d : Result().diagnostics.records) {
-        if (Field_At_Fault(d) != data) continue;
+        // A hint (a distance above its maximum) refuses nothing.
+        if (d.kind == DIAG_HINT || Field_At_Fault(d) != data) continue;
         pxFgc(mask_palette.red);
         pxLine(x1, y1, x2, y1);
         pxLine(x2, y1, x2, y2);

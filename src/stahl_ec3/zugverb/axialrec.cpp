@@ -223,6 +223,24 @@ private:
     const Axial_Rec *owner_ = nullptr;
 };
 
+// The clause " und < f·d0 = <min> mm (EN 1993-1-8 Tabelle 3.3)" after a
+// refused distance that also misses the table's minimum f·d0 (with the
+// markup of the document and in plain words for the box); empty when the
+// switch is off or the distance keeps the minimum.
+struct Table_Minimum {
+    std::string doc, box;
+};
+Table_Minimum Table_Minimum_Missed(bool checked, double value, double factor, double d0)
+{
+    const double minimum = factor * d0;
+    if (!checked || value >= minimum - 0.001) return {};
+    char doc[128], box[128];
+    std::snprintf(doc, sizeof doc, " und < %g%sd╬\\0╬r = %g mm (EN 1993-1-8 Tabelle 3.3)", factor,
+                  doc_mult_dot, minimum);
+    std::snprintf(box, sizeof box, " und < %g×d0 = %g mm (EN 1993-1-8 Tabelle 3.3)", factor, minimum);
+    return {doc, box};
+}
+
 // The sink's record of a distance in mm that misses its limit.
 Diag_Rec Field_Record(double value, double limit, const void *field)
 {
@@ -448,16 +466,23 @@ void Check_Bolt_Pattern(Input_Errors &errors, const Axial_Rec *rec, const Axial_
         return;
 
     // Written so that NaN fails: a pitch of at least d0, edges beyond d0 / 2.
+    // With the spacing check on, a refused distance also names the minimum
+    // of EN 1993-1-8 Table 3.3 it misses, so that a user who corrects it
+    // meets no second refusal of the same value.
+    const bool table_minima = rec->check_bolt_spacing != 0;
     const struct {
         bool used;
         const double &p;
-    } pitches[] = {{rec->bolts_along > 1, rec->p_x}, {rec->bolts_across > 1, rec->p_z}};
+        double factor; // Table 3.3: p1 >= 2.2 d0 along the force, p2 >= 2.4 d0 across
+    } pitches[] = {{rec->bolts_along > 1, rec->p_x, 2.2}, {rec->bolts_across > 1, rec->p_z, 2.4}};
     for (const auto &pitch : pitches) {
         if (!pitch.used || pitch.p >= d0) continue;
         char text[256];
         std::snprintf(text, sizeof text, "Lochabstand p = %g mm < d0 = %g mm: die Löcher überschneiden sich",
                       pitch.p, d0);
-        errors.Add(text, text, Field_Record(pitch.p, d0, &pitch.p));
+        const Table_Minimum also = Table_Minimum_Missed(table_minima, pitch.p, pitch.factor, d0);
+        const std::string doc = text + also.doc, box = text + also.box;
+        errors.Add(doc.c_str(), box.c_str(), Field_Record(pitch.p, d0, &pitch.p));
     }
     const double half = 0.5 * d0;
     // In z the rows are centred: the narrower plate has the smaller edge distance.
@@ -477,9 +502,11 @@ void Check_Bolt_Pattern(Input_Errors &errors, const Axial_Rec *rec, const Axial_
                       edge.symbol, edge.e, half);
         std::snprintf(box, sizeof box, "Schraubenabstand zum Blechrand %s = %g mm <= d0/2 = %g mm",
                       edge.plain, edge.e, half);
+        // Table 3.3: e1 and e2 both at least 1.2 d0.
+        const Table_Minimum also = Table_Minimum_Missed(table_minima, edge.e, 1.2, d0);
         Diag_Rec record = Field_Record(edge.e, half, edge.field);
         record.what = edge.plain;
-        errors.Add(doc, box, record);
+        errors.Add((doc + also.doc).c_str(), (box + also.box).c_str(), record);
     }
 }
 

@@ -89,7 +89,7 @@ TEST_F(Exchange_Test, AFailedCloseIsReportedAndKeepsTheOldFile)
         zvtest::File_Size_Limit limit(1000);
         EXPECT_EQ(Axial_Export_Module_File(axial_exchange_name_hinge, Write_Text, big.c_str()), 1);
     }
-    EXPECT_EQ(Messages(), Write_Error(dir / "Orvo-Pamir#export.dat", strerror(EFBIG)));
+    EXPECT_EQ(Messages(), Write_Error(dir / "Orvo-Pamir#export.dat", "Datei zu groß"));
     EXPECT_EQ(Read_File(dir / "Orvo-Pamir#export.dat"), "alt\n");
 }
 
@@ -97,9 +97,10 @@ TEST_F(Exchange_Test, AFolderThatCannotTakeTheFile)
 {
     setenv("TEMP", (dir / "fehlt").c_str(), 1);
     EXPECT_EQ(Axial_Export_Module_File(axial_exchange_name_joint, Write_Text, "x"), 1);
-    EXPECT_EQ(Messages(),
-              "[Export]\nFehler bei der Dateiöffnung\n" + (dir / "fehlt/Orvo-Kelda#export.dat").string() +
-                  "\nUrsache: " + strerror(ENOENT) + "\nDie Daten können nicht exportiert werden!\n");
+    EXPECT_EQ(
+        Messages(),
+        "[Export]\nFehler bei der Dateiöffnung\n" + (dir / "fehlt/Orvo-Kelda#export.dat").string() +
+            "\nUrsache: Datei oder Ordner nicht vorhanden\nDie Daten können nicht exportiert werden!\n");
 }
 
 TEST_F(Exchange_Test, TheOwnExchangeFileIsImported)

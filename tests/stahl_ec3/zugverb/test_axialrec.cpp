@@ -187,6 +187,56 @@ TEST_F(Record, BoltHolesMustLieInsideBothPlatesApart)
     EXPECT_TRUE(Quorwin_Message_Log().empty());
 }
 
+// A distance the record refuses names, with the spacing switch on, the
+// minimum of EN 1993-1-8 Table 3.3 it misses as well, so that the value
+// typed next is not refused again. Defaults: d0 = 22 mm, so e1, e2 >= 1.2 d0
+// = 26.4 mm, p1 >= 2.2 d0 = 48.4 mm, p2 >= 2.4 d0 = 52.8 mm.
+TEST_F(Record, ARefusedBoltDistanceNamesEveryRuleItBreaks)
+{
+    const std::string table = " (EN 1993-1-8 Tabelle 3.3)";
+    struct Case {
+        const char *what;
+        int check;
+        void (*set)(Axial_Rec &);
+        std::string box; // the whole text of the refusal
+    } cases[] = {
+        // Type 1: e_x2 = (475 - 5) / 2 - 10 - 2 x 80 = 65 mm keeps its rules.
+        {"type 1 end distance", 1, [](Axial_Rec &r) { r.type = AXIAL_TYPE_BOLTED_COVER, r.e_x1 = 10.0; },
+         "Schraubenabstand zum Blechrand ex1 = 10 mm <= d0/2 = 11 mm und < 1.2×d0 = 26.4 mm" + table},
+        {"switch off: the hole's rule alone", 0,
+         [](Axial_Rec &r) { r.type = AXIAL_TYPE_BOLTED_COVER, r.e_x1 = 10.0; },
+         "Schraubenabstand zum Blechrand ex1 = 10 mm <= d0/2 = 11 mm"},
+        // b1 = 90: e_z = (90 - 70) / 2 = 10 mm, across the force.
+        {"edge across", 1, [](Axial_Rec &r) { r.plate_1.b = 90.0; },
+         "Schraubenabstand zum Blechrand ez = 10 mm <= d0/2 = 11 mm und < 1.2×d0 = 26.4 mm" + table},
+        // e_x2 = 40 + 2 x 20 + 40 - 40 - 40 = 40 mm.
+        {"pitch along", 1, [](Axial_Rec &r) { r.p_x = 20.0, r.overlap = 40 + 2 * 20 + 40; },
+         "Lochabstand p = 20 mm < d0 = 22 mm: die Löcher überschneiden sich und < 2.2×d0 = 48.4 mm" + table},
+        {"pitch across", 1, [](Axial_Rec &r) { r.p_z = 20.0; },
+         "Lochabstand p = 20 mm < d0 = 22 mm: die Löcher überschneiden sich und < 2.4×d0 = 52.8 mm" + table},
+    };
+    for (const Case &c : cases) {
+        Axial_Set_Defaults(&rec);
+        rec.check_bolt_spacing = c.check;
+        c.set(rec);
+        const std::vector<std::string> texts = Axial_Input_Error_Texts(&rec);
+        ASSERT_EQ(texts.size(), 1u) << c.what << testing::PrintToString(texts);
+        EXPECT_EQ(texts[0], c.box) << c.what;
+    }
+    // The report's line says the same with its markup.
+    Axial_Set_Defaults(&rec);
+    rec.type = AXIAL_TYPE_BOLTED_COVER;
+    rec.e_x1 = 10.0;
+    FILE *doc = std::tmpfile();
+    EXPECT_EQ(Axial_Check_And_Complete(&rec, doc, 0), 1);
+    const std::string text = zvtest::Stream_Text(doc);
+    std::fclose(doc);
+    EXPECT_NE(text.find("e╬\\x,1╬r = 10 mm ¾ d╬\\0╬r/2 = 11 mm und < 1.2╬/.╬rd╬\\0╬r = 26.4 mm (EN 1993-1-8 "
+                        "Tabelle 3.3)"),
+              std::string::npos)
+        << text;
+}
+
 // Inputs beyond what a connection can have are input errors in every type
 // that uses them; the limits themselves pass.
 TEST_F(Record, ValuesOutsideTheirRangesAreInputErrors)

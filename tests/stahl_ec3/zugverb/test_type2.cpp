@@ -431,9 +431,10 @@ TEST_F(Type2_Test, AFailedExportStillComputes)
     rec.export_flag = 1;
     Set_Loads({500000.0});
     Axial_Write_Output(&rec, nullptr);
-    EXPECT_EQ(zvtest::Messages(),
-              "[Export]\nFehler bei der Dateiöffnung\n" + (dir / "fehlt/Orvo-Veska#export.dat").string() +
-                  "\nUrsache: " + strerror(ENOENT) + "\nDie Daten können nicht exportiert werden!\n");
+    EXPECT_EQ(
+        zvtest::Messages(),
+        "[Export]\nFehler bei der Dateiöffnung\n" + (dir / "fehlt/Orvo-Veska#export.dat").string() +
+            "\nUrsache: Datei oder Ordner nicht vorhanden\nDie Daten können nicht exportiert werden!\n");
     EXPECT_EQ(rec.governing_case, 1);
     EXPECT_NEAR(rec.max_utilisation, U_Splice(500000.0), 1e-12);
 }

@@ -428,7 +428,7 @@ TEST_F(Window_Fixture, ARefusedSaveKeepsTheOldFileAndSaysSo)
     // The box names the file and what the system said: the write past the
     // limit fails with EFBIG.
     const size_t refused = messages.find("[Speichern]\nDie Eingabedaten konnten nicht gespeichert werden:\n" +
-                                         Input_File().string() + "\nUrsache: " + strerror(EFBIG) +
+                                         Input_File().string() + "\nUrsache: Datei zu groß" +
                                          "\nDie bisherige Datei bleibt erhalten.\n");
     ASSERT_NE(refused, std::string::npos) << messages;
     EXPECT_NE(messages.find("Aktuelle Bearbeitung abbrechen?", refused), std::string::npos) << messages;
@@ -718,6 +718,16 @@ TEST_F(Window_Fixture, AFailedCalculationShowsItsReasonsWhereTheUtilisationStand
         // e1 = 8 mm <= d0/2 = 9 mm: the edge cuts the hole, the record's own check.
         {"record, edge", "ZV01_01", [](Axial_Rec *r) { r->e_x1 = 8; },
          "Schraubenabstand zum Blechrand ex1 = 8 mm <= d0/2 = 9 mm"},
+        // ZV01_04, the T-joint: a throat of 2 mm is in the record's range but
+        // below the minimum a >= 3 mm of the weld's rules (EN 1993-1-8
+        // 4.5.2(2)), which the module applies per combination.
+        {"weld rule, throat", "ZV01_04", [](Axial_Rec *r) { r->a_w = 2; },
+         "Nahtdicke a = 2.0 mm < amin = 3 mm"},
+        // A weld of 5 mm carries nothing: l_eff = 5 mm < 30 mm (EN 1993-1-8
+        // 4.5.1(2)), and no weld of the group is left.
+        {"weld rule, length", "ZV01_04", [](Axial_Rec *r) { r->l_w = 5; },
+         "wirksame Nahtlänge leff = 5.0 mm < 30 mm"},
+        // The last one: the page goes on from it below.
         {"record, range", "ZV01_03", [](Axial_Rec *r) { r->plate_1.t = 0; },
          "Blechdicke t1 = 0 mm liegt nicht zwischen 1 und 200 mm"},
     };
@@ -815,20 +825,23 @@ TEST_F(Window_Fixture, AnOverloadNamesItsGoverningCheckForEveryType)
         double u;              // the governing utilisation, by hand
         const char *number;    // as the row prints it
         const char *governing; // the check named after "maßgebend: "
+        const char *part;      // the part named first, where the check says it
     };
     const Case cases[] = {
         // Type 0: the eccentric lap, N_Rd = 355 / (1/3200 + 20/10666.7) =
         // 162.29 kN; Lk 2, 3 x 140 = 420 kN: U = 420 / 162.29 = 2.588.
-        {"ZV01_01", 3.0, 2.5880, "2.588", "NEd = 420.0 kN > NRd = 162.29 kN: U = 2.588"},
+        {"ZV01_01", 3.0, 2.5880, "2.588", "NEd = 420.0 kN > NRd = 162.29 kN: U = 2.588", nullptr},
         // Type 1: the bar's net section 0.9 (140 - 2 x 22) 20 x 490 / 1.25 =
         // 677.38 kN; Lk 6, 3 x 580 = 1740 kN: U = 1740 / 677.38 = 2.569.
-        {"ZV01_02", 3.0, 2.5687, "2.569", "FEd = 1740.00 kN > Ft,Rd = 677.38 kN: U = 2.569"},
+        {"ZV01_02", 3.0, 2.5687, "2.569", "FEd = 1740.00 kN > Ft,Rd", "Träger: Zugtragfähigkeit Nt,Rd:"},
         // Type 2: sigma = 2 x 520 kN / (20 x 140 mm^2) = 371.43 N/mm^2,
         // U = 371.43 / 235 = 1.581.
-        {"ZV01_03", 2.0, 1.5805, "1.581", "> fy,d = 235.00 N/mm²: U = 1.581"},
+        {"ZV01_03", 2.0, 1.5805, "1.581", "> fy,d = 235.00 N/mm²: U = 1.581", nullptr},
         // Type 3: the fillet welds, sigma_1,w,Ed = 2 x 383.02 = 766.04 N/mm^2
-        // against f1w,d = 490 / (0.9 x 1.25) = 435.56 N/mm^2: U = 1.759.
-        {"ZV01_04", 2.0, 1.7587, "1.759", "> f1w,d = 435.56 N/mm²: Uw = 1.759"},
+        // against f1w,d = 490 / (0.9 x 1.25) = 435.56 N/mm^2: U = 1.759. The
+        // two plate-parallel welds 2 and 3 are alike: the first, at its first
+        // point, governs.
+        {"ZV01_04", 2.0, 1.7587, "1.759", "> f1w,d = 435.56 N/mm²: Uw = 1.759", "Naht 2, Pkt. 0:"},
     };
     const int red = 0xff0000;
     const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
@@ -844,6 +857,9 @@ TEST_F(Window_Fixture, AnOverloadNamesItsGoverningCheckForEveryType)
         EXPECT_TRUE(Has(texts, c.number)) << testing::PrintToString(texts);
         EXPECT_TRUE(Has(texts, std::string("maßgebend: "))) << testing::PrintToString(texts);
         EXPECT_TRUE(Has(texts, c.governing)) << testing::PrintToString(texts);
+        if (c.part) {
+            EXPECT_TRUE(Has(texts, std::string("maßgebend: ") + c.part)) << testing::PrintToString(texts);
+        }
         // The sink's governing check is the one whose U the row shows.
         const Diag_Rec *governing = Axial_Window_Diagnostics().Governing_Check();
         ASSERT_NE(governing, nullptr);
@@ -1329,7 +1345,7 @@ TEST_F(Save_Fixture, AFailedSaveKeepsTheWindowAndTheNextSaveWritesTheEdits)
     const std::string messages = zvtest::Messages();
     // The folder is gone: ENOENT.
     EXPECT_NE(messages.find("[Speichern]\nDie Eingabedaten konnten nicht gespeichert werden:\n" +
-                            (dir / "ZV01_03.INP").string() + "\nUrsache: " + strerror(ENOENT) +
+                            (dir / "ZV01_03.INP").string() + "\nUrsache: Datei oder Ordner nicht vorhanden" +
                             "\nDie bisherige Datei bleibt erhalten.\n"),
               std::string::npos)
         << messages;

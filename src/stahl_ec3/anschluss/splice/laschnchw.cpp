@@ -1,5 +1,6 @@
 // Verification of the bolted cover-plate splice of spliced flat bars.
 #include "stahl_ec3/anschluss/splice/laschnchw.h"
+#include "output/diagnose.h"
 #include "output/einheit.h"
 #include "stahl_ec3/anschluss/resistance/rippen.h"
 #include "stahl_ec3/anschluss/sketch/skizze.h"
@@ -242,7 +243,15 @@ void Print_Net_Width(FILE *out, double b, double net_width, double t, const char
         first = false;
     };
     const double n = plates ? 2.0 : 1.0;
-    if (c.tension) check("F╬\\Ed╬r", plates ? "F╬\\t,Rd╬r/f╬\\a╬r" : "F╬\\t,Rd╬r", f.N, n * c.N_t_Rd);
+    // The diagnostics name the part and, in tension, its resistance as the
+    // report heads them, so that the window says which governs.
+    const std::string part = plates ? "Laschen" : "Träger";
+    const std::string tension_part = part + ": Zugtragfähigkeit N╬\\t,Rd╬r";
+    {
+        const Diag_Part_Scope named(tension_part.c_str());
+        if (c.tension) check("F╬\\Ed╬r", plates ? "F╬\\t,Rd╬r/f╬\\a╬r" : "F╬\\t,Rd╬r", f.N, n * c.N_t_Rd);
+    }
+    const Diag_Part_Scope named(part.c_str());
     if (c.compression) check("F╬\\Ed╬r", plates ? "F╬\\c,Rd╬r/f╬\\a╬r" : "F╬\\c,Rd╬r", -f.N, n * c.N_c_Rd);
     if (c.shear) check("V╬\\Ed╬r", plates ? "V╬\\Rd╬r/f╬\\a╬r" : "V╬\\Rd╬r", std::fabs(f.V), n * c.V_Rd);
     return 0;

@@ -1,0 +1,29 @@
+// Why a file operation failed, in German.
+#include "platform/syserror.h"
+
+#include <cerrno>
+#include <cstring>
+
+std::string Sys_Error_Reason(int error)
+{
+    // The reasons a user meets on a save or in a folder, in words; the others
+    // keep the system's own text, with its number to look it up by.
+    struct Reason {
+        int error;
+        const char *words;
+    };
+    static const Reason reasons[] = {
+        {ENOENT, "Datei oder Ordner nicht vorhanden"},
+        {EACCES, "keine Berechtigung"},
+        {EPERM, "keine Berechtigung"},
+        {ENOSPC, "kein Platz mehr auf dem Datenträger"},
+        {EDQUOT, "kein Platz mehr auf dem Datenträger (Kontingent erschöpft)"},
+        {EROFS, "Datenträger ist schreibgeschützt"},
+        {EFBIG, "Datei zu groß"},
+        {EISDIR, "ein Ordner steht, wo eine Datei stehen soll"},
+    };
+    if (error == 0) return "unbekannt";
+    for (const Reason &r : reasons)
+        if (r.error == error) return r.words;
+    return "Systemfehler " + std::to_string(error) + " (" + std::strerror(error) + ")";
+}

@@ -44,8 +44,10 @@ wait_until() { # COMMAND...
 }
 # The screen file holds the pixels; the screen as it was then is kept as
 # the PNG (written once the wait ends, not at every try).
+# The checker draws texts through fontconfig, whose caches live until the
+# process ends: a sanitizer build of it must not count them as leaks.
 screen_holds() { # CHECK...
-    "$check" "$work/Xvfb_screen0" - "$@" >"$work/check.out" 2>&1
+    ASAN_OPTIONS=detect_leaks=0 "$check" "$work/Xvfb_screen0" - "$@" >"$work/check.out" 2>&1
 }
 screen_check() { # PNG CHECK...
     local png=$1

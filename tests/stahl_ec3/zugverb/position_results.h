@@ -23,13 +23,9 @@ struct Position_Results {
     int calc_error = 0;
 };
 
-// The record's forces replaced by `forces` (N, one combination each), the
-// report written as a refresh writes it, and its results.
-inline Position_Results Compute_Position(Axial_Rec &rec, const std::vector<double> &forces)
+// The results a calculation left in the record.
+inline Position_Results Results_Of(const Axial_Rec &rec)
 {
-    Axial_Alloc_Loads(&rec, static_cast<int>(forces.size()));
-    for (size_t i = 0; i < forces.size(); i++) rec.loads[i].N_Ed = forces[i];
-    (void)Report(&rec); // only the results are compared here
     Position_Results r;
     for (int i = 0; rec.results && i < rec.result_count; i++)
         r.utilisation.push_back(rec.results[i].utilisation);
@@ -37,6 +33,22 @@ inline Position_Results Compute_Position(Axial_Rec &rec, const std::vector<doubl
     r.governing_case = rec.governing_case;
     r.calc_error = rec.calc_error;
     return r;
+}
+
+// The record's forces replaced by `forces` (N, one combination each).
+inline void Set_Forces(Axial_Rec &rec, const std::vector<double> &forces)
+{
+    Axial_Alloc_Loads(&rec, static_cast<int>(forces.size()));
+    for (size_t i = 0; i < forces.size(); i++) rec.loads[i].N_Ed = forces[i];
+}
+
+// The record's forces replaced by `forces`, the report written as a refresh
+// writes it, and its results.
+inline Position_Results Compute_Position(Axial_Rec &rec, const std::vector<double> &forces)
+{
+    Set_Forces(rec, forces);
+    (void)Report(&rec); // only the results are compared here
+    return Results_Of(rec);
 }
 
 // The forces in the order `order` (place i holds combination order[i] of

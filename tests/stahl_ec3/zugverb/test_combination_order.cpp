@@ -15,10 +15,12 @@
 //           N / (sum a l sqrt 2), sigma_w = 2 sigma_perp against
 //           f_u / (beta_w gamma_M2) = 360 / (0.8 * 1.25) = 360 N/mm²;
 //           the bar, |N| / (140 * 20 * 235), stays below.
+#include "position_results.h"
 #include "stahl_ec3/zugverb/axialout.h"
 #include "type2_fixture.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -37,13 +39,6 @@ double U_Type3(double N)
     return 2.0 * std::fabs(N) / (sum_al * std::sqrt(2.0)) / (360.0 / (0.8 * 1.25));
 }
 
-struct Outcome {
-    std::vector<double> utilisation;
-    double max_utilisation;
-    int governing_case;
-    int calc_error;
-};
-
 class Combination_Order_Test : public Type2_Fixture {
 protected:
     Combination_Order_Test() : Type2_Fixture("combination_order") {}
@@ -60,7 +55,7 @@ protected:
 
     // The position's outcome for the forces in this order, silently or
     // with its report written.
-    Outcome Compute(int type, const std::vector<double> &forces, bool with_report)
+    zvtest::Position_Results Compute(int type, const std::vector<double> &forces, bool with_report)
     {
         rec.type = type;
         Set_Loads(forces);
@@ -68,9 +63,7 @@ protected:
             (void)Document();
         else
             Axial_Write_Output(&rec, nullptr);
-        Outcome o{{}, rec.max_utilisation, rec.governing_case, rec.calc_error};
-        for (int i = 0; i < rec.result_count; i++) o.utilisation.push_back(rec.results[i].utilisation);
-        return o;
+        return zvtest::Results_Of(rec);
     }
 };
 
@@ -91,7 +84,7 @@ TEST_F(Combination_Order_Test, ShufflingTheCombinationsPermutesTheirUtilisations
     for (const Type_Case &t : types)
         for (bool with_report : {false, true}) {
             SCOPED_TRACE(testing::Message() << "type " << t.type << (with_report ? ", report" : ", silent"));
-            const Outcome base = Compute(t.type, FORCES, with_report);
+            const zvtest::Position_Results base = Compute(t.type, FORCES, with_report);
             ASSERT_EQ(base.utilisation.size(), FORCES.size());
             for (size_t i = 0; i < FORCES.size(); i++)
                 EXPECT_NEAR(base.utilisation[i], FORCES[i] == 0.0 ? 0.0 : t.hand(FORCES[i]), 0.0006) << i;
@@ -99,17 +92,9 @@ TEST_F(Combination_Order_Test, ShufflingTheCombinationsPermutesTheirUtilisations
             EXPECT_NEAR(base.max_utilisation, t.hand(FORCES[GOVERNING - 1]), 0.0006);
             EXPECT_EQ(base.calc_error, 0);
 
-            for (const std::vector<int> &order : orders) {
-                std::vector<double> shuffled;
-                for (int i : order) shuffled.push_back(FORCES[static_cast<size_t>(i)]);
-                const Outcome o = Compute(t.type, shuffled, with_report);
-                ASSERT_EQ(o.utilisation.size(), order.size());
-                for (size_t k = 0; k < order.size(); k++)
-                    EXPECT_EQ(o.utilisation[k], base.utilisation[static_cast<size_t>(order[k])]) << k;
-                EXPECT_EQ(o.max_utilisation, base.max_utilisation);
-                EXPECT_EQ(o.calc_error, base.calc_error);
-                ASSERT_GE(o.governing_case, 1);
-                EXPECT_EQ(order[static_cast<size_t>(o.governing_case - 1)], GOVERNING - 1);
-            }
+            for (size_t n = 0; n < orders.size(); n++)
+                zvtest::Expect_Permuted(base,
+                                        Compute(t.type, zvtest::Reordered(FORCES, orders[n]), with_report),
+                                        orders[n], "order " + std::to_string(n + 1));
         }
 }

@@ -3,7 +3,7 @@
 // depend on the combinations computed before it. The reviewed position
 // ZT11_01 with a table of loads in tension and compression, one load of 0
 // and one above the resistance, refreshed in several orders.
-#include "combination_order.h"
+#include "position_results.h"
 #include "type1_fixture.h"
 
 #include <cmath>
@@ -14,10 +14,13 @@ namespace {
 class Type1_Order : public Type1_Refresh {
 protected:
     Type1_Order() : Type1_Refresh("type1_order") {}
-    void Set_Position_Loads(const std::vector<double> &N)
+    // The position with these forces, computed and its report written as a
+    // refresh writes it.
+    zvtest::Position_Results Compute(const std::vector<double> &N)
     {
-        Axial_Alloc_Loads(&axial_main_rec, static_cast<int>(N.size()));
-        for (size_t i = 0; i < N.size(); i++) axial_main_rec.loads[i].N_Ed = N[i];
+        zvtest::Set_Forces(axial_main_rec, N);
+        EXPECT_EQ(0, Axial_Compute_And_Write_Output());
+        return zvtest::Results_Of(axial_main_rec);
     }
 };
 
@@ -31,12 +34,11 @@ TEST_F(Type1_Order, ShufflingTheCombinationsPermutesTheirUtilisationsAndNothingE
     // against f_y / gamma_M0 = 235 N/mm² governs each loaded combination;
     // 560 kN is above it (U = 1.124), 0 kN has no utilisation.
     const std::vector<double> N = {250e3, 420e3, -350e3, 0.0, 470e3, 560e3, 150e3};
-    Set_Position_Loads(N);
-    const combination_order::Outcome first = combination_order::Compute();
+    const zvtest::Position_Results first = Compute(N);
     const double A_net = (150.0 - 2 * 22.0) * 20.0;
-    ASSERT_EQ(N.size(), first.u.size());
+    ASSERT_EQ(N.size(), first.utilisation.size());
     for (size_t i = 0; i < N.size(); i++)
-        EXPECT_NEAR(std::fabs(N[i]) / A_net / 235.0, first.u[i], 0.0006) << i;
+        EXPECT_NEAR(std::fabs(N[i]) / A_net / 235.0, first.utilisation[i], 0.0006) << i;
     EXPECT_EQ(6, first.governing_case);
 
     const struct {
@@ -48,5 +50,6 @@ TEST_F(Type1_Order, ShufflingTheCombinationsPermutesTheirUtilisationsAndNothingE
         {"compression first, the overload last", {2, 0, 1, 3, 4, 6, 5}},
         {"the overload first", {5, 6, 4, 3, 2, 1, 0}},
     };
-    for (const auto &o : orders) combination_order::Expect_Order_Free(o.order, o.what);
+    for (const auto &o : orders)
+        zvtest::Expect_Permuted(first, Compute(zvtest::Reordered(N, o.order)), o.order, o.what);
 }

@@ -364,9 +364,9 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
     const int level = o.results;
     const int check_level = level == 3 || level == 4 ? 1 : level;
     bool computed = false;
+    // The working copy was made of the record completed in step 1.
     const int refused =
         Wconn_Check_Input(&work->weld, stream, check_level, !refresh_mode && wconn_message_boxes);
-    Wconn_Complete_Input(&work->weld);
     // What no load case changes: the weld group of the completed input.
     Xsect_Weld_Group_Rec group;
     Wconn_Setup_Weld_Group(work, &group);
@@ -644,7 +644,6 @@ void Wconn_Print_Input_Protocol(Wconn_Rec *work, FILE *stream)
         }
     }
     Wconn_Print_Input_Errors(&w, stream);
-    Wconn_Complete_Input(&w);
     if (o.results != OUTPUT_RESULTS_TABULAR) Wconn_Load_Print(work, stream, o.results);
     report_heading_level--;
 }

@@ -258,9 +258,9 @@ int Wconn_Check_Input(const Wconn_Weld_Rec *weld, FILE *stream, int, int message
 {
     if (!weld) return 1;
     int failed = Plate_Check(&weld->plate, stream, messages, weld->uniform_grade ? 0x40 : 0x43, "") != 0;
-    // The section is judged as it is completed, on a copy.
-    Xsect_Rec section = weld->section;
-    if (Xsect_Complete(&section, stream, messages, "") != 0) failed = 1;
+    // The section was completed with the weld part: it is judged as it is,
+    // without computing its section values once more.
+    if (Xsect_Validate(&weld->section, stream, messages, "") != 0) failed = 1;
     return failed;
 }
 

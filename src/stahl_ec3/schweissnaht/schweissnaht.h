@@ -111,9 +111,9 @@ int Wconn_Load_Case_Has_Forces(const Wconn_Rec *rec, int i);
 // Replaces the result array by max(count, 1) zeroed entries.
 void Wconn_Alloc_Results(Wconn_Rec *rec, int count);
 
-// Judges the weld part as Wconn_Complete_Input completes it, without changing
-// it; 1 when the plate check or the section completion reported an input
-// error, else 0. level is not used.
+// Judges the weld part, whose section Wconn_Complete_Input (or the step that
+// set the section) has completed, without changing it; 1 when the plate check
+// or the section check reported an input error, else 0. level is not used.
 [[nodiscard]] int Wconn_Check_Input(const Wconn_Weld_Rec *weld, FILE *stream, int level, int messages);
 // Completes and normalises the weld part in place, silently: the plate's
 // material, the section and the weld slots.

@@ -20,6 +20,23 @@ void print_not_computable(FILE *doc)
                    Nachweis_Mark_Red(doc));
 }
 
+// The stress factors of the first n points of the cut on the model the
+// engine has just computed for it: 0 done, 1 when a point has none.
+int init_factors(const Xsect_Cut_Section_Rec &cut, int n, DWQB_Stress_Point_Rec *factors)
+{
+    int result = 0;
+    for (int i = 0; i < n; ++i) {
+        factors[i] = DWQB_Stress_Point_Rec{};
+        const Xsect_Stress_Point &p = cut.points[i];
+        if (p.number < 0) continue;
+        // Normal stresses about the centroid, shear about the shear centre.
+        if (!DWQB_Init_Stress_Point(p.line, p.y * 0.1, p.z * 0.1, 0, 1, 0.0, 0.0, 0, 0.0, 2, 0.0, 0.0,
+                                    &factors[i]))
+            result = 1;
+    }
+    return result;
+}
+
 } // namespace
 
 void Xsect_Init_Cut_Section(Xsect_Cut_Section_Rec *cut)
@@ -98,17 +115,27 @@ int Xsect_Setup_Cut_Section_Points(Xsect_Cut_Section_Rec *cut, DWQB_Stress_Point
         }
         if (n <= 0) return 0;
     }
-    int result = 0;
-    for (int i = 0; i < n; ++i) {
-        factors[i] = DWQB_Stress_Point_Rec{};
-        const Xsect_Stress_Point &p = cut->points[i];
-        if (p.number < 0) continue;
-        // Normal stresses about the centroid, shear about the shear centre.
-        if (!DWQB_Init_Stress_Point(p.line, p.y * 0.1, p.z * 0.1, 0, 1, 0.0, 0.0, 0, 0.0, 2, 0.0, 0.0,
-                                    &factors[i]))
-            result = 1;
+    return init_factors(*cut, n, factors);
+}
+
+int Xsect_Setup_Cut_Section(Xsect_Cut_Section_Rec *cut, Xsect_Rec *section, DWQB_Stress_Point_Rec *factors,
+                            int *values_code)
+{
+    if (values_code) *values_code = 0;
+    if (!cut || !section || !factors) return 1;
+    const int n = cut->n_points < XSECT_CUT_POINTS ? cut->n_points : XSECT_CUT_POINTS;
+    for (int i = 0; i < n; ++i) cut->points[i].sigma = cut->points[i].tau = cut->points[i].sigma_v = 0.0;
+    if (section->source != XSECT_SOURCE_IMPORTED) {
+        bool placed = true;
+        if (Xsect_Calc_Section_Values_At_Points(section, cut->parts, cut->holes, cut->mirrored, n,
+                                                cut->points, &placed) != 0) {
+            if (values_code) *values_code = XSECT_CUT_VALUES_FAILED;
+            return 1;
+        }
+        if (!placed) return 1;
     }
-    return result;
+    if (n <= 0) return 0;
+    return init_factors(*cut, n, factors);
 }
 
 int Xsect_Eval_Stress_Points(const DWQB_Stress_Point_Rec *factors, int n, Xsect_Stress_Point *points,

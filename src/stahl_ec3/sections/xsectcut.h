@@ -58,5 +58,13 @@ void Xsect_Print_Cut_Section_Result(const Xsect_Rec *section, double gross_y_s, 
 // force sets. 0 done, 1 failed.
 [[nodiscard]] int Xsect_Setup_Cut_Section_Points(Xsect_Cut_Section_Rec *cut, DWQB_Stress_Point_Rec *factors,
                                                  FILE *doc);
+// Both set-ups from one computation of the cut, for a section that is already
+// completed (a copy of the cut's gross section): its values are overwritten
+// with the net ones and the factors of the cut's points written into
+// `factors`. *values_code (may be null) as Xsect_Calc_Cut_Section_Values
+// gives it: XSECT_CUT_VALUES_FAILED when the net values cannot be computed,
+// else 0. 0 done, 1 when the values or the factors cannot be found.
+[[nodiscard]] int Xsect_Setup_Cut_Section(Xsect_Cut_Section_Rec *cut, Xsect_Rec *section,
+                                          DWQB_Stress_Point_Rec *factors, int *values_code);
 [[nodiscard]] int Xsect_Eval_Stress_Points(const DWQB_Stress_Point_Rec *factors, int n,
                                            Xsect_Stress_Point *points, const Xsect_Forces_Rec *forces);

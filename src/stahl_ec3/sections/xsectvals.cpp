@@ -636,6 +636,17 @@ void Raise_Rolled_Torsion(Xsect_Rec *s)
 int Xsect_Calc_Section_Values(Xsect_Rec *s, const Xsect_Part_Block *blocks, const Xsect_Hole_Block *holes,
                               int mirrored, int point_count, Xsect_Stress_Point *points)
 {
+    bool placed = true;
+    const int result =
+        Xsect_Calc_Section_Values_At_Points(s, blocks, holes, mirrored, point_count, points, &placed);
+    return placed ? result : 1;
+}
+
+int Xsect_Calc_Section_Values_At_Points(Xsect_Rec *s, const Xsect_Part_Block *blocks,
+                                        const Xsect_Hole_Block *holes, int mirrored, int point_count,
+                                        Xsect_Stress_Point *points, bool *placed)
+{
+    if (placed) *placed = true;
     if (!s) return 1;
     Clear_Section_Values(s);
     if (!points || point_count < 0) point_count = 0;
@@ -669,7 +680,7 @@ int Xsect_Calc_Section_Values(Xsect_Rec *s, const Xsect_Part_Block *blocks, cons
         }
     }
     for (int k = 0; k < point_count; ++k)
-        if (points[k].number >= 0 && points[k].line == 0) return 1;
+        if (points[k].number >= 0 && points[k].line == 0 && placed) *placed = false;
     return result;
 }
 

@@ -58,6 +58,14 @@ struct Xsect_Stress_Point {
 [[nodiscard]] int Xsect_Calc_Section_Values(Xsect_Rec *section, const Xsect_Part_Block *blocks,
                                             const Xsect_Hole_Block *holes, int mirrored, int point_count,
                                             Xsect_Stress_Point *points);
+// The same computation with its two outcomes apart: 0 when the values were
+// computed, else as above; *placed (may be null) whether every point of the
+// list lies on a line of the model (Xsect_Calc_Section_Values gives 1 when one
+// does not).
+[[nodiscard]] int Xsect_Calc_Section_Values_At_Points(Xsect_Rec *section, const Xsect_Part_Block *blocks,
+                                                      const Xsect_Hole_Block *holes, int mirrored,
+                                                      int point_count, Xsect_Stress_Point *points,
+                                                      bool *placed);
 // 0 at once for an imported section, else Xsect_Calc_Section_Values.
 [[nodiscard]] int Xsect_Update_Section_Values(Xsect_Rec *section, const Xsect_Part_Block *blocks,
                                               const Xsect_Hole_Block *holes, int mirrored, int point_count,

@@ -1640,12 +1640,12 @@ void Setup_Cut_Section(const Joint_Geom_Rec &g, int side, int plates, const Spli
         c.state = SPLICE_CUT_ROWS_DO_NOT_FIT;
         return;
     }
-    // The net values go into a copy of the gross section; the stress points
-    // are set up on the cut's own copy of it.
+    // The net values go into a copy of the gross section, which the set has
+    // completed; one computation of the cut gives them and the stress points.
     (void)Xsect_Copy(&s, &c.net);
-    c.values_code = Xsect_Calc_Cut_Section_Values(&cut, &c.net, &c.gross_y_s);
+    c.gross_y_s = s.y_s;
     c.factors.assign(points.size(), DWQB_Stress_Point_Rec{});
-    c.state = c.values_code != 0 || Xsect_Setup_Cut_Section_Points(&cut, c.factors.data(), nullptr) != 0
+    c.state = Xsect_Setup_Cut_Section(&cut, &c.net, c.factors.data(), &c.values_code) != 0
                   ? SPLICE_CUT_NO_POINTS
                   : SPLICE_CUT_READY;
 }

@@ -23,7 +23,7 @@
 enum { SPLICE_CUT_READY = 0, SPLICE_CUT_ROWS_DO_NOT_FIT = 1, SPLICE_CUT_NO_POINTS = 2 };
 struct Splice_Cut_Section_Rec {
     int state;       // SPLICE_CUT_*: the stress points' factors are found, or why not
-    int values_code; // what Xsect_Calc_Cut_Section_Values returned for `net`
+    int values_code; // what Xsect_Setup_Cut_Section gave for `net`
     Xsect_Rec net;   // the section with its net values
     double gross_y_s;
     Xsect_Cut_Section_Rec cut;                  // the holes and the stress points

@@ -239,11 +239,8 @@ double Corner(const Xsect_Rec &s) { return s.rolled ? s.r : s.a_o * SQRT2; }
     if (Joint_Kinds_Rule(a, &R, beam_kinds, "Trägerprofil rechts: ")) error = 1;
 
     Splice_Plate_Group_Rec &top = g.plate_group[0], &web = g.plate_group[1], &bottom = g.plate_group[2];
-    const bool flat = Allowed_Kind(&L, flat_kind);
-    if (flat) {
-        Xsect_Complete_Values(&L);
-        top.has_outer_plates = bottom.has_outer_plates = 0;
-    }
+    // A flat bar is one of the beam kinds: the rule above has completed it.
+    if (Allowed_Kind(&L, flat_kind)) top.has_outer_plates = bottom.has_outer_plates = 0;
     if (a.judge && !top.has_outer_plates && !web.has_outer_plates && !bottom.has_outer_plates) {
         Doc_Printf(stream, "%sLaschenstoß: keine Laschen vorhanden!\n", doc_message_prefix);
         if (show_boxes) PrintMessage("Laschenstoß: keine Laschen vorhanden!");

@@ -382,11 +382,6 @@ int Joint_Report_Allowed_Choices(Xsect_Rec *section, const int *allowed_kinds, F
     return Check_Kinds(section, allowed_kinds, stream, show_box, prefix);
 }
 
-bool Joint_Is_Allowed_Kind(const Xsect_Rec *section, const int *allowed_kinds)
-{
-    return section && allowed_kinds && Allowed_Kind(section, allowed_kinds);
-}
-
 int Joint_Check_Allowed_Kinds(Xsect_Rec *section, const int *allowed_kinds, FILE *stream, int show_box,
                               const char *prefix)
 {

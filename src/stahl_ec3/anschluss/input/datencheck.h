@@ -21,9 +21,6 @@ void Joint_Complete_Data(Joint_Geom_Rec *geom, int frame_corner_mode);
 // "<prefix>Es sind nur <names> zugelassen!" otherwise.
 [[nodiscard]] int Joint_Report_Allowed_Choices(Xsect_Rec *section, const int *allowed_kinds, FILE *stream,
                                                int show_box, const char *prefix);
-// Whether the section belongs to one of the kinds (the list ends with a
-// negative entry), without completing it; false for a null section or list.
-bool Joint_Is_Allowed_Kind(const Xsect_Rec *section, const int *allowed_kinds);
 // The same inside the input check; an empty list gives 1.
 [[nodiscard]] int Joint_Check_Allowed_Kinds(Xsect_Rec *section, const int *allowed_kinds, FILE *stream,
                                             int show_box, const char *prefix);

@@ -205,7 +205,7 @@ long double Joint_Sketch_Draw(Joint_Rec *joint, int side_arg, const Joint_Result
     Prepare_Groups(F, g);
 
     // Sections the sketch can draw: the I-like ones, flat bars beside cover
-    // plates, angles as cleats. The joint's data check has completed them.
+    // plates, angles as cleats.
     for (int s = 0; s < 2; s++) {
         if (!Side_Covered(g, side_arg, s)) continue;
         Joint_Side_Rec &side = g.side[s];
@@ -213,10 +213,14 @@ long double Joint_Sketch_Draw(Joint_Rec *joint, int side_arg, const Joint_Result
         const int beam_kinds[] = {4, type3 ? 1 : -1, -1};
         const int cleat_kinds[] = {4, 3, -1};
         bool refused = false;
-        if (g.state != JOINT_BEAM_SPLICE && !Joint_Is_Allowed_Kind(&g.column, beam_kinds)) refused = true;
-        if (!Joint_Is_Allowed_Kind(&side.section, beam_kinds)) refused = true;
-        if (type3 && !Joint_Is_Allowed_Kind(&g.side[1].section, beam_kinds)) refused = true;
-        if (side.conn_type == JOINT_CONN_CLEATS && !Joint_Is_Allowed_Kind(&side.section2, cleat_kinds))
+        if (g.state != JOINT_BEAM_SPLICE &&
+            Joint_Report_Allowed_Choices(&g.column, beam_kinds, nullptr, 0, ""))
+            refused = true;
+        if (Joint_Report_Allowed_Choices(&side.section, beam_kinds, nullptr, 0, "")) refused = true;
+        if (type3 && Joint_Report_Allowed_Choices(&g.side[1].section, beam_kinds, nullptr, 0, ""))
+            refused = true;
+        if (side.conn_type == JOINT_CONN_CLEATS &&
+            Joint_Report_Allowed_Choices(&side.section2, cleat_kinds, nullptr, 0, ""))
             refused = true;
         if (refused) return Draw_Profile_Fallback(side, stream);
     }

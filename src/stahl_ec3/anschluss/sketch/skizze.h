@@ -13,9 +13,8 @@
 
 #include "stahl_ec3/anschluss/model/anschluss.h"
 
-// Draws the joint, completed by Joint_Complete_Data, for the side selector
-// (0 right, 1 left, 2 both in one drawing); result block: a load case's
-// result (every caller passes none);
+// Draws the joint for the side selector (0 right, 1 left, 2 both in one
+// drawing); result block: a load case's result (every caller passes none);
 // scale: the denominator wanted (<= 0.001 lets the sketch choose); load
 // type: the joint's load table type (colour of the load-point marker);
 // detail: the report's result detail; plot_file: also write the elevation

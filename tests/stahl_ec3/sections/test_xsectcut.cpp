@@ -1,8 +1,11 @@
 // Cut sections: the printed net values and the stresses at the stress points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "stahl_ec3/sections/xsectcomp.h"
 #include "stahl_ec3/sections/xsectcut.h"
 #include "testutil.h"
 #include "xsect_test_util.h"
@@ -82,4 +85,53 @@ TEST(XsectCutSection, PrintedValues)
     testutil::Doc_Stream bad;
     EXPECT_EQ(1, Xsect_Calc_Cut_Section_Stresses(&cut, nullptr, bad.f));
     EXPECT_TRUE(testutil::Contains(bad.text(), "Querschnittswerte nicht ermittelbar")) << bad.text();
+}
+
+// One computation of the cut for both set-ups: the net values are those the
+// values' own calculation gives, the stresses those of the points' own
+// set-up. A point beyond the flange edge fails the points only, so that the
+// net values are still reported; a section without plates fails the values.
+TEST(XsectCutSection, OneComputationGivesTheNetValuesAndTheStressPoints)
+{
+    static Xsect_Cut_Section_Rec apart, together;
+    welded_i_cut(&apart);
+    welded_i_cut(&together);
+    Xsect_Rec gross = apart.xsect;
+    ASSERT_EQ(0, Xsect_Complete(&gross, nullptr, 0, ""));
+    apart.xsect = together.xsect = gross;
+
+    Xsect_Rec net_apart = gross, net_together = gross;
+    double gross_y_s = 0.0;
+    ASSERT_EQ(0, Xsect_Calc_Cut_Section_Values(&apart, &net_apart, &gross_y_s));
+    std::vector<DWQB_Stress_Point_Rec> f_apart(XSECT_CUT_POINTS), f_together(XSECT_CUT_POINTS);
+    ASSERT_EQ(0, Xsect_Setup_Cut_Section_Points(&apart, f_apart.data(), nullptr));
+    int code = 1;
+    ASSERT_EQ(0, Xsect_Setup_Cut_Section(&together, &net_together, f_together.data(), &code));
+    EXPECT_EQ(0, code);
+    // Without holes the net section is the gross one: A = 2·100·10 + 8·180 = 3440 mm².
+    EXPECT_NEAR(3440.0, net_together.A, 0.02 * 3440.0);
+    for (double Xsect_Rec::*v : {&Xsect_Rec::A, &Xsect_Rec::z_s, &Xsect_Rec::I_y, &Xsect_Rec::I_z})
+        EXPECT_DOUBLE_EQ(net_apart.*v, net_together.*v);
+
+    Xsect_Forces_Rec f;
+    Xsect_Init_Forces(&f);
+    f.N = 100e3;
+    f.M_y = 10e6;
+    Xsect_Stress_Point p_apart[4], p_together[4];
+    std::copy_n(apart.points, 4, p_apart);
+    std::copy_n(together.points, 4, p_together);
+    ASSERT_EQ(0, Xsect_Eval_Stress_Points(f_apart.data(), 4, p_apart, &f));
+    ASSERT_EQ(0, Xsect_Eval_Stress_Points(f_together.data(), 4, p_together, &f));
+    EXPECT_NEAR(f.N / net_together.A, p_together[2].sigma, 1e-6); // the web point at the centroid
+    for (int i = 0; i < 3; i++) EXPECT_DOUBLE_EQ(p_apart[i].sigma, p_together[i].sigma) << i;
+
+    together.points[0].y = 80;
+    Xsect_Rec net = gross;
+    EXPECT_EQ(1, Xsect_Setup_Cut_Section(&together, &net, f_together.data(), &code));
+    EXPECT_EQ(0, code);
+    EXPECT_DOUBLE_EQ(net_together.A, net.A);
+    net = gross;
+    net.t_w = net.t_fo = net.t_fu = 0.0;
+    EXPECT_EQ(1, Xsect_Setup_Cut_Section(&together, &net, f_together.data(), &code));
+    EXPECT_EQ(XSECT_CUT_VALUES_FAILED, code);
 }

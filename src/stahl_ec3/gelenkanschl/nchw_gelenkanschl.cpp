@@ -820,8 +820,11 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
     const bool silent_check = w.geom.embedded_a && detail == OUTPUT_RESULTS_GOVERNING;
     FILE *check_stream = silent_check ? nullptr : stream;
     const int check_messages = silent_check ? 0 : Show_Boxes();
-    if (Restrict_Input(w) || !host_completed)
+    if (Restrict_Input(w) || !host_completed) {
         Hinge_Complete_Reported_Input(w.standard, &w.geom, check_stream, check_messages);
+        // What the host judged is no longer the geometry computed.
+        w.geom.host_judgement = HINGE_JUDGED_NONE;
+    }
 
     // 6. The facts of the load table, once for every case; 7. the run.
     for (int i = 0; i < w.loads.count; i++) w.loaded_case_count += Hinge_Load_Case_Nonzero(&w.loads, i);
@@ -833,10 +836,14 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
     }
     if (w.geom.embedded_b && !w.checks_active) return;
 
-    // 8. The input check with the report, on the completed working copy.
+    // 8. The input check with the report, on the completed working copy. A
+    // host's judgement stands where nothing is printed or shown: the host's
+    // check filed its rules in the diagnostics sink already.
     const int mode =
         silent_check || detail == OUTPUT_RESULTS_TABULAR || detail == OUTPUT_RESULTS_GOVERNING ? 1 : detail;
-    const int errors = Hinge_Validate_Input(w.standard, &w.geom, check_stream, mode, check_messages);
+    const bool judged = w.geom.host_judgement != HINGE_JUDGED_NONE && !check_stream && !check_messages;
+    const int errors = judged ? w.geom.host_judgement == HINGE_JUDGED_ERRORS
+                              : Hinge_Validate_Input(w.standard, &w.geom, check_stream, mode, check_messages);
     bool computed = false;
     if (errors) {
         if (stream)

@@ -502,8 +502,8 @@ void Print_Notes(const Hinge_Rec &w, FILE *stream)
     return ok;
 }
 
-// Step 12 for one case; false when the case failed.
-[[nodiscard]] bool Compute_Case(Hinge_Rec &w, int i, FILE *stream, bool with_heading)
+// Step 12 for one case; a case that failed raises the record's error flag.
+void Compute_Case(Hinge_Rec &w, int i, FILE *stream, bool with_heading)
 {
     const Output_Options_Rec &o = w.output_options;
     const int detail = o.results;
@@ -576,7 +576,6 @@ void Print_Notes(const Hinge_Rec &w, FILE *stream)
         report_heading_level--;
         OLI_setBookmark(stream, 20, nullptr);
     }
-    return ok;
 }
 
 // Steps 10 to 12: notes, pre-checks and the cases (all, or only `only`).
@@ -598,7 +597,7 @@ void Run_Cases(Hinge_Rec &w, FILE *case_stream, FILE *stream, int only)
     const int first = only >= 0 ? only : 0, last = only >= 0 ? only : w.loads.count - 1;
     for (int i = first; i <= last; i++) {
         if (i > first && !Hinge_Load_Case_Nonzero(&w.loads, i)) continue;
-        (void)Compute_Case(w, i, case_stream, only < 0); // a failed case sets error_flag
+        Compute_Case(w, i, case_stream, only < 0);
     }
 }
 

@@ -301,6 +301,14 @@ Nachweis_Condition_Rec Nachweis_Condition_Equal(double value, double limit, doub
     return {c.side == 0 ? "=" : "!=", c.side == 0, c.side};
 }
 
+Nachweis_Condition_Rec Nachweis_Condition_Near(double value, double reference, double band)
+{
+    if (std::isnan(value) || std::isnan(reference) || std::isnan(band)) return {"?", false, 0};
+    if (std::fabs(value - reference) <= band) return {"=", true, 0};
+    return value > reference ? Nachweis_Condition_Rec{">>", false, 1}
+                             : Nachweis_Condition_Rec{"<<", false, -1};
+}
+
 const char *Nachweis_Side_Sign(const Nachweis_Condition_Rec &c)
 {
     if (std::strcmp(c.relation, "?") == 0) return "?";

@@ -163,6 +163,12 @@ Nachweis_Condition_Rec Nachweis_Condition_U(double u, int relation);
 // A condition that a value equals its limit: "=" and ok within the
 // tolerance, else "!=" and not ok (side as above); NaN prints "?" and fails.
 Nachweis_Condition_Rec Nachweis_Condition_Equal(double value, double limit, double tolerance);
+// A condition that a value lies near a reference: no farther from it than
+// band (|value - reference| <= band, the band applied as it stands). Where it
+// does not hold, the relation says on which side the value lies far off:
+// ">>" above the reference (side 1), "<<" below it or at it (side -1); where
+// it holds "=" (side 0). NaN prints "?" and fails.
+Nachweis_Condition_Rec Nachweis_Condition_Near(double value, double reference, double band);
 // The sign of a condition by its side alone: "<" below, "=" within the
 // tolerance, ">" above, "?" for no number. For a line that states where a
 // value lies against a limit it is cut down to, or a rule whose equality

@@ -389,6 +389,30 @@ TEST_F(Kit, ConditionOfEquality)
     }
 }
 
+// The T-stub model of a joint's overhang row: the next row lies at y from the
+// flange, within x = 40 mm of the row's own distance x (0 <= y <= 80 mm);
+// beyond it "far above" or "far below" it.
+TEST_F(Kit, ConditionOfNearness)
+{
+    struct Case {
+        double value;
+        const char *sign;
+        bool ok;
+        int side;
+    };
+    const Case cases[] = {
+        {40.0, "=", true, 0},   {80.0, "=", true, 0},    {0.0, "=", true, 0},
+        {80.1, ">>", false, 1}, {-0.1, "<<", false, -1}, {nan_, "?", false, 0},
+    };
+    for (const Case &c : cases) {
+        const Nachweis_Condition_Rec r = Nachweis_Condition_Near(c.value, 40.0, 40.0);
+        EXPECT_STREQ(r.relation, c.sign) << c.value;
+        EXPECT_EQ(r.ok, c.ok) << c.value;
+        EXPECT_EQ(r.side, c.side) << c.value;
+    }
+    EXPECT_FALSE(Nachweis_Condition_Near(40.0, 40.0, nan_).ok);
+}
+
 // The verdict of a table row is the check line's verdict without the bold
 // markup; the failed one raises the flag all the same, a null stream gives ""
 // and raises nothing.

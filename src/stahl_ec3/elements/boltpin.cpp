@@ -168,10 +168,10 @@ void Eye_Bar_Bearing(Bolt_Conn_Rec *c, FILE *out, int level, int k)
 
     double sigma = 0.0;
     if (c->with_loads) {
-        // A stress that cannot be computed comes back as -1 and is caught below.
-        (void)Pin_Calc_Bearing_Stress(c, out, level, k);
+        // A stress that cannot be computed is an error of the check.
+        const bool failed = Pin_Calc_Bearing_Stress(c, out, level, k) != 0;
         sigma = half ? c->sigma_h_ed_2 : c->sigma_h_ed_1;
-        if (sigma < -0.001) {
+        if (failed) {
             Doc_Printf(out, "%s╬HFehler╬r: ╠╬\\h,Ed╬r < 0 %s\n", doc_message_prefix, Nachweis_Mark_Red(out));
             c->result_flags |= 0x101;
         }

@@ -38,16 +38,18 @@ double Packing_Diameter(const Bolt_Rec &b)
 
 // beta_Lf of a joint longer than 15 d (EN 1993-1-8 3.8), with its line at
 // the full detail level; 1 for a shorter joint.
+bool Is_Long_Joint(double l_j, double d) { return d > 0.001 && l_j > 15.0 * d + 0.001; }
+
+double Long_Joint_Beta(double l_j, double d)
+{
+    return std::clamp(1.0 - (l_j - 15.0 * d) / (200.0 * d), 0.75, 1.0);
+}
+
 double Long_Joint_Factor(const Bolt_Conn_Rec *c, double d, FILE *out, int detail)
 {
-    if (!(d > 0.001 && c->l_j > 15.0 * d + 0.001)) return 1.0;
-    const double beta_lf = std::clamp(1.0 - (c->l_j - 15.0 * d) / (200.0 * d), 0.75, 1.0);
-    if (detail >= 2)
-        Doc_Printf(out,
-                   "%slanger Anschluss:  ╗╬\\Lf╬r = 1 - (L╬\\j╬r-15%sd)/(200%sd) = %.2lf ‗ 0.75,  L╬\\j╬r = "
-                   "%.1lf mm\n",
-                   doc_message_prefix, X(), X(), beta_lf, c->l_j);
-    return beta_lf;
+    if (!Is_Long_Joint(c->l_j, d)) return 1.0;
+    if (detail >= 2) Bolt_Print_Long_Joint_Factor(c->l_j, d, out);
+    return Long_Joint_Beta(c->l_j, d);
 }
 
 // The reduction of a resistance by packing plates thicker than d/3
@@ -312,6 +314,15 @@ double Hole_Reduction(const Bolt_Conn_Rec *c, double f, FILE *out, int detail)
 }
 
 } // namespace
+
+void Bolt_Print_Long_Joint_Factor(double l_j, double d, FILE *out)
+{
+    if (!Is_Long_Joint(l_j, d)) return;
+    Doc_Printf(out,
+               "%slanger Anschluss:  ╗╬\\Lf╬r = 1 - (L╬\\j╬r-15%sd)/(200%sd) = %.2lf ‗ 0.75,  L╬\\j╬r = "
+               "%.1lf mm\n",
+               doc_message_prefix, X(), X(), Long_Joint_Beta(l_j, d), l_j);
+}
 
 double Bolt_Calc_Long_Joint_Factor(double l_j, double d, FILE *out, int detail)
 {

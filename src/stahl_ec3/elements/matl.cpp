@@ -321,9 +321,9 @@ void print_faults(const Matl_Faults &faults, FILE *out, int show_messages, const
     }
 }
 
-// One completion pass for thickness t; with report the checking form (E
-// test, error result), else the silent form.
-[[nodiscard]] int complete(Matl_Rec *m, double t, Matl_Faults &faults, bool report)
+// One completion pass for thickness t, its faults into faults; with report
+// the checking form (with the E test), else the silent form.
+void complete(Matl_Rec *m, double t, Matl_Faults &faults, bool report)
 {
     const double t_used = (m->kind == 0 && t > 80.1) ? t : (t < 80.0 ? t : 80.0);
     if (m->user_values) {
@@ -346,7 +346,6 @@ void print_faults(const Matl_Faults &faults, FILE *out, int show_messages, const
     }
     m->table_grade = m->grade;
     pad_designation(m);
-    return report && faults.error ? 1 : 0;
 }
 
 } // namespace
@@ -366,7 +365,8 @@ int Matl_Check_Faults(const Matl_Rec *m, double t, Matl_Faults *faults)
     // The checking completion judges the values it completes; it works on a
     // copy, so that the caller's record stays as it is.
     Matl_Rec judged = *m;
-    return complete(&judged, t, *faults, true);
+    complete(&judged, t, *faults, true);
+    return faults->error ? 1 : 0;
 }
 
 void Matl_Show_Box(const char *format, ...)
@@ -397,7 +397,7 @@ void Matl_Set_From_Grade(Matl_Rec *m)
     if (!m) return;
     Matl_Init(m);
     Matl_Faults faults; // a grade of the table, no user values to refuse
-    (void)complete(m, 0.0, faults, false);
+    complete(m, 0.0, faults, false);
 }
 
 void Matl_Copy(const Matl_Rec *src, Matl_Rec *dst)
@@ -509,7 +509,7 @@ void Matl_Complete(Matl_Rec *m, double t)
 {
     if (!m) return;
     Matl_Faults faults;
-    (void)complete(m, t, faults, false);
+    complete(m, t, faults, false);
 }
 
 const char *Grade_Get_EC3_Name(int flag, int index)

@@ -165,9 +165,12 @@ int Tstub_Check_Rows(Tstub_Rec *r, int kind, double d_p, FILE *out, int show)
     const std::string box = Box_Prefix(kind, show != 0);
     const char *P = doc_message_prefix, *D = out ? kDocPrefix : "";
 
+    // A row of four bolts where the rules allow none refuses the rows; the
+    // given effective lengths are judged after it all the same, so that the
+    // report names both.
+    int bad = 0;
     if (r->n_sr == 4 && r->method_4 != 2) {
         r->n_b = 1;
-        int bad = 0;
         if (kind == TSTUB_KIND_END_PLATE && !r->row_inner) {
             bad = 1;
             Show_Box(show, "%s4 Schrauben je Schraubenreihe: nur innere Schraubenreihen sind zugelassen!",
@@ -186,18 +189,13 @@ int Tstub_Check_Rows(Tstub_Rec *r, int kind, double d_p, FILE *out, int show)
                 "%s%s4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!\n", P,
                 D);
         }
-        if (bad) {
-            if (r->leff_given)
-                (void)Given_Lengths(r, out, show != 0,
-                                    box.c_str()); // refused already; this adds its report lines
-            return 1;
-        }
     }
-    if (r->leff_given && Given_Lengths(r, out, show != 0, box.c_str())) return 1;
+    if (r->leff_given && Given_Lengths(r, out, show != 0, box.c_str())) bad = 1;
+    if (bad) return 1;
     if (r->edge_check == 0) return 0;
     const bool warnings_only = r->edge_check == 2;
-    const int bad = Distances(r, kind, d_p, out, show && !warnings_only, box.c_str());
-    return warnings_only ? 0 : bad;
+    const int distances = Distances(r, kind, d_p, out, show && !warnings_only, box.c_str());
+    return warnings_only ? 0 : distances;
 }
 
 int Tstub_Prepare_Input(Tstub_Rec *r)

@@ -758,9 +758,11 @@ int Weld_Check_Butt(Weld_Conn_Rec *rec, FILE *doc, int level, const char *label)
         if (failed) {
             result = 1;
         } else {
-            // A negative F_w,Rd is caught by the guard, where it matters: with a load.
-            (void)Weld_Calc_Fvw_Frd(rec, doc, level);
-            result = guarded_simplified_verdict(rec, doc, label);
+            // With a load the guard judges F_w,Rd; without one the resistance
+            // is the result, and one that cannot be given (no partial factors,
+            // a negative one) fails the weld, as it fails a fillet weld.
+            const int no_resistance = Weld_Calc_Fvw_Frd(rec, doc, level);
+            result = rec->with_loads ? guarded_simplified_verdict(rec, doc, label) : no_resistance;
         }
     }
     w.a = saved_a;

@@ -61,16 +61,17 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
     if (hollow) return 0;
     double t_min = std::min(t1, t2);
     if (t_min < 2.499) t_min = std::max(t1, t2);
-    if (!(t_min >= 2.499) || !(a > t_min + 0.001)) return 0;
+    if (!(t_min >= 2.499)) return 0;
     const std::string what = std::string(prefix) + "Nahtdicke a";
-    Nachweis_Record_Rule(
+    const Nachweis_Condition_Rec c = Nachweis_Rule_Condition(
         {what.c_str(), "%.1lf mm", "t╬\\min╬r", "%.1lf mm", "Kehlnaht nicht ausführbar", NACHWEIS_FAILS_RED},
-        a, ">", t_min);
-    Doc_Printf(doc, "%s%sNahtdicke a = %.1lf mm > t╬\\min╬r = %.1lf mm: Kehlnaht nicht ausführbar  %s\n",
-               doc_message_prefix, prefix, a, t_min, Nachweis_Verdict(doc, false));
+        a, NACHWEIS_AT_MOST, t_min, NACHWEIS_TOLERANCE_FINE);
+    if (c.ok) return 0;
+    Doc_Printf(doc, "%s%sNahtdicke a = %.1lf mm %s t╬\\min╬r = %.1lf mm: Kehlnaht nicht ausführbar  %s\n",
+               doc_message_prefix, prefix, a, c.relation, t_min, Nachweis_Verdict(doc, false));
     if (messages)
-        Matl_Show_Box("%sNahtdicke a = %.1lf mm > tmin = %.1lf mm: Kehlnaht nicht ausführbar", prefix, a,
-                      t_min);
+        Matl_Show_Box("%sNahtdicke a = %.1lf mm %s tmin = %.1lf mm: Kehlnaht nicht ausführbar", prefix, a,
+                      c.relation, t_min);
     return 1;
 }
 

@@ -150,6 +150,7 @@ void Hinge_Geom_Init(Hinge_Geom_Rec *g)
     g->support_half_thickness = 0.0;
     g->embedded_a = 0;
     g->embedded_b = 0;
+    g->host_judgement = HINGE_JUDGED_NONE;
     g->no_ecc_y = 0;
 }
 
@@ -266,6 +267,7 @@ void Hinge_Copy(const Hinge_Rec *src, Hinge_Rec *dst)
     b.support_half_thickness = a.support_half_thickness;
     b.embedded_a = a.embedded_a;
     b.embedded_b = a.embedded_b;
+    b.host_judgement = a.host_judgement;
     b.no_ecc_y = a.no_ecc_y;
     Hinge_Load_Copy(&src->loads, &dst->loads);
     Axial_Copy_Output_Options(&src->output_options, &dst->output_options);

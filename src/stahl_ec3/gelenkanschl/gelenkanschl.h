@@ -39,6 +39,14 @@ enum { HINGE_SUPPORT_WEB = 0, HINGE_SUPPORT_FLANGE = 1, HINGE_SUPPORT_PLATE = 2 
 // Sides: index into Hinge_Geom_Rec::side.
 enum { HINGE_RIGHT = 0, HINGE_LEFT = 1 };
 
+// The judgement of a host's input check on the geometry it completed
+// (Hinge_Geom_Rec::host_judgement).
+enum {
+    HINGE_JUDGED_NONE = 0,   // no host judged this geometry as it stands
+    HINGE_JUDGED_OK = 1,     // judged without an input error
+    HINGE_JUDGED_ERRORS = 2, // judged with an input error
+};
+
 // Flag word of a result entry.
 enum {
     HINGE_FLAG_NOT_VERIFIABLE = 0x07, // bits 0-2: the case cannot be verified
@@ -136,7 +144,10 @@ struct Hinge_Geom_Rec {
     double support_half_thickness; // derived
     int embedded_a;                // joint-type switch: shear table, throats written back
     int embedded_b;                // runs inside a host program
-    int no_ecc_y;                  // the eccentricity of the connection is neglected
+    // HINGE_JUDGED_*: the host's input check of the geometry it completed, so
+    // that the calculation judges it again only where it prints the check.
+    int host_judgement;
+    int no_ecc_y; // the eccentricity of the connection is neglected
 };
 
 // One load case's results: 160 doubles and a flag word; pairs are right side,

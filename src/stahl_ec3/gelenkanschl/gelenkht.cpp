@@ -1172,7 +1172,32 @@ bool Take_Smallest(const Side_State &c, const std::vector<double> &v, const char
     return true;
 }
 
+Side_State Side_Setup(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int side, FILE *out, int detail,
+                      int intermediate)
+{
+    Side_State c{};
+    c.g = geom, c.s = &geom->side[side], c.e = entry, c.side = side, c.num = side == HINGE_RIGHT ? 1 : 2;
+    c.out = out, c.detail = detail;
+    c.P = out && detail > 0;
+    c.listing = c.P && intermediate;
+    c.eccs = geom->method == 1;
+    return c;
+}
+
 } // namespace
+
+void Hinge_Calc_Required_Main_Thickness(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int side, FILE *out,
+                                        int detail, int intermediate)
+{
+    if (!geom || side < 0 || side > 1) return;
+    Hinge_Side_Rec &s = geom->side[side];
+    if (!s.present || !geom->embedded_a) return;
+    s.min_v_rd = s.min_n_rd = 0.0;
+    if (geom->conn_type == HINGE_TYPE_FIN_PLATE && !Hinge_Side_Is_Hollow_NT(&s)) return;
+    if (!entry) return;
+    Side_State c = Side_Setup(geom, entry, side, out, detail, intermediate);
+    Required_Main_Thickness(c);
+}
 
 int Hinge_Calc_Side_Resistance(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int skip_normal, int side,
                                FILE *out, int detail, int intermediate, int thickness_mode)
@@ -1181,23 +1206,18 @@ int Hinge_Calc_Side_Resistance(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, in
     Hinge_Side_Rec &s = geom->side[side];
     if (!s.present) return 0;
     if (thickness_mode && !geom->embedded_a) return 0;
-    s.min_v_rd = s.min_n_rd = 0.0;
-    const bool hollow = Hinge_Side_Is_Hollow_NT(&s) != 0;
-    if (geom->conn_type == HINGE_TYPE_FIN_PLATE && !hollow) return 0;
     const bool end_plate = geom->conn_type == HINGE_TYPE_END_PLATE;
-
-    Side_State c{};
-    c.g = geom, c.s = &s, c.e = entry, c.side = side, c.num = side == HINGE_RIGHT ? 1 : 2;
-    c.out = out, c.detail = detail;
-    c.P = out && detail > 0;
-    c.listing = c.P && intermediate;
-    c.eccs = geom->method == 1;
     // An end plate has no bearing check of its own in the thickness mode: it
     // runs the normal checks.
     if (thickness_mode && !end_plate) {
-        if (entry) Required_Main_Thickness(c);
+        Hinge_Calc_Required_Main_Thickness(geom, entry, side, out, detail, intermediate);
         return 0;
     }
+    s.min_v_rd = s.min_n_rd = 0.0;
+    const bool hollow = Hinge_Side_Is_Hollow_NT(&s) != 0;
+    if (geom->conn_type == HINGE_TYPE_FIN_PLATE && !hollow) return 0;
+
+    Side_State c = Side_Setup(geom, entry, side, out, detail, intermediate);
     const int level = report_heading_level;
 
     const double Vz = entry ? entry->vz_ed[side] : 0.0, Vy = entry ? entry->vy_ed[side] : 0.0;

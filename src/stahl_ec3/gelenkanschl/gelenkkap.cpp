@@ -1720,7 +1720,7 @@ int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry
                            P0(), Unit_Nmm_To_kNm(c.M));
                 Doc_Add_Space(0.3);
             }
-            (void)Point_Section(c, 0, false, &any_loaded);
+            if (!Point_Section(c, 0, false, &any_loaded)) return finish(1);
             if (!any_loaded) {
                 if (c.print_steps) Doc_Printf(out, "%skeine Querbelastung vorhanden\n", P0());
                 return finish(1);

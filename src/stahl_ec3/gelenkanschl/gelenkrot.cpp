@@ -189,7 +189,7 @@ int Hinge_Calc_Side_Load_Case(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int
         }
         if (geom->embedded_a && type == HINGE_TYPE_END_PLATE) Required_Thickness(*geom, side, out, detail);
         if (geom->embedded_a && type != HINGE_TYPE_END_PLATE)
-            (void)Hinge_Calc_Side_Resistance(geom, entry, 0, side, out, detail, intermediate, 1);
+            Hinge_Calc_Required_Main_Thickness(geom, entry, side, out, detail, intermediate);
     }
     entry->n_ed[side] = n_ed;
     return result;

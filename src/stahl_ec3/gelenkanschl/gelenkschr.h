@@ -30,3 +30,9 @@ struct Hinge_Result_Tab;
 [[nodiscard]] int Hinge_Calc_Side_Resistance(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int skip_normal,
                                              int side, FILE *out, int detail, int intermediate,
                                              int thickness_mode);
+// The joint-type switch (embedded_a) on a side without an end plate: the
+// thickness the main beam's web needs for the case's forces (the thickness
+// mode of Hinge_Calc_Side_Resistance, which judges nothing); the side's
+// smallest resistances are cleared.
+void Hinge_Calc_Required_Main_Thickness(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int side, FILE *out,
+                                        int detail, int intermediate);

@@ -1470,8 +1470,15 @@ void Hinge_Draw_Report_Sketches(Hinge_Rec *work, int plot_file, FILE *stream)
 {
     if (!work || !stream) return;
     Hinge_Rec &w = *work;
-    // Plot files only for a geometry without input errors.
-    if (plot_file && Hinge_Validate_Input(w.standard, &w.geom, nullptr, 0, 0)) plot_file = 0;
+    // Plot files only for a geometry without input errors; one a host judged
+    // comes with its judgement.
+    if (plot_file) {
+        const int judged = w.geom.host_judgement;
+        const bool errors = judged == HINGE_JUDGED_NONE
+                                ? Hinge_Validate_Input(w.standard, &w.geom, nullptr, 0, 0) != 0
+                                : judged == HINGE_JUDGED_ERRORS;
+        if (errors) plot_file = 0;
+    }
     Doc_End_Paragraph(stream);
     OLI_storeYPosition(stream, 2);
     hinge_view_aa_enabled = 1;

@@ -502,8 +502,8 @@ void Print_Notes(const Hinge_Rec &w, FILE *stream)
     return ok;
 }
 
-// Step 12 for one case; false when the case failed.
-[[nodiscard]] bool Compute_Case(Hinge_Rec &w, int i, FILE *stream, bool with_heading)
+// Step 12 for one case; a case that failed raises the record's error flag.
+void Compute_Case(Hinge_Rec &w, int i, FILE *stream, bool with_heading)
 {
     const Output_Options_Rec &o = w.output_options;
     const int detail = o.results;
@@ -576,7 +576,6 @@ void Print_Notes(const Hinge_Rec &w, FILE *stream)
         report_heading_level--;
         OLI_setBookmark(stream, 20, nullptr);
     }
-    return ok;
 }
 
 // Steps 10 to 12: notes, pre-checks and the cases (all, or only `only`).
@@ -598,7 +597,7 @@ void Run_Cases(Hinge_Rec &w, FILE *case_stream, FILE *stream, int only)
     const int first = only >= 0 ? only : 0, last = only >= 0 ? only : w.loads.count - 1;
     for (int i = first; i <= last; i++) {
         if (i > first && !Hinge_Load_Case_Nonzero(&w.loads, i)) continue;
-        (void)Compute_Case(w, i, case_stream, only < 0); // a failed case sets error_flag
+        Compute_Case(w, i, case_stream, only < 0);
     }
 }
 
@@ -820,8 +819,11 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
     const bool silent_check = w.geom.embedded_a && detail == OUTPUT_RESULTS_GOVERNING;
     FILE *check_stream = silent_check ? nullptr : stream;
     const int check_messages = silent_check ? 0 : Show_Boxes();
-    if (Restrict_Input(w) || !host_completed)
+    if (Restrict_Input(w) || !host_completed) {
         Hinge_Complete_Reported_Input(w.standard, &w.geom, check_stream, check_messages);
+        // What the host judged is no longer the geometry computed.
+        w.geom.host_judgement = HINGE_JUDGED_NONE;
+    }
 
     // 6. The facts of the load table, once for every case; 7. the run.
     for (int i = 0; i < w.loads.count; i++) w.loaded_case_count += Hinge_Load_Case_Nonzero(&w.loads, i);
@@ -833,10 +835,14 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
     }
     if (w.geom.embedded_b && !w.checks_active) return;
 
-    // 8. The input check with the report, on the completed working copy.
+    // 8. The input check with the report, on the completed working copy. A
+    // host's judgement stands where nothing is printed or shown: the host's
+    // check filed its rules in the diagnostics sink already.
     const int mode =
         silent_check || detail == OUTPUT_RESULTS_TABULAR || detail == OUTPUT_RESULTS_GOVERNING ? 1 : detail;
-    const int errors = Hinge_Validate_Input(w.standard, &w.geom, check_stream, mode, check_messages);
+    const bool judged = w.geom.host_judgement != HINGE_JUDGED_NONE && !check_stream && !check_messages;
+    const int errors = judged ? w.geom.host_judgement == HINGE_JUDGED_ERRORS
+                              : Hinge_Validate_Input(w.standard, &w.geom, check_stream, mode, check_messages);
     bool computed = false;
     if (errors) {
         if (stream)

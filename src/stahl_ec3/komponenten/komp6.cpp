@@ -145,9 +145,9 @@ int Comp6_Calc(Comp6_Rec *rec, FILE *doc, int detail)
     }
     const bool lines = doc && detail >= 1;
     if (!(t.sum_leff_1 >= EPS)) {
-        (void)Comp_Report_Tstub_Length_Error(doc); // its 1 is returned below
+        const int error = Comp_Report_Tstub_Length_Error(doc);
         if (lines) Comp_Indent(-0.3);
-        return 1;
+        return error;
     }
     if (doc && detail >= 2) {
         if (rec->g_a <= 0.4 * rec->t_1a)

@@ -107,9 +107,9 @@ bool Welds_Ok(Wconn_Rec *work, Xsect_Weld_Group_Rec *group, Wconn_Result_Rec *en
 }
 
 // One load case (step 6 of the calculation) with the weld group of the
-// calculation. with_heading: the case heading of the all-cases run.
-[[nodiscard]] bool Compute_Case(Wconn_Rec *work, Xsect_Weld_Group_Rec *group, int i, FILE *stream,
-                                bool with_heading)
+// calculation; a case that failed raises the record's error flag.
+// with_heading: the case heading of the all-cases run.
+void Compute_Case(Wconn_Rec *work, Xsect_Weld_Group_Rec *group, int i, FILE *stream, bool with_heading)
 {
     const Output_Options_Rec &o = work->options;
     const int level = o.results;
@@ -190,7 +190,6 @@ bool Welds_Ok(Wconn_Rec *work, Xsect_Weld_Group_Rec *group, Wconn_Result_Rec *en
         OLI_setBookmark(stream, 20, nullptr);
     }
     if (!ok) work->error_flag = 1;
-    return ok;
 }
 
 // Maxima over the cases: a failed case (below -0.001) governs and stops the scan.
@@ -296,7 +295,7 @@ void Print_Chapters_After(Wconn_Rec *work, Xsect_Weld_Group_Rec *group, FILE *st
         report_heading_level = 2;
         Doc_Add_Space(0.3);
         work->options.results = OUTPUT_RESULTS_STANDARD;
-        (void)Compute_Case(work, group, detailed - 1, stream, false); // a failed case sets error_flag
+        Compute_Case(work, group, detailed - 1, stream, false);
         Doc_End_Paragraph(stream);
         Doc_Start_New_Paragraph();
         return;
@@ -391,8 +390,7 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
         return;
     } else {
         FILE *case_stream = level == 3 || level == 4 ? nullptr : stream;
-        for (int i = 0; i < work->loads.count; i++)
-            (void)Compute_Case(work, &group, i, case_stream, true); // a failed case sets error_flag
+        for (int i = 0; i < work->loads.count; i++) Compute_Case(work, &group, i, case_stream, true);
         computed = true;
     }
 

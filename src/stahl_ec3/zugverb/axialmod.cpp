@@ -135,9 +135,11 @@ int Axial_Fill_Type0(const Axial_Rec *rec)
     for (int i = 0; i + 1 < s.nt_cols && i < HINGE_SPACINGS; i++) s.nt_pitch_x[i] = rec->p_x;
     s.weld_a_s = 0.0;
     Hinge_Propagate_Grade_And_Bolt(&g);
-    // The geometry's one completion of the calculation: the module's passes
-    // take this host's record (embedded_b) as completed here.
+    // The geometry's one completion and judgement of the calculation: the
+    // module's passes take this host's record (embedded_b) as completed and
+    // judged here.
     const int result = Hinge_Check_Input(h->standard, &g, nullptr, 0, 0);
+    g.host_judgement = result ? HINGE_JUDGED_ERRORS : HINGE_JUDGED_OK;
     Axial_Copy_Output_Options(&rec->output_options, &h->output_options);
     return result;
 }

@@ -278,17 +278,23 @@ TEST_F(WeldCalc, ResistanceOnlyLines)
                            "f╬\\2w,d╬r = 259.20 N/mm²\n");
 }
 
+// The butt weld of one side between the plates of 10 mm, checked, l_eff = 100 mm.
+void Butt_Weld(Weld_Conn_Rec &c)
+{
+    c.weld.type = WELD_BUTT;
+    c.side = 1;
+    c.checked = 1;
+    c.l_eff = 100.0;
+}
+
 TEST_F(WeldCalc, PartialButtWeldThroughTheThickness)
 {
     // A partial-penetration butt weld with a = t2 on one side counts as fully penetrated and
     // carries the whole force: N = 100 kN over l_eff = 100 mm with a = t = 10 mm: F_w,Ed = 1000 N/mm against
     // F_w,Rd = 207.85 * 10 = 2078.46 N/mm; a and side come back unchanged.
-    c.weld.type = WELD_BUTT;
+    Butt_Weld(c);
     c.weld.a = 10.0;
-    c.side = 1;
     c.N = 100000.0;
-    c.checked = 1;
-    c.l_eff = 100.0;
     Weld_Doc doc;
     ASSERT_EQ(Weld_Check_Butt(&c, doc.f(), 2, ""), 0);
     EXPECT_NEAR(c.U_max, 1000.0 / (360.0 / kWeldSqrt3 / (0.8 * 1.25) * 10.0), 1e-9);
@@ -304,6 +310,24 @@ TEST_F(WeldCalc, PartialButtWeldThroughTheThickness)
     EXPECT_NEAR(c.U_max, 1000.0 / (360.0 / kWeldSqrt3 / (0.8 * 1.25) * 10.0), 1e-9);
     EXPECT_EQ(c.weld.a, 3.0);
     EXPECT_EQ(c.side, 0);
+}
+
+// A fully penetrated butt weld computed without a load has its resistance as
+// its result: F_w,Rd = f_u/(sqrt 3 beta_w gamma_M2) t = 360/(sqrt 3 0.8 1.25)
+// 10 = 2078.46 N/mm. Without partial factors there is none to give, and the
+// weld fails as a fillet weld does, instead of passing unverified.
+TEST_F(WeldCalc, AButtWeldWithoutLoadFailsWithoutItsResistance)
+{
+    Butt_Weld(c);
+    c.weld.full_penetration = 1;
+    c.with_loads = 0;
+    ASSERT_EQ(Weld_Check_Butt(&c, nullptr, 0, ""), 0);
+    EXPECT_NEAR(c.F_w_Rd, 360.0 / kWeldSqrt3 / (0.8 * 1.25) * 10.0 * 1000.0, 1e-6);
+    c.gamma = nullptr;
+    EXPECT_EQ(Weld_Check_Butt(&c, nullptr, 0, ""), 1);
+    c.weld.full_penetration = 0;
+    c.weld.a = 3.0;
+    EXPECT_EQ(Weld_Check_Fillet(&c, nullptr, 0, ""), 1);
 }
 
 TEST_F(WeldCalc, ForcesNotDeterminable)

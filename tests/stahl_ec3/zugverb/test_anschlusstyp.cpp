@@ -3,6 +3,7 @@
 // positions are verified with the utilisation worked out by hand.
 #include "stahl_ec3/zugverb/axialout.h"
 #include "stahl_ec3/zugverb/axialrec.h"
+#include "stahl_ec3/zugverb/axialtyp.h"
 
 #include "nad/registry.h"
 #include "output/olidoc.h"
@@ -82,7 +83,7 @@ TEST_F(Type_Test, SwitchingEachTypeToEachOtherGivesAConsistentRecord)
             Axial_Set_Type(&rec, to);
             EXPECT_EQ(rec.type, to);
             EXPECT_EQ(Axial_Input_Error_Texts(&rec), std::vector<std::string>{});
-            if (to == AXIAL_TYPE_BOLTED_DIRECT || to == AXIAL_TYPE_BOLTED_COVER) {
+            if (Axial_Type(to)->bolted) {
                 // The bolts lie inside both plates.
                 EXPECT_GT(E_X2(rec), 0.0);
                 EXPECT_GT(rec.e_z1, 0.0);

@@ -2,6 +2,7 @@
 // module as a fin plate: the fill of the module record, the resistances and
 // utilisations of every combination against hand calculations, the two
 // passes of the report and the exchange file.
+#include "output/diagnose.h"
 #include "position_results.h"
 #include "stahl_ec3/gelenkanschl/gelenkcheck.h"
 #include "stahl_ec3/gelenkanschl/gelenkfile.h"
@@ -249,6 +250,11 @@ TEST_F(Type0_Test, TheExchangeFileIsTheModulesDataFile)
 // fin plate 140 wide is centred on the beam plate 160 wide (a flat bar has
 // no flanges and no corners): ü_o = (160 - 140) / 2 = 10 = ü_u; the plate
 // support is as high as the main-beam bar, h = max(140, 160) = 160.
+// The fill's judging is the calculation's: the report states it in its data
+// check, once and at its place, and the window's calculation (no document,
+// no boxes) takes it over with the rules the fill filed in the diagnostics
+// sink. The defaults at 100 kN: U = 100 / 497.66 = 0.201 (the net section of
+// plate 1 governs).
 TEST_F(Type0_Test, TheFillCompletesTheGeometryAndReturnsItsJudging)
 {
     struct Case {
@@ -260,9 +266,12 @@ TEST_F(Type0_Test, TheFillCompletesTheGeometryAndReturnsItsJudging)
         {"the defaults", 3, 0},
         {"more bolts along than the module holds", 22, 1},
     };
+    rec.neglect_eccentricity = 1;
+    Set_Loads({100000.0});
     for (const Case &c : cases) {
         rec.bolts_along = c.bolts_along;
         rec.overlap = 40.0 + (c.bolts_along - 1) * 80.0 + 40.0;
+        rec.plate_1.l = rec.overlap + 235.0;
         EXPECT_EQ(c.verdict, Axial_Run_Module(&rec, 0)) << c.what;
         const Hinge_Geom_Rec &g = axial_hinge_rec.geom;
         const Hinge_Side_Rec &s = g.side[HINGE_RIGHT];
@@ -273,6 +282,20 @@ TEST_F(Type0_Test, TheFillCompletesTheGeometryAndReturnsItsJudging)
         std::memcpy(before.get(), &g, sizeof g);
         EXPECT_EQ(c.verdict, Hinge_Validate_Input(axial_hinge_rec.standard, &g, nullptr, 0, 0)) << c.what;
         EXPECT_EQ(0, std::memcmp(before.get(), &g, sizeof g)) << c.what;
+
+        const std::string doc = Document();
+        EXPECT_EQ(1, testutil::Count(doc, "╬HDatencheck")) << c.what;
+        EXPECT_EQ(c.verdict, testutil::Count(doc, "höchstens 21 Reihen und 100 Schrauben je Schraubenbild"))
+            << c.what;
+        EXPECT_EQ(c.verdict, rec.calc_error) << c.what;
+        Diag_List list;
+        {
+            Diag_Scope scope(&list);
+            Axial_Write_Output(&rec, nullptr);
+        }
+        EXPECT_EQ(c.verdict != 0, list.Has_Error()) << c.what;
+        EXPECT_EQ(c.verdict, rec.calc_error) << c.what;
+        EXPECT_NEAR(c.verdict ? 0.0 : 100000.0 / N_Rd_Tension(), rec.max_utilisation, 5e-4) << c.what;
     }
 }
 

@@ -133,11 +133,13 @@ void Check_Column_Distances(Side_Rules &r, double w)
 // the next row's distance from the flange.
 void Check_Tstub_Row(Side_Rules &r, const char *which, double x, double y)
 {
-    if (x >= std::fabs(y - x)) return;
+    // The row's distance y to the flange lies within x of x (0 to 2 x).
+    const Nachweis_Condition_Rec c = Nachweis_Condition_Near(y, x, x);
+    if (c.ok) return;
     if (r.stream) {
         Doc_Printf(r.stream,
                    "%sT-Stummel-Modell: Abstand der %s Schraubenreihe zum Flansch %.1lf mm %s %.1lf mm.\n",
-                   doc_message_prefix, which, y, y > x ? ">>" : "<<", x);
+                   doc_message_prefix, which, y, c.relation, x);
         if (r.g.projection_row_option == 0)
             Doc_Printf(r.stream, "%sDie Gültigkeit des Verfahrens ist nicht gewährleistet %s\n",
                        doc_message_prefix, Nachweis_Mark_Red(r.stream));

@@ -150,17 +150,16 @@ Stiffener_Lines Find_Stiffener_Lines(const Ctx &c)
 }
 
 // The column's web doubler plate with the throat of its welds into a
-// component record; false when the column has none.
+// component record; nothing when the column has none.
 template <typename Rec>
-bool Column_Web_Plate(const Ctx &c, Rec &r)
+void Column_Web_Plate(const Ctx &c, Rec &r)
 {
-    if (c.G.col_web_plates < 1) return false;
+    if (c.G.col_web_plates < 1) return;
     int exists = 0;
     double unused = 0.0;
     Joint_Get_Web_Plate(&c.G, c.side, c.B.mirrored, &exists, &unused, &r.web_plate, 0);
     r.n_web_plates = exists ? c.G.col_web_plates : 0;
     r.a_s = c.G.col_web_plate_a;
-    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -219,10 +218,9 @@ bool Column_Web_Plate(const Ctx &c, Rec &r)
         r.d_st = Stiffener_Distance(c);
     }
     r.s_c = Corner_Size(col);
-    if (Column_Web_Plate(c, r)) {
-        // Fillet welds thinner than the plate limit its share of the shear.
-        if (r.a_s > 0.001 && r.a_s < r.web_plate.t - 0.001) r.no_weld_check = 0;
-    }
+    Column_Web_Plate(c, r);
+    // Fillet welds thinner than the plate limit its share of the shear.
+    if (G.col_web_plates >= 1 && r.a_s > 0.001 && r.a_s < r.web_plate.t - 0.001) r.no_weld_check = 0;
     const int rc = Comp1_Check(&r, c.out, c.extra_info, 0);
     if (rc != 0) return Check_Failed(c, rc);
     Sketch(c, r, Comp1_Get_Sketch_Extents, Comp1_Draw_Sketch);
@@ -279,7 +277,7 @@ void Comp2_Flange(const Ctx &c, Comp2_Rec &r, bool top)
     r.t_fc = col.t_fo;
     r.s_c = Corner_Size(col);
     Comp2_Flange(c, r, false);
-    (void)Column_Web_Plate(c, r);
+    Column_Web_Plate(c, r);
     if (c.B.comp.col_stiffener_flag) {
         int exists = 0;
         Joint_Get_Web_Stiffener(&G, c.side, c.B.mirrored, &exists, nullptr, nullptr, nullptr, &r.stiffener);

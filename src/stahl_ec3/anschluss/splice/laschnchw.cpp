@@ -466,7 +466,7 @@ int Web_Bolt_Forces(Web_Bolt_Work &w, const Beam_Forces &f, double M_star)
     if (out && w.D == 1) Doc_Printf(out, "%sAbschertragfähigkeit ", doc_message_prefix);
     if (Comp11_Calc(&c11, w.D >= 1 ? out : nullptr, w.D >= 2 ? 1 : 0) != 0) return 1;
     // The long-joint reduction can govern: the standard report names it too.
-    if (w.D == 1) (void)Bolt_Calc_Long_Joint_Factor(c11.joint_length, c11.bolt.d, out, 2);
+    if (w.D == 1) Bolt_Print_Long_Joint_Factor(c11.joint_length, c11.bolt.d, out);
     if (!w.report) return 0;
     // With the bolts' forces listed, the line names the governing bolt.
     const std::string e_name = w.D >= 1 && j.out_opts.intermediate
@@ -1349,7 +1349,7 @@ void Check_Flange_Bolt_Shear(Flange_Work &w, int governing)
         if (Comp11_Calc(&c11, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0) {
             w.failed = 1;
         } else {
-            if (D == 1) (void)Bolt_Calc_Long_Joint_Factor(c11.joint_length, c11.bolt.d, out, 2);
+            if (D == 1) Bolt_Print_Long_Joint_Factor(c11.joint_length, c11.bolt.d, out);
             const double F_Ed = std::fabs(w.F[governing]);
             if (out) {
                 Set_Check_Tab();

@@ -136,7 +136,7 @@ void Print_Column_Web_Shear(const Joint_Rec &j, int side, const Joint_Result_Rec
         return;
     }
     Doc_Printf(stream, "%sSchubkraft: ╬t", doc_message_prefix);
-    if (!splice) (void)Joint_Calc_Column_Web_Shear(&j.geom, side, &r, stream, 1);
+    if (!splice) Joint_Print_Column_Web_Shear(&j.geom, side, &r, stream, 1);
     Doc_Printf(stream, "\n");
     if (detailed) Doc_Printf(stream, "%s╬Sim Stützensteg\n", doc_message_prefix);
 }

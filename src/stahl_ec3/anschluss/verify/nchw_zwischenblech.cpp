@@ -101,15 +101,13 @@ bool Store_U(const Plate_Run &r, double U)
 // plate without resistance fails.
 bool Plate_Verdict(const Plate_Run &r, const char *e_name, const char *r_name, double E, double R)
 {
-    double U;
-    if (R > 0.001) {
+    double U = -1.0;
+    // A resistance the guard refuses (below 0.001) prints its line and leaves
+    // the part not verified, as does one that is no number.
+    if (Nachweis_Guard_Resistance(r.out, r_name, R) == NACHWEIS_RESISTANCE_OK && R > 0.001) {
         const std::string lead = std::string(doc_message_prefix) + (r.printing() ? "Nachweis:  " : "");
         U = Nachweis_Print_Check(
             r.out, {lead.c_str(), e_name, "%.1lf kN", 0.001, r_name, "%.1lf kN", 0.001, "U╬\\zp╬r"}, E, R);
-    } else {
-        // Either outcome prints its line and leaves the part not verified.
-        (void)Nachweis_Guard_Resistance(r.out, r_name, R);
-        U = -1.0;
     }
     return Store_U(r, U);
 }
@@ -214,24 +212,44 @@ double Web_Welds(const Plate_Run &r, const Joint_Result_Side_Rec &e, int entry, 
     return Plate_Verdict(r, "V╬\\zp,Ed╬r", "V╬\\zp,Rd╬r", V, R) ? 1 : 0;
 }
 
+// V_c,w,Ed of the column web panel and the lever arm z it is derived with.
+struct Web_Shear {
+    double z, V;
+};
+Web_Shear Column_Web_Shear(const Joint_Geom_Rec &geom, int side, const Joint_Result_Rec &result)
+{
+    const Joint_Side_Rec &s = geom.side[side];
+    const Joint_Result_Side_Rec &b = result.sides[side];
+    const double z = s.conn_type == JOINT_CONN_END_PLATE
+                         ? Joint_Calc_Lever_Arm(&geom, side, &b, nullptr, nullptr, nullptr, 0)
+                         : Joint_Calc_Inner_Lever_Arm(&Joint_Section(geom, side, b), 0.0, 0.0, nullptr,
+                                                      nullptr, nullptr, 0);
+    // Written so that a lever arm that is no number gives no number.
+    const double moments = z <= 0.001 ? 0.0 : (b.m_d - b.m_d2) / z;
+    const double V = moments + (b.v_c2 - b.v_c) / 2.0;
+    return {z, std::fabs(V) < 0.001 ? 0.0 : V};
+}
+
 } // namespace
 
 double Joint_Calc_Column_Web_Shear(const Joint_Geom_Rec *geom, int side, const Joint_Result_Rec *result,
                                    FILE *stream, int level)
 {
     if (!geom || !result || side < 0 || side > 1) return 0.0;
-    const Joint_Side_Rec &s = geom->side[side];
-    const Joint_Result_Side_Rec &b = result->sides[side];
-    const double z = s.conn_type == JOINT_CONN_END_PLATE
-                         ? Joint_Calc_Lever_Arm(geom, side, &b, nullptr, nullptr, nullptr, 0)
-                         : Joint_Calc_Inner_Lever_Arm(&Joint_Section(*geom, side, b), 0.0, 0.0, nullptr,
-                                                      nullptr, nullptr, 0);
-    // Written so that a lever arm that is no number gives no number.
-    const double moments = z <= 0.001 ? 0.0 : (b.m_d - b.m_d2) / z;
-    const double V = moments + (b.v_c2 - b.v_c) / 2.0;
-    if (std::fabs(V) < 0.001) return 0.0;
-    if (stream && level >= 1) Print_Column_Web_Shear(stream, level, *geom, s, b, z, V);
-    return V;
+    const Web_Shear w = Column_Web_Shear(*geom, side, *result);
+    if (w.V == 0.0) return 0.0;
+    if (stream && level >= 1)
+        Print_Column_Web_Shear(stream, level, *geom, geom->side[side], result->sides[side], w.z, w.V);
+    return w.V;
+}
+
+void Joint_Print_Column_Web_Shear(const Joint_Geom_Rec *geom, int side, const Joint_Result_Rec *result,
+                                  FILE *stream, int level)
+{
+    if (!geom || !result || side < 0 || side > 1 || !stream || level < 1) return;
+    const Web_Shear w = Column_Web_Shear(*geom, side, *result);
+    if (w.V != 0.0)
+        Print_Column_Web_Shear(stream, level, *geom, geom->side[side], result->sides[side], w.z, w.V);
 }
 
 int Joint_Verify_Intermediate_Plate(Joint_Rec *joint, Joint_Result_Rec *result_a, Joint_Result_Rec *result_b,

@@ -11,6 +11,9 @@
 // Its derivation is written with a stream at level 1 and above.
 double Joint_Calc_Column_Web_Shear(const Joint_Geom_Rec *geom, int side, const Joint_Result_Rec *result,
                                    FILE *stream, int level);
+// The derivation of V_c,w,Ed alone, as Joint_Calc_Column_Web_Shear writes it.
+void Joint_Print_Column_Web_Shear(const Joint_Geom_Rec *geom, int side, const Joint_Result_Rec *result,
+                                  FILE *stream, int level);
 
 // The intermediate plate under the normal force from the flange shear
 // components of both beams and under the shear of the beam webs, with its

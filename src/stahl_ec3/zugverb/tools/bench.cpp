@@ -84,10 +84,10 @@ constexpr int MIN_RUNS = 3;
     if (NAD_Select_By_Name("Deutschland") != 0) return false;
     Axial_Rec rec{};
     Axial_Set_Defaults(&rec);
-    if (type == AXIAL_TYPE_BUTT_WELD)
-        rec.type = AXIAL_TYPE_BUTT_WELD;
-    else
-        Axial_Set_Type_Defaults(&rec, type);
+    // The program's defaults are the benchmark's type-2 position; another
+    // type is set up anew, as switching to it sets up a new position.
+    rec.type = AXIAL_TYPE_BUTT_WELD;
+    if (type != rec.type) Axial_Set_Type_Defaults(&rec, type);
     Axial_Alloc_Loads(&rec, count);
     for (int i = 0; i < count; i++) {
         char name[AXIAL_LOAD_NAME_SIZE];

@@ -195,6 +195,7 @@ int Edit_Field(int area, Form_Area_Rec *a, Form_Item_Rec *it, int X, int Y, bool
     case FORM_TEXT_FIELD: {
         int edit = std::min(it->y2, shown);
         if (edit < shown) Set_Short_Edit_Text_Scrollmode(shown);
+        if (it->aux > 0) Set_Short_Edit_Text_Utf8(); // a path field (Form_Set_Text_Field_Path)
         go_on = Short_Edit_Text(X - 8, Y - 14, work, edit, 0);
         leaving_click = Click_That_Left();
         memcpy(it->text, work, strlen(work) + 1);

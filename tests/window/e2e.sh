@@ -226,6 +226,8 @@ xdotool mousemove 600 900 >/dev/null
 await "type 0: page 4's rows name the refused bolt distance" "$work/refused0.png" $(page_tab 4) \
     "text:660,190-1270,212:fffbf0:ff0000:horizontal: e1 = 10.0 mm < 1.2×d0 = 21.6 mm" \
     "text:660,212-1270,234:fffbf0:ff0000:horizontal: e1 = 10.0 mm < 1.2×d0 = 21.6 mm"
+# ZV_REFUSED_SHOT=FILE.png keeps that screen (the picture of page 4 in docs/).
+cp "$work/refused0.png" "${ZV_REFUSED_SHOT:-/dev/null}" 2>/dev/null
 kill "$app_pid" 2>/dev/null
 wait "$app_pid" 2>/dev/null
 app_pid=

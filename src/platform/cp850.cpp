@@ -56,44 +56,45 @@ std::string Cp850_To_Utf8(const char *text, size_t length)
     return out;
 }
 
+namespace {
+
+// The continuation bytes a UTF-8 lead byte announces, -1 for a byte that
+// leads no character (a stray continuation byte, 0xF8 and above).
+int Announced(unsigned char lead)
+{
+    if (lead < 0x80) return 0;
+    if ((lead & 0xE0) == 0xC0) return 1;
+    if ((lead & 0xF0) == 0xE0) return 2;
+    if ((lead & 0xF8) == 0xF0) return 3;
+    return -1;
+}
+
+} // namespace
+
+size_t Utf8_Char_Length(const char *text)
+{
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(text);
+    if (!p || !*p) return 0;
+    const int extra = Announced(*p);
+    size_t n = 1;
+    for (int i = 0; i < extra && (p[n] & 0xC0) == 0x80; ++i) ++n;
+    return n;
+}
+
 std::string Utf8_To_Cp850(const char *text)
 {
     std::string out;
     if (!text) return out;
-    const unsigned char *p = reinterpret_cast<const unsigned char *>(text);
-    while (*p) {
-        char32_t code;
-        int extra;
-        if (*p < 0x80) {
-            code = *p;
-            extra = 0;
-        } else if ((*p & 0xE0) == 0xC0) {
-            code = *p & 0x1F;
-            extra = 1;
-        } else if ((*p & 0xF0) == 0xE0) {
-            code = *p & 0x0F;
-            extra = 2;
-        } else if ((*p & 0xF8) == 0xF0) {
-            code = *p & 0x07;
-            extra = 3;
-        } else {
-            out += '?';
-            ++p;
-            continue;
-        }
-        ++p;
-        bool broken = false;
-        for (int i = 0; i < extra; ++i, ++p) {
-            if ((*p & 0xC0) != 0x80) {
-                broken = true;
-                break;
-            }
-            code = (code << 6) | (*p & 0x3F);
-        }
-        if (broken) {
+    for (size_t n; (n = Utf8_Char_Length(text)) > 0; text += n) {
+        const unsigned char lead = static_cast<unsigned char>(*text);
+        const int extra = Announced(lead);
+        // A stray byte or a sequence broken off is one character that the code page has not.
+        if (extra < 0 || n != static_cast<size_t>(extra) + 1) {
             out += '?';
             continue;
         }
+        char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (size_t i = 1; i < n; ++i) code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
         char byte = '?';
         if (code < 0x80) {
             byte = static_cast<char>(code);

@@ -16,6 +16,12 @@ void Utf8_Append(std::string &out, char32_t code);
 // comes first) as UTF-8; "" for null.
 std::string Cp850_To_Utf8(const char *text, size_t length);
 
+// The bytes of the character a UTF-8 text begins with, as Utf8_To_Cp850
+// reads it: a lead byte with the continuation bytes it announces (fewer
+// where the sequence breaks off), any other byte alone; 0 at the end (or
+// for null). Every character of a text so read is one character on screen.
+size_t Utf8_Char_Length(const char *text);
+
 // A UTF-8 text as code page 850: every character the code page has becomes
 // its byte, every other character (and every broken sequence) a '?'.
 std::string Utf8_To_Cp850(const char *text);

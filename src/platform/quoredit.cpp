@@ -2,6 +2,7 @@
 // editing over a field.
 #include "platform/quorwin.h"
 
+#include "platform/cp850.h"
 #include "platform/quorwin_keys.h"
 
 #include <algorithm>
@@ -16,14 +17,61 @@ int LAST_SHEET_EDIT_KEY = 0;
 
 namespace {
 
-int scroll_chars = 0; // width of the next box in characters, 0: the maximum length
+int scroll_chars = 0;   // width of the next box in characters, 0: the maximum length
+bool next_utf8 = false; // the next text edited is UTF-8 (a path of the file system)
+
+// The text being edited: code page 850, one byte a character, or UTF-8, whose
+// characters are the sequences Utf8_Char_Length reads (a broken one too), so
+// that the caret, the deletions and the typed keys never split one.
+struct Text_Rec {
+    std::string bytes;
+    bool utf8 = false;
+
+    // Where the character after or before byte at begins.
+    size_t Next(size_t at) const
+    {
+        if (at >= bytes.size()) return bytes.size();
+        return at + (utf8 ? std::max<size_t>(Utf8_Char_Length(bytes.c_str() + at), 1) : 1);
+    }
+    size_t Previous(size_t at) const
+    {
+        size_t start = 0;
+        for (size_t next; (next = Next(start)) < at;) start = next;
+        return start;
+    }
+    // The first bytes up to at as the screen shows them (code page 850).
+    std::string Shown(size_t at) const
+    {
+        const std::string part = bytes.substr(0, at);
+        return utf8 ? Utf8_To_Cp850(part.c_str()) : part;
+    }
+    // A typed key or pasted character of code page 850 in the text's own form.
+    std::string Encoded(unsigned char key) const
+    {
+        std::string out;
+        if (utf8)
+            Utf8_Append(out, Cp850_Char(key));
+        else
+            out.push_back(static_cast<char>(key));
+        return out;
+    }
+    // The text cut to whole characters within max_length bytes.
+    void Fit(size_t max_length)
+    {
+        size_t keep = 0;
+        while (keep < bytes.size() && Next(keep) <= max_length) keep = Next(keep);
+        bytes.resize(keep);
+    }
+};
 
 struct Box {
     int left, top, right, bottom;
 };
 
-void Draw(const Box &b, const std::string &text, size_t caret)
+void Draw(const Box &b, const Text_Rec &edited, size_t caret_byte)
 {
+    const std::string text = edited.Shown(edited.bytes.size());
+    const size_t caret = edited.Shown(caret_byte).size();
     int old = pxQFgc(), l, t, r, bt;
     pxQVwp(&l, &t, &r, &bt);
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
@@ -48,18 +96,28 @@ void Draw(const Box &b, const std::string &text, size_t caret)
 
 bool Inside(const Box &b, int x, int y) { return x >= b.left && x <= b.right && y >= b.top && y <= b.bottom; }
 
-// Edits the text up to max_length characters; returns 1 go on, 0 leave,
+// Edits the text up to max_length bytes; returns 1 go on, 0 leave,
 // -1 cancelled.
-int Edit(int x, int y, std::string &text, int max_length, int chars)
+int Edit(int x, int y, Text_Rec &edited, int max_length, int chars)
 {
     if (max_length < 0) max_length = 0;
-    if (static_cast<int>(text.size()) > max_length) text.resize(static_cast<size_t>(max_length));
+    std::string &text = edited.bytes;
+    const size_t room = static_cast<size_t>(max_length);
+    edited.Fit(room);
+    // Inserts a key of code page 850 at the caret where the text has room for its bytes.
+    auto insert = [&](unsigned char key, size_t *caret) {
+        const std::string bytes = edited.Encoded(key);
+        if (text.size() + bytes.size() > room) return false;
+        text.insert(*caret, bytes);
+        *caret += bytes.size();
+        return true;
+    };
     int width = std::max(chars, 1) * (RFONT_WIDTH + RFONT_SPACE) + 20;
     Box box{x, y, std::min(x + width, NPIXEL_X - 1), y + 20};
     Quorwin_Saved_Rect *saved = Save_Screen_Rectangle(box.left, box.top, box.right, box.bottom);
     size_t caret = text.size();
     int result = 0;
-    Draw(box, text, caret);
+    Draw(box, edited, caret);
     for (;;) {
         if (getkeymask()) break;
         int key = hitkey();
@@ -68,10 +126,12 @@ int Edit(int x, int y, std::string &text, int max_length, int chars)
             if (M_LEFT && !Inside(box, M_XPOS, M_YPOS)) break;
             if (M_LEFT) { // caret to the character nearest the pointer
                 size_t best = 0;
-                for (size_t i = 0; i <= text.size(); ++i)
-                    if (box.left + 8 + pxQTxX(text.substr(0, i).c_str()) <= M_XPOS) best = i;
+                for (size_t i = 0;; i = edited.Next(i)) {
+                    if (box.left + 8 + pxQTxX(edited.Shown(i).c_str()) <= M_XPOS) best = i;
+                    if (i >= text.size()) break;
+                }
                 caret = best;
-                Draw(box, text, caret);
+                Draw(box, edited, caret);
                 while (M_LEFT && Get_Mouse_Event()) {
                 }
             }
@@ -92,25 +152,27 @@ int Edit(int x, int y, std::string &text, int max_length, int chars)
             LAST_SHEET_EDIT_KEY = key;
             break;
         }
-        if (key == FORM_KEY_LEFT && caret > 0) --caret;
-        if (key == FORM_KEY_RIGHT && caret < text.size()) ++caret;
+        if (key == FORM_KEY_LEFT) caret = edited.Previous(caret);
+        if (key == FORM_KEY_RIGHT) caret = edited.Next(caret);
         if (key == FORM_KEY_HOME) caret = 0;
         if (key == FORM_KEY_END) caret = text.size();
-        if (key == FORM_KEY_BACKSPACE && caret > 0) text.erase(--caret, 1);
-        if (key == FORM_KEY_DELETE && caret < text.size()) text.erase(caret, 1);
+        if (key == FORM_KEY_BACKSPACE && caret > 0) {
+            const size_t start = edited.Previous(caret);
+            text.erase(start, caret - start);
+            caret = start;
+        }
+        if (key == FORM_KEY_DELETE && caret < text.size()) text.erase(caret, edited.Next(caret) - caret);
         if (key == FORM_KEY_CTRL_V) {
             // A paste takes the clipboard's first line, as far as the field has room.
             char clip[1024];
             KIVGetClipboardText(clip, sizeof clip);
             for (const char *p = clip; *p && *p != '\n' && *p != '\r'; ++p) {
-                if (static_cast<int>(text.size()) >= max_length) break;
                 if (static_cast<unsigned char>(*p) < 0x20) continue;
-                text.insert(caret++, 1, *p);
+                if (!insert(static_cast<unsigned char>(*p), &caret)) break;
             }
         }
-        if (key >= 0x20 && key <= 0xFF && static_cast<int>(text.size()) < max_length)
-            text.insert(caret++, 1, static_cast<char>(key));
-        Draw(box, text, caret);
+        if (key >= 0x20 && key <= 0xFF) (void)insert(static_cast<unsigned char>(key), &caret);
+        Draw(box, edited, caret);
     }
     Restore_Screen_Rectangle(saved);
     Quorwin_Present();
@@ -121,18 +183,23 @@ int Edit(int x, int y, std::string &text, int max_length, int chars)
 
 void Set_Short_Edit_Text_Scrollmode(int display_length) { scroll_chars = display_length; }
 
+void Set_Short_Edit_Text_Utf8(void) { next_utf8 = true; }
+
 int Short_Edit_Text(int x, int y, char *buffer, int max_length, int /*mode*/)
 {
     if (!buffer || max_length < 0) return 0;
     int chars = scroll_chars > 0 ? scroll_chars : max_length;
     scroll_chars = 0;
-    std::string text(buffer, strnlen(buffer, static_cast<size_t>(max_length)));
-    std::string original = text;
+    Text_Rec edited;
+    edited.utf8 = next_utf8;
+    next_utf8 = false;
+    edited.bytes.assign(buffer, strnlen(buffer, static_cast<size_t>(max_length)));
+    const std::string original = edited.bytes;
     // Fields are often padded with blanks to their length: the edit starts
     // without them, so that typing has room.
-    text.erase(text.find_last_not_of(' ') + 1);
-    int result = Edit(x, y, text, max_length, chars);
-    const std::string &kept = result < 0 ? original : text;
+    edited.bytes.erase(edited.bytes.find_last_not_of(' ') + 1);
+    int result = Edit(x, y, edited, max_length, chars);
+    const std::string &kept = result < 0 ? original : edited.bytes;
     memcpy(buffer, kept.data(), kept.size());
     buffer[kept.size()] = 0;
     return result > 0;
@@ -142,10 +209,11 @@ int Short_Edit_Float_Text(int x, int y, const char *format, double value, std::s
 {
     char shown[64];
     snprintf(shown, sizeof shown, format ? format : "%g", value);
-    std::string edited = shown;
-    edited.erase(0, edited.find_first_not_of(' '));
+    Text_Rec edited;
+    edited.bytes = shown;
+    edited.bytes.erase(0, edited.bytes.find_first_not_of(' '));
     int result = Edit(x, y, edited, 40, 12);
-    if (text) *text = edited;
+    if (text) *text = edited.bytes;
     return result < 0 ? -1 : result > 0;
 }
 

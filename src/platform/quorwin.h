@@ -296,6 +296,11 @@ extern int LAST_SHEET_EDIT_KEY;
 int Short_Edit_Text(int x, int y, char *buffer, int max_length, int mode);
 // The width in characters of the next text box (0: as its maximum length).
 void Set_Short_Edit_Text_Scrollmode(int display_length);
+// The next text edited is UTF-8 (a path of the file system): it shows in its
+// own characters, the caret, Backspace and Delete step over whole characters
+// (a broken sequence is one), and typed or pasted keys (code page 850) go in
+// as their UTF-8 form; max_length still counts the buffer's bytes.
+void Set_Short_Edit_Text_Utf8(void);
 // The number editor that leaves the judging to the caller: the edited text
 // goes to *text; -1 for Esc, else the go-on flag as Short_Edit_Float.
 int Short_Edit_Float_Text(int x, int y, const char *format, double value, std::string *text);

@@ -241,6 +241,8 @@ void Form_Set_Text_Field_Length(int area, int n);
 // path in its own characters, without the blanks after it, in a box of width
 // pixels from the field's left, cut at the front with "..." where it is
 // longer, so that its end stays visible; the buffer keeps the path's bytes.
+// Its editor edits the whole path by its UTF-8 characters, scrolling in a box
+// of the field's edit length (Form_Set_Text_Field_Length).
 void Form_Set_Text_Field_Path(int area, int width);
 void Form_Set_Inactive_Text(int area, const char *text);
 void Form_Set_Button_Cursor(int area, int cursor);

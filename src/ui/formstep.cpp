@@ -194,7 +194,16 @@ int Edit_Field(int area, Form_Area_Rec *a, Form_Item_Rec *it, int X, int Y, bool
         break;
     case FORM_TEXT_FIELD: {
         int edit = std::min(it->y2, shown);
-        if (edit < shown) Set_Short_Edit_Text_Scrollmode(shown);
+        if (it->aux > 0) {
+            // A path field (Form_Set_Text_Field_Path) edits its whole path, UTF-8, scrolling in
+            // a box of the length it shows (its edit length); a path cut to that length would be
+            // another file's.
+            Set_Short_Edit_Text_Utf8();
+            Set_Short_Edit_Text_Scrollmode(std::max(edit, 1));
+            edit = shown;
+        } else if (edit < shown) {
+            Set_Short_Edit_Text_Scrollmode(shown);
+        }
         go_on = Short_Edit_Text(X - 8, Y - 14, work, edit, 0);
         leaving_click = Click_That_Left();
         memcpy(it->text, work, strlen(work) + 1);

@@ -98,6 +98,28 @@ TEST_F(Keyword_Fixture, FileDialogGivesThePathAndRemembersIt)
               "Die Datei: " + dir + "/fehlt.txt kann nicht geöffnet werden.");
 }
 
+// A path longer than the field shows (it shows about 40 characters) is
+// edited whole: typed, and edited again at its end, it names its file.
+TEST_F(Keyword_Fixture, APathLongerThanTheFieldIsEditedWhole)
+{
+    const std::string folder = "ein/recht/tief/verschachtelter/ordner/mit/lasten/aus/der/statik";
+    fs::create_directories(dir + "/" + folder);
+    const std::string path = File((folder + "/lk.txt").c_str(), "#S\n250 ; LK 1\n");
+    ASSERT_GT(path.size(), 80u);
+    char chosen[261] = "";
+    Type_Path(path.substr(0, path.size() - 1) + "x");
+    // Clicked again: the caret at the end, the last character replaced.
+    const int left = NPIXEL_X / 2 - 215, top = NPIXEL_Y / 2 - 61;
+    Quorwin_Script_Click(left + 10 + 2 + 4, top + 40 + 36 - 4);
+    Quorwin_Script_Key(FORM_KEY_END);
+    Quorwin_Script_Key(FORM_KEY_BACKSPACE);
+    Quorwin_Script_Text("t");
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    Ok();
+    ASSERT_EQ(Util_File_Dialog_Ask_Path(0, chosen, sizeof chosen), 1);
+    EXPECT_EQ(std::string(chosen), path);
+}
+
 TEST_F(Keyword_Fixture, BrowseButtonPutsTheChosenFileIntoThePathField)
 {
     fs::create_directories(dir + "/lasten");

@@ -9,8 +9,9 @@
 # the report viewed, a preview the opener cannot show told without further
 # input, "plotten" telling why no plot file is written, the print options
 # closed with Esc, Esc pressed on the page, then saved at the end with Enter;
-# then type 0's governing check and a refused bolt distance, and type 3's
-# refused throat and weld length named on page 1. Checked: pixels and texts of the screen, the report
+# then type 0's governing check named by its resistance and a refused bolt
+# distance named on page 4's rows, and type 3's refused throat and weld
+# length named on page 1. Checked: pixels and texts of the screen, the report
 # page, the input file and the saved report against a refresh of that file.
 # Every step waits for the state it goes on from (the field editor open or
 # closed, a page, a box, a file, the program's end), never a fixed time.
@@ -170,8 +171,20 @@ check_that "and writes the saved report again" cmp "$work/saved.OLI" "$work/pos/
 # The hinged lap of type 0, the example ZV01_01 (two flat bars 20 x 160 S355
 # lapped once, the eccentricity considered: N_Rd = 355 / (1/3200 + 20/10666.7)
 # = 162.29 kN): its first load made 600 kN gives U = 600 / 162.29 = 3.697 in
-# red, and below the row, in red, the check that governs it. Ended without
-# saving.
+# red, and below the row, in red, the check that governs it, named by the
+# report's heading of the governing resistance and its number in the report's
+# list. Of the plate's resistances, 2 x 2 bolts M16 8.8 (d0 = 18 mm, e1 = e2 =
+# 40, p1 = 70, p2 = 80 mm), by hand from EN 1993-1-8:
+#   N_Rd,1 bolts in shear  4 x 0.6 x 800 x 157 / 1.25            = 241.2 kN
+#   N_Rd,2 bearing         4 x k1 ab fu d t / gM2, k1 = 2.5,
+#                          ab = e1 / (3 d0) = 0.741:
+#                          4 x 2.5 x 0.741 x 490 x 16 x 20 / 1.25 = 929.2 kN
+#   N_Rd,3 net section     0.9 x (160 - 2 x 18) x 20 x 490 / 1.25 = 874.9 kN
+#   N_Rd,4 block tearing                                          = 1069.4 kN
+#   N_Rd,5 bending         355 / (1/3200 + 20/10666.7)            = 162.29 kN
+# (N_Rd,6 to 9 the beam's, the same values): the plate's bending is the
+# smallest. Then a bolt distance the module refuses, named on page 4's row.
+# Ended without saving.
 cp "$source/data/beispiel/ZV01_01.INP" "$source/data/beispiel/ZV01_01.TXT" "$work/pos/"
 xdotool mousemove 600 900 >/dev/null
 "$program" "$work/pos/ZV01" 1 1 1 >"$work/out0" 2>"$work/err0" &
@@ -193,6 +206,8 @@ xdotool mousemove 24 43 click 1 >/dev/null
 xdotool mousemove 600 900 >/dev/null
 check_that "type 0: the utilisation in red and below it the governing check in red" screen_shows \
     "$work/page1_0.png" 250,550-420,566=ff0000 60,572-240,590=ff0000 $(page_tab 1)
+check_that "type 0: the governing line names the plate's bending, N_Rd,5" screen_shows "$work/governing0.png" \
+    "text:40,560-700,640:fffbf0:ff0000:maßgebend: Anschlussblech mit Biegung (NRd,5): NEd = 600.0 kN"
 # A bolt distance the module refuses is framed in red at its field:
 # e_x,1 = 10 mm < 1.2·d0 = 1.2·18 = 21.6 mm (EN 1993-1-8 Table 3.3).
 xdotool mousemove 935 299 click 1 >/dev/null
@@ -201,6 +216,18 @@ xdotool key --delay 20 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpa
 xdotool type --delay 20 10 >/dev/null
 xdotool key Return >/dev/null
 await "type 0: e_x,1 = 10 mm is framed in red at its field" "$work/ex1_10.png" 904,292-963,308=ff0000
+# Page 4: every row names that rule where its utilisation would stand, as
+# page 1 names it first. (Enter went on to p_x below, whose editor Esc ends.)
+await_editor "type 0: Enter goes on to the editor of p_x" 909 326 open
+xdotool key Escape >/dev/null
+await_editor "type 0: Esc ends that editor" 909 326 closed
+xdotool mousemove 154 43 click 1 >/dev/null
+xdotool mousemove 600 900 >/dev/null
+await "type 0: page 4's rows name the refused bolt distance" "$work/refused0.png" $(page_tab 4) \
+    "text:660,190-1270,212:fffbf0:ff0000:horizontal: e1 = 10.0 mm < 1.2×d0 = 21.6 mm" \
+    "text:660,212-1270,234:fffbf0:ff0000:horizontal: e1 = 10.0 mm < 1.2×d0 = 21.6 mm"
+# ZV_REFUSED_SHOT=FILE.png keeps that screen (the picture of page 4 in docs/).
+cp "$work/refused0.png" "${ZV_REFUSED_SHOT:-/dev/null}" 2>/dev/null
 kill "$app_pid" 2>/dev/null
 wait "$app_pid" 2>/dev/null
 app_pid=

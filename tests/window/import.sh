@@ -5,7 +5,8 @@
 # browse button, in the chooser (which starts in the home folder) the folder
 # "Lasten ä" entered and the file "lk öffentlich.txt" picked (names of the
 # file system in UTF-8, shown in their own characters in the chooser and in
-# the dialog's path field, which ends left of the browse button); OK imports its two loads
+# the dialog's path field, which ends left of the browse button), the path
+# edited by its characters over the "ö"; OK imports its two loads
 # (250 and -120 kN), whose utilisations follow in blue (250000 / (20 x 140)
 # / 235 = 0.380, 0.182); saved with Enter at the end, the input file holds
 # them. The import buttons show where the desktop's selection tool is
@@ -62,6 +63,27 @@ await "the file picked closes the chooser, its path in the field" "$work/picked.
     "text:420,505-822,535:ffffff:000000:Lasten ä/lk öffentlich.txt" 819,521!=ffffff 821,521!=ffffff
 # ZV_CHOOSER_SHOT=FILE.png keeps that screen (the picture of the field in docs/).
 cp "$work/picked.png" "${ZV_CHOOSER_SHOT:-/dev/null}" 2>/dev/null
+# The path edited in its editor by its characters: the caret (blue) put
+# after "ö" (13 characters before the end), Backspace takes the whole "ö"
+# and a typed "ö" goes in as its UTF-8 bytes; then the same with Delete
+# before it. The path is the file's again, the editor shows it in its own
+# characters, and the import below finds the file.
+xdotool mousemove 600 521 click 1 >/dev/null
+await "the path's editor opens, its caret at the end" "$work/path_editor.png" 420,505-822,535=0000ff
+xdotool key End >/dev/null
+for i in $(seq 13); do xdotool key Left >/dev/null; done
+xdotool key BackSpace >/dev/null
+xdotool type "ö" >/dev/null
+xdotool key Left Delete >/dev/null
+xdotool type "ö" >/dev/null
+# Home: the path's start in view, the caret away from the umlauts.
+xdotool key Home >/dev/null
+await "the editor shows the path edited in its own characters" "$work/path_edited.png" \
+    "text:420,505-822,535:ffffff:000000:home/Lasten ä/lk ö"
+# Enter ends the editor: the field shows the path's end again.
+xdotool key Return >/dev/null
+await "Enter ends the path's editor" "$work/path_kept.png" \
+    "text:420,505-822,535:ffffff:000000:Lasten ä/lk öffentlich.txt" 819,521!=ffffff
 xdotool mousemove 806 555 click 1 >/dev/null
 await "OK imports both loads: their utilisations in blue" "$work/imported.png" 440,462!=$bar \
     680,328-740,344=0402fc 680,350-740,366=0402fc

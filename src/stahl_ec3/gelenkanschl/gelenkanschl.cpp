@@ -50,6 +50,7 @@ void Clear_Side(Hinge_Side_Rec *s)
     s->nt_web_flag_a = s->nt_web_flag_b = 0;
     s->min_v_rd = s->min_n_rd = 0.0;
     s->cap_v_rd = s->cap_n_rd = 0.0;
+    Hinge_Clear_Governing_Names(s);
     s->ht_bearing_v_rd = 0.0;
     for (double &v : s->result_spare) v = 0.0;
     s->ht_bearing_index = 0;
@@ -106,11 +107,18 @@ bool Sides_Equal(const Hinge_Side_Rec &a, const Hinge_Side_Rec &b)
 
 } // namespace
 
+void Hinge_Clear_Governing_Names(Hinge_Side_Rec *s)
+{
+    s->cap_v_name[0] = s->cap_n_name[0] = '\0';
+    s->cap_v_index = s->cap_n_index = 0;
+}
+
 void Hinge_Clear_Side_Results(Hinge_Side_Rec *s)
 {
     if (!s) return;
     s->min_v_rd = s->min_n_rd = 0.0;
     s->cap_v_rd = s->cap_n_rd = 0.0;
+    Hinge_Clear_Governing_Names(s);
     s->ht_bearing_v_rd = 0.0;
     for (double &v : s->result_spare) v = 0.0;
     s->ht_bearing_index = 0;

@@ -22,6 +22,7 @@ enum {
     HINGE_MAX_ROWS = HINGE_SPACINGS + 1,
     HINGE_MAX_PATTERN_BOLTS = 100,
     HINGE_BOLTS_PER_SIDE = 30, // per-bolt bearing utilisations kept per side
+    HINGE_CHECK_NAME = 96,     // room of the report's heading of a resistance, with its end
 };
 
 // Connection types.
@@ -108,6 +109,11 @@ struct Hinge_Side_Rec {
     // Side results, zeroed by every reset.
     double min_v_rd, min_n_rd;
     double cap_v_rd, cap_n_rd;
+    // The resistance of cap_v_rd and cap_n_rd as the report names it: the heading of its check
+    // ("Anschlussblech mit Biegung", empty where the side has none) and its 1-based number in the
+    // report's list (N_Rd,5), 0 for none.
+    char cap_v_name[HINGE_CHECK_NAME], cap_n_name[HINGE_CHECK_NAME];
+    int cap_v_index, cap_n_index;
     double ht_bearing_v_rd;
     double result_spare[3];
     int ht_bearing_index;
@@ -215,6 +221,8 @@ void Hinge_Copy(const Hinge_Rec *source, Hinge_Rec *target);
 int Hinge_Geom_Equal(const Hinge_Geom_Rec *a, const Hinge_Geom_Rec *b);
 // Zeroes the side results (resistances, maximum utilisation, t_u).
 void Hinge_Clear_Side_Results(Hinge_Side_Rec *side);
+// Empties the names of the governing resistances (cap_v_name, cap_n_name).
+void Hinge_Clear_Governing_Names(Hinge_Side_Rec *side);
 // Replaces the result table by max(count, 1) zero-filled entries.
 void Hinge_Alloc_Results(Hinge_Rec *rec, int count);
 // Frees the tables and the remarks (the end of a record not used again).

@@ -55,6 +55,10 @@ struct Cap_State {
     double y_V, z_N, d0;
     int n; // bolts
     std::vector<double> V_Rd, N_Rd;
+    // The heading of the check being computed, and of each entry the heading it was computed
+    // under: the report's name of the resistance.
+    std::string heading;
+    std::vector<std::string> V_names, N_names;
     // Shear entries that do not apply to this connection (printed, but no resistance of it).
     std::vector<bool> V_na;
     int v_bolt = -1, v_bear = -1, v_web = -1; // indices of shear entries used by the normal phase
@@ -74,9 +78,14 @@ void Data_Check_Error(Cap_State &c)
     c.error = true;
 }
 
+// The heading of a check, printed; the entries added after it take it as their name, with or
+// without a stream.
 void Heading0(Cap_State &c, const char *fmt, const char *name = "")
 {
-    Hinge_Print_Check_Heading(c.print ? c.out : nullptr, fmt, name);
+    char heading[HINGE_CHECK_NAME];
+    std::snprintf(heading, sizeof heading, fmt, name);
+    c.heading = heading;
+    Hinge_Print_Check_Heading(c.print ? c.out : nullptr, "%s", heading);
 }
 
 void Tabs(FILE *out, std::initializer_list<double> pos)
@@ -325,12 +334,14 @@ int Add_V(Cap_State &c, double v, bool applies = true)
 {
     c.V_Rd.push_back(v);
     c.V_na.push_back(!applies);
+    c.V_names.push_back(c.heading);
     return static_cast<int>(c.V_Rd.size());
 }
 
 int Add_N(Cap_State &c, double v)
 {
     c.N_Rd.push_back(v);
+    c.N_names.push_back(c.heading);
     return static_cast<int>(c.N_Rd.size());
 }
 
@@ -402,13 +413,10 @@ double Bolt_Shear_U(Cap_State &c, double F_v, double H, double V, double M, doub
 void Print_Block_Heading(Cap_State &c, const char *name, const char *tsym, double t, double l_nt, double l_nv,
                          const char *nt_sym, const char *nv_sym, int shear_planes, const char *pattern)
 {
-    if (!c.print) return;
-    Doc_End_Paragraph(c.out);
-    if (pattern)
-        Oli_Printf_Heading(c.out, 0, "%s mit Zug und Schub (Blockversagen, %s)", name, pattern);
-    else
-        Oli_Printf_Heading(c.out, 0, "%s mit Zug und Schub (Blockversagen)", name);
-    if (c.detail == 1) return;
+    const std::string block = std::string("%s mit Zug und Schub (Blockversagen") +
+                              (pattern ? std::string(", ") + pattern : std::string()) + ")";
+    Heading0(c, block.c_str(), name);
+    if (!c.print || c.detail == 1) return;
     Doc_Printf(c.out, "%sZug: A╬\\nt╬r = %s%s%s = %.2lf cm²,  %s = %.1lf mm\n", P0(), tsym, X(), nt_sym,
                Unit_mm2_To_cm2(t * l_nt), nt_sym, l_nt);
     if (shear_planes == 2)
@@ -499,10 +507,7 @@ bool Normal_Block_Tearing(Cap_State &c, const Tear_Plate &p, Bolt_Block_Rec *blo
 // (EN 1993-1-1 6.2.3), both lines printed.
 double Plate_Tension(Cap_State &c, const char *name, double f_y, double f_u, double t, double b, double b_net)
 {
-    if (c.print) {
-        Doc_End_Paragraph(c.out);
-        Oli_Printf_Heading(c.out, 0, "%s mit Zug (Netto)", name);
-    }
+    Heading0(c, "%s mit Zug (Netto)", name);
     return Plate_Calc_Tension_Resistance(f_y, f_u, t, b, b_net, c.g->gamma.gamma_M0, c.gamma_mu,
                                          c.print ? c.out : nullptr, std::max(c.detail, 1));
 }
@@ -511,10 +516,7 @@ double Plate_Tension(Cap_State &c, const char *name, double f_y, double f_u, dou
 // No entry (-1 is not added) when its input check fails.
 bool Plate_Compression(Cap_State &c, const char *name, const Matl_Rec &m, double t, double b, double *N_c)
 {
-    if (c.print) {
-        Doc_End_Paragraph(c.out);
-        Oli_Printf_Heading(c.out, 0, "%s mit Druck", name);
-    }
+    Heading0(c, "%s mit Druck", name);
     Comp9_Rec r;
     Comp9_Init(&r);
     r.normed = 0;
@@ -561,6 +563,15 @@ double List_Min(const std::vector<double> &v, const std::vector<bool> &na, int *
         }
     }
     return m;
+}
+
+// Keeps the name and the number of entry gi (1-based, 0 none) of a list as the side's governing
+// resistance.
+void Name_Governing(const std::vector<std::string> &names, int gi, char (&name)[HINGE_CHECK_NAME], int *index)
+{
+    *index = gi;
+    const std::string &text = gi >= 1 && gi <= static_cast<int>(names.size()) ? names[gi - 1] : std::string();
+    std::snprintf(name, sizeof name, "%s", text.c_str());
 }
 
 // "<kind>tragfähigkeit: min <sym>_Rd,<sub> = <sym>_Rd,g = .. kN" in bold, or
@@ -767,19 +778,13 @@ void Shear_Element_Gross_Net(Cap_State &c)
 {
     Hinge_Side_Rec &s = *c.s;
     const Matl_Gamma_Rec &gm = c.g->gamma;
-    if (c.print) {
-        Doc_End_Paragraph(c.out);
-        Oli_Printf_Heading(c.out, 0, "%s mit Schub (Brutto)", c.elem_name);
-    }
+    Heading0(c, "%s mit Schub (Brutto)", c.elem_name);
     const double V_pl = Plate_Calc_Shear_Resistance(c.f_y, 0, c.t, c.h, 0, gm.gamma_M0, 0,
                                                     c.print ? c.out : nullptr, c.detail, "h");
     // A hollow secondary beam has no legs: the element's own checks do not apply.
     const bool legs = c.n_legs > 0;
     Shear_Entry(c, c.n_legs * V_pl / c.f_eccs, nullptr, legs);
-    if (c.print) {
-        Doc_End_Paragraph(c.out);
-        Oli_Printf_Heading(c.out, 0, "%s mit Schub (Netto)", c.elem_name);
-    }
+    Heading0(c, "%s mit Schub (Netto)", c.elem_name);
     const double V_u = Plate_Calc_Shear_Resistance(0, c.f_u, c.t, 0, c.h - s.nt_rows * c.d0, 0, gm.gamma_M2,
                                                    c.print ? c.out : nullptr, c.detail, "h");
     Shear_Entry(c, c.n_legs * V_u, nullptr, legs);
@@ -1052,15 +1057,14 @@ void Shear_Web_Gross_Net(Cap_State &c)
     const Matl_Gamma_Rec &gm = c.g->gamma;
     const double tw = s.nt_section.t_w;
     const double h_v = tw > 0.001 ? s.nt_section.A_vz / tw : 0.0;
-    if (c.print) {
-        Doc_End_Paragraph(c.out);
-        Oli_Printf_Heading(c.out, 0, "%s mit Schub (Brutto)", c.nt_name);
-    }
+    Heading0(c, "%s mit Schub (Brutto)", c.nt_name);
     FILE *o = c.print ? c.out : nullptr;
     Shear_Entry(
         c,
         Plate_Calc_Shear_Resistance(s.nt_section.matl.f_y, 0, tw, h_v, 0, gm.gamma_M0, 0, o, c.detail, "h"),
         nullptr);
+    // The net section is a line under the same heading, and names its entry so.
+    c.heading = std::string(c.nt_name) + " mit Schub (Netto)";
     if (c.print) Doc_Printf(c.out, "%s%s mit Schub (Netto):\n", P0(), c.nt_name);
     Shear_Entry(c,
                 Plate_Calc_Shear_Resistance(0, s.nt_section.matl.f_u, tw, 0, h_v - s.nt_rows * c.d0, 0,
@@ -1404,10 +1408,7 @@ void Normal_Element_Axial(Cap_State &c)
         entry = Plate_Compression(c, c.elem_name, c.fin ? s.fin_plate.material : s.angle_section.matl, c.t,
                                   c.h, &nr);
     } else {
-        if (c.print) {
-            Doc_End_Paragraph(c.out);
-            Oli_Printf_Heading(c.out, 0, "%s mit Zug", c.elem_name);
-        }
+        Heading0(c, "%s mit Zug", c.elem_name);
         nr = Plate_Calc_Tension_Resistance(c.f_y, 0, c.t, c.h, 0, c.g->gamma.gamma_M0, 0,
                                            c.print ? c.out : nullptr, c.detail);
     }
@@ -1509,6 +1510,7 @@ void Normal_Minimum(Cap_State &c)
     }
     int gi = 0;
     s.cap_n_rd = List_Min(c.N_Rd, {}, &gi);
+    Name_Governing(c.N_names, gi, s.cap_n_name, &s.cap_n_index);
     Print_Min_Line(c, c.N < -0.01 ? "Druck" : "Normalkraft", "N", gi, c.N_Rd, s.cap_n_rd);
 }
 
@@ -1659,6 +1661,7 @@ bool Shear_Capacity(Cap_State &c, bool any_loaded)
     }
     int gi = 0;
     s.cap_v_rd = List_Min(c.V_Rd, c.V_na, &gi);
+    Name_Governing(c.V_names, gi, s.cap_v_name, &s.cap_v_index);
     Print_Min_Line(c, "Querkraft", "V", gi, c.V_Rd, s.cap_v_rd);
     // A side without a shear resistance fails already; there is nothing to redistribute.
     return c.fin && c.eccs && s.cap_v_rd > 0 && Plastic_Redistribution(c, gi);
@@ -1681,6 +1684,7 @@ int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry
     const int saved_type = geom->conn_type;
     const int saved_level = report_heading_level;
     s.cap_v_rd = s.cap_n_rd = 0;
+    Hinge_Clear_Governing_Names(&s);
     if (saved_type == HINGE_TYPE_ANGLES_WELDED) geom->conn_type = HINGE_TYPE_ANGLES_BOLTED;
 
     Cap_State c{};

@@ -2,8 +2,10 @@
 #include "stahl_ec3/gelenkanschl/gelenknchw.h"
 
 #include <cmath>
+#include <string>
 
 #include "mtools/moliwrt.h"
+#include "output/diagnose.h"
 #include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
@@ -38,9 +40,16 @@ bool Side_Loaded(const Hinge_Result_Tab *e, int s)
     return false;
 }
 
-// One line "<E> = .. kN: ╬t<E> / min <R> = U  ≤  1  ok" of the connection check.
-double Check_Line(FILE *out, int detail, double e, double r, const char *e_name, const char *r_name)
+// One line "<E> = .. kN: ╬t<E> / min <R> = U  ≤  1  ok" of the connection check. The
+// diagnostics name the governing resistance of the side as the report heads it, with its number
+// ("Anschlussblech mit Biegung (N_Rd,5): ..."), where the side named it.
+double Check_Line(FILE *out, int detail, double e, double r, const char *sym, const char *governing,
+                  int index)
 {
+    const std::string e_text = std::string(sym) + "╬\\Ed╬r", r_text = std::string(sym) + "╬\\Rd╬r";
+    const char *e_name = e_text.c_str(), *r_name = r_text.c_str();
+    const std::string part = std::string(governing) + " (" + sym + "╬\\Rd," + std::to_string(index) + "╬r)";
+    const Diag_Part_Scope named(index > 0 && governing[0] ? part.c_str() : nullptr);
     const double u = r > 0.001 ? std::fabs(e) / r : -1.0;
     if (out) {
         Doc_Printf(out, "%s", doc_message_prefix);
@@ -251,11 +260,11 @@ int Hinge_Check_Connection(Hinge_Result_Tab *entry, FILE *out, int detail)
         if (out && present[0] && present[1]) Print_Side_Heading(out, detail, s);
         if (std::fabs(entry->vz_ed[s]) > 0.01) {
             Raise_Conn(entry->u_shear[s], Check_Line(out, detail, entry->vz_ed[s], entry->case_min_v_rd[s],
-                                                     "V╬\\Ed╬r", "V╬\\Rd╬r"));
+                                                     "V", g.side[s].cap_v_name, g.side[s].cap_v_index));
         }
         if (std::fabs(entry->n_ed[s]) > 0.01) {
             Raise_Conn(entry->u_normal[s], Check_Line(out, detail, entry->n_ed[s], entry->case_min_n_rd[s],
-                                                      "N╬\\Ed╬r", "N╬\\Rd╬r"));
+                                                      "N", g.side[s].cap_n_name, g.side[s].cap_n_index));
         }
         const double uvb = entry->u_bolt_shear[s], utb = entry->u_bolt_tension[s];
         if (uvb > 0.001 && utb > 0.001) {

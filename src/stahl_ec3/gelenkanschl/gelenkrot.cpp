@@ -166,9 +166,14 @@ int Hinge_Calc_Side_Load_Case(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int
         if (type == HINGE_TYPE_ANGLES_WELDED || type == HINGE_TYPE_END_PLATE) {
             entry->case_min_v_rd[side] = s.min_v_rd;
             entry->case_min_n_rd[side] = s.min_n_rd;
+            Hinge_Clear_Governing_Names(&s);
         } else if (type == HINGE_TYPE_ANGLES_BOLTED) {
             entry->case_min_v_rd[side] = Min_Resistance(s.min_v_rd, s.cap_v_rd);
             entry->case_min_n_rd[side] = Min_Resistance(s.min_n_rd, s.cap_n_rd);
+            // The capacity's names stand only where it governs: the resistances at the support
+            // are not named.
+            if (entry->case_min_v_rd[side] != s.cap_v_rd) s.cap_v_name[0] = '\0', s.cap_v_index = 0;
+            if (entry->case_min_n_rd[side] != s.cap_n_rd) s.cap_n_name[0] = '\0', s.cap_n_index = 0;
             const double v = entry->case_min_v_rd[side], n = entry->case_min_n_rd[side];
             if ((v > 0.001 || n > 0.001) && out && detail > 0) {
                 Doc_End_Paragraph(out);

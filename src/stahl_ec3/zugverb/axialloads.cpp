@@ -98,29 +98,32 @@ bool Calculation_Refused(const Axial_Rec *rec) { return rec->calc_error != 0; }
 // The utilisation of each combination beside its row, drawn from the
 // results of the last calculation (made when a value was stored, rows
 // changed or the page was opened, never here). A combination without a
-// number says why: 0 kN has nothing to verify, one with no number was not
-// verified, and after a refused calculation every other one stands with
-// page 1's reason instead of a number. Only the rows in view are drawn.
-void Draw_Row_Utilisations(int x1, int y1, int, int, void *data)
+// number says why: 0 kN has nothing to verify; after a refused calculation
+// every other one names the rule page 1 names first, in the row's room up to
+// the box's right; otherwise one with no number was not verified. Only the
+// rows in view are drawn.
+void Draw_Row_Utilisations(int x1, int y1, int x2, int, void *data)
 {
     const Axial_Rec *rec = static_cast<const Axial_Rec *>(data);
     int view_left, view_top, view_right, view_bottom;
     pxQVwp(&view_left, &view_top, &view_right, &view_bottom);
     const int n = std::min(rec->result_count, Table_Row_Count(axial_load_table));
     const int old_font = Pop_RFont(mask_palette.font_normal);
+    const std::string refused =
+        Calculation_Refused(rec) ? Axial_Refusal_Line(rec, x2 - x1 - 8, mask_palette.font_normal) : "";
     for (int i = 0; rec->results && i < n; ++i) {
         const int y = y1 + 12 + 22 * i;
         if (y + 4 < view_top || y - 13 > view_bottom) continue; // the text's glyphs: 13 above, 4 below
         const double u = rec->results[i].utilisation;
         const bool unloaded = i < rec->load_count && rec->loads[i].N_Ed == 0;
+        if (Calculation_Refused(rec) && !unloaded) {
+            pxFgc(mask_palette.red);
+            pxText(x1 + 4, y, refused.c_str());
+            continue;
+        }
         if (unloaded || !(u >= 0)) { // 0 kN, or no number at all (also NaN)
             pxFgc(unloaded ? mask_palette.grey_130 : mask_palette.red);
             pxText(x1 + kVerdictX, y, unloaded ? "N = 0: kein Nachweis" : "nicht nachgewiesen !!");
-            continue;
-        }
-        if (Calculation_Refused(rec)) {
-            pxFgc(mask_palette.red);
-            pxText(x1 + 4, y, Axial_Input_Error_Text());
             continue;
         }
         // The verdict as the report gives it: the rounded value, and past the
@@ -247,7 +250,7 @@ void Load_Stored(void *data)
 
 } // namespace
 
-void Axial_Build_Forces_Page(int area, int dx, int dy, int)
+void Axial_Build_Forces_Page(int area, int dx, int dy, int right_edge)
 {
     static int has_tool = -1;
     if (has_tool < 0) has_tool = Tool_Has_Forces_Selector();
@@ -313,7 +316,10 @@ void Axial_Build_Forces_Page(int area, int dx, int dy, int)
             if (std::fabs(u - rec->max_utilisation) < 0.001)
                 Mask_Add_Action_Button(area, ux + kGoverningX, ry, &axial_view_request, "maßgeb. Lk", 0);
         }
-        Form_Add_Drawn_Box(area, ux, uy - 2, right, uy + 22 * n, &axial_main_rec, Draw_Row_Utilisations);
+        // A refused calculation's rows name its rule in the room of the verdicts and of the
+        // governing combination's button, which it has none of, up to the page's edge.
+        const int box_right = Calculation_Refused(rec) ? std::max(right, right_edge - 20) : right;
+        Form_Add_Drawn_Box(area, ux, uy - 2, box_right, uy + 22 * n, &axial_main_rec, Draw_Row_Utilisations);
     }
     Form_Set_Area_Stored_Callback(area, Load_Stored, &axial_main_rec);
 }

@@ -440,7 +440,22 @@ void Utilisation_Row_Head(int area, int x, int y)
 
 } // namespace
 
-const char *Axial_Input_Error_Text(void) { return kInputError; }
+std::string Axial_Refusal_Line(const Axial_Rec *rec, int width, int font)
+{
+    const std::vector<std::string> reasons = Reasons(rec);
+    if (!Calculation_Failed(rec) || reasons.empty()) return kInputError;
+    const std::string &reason = reasons.front();
+    if (Form_Text_Width_In_Font(reason.c_str(), font) <= width) return reason;
+    // Cut where the words and the pointer to page 1 still fit (the texts are
+    // code page 850, one byte a character), at a blank where there is one.
+    const std::string more = " ... (s. Seite 1)";
+    std::string cut = reason;
+    while (!cut.empty() && Form_Text_Width_In_Font((cut + more).c_str(), font) > width) cut.pop_back();
+    const size_t blank = cut.rfind(' ');
+    if (blank != std::string::npos && blank > cut.size() / 2) cut.erase(blank);
+    while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+    return cut + more;
+}
 
 void Axial_Add_Utilisation_Row(int area, int x, int y, double u)
 {

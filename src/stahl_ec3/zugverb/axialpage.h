@@ -5,6 +5,8 @@
 // in the mask working values, converted by the two synchronisation calls.
 #pragma once
 
+#include <string>
+
 struct Axial_Rec;
 struct Diag_List;
 
@@ -30,8 +32,11 @@ void Axial_Serve_Pending_Actions(Axial_Rec *rec);
 // them: the reasons of a refused input and the governing failed check.
 void Axial_Calculate_For_Window(Axial_Rec *rec);
 const Diag_List &Axial_Window_Diagnostics(void);
-// The text a page shows in place of a utilisation the calculation refused.
-const char *Axial_Input_Error_Text(void);
+// A row's text in place of a utilisation the calculation refused: the first
+// rule page 1 names, whole where it fits width pixels in the font, else cut
+// and pointing to page 1, which has it whole; "Fehler in den Eingabedaten"
+// where the calculation did not refuse.
+std::string Axial_Refusal_Line(const Axial_Rec *rec, int width, int font);
 // How many calculations the window has made (a number that grows by one
 // with each): what tells a drawing whether it shows the newest.
 unsigned Axial_Window_Calculations(void);

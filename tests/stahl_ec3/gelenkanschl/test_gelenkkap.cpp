@@ -477,6 +477,50 @@ TEST_F(HingeFinPlate, SilentRunGivesTheSameCapacity)
     EXPECT_DOUBLE_EQ(s.cap_n_rd, printed);
 }
 
+// The side keeps its governing resistance as the report heads it, with its
+// number in the report's list, printed or silent alike, so that the window
+// names it: the bolts in tension (N_Rd,1 = 188.16 kN, as in
+// TensionOneRowTwoColumns), with a third column (p = 70 mm, the plate 220
+// long) the fin plate's bending, N_Rd,5 = 235 / (1/6000 + 20/20000) =
+// 201.43 kN, below the bolts' 3 x 94.08 = 282.24 kN, the plate's bearing
+// 3 x 174.55 = 523.6 kN (its end bolts), its tension 1410.0 kN and block
+// tearing 800.64 + 235 x 20 x (29 + 48 + 48) / √3 = 1139.8 kN (the beam's
+// bending N_Rd,9 is the same 201.43 kN: the first governs), and the bolts in
+// shear (V_Rd,1 = 133.05 kN, as in ShearOnOneColumnOfTwoBolts).
+TEST_F(HingeFinPlate, TheSideNamesItsGoverningResistanceAsTheReportHeadsIt)
+{
+    const auto expect_both = [&](const char *what, double rd, const char *name, int index, bool shear) {
+        SCOPED_TRACE(what);
+        const Hinge_Result_Tab loads = e;
+        for (bool printed : {true, false}) {
+            e = loads;
+            Doc_Capture doc;
+            ASSERT_EQ(printed ? Run(doc.stream()) : Run(nullptr, 0), 0);
+            EXPECT_NEAR(shear ? s.cap_v_rd : s.cap_n_rd, rd, 10.0);
+            EXPECT_STREQ(shear ? s.cap_v_name : s.cap_n_name, name);
+            EXPECT_EQ(shear ? s.cap_v_index : s.cap_n_index, index);
+            if (printed) {
+                const std::string min =
+                    std::string(shear ? "V" : "N") + "╬\\Rd," + std::to_string(index) + "╬r╬H";
+                EXPECT_TRUE(Contains(doc.text(), min)) << doc.text();
+            }
+        }
+    };
+    e.n_ed[HINGE_RIGHT] = 150e3;
+    expect_both("bolts in tension", 188160.0, "Schrauben mit Abscheren", 1, false);
+    s.nt_cols = 3, s.nt_pitch_x[1] = 70, s.fin_plate.l = 220;
+    expect_both("the plate's bending", 201428.6, "Anschlussblech mit Biegung", 5, false);
+    s.nt_rows = 2, s.nt_edge_z = 100, s.nt_pitch_z[0] = 100;
+    s.nt_cols = 1, s.fin_plate.l = 80;
+    s.lever_nt = 90;
+    e = Hinge_Result_Tab{};
+    e.vz_ed[HINGE_RIGHT] = 100e3;
+    expect_both("bolts in shear", 133049.2, "Schrauben mit Abscheren", 1, true);
+    // A side without a normal force names none.
+    EXPECT_STREQ(s.cap_n_name, "");
+    EXPECT_EQ(s.cap_n_index, 0);
+}
+
 TEST_F(HingeFinPlate, SideLoadCaseHandsTheCapacityOn)
 {
     e.n_ed[HINGE_RIGHT] = 150e3;

@@ -826,22 +826,36 @@ TEST_F(Window_Fixture, AnOverloadNamesItsGoverningCheckForEveryType)
         const char *number;    // as the row prints it
         const char *governing; // the check named after "maßgebend: "
         const char *part;      // the part named first, where the check says it
+        void (*change)(Axial_Rec *);
     };
     const Case cases[] = {
         // Type 0: the eccentric lap, N_Rd = 355 / (1/3200 + 20/10666.7) =
         // 162.29 kN; Lk 2, 3 x 140 = 420 kN: U = 420 / 162.29 = 2.588.
-        {"ZV01_01", 3.0, 2.5880, "2.588", "NEd = 420.0 kN > NRd = 162.29 kN: U = 2.588", nullptr},
+        // Of the fin plate's nine resistances (bolts 4 x 60.29 = 241.2 kN,
+        // bearing 4 x 2.5 x 0.741 x 490 x 16 x 20 / 1.25 = 929.2 kN, net
+        // section 0.9 x 124 x 20 x 490 / 1.25 = 874.9 kN, block tearing
+        // 1069.4 kN, bending 162.29 kN, the same four of the beam) the
+        // plate's bending, the fifth, governs, as the report heads it.
+        // (The line wraps before "= 2.588".)
+        {"ZV01_01", 3.0, 2.5880, "2.588", "NEd = 420.0 kN > NRd = 162.29 kN: U",
+         "Anschlussblech mit Biegung (NRd,5): NEd", nullptr},
+        // The eccentricity neglected, the plate has no bending: the bolts in
+        // shear govern, 4 x 0.6 x 800 x 157 / 1.25 = 241.15 kN, the first
+        // resistance; U = 420 / 241.15 = 1.742.
+        {"ZV01_01", 3.0, 1.7416, "1.742", "NEd = 420.0 kN > NRd = 241.15 kN",
+         "Schrauben mit Abscheren (NRd,1): NEd", [](Axial_Rec *r) { r->neglect_eccentricity = 1; }},
         // Type 1: the bar's net section 0.9 (140 - 2 x 22) 20 x 490 / 1.25 =
         // 677.38 kN; Lk 6, 3 x 580 = 1740 kN: U = 1740 / 677.38 = 2.569.
-        {"ZV01_02", 3.0, 2.5687, "2.569", "FEd = 1740.00 kN > Ft,Rd", "Träger: Zugtragfähigkeit Nt,Rd:"},
+        {"ZV01_02", 3.0, 2.5687, "2.569", "FEd = 1740.00 kN > Ft,Rd",
+         "Träger: Zugtragfähigkeit Nt,Rd:", nullptr},
         // Type 2: sigma = 2 x 520 kN / (20 x 140 mm^2) = 371.43 N/mm^2,
         // U = 371.43 / 235 = 1.581.
-        {"ZV01_03", 2.0, 1.5805, "1.581", "> fy,d = 235.00 N/mm²: U = 1.581", nullptr},
+        {"ZV01_03", 2.0, 1.5805, "1.581", "> fy,d = 235.00 N/mm²: U = 1.581", nullptr, nullptr},
         // Type 3: the fillet welds, sigma_1,w,Ed = 2 x 383.02 = 766.04 N/mm^2
         // against f1w,d = 490 / (0.9 x 1.25) = 435.56 N/mm^2: U = 1.759. The
         // two plate-parallel welds 2 and 3 are alike: the first, at its first
         // point, governs.
-        {"ZV01_04", 2.0, 1.7587, "1.759", "> f1w,d = 435.56 N/mm²: Uw = 1.759", "Naht 2, Pkt. 0:"},
+        {"ZV01_04", 2.0, 1.7587, "1.759", "> f1w,d = 435.56 N/mm²: Uw = 1.759", "Naht 2, Pkt. 0:", nullptr},
     };
     const int red = 0xff0000;
     const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
@@ -849,6 +863,7 @@ TEST_F(Window_Fixture, AnOverloadNamesItsGoverningCheckForEveryType)
         SCOPED_TRACE(c.example);
         ASSERT_TRUE(Read_Example(c.example));
         for (int i = 0; i < axial_main_rec.load_count; i++) axial_main_rec.loads[i].N_Ed *= c.factor;
+        if (c.change) c.change(&axial_main_rec);
         Axial_Sync_To_Mask(&axial_main_rec);
         Axial_Recalculate();
         ASSERT_EQ(axial_main_rec.calc_error, 0);
@@ -1846,20 +1861,35 @@ void Load_Example(const char *name)
 // A calculation that refused its input gives page 4 no utilisations: each
 // loaded row says what page 1 says instead of a number (and no "< 0.01" in
 // blue for the 0 the refusal left), and no row is the governing one.
+// Page 4's rows of a refused calculation name the rule page 1 names first,
+// each in the room of its verdict and the governing combination's button.
 TEST_F(Window_Fixture, PageFourShowsNoVerdictOfACalculationThatRefusedItsInput)
 {
     struct Case {
         const char *what, *example;
         void (*change)(Axial_Rec *);
+        const char *rule; // what every loaded row says
     };
     const Case cases[] = {
         // d0 = 18 mm: e1 = 10 mm < 1.2 d0 = 21.6 mm, refused by the module.
-        {"type 0, e1 = 10 mm", "ZV01_01", [](Axial_Rec *r) { r->e_x1 = 10; }},
-        {"type 1, t1 = 0 mm", "ZV01_02", [](Axial_Rec *r) { r->plate_1.t = 0; }},
-        {"type 2, t1 = 0 mm", "ZV01_03", [](Axial_Rec *r) { r->plate_1.t = 0; }},
-        {"type 3, t1 = 0 mm", "ZV01_04", [](Axial_Rec *r) { r->plate_1.t = 0; }},
+        {"type 0, e1 = 10 mm", "ZV01_01", [](Axial_Rec *r) { r->e_x1 = 10; },
+         "e1 = 10.0 mm < 1.2×d0 = 21.6 mm"},
+        {"type 1, t1 = 0 mm", "ZV01_02", [](Axial_Rec *r) { r->plate_1.t = 0; },
+         "Blechdicke t1 = 0 mm liegt nicht zwischen 1 und 200 mm"},
+        {"type 2, t1 = 0 mm", "ZV01_03", [](Axial_Rec *r) { r->plate_1.t = 0; },
+         "Blechdicke t1 = 0 mm liegt nicht zwischen 1 und 200 mm"},
+        {"type 3, t1 = 0 mm", "ZV01_04", [](Axial_Rec *r) { r->plate_1.t = 0; },
+         "Blechdicke t1 = 0 mm liegt nicht zwischen 1 und 200 mm"},
         // 123456.78 kN lies outside the range of a force.
-        {"type 2, N = 123456.78 kN", "ZV01_03", [](Axial_Rec *r) { r->loads[0].N_Ed = 123456.78e3; }},
+        {"type 2, N = 123456.78 kN", "ZV01_03", [](Axial_Rec *r) { r->loads[0].N_Ed = 123456.78e3; },
+         "liegt nicht zwischen -100000 und 100000 kN"},
+        // ZV01_04 (German annex): a throat of 2 mm below a_min = 3 mm (EN
+        // 1993-1-8 4.5.2(2)) and below sqrt(t_max) - 0.5 = sqrt(25) - 0.5 =
+        // 4.50 mm (DIN EN 1993-1-8/NA, NA.1), refused by the weld's rules in
+        // every combination; page 1 names the annex's rule first (the last
+        // case: the room is tried on it below).
+        {"type 3, a = 2 mm", "ZV01_04", [](Axial_Rec *r) { r->a_w = 2; },
+         "Nahtdicke a = 2.0 mm < amin = tmax^0.5 - 0.5 = 4.50 mm"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -1877,8 +1907,12 @@ TEST_F(Window_Fixture, PageFourShowsNoVerdictOfACalculationThatRefusedItsInput)
             if (d.kind != QUORWIN_DRAW_TEXT) continue;
             EXPECT_NE(d.text, "< 0.01");
             EXPECT_NE(d.text, "maßgeb. Lk");
-            if (d.text == "Fehler in den Eingabedaten") {
+            EXPECT_NE(d.text, "Fehler in den Eingabedaten");
+            if (d.text.find(c.rule) != std::string::npos) {
                 EXPECT_EQ(d.colour, 0xff0000);
+                // Within the page, right of the load table.
+                EXPECT_GT(d.v[0], 640);
+                EXPECT_LE(d.v[0] + Form_Text_Width_In_Font(d.text.c_str(), d.font), NPIXEL_X - 30);
                 ++reasons;
             }
         }
@@ -1888,6 +1922,19 @@ TEST_F(Window_Fixture, PageFourShowsNoVerdictOfACalculationThatRefusedItsInput)
         for (Form_Item_Rec *it = Form_Area(area)->first; it; it = it->next)
             EXPECT_FALSE(it->text && std::string(it->text) == "maßgeb. Lk");
     }
+    // A rule longer than the room is cut at a word and points to page 1,
+    // which has it whole: the throat's rule in 250 pixels.
+    const std::string whole = "Naht 2: Nahtdicke a = 2.0 mm < amin = tmax^0.5 - 0.5 = 4.50 mm (NA-DE)";
+    const int font = mask_palette.font_normal;
+    const std::string line = Axial_Refusal_Line(&axial_main_rec, 250, font);
+    EXPECT_LE(Form_Text_Width_In_Font(line.c_str(), font), 250) << line;
+    const std::string more = " ... (s. Seite 1)";
+    ASSERT_GT(line.size(), more.size());
+    EXPECT_EQ(line.substr(line.size() - more.size()), more);
+    const std::string start = line.substr(0, line.size() - more.size());
+    EXPECT_EQ(whole.compare(0, start.size(), start), 0) << line;
+    EXPECT_NE(start.back(), ' ');
+    EXPECT_EQ(Axial_Refusal_Line(&axial_main_rec, 2000, font), whole);
 }
 
 // A weld length longer than the plates of the butt weld are wide becomes

@@ -598,10 +598,16 @@ int NAD_EC2_Read(FILE *stream, NAD_EC2_Rec *rec)
         return 1;
     }
     if (v != 0) rec->version = v;
-    // Without repair the check only sets the fire factors of the German rules:
-    // out-of-range switches stay as read, and every value but 1 counts as 2.
-    (void)NAD_EC2_Check(rec, 0);
+    // Out-of-range switches stay as read: every value but 1 counts as 2.
+    NAD_EC2_Apply_Rules_Fire_Factors(rec);
     return 0;
+}
+
+void NAD_EC2_Apply_Rules_Fire_Factors(NAD_EC2_Rec *r)
+{
+    if (!r || !r->de_rules) return;
+    r->k_hsc_fire = 1.0;
+    r->k_m_hsc_fire = 1.0;
 }
 
 void NAD_EC2_Set_Rules_Flag(NAD_EC2_Rec *rec, int de_rules)
@@ -612,10 +618,7 @@ void NAD_EC2_Set_Rules_Flag(NAD_EC2_Rec *rec, int de_rules)
 int NAD_EC2_Check(NAD_EC2_Rec *r, int repair)
 {
     if (!r) return 0;
-    if (r->de_rules) {
-        r->k_hsc_fire = 1.0;
-        r->k_m_hsc_fire = 1.0;
-    }
+    NAD_EC2_Apply_Rules_Fire_Factors(r);
     int count = 0;
     auto check = [&](int *field, bool valid, int repair_value) {
         if (valid) return;

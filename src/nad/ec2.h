@@ -122,8 +122,10 @@ void NAD_EC2_Write(FILE *stream, const NAD_EC2_Rec *rec);
 // newer block); what was not read keeps the recommended value.
 [[nodiscard]] int NAD_EC2_Read(FILE *stream, NAD_EC2_Rec *rec);
 void NAD_EC2_Set_Rules_Flag(NAD_EC2_Rec *rec, int de_rules);
-// The number of switches out of range (0: none); with repair they get their
-// repair values.
+// The fire factors the German rules fix (1.0), where the record follows them.
+void NAD_EC2_Apply_Rules_Fire_Factors(NAD_EC2_Rec *rec);
+// NAD_EC2_Apply_Rules_Fire_Factors, and the number of switches out of range
+// (0: none); with repair they get their repair values.
 [[nodiscard]] int NAD_EC2_Check(NAD_EC2_Rec *rec, int repair);
 int NAD_EC2_Compare(const NAD_EC2_Rec *a, const NAD_EC2_Rec *b); // 1 differ
 void NAD_EC2_Copy(const NAD_EC2_Rec *src, NAD_EC2_Rec *dst);

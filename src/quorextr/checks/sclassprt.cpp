@@ -229,10 +229,10 @@ void Sclass_Trace_Buckling(const Sclass_Check_Ctx *c, const Sclass_Buckling_Rec 
         P, PHI, b->Phi, CHI, b->chi, b->N_pld, b->N_bRd, ARROW, b->U);
 }
 
-int Sclass_Stress_Utilisations(int check, const double limits[4], const Sclass_Stress_Result_Rec *s,
-                               Sclass_Stress_Util_Rec *out)
+void Sclass_Stress_Utilisations(int check, const double limits[4], const Sclass_Stress_Result_Rec *s,
+                                Sclass_Stress_Util_Rec *out)
 {
-    if (!limits || !s || !out) return 0;
+    if (!limits || !s || !out) return;
     *out = Sclass_Stress_Util_Rec{};
     // a value that is not a number is checked and fails, instead of being skipped as no stress
     auto u = [](double value, double limit) { return limit > 0 && !(value <= 0) ? value / limit : 0.0; };
@@ -250,7 +250,6 @@ int Sclass_Stress_Utilisations(int check, const double limits[4], const Sclass_S
             out->point = P4[i];
         }
     out->U_sigma = Nachweis_Max_U(out->U_c, out->U_t);
-    return 1;
 }
 
 int Sclass_Simple_Stresses(double N, double M_1, double M_2, const Sclass_Section_Rec *section,
@@ -362,8 +361,7 @@ int Sclass_Plate_Stresses(const Sclass_Plate_Rec *plate, const Sclass_Plate_Forc
     // a stress that is not a number must fail the check
     for (const Sclass_Plate_Face_Rec *f : {&f0, &f1})
         if (std::isnan(f->s_1) || std::isnan(f->sigma_v)) s.sigma_max = s.sigma_v = NAN;
-    // no pointer is null: the call cannot fail
-    (void)Sclass_Stress_Utilisations(SCLASS_CHK_ELASTIC, out->limits, &s, &out->U);
+    Sclass_Stress_Utilisations(SCLASS_CHK_ELASTIC, out->limits, &s, &out->U);
     // a limit that is not a positive number (a partial factor of 0, a grade
     // without strength) would read as no utilisation: under stress it fails
     bool limits_ok = true;

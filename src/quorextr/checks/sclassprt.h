@@ -45,10 +45,10 @@ struct Sclass_Stress_Util_Rec {
     int point;
 };
 // Limits: compressive σ, tensile σ, τ, σ_v. A stress that is not a number
-// gives a utilisation that is not a number (it fails). 1, or 0 for a null pointer.
-[[nodiscard]] int Sclass_Stress_Utilisations(int check, const double limits[4],
-                                             const Sclass_Stress_Result_Rec *stress,
-                                             Sclass_Stress_Util_Rec *out);
+// gives a utilisation that is not a number (it fails). Nothing with a null
+// pointer.
+void Sclass_Stress_Utilisations(int check, const double limits[4], const Sclass_Stress_Result_Rec *stress,
+                                Sclass_Stress_Util_Rec *out);
 // Edge stresses of a simple section for N, M_1 (about the first axis) and
 // M_2, in MN/m² (N in kN, moments in kNm): works only for a section record
 // of kind 2, 5 or 8, else 0 with the results 0. The four results are the

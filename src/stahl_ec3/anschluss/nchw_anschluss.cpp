@@ -584,7 +584,7 @@ bool Splice_Side(Joint_Rec &w, const Splice_Case_Setup_Rec *setup, Joint_Result_
             Doc_Add_Space(0.3);
         } else {
             // No load: the entry's utilisations are the result.
-            (void)Splice_Verify_Case(&w, setup, i, &r, nullptr, 0);
+            Splice_Fill_Case(&w, setup, i, &r, nullptr, 0);
         }
     }
     return true;

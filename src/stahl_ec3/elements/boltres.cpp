@@ -859,42 +859,71 @@ void Bolt_Print_Block_Length_Error(FILE *out, const Bolt_Block_Rec &b)
                doc_message_prefix, b.l_short, Nachweis_Mark_Red(out));
 }
 
+namespace {
+
+// The terms of a bolt's elongation length L_b for the clamped thickness
+// t_total: washers under the head and the nut, or for a countersunk bolt
+// the head and the nut that stand out.
+struct Elongation_Terms {
+    bool countersunk;
+    int washers;      // plain bolt: under the nut, and under the head with 2
+    bool head, nut;   // countersunk bolt: head or nut not sunk
+    bool head_washer; // countersunk bolt: the washer under a head not sunk
+    double l;
+};
+
+Elongation_Terms Elongation_Of(const Bolt_Rec &b, double t_total)
+{
+    const int i = b.size_index;
+    const double t_p =
+        (i >= 0 && i < BOLT_SIZE_COUNT) ? Bolt_Get_Washer_Thickness(i, b.washer_t, b.hv_set) : b.washer_t;
+    const double k = b.head_k, m = b.nut_m;
+    Elongation_Terms e{};
+    e.countersunk = b.countersunk != 0;
+    if (!e.countersunk) {
+        e.washers = b.washer_count == 2 ? 2 : 1;
+        e.l = t_total + e.washers * t_p + (k + m) / 2.0;
+        return e;
+    }
+    e.l = t_total;
+    e.head = b.t_ks < 0.001;
+    e.nut = b.t_ms < 0.001;
+    e.head_washer = e.head && b.washer_count == 2;
+    if (e.head) e.l += k / 2.0 + (e.head_washer ? t_p : 0.0);
+    if (e.nut) e.l += t_p + m / 2.0;
+    return e;
+}
+
+void Print_Elongation(const Elongation_Terms &e, double t_total, FILE *out, int detail)
+{
+    if (!out || detail < 1) return;
+    if (!e.countersunk) {
+        if (detail >= 2) Doc_Printf(out, "%sDehnlänge einer Schraube ", doc_message_prefix);
+        std::string two = e.washers == 2 ? std::string("2") + X() : std::string();
+        Doc_Printf(out, "L╬\\b╬r = t╬\\ges╬r + %st╬\\p╬r + (t╬\\k╬r+t╬\\m╬r)/2 = %.1lf mm", two.c_str(), e.l);
+    } else {
+        if (detail >= 2) Doc_Printf(out, "%sDehnlänge einer Senkschraube ", doc_message_prefix);
+        Doc_Printf(out, "L╬\\b╬r = t╬\\ges╬r");
+        if (e.head) Doc_Printf(out, " + t╬\\k╬r/2");
+        if (e.head_washer) Doc_Printf(out, " + t╬\\p╬r");
+        if (e.nut) Doc_Printf(out, " + t╬\\p╬r + t╬\\m╬r/2");
+        Doc_Printf(out, " = %.1lf mm", e.l);
+    }
+    Doc_Printf(out, ",  t╬\\ges╬r = %.1lf mm", t_total);
+    if (detail >= 2) Doc_Printf(out, "\n");
+}
+
+} // namespace
+
 double Bolt_Calc_Elongation_Length(const Bolt_Rec *b, double t_total, FILE *out, int detail)
 {
     if (!b) return 0.0;
-    const int i = b->size_index;
-    const double t_p =
-        (i >= 0 && i < BOLT_SIZE_COUNT) ? Bolt_Get_Washer_Thickness(i, b->washer_t, b->hv_set) : b->washer_t;
-    const double k = b->head_k, m = b->nut_m;
-    const bool print = out && detail >= 1;
-    double l;
-    if (!b->countersunk) {
-        const int n_w = b->washer_count == 2 ? 2 : 1;
-        l = t_total + n_w * t_p + (k + m) / 2.0;
-        if (print) {
-            if (detail >= 2) Doc_Printf(out, "%sDehnlänge einer Schraube ", doc_message_prefix);
-            std::string two = n_w == 2 ? std::string("2") + X() : std::string();
-            Doc_Printf(out, "L╬\\b╬r = t╬\\ges╬r + %st╬\\p╬r + (t╬\\k╬r+t╬\\m╬r)/2 = %.1lf mm", two.c_str(),
-                       l);
-            Doc_Printf(out, ",  t╬\\ges╬r = %.1lf mm", t_total);
-            if (detail >= 2) Doc_Printf(out, "\n");
-        }
-        return l;
-    }
-    l = t_total;
-    const bool head = b->t_ks < 0.001, nut = b->t_ms < 0.001;
-    const bool head_washer = head && b->washer_count == 2;
-    if (head) l += k / 2.0 + (head_washer ? t_p : 0.0);
-    if (nut) l += t_p + m / 2.0;
-    if (print) {
-        if (detail >= 2) Doc_Printf(out, "%sDehnlänge einer Senkschraube ", doc_message_prefix);
-        Doc_Printf(out, "L╬\\b╬r = t╬\\ges╬r");
-        if (head) Doc_Printf(out, " + t╬\\k╬r/2");
-        if (head_washer) Doc_Printf(out, " + t╬\\p╬r");
-        if (nut) Doc_Printf(out, " + t╬\\p╬r + t╬\\m╬r/2");
-        Doc_Printf(out, " = %.1lf mm", l);
-        Doc_Printf(out, ",  t╬\\ges╬r = %.1lf mm", t_total);
-        if (detail >= 2) Doc_Printf(out, "\n");
-    }
-    return l;
+    const Elongation_Terms e = Elongation_Of(*b, t_total);
+    Print_Elongation(e, t_total, out, detail);
+    return e.l;
+}
+
+void Bolt_Print_Elongation_Length(const Bolt_Rec *b, double t_total, FILE *out, int detail)
+{
+    if (b) Print_Elongation(Elongation_Of(*b, t_total), t_total, out, detail);
 }

@@ -120,3 +120,6 @@ double Bolt_Calc_Long_Joint_Factor(double l_j, double d, FILE *out, int detail);
 // detail 2 on; nothing for a joint that is not long.
 void Bolt_Print_Long_Joint_Factor(double l_j, double d, FILE *out);
 double Bolt_Calc_Elongation_Length(const Bolt_Rec *bolt, double t_total, FILE *out, int detail);
+// The line of L_b alone, as Bolt_Calc_Elongation_Length writes it from
+// detail 1 on.
+void Bolt_Print_Elongation_Length(const Bolt_Rec *bolt, double t_total, FILE *out, int detail);

@@ -397,6 +397,12 @@ TEST(BoltFreeResistances, BlockTearingAndElongationLength)
     b.countersunk = 1;
     b.t_ks = 5;
     EXPECT_NEAR(Bolt_Calc_Elongation_Length(&b, 40, nullptr, 0), 52.5, 1e-9);
+    // The line alone is the one the calculation writes.
+    {
+        Bolt_Doc doc;
+        Bolt_Print_Elongation_Length(&b, 40, doc.f(), 1);
+        EXPECT_EQ(doc.text(), "L╬\\b╬r = t╬\\ges╬r + t╬\\p╬r + t╬\\m╬r/2 = 52.5 mm,  t╬\\ges╬r = 40.0 mm\n");
+    }
 }
 
 // The blocks of EN 1993-1-8 3.10.2 a bolt group can tear out. Plate 20 mm S235

@@ -1789,17 +1789,27 @@ int Splice_Verify(Joint_Rec *joint, int case_index, Joint_Result_Rec *result, FI
     return Splice_Verify_Case(joint, setup.get(), case_index, result, stream, show_boxes);
 }
 
-int Splice_Verify_Case(Joint_Rec *joint, const Splice_Case_Setup_Rec *setup, int case_index,
-                       Joint_Result_Rec *result, FILE *stream, int show_boxes)
+namespace {
+
+bool Has_Plates(const Joint_Geom_Rec &g)
 {
-    if (!joint || !setup || !result) return 1;
+    const Splice_Plate_Group_Rec *grp = g.plate_group;
+    return grp[0].has_outer_plates || grp[1].has_outer_plates || grp[2].has_outer_plates;
+}
+
+} // namespace
+
+void Splice_Fill_Case(Joint_Rec *joint, const Splice_Case_Setup_Rec *setup, int case_index,
+                      Joint_Result_Rec *result, FILE *stream, int show_boxes)
+{
+    if (!joint || !setup || !result) return;
     Joint_Geom_Rec &g = joint->geom;
     const int D = std::min(joint->out_opts.results, 2);
     const char *P = doc_message_prefix;
     const Splice_Plate_Group_Rec *grp = g.plate_group;
-    if (!grp[0].has_outer_plates && !grp[1].has_outer_plates && !grp[2].has_outer_plates) {
+    if (!Has_Plates(g)) {
         Doc_Printf(stream, "%skeine Laschen vorhanden  ê  kein Nachweis %s\n", P, Nachweis_Mark_Red(stream));
-        return 1;
+        return;
     }
     const bool flat_left = g.side[0].section.type == XSECT_FLAT;
     if (stream && !flat_left)
@@ -1882,5 +1892,16 @@ int Splice_Verify_Case(Joint_Rec *joint, const Splice_Case_Setup_Rec *setup, int
         to.u_splice_sigma = from.u_splice_sigma;
         to.u_splice_ct = from.u_splice_ct;
     }
-    return failed_any;
+}
+
+int Splice_Verify_Case(Joint_Rec *joint, const Splice_Case_Setup_Rec *setup, int case_index,
+                       Joint_Result_Rec *result, FILE *stream, int show_boxes)
+{
+    if (!joint || !setup || !result) return 1;
+    Splice_Fill_Case(joint, setup, case_index, result, stream, show_boxes);
+    if (!Has_Plates(joint->geom)) return 1;
+    // A beam whose check failed carries the failure in its utilisation.
+    return Nachweis_U_Failed(result->sides[0].u_splice_l) || Nachweis_U_Failed(result->sides[1].u_splice_l)
+               ? 1
+               : 0;
 }

@@ -97,12 +97,17 @@ void Splice_Setup_Cases(const Joint_Rec *joint, Splice_Case_Setup_Rec *setup);
                                              double gamma_M3, int side, int flange, FILE *stream, int detail,
                                              int sketch, int extra_info, int intermediate);
 
-// One load case: the result entry's side blocks hold the design forces
-// (block 0 the left beam's, block 1 the right beam's, EC 3 signs); the
-// utilisations go back into the entry (u_splice_l of each beam, u_case).
-// case_index is 0-based, -1 for the tabular report. 0 verified, 1 when no
-// plates exist or a check of a beam failed. `setup` is what
-// Splice_Setup_Cases found for the joint's geometry.
+// One load case into its result entry: the entry's side blocks hold the
+// design forces (block 0 the left beam's, block 1 the right beam's, EC 3
+// signs); the utilisations go back into the entry (u_splice_l of each beam,
+// u_case), a beam whose check failed with the failure marker in u_splice_l.
+// case_index is 0-based, -1 for the tabular report. `setup` is what
+// Splice_Setup_Cases found for the joint's geometry. A case without load
+// is filled so, for the tabular report: nothing is verified.
+void Splice_Fill_Case(Joint_Rec *joint, const Splice_Case_Setup_Rec *setup, int case_index,
+                      Joint_Result_Rec *result, FILE *stream, int show_boxes);
+// One load case verified: Splice_Fill_Case, then its verdict. 0 verified, 1
+// when no plates exist or a check of a beam failed.
 [[nodiscard]] int Splice_Verify_Case(Joint_Rec *joint, const Splice_Case_Setup_Rec *setup, int case_index,
                                      Joint_Result_Rec *result, FILE *stream, int show_boxes);
 

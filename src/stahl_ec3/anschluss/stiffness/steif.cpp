@@ -291,7 +291,7 @@ double K10(const Ctx &c)
         Doc_Printf(c.f, "%sk╬\\%d╬r = %.1lf%sA╬\\s╬r / L╬\\b╬r = %.2lf mm", doc_message_prefix, 10, factor,
                    X(), k);
         Doc_Printf(c.f, ",  ");
-        (void)Bolt_Calc_Elongation_Length(&S.bolt, grip, c.f, 1);
+        Bolt_Print_Elongation_Length(&S.bolt, grip, c.f, 1);
         Doc_Printf(c.f, "\n");
     }
     return k;

@@ -14,6 +14,8 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 // Writes extra lines of a paragraph block or a graphic caption; non-zero on success.
 typedef int (*Doc_Item_Writer)(FILE *stream, void *user_data);
@@ -109,6 +111,35 @@ int Doc_Write_Blank_Line(FILE *stream, const char *blank_text, size_t size);
 
 int Doc_End_Paragraph(FILE *stream);
 void Doc_Start_New_Paragraph(void);
+
+// A deferred document: the calls a step makes on the document while a
+// Doc_Recording is open (text to the recording's stream, the paragraph
+// setters, the end of a paragraph) are kept in order instead of made;
+// Doc_Replay makes them later on a real stream. The bytes of a text depend on
+// the writer's paragraph state where it is written, so a step recorded early
+// comes out at the replay as if it had run there.
+struct Doc_Record_Rec {
+    std::vector<std::function<int(FILE *)>> calls;
+    bool kept = false; // the step ran with the recording's stream: the calls are all it wrote
+};
+
+// One recording at a time, open for the object's life.
+class Doc_Recording {
+public:
+    explicit Doc_Recording(Doc_Record_Rec &record);
+    ~Doc_Recording();
+    Doc_Recording(const Doc_Recording &) = delete;
+    Doc_Recording &operator=(const Doc_Recording &) = delete;
+    // The stream the step is to write to; null (the step then runs silently
+    // and the record is not kept) where none could be opened.
+    FILE *Stream() const { return stream; }
+
+private:
+    FILE *stream = nullptr;
+};
+
+// Makes the recorded calls on stream in their order; 0, or -1 when one failed.
+int Doc_Replay(FILE *stream, const Doc_Record_Rec &record);
 
 // Settings of the next paragraph.
 int Doc_Set_Para_Format(int code);

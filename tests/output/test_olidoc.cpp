@@ -325,6 +325,68 @@ TEST_F(Writer, WholeLinesSeeEverySettingThatChanged)
     EXPECT_EQ(Doc_Write_Blank_Line(nullptr, " b\n", 2), -1);
 }
 
+// A recorded step comes out at its replay as if it had run there: the
+// writer's state where it was recorded does not count, nothing is written or
+// set until the replay, and bytes the step wrote to the stream past the
+// writer keep their place among its texts.
+TEST_F(Writer, ARecordedStepComesOutAtItsReplayAsIfItRanThere)
+{
+    const auto step = [](FILE *f) {
+        Doc_Add_Space(0.3);
+        Doc_Printf(f, "Datencheck\n");
+        Doc_Set_Tab_Step(2, 3.0);
+        Doc_Printf(f, "a\tb %d\n", 1);
+        std::fputs("#OWN\n", f);
+        const double tabs[] = {1.0, 4.0};
+        Doc_Set_Tabs(2, nullptr, tabs, 2);
+        Doc_Write_Blank_Line(f, " c\n", 2);
+        Doc_End_Paragraph(f);
+        Doc_Set_Left_Indent(1.5);
+        Doc_Write_Text(f, "d\n", 2);
+    };
+    const auto before = [](FILE *f) {
+        Doc_Set_Para_Format(3);
+        Doc_Printf(f, "x\n");
+    };
+    Doc_Stream direct;
+    before(direct.f);
+    step(direct.f);
+    Doc_Printf(direct.f, "y\n");
+
+    // Recorded in another state, which it leaves as it was.
+    doc_writer_state = Doc_Writer_State_Rec{};
+    Doc_Stream other;
+    Doc_Set_Second_Indent(2.0);
+    Doc_Printf(other.f, "z");
+    const Doc_Writer_State_Rec state = doc_writer_state;
+    const std::string written = other.text();
+    Doc_Record_Rec record;
+    {
+        Doc_Recording recording(record);
+        ASSERT_NE(recording.Stream(), nullptr);
+        step(recording.Stream());
+        Doc_Record_Rec second;
+        Doc_Recording nested(second); // one at a time
+        EXPECT_EQ(nested.Stream(), nullptr);
+        EXPECT_FALSE(second.kept);
+    }
+    EXPECT_TRUE(record.kept);
+    const Doc_Writer_State_Rec &now = doc_writer_state;
+    EXPECT_EQ(state.state, now.state);
+    EXPECT_EQ(state.settings_version, now.settings_version);
+    EXPECT_EQ(state.tab_count, now.tab_count);
+    EXPECT_EQ(state.next_para.space_before, now.next_para.space_before);
+    EXPECT_EQ(state.next_para.left_indent, now.next_para.left_indent);
+    EXPECT_EQ(other.text(), written);
+
+    doc_writer_state = Doc_Writer_State_Rec{};
+    Doc_Stream replayed;
+    before(replayed.f);
+    EXPECT_EQ(0, Doc_Replay(replayed.f, record));
+    Doc_Printf(replayed.f, "y\n");
+    EXPECT_EQ(replayed.text(), direct.text());
+}
+
 TEST_F(Writer, TabsAreCutTo100AndClearedByBadInput)
 {
     std::vector<double> tabs(150);

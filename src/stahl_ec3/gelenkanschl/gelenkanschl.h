@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "output/olidoc.h"
 #include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/elements/gamma.h"
 #include "stahl_ec3/elements/matl.h"
@@ -204,6 +205,11 @@ struct Hinge_Rec {
     int loaded_case_count;
     int shear_y;
     int checks_active;
+    // The data-check lines of the host's judgement (geom.host_judgement) as a
+    // report of check mode host_check_mode prints them: the report replays
+    // them in place of judging again.
+    Doc_Record_Rec host_check_lines;
+    int host_check_mode;
 };
 
 // The record the driver computes on, read by the report sections and sketches.

@@ -787,7 +787,33 @@ void Print_Detailed_Case(Hinge_Rec &w, FILE *stream, int detail_level)
     Doc_End_Paragraph(stream);
 }
 
+// The input check's mode in a report of rec's detail: the forms without the
+// cases print only its verdict line. *silent: the report does not print the
+// check at all.
+int Report_Check_Mode(const Hinge_Rec &rec, bool *silent)
+{
+    const int detail = rec.output_options.results;
+    *silent = rec.geom.embedded_a && detail == OUTPUT_RESULTS_GOVERNING;
+    return *silent || detail == OUTPUT_RESULTS_TABULAR || detail == OUTPUT_RESULTS_GOVERNING ? 1 : detail;
+}
+
 } // namespace
+
+int Hinge_Judge_Host_Input(Hinge_Rec *rec)
+{
+    Hinge_Geom_Rec &g = rec->geom;
+    Hinge_Complete_Reported_Input(rec->standard, &g, nullptr, 0);
+    bool silent = false;
+    rec->host_check_mode = Report_Check_Mode(*rec, &silent);
+    int errors;
+    {
+        Doc_Recording recording(rec->host_check_lines);
+        errors = Hinge_Validate_Input(rec->standard, &g, silent ? nullptr : recording.Stream(),
+                                      rec->host_check_mode, 0);
+    }
+    g.host_judgement = errors ? HINGE_JUDGED_ERRORS : HINGE_JUDGED_OK;
+    return errors;
+}
 
 void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
 {
@@ -816,7 +842,8 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
     // protocol and the check read it. The copy of a host's completed record
     // is completed again only where the restrictions changed it.
     const int detail = rec->output_options.results;
-    const bool silent_check = w.geom.embedded_a && detail == OUTPUT_RESULTS_GOVERNING;
+    bool silent_check = false;
+    const int mode = Report_Check_Mode(*rec, &silent_check);
     FILE *check_stream = silent_check ? nullptr : stream;
     const int check_messages = silent_check ? 0 : Show_Boxes();
     if (Restrict_Input(w) || !host_completed) {
@@ -836,11 +863,12 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
     if (w.geom.embedded_b && !w.checks_active) return;
 
     // 8. The input check with the report, on the completed working copy. A
-    // host's judgement stands where nothing is printed or shown: the host's
-    // check filed its rules in the diagnostics sink already.
-    const int mode =
-        silent_check || detail == OUTPUT_RESULTS_TABULAR || detail == OUTPUT_RESULTS_GOVERNING ? 1 : detail;
-    const bool judged = w.geom.host_judgement != HINGE_JUDGED_NONE && !check_stream && !check_messages;
+    // host's judgement stands where no message boxes are shown: the host's
+    // check filed its rules in the diagnostics sink already, and its lines,
+    // recorded at this report's mode, are replayed here.
+    const bool replayed = !check_stream || (w.host_check_lines.kept && w.host_check_mode == mode);
+    const bool judged = w.geom.host_judgement != HINGE_JUDGED_NONE && !check_messages && replayed;
+    if (judged && check_stream) Doc_Replay(check_stream, w.host_check_lines);
     const int errors = judged ? w.geom.host_judgement == HINGE_JUDGED_ERRORS
                               : Hinge_Validate_Input(w.standard, &w.geom, check_stream, mode, check_messages);
     bool computed = false;

@@ -17,5 +17,12 @@ extern int hinge_message_boxes;
 // (null: silently). The caller's load table is compacted, its result table
 // rebuilt and its summary written back. The caller's geometry is completed
 // first, unless it is a host's (embedded_b): a host hands it completed and
-// judged by its own input check (Hinge_Check_Input).
+// judged by its own input check (Hinge_Judge_Host_Input).
 void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream);
+
+// A host's one completion and judgement of the geometry it filled in rec
+// (with its output options): silent, the verdict kept in
+// rec->geom.host_judgement and the data-check lines in rec->host_check_lines,
+// as the report of the options' detail prints them; the report replays them.
+// 1 when the input has an error, else 0.
+[[nodiscard]] int Hinge_Judge_Host_Input(Hinge_Rec *rec);

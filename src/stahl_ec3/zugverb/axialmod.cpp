@@ -137,11 +137,9 @@ int Axial_Fill_Type0(const Axial_Rec *rec)
     Hinge_Propagate_Grade_And_Bolt(&g);
     // The geometry's one completion and judgement of the calculation: the
     // module's passes take this host's record (embedded_b) as completed and
-    // judged here.
-    const int result = Hinge_Check_Input(h->standard, &g, nullptr, 0, 0);
-    g.host_judgement = result ? HINGE_JUDGED_ERRORS : HINGE_JUDGED_OK;
+    // judged here, and its report prints the lines kept here.
     Axial_Copy_Output_Options(&rec->output_options, &h->output_options);
-    return result;
+    return Hinge_Judge_Host_Input(h);
 }
 
 namespace {

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -296,6 +298,43 @@ TEST_F(Type0_Test, TheFillCompletesTheGeometryAndReturnsItsJudging)
         EXPECT_EQ(c.verdict != 0, list.Has_Error()) << c.what;
         EXPECT_EQ(c.verdict, rec.calc_error) << c.what;
         EXPECT_NEAR(c.verdict ? 0.0 : 100000.0 / N_Rd_Tension(), rec.max_utilisation, 5e-4) << c.what;
+    }
+}
+
+// The report's data check of a refused position is the fill's one
+// judgement, at every detail level: it comes out once (its heading from the
+// standard form on), and each input error the silent fill filed in the
+// diagnostics sink is a line of it, once and in its order, before the error
+// line of the refusal.
+TEST_F(Type0_Test, TheReportsDataCheckIsTheFillsJudgement)
+{
+    rec.neglect_eccentricity = 1;
+    rec.bolts_along = 22;
+    rec.overlap = 40.0 + 21 * 80.0 + 40.0;
+    rec.plate_1.l = rec.overlap + 235.0;
+    Set_Loads({100000.0});
+    for (int detail : {OUTPUT_RESULTS_MINIMAL, OUTPUT_RESULTS_STANDARD, OUTPUT_RESULTS_DETAILED,
+                       OUTPUT_RESULTS_TABULAR, OUTPUT_RESULTS_GOVERNING}) {
+        rec.output_options.results = detail;
+        Diag_List filed;
+        {
+            Diag_Scope scope(&filed);
+            EXPECT_EQ(1, Axial_Run_Module(&rec, 0)) << detail;
+        }
+        const std::string doc = Without_Markup(Document());
+        EXPECT_EQ(detail == OUTPUT_RESULTS_MINIMAL ? 0 : 1, testutil::Count(doc, "╬HDatencheck")) << detail;
+        EXPECT_EQ(1, testutil::Count(doc, "Fehler in den Eingabedaten")) << detail;
+        size_t last = 0, errors = 0;
+        for (const Diag_Rec &r : filed.records) {
+            if (r.kind != DIAG_INPUT_ERROR) continue;
+            errors++;
+            EXPECT_EQ(1, testutil::Count(doc, r.text)) << detail << ": " << r.text;
+            const size_t at = doc.find(r.text);
+            EXPECT_LE(last, at) << detail << ": " << r.text;
+            last = at;
+        }
+        EXPECT_EQ(1u, errors) << detail;
+        EXPECT_LT(last, doc.find("Fehler in den Eingabedaten")) << detail;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "material/ctools.h"
@@ -12,6 +13,7 @@
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "output/textfmt.h"
 #include "stahl_ec3/elements/boltres.h"
 #include "stahl_ec3/gelenkanschl/gelenkwid.h"
 #include "stahl_ec3/komponenten/komp10.h"
@@ -80,12 +82,18 @@ void Data_Check_Error(Cap_State &c)
 
 // The heading of a check, printed; the entries added after it take it as their name, with or
 // without a stream.
+// The heading is printed whole; only the name kept for the window is cut to its room.
+void Heading_Text(Cap_State &c, std::string heading)
+{
+    c.heading = std::move(heading);
+    Hinge_Print_Check_Heading(c.print ? c.out : nullptr, "%s", c.heading.c_str());
+}
+
 void Heading0(Cap_State &c, const char *fmt, const char *name = "")
 {
-    char heading[HINGE_CHECK_NAME];
-    std::snprintf(heading, sizeof heading, fmt, name);
-    c.heading = heading;
-    Hinge_Print_Check_Heading(c.print ? c.out : nullptr, "%s", heading);
+    std::string heading;
+    if (Util_Format_Append(heading, fmt, name) != 0) heading.clear();
+    Heading_Text(c, std::move(heading));
 }
 
 void Tabs(FILE *out, std::initializer_list<double> pos)
@@ -413,9 +421,8 @@ double Bolt_Shear_U(Cap_State &c, double F_v, double H, double V, double M, doub
 void Print_Block_Heading(Cap_State &c, const char *name, const char *tsym, double t, double l_nt, double l_nv,
                          const char *nt_sym, const char *nv_sym, int shear_planes, const char *pattern)
 {
-    const std::string block = std::string("%s mit Zug und Schub (Blockversagen") +
-                              (pattern ? std::string(", ") + pattern : std::string()) + ")";
-    Heading0(c, block.c_str(), name);
+    Heading_Text(c, std::string(name) + " mit Zug und Schub (Blockversagen" +
+                        (pattern ? std::string(", ") + pattern : std::string()) + ")");
     if (!c.print || c.detail == 1) return;
     Doc_Printf(c.out, "%sZug: A╬\\nt╬r = %s%s%s = %.2lf cm²,  %s = %.1lf mm\n", P0(), tsym, X(), nt_sym,
                Unit_mm2_To_cm2(t * l_nt), nt_sym, l_nt);

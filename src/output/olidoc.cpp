@@ -6,6 +6,7 @@
 #include "output/datafld.h"
 #include "output/textfmt.h"
 #include "platform/kiv.h"
+#include "platform/quorwin.h"
 
 #include <algorithm>
 #include <charconv>
@@ -244,19 +245,30 @@ void Take_Stray_Bytes(void)
     if (recording.size == recording.taken) return;
     std::string raw(recording.bytes + recording.taken, recording.size - recording.taken);
     recording.taken = recording.size;
-    recording.record->calls.emplace_back([raw](FILE *stream) {
+    recording.record->calls.push_back({[raw](FILE *stream) {
         return std::fwrite(raw.data(), 1, raw.size(), stream) == raw.size() ? 0 : -1;
-    });
+    }});
 }
 
 // Keeps call while a recording is open: true when it was kept, and is then
 // not to be made now.
-bool Kept(std::function<int(FILE *)> call)
+bool Kept(std::function<int(FILE *)> call, bool message = false)
 {
     if (!recording.record) return false;
     Take_Stray_Bytes();
-    recording.record->calls.push_back(std::move(call));
+    recording.record->calls.push_back({std::move(call), message});
     return true;
+}
+
+// Keeps a message box the step shows (the message keeper of the recording).
+void Kept_Message(const Quorwin_Message_Rec &box)
+{
+    Kept(
+        [box](FILE *) {
+            Draw_Kept_Message(box);
+            return 0;
+        },
+        true);
 }
 
 // Keeps a text written to the recording's stream.
@@ -1009,11 +1021,13 @@ Doc_Recording::Doc_Recording(Doc_Record_Rec &record)
     if (!stream) return;
     recording.record = &record;
     recording.stream = stream;
+    outer_keeper = Set_Message_Keeper(Kept_Message);
 }
 
 Doc_Recording::~Doc_Recording()
 {
     if (!stream) return;
+    Set_Message_Keeper(std::move(outer_keeper));
     Take_Stray_Bytes();
     recording.record->kept = true;
     std::fclose(stream);
@@ -1024,7 +1038,7 @@ Doc_Recording::~Doc_Recording()
 int Doc_Replay(FILE *stream, const Doc_Record_Rec &record)
 {
     int result = 0;
-    for (const auto &call : record.calls)
-        if (call(stream) != 0) result = -1;
+    for (const Doc_Record_Call &call : record.calls)
+        if ((stream || call.message) && call.make(stream) != 0) result = -1;
     return result;
 }

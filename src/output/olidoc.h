@@ -17,6 +17,8 @@
 #include <functional>
 #include <vector>
 
+struct Quorwin_Message_Rec; // a message box (platform/quorwin.h)
+
 // Writes extra lines of a paragraph block or a graphic caption; non-zero on success.
 typedef int (*Doc_Item_Writer)(FILE *stream, void *user_data);
 
@@ -114,12 +116,17 @@ void Doc_Start_New_Paragraph(void);
 
 // A deferred document: the calls a step makes on the document while a
 // Doc_Recording is open (text to the recording's stream, the paragraph
-// setters, the end of a paragraph) are kept in order instead of made;
-// Doc_Replay makes them later on a real stream. The bytes of a text depend on
-// the writer's paragraph state where it is written, so a step recorded early
-// comes out at the replay as if it had run there.
+// setters, the end of a paragraph) are kept in order instead of made, and so
+// are the message boxes it shows (quorwin.h); Doc_Replay makes them later
+// on a real stream. The bytes of a text depend on the writer's paragraph
+// state where it is written, so a step recorded early comes out at the
+// replay as if it had run there, its boxes in their places among its lines.
+struct Doc_Record_Call {
+    std::function<int(FILE *)> make;
+    bool message = false; // a message box, shown without a stream too
+};
 struct Doc_Record_Rec {
-    std::vector<std::function<int(FILE *)>> calls;
+    std::vector<Doc_Record_Call> calls;
     bool kept = false; // the step ran with the recording's stream: the calls are all it wrote
 };
 
@@ -136,9 +143,12 @@ public:
 
 private:
     FILE *stream = nullptr;
+    std::function<void(const Quorwin_Message_Rec &)> outer_keeper; // the message keeper set before it
 };
 
 // Makes the recorded calls on stream in their order; 0, or -1 when one failed.
+// Without a stream it shows the recorded message boxes only: the step then
+// runs silently but for its boxes, and leaves the writer as it was.
 int Doc_Replay(FILE *stream, const Doc_Record_Rec &record);
 
 // Settings of the next paragraph.

@@ -4,6 +4,7 @@
 
 #include "output/olidoc.h"
 #include "platform/kiv.h"
+#include "platform/quorwin.h"
 #include "testutil.h"
 
 #include <cstdarg>
@@ -385,6 +386,64 @@ TEST_F(Writer, ARecordedStepComesOutAtItsReplayAsIfItRanThere)
     EXPECT_EQ(0, Doc_Replay(replayed.f, record));
     Doc_Printf(replayed.f, "y\n");
     EXPECT_EQ(replayed.text(), direct.text());
+}
+
+// A recorded step's message boxes come up at the replay, each where it came
+// among the step's lines; a replay without a stream shows the boxes only and
+// leaves the writer alone. A keeper set before the recording (here it stands
+// for the screen) is not handed the step's boxes, and takes the boxes after
+// it again.
+TEST_F(Writer, ARecordedStepShowsItsBoxesAtTheReplay)
+{
+    const auto step = [](FILE *f) {
+        Doc_Printf(f, "a\n");
+        PrintMessage("first");
+        Doc_Add_Space(0.3);
+        Doc_Printf(f, "b\n");
+        PrintMessage("second");
+    };
+    // Each box as the text the stream had when it came up.
+    std::vector<std::string> boxes;
+    Doc_Stream *watched = nullptr;
+    const Message_Keeper watch = [&](const Quorwin_Message_Rec &box) {
+        boxes.push_back(box.lines.at(0) + " after " + (watched ? watched->text() : "-"));
+    };
+
+    Doc_Stream direct;
+    watched = &direct;
+    const Message_Keeper none = Set_Message_Keeper(watch);
+    step(direct.f);
+    const std::vector<std::string> direct_boxes = boxes;
+    ASSERT_EQ(2u, direct_boxes.size());
+
+    doc_writer_state = Doc_Writer_State_Rec{};
+    boxes.clear();
+    Doc_Record_Rec record;
+    {
+        Doc_Recording recording(record);
+        ASSERT_NE(recording.Stream(), nullptr);
+        step(recording.Stream());
+    }
+    EXPECT_TRUE(boxes.empty());
+    watched = nullptr;
+    PrintMessage("outside");
+    EXPECT_EQ(std::vector<std::string>{"outside after -"}, boxes);
+    boxes.clear();
+
+    Doc_Stream replayed;
+    watched = &replayed;
+    EXPECT_EQ(0, Doc_Replay(replayed.f, record));
+    EXPECT_EQ(direct_boxes, boxes);
+    EXPECT_EQ(direct.text(), replayed.text());
+
+    doc_writer_state = Doc_Writer_State_Rec{};
+    boxes.clear();
+    watched = nullptr;
+    EXPECT_EQ(0, Doc_Replay(nullptr, record));
+    EXPECT_EQ((std::vector<std::string>{"first after -", "second after -"}), boxes);
+    EXPECT_EQ(0.0, doc_writer_state.next_para.space_before);
+    EXPECT_FALSE(none);
+    Set_Message_Keeper(none);
 }
 
 TEST_F(Writer, TabsAreCutTo100AndClearedByBadInput)

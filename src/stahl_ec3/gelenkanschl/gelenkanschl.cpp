@@ -196,6 +196,7 @@ void Hinge_Reset(Hinge_Rec *rec)
     rec->checks_active = 0;
     rec->host_check_lines = Doc_Record_Rec{};
     rec->host_check_mode = 0;
+    rec->host_check_boxes = 0;
 }
 
 void Hinge_Free(Hinge_Rec *rec)
@@ -283,6 +284,7 @@ void Hinge_Copy(const Hinge_Rec *src, Hinge_Rec *dst)
     Axial_Copy_Output_Options(&src->output_options, &dst->output_options);
     dst->host_check_lines = src->host_check_lines;
     dst->host_check_mode = src->host_check_mode;
+    dst->host_check_boxes = src->host_check_boxes;
 }
 
 int Hinge_Geom_Equal(const Hinge_Geom_Rec *a, const Hinge_Geom_Rec *b)

@@ -808,8 +808,11 @@ int Hinge_Judge_Host_Input(Hinge_Rec *rec)
     int errors;
     {
         Doc_Recording recording(rec->host_check_lines);
-        errors = Hinge_Validate_Input(rec->standard, &g, silent ? nullptr : recording.Stream(),
-                                      rec->host_check_mode, 0);
+        FILE *out = silent ? nullptr : recording.Stream();
+        // The boxes are kept with the lines; without a recording they would
+        // come up now, and again at the report's own judgement.
+        rec->host_check_boxes = out ? Show_Boxes() : 0;
+        errors = Hinge_Validate_Input(rec->standard, &g, out, rec->host_check_mode, rec->host_check_boxes);
     }
     g.host_judgement = errors ? HINGE_JUDGED_ERRORS : HINGE_JUDGED_OK;
     return errors;
@@ -863,12 +866,15 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
     if (w.geom.embedded_b && !w.checks_active) return;
 
     // 8. The input check with the report, on the completed working copy. A
-    // host's judgement stands where no message boxes are shown: the host's
-    // check filed its rules in the diagnostics sink already, and its lines,
-    // recorded at this report's mode, are replayed here.
-    const bool replayed = !check_stream || (w.host_check_lines.kept && w.host_check_mode == mode);
-    const bool judged = w.geom.host_judgement != HINGE_JUDGED_NONE && !check_messages && replayed;
-    if (judged && check_stream) Doc_Replay(check_stream, w.host_check_lines);
+    // host's judgement stands: its check filed its rules in the diagnostics
+    // sink already, and what it printed and showed, recorded at this
+    // report's mode and boxes, is replayed here. A silent report without
+    // boxes needs nothing of the record.
+    const bool recorded =
+        w.host_check_lines.kept && w.host_check_mode == mode && w.host_check_boxes == check_messages;
+    const bool shows = check_stream || check_messages;
+    const bool judged = w.geom.host_judgement != HINGE_JUDGED_NONE && (recorded || !shows);
+    if (judged && shows) Doc_Replay(check_stream, w.host_check_lines);
     const int errors = judged ? w.geom.host_judgement == HINGE_JUDGED_ERRORS
                               : Hinge_Validate_Input(w.standard, &w.geom, check_stream, mode, check_messages);
     bool computed = false;

@@ -29,6 +29,11 @@
 
 namespace {
 
+// Whether the second pass's report shows the module's message boxes:
+// automatic recalculations raise none, since the page shows their outcome
+// and the report lists the input errors.
+int Result_Pass_Boxes(const Axial_Rec &rec) { return rec.auto_calc ? 0 : 1; }
+
 // The second pass switches off "Grafik", "zusätzliche Informationen",
 // "Materialsicherheitsbeiwerte", "Eingabeparameter" and "Bemessungsgrößen".
 void Clear_Result_Pass_Options(Output_Options_Rec &options)
@@ -137,8 +142,10 @@ int Axial_Fill_Type0(const Axial_Rec *rec)
     Hinge_Propagate_Grade_And_Bolt(&g);
     // The geometry's one completion and judgement of the calculation: the
     // module's passes take this host's record (embedded_b) as completed and
-    // judged here, and its report prints the lines kept here.
+    // judged here, and its report prints the lines and shows the boxes kept
+    // here.
     Axial_Copy_Output_Options(&rec->output_options, &h->output_options);
+    Util_Scoped_Set<int> boxes(hinge_message_boxes, Result_Pass_Boxes(*rec));
     return Hinge_Judge_Host_Input(h);
 }
 
@@ -544,11 +551,9 @@ void Axial_Result_Pass(const Axial_Type_Rec &type, Axial_Rec *rec, FILE *doc)
     // The export reports its own outcome in a message; the report is written either way.
     if (rec->export_flag) (void)type.export_file();
     Clear_Result_Pass_Options(*type.options);
-    // Automatic recalculations raise no message boxes: the page shows their
-    // outcome, and the report lists the input errors.
     {
         std::optional<Util_Scoped_Set<int>> boxes;
-        if (type.message_boxes) boxes.emplace(*type.message_boxes, rec->auto_calc ? 0 : 1);
+        if (type.message_boxes) boxes.emplace(*type.message_boxes, Result_Pass_Boxes(*rec));
         type.report(doc);
     }
     type.take_results(rec);

@@ -338,6 +338,69 @@ TEST_F(Type0_Test, TheReportsDataCheckIsTheFillsJudgement)
     }
 }
 
+// In the window with the automatic calculation off the module shows its
+// message boxes, and the report's data check is still the fill's one
+// judgement: the fill keeps the boxes, and the report shows them and files
+// the rules as one judgement of its own does, once and in their order. The
+// position is refused for 22 bolts along, and its fin plate 200 mm thick is
+// beyond the grade's thickness bands, a note with a box of its own.
+TEST_F(Type0_Test, TheWindowsBoxesComeFromTheFillsJudgement)
+{
+    refresh_mode = 0;
+    rec.auto_calc = 0;
+    rec.neglect_eccentricity = 1;
+    rec.bolts_along = 22;
+    rec.overlap = 40.0 + 21 * 80.0 + 40.0;
+    rec.plate_1.l = rec.overlap + 235.0;
+    rec.plate_1.t = 200.0;
+    Set_Loads({100000.0});
+    Quorwin_Clear_Message_Log();
+    EXPECT_EQ(1, Axial_Run_Module(&rec, 0));
+    EXPECT_EQ("", zvtest::Messages());
+
+    const auto texts = [](const Diag_List &list) {
+        std::vector<std::string> t;
+        for (const Diag_Rec &r : list.records) t.push_back(r.text);
+        return t;
+    };
+    Diag_List filed;
+    std::string doc;
+    {
+        Diag_Scope scope(&filed);
+        doc = Without_Markup(Document());
+    }
+    const std::string shown = zvtest::Messages();
+    Quorwin_Clear_Message_Log();
+    Diag_List judged;
+    {
+        Diag_Scope scope(&judged);
+        EXPECT_EQ(1, Hinge_Validate_Input(axial_hinge_rec.standard, &axial_hinge_rec.geom, nullptr,
+                                          OUTPUT_RESULTS_STANDARD, 1));
+    }
+    EXPECT_EQ(zvtest::Messages(), shown);
+    const size_t count = shown.find("Schraubenanzahl"), note = shown.find("Stahldicke t = 140.0 mm > 80 mm");
+    EXPECT_NE(std::string::npos, count) << shown;
+    EXPECT_NE(std::string::npos, note) << shown;
+    Quorwin_Clear_Message_Log();
+    EXPECT_EQ(texts(judged), texts(filed));
+    EXPECT_TRUE(judged.Has_Error());
+    EXPECT_EQ(1, testutil::Count(doc, "Fehler in den Eingabedaten"));
+
+    // The report judges no more: what the fill judged stands, even for a
+    // geometry made sound behind its back, which a judgement of the report's
+    // own would pass.
+    EXPECT_EQ(1, Axial_Run_Module(&rec, 0));
+    axial_hinge_rec.geom.side[HINGE_RIGHT].nt_cols = 3;
+    EXPECT_EQ("", zvtest::Messages());
+    FILE *stream = std::tmpfile();
+    ASSERT_NE(nullptr, stream);
+    Axial_Result_Pass(*Axial_Type(AXIAL_TYPE_BOLTED_DIRECT), &rec, stream);
+    std::fclose(stream);
+    EXPECT_EQ(shown, zvtest::Messages());
+    EXPECT_EQ(1, rec.calc_error);
+    Quorwin_Clear_Message_Log();
+}
+
 // The hinged module's refusals and notes show as boxes only on a report asked
 // for with the automatic calculation off.
 TEST_F(Type0_Test, FaultyInputRaisesNoBoxOnAutomaticRecalculations)

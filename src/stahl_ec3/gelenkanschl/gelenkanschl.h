@@ -112,7 +112,8 @@ struct Hinge_Side_Rec {
     double cap_v_rd, cap_n_rd;
     // The resistance of cap_v_rd and cap_n_rd as the report names it: the heading of its check
     // ("Anschlussblech mit Biegung", empty where the side has none) and its 1-based number in the
-    // report's list (N_Rd,5), 0 for none.
+    // report's list (N_Rd,5), 0 for none. The heading is kept where the report prints the
+    // checks or the diagnostics are collected (the window), the only ones that read it.
     char cap_v_name[HINGE_CHECK_NAME], cap_n_name[HINGE_CHECK_NAME];
     int cap_v_index, cap_n_index;
     double ht_bearing_v_rd;

@@ -9,6 +9,7 @@
 
 #include "material/ctools.h"
 #include "mtools/moliwrt.h"
+#include "output/diagnose.h"
 #include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
@@ -58,7 +59,9 @@ struct Cap_State {
     int n; // bolts
     std::vector<double> V_Rd, N_Rd;
     // The heading of the check being computed, and of each entry the heading it was computed
-    // under: the report's name of the resistance.
+    // under: the report's name of the resistance. Kept where someone reads them (`named`): the
+    // report that prints the headings, or the diagnostics, which name the governing one.
+    bool named;
     std::string heading;
     std::vector<std::string> V_names, N_names;
     // Shear entries that do not apply to this connection (printed, but no resistance of it).
@@ -81,7 +84,7 @@ void Data_Check_Error(Cap_State &c)
 }
 
 // The heading of a check, printed; the entries added after it take it as their name, with or
-// without a stream.
+// without a stream, where the names are kept.
 // The heading is printed whole; only the name kept for the window is cut to its room.
 void Heading_Text(Cap_State &c, std::string heading)
 {
@@ -91,6 +94,7 @@ void Heading_Text(Cap_State &c, std::string heading)
 
 void Heading0(Cap_State &c, const char *fmt, const char *name = "")
 {
+    if (!c.named) return;
     std::string heading;
     if (Util_Format_Append(heading, fmt, name) != 0) heading.clear();
     Heading_Text(c, std::move(heading));
@@ -342,14 +346,14 @@ int Add_V(Cap_State &c, double v, bool applies = true)
 {
     c.V_Rd.push_back(v);
     c.V_na.push_back(!applies);
-    c.V_names.push_back(c.heading);
+    if (c.named) c.V_names.push_back(c.heading);
     return static_cast<int>(c.V_Rd.size());
 }
 
 int Add_N(Cap_State &c, double v)
 {
     c.N_Rd.push_back(v);
-    c.N_names.push_back(c.heading);
+    if (c.named) c.N_names.push_back(c.heading);
     return static_cast<int>(c.N_Rd.size());
 }
 
@@ -421,8 +425,9 @@ double Bolt_Shear_U(Cap_State &c, double F_v, double H, double V, double M, doub
 void Print_Block_Heading(Cap_State &c, const char *name, const char *tsym, double t, double l_nt, double l_nv,
                          const char *nt_sym, const char *nv_sym, int shear_planes, const char *pattern)
 {
-    Heading_Text(c, std::string(name) + " mit Zug und Schub (Blockversagen" +
-                        (pattern ? std::string(", ") + pattern : std::string()) + ")");
+    if (c.named)
+        Heading_Text(c, std::string(name) + " mit Zug und Schub (Blockversagen" +
+                            (pattern ? std::string(", ") + pattern : std::string()) + ")");
     if (!c.print || c.detail == 1) return;
     Doc_Printf(c.out, "%sZug: A╬\\nt╬r = %s%s%s = %.2lf cm²,  %s = %.1lf mm\n", P0(), tsym, X(), nt_sym,
                Unit_mm2_To_cm2(t * l_nt), nt_sym, l_nt);
@@ -1071,7 +1076,7 @@ void Shear_Web_Gross_Net(Cap_State &c)
         Plate_Calc_Shear_Resistance(s.nt_section.matl.f_y, 0, tw, h_v, 0, gm.gamma_M0, 0, o, c.detail, "h"),
         nullptr);
     // The net section is a line under the same heading, and names its entry so.
-    c.heading = std::string(c.nt_name) + " mit Schub (Netto)";
+    if (c.named) c.heading = std::string(c.nt_name) + " mit Schub (Netto)";
     if (c.print) Doc_Printf(c.out, "%s%s mit Schub (Netto):\n", P0(), c.nt_name);
     Shear_Entry(c,
                 Plate_Calc_Shear_Resistance(0, s.nt_section.matl.f_u, tw, 0, h_v - s.nt_rows * c.d0, 0,
@@ -1698,6 +1703,7 @@ int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry
     c.g = geom, c.s = &s, c.e = entry, c.side = side, c.num = side == HINGE_RIGHT ? 1 : 2;
     c.out = out, c.detail = detail, c.legend = intermediate, c.explain = explain;
     c.print = out && detail > 0;
+    c.named = c.print || Diag_Active();
     c.print_steps = c.print && intermediate;
     c.print_steps_brief = out && detail == 1 && intermediate;
     c.print_full = out && detail > 1;

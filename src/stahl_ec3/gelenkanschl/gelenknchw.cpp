@@ -48,8 +48,11 @@ double Check_Line(FILE *out, int detail, double e, double r, const char *sym, co
 {
     const std::string e_text = std::string(sym) + "╬\\Ed╬r", r_text = std::string(sym) + "╬\\Rd╬r";
     const char *e_name = e_text.c_str(), *r_name = r_text.c_str();
-    const std::string part = std::string(governing) + " (" + sym + "╬\\Rd," + std::to_string(index) + "╬r)";
-    const Diag_Part_Scope named(index > 0 && governing[0] ? part.c_str() : nullptr);
+    const bool names = index > 0 && governing[0] && Diag_Active();
+    const std::string part =
+        names ? std::string(governing) + " (" + sym + "╬\\Rd," + std::to_string(index) + "╬r)"
+              : std::string();
+    const Diag_Part_Scope named(names ? part.c_str() : nullptr);
     const double u = r > 0.001 ? std::fabs(e) / r : -1.0;
     if (out) {
         Doc_Printf(out, "%s", doc_message_prefix);

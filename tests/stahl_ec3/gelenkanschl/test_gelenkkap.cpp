@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "output/diagnose.h"
 #include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/gelenkanschl/gelenkkap.h"
 #include "stahl_ec3/gelenkanschl/gelenknchw.h"
@@ -478,8 +479,9 @@ TEST_F(HingeFinPlate, SilentRunGivesTheSameCapacity)
 }
 
 // The side keeps its governing resistance as the report heads it, with its
-// number in the report's list, printed or silent alike, so that the window
-// names it: the bolts in tension (N_Rd,1 = 188.16 kN, as in
+// number in the report's list, printed, or silent while the diagnostics are
+// collected, so that the window names it; a silent run for no one keeps the
+// number only. The bolts in tension (N_Rd,1 = 188.16 kN, as in
 // TensionOneRowTwoColumns), with a third column (p = 70 mm, the plate 220
 // long) the fin plate's bending, N_Rd,5 = 235 / (1/6000 + 20/20000) =
 // 201.43 kN, below the bolts' 3 x 94.08 = 282.24 kN, the plate's bearing
@@ -492,12 +494,17 @@ TEST_F(HingeFinPlate, TheSideNamesItsGoverningResistanceAsTheReportHeadsIt)
     const auto expect_both = [&](const char *what, double rd, const char *name, int index, bool shear) {
         SCOPED_TRACE(what);
         const Hinge_Result_Tab loads = e;
-        for (bool printed : {true, false}) {
+        for (int run : {0, 1, 2}) { // printed, silent for the diagnostics, silent
+            const bool printed = run == 0;
             e = loads;
             Doc_Capture doc;
-            ASSERT_EQ(printed ? Run(doc.stream()) : Run(nullptr, 0), 0);
+            Diag_List list;
+            {
+                Diag_Scope scope(run == 1 ? &list : nullptr);
+                ASSERT_EQ(printed ? Run(doc.stream()) : Run(nullptr, 0), 0);
+            }
             EXPECT_NEAR(shear ? s.cap_v_rd : s.cap_n_rd, rd, 10.0);
-            EXPECT_STREQ(shear ? s.cap_v_name : s.cap_n_name, name);
+            EXPECT_STREQ(shear ? s.cap_v_name : s.cap_n_name, run == 2 ? "" : name) << run;
             EXPECT_EQ(shear ? s.cap_v_index : s.cap_n_index, index);
             if (printed) {
                 const std::string min =

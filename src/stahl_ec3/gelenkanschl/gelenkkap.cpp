@@ -163,6 +163,18 @@ double Bolt_Force(Cap_State &c, int k, double H, double V, double M, int mode, d
                                         mode, T_y, T_z, M_rest, out, detail);
 }
 
+// The force components of every bolt under the side's loads, and their resultants; the same
+// as Bolt_Force of each bolt without a report.
+struct Bolt_Forces {
+    double T_y[HINGE_MAX_PATTERN_BOLTS], T_z[HINGE_MAX_PATTERN_BOLTS], T[HINGE_MAX_PATTERN_BOLTS];
+};
+
+void All_Bolt_Forces(const Cap_State &c, double H, double V, double M, int mode, Bolt_Forces *f)
+{
+    Xsect_Calc_Bolt_Group_Components(c.n, hinge_bolt_y, hinge_bolt_z, nullptr, H, V, M, c.y_V, c.z_N, mode,
+                                     f->T_y, f->T_z, f->T);
+}
+
 // One bearing resistance of component 12 for one bolt: distances along and
 // across the force; the plate t thick and b wide (its width picks the band
 // with t). -1 on an input or calculation error (flag set).
@@ -223,16 +235,15 @@ double Bearing_Check(Cap_State &c, const Bearing_Geom &bg, double H, double Vv, 
     const int mode = bg.web ? 0 : Slot_Mode(s.nt_bolt);
     double U = 0, Uy_g = -1, Uz_g = -1;
     bool any_y = false, any_z = false;
+    Bolt_Forces f;
+    All_Bolt_Forces(c, H, Vv, M, mode, &f);
     for (int k = 0; k < c.n; ++k) {
-        double ty = 0, tz = 0;
-        Bolt_Force(c, k, H, Vv, M, mode, &ty, &tz, nullptr, nullptr, 0);
-        any_y = any_y || std::fabs(ty) > 0.001;
-        any_z = any_z || std::fabs(tz) > 0.001;
+        any_y = any_y || std::fabs(f.T_y[k]) > 0.001;
+        any_z = any_z || std::fabs(f.T_z[k]) > 0.001;
     }
     for (int k = 0; k < c.n; ++k) {
         const int r = k / C, col = k % C;
-        double ty = 0, tz = 0;
-        const double T = Bolt_Force(c, k, H, Vv, M, mode, &ty, &tz, nullptr, nullptr, 0);
+        const double ty = f.T_y[k], tz = f.T_z[k], T = f.T[k];
         if (T < 0.001) continue;
         if (c.out && (c.print_full || c.print_steps)) {
             Doc_Printf(c.out, "%sSchraube %d: ╬t", P0(), k + 1);
@@ -389,9 +400,10 @@ double Bolt_Shear_U(Cap_State &c, double F_v, double H, double V, double M, doub
     if (U_y) *U_y = -1;
     if (U_z) *U_z = -1;
     const int legs = std::max(c.n_legs, 1);
+    Bolt_Forces f;
+    All_Bolt_Forces(c, H, V, M, 0, &f);
     for (int k = 0; k < c.n; ++k) {
-        double ty = 0, tz = 0;
-        const double T = Bolt_Force(c, k, H, V, M, 0, &ty, &tz, nullptr, nullptr, 0);
+        const double ty = f.T_y[k], tz = f.T_z[k], T = f.T[k];
         if (T < 0.001) continue;
         const double Uk = F_v > 0 ? Nachweis_Round_U(T / (legs * F_v)) : -1.0;
         if (!(U < 0) && (Uk < 0 || Uk > U)) {

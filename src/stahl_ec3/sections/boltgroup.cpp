@@ -10,11 +10,11 @@
 
 namespace {
 
-// Group values of the last bolt-group calculation.
+// The group values of a bolt group and its loads taken to the centroid.
 struct Group_Rec {
     double y_s, z_s, W, S_zz, S_yy, S_p;
+    double A, I_p, M; // the group's area, the moment of inertia of the rule and the moment
 };
-Group_Rec last_group;
 
 } // namespace
 
@@ -49,6 +49,68 @@ void Xsect_Calc_Point_Centroid(int n, const double *y, const double *z, const do
     if (S_p_out) *S_p_out = S_yy + S_zz;
 }
 
+namespace {
+
+// Whether the group has a load to share out at all.
+bool Group_Loaded(int n, const double *y, const double *z, double V_y, double V_z, double M_x)
+{
+    return !((std::fabs(V_y) < 0.001 && std::fabs(V_z) < 0.001 && std::fabs(M_x) < 0.001) || n < 1 || !y ||
+             !z);
+}
+
+Group_Rec Group_Values(int n, const double *y, const double *z, const double *w, double V_y, double V_z,
+                       double M_x, double y_F, double z_F, int rule)
+{
+    Group_Rec g;
+    Xsect_Calc_Point_Centroid(n, y, z, w, &g.y_s, &g.z_s, &g.W, &g.S_zz, &g.S_yy, &g.S_p, 0, 0.0, 0.0);
+    g.A = g.W;
+    g.I_p = rule == 1 ? g.S_yy : rule == 2 ? g.S_zz : g.S_p;
+    g.M = M_x + V_z * (y_F - g.y_s) + V_y * (g.z_s - z_F);
+    return g;
+}
+
+// The force components of bolt i of the group; *cannot_carry where the group has no moment of
+// inertia for a moment it is given (its part *rest).
+void Bolt_Components(const Group_Rec &g, int i, const double *y, const double *z, const double *w, double V_y,
+                     double V_z, double M_x, int rule, double *ty_out, double *tz_out, double *rest,
+                     bool *cannot_carry)
+{
+    const double A = g.A, I_p = g.I_p, M = g.M;
+    double wi = w ? w[i] : 1.0;
+    double yi = y[i] - g.y_s, zi = z[i] - g.z_s;
+    double ty = A > 0.001 ? wi * V_y / A : 0.0;
+    double tz = A > 0.001 ? wi * V_z / A : 0.0;
+    *rest = 0.0;
+    if (I_p > 0.001) {
+        if (rule != 1) ty -= wi * M * zi / I_p;
+        if (rule != 2) tz += wi * M * yi / I_p;
+    } else if (std::fabs(M) > 0.001) {
+        *rest = M_x - M;
+        *cannot_carry = true;
+    }
+    *ty_out = ty;
+    *tz_out = tz;
+}
+
+} // namespace
+
+void Xsect_Calc_Bolt_Group_Components(int n, const double *y, const double *z, const double *w, double V_y,
+                                      double V_z, double M_x, double y_F, double z_F, int rule, double *T_y,
+                                      double *T_z, double *T)
+{
+    if (n < 1 || !T_y || !T_z) return;
+    const bool loaded = Group_Loaded(n, y, z, V_y, V_z, M_x);
+    const Group_Rec g = loaded ? Group_Values(n, y, z, w, V_y, V_z, M_x, y_F, z_F, rule) : Group_Rec{};
+    for (int i = 0; i < n; ++i) {
+        double rest = 0.0;
+        bool cannot_carry = false;
+        T_y[i] = T_z[i] = 0.0;
+        if (loaded)
+            Bolt_Components(g, i, y, z, w, V_y, V_z, M_x, rule, &T_y[i], &T_z[i], &rest, &cannot_carry);
+        if (T) T[i] = loaded ? std::sqrt(T_y[i] * T_y[i] + T_z[i] * T_z[i]) : 0.0;
+    }
+}
+
 double Xsect_Calc_Bolt_Group_Forces(int n, const double *y, const double *z, const double *w, double V_y,
                                     double V_z, double M_x, double y_F, double z_F, int point, int rule,
                                     double *T_y_out, double *T_z_out, double *M_rest_out, FILE *doc,
@@ -58,30 +120,16 @@ double Xsect_Calc_Bolt_Group_Forces(int n, const double *y, const double *z, con
     if (T_z_out) *T_z_out = 0.0;
     if (M_rest_out) *M_rest_out = 0.0;
     if (!T_y_out || !T_z_out || point >= n) point = -1;
-    if ((std::fabs(V_y) < 0.001 && std::fabs(V_z) < 0.001 && std::fabs(M_x) < 0.001) || n < 1 || !y || !z)
-        return 0.0;
-    Group_Rec &g = last_group;
-    Xsect_Calc_Point_Centroid(n, y, z, w, &g.y_s, &g.z_s, &g.W, &g.S_zz, &g.S_yy, &g.S_p, 0, 0.0, 0.0);
-    const double A = g.W;
-    const double I_p = rule == 1 ? g.S_yy : rule == 2 ? g.S_zz : g.S_p;
-    const double M = M_x + V_z * (y_F - g.y_s) + V_y * (g.z_s - z_F);
+    if (!Group_Loaded(n, y, z, V_y, V_z, M_x)) return 0.0;
+    const Group_Rec g = Group_Values(n, y, z, w, V_y, V_z, M_x, y_F, z_F, rule);
+    const double A = g.A, I_p = g.I_p, M = g.M;
 
     double result = 0.0, T_y = 0.0, T_z = 0.0, M_rest = 0.0;
     int governing = 0;
     bool cannot_carry = false;
     for (int i = 0; i < n; ++i) {
-        double wi = w ? w[i] : 1.0;
-        double yi = y[i] - g.y_s, zi = z[i] - g.z_s;
-        double ty = A > 0.001 ? wi * V_y / A : 0.0;
-        double tz = A > 0.001 ? wi * V_z / A : 0.0;
-        double rest = 0.0;
-        if (I_p > 0.001) {
-            if (rule != 1) ty -= wi * M * zi / I_p;
-            if (rule != 2) tz += wi * M * yi / I_p;
-        } else if (std::fabs(M) > 0.001) {
-            rest = M_x - M;
-            cannot_carry = true;
-        }
+        double ty, tz, rest;
+        Bolt_Components(g, i, y, z, w, V_y, V_z, M_x, rule, &ty, &tz, &rest, &cannot_carry);
         double t = std::sqrt(ty * ty + tz * tz);
         if (i == point) {
             result = t;

@@ -23,6 +23,13 @@ double Xsect_Calc_Bolt_Group_Forces(int n, const double *y, const double *z, con
                                     double *T_y_out, double *T_z_out, double *M_rest_out, FILE *doc,
                                     int detail);
 
+// The force components of every bolt of that group at once, T_y[i] and T_z[i] for i < n, as
+// Xsect_Calc_Bolt_Group_Forces gives them one bolt a call (0 for a group without load), and
+// their resultants T[i] where T is not null. Nothing is reported.
+void Xsect_Calc_Bolt_Group_Components(int n, const double *y, const double *z, const double *w, double V_y,
+                                      double V_z, double M_x, double y_F, double z_F, int rule, double *T_y,
+                                      double *T_z, double *T);
+
 // epsilon = (235/f_y · E/210000)^0.5; 0 for f_y below 0.001; E below 0.001
 // counts as 210000. The formula text goes into doc when one is given.
 double Xsect_Calc_Epsilon(double f_y, double E, FILE *doc);

@@ -93,6 +93,31 @@ TEST(BoltGroup, EccentricShearOnFourBolts)
         text);
 }
 
+// Every bolt's components in one call: the same four bolts under V_z = 100 kN at y_F = 100 mm
+// give T_z = 25 kN ± 30.49 kN (the right column adds) and T_y = ±24.39 kN (the lower row
+// +, M' z'/I_p' with z' = -40), each as the call for one bolt gives it, bit for bit; without a
+// load every component is 0.
+TEST(BoltGroup, AllBoltsAtOnceAsOneBoltACall)
+{
+    const double T_z = 1e7 * 50 / 16400, T_y = 1e7 * 40 / 16400;
+    const double hand_y[4] = {T_y, T_y, -T_y, -T_y},
+                 hand_z[4] = {25000 - T_z, 25000 + T_z, 25000 - T_z, 25000 + T_z};
+    double ty[4], tz[4], t[4];
+    Xsect_Calc_Bolt_Group_Components(4, Y4, Z4, nullptr, 0, 100000, 0, 100, 0, 0, ty, tz, t);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(hand_y[k], ty[k], 1e-6) << k;
+        EXPECT_NEAR(hand_z[k], tz[k], 1e-6) << k;
+        double one_y = 0, one_z = 0;
+        const double one = Xsect_Calc_Bolt_Group_Forces(4, Y4, Z4, nullptr, 0, 100000, 0, 100, 0, k, 0,
+                                                        &one_y, &one_z, nullptr, nullptr, 0);
+        EXPECT_EQ(one_y, ty[k]) << k;
+        EXPECT_EQ(one_z, tz[k]) << k;
+        EXPECT_EQ(one, t[k]) << k;
+    }
+    Xsect_Calc_Bolt_Group_Components(4, Y4, Z4, nullptr, 0.0005, 0, 0, 0, 0, 0, ty, tz, t);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(0.0, ty[k] + tz[k] + t[k]) << k;
+}
+
 TEST(BoltGroup, MomentOnlyRowRuleAndWeights)
 {
     // Only M_x = 1 kNm about the centroid: T = M·r/I_p with r = √(50² + 40²).

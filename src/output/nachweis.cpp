@@ -264,7 +264,7 @@ void Nachweis_Print_Marked_Cell(FILE *out, double u, double governing, bool star
 
 Nachweis_Condition_Rec Nachweis_Condition(double value, int relation, double limit, double tolerance)
 {
-    if (std::isnan(value) || std::isnan(limit)) return {"?", false, 0};
+    if (std::isnan(value) || std::isnan(limit) || std::isnan(tolerance)) return {"?", false, 0};
     const int side = value < limit - tolerance ? -1 : value > limit + tolerance ? 1 : 0;
     const char *sign = side < 0 ? "<" : side > 0 ? ">" : nullptr;
     switch (relation) {
@@ -297,7 +297,7 @@ Nachweis_Condition_Rec Nachweis_Condition_U(double u, int relation)
 Nachweis_Condition_Rec Nachweis_Condition_Equal(double value, double limit, double tolerance)
 {
     const Nachweis_Condition_Rec c = Nachweis_Condition(value, NACHWEIS_AT_MOST, limit, tolerance);
-    if (std::isnan(value) || std::isnan(limit)) return c;
+    if (std::isnan(value) || std::isnan(limit) || std::isnan(tolerance)) return c;
     return {c.side == 0 ? "=" : "!=", c.side == 0, c.side};
 }
 

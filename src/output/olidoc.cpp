@@ -236,6 +236,10 @@ struct Recording_State {
     FILE *stream = nullptr;
     char *bytes = nullptr;
     size_t size = 0, taken = 0;
+    // The calls are not all the step did: one could not be kept, or the step
+    // read a setting of the writer (which the replay's state may not have).
+    // The record is then not kept.
+    bool failed = false;
 };
 Recording_State recording;
 
@@ -255,9 +259,20 @@ void Take_Stray_Bytes(void)
 bool Kept(std::function<int(FILE *)> call, bool message = false)
 {
     if (!recording.record) return false;
-    Take_Stray_Bytes();
-    recording.record->calls.push_back({std::move(call), message});
+    try {
+        Take_Stray_Bytes();
+        recording.record->calls.push_back({std::move(call), message});
+    } catch (const std::bad_alloc &) {
+        recording.failed = true;
+    }
     return true;
+}
+
+// A setting of the writer read while a recording is open: the step's calls
+// depend on the state where it ran, so they cannot be replayed elsewhere.
+void Read_Setting(void)
+{
+    if (recording.record) recording.failed = true;
 }
 
 // Keeps a message box the step shows (the message keeper of the recording).
@@ -646,7 +661,11 @@ int Doc_Set_Para_Format(int code)
     return code;
 }
 
-int Doc_Get_Para_Format(void) { return State().next_para.format_code; }
+int Doc_Get_Para_Format(void)
+{
+    Read_Setting();
+    return State().next_para.format_code;
+}
 
 void Doc_Add_Space(double space)
 {
@@ -660,7 +679,11 @@ void Doc_Set_Left_Indent(double indent)
     Changing().next_para.left_indent = indent;
 }
 
-double Doc_Get_Left_Indent(void) { return State().next_para.left_indent; }
+double Doc_Get_Left_Indent(void)
+{
+    Read_Setting();
+    return State().next_para.left_indent;
+}
 
 void Doc_Set_Second_Indent(double indent)
 {
@@ -668,7 +691,11 @@ void Doc_Set_Second_Indent(double indent)
     Changing().next_para.second_indent = indent;
 }
 
-double Doc_Get_Second_Indent(void) { return State().next_para.second_indent; }
+double Doc_Get_Second_Indent(void)
+{
+    Read_Setting();
+    return State().next_para.second_indent;
+}
 
 void Doc_Set_Para_Measure(double measure)
 {
@@ -676,7 +703,11 @@ void Doc_Set_Para_Measure(double measure)
     Changing().next_para.measure = measure;
 }
 
-double Doc_Get_Para_Measure(void) { return State().next_para.measure; }
+double Doc_Get_Para_Measure(void)
+{
+    Read_Setting();
+    return State().next_para.measure;
+}
 
 void Doc_Set_Para_Factor(double factor)
 {
@@ -684,7 +715,11 @@ void Doc_Set_Para_Factor(double factor)
     Changing().next_para.factor = factor;
 }
 
-double Doc_Get_Para_Factor(void) { return State().next_para.factor; }
+double Doc_Get_Para_Factor(void)
+{
+    Read_Setting();
+    return State().next_para.factor;
+}
 
 void Doc_Set_Para_Style_Bits(unsigned bits)
 {
@@ -1015,7 +1050,9 @@ int Doc_Get_Picture_Info(const char *path, Doc_Picture_Info_Rec *info)
 Doc_Recording::Doc_Recording(Doc_Record_Rec &record)
 {
     record = Doc_Record_Rec{};
-    if (recording.record) return; // one at a time: the second step runs silently
+    // One at a time: a second one gives its step no stream, so its texts
+    // are lost; its setters and boxes go into the first record.
+    if (recording.record) return;
     recording = Recording_State{};
     stream = open_memstream(&recording.bytes, &recording.size);
     if (!stream) return;
@@ -1028,8 +1065,12 @@ Doc_Recording::~Doc_Recording()
 {
     if (!stream) return;
     Set_Message_Keeper(std::move(outer_keeper));
-    Take_Stray_Bytes();
-    recording.record->kept = true;
+    try {
+        Take_Stray_Bytes();
+    } catch (const std::bad_alloc &) {
+        recording.failed = true;
+    }
+    recording.record->kept = !recording.failed;
     std::fclose(stream);
     std::free(recording.bytes);
     recording = Recording_State{};

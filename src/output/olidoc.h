@@ -121,6 +121,9 @@ void Doc_Start_New_Paragraph(void);
 // on a real stream. The bytes of a text depend on the writer's paragraph
 // state where it is written, so a step recorded early comes out at the
 // replay as if it had run there, its boxes in their places among its lines.
+// A step that reads a setting of the writer (Doc_Get_Left_Indent, ...), or
+// whose call could not be kept, leaves its record not kept: its caller runs
+// it again where it prints.
 struct Doc_Record_Call {
     std::function<int(FILE *)> make;
     bool message = false; // a message box, shown without a stream too
@@ -130,7 +133,9 @@ struct Doc_Record_Rec {
     bool kept = false; // the step ran with the recording's stream: the calls are all it wrote
 };
 
-// One recording at a time, open for the object's life.
+// One recording at a time, open for the object's life. A second one opened
+// meanwhile gives its step no stream (its texts are lost) and is not kept;
+// the step's setters and boxes go into the first record.
 class Doc_Recording {
 public:
     explicit Doc_Recording(Doc_Record_Rec &record);
@@ -146,7 +151,8 @@ private:
     std::function<void(const Quorwin_Message_Rec &)> outer_keeper; // the message keeper set before it
 };
 
-// Makes the recorded calls on stream in their order; 0, or -1 when one failed.
+// Makes the recorded calls on stream in their order; 0, or -1 when one gave
+// -1 (a text not written, or the end of a paragraph where none was open).
 // Without a stream it shows the recorded message boxes only: the step then
 // runs silently but for its boxes, and leaves the writer as it was.
 int Doc_Replay(FILE *stream, const Doc_Record_Rec &record);

@@ -714,9 +714,7 @@ Quorwin_Message_Rec Take_Pending(int asked)
 void Finish_Message(int asked, int answer)
 {
     if (!asked && messages.keeper) {
-        Quorwin_Message_Rec box = messages.pending;
-        messages.pending = Quorwin_Message_Rec{};
-        messages.keeper(box);
+        messages.keeper(Take_Pending(0));
         return;
     }
     Quorwin_Message_Rec rec = Take_Pending(asked);

@@ -387,6 +387,14 @@ TEST_F(Kit, ConditionOfEquality)
         EXPECT_EQ(r.ok, c.ok) << c.value << " " << c.limit;
         EXPECT_EQ(r.side, c.side) << c.value << " " << c.limit;
     }
+    // A tolerance that is no number decides nothing: every comparison with it
+    // is false, which would read as inside the band.
+    for (int relation : {NACHWEIS_AT_MOST, NACHWEIS_LESS, NACHWEIS_AT_LEAST, NACHWEIS_MORE}) {
+        const Nachweis_Condition_Rec r = Nachweis_Condition(12.0, relation, 12.0, nan_);
+        EXPECT_STREQ(r.relation, "?") << relation;
+        EXPECT_FALSE(r.ok) << relation;
+    }
+    EXPECT_STREQ(Nachweis_Condition_Equal(12.0, 12.0, nan_).relation, "?");
 }
 
 // The T-stub model of a joint's overhang row: the next row lies at y from the

@@ -446,6 +446,27 @@ TEST_F(Writer, ARecordedStepShowsItsBoxesAtTheReplay)
     Set_Message_Keeper(none);
 }
 
+// A step that reads a setting of the writer ("the indent, and 0.3 more")
+// would replay the value it read where it was recorded: its record is not
+// kept, so that its caller runs it again where it prints.
+TEST_F(Writer, AStepThatReadsASettingIsNotKept)
+{
+    Doc_Record_Rec record;
+    {
+        Doc_Recording recording(record);
+        ASSERT_NE(recording.Stream(), nullptr);
+        Doc_Set_Left_Indent(Doc_Get_Left_Indent() + 0.3);
+        Doc_Printf(recording.Stream(), "a\n");
+    }
+    EXPECT_FALSE(record.kept);
+    {
+        Doc_Recording recording(record);
+        Doc_Set_Left_Indent(0.3);
+        Doc_Printf(recording.Stream(), "a\n");
+    }
+    EXPECT_TRUE(record.kept);
+}
+
 TEST_F(Writer, TabsAreCutTo100AndClearedByBadInput)
 {
     std::vector<double> tabs(150);

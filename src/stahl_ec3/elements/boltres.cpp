@@ -36,8 +36,7 @@ double Packing_Diameter(const Bolt_Rec &b)
     return b.d;
 }
 
-// beta_Lf of a joint longer than 15 d (EN 1993-1-8 3.8), with its line at
-// the full detail level; 1 for a shorter joint.
+// Whether the joint is longer than 15 d (EN 1993-1-8 3.8).
 bool Is_Long_Joint(double l_j, double d) { return d > 0.001 && l_j > 15.0 * d + 0.001; }
 
 double Long_Joint_Beta(double l_j, double d)
@@ -45,6 +44,8 @@ double Long_Joint_Beta(double l_j, double d)
     return std::clamp(1.0 - (l_j - 15.0 * d) / (200.0 * d), 0.75, 1.0);
 }
 
+// beta_Lf of a joint longer than 15 d, with its line at the full detail
+// level; 1 for a shorter joint.
 double Long_Joint_Factor(const Bolt_Conn_Rec *c, double d, FILE *out, int detail)
 {
     if (!Is_Long_Joint(c->l_j, d)) return 1.0;
@@ -322,13 +323,6 @@ void Bolt_Print_Long_Joint_Factor(double l_j, double d, FILE *out)
                "%slanger Anschluss:  ╗╬\\Lf╬r = 1 - (L╬\\j╬r-15%sd)/(200%sd) = %.2lf ‗ 0.75,  L╬\\j╬r = "
                "%.1lf mm\n",
                doc_message_prefix, X(), X(), Long_Joint_Beta(l_j, d), l_j);
-}
-
-double Bolt_Calc_Long_Joint_Factor(double l_j, double d, FILE *out, int detail)
-{
-    Bolt_Conn_Rec c{};
-    c.l_j = l_j;
-    return Long_Joint_Factor(&c, d, out, detail);
 }
 
 int Bolt_Get_Clearance_Factor(const Bolt_Rec *b, double *factor)

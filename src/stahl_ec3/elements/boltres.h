@@ -112,13 +112,11 @@ bool Bolt_Print_Block_Share(FILE *out, const Bolt_Block_Rec &b, const char *sym)
 // line; nothing for a sound block.
 void Bolt_Print_Block_Length_Error(FILE *out, const Bolt_Block_Rec &b);
 
-// Elongation length L_b of a bolt for the clamped thickness t_total (mm).
-// beta_Lf of a joint of length l_j longer than 15 d (EN 1993-1-8 3.8), 1 for
-// a shorter one; from detail 2 on its line is written.
-double Bolt_Calc_Long_Joint_Factor(double l_j, double d, FILE *out, int detail);
-// The line of beta_Lf alone, as Bolt_Calc_Long_Joint_Factor writes it from
-// detail 2 on; nothing for a joint that is not long.
+// The line of beta_Lf of a joint of length l_j longer than 15 d (EN 1993-1-8
+// 3.8), as the bolt resistances write it from detail 2 on; nothing for a joint
+// that is not long.
 void Bolt_Print_Long_Joint_Factor(double l_j, double d, FILE *out);
+// Elongation length L_b of a bolt for the clamped thickness t_total (mm).
 double Bolt_Calc_Elongation_Length(const Bolt_Rec *bolt, double t_total, FILE *out, int detail);
 // The line of L_b alone, as Bolt_Calc_Elongation_Length writes it from
 // detail 1 on.

@@ -87,7 +87,7 @@ void Print_Forces(const Run &r)
         Doc_Printf(out, "%sSchubkraft im Stützensteg: \n", P);
         Nested(r, [&] {
             if (r.g().state != JOINT_BEAM_SPLICE)
-                Joint_Calc_Column_Web_Shear(&r.g(), r.side, &r.result, out, r.level);
+                Joint_Print_Column_Web_Shear(&r.g(), r.side, &r.result, out, r.level);
         });
     }
     if (r.end_plate()) {

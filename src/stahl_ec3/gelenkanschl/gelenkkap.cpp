@@ -71,8 +71,20 @@ struct Cap_State {
     // Resistances of shear entries 1 (bolts), 2 (bearing of the element) and 8 (bearing of
     // the web) split into the parts of the horizontal and the vertical bolt force (ECCS).
     Split_Rd bolts_split, element_bearing_split, web_bearing_split;
+    // The calculation's bearing resistances (gelenkkap.h), or null.
+    const Hinge_Bearing_Table *bearing = nullptr;
     bool error = false;
 };
+
+// The capacity's bearing checks, each with its own plate, distances and
+// partial factor: the entries of a side's table are by check, bolt and
+// direction.
+enum Bearing_Site { SITE_SHEAR_ELEMENT, SITE_SHEAR_WEB, SITE_NORMAL_ELEMENT, SITE_NORMAL_WEB, SITE_COUNT };
+
+size_t Table_Index(int bolts, int site, int k, bool vert)
+{
+    return (static_cast<size_t>(site) * bolts + k) * 2 + (vert ? 0 : 1);
+}
 
 const char *P0() { return doc_message_prefix; }
 const char *X() { return doc_multiply_sign; }
@@ -223,14 +235,58 @@ struct Bearing_Geom {
     int flag;
 };
 
-// Per-bolt bearing of the element or the web under the loads H (horizontal)
-// and V (vertical): the largest utilisation, with U_y, U_z of that bolt.
-// `force` is |V| (shear phase) or |N| (normal phase) for the per-bolt lines.
-double Bearing_Check(Cap_State &c, const Bearing_Geom &bg, double H, double Vv, double M, double force,
-                     const char *rd, double gamma, double *U_y_max, double *U_z_max)
+// The distances and the hole kind of bolt k's bearing in one direction of its
+// force: the vertical one takes the rows as the load direction, the
+// horizontal one the columns.
+struct Bearing_Part {
+    double e1, p1, e2, p2;
+    int hole_kind;
+};
+
+Bearing_Part Part_Of(const Cap_State &c, const Bearing_Geom &bg, int k, bool vert)
 {
     const Hinge_Side_Rec &s = *c.s;
     const int R = std::max(s.nt_rows, 1), C = std::max(s.nt_cols, 1);
+    const int r = k / C, col = k % C;
+    Bearing_Part b{};
+    if (vert) {
+        Along(r, R, bg.z_top, bg.z_bottom, s.nt_pitch_z, &b.e1, &b.p1);
+        b.e2 = bg.y_edge;
+        b.p2 = Across_Pitch(col, C, s.nt_pitch_x);
+    } else {
+        Along(col, C, bg.y_edge, bg.y_edge, s.nt_pitch_x, &b.e1, &b.p1);
+        b.e2 = 0;
+        if (r == 0) b.e2 = bg.z_top;
+        if (r == R - 1) b.e2 = (R == 1) ? std::fmin(bg.z_top, bg.z_bottom) : bg.z_bottom;
+        b.p2 = Across_Pitch(r, R, s.nt_pitch_z);
+    }
+    // A slot along the force direction of this part has the other hole kind.
+    const int kind = s.nt_bolt.kind_of_hole;
+    const bool slot_y = kind == 2 || kind == 4, slot_z = kind == 3 || kind == 5;
+    b.hole_kind = bg.web ? 0 : slot_y ? (vert ? 2 : 3) : slot_z ? (vert ? 3 : 2) : kind;
+    return b;
+}
+
+// Bolt k's bearing resistance in one direction at one of the checks: from
+// the calculation's table in a silent case, else computed here.
+double Bolt_Bearing(Cap_State &c, const Bearing_Geom &bg, int site, int k, bool vert, double gamma)
+{
+    const Hinge_Bearing_Table *t = c.bearing;
+    if (t && !c.out && t->detail == c.detail && k < t->bolts[c.side] && t->bolts[c.side] == c.n) {
+        const double F = t->f_b[c.side][Table_Index(c.n, site, k, vert)];
+        if (F >= 0) return F;
+    }
+    const Bearing_Part b = Part_Of(c, bg, k, vert);
+    return Bearing(c, c.s->nt_bolt, b.hole_kind, bg.t, bg.b, *bg.m, b.e1, b.p1, b.e2, b.p2, bg.flag, gamma);
+}
+
+// Per-bolt bearing of the element or the web under the loads H (horizontal)
+// and V (vertical): the largest utilisation, with U_y, U_z of that bolt.
+// `force` is |V| (shear phase) or |N| (normal phase) for the per-bolt lines.
+double Bearing_Check(Cap_State &c, const Bearing_Geom &bg, int site, double H, double Vv, double M,
+                     double force, const char *rd, double gamma, double *U_y_max, double *U_z_max)
+{
+    const Hinge_Side_Rec &s = *c.s;
     const int legs = bg.web ? 1 : std::max(c.n_legs, 1);
     const int mode = bg.web ? 0 : Slot_Mode(s.nt_bolt);
     double U = 0, Uy_g = -1, Uz_g = -1;
@@ -242,37 +298,19 @@ double Bearing_Check(Cap_State &c, const Bearing_Geom &bg, double H, double Vv, 
         any_z = any_z || std::fabs(f.T_z[k]) > 0.001;
     }
     for (int k = 0; k < c.n; ++k) {
-        const int r = k / C, col = k % C;
         const double ty = f.T_y[k], tz = f.T_z[k], T = f.T[k];
         if (T < 0.001) continue;
         if (c.out && (c.print_full || c.print_steps)) {
             Doc_Printf(c.out, "%sSchraube %d: ╬t", P0(), k + 1);
             if (c.print_full) Doc_Printf(c.out, "\n%s", P0());
         }
-        const int kind = s.nt_bolt.kind_of_hole;
-        // One direction of the bolt force: the vertical one takes the rows as
-        // the load direction, the horizontal one the columns.
+        // One direction of the bolt force.
         auto part = [&](bool vert, double T_part, bool any_other) {
             if (!(std::fabs(T_part) > 0.001)) {
                 if (c.print_steps_brief && any_other) Doc_Printf(c.out, " ╬t╬t");
                 return 0.0;
             }
-            double e1, p1, e2, p2;
-            if (vert) {
-                Along(r, R, bg.z_top, bg.z_bottom, s.nt_pitch_z, &e1, &p1);
-                e2 = bg.y_edge;
-                p2 = Across_Pitch(col, C, s.nt_pitch_x);
-            } else {
-                Along(col, C, bg.y_edge, bg.y_edge, s.nt_pitch_x, &e1, &p1);
-                e2 = 0;
-                if (r == 0) e2 = bg.z_top;
-                if (r == R - 1) e2 = (R == 1) ? std::fmin(bg.z_top, bg.z_bottom) : bg.z_bottom;
-                p2 = Across_Pitch(r, R, s.nt_pitch_z);
-            }
-            // A slot along the force direction of this part has the other hole kind.
-            const bool slot_y = kind == 2 || kind == 4, slot_z = kind == 3 || kind == 5;
-            const int hk = bg.web ? 0 : slot_y ? (vert ? 2 : 3) : slot_z ? (vert ? 3 : 2) : kind;
-            const double F = Bearing(c, s.nt_bolt, hk, bg.t, bg.b, *bg.m, e1, p1, e2, p2, bg.flag, gamma);
+            const double F = Bolt_Bearing(c, bg, site, k, vert, gamma);
             const double U_part = F > 0 ? Nachweis_Round_U(std::fabs(T_part) / (legs * F)) : -1.0;
             const char *d = vert ? "z" : "y";
             if (c.print_steps) {
@@ -649,6 +687,29 @@ Bearing_Geom Element_Bearing_Geom(const Cap_State &c)
         c.elem_name, c.t, c.h, &m, s.nt_edge_z, bottom, s.nt_edge_x, false, (c.fin && !c.eccs) ? 1 : 0};
 }
 
+// The plate and distances of a bearing check: the element's, or the beam
+// web's (whose bottom edge counts in the normal phase for a flat beam
+// without a notch as well, in the shear phase only at a notch).
+Bearing_Geom Site_Geom(const Cap_State &c, int site)
+{
+    if (site == SITE_SHEAR_ELEMENT || site == SITE_NORMAL_ELEMENT) return Element_Bearing_Geom(c);
+    const Hinge_Side_Rec &s = *c.s;
+    const Xsect_Rec &nt = s.nt_section;
+    const bool shear = site == SITE_SHEAR_WEB;
+    const double across = c.b - s.gap_s - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
+    int flag = 0;
+    if (c.fin && !c.eccs) flag = (nt.type == XSECT_FLAT || (shear && c.g->nt_bearing_option == 0)) ? 1 : 0;
+    return Bearing_Geom{c.nt_name, nt.t_w, nt.h, &nt.matl, Nt_Top_Edge(c, true), Nt_Bottom_Edge(c, !shear),
+                        across,    true,   flag};
+}
+
+// The partial factor of a bearing check: gamma_M2 in the shear phase,
+// gamma_Mu in the normal phase.
+double Site_Gamma(const Cap_State &c, int site)
+{
+    return site == SITE_SHEAR_ELEMENT || site == SITE_SHEAR_WEB ? c.g->gamma.gamma_M2 : c.gamma_mu;
+}
+
 // The bolts in shear and in tension from the transverse force V_y
 // (conventional method): U_vt = U_v + U_t/1.4 (EN 1993-1-8 Table 3.4); -1
 // when the tension resistance cannot be determined.
@@ -780,10 +841,10 @@ void Shear_Bolts(Cap_State &c, double H)
 
 // b. and g. Bearing of the element or of the web: V_Rd = |V| / max U_i; the
 // utilisations of the two directions are handed back for the ECCS method.
-int Shear_Bearing(Cap_State &c, const Bearing_Geom &bg, double H, double *Uy, double *Uz)
+int Shear_Bearing(Cap_State &c, const Bearing_Geom &bg, int site, double H, double *Uy, double *Uz)
 {
     const double Vabs = std::fabs(c.V);
-    const double U = Bearing_Check(c, bg, H, c.V, c.M, Vabs, "V", c.g->gamma.gamma_M2, Uy, Uz);
+    const double U = Bearing_Check(c, bg, site, H, c.V, c.M, Vabs, "V", Site_Gamma(c, site), Uy, Uz);
     Raise_U(c.e->u_shear[c.side], U);
     const double v = U > 0 ? Vabs / U : -1.0;
     return Shear_Entry(c, v, Over_Utilisation(c, "max U╬\\i╬r").c_str());
@@ -793,7 +854,7 @@ void Shear_Element_Bearing(Cap_State &c, double H)
 {
     Heading0(c, "%s mit Lochleibung", c.elem_name);
     double Uy = -1, Uz = -1;
-    c.v_bear = Shear_Bearing(c, Element_Bearing_Geom(c), H, &Uy, &Uz);
+    c.v_bear = Shear_Bearing(c, Element_Bearing_Geom(c), SITE_SHEAR_ELEMENT, H, &Uy, &Uz);
     if (c.eccs) Split_Parts(c, Uy, Uz, c.element_bearing_split);
 }
 
@@ -1054,22 +1115,9 @@ void Shear_Element_Buckling_Eccs(Cap_State &c, int k6, double v6)
 // g. Bearing of the web of the secondary beam.
 void Shear_Web_Bearing(Cap_State &c, double H)
 {
-    Hinge_Side_Rec &s = *c.s;
     Heading0(c, "%s mit Lochleibung", c.nt_name);
-    const double across = c.b - s.gap_s - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
-    int flag = 0;
-    if (c.fin && !c.eccs) flag = (s.nt_section.type == XSECT_FLAT || c.g->nt_bearing_option == 0) ? 1 : 0;
-    const Bearing_Geom bg{c.nt_name,
-                          s.nt_section.t_w,
-                          s.nt_section.h,
-                          &s.nt_section.matl,
-                          Nt_Top_Edge(c, true),
-                          Nt_Bottom_Edge(c, false),
-                          across,
-                          true,
-                          flag};
     double Uy = -1, Uz = -1;
-    const int k = Shear_Bearing(c, bg, H, &Uy, &Uz);
+    const int k = Shear_Bearing(c, Site_Geom(c, SITE_SHEAR_WEB), SITE_SHEAR_WEB, H, &Uy, &Uz);
     c.v_web = k;
     if (c.eccs && k == 8) Split_Parts(c, Uy, Uz, c.web_bearing_split);
 }
@@ -1290,9 +1338,10 @@ void Normal_From_Shear(Cap_State &c, int v_index, const char *note)
 }
 
 // A normal-force entry from a bearing check of its own.
-void Normal_Bearing(Cap_State &c, const Bearing_Geom &bg, double H, double V, double M)
+void Normal_Bearing(Cap_State &c, int site, double H, double V, double M)
 {
-    const double U = Bearing_Check(c, bg, H, V, M, std::fabs(c.N), "N", c.gamma_mu, nullptr, nullptr);
+    const double U = Bearing_Check(c, Site_Geom(c, site), site, H, V, M, std::fabs(c.N), "N",
+                                   Site_Gamma(c, site), nullptr, nullptr);
     Raise_U(c.e->u_normal[c.side], U);
     const double nr = U > 0 ? std::fabs(c.N) / U : -1.0;
     const int k = Add_N(c, nr);
@@ -1414,7 +1463,7 @@ void Normal_Element_Bearing(Cap_State &c, double H, double V, double M)
 {
     Heading0(c, "%s mit Lochleibung", c.elem_name);
     if (c.eccs || std::fabs(c.V) < 0.01 || c.v_bear < 0 || c.s->nt_bolt.kind_of_hole > 1)
-        Normal_Bearing(c, Element_Bearing_Geom(c), H, V, M);
+        Normal_Bearing(c, SITE_NORMAL_ELEMENT, H, V, M);
     else
         Normal_From_Shear(c, c.v_bear, "Lochleibungstragfähigkeit");
 }
@@ -1462,18 +1511,12 @@ void Normal_Element_Bending(Cap_State &c)
 // 10. Bearing of the web: afresh, or from the shear phase.
 void Normal_Web_Bearing(Cap_State &c, double H, double V, double M)
 {
-    Hinge_Side_Rec &s = *c.s;
-    const Xsect_Rec &nt = s.nt_section;
     Heading0(c, "%s mit Lochleibung", c.nt_name);
     if (!(c.eccs || std::fabs(c.V) < 0.01 || c.v_web < 0)) {
         Normal_From_Shear(c, c.v_web, "Lochleibungstragfähigkeit");
         return;
     }
-    const double across = c.b - s.gap_s - s.nt_edge_x - Sum_Pitches(s.nt_pitch_x, s.nt_cols);
-    const int flag = (c.fin && !c.eccs && nt.type == XSECT_FLAT) ? 1 : 0;
-    const Bearing_Geom bg{c.nt_name, nt.t_w, nt.h, &nt.matl, Nt_Top_Edge(c, true), Nt_Bottom_Edge(c, true),
-                          across,    true,   flag};
-    Normal_Bearing(c, bg, H, V, M);
+    Normal_Bearing(c, SITE_NORMAL_WEB, H, V, M);
 }
 
 // 11. Tension or compression of the web (a flat beam, or a web with both flags).
@@ -1691,26 +1734,23 @@ bool Shear_Capacity(Cap_State &c, bool any_loaded)
     return c.fin && c.eccs && s.cap_v_rd > 0 && Plastic_Redistribution(c, gi);
 }
 
-} // namespace
-
-int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int side, FILE *out,
-                                   int detail, int intermediate, int explain)
+// Whether the capacity is computed for side `side` of geom.
+bool Has_Capacity(const Hinge_Geom_Rec &geom, int side)
 {
-    if (!geom || !entry || side < 0 || side > 1) return 0;
+    const Hinge_Side_Rec &s = geom.side[side];
+    if (!s.present || geom.conn_type == HINGE_TYPE_END_PLATE) return false;
+    if (geom.conn_type == HINGE_TYPE_ANGLES_WELDED && !Hinge_Side_Is_Hollow_NT(&s)) return false;
+    return geom.conn_type == HINGE_TYPE_ANGLES_WELDED || geom.conn_type == HINGE_TYPE_ANGLES_BOLTED ||
+           geom.conn_type == HINGE_TYPE_FIN_PLATE;
+}
+
+// The working state of side `side` (its capacity applies), with geom's
+// welded angles counted as bolted ones until the caller sets conn_type back.
+Cap_State Open_State(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int side, FILE *out, int detail,
+                     int intermediate, int explain)
+{
     Hinge_Side_Rec &s = geom->side[side];
-    if (!s.present || geom->conn_type == HINGE_TYPE_END_PLATE) return 0;
-    const bool hollow = Hinge_Side_Is_Hollow_NT(&s) != 0;
-    if (geom->conn_type == HINGE_TYPE_ANGLES_WELDED && !hollow) return 0;
-    if (geom->conn_type != HINGE_TYPE_ANGLES_WELDED && geom->conn_type != HINGE_TYPE_ANGLES_BOLTED &&
-        geom->conn_type != HINGE_TYPE_FIN_PLATE)
-        return 0;
-
-    const int saved_type = geom->conn_type;
-    const int saved_level = report_heading_level;
-    s.cap_v_rd = s.cap_n_rd = 0;
-    Hinge_Clear_Governing_Names(&s);
-    if (saved_type == HINGE_TYPE_ANGLES_WELDED) geom->conn_type = HINGE_TYPE_ANGLES_BOLTED;
-
+    if (geom->conn_type == HINGE_TYPE_ANGLES_WELDED) geom->conn_type = HINGE_TYPE_ANGLES_BOLTED;
     Cap_State c{};
     c.g = geom, c.s = &s, c.e = entry, c.side = side, c.num = side == HINGE_RIGHT ? 1 : 2;
     c.out = out, c.detail = detail, c.legend = intermediate, c.explain = explain;
@@ -1719,11 +1759,67 @@ int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry
     c.print_steps = c.print && intermediate;
     c.print_steps_brief = out && detail == 1 && intermediate;
     c.print_full = out && detail > 1;
-    c.hollow = hollow;
+    c.hollow = Hinge_Side_Is_Hollow_NT(&s) != 0;
     c.fin = geom->conn_type == HINGE_TYPE_FIN_PLATE;
     c.eccs = geom->method == 1;
     Name_Parts(c);
     Element_And_Loads(c);
+    return c;
+}
+
+} // namespace
+
+void Hinge_Setup_Bearing_Table(Hinge_Geom_Rec *geom, int detail, Hinge_Bearing_Table *table)
+{
+    if (!table) return;
+    *table = Hinge_Bearing_Table{};
+    table->detail = detail;
+    if (!geom) return;
+    for (int side = 0; side < 2; ++side) {
+        if (!Has_Capacity(*geom, side)) continue;
+        const int saved_type = geom->conn_type;
+        Hinge_Result_Tab no_load{};
+        Cap_State c = Open_State(geom, &no_load, side, nullptr, detail, 0, 0);
+        std::vector<double> &f = table->f_b[side];
+        f.assign(Table_Index(c.n, SITE_COUNT, 0, true), -1.0);
+        for (int site = 0; site < SITE_COUNT; ++site) {
+            const Bearing_Geom bg = Site_Geom(c, site);
+            for (int k = 0; k < c.n; ++k) {
+                for (const bool vert : {true, false}) {
+                    // Kept only as the silent case would compute it: without a
+                    // failure and without a record for the diagnostics.
+                    Diag_List records;
+                    double F;
+                    {
+                        Diag_Scope scope(&records);
+                        F = Bolt_Bearing(c, bg, site, k, vert, Site_Gamma(c, site));
+                    }
+                    const bool clean = !c.error && records.records.empty() && records.dropped == 0;
+                    c.error = false;
+                    if (clean && F >= 0) f[Table_Index(c.n, site, k, vert)] = F;
+                }
+            }
+        }
+        table->bolts[side] = c.n;
+        geom->conn_type = saved_type;
+    }
+}
+
+int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int side, FILE *out,
+                                   int detail, int intermediate, int explain,
+                                   const Hinge_Bearing_Table *bearing)
+{
+    if (!geom || !entry || side < 0 || side > 1) return 0;
+    if (!Has_Capacity(*geom, side)) return 0;
+    Hinge_Side_Rec &s = geom->side[side];
+    const bool hollow = Hinge_Side_Is_Hollow_NT(&s) != 0;
+
+    const int saved_type = geom->conn_type;
+    const int saved_level = report_heading_level;
+    s.cap_v_rd = s.cap_n_rd = 0;
+    Hinge_Clear_Governing_Names(&s);
+    Cap_State c = Open_State(geom, entry, side, out, detail, intermediate, explain);
+    c.bearing = bearing;
     auto finish = [&](int r) {
         geom->conn_type = saved_type;
         report_heading_level = saved_level;

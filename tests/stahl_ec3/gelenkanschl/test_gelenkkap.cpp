@@ -5,7 +5,10 @@
 // shear plane (A_s = 245, f_ub = 800), d0 = 22, gamma_M0 = 1.0, gamma_M2 = 1.25.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "output/diagnose.h"
 #include "stahl_ec3/elements/bolt.h"
@@ -564,6 +567,102 @@ TEST_F(HingeFinPlate, EccentricityAboveOrBelowBendsThePlatesAlike)
         EXPECT_TRUE(Contains(t, "N╬\\Rd,5╬r = 110.6 kN\n")) << t;
         EXPECT_TRUE(Contains(t, formula + "176.25 kN\n")) << t;
         EXPECT_TRUE(Contains(t, "W╬\\y╬r = 300.00 cm·,  e╬\\z╬r = 50.0 mm,  W╬\\z╬r = 20.00 cm·")) << t;
+    }
+}
+
+// A calculation works the bolts' bearing resistances out once (its bearing
+// table) and every silent case takes them from there: each case must come out
+// as it does computing them in place, bit for bit, with the same records for
+// the window, whether the bearing governs, loads the bolts in both directions,
+// goes through slotted holes or fails its data check. The fin plate 10 mm with
+// the eccentricity neglected: its bearing governs tension and compression, alpha_b =
+// min(40/66, 70/66 - 1/4, 800/360, 1) = 0.6061, k1 = min(2.8·150/22 - 1.7,
+// 2.5) = 2.5, F_b,Rd = 2.5·0.6061·360·20·10/1.25 = 87.27 kN per bolt, N_Rd,2 =
+// 2·87.27 = 174.55 kN (bolts 2·94.08 = 188.16 kN, tension 300·10·235 = 705.0
+// kN, the wider plate's bearing 2·174.55 = 349.09 kN).
+TEST_F(HingeFinPlate, ABearingTableGivesEverySilentCaseWhatItComputesInPlace)
+{
+    g.no_ecc_y = 1;
+    struct Variant {
+        const char *what;
+        double n, v;
+        int method, hole_kind;
+        double gamma_M2, t;
+    };
+    const Variant variants[] = {
+        {"tension, the plate's bearing governs", 150e3, 0, 0, 0, 1.25, 10},
+        {"compression", -150e3, 0, 0, 0, 1.25, 10},
+        {"shear and tension", 50e3, 100e3, 0, 0, 1.25, 10},
+        {"shear under the ECCS method", 0, 50e3, 1, 0, 1.25, 10},
+        {"slotted holes along y", 150e3, 30e3, 0, 2, 1.25, 10},
+        {"slotted holes across the force", 150e3, 0, 0, 3, 1.25, 10},
+        {"no gamma_M2: every bearing fails its data check", 150e3, 0, 0, 0, 0.0, 10},
+        {"a plate too thick for its grade's strengths", 150e3, 0, 0, 0, 1.25, 300},
+    };
+    for (const Variant &v : variants) {
+        SCOPED_TRACE(v.what);
+        g.method = v.method;
+        s.nt_bolt.kind_of_hole = v.hole_kind;
+        g.gamma.gamma_M2 = v.gamma_M2;
+        s.fin_plate.t = v.t;
+        struct Outcome {
+            int result;
+            double v_rd, n_rd, u_shear, u_normal, u_interaction;
+            int flags;
+            std::vector<std::string> records;
+        };
+        auto run = [&](const Hinge_Bearing_Table *table) {
+            e = Hinge_Result_Tab{};
+            e.n_ed[HINGE_RIGHT] = v.n;
+            e.vz_ed[HINGE_RIGHT] = v.v;
+            Diag_List list;
+            Outcome o{};
+            {
+                Diag_Scope scope(&list);
+                o.result = Hinge_Calc_Connection_Capacity(&g, &e, HINGE_RIGHT, nullptr, 2, 1, 0, table);
+            }
+            o.v_rd = s.cap_v_rd, o.n_rd = s.cap_n_rd;
+            o.u_shear = e.u_shear[HINGE_RIGHT], o.u_normal = e.u_normal[HINGE_RIGHT];
+            o.u_interaction = e.u_interaction[HINGE_RIGHT], o.flags = e.result_flags;
+            for (const Diag_Rec &r : list.records) o.records.push_back(r.what + ": " + r.text);
+            return o;
+        };
+        const Outcome in_place = run(nullptr);
+        Hinge_Bearing_Table table;
+        Hinge_Setup_Bearing_Table(&g, 2, &table);
+        ASSERT_EQ(table.bolts[HINGE_RIGHT], 2);
+        const std::vector<double> &f = table.f_b[HINGE_RIGHT];
+        const bool fails = v.gamma_M2 == 0.0 || v.t > 250;
+        auto failed = [](double x) { return x < 0; };
+        if (v.gamma_M2 == 0.0) {
+            EXPECT_TRUE(std::all_of(f.begin(), f.end(), failed));
+        } else if (fails) {
+            // the fin plate's bearing fails, the wider plate's stands
+            EXPECT_TRUE(std::any_of(f.begin(), f.end(), failed));
+            EXPECT_FALSE(std::all_of(f.begin(), f.end(), failed));
+        } else if (v.hole_kind == 0) {
+            EXPECT_TRUE(
+                std::any_of(f.begin(), f.end(), [](double x) { return std::fabs(x - 87272.7) < 0.1; }));
+        }
+        const Outcome from_table = run(&table);
+        EXPECT_EQ(from_table.result, in_place.result);
+        EXPECT_EQ(from_table.v_rd, in_place.v_rd);
+        EXPECT_EQ(from_table.n_rd, in_place.n_rd);
+        EXPECT_EQ(from_table.u_shear, in_place.u_shear);
+        EXPECT_EQ(from_table.u_normal, in_place.u_normal);
+        EXPECT_EQ(from_table.u_interaction, in_place.u_interaction);
+        EXPECT_EQ(from_table.flags, in_place.flags);
+        EXPECT_EQ(from_table.records, in_place.records);
+        if (v.v == 0 && v.hole_kind == 0 && !fails) {
+            EXPECT_NEAR(from_table.n_rd, 174545.5, 1.0);
+        }
+        // a slot across the force bears 0.6 F_b,Rd (EN 1993-1-8 Table 3.4, note 3): 104.73 kN
+        if (v.hole_kind == 3) {
+            EXPECT_NEAR(from_table.n_rd, 0.6 * 174545.5, 1.0);
+        }
+        if (fails) {
+            EXPECT_EQ(from_table.result, 1);
+        }
     }
 }
 

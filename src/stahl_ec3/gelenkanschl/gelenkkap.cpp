@@ -71,8 +71,8 @@ struct Cap_State {
     // Resistances of shear entries 1 (bolts), 2 (bearing of the element) and 8 (bearing of
     // the web) split into the parts of the horizontal and the vertical bolt force (ECCS).
     Split_Rd bolts_split, element_bearing_split, web_bearing_split;
-    // The calculation's bearing resistances (gelenkkap.h), or null.
-    const Hinge_Bearing_Table *bearing = nullptr;
+    // The calculation's bolt resistances (gelenkkap.h), or null.
+    const Hinge_Bolt_Table *bolt_table = nullptr;
     bool error = false;
 };
 
@@ -80,10 +80,22 @@ struct Cap_State {
 // partial factor: the entries of a side's table are by check, bolt and
 // direction.
 enum Bearing_Site { SITE_SHEAR_ELEMENT, SITE_SHEAR_WEB, SITE_NORMAL_ELEMENT, SITE_NORMAL_WEB, SITE_COUNT };
+// The phases of the capacity, each with its own bolt shear resistance.
+enum Phase { PHASE_SHEAR, PHASE_NORMAL };
 
 size_t Table_Index(int bolts, int site, int k, bool vert)
 {
     return (static_cast<size_t>(site) * bolts + k) * 2 + (vert ? 0 : 1);
+}
+
+// The table's side for a case of c, or null where the case computes in
+// place: it prints, or the table is not of its side and detail.
+const Hinge_Bolt_Table::Side *Table_Side(const Cap_State &c)
+{
+    const Hinge_Bolt_Table *t = c.bolt_table;
+    if (!t || c.out || t->detail != c.detail) return nullptr;
+    const Hinge_Bolt_Table::Side &side = t->side[c.side];
+    return side.set && side.bolts == c.n ? &side : nullptr;
 }
 
 const char *P0() { return doc_message_prefix; }
@@ -271,9 +283,8 @@ Bearing_Part Part_Of(const Cap_State &c, const Bearing_Geom &bg, int k, bool ver
 // the calculation's table in a silent case, else computed here.
 double Bolt_Bearing(Cap_State &c, const Bearing_Geom &bg, int site, int k, bool vert, double gamma)
 {
-    const Hinge_Bearing_Table *t = c.bearing;
-    if (t && !c.out && t->detail == c.detail && k < t->bolts[c.side] && t->bolts[c.side] == c.n) {
-        const double F = t->f_b[c.side][Table_Index(c.n, site, k, vert)];
+    if (const Hinge_Bolt_Table::Side *t = Table_Side(c); t && k < t->bolts) {
+        const double F = t->f_b[Table_Index(c.n, site, k, vert)];
         if (F >= 0) return F;
     }
     const Bearing_Part b = Part_Of(c, bg, k, vert);
@@ -428,6 +439,19 @@ double Bolt_Shear(Cap_State &c, double gamma, double joint_length)
         return -1;
     }
     return r.F_v_Rd;
+}
+
+// The bolts' shear resistance in a phase: in the shear phase with gamma_M2
+// and the rows along the force as the joint's length, in the normal phase
+// with gamma_Mu and the columns; from the calculation's table in a silent
+// case, else computed here.
+double Phase_Bolt_Shear(Cap_State &c, int phase)
+{
+    if (const Hinge_Bolt_Table::Side *t = Table_Side(c); t && t->f_v[phase] >= 0) return t->f_v[phase];
+    const Hinge_Side_Rec &s = *c.s;
+    // Long joints: the bolts along the force.
+    if (phase == PHASE_SHEAR) return Bolt_Shear(c, c.g->gamma.gamma_M2, Sum_Pitches(s.nt_pitch_z, s.nt_rows));
+    return Bolt_Shear(c, c.gamma_mu, Sum_Pitches(s.nt_pitch_x, s.nt_cols));
 }
 
 // Per-bolt utilisation of the bolts in shear under (H, V, M): the largest.
@@ -802,7 +826,6 @@ void Hollow_Weld_Note(Cap_State &c)
 // a. Bolts in shear.
 void Shear_Bolts(Cap_State &c, double H)
 {
-    Hinge_Side_Rec &s = *c.s;
     const double Vabs = std::fabs(c.V);
     Tabs(c.out, {10, 25, 40, 55, 70});
     Heading0(c, "Schrauben mit Abscheren");
@@ -820,7 +843,7 @@ void Shear_Bolts(Cap_State &c, double H)
         Doc_Printf(c.out, "\n");
     }
     // Long joints: the bolts along the shear force are the rows.
-    const double F_v = Bolt_Shear(c, c.g->gamma.gamma_M2, Sum_Pitches(s.nt_pitch_z, s.nt_rows));
+    const double F_v = Phase_Bolt_Shear(c, PHASE_SHEAR);
     if (F_v < 0.001) return;
     if (c.print_steps_brief)
         Doc_Printf(c.out, "%sBeanspruchung V╬\\%d,Ed╬r = %.1lf kN\n", P0(), c.num, Unit_N_To_kN(Vabs));
@@ -1431,7 +1454,6 @@ void Normal_Loads(Cap_State &c, double *M, double *V)
 // or from component 11 with the factor gamma_mu.
 void Normal_Bolts(Cap_State &c, double H, double V, double M)
 {
-    Hinge_Side_Rec &s = *c.s;
     Heading0(c, "Schrauben mit Abscheren");
     if (!c.eccs && std::fabs(c.V) >= 0.01 && c.v_bolt > 0) {
         Normal_From_Shear(c, c.v_bolt, "Abschertragfähigkeit");
@@ -1445,7 +1467,7 @@ void Normal_Bolts(Cap_State &c, double H, double V, double M)
                    P0(), c.n_legs, X(), c.num);
     // Long joints: the bolts along the normal force are the columns,
     // L_j = (n_x - 1) p_x (EN 1993-1-8 3.8).
-    const double F_v = Bolt_Shear(c, c.gamma_mu, Sum_Pitches(s.nt_pitch_x, s.nt_cols));
+    const double F_v = Phase_Bolt_Shear(c, PHASE_NORMAL);
     if (F_v < 0.001) return;
     const double Nabs = std::fabs(c.N);
     if (c.print_steps_brief)
@@ -1769,10 +1791,30 @@ Cap_State Open_State(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int side, FI
 
 } // namespace
 
-void Hinge_Setup_Bearing_Table(Hinge_Geom_Rec *geom, int detail, Hinge_Bearing_Table *table)
+namespace {
+
+// Computes one resistance for the table as a silent case computes it: kept
+// only where that makes neither a failure nor a record for the diagnostics.
+template <class Compute>
+double Clean_Silent(Cap_State &c, Compute compute)
+{
+    Diag_List records;
+    double F;
+    {
+        Diag_Scope scope(&records);
+        F = compute();
+    }
+    const bool clean = !c.error && records.records.empty() && records.dropped == 0;
+    c.error = false;
+    return clean && F >= 0 ? F : -1.0;
+}
+
+} // namespace
+
+void Hinge_Setup_Bolt_Table(Hinge_Geom_Rec *geom, int detail, Hinge_Bolt_Table *table)
 {
     if (!table) return;
-    *table = Hinge_Bearing_Table{};
+    *table = Hinge_Bolt_Table{};
     table->detail = detail;
     if (!geom) return;
     for (int side = 0; side < 2; ++side) {
@@ -1780,34 +1822,25 @@ void Hinge_Setup_Bearing_Table(Hinge_Geom_Rec *geom, int detail, Hinge_Bearing_T
         const int saved_type = geom->conn_type;
         Hinge_Result_Tab no_load{};
         Cap_State c = Open_State(geom, &no_load, side, nullptr, detail, 0, 0);
-        std::vector<double> &f = table->f_b[side];
-        f.assign(Table_Index(c.n, SITE_COUNT, 0, true), -1.0);
+        Hinge_Bolt_Table::Side &t = table->side[side];
+        t.f_b.assign(Table_Index(c.n, SITE_COUNT, 0, true), -1.0);
         for (int site = 0; site < SITE_COUNT; ++site) {
             const Bearing_Geom bg = Site_Geom(c, site);
-            for (int k = 0; k < c.n; ++k) {
-                for (const bool vert : {true, false}) {
-                    // Kept only as the silent case would compute it: without a
-                    // failure and without a record for the diagnostics.
-                    Diag_List records;
-                    double F;
-                    {
-                        Diag_Scope scope(&records);
-                        F = Bolt_Bearing(c, bg, site, k, vert, Site_Gamma(c, site));
-                    }
-                    const bool clean = !c.error && records.records.empty() && records.dropped == 0;
-                    c.error = false;
-                    if (clean && F >= 0) f[Table_Index(c.n, site, k, vert)] = F;
-                }
-            }
+            for (int k = 0; k < c.n; ++k)
+                for (const bool vert : {true, false})
+                    t.f_b[Table_Index(c.n, site, k, vert)] = Clean_Silent(
+                        c, [&] { return Bolt_Bearing(c, bg, site, k, vert, Site_Gamma(c, site)); });
         }
-        table->bolts[side] = c.n;
+        for (const int phase : {PHASE_SHEAR, PHASE_NORMAL})
+            t.f_v[phase] = Clean_Silent(c, [&] { return Phase_Bolt_Shear(c, phase); });
+        t.bolts = c.n;
+        t.set = true;
         geom->conn_type = saved_type;
     }
 }
 
 int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int side, FILE *out,
-                                   int detail, int intermediate, int explain,
-                                   const Hinge_Bearing_Table *bearing)
+                                   int detail, int intermediate, int explain, const Hinge_Bolt_Table *bolts)
 {
     if (!geom || !entry || side < 0 || side > 1) return 0;
     if (!Has_Capacity(*geom, side)) return 0;
@@ -1819,7 +1852,7 @@ int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry
     s.cap_v_rd = s.cap_n_rd = 0;
     Hinge_Clear_Governing_Names(&s);
     Cap_State c = Open_State(geom, entry, side, out, detail, intermediate, explain);
-    c.bearing = bearing;
+    c.bolt_table = bolts;
     auto finish = [&](int r) {
         geom->conn_type = saved_type;
         report_heading_level = saved_level;

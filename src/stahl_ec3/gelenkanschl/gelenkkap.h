@@ -13,28 +13,33 @@
 extern double hinge_bolt_y[HINGE_MAX_PATTERN_BOLTS];
 extern double hinge_bolt_z[HINGE_MAX_PATTERN_BOLTS];
 
-// The bearing resistances F_b,Rd (component 12) of the secondary-beam bolts
-// of both sides, each bolt in both directions at each of the capacity's
-// bearing checks. They depend on the geometry alone, so a calculation works
-// them out once, before its load cases, and every case that computes
-// silently takes them from here. An entry whose silent computation failed or
-// filed a diagnostic holds -1: a case computes it in place, with its lines
-// and errors, as every case that prints does.
-struct Hinge_Bearing_Table {
-    int detail = 0;             // the detail level the cases are computed at
-    int bolts[2] = {0, 0};      // bolts of each side in the table (0: none)
-    std::vector<double> f_b[2]; // per side: by check, bolt and direction
+// The resistances of the secondary-beam bolts of both sides: bearing F_b,Rd
+// (component 12), each bolt in both directions at each of the capacity's
+// bearing checks, and shear F_v,Rd (component 11) in the shear and the normal
+// phase. They depend on the geometry alone, so a calculation works them out
+// once, before its load cases, and every case that computes silently takes
+// them from here. An entry whose silent computation failed or filed a
+// diagnostic holds -1: a case computes it in place, with its lines and
+// errors, as every case that prints does.
+struct Hinge_Bolt_Table {
+    int detail = 0; // the detail level the cases are computed at
+    struct Side {
+        bool set = false;         // the side is in the table
+        int bolts = 0;            // its bolts
+        std::vector<double> f_b;  // by check, bolt and direction
+        double f_v[2] = {-1, -1}; // the shear phase's, the normal phase's
+    } side[2];
 };
 
 // The table of geom's sides for cases computed at `detail`, silently (no
 // document, no diagnostic, no message box).
-void Hinge_Setup_Bearing_Table(Hinge_Geom_Rec *geom, int detail, Hinge_Bearing_Table *table);
+void Hinge_Setup_Bolt_Table(Hinge_Geom_Rec *geom, int detail, Hinge_Bolt_Table *table);
 
 // cap_v_rd and cap_n_rd of side `side` (0 right, 1 left) for one load case,
 // with the utilisations u_shear, u_normal, u_interaction of the entry. 0 at
 // once for an absent side, an end plate, or welded angles at an open beam. 1
-// when the calculation failed. `bearing`, where given, is the calculation's
+// when the calculation failed. `bolts`, where given, is the calculation's
 // table of geom.
 [[nodiscard]] int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int side,
                                                  FILE *out, int detail, int intermediate, int explain,
-                                                 const Hinge_Bearing_Table *bearing = nullptr);
+                                                 const Hinge_Bolt_Table *bolts = nullptr);

@@ -202,7 +202,7 @@ int Hinge_Transform_Forces(Hinge_Result_Tab *entry, int load_case, FILE *out, in
     return result;
 }
 
-int Hinge_Check_Connection(Hinge_Result_Tab *entry, FILE *out, int detail, const Hinge_Bearing_Table *bearing)
+int Hinge_Check_Connection(Hinge_Result_Tab *entry, FILE *out, int detail, const Hinge_Bolt_Table *bolts)
 {
     Hinge_Rec &h = hinge_work_rec;
     Hinge_Geom_Rec &g = h.geom;
@@ -230,7 +230,7 @@ int Hinge_Check_Connection(Hinge_Result_Tab *entry, FILE *out, int detail, const
         for (int s : {HINGE_LEFT, HINGE_RIGHT}) {
             if (!present[s]) continue;
             if (Hinge_Side_Resistance(&g, entry, s, detail != 0 ? out : nullptr, detail, o.intermediate,
-                                      o.extra_info, bearing))
+                                      o.extra_info, bolts))
                 failed = 1;
         }
         if (head) --report_heading_level;

@@ -570,17 +570,19 @@ TEST_F(HingeFinPlate, EccentricityAboveOrBelowBendsThePlatesAlike)
     }
 }
 
-// A calculation works the bolts' bearing resistances out once (its bearing
-// table) and every silent case takes them from there: each case must come out
-// as it does computing them in place, bit for bit, with the same records for
-// the window, whether the bearing governs, loads the bolts in both directions,
-// goes through slotted holes or fails its data check. The fin plate 10 mm with
+// A calculation works the bolts' bearing and shear resistances out once (its
+// bolt table) and every silent case takes them from there: each case must come
+// out as it does computing them in place, bit for bit, with the same records
+// for the window, whether the bearing governs, loads the bolts in both
+// directions, goes through slotted holes or fails its data check. The bolts'
+// F_v,Rd = 0.6·800·245/1.25 = 94.08 kN, under the ECCS method in the normal
+// phase with gamma_Mu = 1.1: 0.6·800·245/1.1 = 106.91 kN. The fin plate 10 mm with
 // the eccentricity neglected: its bearing governs tension and compression, alpha_b =
 // min(40/66, 70/66 - 1/4, 800/360, 1) = 0.6061, k1 = min(2.8·150/22 - 1.7,
 // 2.5) = 2.5, F_b,Rd = 2.5·0.6061·360·20·10/1.25 = 87.27 kN per bolt, N_Rd,2 =
 // 2·87.27 = 174.55 kN (bolts 2·94.08 = 188.16 kN, tension 300·10·235 = 705.0
 // kN, the wider plate's bearing 2·174.55 = 349.09 kN).
-TEST_F(HingeFinPlate, ABearingTableGivesEverySilentCaseWhatItComputesInPlace)
+TEST_F(HingeFinPlate, ABoltTableGivesEverySilentCaseWhatItComputesInPlace)
 {
     g.no_ecc_y = 1;
     struct Variant {
@@ -611,7 +613,7 @@ TEST_F(HingeFinPlate, ABearingTableGivesEverySilentCaseWhatItComputesInPlace)
             int flags;
             std::vector<std::string> records;
         };
-        auto run = [&](const Hinge_Bearing_Table *table) {
+        auto run = [&](const Hinge_Bolt_Table *table) {
             e = Hinge_Result_Tab{};
             e.n_ed[HINGE_RIGHT] = v.n;
             e.vz_ed[HINGE_RIGHT] = v.v;
@@ -628,10 +630,20 @@ TEST_F(HingeFinPlate, ABearingTableGivesEverySilentCaseWhatItComputesInPlace)
             return o;
         };
         const Outcome in_place = run(nullptr);
-        Hinge_Bearing_Table table;
-        Hinge_Setup_Bearing_Table(&g, 2, &table);
-        ASSERT_EQ(table.bolts[HINGE_RIGHT], 2);
-        const std::vector<double> &f = table.f_b[HINGE_RIGHT];
+        Hinge_Bolt_Table table;
+        Hinge_Setup_Bolt_Table(&g, 2, &table);
+        const Hinge_Bolt_Table::Side &t = table.side[HINGE_RIGHT];
+        ASSERT_TRUE(t.set);
+        ASSERT_EQ(t.bolts, 2);
+        EXPECT_FALSE(table.side[HINGE_LEFT].set);
+        const std::vector<double> &f = t.f_b;
+        if (v.gamma_M2 == 0.0) {
+            EXPECT_LT(t.f_v[0], 0.0);
+            EXPECT_LT(t.f_v[1], 0.0);
+        } else {
+            EXPECT_NEAR(t.f_v[0], 94080.0, 0.1);
+            EXPECT_NEAR(t.f_v[1], v.method == 1 ? 106909.1 : 94080.0, 0.1);
+        }
         const bool fails = v.gamma_M2 == 0.0 || v.t > 250;
         auto failed = [](double x) { return x < 0; };
         if (v.gamma_M2 == 0.0) {

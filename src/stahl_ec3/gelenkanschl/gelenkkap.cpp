@@ -1789,10 +1789,6 @@ Cap_State Open_State(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int side, FI
     return c;
 }
 
-} // namespace
-
-namespace {
-
 // Computes one resistance for the table as a silent case computes it: kept
 // only where that makes neither a failure nor a record for the diagnostics.
 template <class Compute>

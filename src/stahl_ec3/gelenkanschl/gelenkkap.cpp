@@ -381,7 +381,9 @@ double Bearing_Check(Cap_State &c, const Bearing_Geom &bg, int site, double H, d
 }
 
 // "Querkrafttragfähigkeit gesamt:  V_Rd,k" / "Normalkrafttragfähigkeit gesamt:  N_Rd,k".
-// The formula shows from detail 2 on, or at every level with `always`.
+// The formula shows from detail 2 on, or at every level with `always`; its
+// callers format it only for a case that prints (c.print), since nothing
+// else reads it.
 void Total_Line(Cap_State &c, const char *kind, const char *sym, int k, double value, const char *formula,
                 bool always = false)
 {
@@ -799,9 +801,11 @@ int Shear_Entry(Cap_State &c, double v, const char *formula, bool applies = true
     return k;
 }
 
-// " = V_num,Ed / <what>" of a shear entry taken from the utilisation.
+// " = V_num,Ed / <what>" of a shear entry taken from the utilisation (only
+// a printed case shows it).
 std::string Over_Utilisation(const Cap_State &c, const char *what)
 {
+    if (!c.print) return {};
     char f[80];
     std::snprintf(f, sizeof f, " = V╬\\%d,Ed╬r / %s", c.num, what);
     return f;
@@ -908,8 +912,8 @@ void Shear_Element_Block_Tearing(Cap_State &c)
     for (int i = 0; i + 1 < s.nt_rows; ++i) h_net += s.nt_pitch_z[i] - c.d0;
     const double V_eff = Block_Tearing(c, c.elem_name, "t╬\\p╬r", false, c.t, b_net, h_net, "b╬\\net╬r",
                                        "h╬\\net╬r", c.f_y, c.f_u);
-    char f[40];
-    std::snprintf(f, sizeof f, " = %d%sV╬\\eff,Rd╬r", c.n_legs, X());
+    char f[40] = "";
+    if (c.print) std::snprintf(f, sizeof f, " = %d%sV╬\\eff,Rd╬r", c.n_legs, X());
     Shear_Entry(c, c.n_legs * V_eff, c.n_legs == 2 ? f : nullptr);
 }
 
@@ -984,7 +988,7 @@ void Shear_Next_To_Weld(Cap_State &c, const Bending_Shear &bs)
     if (V3 > 0.001) v = std::fmin(v, V3);
     if (V4 > 0.001) v = std::fmin(v, V4);
     char f[80] = "";
-    if (V3 > 0.001 && V4 > 0.001)
+    if (c.print && V3 > 0.001 && V4 > 0.001)
         std::snprintf(f, sizeof f, " = min(%.2lf,%.2lf)", Unit_N_To_kN(V3), Unit_N_To_kN(V4));
     Shear_Entry(c, v, f[0] ? f : nullptr);
 }
@@ -1355,8 +1359,8 @@ void Normal_From_Shear(Cap_State &c, int v_index, const char *note)
     const double nr = U > 0 ? std::fabs(c.N) / U : -1.0;
     if (c.print) Doc_Printf(c.out, "%sBerechnung der %s s. Querkrafttragfähigkeit\n", P0(), note);
     const int k = Add_N(c, nr);
-    char f[60];
-    std::snprintf(f, sizeof f, " = N╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
+    char f[60] = "";
+    if (c.print) std::snprintf(f, sizeof f, " = N╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
     Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, f);
 }
 
@@ -1368,8 +1372,8 @@ void Normal_Bearing(Cap_State &c, int site, double H, double V, double M)
     Raise_U(c.e->u_normal[c.side], U);
     const double nr = U > 0 ? std::fabs(c.N) / U : -1.0;
     const int k = Add_N(c, nr);
-    char f[60];
-    std::snprintf(f, sizeof f, " = N╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
+    char f[60] = "";
+    if (c.print) std::snprintf(f, sizeof f, " = N╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
     Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, c.detail > 1 ? f : nullptr);
 }
 
@@ -1384,14 +1388,15 @@ void Add_Block_Tearing(Cap_State &c, const Tear_Plate &p)
     if (share && c.print) Doc_Printf(c.out, "\n");
     const double nr = c.n_legs * b.N_Rd;
     const int k = Add_N(c, nr);
-    char f[60];
+    char f[60] = "";
     if (share) {
-        std::snprintf(f, sizeof f, " = %s%s%d/%d%sV╬\\eff,Rd╬r", c.n_legs == 2 ? "2" : "",
-                      c.n_legs == 2 ? X() : "", b.lines, b.lines_freed, X());
+        if (c.print)
+            std::snprintf(f, sizeof f, " = %s%s%d/%d%sV╬\\eff,Rd╬r", c.n_legs == 2 ? "2" : "",
+                          c.n_legs == 2 ? X() : "", b.lines, b.lines_freed, X());
         Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, f, true);
         return;
     }
-    std::snprintf(f, sizeof f, " = %d%sV╬\\eff,Rd╬r", c.n_legs, X());
+    if (c.print) std::snprintf(f, sizeof f, " = %d%sV╬\\eff,Rd╬r", c.n_legs, X());
     Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, c.n_legs == 2 ? f : nullptr);
 }
 
@@ -1417,8 +1422,8 @@ void Normal_Bending(Cap_State &c, const char *name, double t, double h, double e
         return;
     }
     const int k = Add_N(c, nr);
-    char f[40];
-    std::snprintf(f, sizeof f, " = %d%sN╬\\Rd╬r", n_b, X());
+    char f[40] = "";
+    if (c.print) std::snprintf(f, sizeof f, " = %d%sN╬\\Rd╬r", n_b, X());
     Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, n_b == 2 ? f : nullptr);
 }
 
@@ -1475,8 +1480,8 @@ void Normal_Bolts(Cap_State &c, double H, double V, double M)
     const double U = Bolt_Shear_U(c, F_v, H, V, M, Nabs, "N", nullptr, nullptr);
     Raise_U(c.e->u_normal[c.side], U);
     const double nr = U > 0 ? Nabs / U : -1.0;
-    char f[80];
-    std::snprintf(f, sizeof f, " = N╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
+    char f[80] = "";
+    if (c.print) std::snprintf(f, sizeof f, " = N╬\\%d,Ed╬r / max U╬\\i╬r", c.num);
     Normal_Entry(c, nr, f);
 }
 

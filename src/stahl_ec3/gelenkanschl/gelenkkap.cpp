@@ -247,6 +247,10 @@ struct Bearing_Geom {
     int flag;
 };
 
+// The plate and distances of a bearing check, and its partial factor (below).
+Bearing_Geom Site_Geom(const Cap_State &c, int site);
+double Site_Gamma(const Cap_State &c, int site);
+
 // The distances and the hole kind of bolt k's bearing in one direction of its
 // force: the vertical one takes the rows as the load direction, the
 // horizontal one the columns.
@@ -279,25 +283,28 @@ Bearing_Part Part_Of(const Cap_State &c, const Bearing_Geom &bg, int k, bool ver
     return b;
 }
 
-// Bolt k's bearing resistance in one direction at one of the checks: from
-// the calculation's table in a silent case, else computed here.
-double Bolt_Bearing(Cap_State &c, const Bearing_Geom &bg, int site, int k, bool vert, double gamma)
+// Bolt k's bearing resistance in one direction at one of the checks (bg its
+// Site_Geom): from the calculation's table in a silent case, else computed
+// here.
+double Bolt_Bearing(Cap_State &c, const Bearing_Geom &bg, int site, int k, bool vert)
 {
-    if (const Hinge_Bolt_Table::Side *t = Table_Side(c); t && k < t->bolts) {
+    if (const Hinge_Bolt_Table::Side *t = Table_Side(c)) {
         const double F = t->f_b[Table_Index(c.n, site, k, vert)];
         if (F >= 0) return F;
     }
     const Bearing_Part b = Part_Of(c, bg, k, vert);
-    return Bearing(c, c.s->nt_bolt, b.hole_kind, bg.t, bg.b, *bg.m, b.e1, b.p1, b.e2, b.p2, bg.flag, gamma);
+    return Bearing(c, c.s->nt_bolt, b.hole_kind, bg.t, bg.b, *bg.m, b.e1, b.p1, b.e2, b.p2, bg.flag,
+                   Site_Gamma(c, site));
 }
 
 // Per-bolt bearing of the element or the web under the loads H (horizontal)
 // and V (vertical): the largest utilisation, with U_y, U_z of that bolt.
 // `force` is |V| (shear phase) or |N| (normal phase) for the per-bolt lines.
-double Bearing_Check(Cap_State &c, const Bearing_Geom &bg, int site, double H, double Vv, double M,
-                     double force, const char *rd, double gamma, double *U_y_max, double *U_z_max)
+double Bearing_Check(Cap_State &c, int site, double H, double Vv, double M, double force, const char *rd,
+                     double *U_y_max, double *U_z_max)
 {
     const Hinge_Side_Rec &s = *c.s;
+    const Bearing_Geom bg = Site_Geom(c, site);
     const int legs = bg.web ? 1 : std::max(c.n_legs, 1);
     const int mode = bg.web ? 0 : Slot_Mode(s.nt_bolt);
     double U = 0, Uy_g = -1, Uz_g = -1;
@@ -321,7 +328,7 @@ double Bearing_Check(Cap_State &c, const Bearing_Geom &bg, int site, double H, d
                 if (c.print_steps_brief && any_other) Doc_Printf(c.out, " ╬t╬t");
                 return 0.0;
             }
-            const double F = Bolt_Bearing(c, bg, site, k, vert, gamma);
+            const double F = Bolt_Bearing(c, bg, site, k, vert);
             const double U_part = F > 0 ? Nachweis_Round_U(std::fabs(T_part) / (legs * F)) : -1.0;
             const char *d = vert ? "z" : "y";
             if (c.print_steps) {
@@ -868,10 +875,10 @@ void Shear_Bolts(Cap_State &c, double H)
 
 // b. and g. Bearing of the element or of the web: V_Rd = |V| / max U_i; the
 // utilisations of the two directions are handed back for the ECCS method.
-int Shear_Bearing(Cap_State &c, const Bearing_Geom &bg, int site, double H, double *Uy, double *Uz)
+int Shear_Bearing(Cap_State &c, int site, double H, double *Uy, double *Uz)
 {
     const double Vabs = std::fabs(c.V);
-    const double U = Bearing_Check(c, bg, site, H, c.V, c.M, Vabs, "V", Site_Gamma(c, site), Uy, Uz);
+    const double U = Bearing_Check(c, site, H, c.V, c.M, Vabs, "V", Uy, Uz);
     Raise_U(c.e->u_shear[c.side], U);
     const double v = U > 0 ? Vabs / U : -1.0;
     return Shear_Entry(c, v, Over_Utilisation(c, "max U╬\\i╬r").c_str());
@@ -881,7 +888,7 @@ void Shear_Element_Bearing(Cap_State &c, double H)
 {
     Heading0(c, "%s mit Lochleibung", c.elem_name);
     double Uy = -1, Uz = -1;
-    c.v_bear = Shear_Bearing(c, Element_Bearing_Geom(c), SITE_SHEAR_ELEMENT, H, &Uy, &Uz);
+    c.v_bear = Shear_Bearing(c, SITE_SHEAR_ELEMENT, H, &Uy, &Uz);
     if (c.eccs) Split_Parts(c, Uy, Uz, c.element_bearing_split);
 }
 
@@ -1144,7 +1151,7 @@ void Shear_Web_Bearing(Cap_State &c, double H)
 {
     Heading0(c, "%s mit Lochleibung", c.nt_name);
     double Uy = -1, Uz = -1;
-    const int k = Shear_Bearing(c, Site_Geom(c, SITE_SHEAR_WEB), SITE_SHEAR_WEB, H, &Uy, &Uz);
+    const int k = Shear_Bearing(c, SITE_SHEAR_WEB, H, &Uy, &Uz);
     c.v_web = k;
     if (c.eccs && k == 8) Split_Parts(c, Uy, Uz, c.web_bearing_split);
 }
@@ -1367,8 +1374,7 @@ void Normal_From_Shear(Cap_State &c, int v_index, const char *note)
 // A normal-force entry from a bearing check of its own.
 void Normal_Bearing(Cap_State &c, int site, double H, double V, double M)
 {
-    const double U = Bearing_Check(c, Site_Geom(c, site), site, H, V, M, std::fabs(c.N), "N",
-                                   Site_Gamma(c, site), nullptr, nullptr);
+    const double U = Bearing_Check(c, site, H, V, M, std::fabs(c.N), "N", nullptr, nullptr);
     Raise_U(c.e->u_normal[c.side], U);
     const double nr = U > 0 ? std::fabs(c.N) / U : -1.0;
     const int k = Add_N(c, nr);
@@ -1829,8 +1835,8 @@ void Hinge_Setup_Bolt_Table(Hinge_Geom_Rec *geom, int detail, Hinge_Bolt_Table *
             const Bearing_Geom bg = Site_Geom(c, site);
             for (int k = 0; k < c.n; ++k)
                 for (const bool vert : {true, false})
-                    t.f_b[Table_Index(c.n, site, k, vert)] = Clean_Silent(
-                        c, [&] { return Bolt_Bearing(c, bg, site, k, vert, Site_Gamma(c, site)); });
+                    t.f_b[Table_Index(c.n, site, k, vert)] =
+                        Clean_Silent(c, [&] { return Bolt_Bearing(c, bg, site, k, vert); });
         }
         for (const int phase : {PHASE_SHEAR, PHASE_NORMAL})
             t.f_v[phase] = Clean_Silent(c, [&] { return Phase_Bolt_Shear(c, phase); });
@@ -1846,7 +1852,6 @@ int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry
     if (!geom || !entry || side < 0 || side > 1) return 0;
     if (!Has_Capacity(*geom, side)) return 0;
     Hinge_Side_Rec &s = geom->side[side];
-    const bool hollow = Hinge_Side_Is_Hollow_NT(&s) != 0;
 
     const int saved_type = geom->conn_type;
     const int saved_level = report_heading_level;
@@ -1863,14 +1868,14 @@ int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry
 
     // Point section (conventional): the loaded bolts and what the group cannot carry.
     bool any_loaded = false;
-    if (!hollow && !c.eccs) {
+    if (!c.hollow && !c.eccs) {
         Tabs(out, {10, 23, 36, 51, 66});
         if (!Point_Section(c, -c.N, true, &any_loaded)) return finish(1);
         if (!any_loaded && c.print_steps) Doc_Printf(out, "%skeine Querbelastung vorhanden\n", P0());
     }
 
     if (std::fabs(c.V) >= 0.01) {
-        if (c.eccs && !hollow) {
+        if (c.eccs && !c.hollow) {
             if (std::fabs(c.N) > 0.01 && c.print_full && intermediate) {
                 Doc_Printf(out,
                            "%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet "

@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the main job and the tests need, asking the package
 # manager only for those that are missing: when everything is there it does nothing and
-# returns at once. The README's two commands and CI call it first. With ZV_ORDERED_LINK=ON in
-# the environment (the CMake option of that name links the static program by lld with its
-# ordering list) it installs lld as well.
+# returns at once. The README's two commands and CI call it first.
 set -euo pipefail
 
 packages=(
@@ -13,9 +11,6 @@ packages=(
   chromium clang-format poppler-utils
   xvfb xdotool
 )
-if [ "${ZV_ORDERED_LINK:-OFF}" = "ON" ]; then
-  packages+=(lld)
-fi
 
 missing=()
 for p in "${packages[@]}"; do

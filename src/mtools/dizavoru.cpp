@@ -252,12 +252,12 @@ namespace {
 
 // A plot file that could not be written leaves the previous one as it was;
 // the user is told: in the window at once, by a refresh in its one line that
-// names the file.
-void Report_Failed_Plot_File(const std::string &target)
+// names the file and the reason (the errno of the failed step).
+void Report_Failed_Plot_File(const std::string &target, int error)
 {
     if (held_plot_files.holding) held_plot_files.failed = true;
     if (refresh_mode)
-        Util_Note_Failed_Write(target.c_str());
+        Util_Note_Failed_Write(target.c_str(), error);
     else
         Util_Show_Write_Error();
 }
@@ -274,13 +274,13 @@ void Plot_Close_DizaVoru(void)
         if (held.holding && held.count < static_cast<int>(std::size(held.rec))) {
             // Held for its document: put in place with it, or dropped with it.
             if (Util_Finish_Atomic(&created_plot_file) != 0) {
-                Report_Failed_Plot_File(target);
+                Report_Failed_Plot_File(target, created_plot_file.error);
             } else {
                 held.rec[held.count++] = created_plot_file;
                 created_plot_file = {nullptr, "", ""};
             }
         } else if (Util_Commit_Atomic(&created_plot_file) != 0) {
-            Report_Failed_Plot_File(target);
+            Report_Failed_Plot_File(target, created_plot_file.error);
         } else {
             try {
                 Written_Files().push_back(target);
@@ -315,7 +315,7 @@ FILE *Plot_Create_DizaVoru_File(const char *path)
     }
     FILE *file = Util_Open_Atomic(path, "w", &created_plot_file);
     // Held for a document, a plot file that cannot be made fails it too.
-    if (!file && held_plot_files.holding) Report_Failed_Plot_File(path);
+    if (!file && held_plot_files.holding) Report_Failed_Plot_File(path, created_plot_file.error);
     return file;
 }
 
@@ -346,6 +346,13 @@ int Plot_Publish_With_Document(Util_Atomic_Rec *document)
         return 1;
     }
     const int failed = Util_Publish_Atomic(recs, n);
+    // A plot file that failed the step is named with its reason; the
+    // document's own failure is its caller's to tell.
+    for (int i = 0; failed && i + 1 < n; i++)
+        if (recs[i]->error && static_cast<size_t>(i) < targets.size()) {
+            Util_Note_Failed_Write(targets[static_cast<size_t>(i)].c_str(), recs[i]->error);
+            break;
+        }
     held.count = 0;
     held.holding = false;
     if (!failed) try {

@@ -6,6 +6,7 @@
 #include "mtools/moliplot.h"
 #include "mtools/moliwrt.h"
 #include "mtools/usercomment.h"
+#include "output/atomstate.h"
 #include "output/basepath.h"
 #include "output/datafld.h"
 #include "output/nachweis.h"
@@ -65,13 +66,24 @@ Util_Atomic_Rec open_documents[4];
 // runtime's default would write a large report in 4 KiB pieces).
 char document_buffers[4][64 * 1024];
 
+// A refresh names the document it could not write, and why, in its one
+// line of the failure (by the name the position gives it).
+void Note_Failed_Document(const Util_Atomic_Rec &rec)
+{
+    if (refresh_mode && rec.error)
+        Util_Note_Failed_Write(Util_Join_Base_Path_Static(doc_output_path), rec.error);
+}
+
 FILE *Create_Document(void)
 {
     for (size_t i = 0; i < std::size(open_documents); i++) {
         Util_Atomic_Rec &rec = open_documents[i];
         if (rec.stream) continue;
         FILE *doc = Util_Open_Base_Atomic(doc_output_path, "w", &rec);
-        if (!doc) return nullptr;
+        if (!doc) {
+            Note_Failed_Document(rec);
+            return nullptr;
+        }
         // A refresh puts the plot files drawn for its report in place with it.
         if (refresh_mode) Plot_Hold_Files_For_Document(1);
         std::setvbuf(doc, document_buffers[i], _IOFBF, sizeof document_buffers[i]);
@@ -239,8 +251,10 @@ int Doc_Close_Output(FILE *stream)
     Plot_Forget_Stream(stream);
     for (Util_Atomic_Rec &rec : open_documents) {
         if (rec.stream != stream) continue;
-        if (Plot_Holding_Files()) return Plot_Publish_With_Document(&rec) == 0 ? 0 : EOF;
-        return Util_Commit_Atomic_Derived(&rec) == 0 ? 0 : EOF;
+        const int failed =
+            Plot_Holding_Files() ? Plot_Publish_With_Document(&rec) : Util_Commit_Atomic_Derived(&rec);
+        if (failed) Note_Failed_Document(rec);
+        return failed ? EOF : 0;
     }
     return std::fclose(stream);
 }

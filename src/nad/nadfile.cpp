@@ -9,8 +9,10 @@
 #include "platform/errout.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
+#include "platform/syserror.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -201,15 +203,35 @@ std::string NAD_File_Identity(int number, const char *name)
 
 namespace {
 
-// An annex file that is there but holds no set that can be read: the
-// recommended values stand, and the set says so, so that the report's header
-// and literature list do not name the annex.
-int Unreadable_File(NAD_Set_Rec *set, const std::string &path)
+// Tells that an annex file gives no set, or only part of one: what became of
+// the file and what stands in its place. The window shows the box "!!
+// ACHTUNG !!" with the path on a line of its own; a refresh, which shows no
+// box, writes one line on standard error with the path in '/' and the cause
+// where one is given (the system's reason).
+void Say_Annex_File(const std::string &path, const char *what, const std::string &cause, const char *instead)
+{
+    if (refresh_mode) {
+        const std::string told = cause.empty() ? std::string(what) : what + (" (" + cause + ")");
+        Err_Printf("zugverb: die Datei des Nationalen Anhangs %s %s: %s\n",
+                   Err_Shown_Path(path.c_str()).c_str(), Err_Text(told.c_str()).c_str(),
+                   Err_Text(instead).c_str());
+        return;
+    }
+    const std::string text =
+        "!! ACHTUNG !!\nDie Datei des nationalen Anhangs\n" + path + "\n" + what + "; " + instead + ".";
+    PrintMessage(text.c_str());
+}
+
+// An annex file that is there but holds no set that can be read (error: why
+// it could not be opened, 0 when it holds none): the recommended values
+// stand, and the set says so, so that the report's header and literature
+// list do not name the annex.
+int Unreadable_File(NAD_Set_Rec *set, const std::string &path, int error)
 {
     set->fallback = NAD_FALLBACK_UNREADABLE;
-    std::string text = "!! ACHTUNG !!\nDie Datei des nationalen Anhangs\n" + path +
-                       "\nkann nicht gelesen werden; es gelten die EC-Standardparameter.";
-    PrintMessage(text.c_str());
+    Say_Annex_File(path, "kann nicht gelesen werden",
+                   error ? Sys_Error_Cause(error) : "sie enthält keinen Nationalen Anhang",
+                   "es gelten die EC-Standardparameter");
     return 0;
 }
 
@@ -221,9 +243,7 @@ int Missing_File(NAD_Set_Rec *set, int number, const char *name, const std::stri
 {
     if (number == 0 && name && std::strcmp(name, "Standard") == 0) return 0;
     set->fallback = NAD_FALLBACK_MISSING;
-    std::string text = "!! ACHTUNG !!\nDie Datei des nationalen Anhangs\n" + path +
-                       "\nwurde nicht gefunden; es gelten die EC-Standardparameter.";
-    PrintMessage(text.c_str());
+    Say_Annex_File(path, "wurde nicht gefunden", "", "es gelten die EC-Standardparameter");
     return 0;
 }
 
@@ -239,7 +259,8 @@ int NAD_File_Load(int number, const char *name, NAD_Set_Rec *set)
     if (!file) {
         // Missing, the set keeps the recommended values; there but not to be
         // opened (no right to read it, a folder), it is unreadable.
-        return Util_Access_Path(path.c_str()) ? Unreadable_File(set, path)
+        const int error = errno ? errno : EIO;
+        return Util_Access_Path(path.c_str()) ? Unreadable_File(set, path, error)
                                               : Missing_File(set, number, name, path);
     }
     int ok = NAD_File_Read(file, set);
@@ -250,12 +271,9 @@ int NAD_File_Load(int number, const char *name, NAD_Set_Rec *set)
     const bool refused = NAD_Refused_Factors_Pending() != 0;
     NAD_Report_Refused_Factors();
     // A file that holds no annex set (empty, no version line).
-    if (!ok) return Unreadable_File(set, path);
-    if (set->fallback == NAD_FALLBACK_FACTORS && !refused) {
-        std::string text = "!! ACHTUNG !!\nDie Datei des nationalen Anhangs\n" + path +
-                           "\nist unvollständig; für die fehlenden Werte gelten die empfohlenen Werte.";
-        PrintMessage(text.c_str());
-    }
+    if (!ok) return Unreadable_File(set, path, 0);
+    if (set->fallback == NAD_FALLBACK_FACTORS && !refused)
+        Say_Annex_File(path, "ist unvollständig", "", "für die fehlenden Werte gelten die empfohlenen Werte");
     if (refused) set->fallback = NAD_FALLBACK_FACTORS;
     set->user_set = number > 0 ? 1 : 0;
     // The load tables of EN 1991 take the standard entry when the annex has none;
@@ -289,13 +307,8 @@ int NAD_Write_EC2_Copy(const char *path)
 
 namespace {
 
-// A built path as a message shows it: with the '/' of this system. The
-// messages go to standard error alone; standard output is the caller's.
-std::string Shown_Path(std::string path)
-{
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return path;
-}
+// The messages go to standard error alone, with the paths in this system's
+// '/' (Err_Shown_Path); standard output is the caller's.
 
 // Creates <DRAM>\NADS and, in the run that creates it, converts the old
 // combined file into numbered user files. Kept out of line: its records are
@@ -305,13 +318,13 @@ std::string Shown_Path(std::string path)
     if (!Make_Folder(folder.c_str())) {
         Err_Printf("Safeguard_Proper_Version: ERROR 2: der Ordner %s für die eigenen Nationalen Anhänge kann "
                    "nicht angelegt werden; es gelten nur die mitgelieferten\n",
-                   Shown_Path(folder).c_str());
+                   Err_Shown_Path(folder.c_str()).c_str());
         return;
     }
     if (!Folder_Exists(folder.c_str())) {
         Err_Printf("Safeguard_Proper_Version: ERROR 3: der Ordner %s für die eigenen Nationalen Anhänge ist "
                    "nach dem Anlegen nicht da; es gelten nur die mitgelieferten\n",
-                   Shown_Path(folder).c_str());
+                   Err_Shown_Path(folder.c_str()).c_str());
         return;
     }
     const std::string old_path = dram + "\\NADs-EC2.DEF";

@@ -3,6 +3,7 @@
 
 #include "nad/nadset.h"
 #include "nad/registry.h"
+#include "platform/errout.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
 #include "ui/dialoge.h"
@@ -200,19 +201,12 @@ int After_Warning(void *data) { return static_cast<Warning *>(data)->choose ? DL
 int NAD_Show_Missing_Annex_Warning(const char *requested, const char *active)
 {
     if (refresh_mode) {
-        // No window: the desktop's message (skipped in refresh mode, its text to standard error).
-        Init_Message();
-        Set_Message_Title("Warnung");
-        Fill_Message("Das mit dem Programm verknüpfte NAD");
-        Fill_Message(requested ? requested : "");
-        Fill_Message("kann nicht gefunden werden.");
-        Fill_Message("Um die Stabilität des Programms zu");
-        Fill_Message("gewährleisten, wird auf das NAD");
-        Fill_Message(active ? active : "");
-        Fill_Message("umgeschaltet. Wenn Sie dies");
-        Fill_Message("nicht wünschen, wählen Sie");
-        Fill_Message("bitte ein anderes NAD aus.");
-        Draw_Message();
+        // No window and no box: the warning's content in one line on standard
+        // error, what is missing and which annex is computed with instead.
+        const std::string line =
+            std::string("zugverb: das mit der Position verknüpfte NAD \"") + (requested ? requested : "") +
+            "\" kann nicht gefunden werden: gerechnet wird mit dem NAD \"" + (active ? active : "") + "\"";
+        Err_Line(line.c_str());
         return 0;
     }
     Warning w{requested, active, 0};

@@ -23,8 +23,17 @@ namespace {
 
 // The user's folder whose scan the registry holds, in a refresh: its later
 // scans (for the default set, then for the name in the input file) keep it.
+// A refresh without a user folder holds its scan too, so that the folder's
+// absence is said once.
 bool refresh_scan_held = false;
+bool refresh_scan_had_folder = false;
 std::string refresh_scan_folder;
+
+// Whether the held scan is the one of this user folder (null: none).
+bool Held_For(const char *folder)
+{
+    return folder ? refresh_scan_had_folder && refresh_scan_folder == folder : !refresh_scan_had_folder;
+}
 
 // Whether a regular file of the listed folder has the name, in any case: the
 // path mapping opens no other. Without one the file cannot be opened.
@@ -51,8 +60,8 @@ void NAD_Registry_Ensure_Builtins(void)
 const char *NAD_Scan_Registry(void)
 {
     const char *folder = NAD_Process_Env("DRAM");
-    if (refresh_mode && refresh_scan_held && folder && refresh_scan_folder == folder &&
-        NAD_Registry.count >= 2) {
+    if (refresh_mode && refresh_scan_held && Held_For(folder) && NAD_Registry.count >= 2) {
+        if (!folder) return nullptr; // as the scan without a user folder answers
         if (!nad_active_name) NAD_Set_Active_Name("Deutschland");
         return nad_active_name;
     }
@@ -69,7 +78,11 @@ const char *NAD_Scan_Registry(void)
     NAD_Registry.count = 2;
 
     const char *env = NAD_Process_Env("DRAM");
-    if (!env) return nullptr;
+    if (!env) {
+        refresh_scan_had_folder = false;
+        refresh_scan_held = refresh_mode != 0;
+        return nullptr;
+    }
     const std::string dram = env;
     // User files are numbered from 1 without gaps; the first missing number
     // ends the list. The registry holds at most 300 entries.
@@ -94,6 +107,7 @@ const char *NAD_Scan_Registry(void)
     if (!nad_active_name) NAD_Set_Active_Name("Deutschland");
     if (refresh_mode) {
         refresh_scan_folder = dram;
+        refresh_scan_had_folder = true;
         refresh_scan_held = true;
     }
     return nad_active_name;

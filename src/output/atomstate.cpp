@@ -23,6 +23,7 @@ struct Held_Name {
 Held_Name held_names[16];
 
 char first_failed_write[NAME_SIZE];
+int first_failed_error = 0;
 
 } // namespace
 
@@ -55,12 +56,15 @@ void Util_Remove_Held_Temps(void)
         if (slot.used) unlink(slot.name);
 }
 
-void Util_Note_Failed_Write(const char *path)
+void Util_Note_Failed_Write(const char *path, int error)
 {
-    if (!path || first_failed_write[0]) return;
+    if (!path || !path[0] || first_failed_write[0]) return;
     const size_t n = std::min(std::strlen(path), sizeof first_failed_write - 1);
     std::memcpy(first_failed_write, path, n);
     first_failed_write[n] = '\0';
+    first_failed_error = error;
 }
 
 const char *Util_First_Failed_Write(void) { return first_failed_write; }
+
+int Util_First_Failed_Error(void) { return first_failed_error; }

@@ -16,7 +16,10 @@ void Util_Release_Temp_Name(const char *name);
 // writers' records stay as they were; their commits then fail.
 void Util_Remove_Held_Temps(void);
 
-// Notes the path of a file that could not be written; only the first one of
-// the process is kept. Util_First_Failed_Write gives it, empty while none.
-void Util_Note_Failed_Write(const char *path);
+// Notes the path of a file that could not be written and why (its errno, as
+// Util_Atomic_Rec's error holds it; 0 unknown); only the first one of the
+// process is kept. Util_First_Failed_Write gives its path, empty while none,
+// and Util_First_Failed_Error its errno.
+void Util_Note_Failed_Write(const char *path, int error);
 const char *Util_First_Failed_Write(void);
+int Util_First_Failed_Error(void);

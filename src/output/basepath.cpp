@@ -502,8 +502,12 @@ void Reset_Atomic(Util_Atomic_Rec *rec)
     rec->lock = -1;
 }
 
+// Notes why the file failed (the errno of the call that failed).
+void Note_Error(Util_Atomic_Rec *rec, int error) { rec->error = error ? error : EIO; }
+
 FILE *Fail_Atomic(Util_Atomic_Rec *rec)
 {
+    Note_Error(rec, errno);
     Reset_Atomic(rec);
     return nullptr;
 }
@@ -540,6 +544,7 @@ FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec)
 {
     if (!rec) return nullptr;
     Reset_Atomic(rec);
+    rec->error = 0;
     if (!path || !mode || mode[0] != 'w') return nullptr;
     try {
         struct stat st;
@@ -568,11 +573,13 @@ FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec)
         // A new file keeps the bits it was made with; a replaced file's own
         // bits are set on the temporary file before anything is written.
         if (exists && fchmod(fileno(f), st.st_mode & 07777) != 0) {
+            Note_Error(rec, errno);
             fclose(f);
             unlink(rec->temp);
             Util_Release_Temp_Name(rec->temp);
             if (rec->lock >= 0) close(rec->lock);
-            return Fail_Atomic(rec);
+            Reset_Atomic(rec);
+            return nullptr;
         }
         rec->stream = f;
         return f;
@@ -607,14 +614,21 @@ void Drop_Temp(Util_Atomic_Rec *rec)
 // or a file's (a link's too: the link is what is there to replace), not a
 // folder's, a FIFO's or a device's, and in a folder with the sticky bit (as
 // the shared temporary folder) the file or the folder belongs to this user.
+// False with errno set: the failed call's, EISDIR for a folder, EINVAL for
+// a FIFO or a device, EPERM for another user's file in a sticky folder.
 bool Replaceable(const char *target)
 {
     struct stat st, folder;
     if (lstat(target, &st) != 0) return errno == ENOENT;
-    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return false;
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return false;
+    }
     if (stat(Folder_Of(target).c_str(), &folder) != 0) return false;
     const uid_t user = geteuid();
-    return !(folder.st_mode & S_ISVTX) || user == 0 || st.st_uid == user || folder.st_uid == user;
+    if (!(folder.st_mode & S_ISVTX) || user == 0 || st.st_uid == user || folder.st_uid == user) return true;
+    errno = EPERM;
+    return false;
 }
 
 // How one file of a publishing step was put in place, so that the old file
@@ -733,12 +747,17 @@ void Drop_Old(Util_Atomic_Rec *rec, const Replaced &r)
     sigprocmask(SIG_BLOCK, &all, &before);
     if (ok && n == 1) {
         ok = rename(recs[0]->temp, recs[0]->target) == 0;
+        if (!ok) Note_Error(recs[0], errno);
     } else if (ok) {
-        for (int i = 0; ok && i < n; i++) ok = Replaceable(recs[i]->target);
+        for (int i = 0; ok && i < n; i++)
+            if (!(ok = Replaceable(recs[i]->target))) Note_Error(recs[i], errno);
         int done = 0;
         while (ok && done < n) {
             ok = Replace_Keeping_Old(recs[done], &replaced[static_cast<size_t>(done)]);
-            if (ok) done++;
+            if (ok)
+                done++;
+            else
+                Note_Error(recs[done], errno);
         }
         for (int i = done - 1; i >= 0; i--) {
             if (ok)
@@ -777,10 +796,20 @@ int Util_Finish_Atomic(Util_Atomic_Rec *rec)
 {
     if (!rec || !rec->stream) return 1;
     FILE *f = rec->stream;
+    // A write error of the stream left its errno (a full disk, a file-size
+    // limit): it is the file's reason unless a later call says another.
+    const int write_error = ferror(f) ? errno : 0;
     bool ok = fflush(f) == 0 && !ferror(f) && fsync(fileno(f)) == 0;
-    ok = fclose(f) == 0 && ok;
+    int error = ok ? 0 : ferror(f) && write_error ? write_error : errno;
+    if (fclose(f) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
     rec->stream = nullptr;
-    if (!ok) Drop_Temp(rec);
+    if (!ok) {
+        Note_Error(rec, error);
+        Drop_Temp(rec);
+    }
     return ok ? 0 : 1;
 }
 

@@ -99,6 +99,12 @@ struct Util_Atomic_Rec {
     char target[4096];
     char temp[4096];
     int lock = -1; // the writer's lock on its temporary file, while it is ours
+    // Why this file failed (the errno of the open, finish, check or rename
+    // that failed; EISDIR for a folder at its name, EPERM for another user's
+    // file in a sticky folder), kept after the record is free again, so that
+    // the caller can tell which file of a publishing step failed and why; 0
+    // from the open on while nothing failed.
+    int error = 0;
 };
 //
 // A write of several files that belong together (a report and its plot

@@ -452,6 +452,14 @@ int Util_Format_Bounded(char *out, double value, int decimals)
     return static_cast<int>(n);
 }
 
+int Util_Format_Stated(char *out, double value, int decimals)
+{
+    if (std::fabs(value) > UTIL_NUMBER_BOUND) return Util_Format_Bounded(out, value, decimals);
+    out[0] = '=';
+    out[1] = ' ';
+    return 2 + Util_Format_Fixed(out + 2, value, decimals);
+}
+
 namespace {
 
 // "%.<precision>g" of the values of records (tab positions, spaces, sizes)

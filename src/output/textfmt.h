@@ -22,6 +22,11 @@ constexpr double UTIL_NUMBER_BOUND = 1e15;
 // bound with its side: "> 1000000000000000", "< -1000000000000000" (NaN as
 // "nan"). out must hold UTIL_FIXED_MAX bytes; returns the length written.
 int Util_Format_Bounded(char *out, double value, int decimals);
+// The value as a report line states it after its symbol: "= " and the
+// number within the bound ("= 355.0"), the bound alone beyond it ("> 1000000000000000"),
+// as Util_Format_Bounded writes them. out must hold UTIL_FIXED_MAX bytes;
+// returns the length written.
+int Util_Format_Stated(char *out, double value, int decimals);
 
 // Writes value as "%.*g" prints it with precision (up to 300; as "%g" for a
 // negative one) into out, which must hold UTIL_FIXED_MAX bytes.

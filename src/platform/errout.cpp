@@ -3,6 +3,7 @@
 
 #include "platform/cp850.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -39,4 +40,17 @@ void Err_Line(const char *text)
     std::string utf8;
     std::fputs(Convert(text, utf8) ? utf8.c_str() : (text ? text : ""), stderr);
     std::fputc('\n', stderr);
+}
+
+std::string Err_Shown_Path(const char *path)
+{
+    std::string shown = path ? path : "";
+    std::replace(shown.begin(), shown.end(), '\\', '/');
+    return shown;
+}
+
+std::string Err_Text(const char *text)
+{
+    std::string utf8;
+    return Convert(text, utf8) ? utf8 : std::string(text ? text : "");
 }

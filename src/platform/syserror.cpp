@@ -27,3 +27,5 @@ std::string Sys_Error_Reason(int error)
         if (r.error == error) return r.words;
     return "Systemfehler " + std::to_string(error) + " (" + std::strerror(error) + ")";
 }
+
+std::string Sys_Error_Cause(int error) { return "Ursache: " + Sys_Error_Reason(error); }

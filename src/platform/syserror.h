@@ -8,3 +8,6 @@
 // file too large, a folder where a file belongs) in words, any other as
 // "Systemfehler <n> (<the system's text>)", "unbekannt" for 0.
 std::string Sys_Error_Reason(int error);
+// The same as the cause a message names: "Ursache: <reason>", in the
+// window's boxes and in the refresh's lines alike.
+std::string Sys_Error_Cause(int error);

@@ -288,7 +288,7 @@ void Dlg_Message(const char *title, const char *text)
     Draw_Message();
 }
 
-std::string Dlg_Error_Reason(int error) { return "Ursache: " + Sys_Error_Reason(error); }
+std::string Dlg_Error_Reason(int error) { return Sys_Error_Cause(error); }
 
 const char *Dlg_Forces_Import_Caption(void)
 {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -437,4 +438,32 @@ TEST(Format_General, EveryNegativePrecisionIsTheDefault)
                 EXPECT_EQ(n, static_cast<int>(library.size())) << v << " " << precision;
             }
         }
+}
+
+// A report line states a value after its symbol: "= " and the number within
+// the bound, the bound alone with its side beyond it (never 301 digits), and
+// exactly at the bound still the number.
+TEST(Format_Stated, TheNumberWithinTheBoundTheBoundBeyondIt)
+{
+    struct Case {
+        double value;
+        int decimals;
+        const char *text;
+    } cases[] = {
+        {355.0, 1, "= 355.0"},
+        {-0.125, 2, "= -0.12"},
+        {1e15, 1, "= 1000000000000000.0"},
+        {-1e15, 0, "= -1000000000000000"},
+        {1.0000000000000002e15, 1, "> 1000000000000000"},
+        {1e300, 1, "> 1000000000000000"},
+        {-1e300, 2, "< -1000000000000000"},
+        {std::numeric_limits<double>::infinity(), 1, "> 1000000000000000"},
+        {std::nan(""), 1, "= nan"},
+    };
+    for (const Case &c : cases) {
+        char out[UTIL_FIXED_MAX];
+        const int n = Util_Format_Stated(out, c.value, c.decimals);
+        EXPECT_STREQ(out, c.text) << c.value;
+        EXPECT_EQ(n, static_cast<int>(std::strlen(c.text))) << c.value;
+    }
 }

@@ -6,7 +6,8 @@
 # the field; a value may hold "\t" (a second field) or "\n" (a further line), and awk escapes
 # such as "\\0" (a NUL byte). Last, two files that ask for the defaults are reported (exit 1),
 # files with more after their annex block are refused (exit 2), and a report or plot file
-# whose name is a folder fails the refresh with both files kept (exit 2).
+# whose name is a folder fails the refresh with both files kept (exit 2) and a line that
+# names it.
 #   hostile.sh PROGRAM
 set -uo pipefail
 prog=$1
@@ -243,8 +244,11 @@ dir="$scratch/c$n"
 mkdir -p "$dir"
 cat "$here/ZT01_01.INP" "$here/ZT01_01.INP" >"$dir/P_01.INP"
 printf ' -1\n\nACTIV_NADNAME\n\xaeDeutschland\xaf\n 1\n' >"$dir/Q_01.INP"
+# The old files' annex key is matched whole: a longer word that begins with it is no key.
+printf ' -1\n\nACTIV_NAD_EC2garbage\n' >"$dir/R_01.INP"
 for want in "P|Datei nach dem Datensatz beschädigt (Zeile 39: unerwarteter Inhalt)" \
-    "Q|verlangt die Vorgabewerte, doch es folgen weitere Daten (Zeile 5: unerwarteter Inhalt)"; do
+    "Q|verlangt die Vorgabewerte, doch es folgen weitere Daten (Zeile 5: unerwarteter Inhalt)" \
+    "R|verlangt die Vorgabewerte, doch es folgen weitere Daten (Zeile 3: unerwarteter Inhalt)"; do
     key=${want%%|*}
     printf 'alter Bericht\n' >"$dir/${key}_01.OLI"
     rc=0
@@ -257,8 +261,8 @@ for want in "P|Datei nach dem Datensatz beschädigt (Zeile 39: unerwarteter Inha
     fi
 done
 # A report and its plot file are put in place as one: where the name of either is a
-# folder, the refresh ends with exit code 2 and both stay as they were. Type 1 writes the
-# plot file P0001.SPF for position id 1.
+# folder, the refresh ends with exit code 2 and both stay as they were, and its one line
+# names the file in the way and why. Type 1 writes the plot file P0001.SPF for position id 1.
 for blocked in P_01.OLI P0001.SPF; do
     n=$((n + 1))
     dir="$scratch/c$n"
@@ -278,7 +282,11 @@ for blocked in P_01.OLI P0001.SPF; do
             [ "$(cat "$dir/$file")" = "alt" ] || kept=no
         fi
     done
-    if [ "$rc" -eq 2 ] && [ "$kept" = yes ] && [ -z "$(ls -A "$dir" | grep '^\.')" ]; then
+    what="das Ausgabedokument"
+    [ "$blocked" = P0001.SPF ] && what="die Plotdatei"
+    line="zugverb: $what $dir/$blocked kann nicht geschrieben werden (Ursache: ein Ordner steht, wo eine Datei stehen soll): der Bericht und seine Plotdateien bleiben, wie sie waren"
+    if [ "$rc" -eq 2 ] && [ "$kept" = yes ] && [ -z "$(ls -A "$dir" | grep '^\.')" ] &&
+        grep -qxF "$line" "$dir/err"; then
         passed=$((passed + 1))
     else
         echo "FAILED $blocked a folder: exit code $rc, old files kept: $kept: $(head -c 300 "$dir/err")"

@@ -14,6 +14,7 @@
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "output/textfmt.h"
 #include "platform/quorwin.h"
 #include "quorextr/grades/alguete.h"
 #include "quorextr/grades/stguete.h"
@@ -658,6 +659,19 @@ void print_E(const Matl_Rec *m, FILE *out, const char *suffix)
     Doc_Printf(out, "%sElastizitätsmodul E╬\\%s╬r = %.1lf N/mm²\n", doc_message_prefix, suffix, m->E);
 }
 
+// One strength in its three thickness bands. A band no plate takes is not
+// judged by the record check, so its user value may be any number: beyond
+// the bound it is said by the bound, as every printed value is.
+void print_band_strengths(FILE *out, const char *name, const char *symbol, const char *suffix,
+                          const double (&f)[3])
+{
+    char text[3][UTIL_FIXED_MAX];
+    for (int i = 0; i < 3; i++) Util_Format_Stated(text[i], f[i], 1);
+    Doc_Printf(out, "%s%s %s%s,t¾40mm╬r %s N/mm²,  ", doc_message_prefix, name, symbol, suffix, text[0]);
+    Doc_Printf(out, "%s%s,t¾80mm╬r %s N/mm²,  ", symbol, suffix, text[1]);
+    Doc_Printf(out, "%s%s,t>80mm╬r %s N/mm²\n", symbol, suffix, text[2]);
+}
+
 // Heading of a steel material; false when the output ends with it.
 bool print_steel_heading(const Matl_Rec *m, FILE *out, int with_values)
 {
@@ -771,14 +785,8 @@ void Matl_Print_Bands(const Matl_Rec *m, FILE *out, int flags, int with_values, 
     if (m->grade > 25) {
         print_plain_strengths(m, out, suffix);
     } else {
-        Doc_Printf(out, "%schar. Streckgrenze f╬\\y%s,t¾40mm╬r = %.1lf N/mm²,  ", doc_message_prefix, suffix,
-                   f_y[0]);
-        Doc_Printf(out, "f╬\\y%s,t¾80mm╬r = %.1lf N/mm²,  ", suffix, f_y[1]);
-        Doc_Printf(out, "f╬\\y%s,t>80mm╬r = %.1lf N/mm²\n", suffix, f_y[2]);
-        Doc_Printf(out, "%schar. Zugfestigkeit f╬\\u%s,t¾40mm╬r = %.1lf N/mm²,  ", doc_message_prefix, suffix,
-                   f_u[0]);
-        Doc_Printf(out, "f╬\\u%s,t¾80mm╬r = %.1lf N/mm²,  ", suffix, f_u[1]);
-        Doc_Printf(out, "f╬\\u%s,t>80mm╬r = %.1lf N/mm²\n", suffix, f_u[2]);
+        print_band_strengths(out, "char. Streckgrenze", "f╬\\y", suffix, f_y);
+        print_band_strengths(out, "char. Zugfestigkeit", "f╬\\u", suffix, f_u);
     }
     if (flags & 0x2) print_beta_w(m, out, suffix);
     if (flags & 0x4) print_E(m, out, suffix);

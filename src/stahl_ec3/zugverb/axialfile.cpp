@@ -77,7 +77,8 @@ bool Is_Quoted_Name_Line(const std::string &line)
 // After the record only blank lines stand, then the annex block or the end of
 // the file: the key "ACTIV_NADNAME" on a line of its own, the annex name in
 // guillemets on the next and blank lines to the end; or the key of the old
-// files' local definitions, "ACTIV_NAD_EC2", whose lines its reader reads to
+// files' local definitions, "ACTIV_NAD_EC2", also on a line of its own (a
+// longer word that begins with it is no key), whose lines its reader reads to
 // the end. Anything else (a second block, stray numbers, the record again) is
 // a line the writer never wrote, and so is a control byte in any line.
 int Check_Tail(Util_Fields_Rec *r)
@@ -90,7 +91,7 @@ int Check_Tail(Util_Fields_Rec *r)
             if (Is_Blank_Line(line)) continue;
             if (Is_Key_Line(line, "ACTIV_NADNAME"))
                 where = NAME_NEXT;
-            else if (line.compare(0, 13, "ACTIV_NAD_EC2") == 0)
+            else if (Is_Key_Line(line, "ACTIV_NAD_EC2"))
                 where = LEGACY_BLOCK;
             else
                 return Util_Fields_Fail(r, "unerwarteter Inhalt");

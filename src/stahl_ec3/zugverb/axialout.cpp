@@ -85,8 +85,8 @@ void Write_Load_Lines(const Axial_Rec *rec, FILE *doc)
             // A force beyond the bound is said by it, as the record check says it.
             char text[UTIL_FIXED_MAX];
             const double kn = Unit_N_To_kN(load->N_Ed);
-            Util_Format_Bounded(text, kn, 2);
-            Doc_Printf(doc, "╬tN╬\\Ed╬r %s%s kN  ", std::fabs(kn) > UTIL_NUMBER_BOUND ? "" : "= ", text);
+            Util_Format_Stated(text, kn, 2);
+            Doc_Printf(doc, "╬tN╬\\Ed╬r %s kN  ", text);
         }
         Doc_Printf(doc, "\n");
     }

@@ -12,6 +12,7 @@
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
 #include "platform/selfpath.h"
+#include "platform/syserror.h"
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/axialout.h"
 #include "stahl_ec3/zugverb/axialrec.h"
@@ -111,7 +112,8 @@ void Put_Name(char *target, size_t size, const char *head, int id, int width, co
 }
 
 // Why a file that is there cannot be opened for reading, from the error of
-// the open.
+// the open: what the opener refuses in its own words, the rest as the
+// window's save words it.
 std::string Open_Failure_Cause(int error)
 {
     switch (error) {
@@ -123,7 +125,7 @@ std::string Open_Failure_Cause(int error)
     case EPERM:
         return "keine Leseberechtigung";
     default:
-        return std::string("Systemfehler ") + std::to_string(error) + " (" + std::strerror(error) + ")";
+        return Sys_Error_Reason(error);
     }
 }
 
@@ -275,6 +277,65 @@ int Axial_Start_Window_Program(const char *program, char **argv)
     return AXIAL_EXIT_NO_WINDOW;
 }
 
+namespace {
+
+// The one line of a refresh that could not put its files in place: the first
+// file that failed (a plot file or the report), the system's reason in
+// German, and that the old files stay.
+void Say_Write_Failure(void)
+{
+    const char *report = Util_Join_Base_Path_Static(doc_output_path);
+    const char *failed = Util_First_Failed_Write();
+    const bool plot = failed[0] && !(report && std::strcmp(failed, report) == 0);
+    const int error = failed[0] ? Util_First_Failed_Error() : 0;
+    Err_Printf(
+        "zugverb: %s %s kann nicht geschrieben werden (%s): der Bericht und seine Plotdateien bleiben, wie "
+        "sie waren\n",
+        plot ? "die Plotdatei" : "das Ausgabedokument", Err_Shown_Path(failed[0] ? failed : report).c_str(),
+        Err_Text(Sys_Error_Cause(error).c_str()).c_str());
+}
+
+// A refresh: the input file read (its failure said first and alone), the
+// title file's absence said, the report and its plot files written.
+int Run_Refresh(bool no_title)
+{
+    Axial_Install_Refresh_Signals();
+    Remove_Stale_Temps_Of_Position();
+    const std::string input = Err_Shown_Path(Util_Join_Base_Path_Static(input_file_name));
+    // A new position is made in the window; a refresh has nothing to compute.
+    if (!Util_Access_Base_File(input_file_name)) {
+        Err_Printf(
+            "zugverb: die Eingabedatei %s gibt es nicht: mit -refresh wird nur eine vorhandene Position "
+            "gerechnet, der Bericht bleibt, wie er war\n",
+            input.c_str());
+        return AXIAL_EXIT_REFRESH_FAILED;
+    }
+    std::string reason;
+    if (Axial_Read_Input_File(&reason)) {
+        // The path is written as it stands, the reason is a text of the program.
+        Err_Printf(
+            "zugverb: die Eingabedatei %s kann nicht gelesen werden%s%s: der Bericht bleibt, wie er war\n",
+            input.c_str(), reason.empty() ? "" : ": ", Err_Text(reason.c_str()).c_str());
+        return AXIAL_EXIT_REFRESH_FAILED;
+    }
+    if (no_title) {
+        char title[UTIL_MAX_PATH + 8];
+        const char *path =
+            Util_Position_File_Path(component_key, title, sizeof title) ? title : position_file_name;
+        Err_Printf(
+            "zugverb: Warnung: keine lesbare Titeldatei %s: der Bericht erscheint ohne Positionsnummer und "
+            "Titel\n",
+            Err_Shown_Path(path).c_str());
+    }
+    if (Axial_Compute_And_Write_Output() != 0 || Util_First_Failed_Write()[0]) {
+        Say_Write_Failure();
+        return AXIAL_EXIT_REFRESH_FAILED;
+    }
+    return AXIAL_EXIT_REFRESH_DONE;
+}
+
+} // namespace
+
 int Axial_Main(int argc, char **argv)
 {
     if (argc < 5) {
@@ -312,14 +373,8 @@ int Axial_Main(int argc, char **argv)
     }
     // Without a title file the position has no number and title; the program
     // runs on, as the desktop may start it on a new position. A refresh says
-    // so, as its report then has no heading of the position.
-    if (Util_Read_Position_File(component_key) != 0 && refresh_mode) {
-        char title[UTIL_MAX_PATH + 8];
-        Err_Printf(
-            "zugverb: Warnung: keine lesbare Titeldatei %s: der Bericht erscheint ohne Positionsnummer "
-            "und Titel\n",
-            Util_Position_File_Path(component_key, title, sizeof title) ? title : position_file_name);
-    }
+    // so once it has read the input file.
+    const bool no_title = Util_Read_Position_File(component_key) != 0;
 
     // The window keeps both folders; a refresh only checks that they fit,
     // as nothing of it reads the copies.
@@ -341,43 +396,7 @@ int Axial_Main(int argc, char **argv)
     axial_main_rec.loads = nullptr;
     axial_main_rec.results = nullptr;
 
-    if (refresh_mode) {
-        Axial_Install_Refresh_Signals();
-        Remove_Stale_Temps_Of_Position();
-        // A new position is made in the window; a refresh has nothing to compute.
-        if (!Util_Access_Base_File(input_file_name)) {
-            Err_Printf("zugverb: die Eingabedatei %s%s gibt es nicht: mit -refresh wird nur eine vorhandene "
-                       "Position gerechnet\n",
-                       component_key, input_file_name);
-            return AXIAL_EXIT_REFRESH_FAILED;
-        }
-        std::string reason;
-        if (Axial_Read_Input_File(&reason)) {
-            // The path is written as it stands, the reason is a text of the program.
-            Err_Printf("zugverb: die Eingabedatei %s%s kann nicht gelesen werden", component_key,
-                       input_file_name);
-            if (reason.empty()) {
-                Err_Printf("\n");
-            } else {
-                Err_Printf(": ");
-                Err_Line(reason.c_str());
-            }
-            return AXIAL_EXIT_REFRESH_FAILED;
-        }
-        const int not_written = Axial_Compute_And_Write_Output();
-        // One line for the first file that could not be written: a plot file
-        // is put in place before the document.
-        if (const char *plot = Util_First_Failed_Write(); plot[0]) {
-            Err_Printf("zugverb: die Plotdatei %s kann nicht geschrieben werden\n", plot);
-            return AXIAL_EXIT_REFRESH_FAILED;
-        }
-        if (not_written) {
-            Err_Printf("zugverb: das Ausgabedokument %s%s kann nicht geschrieben werden\n", component_key,
-                       doc_output_path);
-            return AXIAL_EXIT_REFRESH_FAILED;
-        }
-        return AXIAL_EXIT_REFRESH_DONE;
-    }
+    if (refresh_mode) return Run_Refresh(no_title);
 
     // The window needs a display; without one the program says so in one
     // line and ends, instead of running on without a screen.

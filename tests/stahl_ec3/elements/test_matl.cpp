@@ -731,4 +731,27 @@ TEST_F(Matl, PrintBands)
     EXPECT_NE(doc2.text().find("f╬\\u,t>80mm╬r = 410.0 N/mm²\n"), std::string::npos);
 }
 
+TEST_F(Matl, PrintBandsSaysAValueBeyondTheBoundByTheBound)
+{
+    // The user's strengths of a band no plate takes are not judged by the
+    // record check: 1e300 is said by the bound of every printed value, not by
+    // its 301 digits; within it the value stands as entered.
+    Matl_Rec m = steel(0);
+    m.user_values = 1;
+    m.f_y_40 = 355.0;
+    m.f_u_40 = 490.0;
+    m.f_y_80 = 1e300;
+    m.f_u_80 = -1e300;
+    m.f_y_over_80 = 1e15;
+    m.f_u_over_80 = 470.0;
+    Matl_Doc_Capture doc;
+    Matl_Print_Bands(&m, doc.stream(), 0, 1, "");
+    EXPECT_EQ(doc.text(),
+              "Stahlparameter:\n"
+              "char. Streckgrenze f╬\\y,t¾40mm╬r = 355.0 N/mm²,  f╬\\y,t¾80mm╬r > 1000000000000000 N/mm²,  "
+              "f╬\\y,t>80mm╬r = 1000000000000000.0 N/mm²\n"
+              "char. Zugfestigkeit f╬\\u,t¾40mm╬r = 490.0 N/mm²,  f╬\\u,t¾80mm╬r < -1000000000000000 "
+              "N/mm²,  f╬\\u,t>80mm╬r = 470.0 N/mm²\n");
+}
+
 } // namespace

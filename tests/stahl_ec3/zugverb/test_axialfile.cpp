@@ -453,6 +453,10 @@ TEST_F(File_Test, ADamagedLineIsRefusedNamingItsBlockAndLine)
          tail + "36: kein Name des Nationalen Anhangs)"},
         {"the key with more on its line", Replace(good, "ACTIV_NADNAME", "ACTIV_NADNAME 2"),
          tail + "35: unerwarteter Inhalt)"},
+        // The old files' key is matched whole too: a word that only begins with it is no key.
+        {"the old key on its own line", record + "\n\nACTIV_NAD_EC2\n", ""},
+        {"the old key with more on its line", record + "\n\nACTIV_NAD_EC2garbage\n",
+         tail + "35: unerwarteter Inhalt)"},
         // Blank lines (also with carriage returns) after the block are the writer's own.
         {"blank lines after the block", good + "\n  \r\n\n", ""},
         {"lines ended by CR LF", Replace(Replace(good, "NADNAME\n", "NADNAME\r\n"), "»\n", "»\r\n"), ""},

@@ -13,6 +13,7 @@
 #include "stahl_ec3/zugverb/axialrec.h"
 #include "type2_fixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -79,6 +80,18 @@ protected:
         o.results = OUTPUT_RESULTS_DETAILED;
         o.extra_info = o.intermediate = o.input_echo = 1;
         o.detail_case = 1;
+    }
+
+    // Type 3: a bar 50 thick and 40 wide (nominal 40 mm) fillet-welded to a
+    // 30 mm plate (a = 6 mm, the weld layout switch at 0), N_Ed = 300 kN.
+    void Set_Bar_On_Plate()
+    {
+        rec.plate_1.t = 50.0;
+        rec.plate_1.b = 40.0;
+        rec.plate_2.t = 30.0;
+        rec.weld_two_sided = 0;
+        rec.a_w = 6.0;
+        Set_Loads({300000.0});
     }
 
     // The report; every plate strength it prints under the symbols (f_y of
@@ -312,17 +325,41 @@ TEST_F(Bands_Test, Type3TheBarAndItsWeldTakeTheBandOfTheWidth)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Set_Type(AXIAL_TYPE_FILLET_TEE, c.grade);
-        rec.plate_1.t = 50.0;
-        rec.plate_1.b = 40.0;
-        rec.plate_2.t = 30.0;
-        rec.weld_two_sided = 0;
-        rec.a_w = 6.0;
-        Set_Loads({300000.0});
+        Set_Bar_On_Plate();
         const std::string doc = Expect_One_Band(c.f_y, c.f_u, {"╠╬\\v,Rd╬r"}, {"f╬\\u╬r"});
         char sigma_Rd[80];
         std::snprintf(sigma_Rd, sizeof sigma_Rd, "╠╬\\v,Rd╬r = %.2f N/mm²", c.f_y);
         EXPECT_NE(doc.find(sigma_Rd), std::string::npos) << sigma_Rd;
     }
+}
+
+// A band that no plate takes is not judged by the record check, so the user
+// may leave any number in it: the report verifies with the band the plates
+// take and echoes the others by the bound of every printed value, never with
+// their 301 digits. Type 3, bar 50 x 40 (nominal 40 mm) on a 30 mm plate:
+// both in t <= 40, user strengths 355/490 there.
+TEST_F(Bands_Test, AnUnusedBandHoldingAHugeValueIsEchoedByTheBound)
+{
+    Set_Type(AXIAL_TYPE_FILLET_TEE, 2);
+    Matl_Rec &m = rec.material;
+    m.user_values = 1;
+    m.f_y_40 = 355.0;
+    m.f_u_40 = 490.0;
+    m.f_y_80 = m.f_u_80 = 1e300;
+    m.f_y_over_80 = -1e300;
+    Set_Bar_On_Plate();
+    const std::string doc = Expect_One_Band(355.0, 490.0, {"╠╬\\v,Rd╬r"}, {"f╬\\u╬r"});
+    EXPECT_NE(
+        doc.find("f╬\\y,t¾80mm╬r > 1000000000000000 N/mm²,  f╬\\y,t>80mm╬r < -1000000000000000 N/mm²\n"),
+        std::string::npos)
+        << doc;
+    EXPECT_NE(doc.find("f╬\\u,t¾80mm╬r > 1000000000000000 N/mm²"), std::string::npos) << doc;
+    size_t digits = 0, longest = 0;
+    for (const char c : doc) {
+        digits = c >= '0' && c <= '9' ? digits + 1 : 0;
+        longest = std::max(longest, digits);
+    }
+    EXPECT_LE(longest, 19u);
 }
 
 } // namespace

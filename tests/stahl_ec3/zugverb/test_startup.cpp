@@ -408,16 +408,173 @@ TEST_F(Startup, RefreshMessagesOnStandardErrorAreUtf8)
 {
     // The input file names an annex that is not there: the refresh says so on
     // standard error and goes on with the German annex. The program's texts
-    // are code page 850 ("ü" 0x81); a terminal shows UTF-8 ("ü" C3 BC).
-    Copy_Reviewed_Position(work, "«Deutschland»", "«Nirgendland»");
+    // and the name read from the file are code page 850 ("ü" 0x81); a
+    // terminal shows UTF-8 ("ü" C3 BC).
+    Copy_Reviewed_Position(work, "«Deutschland»", "«N\x81rgendland»");
+    std::ofstream(work / "pos" / "AB12_07.TXT") << "12:Stoss Zugstab\n";
     Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
     EXPECT_EQ(r.exit_code, 1) << r.err;
-    EXPECT_NE(r.err.find("Das mit dem Programm verkn\xC3\xBCpfte NAD\nNirgendland\n"), std::string::npos)
-        << r.err;
-    EXPECT_NE(r.err.find("nicht w\xC3\xBCnschen, w\xC3\xA4hlen Sie\n"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find('\x81'), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "zugverb: das mit der Position verkn\xC3\xBCpfte NAD \"N\xC3\xBCrgendland\" kann nicht "
+                     "gefunden werden: gerechnet wird mit dem NAD \"Deutschland\"\n");
     // The document stays code page 850.
     EXPECT_NE(Read_File(work / "pos" / "AB12_07.OLI").find("geschweißter Stoß"), std::string::npos);
+}
+
+namespace {
+
+// A case of the messages a refresh writes: what is set up, the one line
+// expected on standard error (with @POS@ for the position's folder, @DATA@
+// for the annex folder given), and the exit code.
+struct Message_Case {
+    const char *what;
+    void (*set_up)(const fs::path &pos, std::vector<std::string> &env, const fs::path &work);
+    bool as_nobody; // run as another user (only root can set that up)
+    int exit_code;
+    const char *line;
+};
+
+void Replace_All(std::string &text, const std::string &from, const std::string &to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+void Set_Env(std::vector<std::string> &env, const std::string &name, const char *value)
+{
+    std::erase_if(env, [&](const std::string &v) { return v.rfind(name + "=", 0) == 0; });
+    if (value) env.push_back(name + "=" + value);
+}
+
+} // namespace
+
+// Every message of a refresh is one line in German that names the file (in
+// '/') and the reason, once, and says what the program does instead: the
+// report or plot file that could not be put in place with the system's reason
+// as the window's save words it, and each fallback of the start (no user
+// folder, an annex that is not there, an annex file that is missing or holds
+// none, an input file that is missing, where the title file's warning waits
+// for the refresh to go on). The position is the cover-plate splice (type 1,
+// plot file AB120005.SPF) with its title file, so that each case says one
+// line only.
+TEST_F(Startup, EachRefreshMessageIsOneGermanLineNamingTheFileAndTheReason)
+{
+    const std::string kept = ": der Bericht und seine Plotdateien bleiben, wie sie waren\n";
+    const std::string folder = " (Ursache: ein Ordner steht, wo eine Datei stehen soll)";
+    const std::string right = " (Ursache: keine Berechtigung)";
+    const std::string plot_line = "zugverb: die Plotdatei @POS@/AB120005.SPF kann nicht geschrieben werden";
+    const std::string report_line =
+        "zugverb: das Ausgabedokument @POS@/AB12_07.OLI kann nicht geschrieben werden";
+    const std::string cases_lines[] = {
+        plot_line + folder + kept,
+        report_line + folder + kept,
+        report_line + right + kept,
+        plot_line + right + kept,
+        "Safeguard_Proper_Version: ERROR 1: die Umgebungsvariable DRAM (der Ordner der Daten des Benutzers) "
+        "ist "
+        "nicht gesetzt; eigene Nationale Anh\xC3\xA4nge werden weder gelesen noch gespeichert, es gelten nur "
+        "die "
+        "mitgelieferten\n",
+        "zugverb: die Datei des Nationalen Anhangs @DATA@/NAD/Deutschland.NAD wurde nicht gefunden: es "
+        "gelten die "
+        "EC-Standardparameter\n",
+        "zugverb: die Datei des Nationalen Anhangs @DATA@/NAD/Deutschland.NAD kann nicht gelesen werden (sie "
+        "enth\xC3\xA4lt keinen Nationalen Anhang): es gelten die EC-Standardparameter\n",
+        "zugverb: die Eingabedatei @POS@/AB12_07.INP gibt es nicht: mit -refresh wird nur eine vorhandene "
+        "Position "
+        "gerechnet, der Bericht bleibt, wie er war\n",
+    };
+    const Message_Case cases[] = {
+        {"the plot file's name is a folder",
+         [](const fs::path &pos, std::vector<std::string> &, const fs::path &) {
+             fs::create_directories(pos / "AB120005.SPF");
+         },
+         false, 2, cases_lines[0].c_str()},
+        {"the report's name is a folder",
+         [](const fs::path &pos, std::vector<std::string> &, const fs::path &) {
+             fs::create_directories(pos / "AB12_07.OLI");
+         },
+         false, 2, cases_lines[1].c_str()},
+        {"the report's folder is not the user's to write",
+         [](const fs::path &pos, std::vector<std::string> &, const fs::path &) {
+             fs::permissions(pos, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+         },
+         true, 2, cases_lines[2].c_str()},
+        {"a sticky folder, another user's plot file",
+         [](const fs::path &pos, std::vector<std::string> &, const fs::path &) {
+             fs::permissions(pos, fs::perms::all | fs::perms::sticky_bit);
+             std::ofstream(pos / "AB120005.SPF") << "alt\n";
+         },
+         true, 2, cases_lines[3].c_str()},
+        {"no user folder, said once",
+         [](const fs::path &, std::vector<std::string> &env, const fs::path &) {
+             Set_Env(env, "DRAM", nullptr);
+         },
+         false, 1, cases_lines[4].c_str()},
+        {"an annex folder that is not there",
+         [](const fs::path &, std::vector<std::string> &env, const fs::path &work) {
+             Set_Env(env, "DATA", (work / "nirgends").c_str());
+         },
+         false, 1, cases_lines[5].c_str()},
+        {"an annex file that holds no annex",
+         [](const fs::path &, std::vector<std::string> &env, const fs::path &work) {
+             fs::create_directories(work / "nirgends" / "NAD");
+             std::ofstream(work / "nirgends" / "NAD" / "Deutschland.NAD").flush();
+             Set_Env(env, "DATA", (work / "nirgends").c_str());
+         },
+         false, 1, cases_lines[6].c_str()},
+        {"no input file, and no title file either",
+         [](const fs::path &pos, std::vector<std::string> &, const fs::path &) {
+             fs::remove(pos / "AB12_07.INP");
+             fs::remove(pos / "AB12_07.TXT");
+         },
+         false, 2, cases_lines[7].c_str()},
+    };
+    int number = 0;
+    for (const Message_Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.as_nobody && geteuid() != 0) {
+            std::printf("skipped \"%s\": only root can run the refresh as another user\n", c.what);
+            continue;
+        }
+        const fs::path pos = work / "pos";
+        fs::permissions(pos, fs::perms::owner_all);
+        fs::remove_all(pos);
+        fs::remove_all(work / "nirgends");
+        fs::create_directories(pos);
+        fs::copy_file(fs::path(ZV_SOURCE_DIR "/data/beispiel/ZV01_02.INP"), pos / "AB12_07.INP");
+        std::ofstream(pos / "AB12_07.TXT") << "12:Stoss Zugstab\n";
+        std::vector<std::string> e = Desktop_Env(work);
+        c.set_up(pos, e, work);
+        std::vector<std::string> args = {Key(), "0", "7", "5", "-refresh"};
+        const char *program = ZV_PROGRAM;
+        if (c.as_nobody) {
+            fs::permissions(work / "dram", fs::perms::all);
+            args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", ZV_PROGRAM});
+            program = "/usr/bin/setpriv";
+        }
+        const fs::path out = work / ("run" + std::to_string(++number));
+        fs::create_directories(out);
+        const Run_Result r = Run_Tool(program, args, e, out);
+        std::string line = c.line;
+        Replace_All(line, "@POS@", pos.string());
+        Replace_All(line, "@DATA@", (work / "nirgends").string());
+        EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
+        EXPECT_EQ(r.err, line);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+// A key written with the desktop's backslashes names its files in the
+// messages with this system's '/'.
+TEST_F(Startup, AKeyWithBackslashesIsShownWithSlashes)
+{
+    const std::string key = (work / "pos").string() + "\\AB12";
+    const Run_Result r = Run_Program({key, "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
+    EXPECT_EQ(r.exit_code, 2) << r.err;
+    EXPECT_NE(r.err.find("zugverb: die Eingabedatei " + Key() + "_07.INP gibt es nicht"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find('\\'), std::string::npos) << r.err;
 }
 
 TEST_F(Startup, AReportOnAnUnreadableAnnexFileNamesNoAnnexDocument)
@@ -720,7 +877,9 @@ TEST_F(Startup, ARefreshBeyondTheFileSizeLimitNamesTheFileAndExitsTwo)
         const size_t warning = r.err.find("keine lesbare Titeldatei");
         const size_t lines = static_cast<size_t>(std::count(r.err.begin(), r.err.end(), '\n'));
         EXPECT_EQ(lines - (warning != std::string::npos ? 1 : 0), 1u) << r.err;
-        EXPECT_NE(r.err.find("kann nicht geschrieben werden"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("kann nicht geschrieben werden (Ursache: Datei zu gro\xC3\x9F)"),
+                  std::string::npos)
+            << r.err;
         EXPECT_NE(r.err.find("AB12"), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("Schreibfehler"), std::string::npos) << r.err;
         EXPECT_TRUE(Hidden_Names(work / "pos").empty()) << Hidden_Names(work / "pos")[0];

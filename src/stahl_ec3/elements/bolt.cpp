@@ -1,6 +1,7 @@
 // The fastener record: defaults, copy, comparison and its data-file block.
 #include "stahl_ec3/elements/bolt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -166,4 +167,19 @@ double Bolt_Get_Hole_Diameter(const Bolt_Rec *bolt)
     if (!bolt) return 0.0;
     if (bolt->type == BOLT_TYPE_RIVET) return bolt->bore_diameter;
     return bolt->d + Bolt_Get_Clearance(bolt);
+}
+
+Bolt_Hole_Size_Rec Bolt_Get_Hole_Size(const Bolt_Rec *bolt, bool force_horizontal)
+{
+    if (!bolt) return {0.0, 0.0, 0};
+    const double d0 = Bolt_Get_Hole_Diameter(bolt);
+    const int kind = bolt->kind_of_hole;
+    const bool horizontal_slot = kind == 2 || kind == 4, vertical_slot = kind == 3 || kind == 5;
+    if (bolt->type == BOLT_TYPE_RIVET || !(horizontal_slot || vertical_slot)) return {d0, d0, kind};
+    const double length = d0 + std::max(bolt->extra_clearance, 0.0);
+    // The long axis lies along the force when both run the same way.
+    const bool slot_along = horizontal_slot == force_horizontal;
+    const bool short_slot = kind <= 3;
+    if (slot_along) return {d0, length, short_slot ? 3 : 5};
+    return {length, d0, short_slot ? 2 : 4};
 }

@@ -73,3 +73,17 @@ int Bolt_Compare(const Bolt_Rec *a, const Bolt_Rec *b);
 double Bolt_Get_Hole_Diameter(const Bolt_Rec *bolt);
 // The clearance c used for d0 (not for rivets).
 double Bolt_Get_Clearance(const Bolt_Rec *bolt);
+
+// One hole of the bolt as a check in a plate meets it, for a force that runs horizontally or
+// vertically in that check's own axes. Hole kinds 2 and 4 are slots whose long axis is
+// horizontal, 3 and 5 vertical (the window's "Langloch horizontal" and "Langloch vertikal";
+// the bolts of the hinged and the splice modules are never slip resistant). The slot's width
+// is d0 = d + Δd, its length d0 plus the extra length; an oversized hole is d + Δd_groß both
+// ways, a round one d0.
+struct Bolt_Hole_Size_Rec {
+    double across;    // width across the force (mm): what a net section across the force deducts
+    double along;     // length along the force (mm): what a shear plane along the force deducts
+    int bearing_kind; // the hole kind for the bearing resistance: 2, 4 slot across the force,
+                      // 3, 5 slot along it (0 and 1 as the bolt's)
+};
+Bolt_Hole_Size_Rec Bolt_Get_Hole_Size(const Bolt_Rec *bolt, bool force_horizontal);

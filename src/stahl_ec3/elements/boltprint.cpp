@@ -151,6 +151,13 @@ void Print_Tail(const Bolt_Rec *b, int shear_part, FILE *out)
 
 } // namespace
 
+void Bolt_Print_Hole_Plates(const Bolt_Rec *b, const char *plates, FILE *out)
+{
+    if (!b || !out || b->kind_of_hole < 1 || b->kind_of_hole >= BOLT_HOLE_KIND_COUNT) return;
+    Doc_Printf(out, "%s%s in %s\n", doc_message_prefix,
+               b->kind_of_hole == 1 ? "Übergroße Löcher" : "Langlöcher", plates);
+}
+
 void Bolt_Print(const Bolt_Rec *b, int shear_part, int flags, FILE *out, int detail)
 {
     if (!out || !b || b->type < BOLT_TYPE_BOLT || b->type > BOLT_TYPE_PIN) return;

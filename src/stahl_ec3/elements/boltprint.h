@@ -15,3 +15,7 @@ enum {
 // shear_part: -1 no shear-plane line, 0 "Schaft", other "Gewinde" (bolts only);
 // detail 0 compact, 1 and more with computation values and dimensions.
 void Bolt_Print(const Bolt_Rec *bolt, int shear_part, int flags, FILE *out, int detail);
+// The input echo's line that names the plates holding the bolt's oversized or slotted holes
+// ("Langlöcher in Laschen und Träger"), so that no plate is taken for one with round holes;
+// nothing for round holes or a null stream.
+void Bolt_Print_Hole_Plates(const Bolt_Rec *bolt, const char *plates, FILE *out);

@@ -276,10 +276,9 @@ Bearing_Part Part_Of(const Cap_State &c, const Bearing_Geom &bg, int k, bool ver
         if (r == R - 1) b.e2 = (R == 1) ? std::fmin(bg.z_top, bg.z_bottom) : bg.z_bottom;
         b.p2 = Across_Pitch(r, R, s.nt_pitch_z);
     }
-    // A slot along the force direction of this part has the other hole kind.
-    const int kind = s.nt_bolt.kind_of_hole;
-    const bool slot_y = kind == 2 || kind == 4, slot_z = kind == 3 || kind == 5;
-    b.hole_kind = bg.web ? 0 : slot_y ? (vert ? 2 : 3) : slot_z ? (vert ? 3 : 2) : kind;
+    // The bolt's holes go through the element and the web alike: a slot is
+    // across or along this part's force by its own direction (y horizontal).
+    b.hole_kind = Bolt_Get_Hole_Size(&s.nt_bolt, !vert).bearing_kind;
     return b;
 }
 
@@ -306,7 +305,7 @@ double Bearing_Check(Cap_State &c, int site, double H, double Vv, double M, doub
     const Hinge_Side_Rec &s = *c.s;
     const Bearing_Geom bg = Site_Geom(c, site);
     const int legs = bg.web ? 1 : std::max(c.n_legs, 1);
-    const int mode = bg.web ? 0 : Slot_Mode(s.nt_bolt);
+    const int mode = Slot_Mode(s.nt_bolt);
     double U = 0, Uy_g = -1, Uz_g = -1;
     bool any_y = false, any_z = false;
     Bolt_Forces f;
@@ -534,12 +533,21 @@ double Block_Tearing(Cap_State &c, const char *name, const char *tsym, bool cent
                                    c.g->gamma.gamma_M2, c.print ? c.out : nullptr, c.detail);
 }
 
-// Net length of a shear plane of the element along a row: from its end over all columns.
+// The size of the side's holes under a horizontal force (the normal phase) or a vertical one
+// (the shear phase).
+Bolt_Hole_Size_Rec Hole(const Cap_State &c, bool force_horizontal)
+{
+    return Bolt_Get_Hole_Size(&c.s->nt_bolt, force_horizontal);
+}
+
+// Net length of a shear plane of the element along a row: from its end over all columns,
+// less the holes' length along the horizontal force.
 double Element_Shear_Length(const Cap_State &c)
 {
     const Hinge_Side_Rec &s = *c.s;
-    double l = s.nt_edge_x - c.d0 / 2;
-    for (int i = 0; i + 1 < s.nt_cols && i < HINGE_SPACINGS; ++i) l += s.nt_pitch_x[i] - c.d0;
+    const double d = Hole(c, true).along;
+    double l = s.nt_edge_x - d / 2;
+    for (int i = 0; i + 1 < s.nt_cols && i < HINGE_SPACINGS; ++i) l += s.nt_pitch_x[i] - d;
     return l;
 }
 
@@ -904,8 +912,8 @@ void Shear_Element_Gross_Net(Cap_State &c)
     const bool legs = c.n_legs > 0;
     Shear_Entry(c, c.n_legs * V_pl / c.f_eccs, nullptr, legs);
     Heading0(c, "%s mit Schub (Netto)", c.elem_name);
-    const double V_u = Plate_Calc_Shear_Resistance(0, c.f_u, c.t, 0, c.h - s.nt_rows * c.d0, 0, gm.gamma_M2,
-                                                   c.print ? c.out : nullptr, c.detail, "h");
+    const double V_u = Plate_Calc_Shear_Resistance(0, c.f_u, c.t, 0, c.h - s.nt_rows * Hole(c, false).along,
+                                                   0, gm.gamma_M2, c.print ? c.out : nullptr, c.detail, "h");
     Shear_Entry(c, c.n_legs * V_u, nullptr, legs);
 }
 
@@ -913,10 +921,14 @@ void Shear_Element_Gross_Net(Cap_State &c)
 void Shear_Element_Block_Tearing(Cap_State &c)
 {
     Hinge_Side_Rec &s = *c.s;
-    const double b_net = Element_Shear_Length(c);
+    // Under the vertical force the tension plane runs along the row, the shear plane down the
+    // column.
+    const Bolt_Hole_Size_Rec hole = Hole(c, false);
+    double b_net = s.nt_edge_x - hole.across / 2;
+    for (int i = 0; i + 1 < s.nt_cols && i < HINGE_SPACINGS; ++i) b_net += s.nt_pitch_x[i] - hole.across;
     const double h_r = c.h - s.nt_edge_z - Sum_Pitches(s.nt_pitch_z, s.nt_rows);
-    double h_net = std::fmin(s.nt_edge_z, h_r) - c.d0 / 2;
-    for (int i = 0; i + 1 < s.nt_rows; ++i) h_net += s.nt_pitch_z[i] - c.d0;
+    double h_net = std::fmin(s.nt_edge_z, h_r) - hole.along / 2;
+    for (int i = 0; i + 1 < s.nt_rows; ++i) h_net += s.nt_pitch_z[i] - hole.along;
     const double V_eff = Block_Tearing(c, c.elem_name, "t╬\\p╬r", false, c.t, b_net, h_net, "b╬\\net╬r",
                                        "h╬\\net╬r", c.f_y, c.f_u);
     char f[40] = "";
@@ -1029,13 +1041,15 @@ void Shear_First_Bolt_Row(Cap_State &c, const Bending_Shear &bs)
     const double A_tau = bs.A_tau;
     double A_n = A_tau, I = (c.h * c.h / 12 + Util_Sqr(c.h / 2)) * A_tau, S = c.h / 2 * A_tau;
     const int mrows = s.nt_rows / 2;
+    // The vertical cut meets each hole over its height: its length along the shear.
+    const double d = Hole(c, false).along;
     double z_r = s.nt_edge_z;
     for (int r = 0; r < s.nt_rows; ++r) {
         if (r > 0) z_r += s.nt_pitch_z[r - 1];
         if (r < s.nt_rows - mrows) continue;
-        A_n -= c.t * c.d0;
-        I -= z_r * z_r * c.t * c.d0 + c.d0 * c.d0 * c.t * c.d0 / 12;
-        S -= c.t * c.d0 * z_r;
+        A_n -= c.t * d;
+        I -= z_r * z_r * c.t * d + d * d * c.t * d / 12;
+        S -= c.t * d * z_r;
     }
     double W_n = bs.W;
     if (mrows > 0) {
@@ -1173,8 +1187,9 @@ void Shear_Web_Gross_Net(Cap_State &c)
     if (c.named) c.heading = std::string(c.nt_name) + " mit Schub (Netto)";
     if (c.print) Doc_Printf(c.out, "%s%s mit Schub (Netto):\n", P0(), c.nt_name);
     Shear_Entry(c,
-                Plate_Calc_Shear_Resistance(0, s.nt_section.matl.f_u, tw, 0, h_v - s.nt_rows * c.d0, 0,
-                                            gm.gamma_M2, o, c.detail, "h"),
+                Plate_Calc_Shear_Resistance(0, s.nt_section.matl.f_u, tw, 0,
+                                            h_v - s.nt_rows * Hole(c, false).along, 0, gm.gamma_M2, o,
+                                            c.detail, "h"),
                 nullptr);
 }
 
@@ -1182,11 +1197,8 @@ void Shear_Web_Gross_Net(Cap_State &c)
 void Shear_Web_Block_Tearing(Cap_State &c)
 {
     Hinge_Side_Rec &s = *c.s;
-    const Bolt_Rec &bt = s.nt_bolt;
-    const int kind = bt.kind_of_hole;
-    const double allow = bt.extra_clearance;
-    const double d_t = kind == 1 ? bt.d + allow : (kind == 2 || kind == 4) ? c.d0 + allow : c.d0;
-    const double d_s = (kind == 2 || kind == 4) ? c.d0 : (kind == 3 || kind == 5) ? c.d0 + allow : d_t;
+    const Bolt_Hole_Size_Rec hole = Hole(c, false);
+    const double d_t = hole.across, d_s = hole.along;
     const double b_net = c.b - s.gap_s - s.nt_edge_x - d_t / 2 - (s.nt_cols - 1) * d_t;
     const double top = Nt_Top_Edge(c, true);
     const double bottom = s.nt_section.h - (s.overhang_top + s.nt_edge_z) -
@@ -1509,7 +1521,7 @@ void Normal_Element_Axial(Cap_State &c)
     double nr = 0;
     bool entry = true;
     if (!c.hollow && !comp) {
-        nr = Plate_Tension(c, c.elem_name, c.f_y, c.f_u, c.t, c.h, c.h - s.nt_rows * c.d0);
+        nr = Plate_Tension(c, c.elem_name, c.f_y, c.f_u, c.t, c.h, c.h - s.nt_rows * Hole(c, true).across);
     } else if (comp) {
         entry = Plate_Compression(c, c.elem_name, c.fin ? s.fin_plate.material : s.angle_section.matl, c.t,
                                   c.h, &nr);
@@ -1526,8 +1538,16 @@ void Normal_Element_Block_Tearing(Cap_State &c)
 {
     Hinge_Side_Rec &s = *c.s;
     const double e_b = c.h - s.nt_edge_z - Sum_Pitches(s.nt_pitch_z, s.nt_rows);
-    const Tear_Plate p{c.elem_name, "t╬\\p╬r",   c.t, c.f_y, c.f_u,
-                       true,        s.nt_edge_z, e_b, c.d0,  Element_Shear_Length(c)};
+    const Tear_Plate p{c.elem_name,
+                       "t╬\\p╬r",
+                       c.t,
+                       c.f_y,
+                       c.f_u,
+                       true,
+                       s.nt_edge_z,
+                       e_b,
+                       Hole(c, true).across,
+                       Element_Shear_Length(c)};
     Add_Block_Tearing(c, p);
 }
 
@@ -1565,7 +1585,8 @@ void Normal_Web_Axial(Cap_State &c)
     if (c.N < -0.01)
         entry = Plate_Compression(c, c.nt_name, nt.matl, nt.t_w, nt.h, &nr);
     else
-        nr = Plate_Tension(c, c.nt_name, nt.matl.f_y, nt.matl.f_u, nt.t_w, h_w, h_w - s.nt_rows * c.d0);
+        nr = Plate_Tension(c, c.nt_name, nt.matl.f_y, nt.matl.f_u, nt.t_w, h_w,
+                           h_w - s.nt_rows * Hole(c, true).across);
     if (entry) Normal_Entry(c, nr, nullptr);
 }
 
@@ -1574,11 +1595,8 @@ void Normal_Web_Block_Tearing(Cap_State &c)
 {
     Hinge_Side_Rec &s = *c.s;
     const Xsect_Rec &nt = s.nt_section;
-    const Bolt_Rec &bt = s.nt_bolt;
-    const int kind = bt.kind_of_hole;
-    const double allow = bt.extra_clearance;
-    const double d_v = kind == 1 ? bt.d + allow : (kind == 3 || kind == 5) ? c.d0 + allow : c.d0;
-    const double d_h = (kind == 2 || kind == 4) ? c.d0 + allow : (kind == 3 || kind == 5) ? c.d0 : d_v;
+    const Bolt_Hole_Size_Rec hole = Hole(c, true);
+    const double d_v = hole.across, d_h = hole.along;
     // A flat secondary beam under a fin plate has free edges; a beam's web has none.
     const bool edges = c.fin && nt.type == XSECT_FLAT;
     const double top = s.overhang_top + s.nt_edge_z;

@@ -273,6 +273,14 @@ void Print_Input_Data(Hinge_Rec &w, FILE *stream)
             if (s.present && !Hollow(s)) open = true;
         if (g.conn_type != HINGE_TYPE_END_PLATE && !open) g.bolt.kind_of_hole = 0;
         Bolt_Print(&g.bolt, g.bolt_thread, 22, stream, extra);
+        // The beam's bolts go through the element and the web: both take their holes.
+        const bool fin = g.conn_type == HINGE_TYPE_FIN_PLATE;
+        if (fin || g.conn_type == HINGE_TYPE_ANGLES_BOLTED)
+            Bolt_Print_Hole_Plates(&g.bolt,
+                                   !fin           ? "Winkeln und Trägersteg"
+                                   : g.embedded_b ? "Anschlussblech und Nebenträger"
+                                                  : "Fahnenblech und Trägersteg",
+                                   stream);
         g.bolt.kind_of_hole = hole;
     }
     Doc_Printf(stream, "%s╬HGeometrie\n", doc_message_prefix);

@@ -432,6 +432,50 @@ TEST(BoltCheck, OversizedHoleAndSlots)
     EXPECT_EQ(b.kind_of_hole, 0);
 }
 
+// The size of a hole across and along a force that runs horizontally or vertically, and the
+// hole kind the bearing resistance reads for it (2, 4 slot across, 3, 5 along): M20, Δd = 2,
+// so d0 = 22; an oversized hole with Δd_groß = 4 is 24 both ways; a slot 30 long is d0 = 22
+// wide and 22 + 8 long, with its long axis horizontal for kinds 2, 4 and vertical for 3, 5.
+TEST(BoltHoleSize, EachKindAcrossAndAlongTheForceOfEitherDirection)
+{
+    struct Row {
+        int kind;
+        double extra;
+        bool force_horizontal;
+        double across, along;
+        int bearing_kind;
+    };
+    const Row rows[] = {
+        {0, 0.0, true, 22.0, 22.0, 0},  {0, 0.0, false, 22.0, 22.0, 0},  // round: d0
+        {1, 4.0, true, 24.0, 24.0, 1},  {1, 4.0, false, 24.0, 24.0, 1},  // oversized: d + Δd_groß
+        {2, 8.0, true, 22.0, 30.0, 3},                                   // horizontal slot, along
+        {2, 8.0, false, 30.0, 22.0, 2},                                  // horizontal slot, across
+        {3, 8.0, true, 30.0, 22.0, 2},                                   // vertical slot, across
+        {3, 8.0, false, 22.0, 30.0, 3},                                  // vertical slot, along
+        {4, 20.0, true, 22.0, 42.0, 5}, {4, 20.0, false, 42.0, 22.0, 4}, // long slots
+        {5, 20.0, true, 42.0, 22.0, 4}, {5, 20.0, false, 22.0, 42.0, 5},
+    };
+    for (const Row &r : rows) {
+        Bolt_Rec b = Default_Bolt(); // M20, Δd = 2
+        b.kind_of_hole = r.kind;
+        b.extra_clearance = r.extra;
+        const Bolt_Hole_Size_Rec h = Bolt_Get_Hole_Size(&b, r.force_horizontal);
+        const std::string what =
+            "kind " + std::to_string(r.kind) + (r.force_horizontal ? " horizontal" : " vertical");
+        EXPECT_DOUBLE_EQ(r.across, h.across) << what;
+        EXPECT_DOUBLE_EQ(r.along, h.along) << what;
+        EXPECT_EQ(r.bearing_kind, h.bearing_kind) << what;
+    }
+    // A rivet's hole is its bore whatever the kind.
+    Bolt_Rec rivet = Default_Bolt();
+    rivet.type = BOLT_TYPE_RIVET;
+    rivet.bore_diameter = 21.0;
+    rivet.kind_of_hole = 3;
+    rivet.extra_clearance = 8.0;
+    EXPECT_DOUBLE_EQ(21.0, Bolt_Get_Hole_Size(&rivet, true).across);
+    EXPECT_DOUBLE_EQ(21.0, Bolt_Get_Hole_Size(&rivet, true).along);
+}
+
 // The checks judge a copy: a bolt that needs correcting stays byte for byte
 // as it was; the completing steps correct and complete it.
 TEST(BoltCheck, ChecksLeaveTheBoltCompletingStepsFillIt)

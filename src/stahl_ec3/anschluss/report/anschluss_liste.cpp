@@ -48,6 +48,8 @@ struct Listing {
         Doc_Printf(f, "%s%s in der Scherfuge\n", doc_message_prefix,
                    p.thread_in_shear_plane ? "Gewinde" : "Schaft");
         if (!g.common_bolt) Bolt_Print(&p.bolt, -1, 2, f, extra_info);
+        // The pattern's bolts go through the cover plates and the beam: both take their holes.
+        Bolt_Print_Hole_Plates(&p.bolt, "Laschen und Träger", f);
         Doc_Printf(f,
                    "%sAchsabstände der Schrauben quer zum Zugrand e╬\\2╬r = %.1lf mm, e╬\\22╬r = %.1lf mm\n",
                    doc_message_prefix, p.e2, p.e22);

@@ -194,7 +194,8 @@ void Print_Net_Width(FILE *out, double b, double net_width, double t, const char
     c.normed = 0;
     c.gamma_M0 = j.gamma.gamma_M0;
     c.gamma_M2 = j.gamma.gamma_M2;
-    const double d0 = Bolt_Get_Hole_Diameter(&pat.bolt);
+    // The net width loses each hole's width across the force, which runs along the beam.
+    const double d0 = Bolt_Get_Hole_Size(&pat.bolt, true).across;
     if (plates) {
         Matl_Copy(&p.material, &c.material);
         c.thickness = p.t;
@@ -285,7 +286,10 @@ void Block_Tearing_Check(const Joint_Rec &j, int side, const Splice_Bolt_Pattern
     const Xsect_Rec &bar = g.side[side].section;
     const int n1 = pat.rows, n2 = pat.per_row;
     if (n1 < 1 || n2 < 1) return;
-    const double d0 = Bolt_Get_Hole_Diameter(&pat.bolt);
+    // The tension plane across the force loses each hole's width across it, a shear plane along
+    // a bolt line each hole's length along it.
+    const Bolt_Hole_Size_Rec hole = Bolt_Get_Hole_Size(&pat.bolt, true);
+    const double d0 = hole.across, d_v = hole.along;
     const Matl_Rec &m = plates ? p.material : bar.matl;
     // End distance in the direction of tearing, edge distances across.
     const double e_end = plates ? pat.e1 : pat.e11;
@@ -298,7 +302,7 @@ void Block_Tearing_Check(const Joint_Rec &j, int side, const Splice_Bolt_Pattern
     bg.free_edges = true;
     bg.d_t = d0;
     // One shear plane along a bolt line from the tension plane to the end.
-    bg.l_v = e_end + (n1 - 1) * pat.p1 - (n1 - 0.5) * d0;
+    bg.l_v = e_end + (n1 - 1) * pat.p1 - (n1 - 0.5) * d_v;
     bg.t = plates ? 2 * p.t : bar.t_w;
     bg.f_y = m.f_y;
     bg.f_u = m.f_u;
@@ -322,8 +326,8 @@ void Block_Tearing_Check(const Joint_Rec &j, int side, const Splice_Bolt_Pattern
             : q.kind == BOLT_BLOCK_EDGE_STRIPS
                 ? Util_Format_Static("(%.1lf - %.1lf/2) + (%.1lf - %.1lf/2)", bg.e_first, d0, bg.e_second, d0)
                 : Util_Format_Static("%.1lf + %.1lf - %.1lf%s%.1lf", e, across, n2 - 0.5, x, d0);
-        const std::string v_text =
-            Util_Format_Static("%.1lf + %d%s%.1lf - %.1lf%s%.1lf", e_end, n1 - 1, x, pat.p1, n1 - 0.5, x, d0);
+        const std::string v_text = Util_Format_Static("%.1lf + %d%s%.1lf - %.1lf%s%.1lf", e_end, n1 - 1, x,
+                                                      pat.p1, n1 - 0.5, x, d_v);
         Doc_Printf(out, "%sl╬\\nt╬r = %s = %.1lf mm,  l╬\\nv╬r = ", doc_message_prefix, nt_text.c_str(),
                    q.l_nt);
         if (q.planes == 2)
@@ -512,6 +516,7 @@ Ply_Status Web_Bearing_Resistances(const Web_Bolt_Work &w, int b, FILE *o, FILE 
                           {1, plate_e2, plate_e1, p2, p1}};
     F_b[0] = F_b[1] = 0.0;
     Ply_Status status = Ply_Status::ok;
+    bool none[2] = {false, false}; // a direction along the slots: no bearing resistance
     for (int q = 0; q < 4; q++) {
         const Ply &ply = plies[q];
         Comp12_Rec c12{};
@@ -519,6 +524,8 @@ Ply_Status Web_Bearing_Resistances(const Web_Bolt_Work &w, int b, FILE *o, FILE 
         c12.normed = 0;
         c12.gamma_M2 = w.j.gamma.gamma_M2;
         Bolt_Copy(&pat.bolt, &c12.bolt);
+        // A slot is across or along this ply's force by its own direction.
+        c12.bolt.kind_of_hole = Bolt_Get_Hole_Size(&pat.bolt, q % 2 == 0).bearing_kind;
         c12.packing_thickness = w.packing;
         Plate_Init(&c12.plate);
         if (ply.plate) {
@@ -549,7 +556,15 @@ Ply_Status Web_Bearing_Resistances(const Web_Bolt_Work &w, int b, FILE *o, FILE 
         }
         if (o && w.D == 1) Doc_Printf(o, "%sLochleibungstragfähigkeit ", doc_message_prefix);
         if (Comp12_Calc(&c12, o, w.D >= 2 ? 1 : 0) != 0) {
-            status = Ply_Status::calc_error;
+            // A slot along this direction bears nothing (EN 1993-1-8 Table 3.4): no failure of
+            // the calculation, but none in this direction, which fails only a bolt pushed so.
+            const int kind = c12.bolt.kind_of_hole;
+            if ((kind == 3 || kind == 5) && std::fabs(c12.F_b_Rd) < 0.001) {
+                none[q % 2] = true;
+                if (ply_F_b) ply_F_b[q] = 0.0;
+            } else {
+                status = Ply_Status::calc_error;
+            }
             continue;
         }
         if (ply_F_b) ply_F_b[q] = c12.F_b_Rd;
@@ -557,6 +572,8 @@ Ply_Status Web_Bearing_Resistances(const Web_Bolt_Work &w, int b, FILE *o, FILE 
         double &kept = F_b[q % 2];
         if (r > 0.001 && (kept <= 0.0 || r < kept)) kept = r;
     }
+    for (int d = 0; d < 2; d++)
+        if (none[d]) F_b[d] = 0.0;
     return status;
 }
 
@@ -643,6 +660,8 @@ void Print_Web_Bearing(const Web_Bolt_Work &w, int governing_bearing)
         Check_Head head = Check_Head::Nachweis;
         const double T[2] = {std::fabs(w.Ty[b]), std::fabs(w.Tz[b])};
         for (int d = 0; d < 2; d++) {
+            // A direction without force has no check, also where slots along it bear nothing.
+            if (!(T[d] > 0.001)) continue;
             const double u = Ratio(T[d], F_b[d]);
             if (!(u > 0.001 || Nachweis_U_Failed(u))) continue;
             const std::string e_name =
@@ -1414,6 +1433,8 @@ double Bearing_Resistance(const Flange_Work &w, int i, int j, FILE *o, bool &bol
         c.normed = 0;
         c.gamma_M2 = w.gM2;
         Bolt_Copy(&pat.bolt, &c.bolt);
+        // The flange's force runs along the beam.
+        c.bolt.kind_of_hole = Bolt_Get_Hole_Size(&pat.bolt, true).bearing_kind;
         c.packing_thickness = ply.packing;
         Plate_Init(&c.plate);
         c.plate.t = ply.t;
@@ -1525,7 +1546,7 @@ int Splice_Check_Flange_Plates(const Joint_Geom_Rec *geom, const Splice_Cut_Stre
 
     Load_Shares(w);
     Print_Flange_Head(w);
-    w.d0 = Bolt_Get_Hole_Diameter(&w.pat.bolt);
+    w.d0 = Bolt_Get_Hole_Size(&w.pat.bolt, true).across; // the holes' width across the flange's force
     Check_Beam_Flange(w);
     if (!w.plates) return 0;
     Check_Flange_Plates(w);
@@ -1625,7 +1646,7 @@ void Setup_Cut_Section(const Joint_Geom_Rec &g, int side, int plates, const Spli
         // holes lie in both halves.
         const Splice_Bolt_Pattern_Rec &pat = Pattern(grp, side);
         rows_fit = rows_fit && Set_Hole_Row(cut.parts[f + 1], cut.holes[f + 1], pat.per_row,
-                                            Bolt_Get_Hole_Diameter(&pat.bolt), pat.e2, pat.p2, 0.0);
+                                            Bolt_Get_Hole_Size(&pat.bolt, true).across, pat.e2, pat.p2, 0.0);
     }
     const Splice_Plate_Group_Rec &web_grp = g.plate_group[WEB_GROUP];
     if (web_grp.has_outer_plates) {
@@ -1633,8 +1654,9 @@ void Setup_Cut_Section(const Joint_Geom_Rec &g, int side, int plates, const Spli
         // top flange.
         const Splice_Bolt_Pattern_Rec &pat = Pattern(web_grp, side);
         const double top = plates ? 0.0 : Plate_Top_In_Beam(g, side);
-        rows_fit = rows_fit && Set_Hole_Row(cut.parts[0], cut.holes[0], pat.per_row,
-                                            Bolt_Get_Hole_Diameter(&pat.bolt), top + pat.e2, pat.p2, t_fo);
+        rows_fit =
+            rows_fit && Set_Hole_Row(cut.parts[0], cut.holes[0], pat.per_row,
+                                     Bolt_Get_Hole_Size(&pat.bolt, true).across, top + pat.e2, pat.p2, t_fo);
     }
     if (!rows_fit) {
         c.state = SPLICE_CUT_ROWS_DO_NOT_FIT;

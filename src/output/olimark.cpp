@@ -297,6 +297,14 @@ int Doc_Print_Not_Calculated(FILE *stream, const char *item)
     return result;
 }
 
+int Doc_Print_Cases_Without_Forces(FILE *stream, const int *numbers, int count)
+{
+    if (!stream || !numbers || count < 1) return 0;
+    std::string list;
+    for (int i = 0; i < count; i++) list += (i ? ", " : "") + std::to_string(numbers[i]);
+    return Doc_Printf(stream, "Lk %s: ohne Schnittgrößen, nicht berechnet\n", list.c_str());
+}
+
 int Doc_Print_Violet_Hint(FILE *stream, const char *message)
 {
     if (!stream) return 0;

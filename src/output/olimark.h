@@ -92,6 +92,10 @@ int Doc_Print_Data_Check_Line(FILE *stream, const char *message);
 int Doc_Print_Ok_Line(FILE *stream, const char *text);
 int Doc_Print_EC3_Condition_Hint(FILE *stream);
 int Doc_Print_Not_Calculated(FILE *stream, const char *item);
+// The combinations without forces that a calculation left out, by their
+// numbers in the input table: "Lk 2, 4: ohne Schnittgrößen, nicht berechnet".
+// Nothing for a null stream or no number.
+int Doc_Print_Cases_Without_Forces(FILE *stream, const int *numbers, int count);
 int Doc_Print_Violet_Hint(FILE *stream, const char *message);
 
 void Doc_Set_Plain_Text_Mode(int mode);

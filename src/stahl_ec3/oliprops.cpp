@@ -97,6 +97,17 @@ void Axial_Copy_Output_Options(const Output_Options_Rec *src, Output_Options_Rec
     dst->remarks = remarks;
 }
 
+int Output_Detailed_Case_Number(const Output_Options_Rec *options, int governing_number)
+{
+    if (!options) return -1;
+    const int results = options->results, selector = options->detail_case;
+    if ((results == OUTPUT_RESULTS_TABULAR && selector > 0) || results == OUTPUT_RESULTS_GOVERNING)
+        return governing_number >= 1 ? governing_number : -1;
+    if (results == OUTPUT_RESULTS_TABULAR && selector < 0 && selector >= -OUTPUT_DETAIL_CASE_MAX)
+        return -selector;
+    return -1;
+}
+
 int Axial_Write_Output_Options(FILE *file, const Output_Options_Rec *o)
 {
     if (!file || !o) return 1;

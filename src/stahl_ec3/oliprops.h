@@ -63,6 +63,13 @@ extern int report_heading_level;
 // follows and 0.3 cm of space.
 void Oli_Print_Module_Chapter(FILE *stream, const char *title);
 
+// The combination a report of these options shows in detail after its
+// results, by its number in the input table: the governing one
+// (governing_number) with "maßgebende Lastkombination" and with
+// "tabellarisch" and "maßgebende Lastkombination detailliert", n with
+// "tabellarisch" and "Lastkombination detailliert: Nr. n"; -1 for none.
+int Output_Detailed_Case_Number(const Output_Options_Rec *options, int governing_number);
+
 // The defaults for the host program of the desktop (CurOb_Application_Number);
 // frees the remarks. Returns the host's application number.
 int Axial_Set_Output_Option_Defaults(Output_Options_Rec *options);

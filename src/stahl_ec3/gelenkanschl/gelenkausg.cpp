@@ -181,7 +181,7 @@ void Table_Head(FILE *stream, bool extra_flags)
     if (extra_flags) std::fprintf(stream, " 0 0 0 0 0 0 0 %d", 2);
 }
 
-void Table_End(FILE *stream, const std::vector<std::string> &items)
+void Table_End(FILE *stream, const std::vector<std::string> &items, const std::vector<int> &without_forces)
 {
     std::fprintf(stream, "#END_OF_TEXT\n");
     OLI_setYPositionCM(stream, 1, -0.5);
@@ -192,6 +192,7 @@ void Table_End(FILE *stream, const std::vector<std::string> &items)
         Doc_Print_List_Item(stream, static_cast<int>(i), 3, items[i].c_str());
     Doc_Printf(stream, "\n");
     Doc_Printf(stream, "╬H*╬r) maximale Ausnutzung\n");
+    Doc_Print_Cases_Without_Forces(stream, without_forces.data(), static_cast<int>(without_forces.size()));
     Doc_Set_Para_Format(4);
     Doc_Add_Space(0.3);
 }
@@ -299,7 +300,7 @@ void Hinge_Print_Side_Geometry(Hinge_Side_Rec *side, int type, int uniform_bolt,
     Print_Welds(s, type, hollow, stream);
 }
 
-void Hinge_Print_Shear_Table(FILE *stream)
+void Hinge_Print_Shear_Table(FILE *stream, const std::vector<int> &without_forces)
 {
     if (!stream) return;
     const Hinge_Rec &w = hinge_work_rec;
@@ -349,7 +350,7 @@ void Hinge_Print_Shear_Table(FILE *stream)
     };
     for (int i = 0; i < n; i++) {
         const Hinge_Result_Tab &e = w.results[i];
-        std::fprintf(stream, " %-4d", i + 1);
+        std::fprintf(stream, " %-4d", Hinge_Load_Case_Number(&w.loads, i));
         const Hinge_Load_Rec *entries = w.loads.entries_1;
         const double v_ed = entries ? Unit_N_To_kN(std::fabs(entries[i].v_1z)) : 0.0;
         double v_rd = 0.0, u = 0.0;
@@ -374,10 +375,10 @@ void Hinge_Print_Shear_Table(FILE *stream)
     if (c_t) items.emplace_back("t╬\\u╬r: minimale Stegdicke des Hauptträgers");
     if (c_a) items.emplace_back("a: minimale Schweißnahtdicke");
     if (c_R) items.emplace_back("U╬\\j╬r: Ausnutzung");
-    Table_End(stream, items);
+    Table_End(stream, items, without_forces);
 }
 
-void Hinge_Print_Utilisation_Table(FILE *stream)
+void Hinge_Print_Utilisation_Table(FILE *stream, const std::vector<int> &without_forces)
 {
     if (!stream) return;
     const Hinge_Rec &w = hinge_work_rec;
@@ -449,7 +450,7 @@ void Hinge_Print_Utilisation_Table(FILE *stream)
     std::fprintf(stream, "\n");
     for (int c = 0; c < n; c++) {
         const Hinge_Result_Tab &e = w.results[c];
-        std::fprintf(stream, " %-4d", c + 1);
+        std::fprintf(stream, " %-4d", Hinge_Load_Case_Number(&w.loads, c));
         for (const Column &col : order)
             if (flag[col.kind][col.side] && !(one_side && col.side == 1))
                 Doc_Print_Utilisation_Cell(stream, m[col.side], value(e, col.kind, col.side));
@@ -471,5 +472,5 @@ void Hinge_Print_Utilisation_Table(FILE *stream)
     for (int k = 0; k < 6; k++)
         if (flag[k][0] || flag[k][1]) items.emplace_back(names[k]);
     if (present[0] || present[1]) items.emplace_back("U: Gesamtausnutzung");
-    Table_End(stream, items);
+    Table_End(stream, items, without_forces);
 }

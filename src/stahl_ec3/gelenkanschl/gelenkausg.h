@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 
@@ -13,9 +14,11 @@ void Hinge_Print_Case_Result(const Hinge_Result_Tab *entry, FILE *stream, int de
 // a present side.
 void Hinge_Print_Side_Geometry(Hinge_Side_Rec *side, int type, int uniform_bolt, int uniform_grade,
                                int joint_type, int embedded, FILE *stream, int detail, int extra_info);
-// The tables over the load cases of hinge_work_rec.
-void Hinge_Print_Shear_Table(FILE *stream);
-void Hinge_Print_Utilisation_Table(FILE *stream);
+// The tables over the load cases of hinge_work_rec, each case under its
+// number in the input table; the legend names the cases without forces
+// (their numbers), which were not computed.
+void Hinge_Print_Shear_Table(FILE *stream, const std::vector<int> &without_forces = {});
+void Hinge_Print_Utilisation_Table(FILE *stream, const std::vector<int> &without_forces = {});
 // A cell of the marked U columns (Nachweis_Print_Marked_Cell) with the
 // governing value m and "*": "  ---   " when not evaluated.
 void Hinge_Print_Marked_Cell(FILE *stream, double u, double m);

@@ -128,23 +128,35 @@ int Hinge_Load_Read(FILE *stream, Hinge_Load_Tab *tab)
     return Read_Names_And_Forces(stream, tab->entries_1, tab->count, version);
 }
 
-void Hinge_Load_Drop_Empty(Hinge_Load_Tab *tab)
+void Hinge_Load_Drop_Empty(Hinge_Load_Tab *tab, std::vector<int> *dropped)
 {
     if (!tab || tab->kind == 3 || tab->count < 1) return;
     Hinge_Load_Rec *e = tab->kind == 0 ? tab->entries_0 : tab->kind == 1 ? tab->entries_1 : nullptr;
     if (!e) return;
-    int i = 0;
-    while (i < tab->count) {
-        if (Hinge_Load_Has_Value(tab, i)) {
-            ++i;
-            continue;
-        }
-        for (int j = i + 1; j < tab->count; ++j) e[j - 1] = e[j];
-        if (--tab->count == 0) {
-            tab->count = 1;
-            break;
-        }
+    int kept = 0;
+    for (int i = 0; i < tab->count; ++i) {
+        if (e[i].number <= 0) e[i].number = i + 1;
+        if (Hinge_Load_Has_Value(tab, i))
+            e[kept++] = e[i];
+        else if (dropped)
+            dropped->push_back(e[i].number);
     }
+    // A table of empty cases keeps one: the last of them.
+    if (kept == 0) e[kept++] = e[tab->count - 1];
+    tab->count = kept;
+}
+
+int Hinge_Load_Case_Number(const Hinge_Load_Tab *tab, int i)
+{
+    const Hinge_Load_Rec *e = tab && i >= 0 && i < tab->count ? Active(tab) : nullptr;
+    return e && e[i].number > 0 ? e[i].number : i + 1;
+}
+
+int Hinge_Load_Case_Of_Number(const Hinge_Load_Tab *tab, int number)
+{
+    for (int i = 0; tab && i < tab->count; ++i)
+        if (Hinge_Load_Case_Number(tab, i) == number) return i;
+    return -1;
 }
 
 int Hinge_Load_Has_Shear_Y(const Hinge_Rec *rec)
@@ -219,7 +231,7 @@ void Hinge_Load_Print(const Hinge_Rec *rec, FILE *stream, int detail)
         for (int i = 0; i < t.count; ++i) {
             if (!Hinge_Load_Has_Value(&t, i)) continue;
             const double v[6] = {e[i].n_1, e[i].v_1z, e[i].v_1y, e[i].n_2, e[i].v_2z, e[i].v_2y};
-            std::fprintf(stream, " %-4d", i + 1);
+            std::fprintf(stream, " %-4d", Hinge_Load_Case_Number(&t, i));
             for (int c = 0; c < 6; ++c)
                 if (show[c]) std::fprintf(stream, " %8.2lf", Unit_N_To_kN(v[c]));
             char name[HINGE_LOAD_NAME_SIZE];
@@ -241,7 +253,7 @@ void Hinge_Load_Print(const Hinge_Rec *rec, FILE *stream, int detail)
         const bool r_on = right && Any_Above({c.n_1, c.v_1z, c.v_1y}, 1.0);
         const bool l_on = left && Any_Above({c.n_2, c.v_2z, c.v_2y}, 1.0);
         if (!r_on && !l_on) continue;
-        Doc_Printf(stream, "%sLk %d", p, i + 1);
+        Doc_Printf(stream, "%sLk %d", p, Hinge_Load_Case_Number(&t, i));
         char name[HINGE_LOAD_NAME_SIZE];
         std::snprintf(name, sizeof name, "%s", c.name);
         Util_Trim_Blanks(name);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 struct Hinge_Rec;
 
@@ -13,6 +14,10 @@ struct Hinge_Load_Rec {
     char name[HINGE_LOAD_NAME_SIZE];
     double n_1, v_1z, v_1y;
     double n_2, v_2z, v_2y;
+    // The case's number in the table it came from (1-based), kept when the
+    // cases without force are removed, so that the report names each case as
+    // the input table does; 0 = its position. Not part of the data file.
+    int number;
 };
 
 struct Hinge_Load_Tab {
@@ -34,8 +39,15 @@ void Hinge_Load_Copy(const Hinge_Load_Tab *source, Hinge_Load_Tab *target);
 [[nodiscard]] int Hinge_Load_Write(FILE *stream, Hinge_Load_Tab *tab);
 [[nodiscard]] int Hinge_Load_Read(FILE *stream, Hinge_Load_Tab *tab);
 // Removes the cases without force (all six within ±0.001 N) from the active
-// array; one (empty) case is left when none remains. A table of kind 3 stays.
-void Hinge_Load_Drop_Empty(Hinge_Load_Tab *tab);
+// array, keeping the order of the others and each case's number; one (empty)
+// case is left when none remains. A table of kind 3 stays. The numbers of the
+// removed cases go into dropped, when given, in their order.
+void Hinge_Load_Drop_Empty(Hinge_Load_Tab *tab, std::vector<int> *dropped = nullptr);
+// The number a report prints for case i (0-based) of the active array: its
+// number in the input table, or i + 1.
+int Hinge_Load_Case_Number(const Hinge_Load_Tab *tab, int i);
+// The case (0-based) of the active array whose number is number; -1 for none.
+int Hinge_Load_Case_Of_Number(const Hinge_Load_Tab *tab, int number);
 // 1 when a horizontal shear force has to be considered: EN 1993-1-8, the
 // conventional method, a fin plate and some |V_y| > 0.001 N on a present side.
 int Hinge_Load_Has_Shear_Y(const Hinge_Rec *rec);

@@ -524,11 +524,12 @@ void Compute_Case(Hinge_Rec &w, int i, FILE *stream, bool with_heading, const Hi
         OLI_setBookmark(stream, 19, nullptr);
         report_heading_level = 1;
         const std::string name = Trimmed(Active(w.loads)[i].name);
+        const int number = Hinge_Load_Case_Number(&w.loads, i);
         if (!name.empty())
-            Oli_Printf_Heading_Bookmark(stream, 1, 16, "Lk %d: %s", i + 1,
+            Oli_Printf_Heading_Bookmark(stream, 1, 16, "Lk %d: %s", number,
                                         Doc_Format_Grey_Message(name.c_str()));
         else
-            Oli_Printf_Heading_Bookmark(stream, 1, 16, "Lk %d", i + 1);
+            Oli_Printf_Heading_Bookmark(stream, 1, 16, "Lk %d", number);
         report_heading_level = 2;
         Doc_Add_Space(0.3);
     }
@@ -664,7 +665,8 @@ void Print_Final_Result(const Hinge_Rec &w, FILE *stream)
         const double tabs[2] = {23.0, 34.0};
         Doc_Set_Tabs(2, nullptr, tabs, 2);
         Doc_Printf(stream, "%s%sMaximale Ausnutzung", doc_message_prefix, level > 0 ? "╬H" : "");
-        if (w.loads.count > 1 && w.governing_case >= 1) Doc_Printf(stream, " [Lk %d]", w.governing_case);
+        if (w.loads.count > 1 && w.governing_case >= 1)
+            Doc_Printf(stream, " [Lk %d]", Hinge_Load_Case_Number(&w.loads, w.governing_case - 1));
         Doc_Printf(stream, ":╬r ");
         Doc_Printf(stream, "╬tTragfähigkeit  ╬tmax U = ");
         Nachweis_Print_U(stream, m);
@@ -683,7 +685,7 @@ void Print_Final_Result(const Hinge_Rec &w, FILE *stream)
                 char text[120];
                 std::snprintf(text, sizeof text,
                               "Lk %d: Die Tragfähigkeit der Schweißnaht überschreitet die Blechtragfähigkeit",
-                              i + 1);
+                              Hinge_Load_Case_Number(&w.loads, i));
                 Doc_Print_Red_Message(stream, text);
             }
     Nachweis_Print_Final_Verdict(stream, level, m, w.error_flag != 0, o.tolerance);
@@ -777,30 +779,33 @@ void Write_Back(const Hinge_Rec &w, Hinge_Rec *rec)
     }
 }
 
-// Step 15: one case in detail after the chapters.
-void Print_Detailed_Case(Hinge_Rec &w, FILE *stream, int detail_level)
+// Step 15: one case in detail after the chapters, chosen by its number in
+// the input table; a chosen combination without forces says that it was not
+// computed.
+void Print_Detailed_Case(Hinge_Rec &w, FILE *stream, const std::vector<int> &without_forces)
 {
-    const int selector = w.output_options.detail_case;
-    int chosen = -1;
-    if ((detail_level == OUTPUT_RESULTS_TABULAR && selector > 0) || detail_level == OUTPUT_RESULTS_GOVERNING)
-        chosen = w.governing_case;
-    else if (detail_level == OUTPUT_RESULTS_TABULAR && selector < 0)
-        chosen = -selector;
-    if (!(chosen >= 1 && chosen <= w.loads.count)) {
-        Doc_End_Paragraph(stream);
+    const int governing = w.governing_case >= 1 ? Hinge_Load_Case_Number(&w.loads, w.governing_case - 1) : -1;
+    const int number = Output_Detailed_Case_Number(&w.output_options, governing);
+    const int chosen = Hinge_Load_Case_Of_Number(&w.loads, number);
+    Doc_End_Paragraph(stream);
+    if (chosen < 0) {
+        if (std::find(without_forces.begin(), without_forces.end(), number) != without_forces.end()) {
+            Doc_Print_Cases_Without_Forces(stream, &number, 1);
+            Doc_End_Paragraph(stream);
+        }
         Doc_Start_New_Paragraph();
         return;
     }
-    Doc_End_Paragraph(stream);
     OLI_reserveSpaceCM(stream, 3.0);
     OLI_setBookmark(stream, 19, nullptr);
     report_heading_level = 1;
-    Oli_Printf_Heading_Bookmark(stream, 1, 16, "Lk %d%s", chosen, selector > 0 ? " (maßgebend)" : "");
+    Oli_Printf_Heading_Bookmark(stream, 1, 16, "Lk %d%s", number,
+                                w.output_options.detail_case > 0 ? " (maßgebend)" : "");
     report_heading_level = 2;
     Doc_Add_Space(0.3);
     w.output_options.results = OUTPUT_RESULTS_STANDARD;
-    w.results[chosen - 1] = Hinge_Result_Tab{};
-    Run_Cases(w, stream, stream, chosen - 1);
+    w.results[chosen] = Hinge_Result_Tab{};
+    Run_Cases(w, stream, stream, chosen);
     Doc_End_Paragraph(stream);
 }
 
@@ -843,7 +848,10 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
     const bool host_completed = rec->geom.embedded_b != 0;
     if (!host_completed)
         Hinge_Complete_Input(rec->standard, &rec->geom, 0); // the working copy's check judges
-    Hinge_Load_Drop_Empty(&rec->loads);
+    // The combinations without forces are not computed; the result table and
+    // a detailed request of one name them by their numbers.
+    std::vector<int> without_forces;
+    Hinge_Load_Drop_Empty(&rec->loads, &without_forces);
     if (rec->loads.count < 1) rec->loads.count = 1;
     Hinge_Alloc_Results(rec, rec->loads.count);
     for (Hinge_Side_Rec &s : rec->geom.side) Hinge_Clear_Side_Results(&s);
@@ -922,9 +930,9 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
     if (computed && w.checks_active) Find_Maxima(w);
     if (stream && computed && detail == OUTPUT_RESULTS_TABULAR) {
         if (w.geom.embedded_a)
-            Hinge_Print_Shear_Table(stream);
+            Hinge_Print_Shear_Table(stream, without_forces);
         else
-            Hinge_Print_Utilisation_Table(stream);
+            Hinge_Print_Utilisation_Table(stream, without_forces);
     }
     if (stream && computed && w.checks_active && w.loaded_case_count > 0) Print_Final_Result(w, stream);
 
@@ -932,5 +940,5 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
     Write_Back(w, rec);
     if (!stream) return;
     Print_Chapters_After(w, stream);
-    Print_Detailed_Case(w, stream, detail);
+    Print_Detailed_Case(w, stream, without_forces);
 }

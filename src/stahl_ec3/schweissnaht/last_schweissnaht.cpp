@@ -158,6 +158,13 @@ int Wconn_Load_Case_Number(const Wconn_Rec *rec, int i)
     return number > 0 ? number : i + 1;
 }
 
+int Wconn_Load_Case_Of_Number(const Wconn_Rec *rec, int number)
+{
+    for (int i = 0; rec && rec->loads.cases && i < rec->loads.count; i++)
+        if (Wconn_Load_Case_Number(rec, i) == number) return i;
+    return -1;
+}
+
 void Wconn_Load_Print(Wconn_Rec *rec, FILE *stream, int level)
 {
     if (!stream || !rec || !rec->loads.cases || rec->loads.count < 1) return;
@@ -190,7 +197,7 @@ void Wconn_Load_Print(Wconn_Rec *rec, FILE *stream, int level)
             char name[WCONN_LOAD_NAME_SIZE];
             std::snprintf(name, sizeof name, "%s", c.name);
             Util_Trim_Blanks(name);
-            Doc_Printf(stream, "%sLk %d", doc_message_prefix, i + 1);
+            Doc_Printf(stream, "%sLk %d", doc_message_prefix, Wconn_Load_Case_Number(rec, i));
             if (name[0] && level != 3)
                 Doc_Printf(stream, ": ╬t%s\n", Doc_Format_Grey_Message(name));
             else
@@ -227,7 +234,7 @@ void Wconn_Load_Print(Wconn_Rec *rec, FILE *stream, int level)
     for (int i = 0; i < t.count; i++) {
         if (!Wconn_Load_Case_Has_Forces(rec, i)) continue;
         const Wconn_Load_Rec &c = t.cases[i];
-        std::fprintf(stream, " %-4d", i + 1);
+        std::fprintf(stream, " %-4d", Wconn_Load_Case_Number(rec, i));
         for (int k = 0; k < 6; k++)
             if (shown[k]) std::fprintf(stream, " %10.2lf", scaled(c, COLUMNS[k]));
         char name[WCONN_LOAD_NAME_SIZE];

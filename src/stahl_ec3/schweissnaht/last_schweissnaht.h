@@ -57,6 +57,8 @@ int Wconn_Load_Remove_Empty(Wconn_Rec *rec);
 // The number a report prints for case i (0-based): its number in the input
 // table, or i + 1.
 int Wconn_Load_Case_Number(const Wconn_Rec *rec, int i);
+// The case (0-based) whose number is number; -1 for none.
+int Wconn_Load_Case_Of_Number(const Wconn_Rec *rec, int number);
 // The load cases in the input protocol; nothing without a stream.
 void Wconn_Load_Print(Wconn_Rec *rec, FILE *stream, int level);
 

@@ -259,7 +259,8 @@ void Build_Work(const Wconn_Rec *rec, Wconn_Rec *work)
         work->loaded_case_count += Wconn_Load_Case_Has_Forces(work, i);
 }
 
-void Print_Chapters_After(Wconn_Rec *work, Xsect_Weld_Group_Rec *group, FILE *stream)
+void Print_Chapters_After(Wconn_Rec *work, Xsect_Weld_Group_Rec *group, const std::vector<int> &empty,
+                          FILE *stream)
 {
     const Output_Options_Rec &o = work->options;
     if (o.annex_params) {
@@ -280,27 +281,32 @@ void Print_Chapters_After(Wconn_Rec *work, Xsect_Weld_Group_Rec *group, FILE *st
         }
         Doc_Add_Space(0.3);
     }
-    // The case in detail: the governing one, or the one the selector names.
-    int detailed = -1;
-    if ((o.results == OUTPUT_RESULTS_TABULAR && o.detail_case > 0) || o.results == OUTPUT_RESULTS_GOVERNING)
-        detailed = work->governing_case;
-    else if (o.results == OUTPUT_RESULTS_TABULAR && o.detail_case < 0)
-        detailed = -o.detail_case;
-    if (detailed >= 1 && detailed <= work->loads.count) {
+    // The case in detail: the governing one, or the one the selector names by
+    // its number in the input table; a combination without forces says that
+    // it was not computed.
+    const int governing =
+        work->governing_case >= 1 ? Wconn_Load_Case_Number(work, work->governing_case - 1) : -1;
+    const int number = Output_Detailed_Case_Number(&o, governing);
+    const int detailed = Wconn_Load_Case_Of_Number(work, number);
+    if (detailed >= 0) {
         Doc_End_Paragraph(stream);
         OLI_reserveSpaceCM(stream, 3.0);
         report_heading_level = 1;
-        Oli_Printf_Heading_Bookmark(stream, 1, 16, "Lk %d%s", Wconn_Load_Case_Number(work, detailed - 1),
+        Oli_Printf_Heading_Bookmark(stream, 1, 16, "Lk %d%s", number,
                                     o.detail_case > 0 ? " (maßgebend)" : "");
         report_heading_level = 2;
         Doc_Add_Space(0.3);
         work->options.results = OUTPUT_RESULTS_STANDARD;
-        Compute_Case(work, group, detailed - 1, stream, false);
+        Compute_Case(work, group, detailed, stream, false);
         Doc_End_Paragraph(stream);
         Doc_Start_New_Paragraph();
         return;
     }
     Doc_End_Paragraph(stream);
+    if (std::find(empty.begin(), empty.end(), number) != empty.end()) {
+        Doc_Print_Cases_Without_Forces(stream, &number, 1);
+        Doc_End_Paragraph(stream);
+    }
     Doc_Start_New_Paragraph();
 }
 
@@ -415,7 +421,7 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
         rec->results[i].flag = work->results[i].flag;
     }
     if (!stream) return;
-    Print_Chapters_After(work, &group, stream);
+    Print_Chapters_After(work, &group, empty, stream);
 }
 
 // ---------------------------------------------------------------------------
@@ -764,11 +770,7 @@ void Wconn_Print_Result_Table(Wconn_Rec *work, FILE *stream, const std::vector<i
         Doc_Print_List_Item(stream, item++, 3, item_text);
     }
     Doc_Printf(stream, "%s╬H*╬r) maximale Ausnutzung\n", item > 0 ? "\n" : "");
-    if (empty && !empty->empty()) {
-        std::string numbers;
-        for (int number : *empty) numbers += (numbers.empty() ? "" : ", ") + std::to_string(number);
-        Doc_Printf(stream, "Lk %s: ohne Schnittgrößen, nicht berechnet\n", numbers.c_str());
-    }
+    if (empty) Doc_Print_Cases_Without_Forces(stream, empty->data(), static_cast<int>(empty->size()));
     Doc_Set_Para_Format(4);
     Doc_Add_Space(0.3);
 }

@@ -115,7 +115,7 @@ void Draw_Row_Utilisations(int x1, int y1, int x2, int, void *data)
         const int y = y1 + 12 + 22 * i;
         if (y + 4 < view_top || y - 13 > view_bottom) continue; // the text's glyphs: 13 above, 4 below
         const double u = rec->results[i].utilisation;
-        const bool unloaded = i < rec->load_count && rec->loads[i].N_Ed == 0;
+        const bool unloaded = i < rec->load_count && !Axial_Load_Has_Force(rec->loads[i]);
         if (Calculation_Refused(rec) && !unloaded) {
             pxFgc(mask_palette.red);
             pxText(x1 + 4, y, refused.c_str());
@@ -313,7 +313,9 @@ void Axial_Build_Forces_Page(int area, int dx, int dy, int right_edge)
             // A refused calculation has no numbers to frame and no governing combination.
             if (Calculation_Refused(rec)) continue;
             Form_Add_Box(area, ux, ry - 12, ux + kNumberW, ry + 4, Nearest_RGB_Color(228, 228, 228));
-            if (std::fabs(u - rec->max_utilisation) < 0.001)
+            // A combination without force is not computed: it never governs.
+            const bool unloaded = i < rec->load_count && !Axial_Load_Has_Force(rec->loads[i]);
+            if (!unloaded && std::fabs(u - rec->max_utilisation) < 0.001)
                 Mask_Add_Action_Button(area, ux + kGoverningX, ry, &axial_view_request, "maßgeb. Lk", 0);
         }
         // A refused calculation's rows name its rule in the room of the verdicts and of the

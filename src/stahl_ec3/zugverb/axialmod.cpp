@@ -46,22 +46,22 @@ void Clear_Result_Pass_Options(Output_Options_Rec &options)
 }
 
 // The module's table is compacted: its cases are the combinations with a
-// force, in their order. Each result (utilisation(j) of module case j) and
-// the governing case go back to the combination they belong to; a
-// combination without force keeps 0.
-template <typename U>
-void Take_Compacted_Results(Axial_Rec *rec, int module_count, int module_governing, double max_utilisation,
-                            int error_flag, U utilisation)
+// force, each with its number in the input table (number(j) of module case
+// j). Each result (utilisation(j)) and the governing case go back to the
+// combination of that number; a combination without force keeps 0.
+template <typename N, typename U>
+void Take_Numbered_Results(Axial_Rec *rec, int module_count, int module_governing, double max_utilisation,
+                           int error_flag, N number, U utilisation)
 {
     Axial_Alloc_Results(rec, rec->load_count);
     rec->max_utilisation = max_utilisation;
     rec->governing_case = -1;
     rec->calc_error = error_flag;
-    for (int j = 0, i = 0; rec->loads && i < rec->load_count && j < module_count; i++) {
-        if (!(std::fabs(rec->loads[i].N_Ed) > 0.001)) continue;
+    for (int j = 0; rec->results && j < module_count; j++) {
+        const int i = number(j) - 1;
+        if (i < 0 || i >= rec->result_count) continue;
         rec->results[i].utilisation = utilisation(j);
         if (j + 1 == module_governing) rec->governing_case = i + 1;
-        j++;
     }
 }
 
@@ -165,8 +165,10 @@ void Hand_Loads_Type0(const Axial_Rec *rec)
 void Take_Results_Type0(Axial_Rec *rec)
 {
     const Hinge_Rec *h = &axial_hinge_rec;
-    Take_Compacted_Results(rec, h->loads.count, h->governing_case, h->max_utilisation, h->error_flag,
-                           [h](int j) { return h->results[j].u_conn[HINGE_RIGHT]; });
+    Take_Numbered_Results(
+        rec, h->loads.count, h->governing_case, h->max_utilisation, h->error_flag,
+        [h](int j) { return Hinge_Load_Case_Number(&h->loads, j); },
+        [h](int j) { return h->results[j].u_conn[HINGE_RIGHT]; });
 }
 
 } // namespace
@@ -399,8 +401,9 @@ void Hand_Loads_Type3(const Axial_Rec *rec)
 void Take_Results_Type3(Axial_Rec *rec)
 {
     const Wconn_Rec *wrec = &axial_wconn_rec;
-    Take_Compacted_Results(
+    Take_Numbered_Results(
         rec, wrec->loads.count, wrec->governing_case, wrec->max_utilisation, wrec->error_flag,
+        [wrec](int j) { return Wconn_Load_Case_Number(wrec, j); },
         [wrec](int j) { return Nachweis_Max_Case(wrec->results[j].U_sigma, wrec->results[j].U_w); });
 }
 

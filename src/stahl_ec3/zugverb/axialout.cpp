@@ -24,8 +24,8 @@ namespace {
 
 // Combinations from this count on are echoed as a table.
 constexpr int LOAD_TABLE_FROM = 5;
-// Forces up to this magnitude count as none.
-constexpr double FORCE_NONE = 0.001;
+// A force in the load table's rows (kN) up to this magnitude is shown as none.
+constexpr double FORCE_NONE_KN = 0.001;
 
 // The name of a combination as the report shows it: its first 40 characters,
 // blanks at both ends removed; where it lies in the load's name and its size.
@@ -80,7 +80,7 @@ void Write_Load_Lines(const Axial_Rec *rec, FILE *doc)
             Doc_Printf(doc, ": ╬S%s\n", name);
             Doc_Printf(doc, "%s", prefix);
         }
-        if (std::fabs(load->N_Ed) > FORCE_NONE) {
+        if (Axial_Load_Has_Force(*load)) {
             Doc_Printf(doc, " ");
             // A force beyond the bound is said by it, as the record check says it.
             char text[UTIL_FIXED_MAX];
@@ -99,7 +99,7 @@ void Write_Load_Table(const Axial_Rec *rec, FILE *doc)
     OLI_setFlags(doc, 0x280);
     bool forces = false;
     for (int i = 0; i < rec->load_count; i++)
-        if (std::fabs(rec->loads[i].N_Ed) > FORCE_NONE) forces = true;
+        if (Axial_Load_Has_Force(rec->loads[i])) forces = true;
     // The head: the table record, the column widths (the force column 14.5
     // wide with forces, else 4.5) and the two title lines.
     std::fputs(forces
@@ -125,7 +125,7 @@ void Write_Load_Table(const Axial_Rec *rec, FILE *doc)
         while (p - number < 4) *p++ = ' ';
         if (forces) {
             double kn = Unit_N_To_kN(load->N_Ed);
-            if (std::fabs(kn) > FORCE_NONE) {
+            if (std::fabs(kn) > FORCE_NONE_KN) {
                 char text[UTIL_FIXED_MAX];
                 const int n = Util_Format_Bounded(text, kn, 2);
                 for (int pad = n; pad < 9; pad++) *p++ = ' ';
@@ -154,7 +154,7 @@ void Write_Load_Table(const Axial_Rec *rec, FILE *doc)
 
 void Write_Loads(const Axial_Rec *rec, FILE *doc)
 {
-    if (rec->load_count <= 1 && std::fabs(rec->loads[0].N_Ed) <= FORCE_NONE) return;
+    if (rec->load_count <= 1 && !Axial_Load_Has_Force(rec->loads[0])) return;
     Doc_Printf(doc, "%s╬HSchnittgrößen\n", doc_message_prefix);
     if (rec->load_count < LOAD_TABLE_FROM)
         Write_Load_Lines(rec, doc);

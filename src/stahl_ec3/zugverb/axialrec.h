@@ -7,6 +7,7 @@
 // Units: lengths in mm, forces in N.
 #pragma once
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -36,6 +37,11 @@ struct Axial_Load_Rec {
     char name[AXIAL_LOAD_NAME_SIZE];
     double N_Ed; // axial force, N
 };
+
+// A combination has a force when |N_Ed| exceeds 0.001 N. The modules leave
+// one without out of their calculation, and the report and the window say
+// that it is not computed.
+inline bool Axial_Load_Has_Force(const Axial_Load_Rec &load) { return std::fabs(load.N_Ed) > 0.001; }
 
 // The utilisation of one load combination as the module reported it; a
 // negative value means the module cannot verify it.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "hinge_test_util.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
@@ -104,12 +105,24 @@ TEST(HingeLoadDrop, EmptyCasesLeaveAndTheRestKeepsOrder)
     Set_Case(t.entries_0[1], "leer", 0.0005, 0);
     Set_Case(t.entries_0[2], "c", 0, 0.002);
     Set_Case(t.entries_0[4], "e", 0, -3000);
-    Hinge_Load_Drop_Empty(&t);
+    std::vector<int> dropped;
+    Hinge_Load_Drop_Empty(&t, &dropped);
     ASSERT_EQ(t.count, 3);
     EXPECT_STREQ(t.entries_0[0].name, "a");
     EXPECT_STREQ(t.entries_0[1].name, "c");
     EXPECT_STREQ(t.entries_0[2].name, "e");
     EXPECT_DOUBLE_EQ(t.entries_0[2].v_1z, -3000);
+    // Each case kept keeps its number of the table it came from; the
+    // numbers of the removed ones are handed back in their order.
+    EXPECT_EQ(Hinge_Load_Case_Number(&t, 0), 1);
+    EXPECT_EQ(Hinge_Load_Case_Number(&t, 1), 3);
+    EXPECT_EQ(Hinge_Load_Case_Number(&t, 2), 5);
+    EXPECT_EQ(dropped, (std::vector<int>{2, 4}));
+    EXPECT_EQ(Hinge_Load_Case_Of_Number(&t, 5), 2);
+    EXPECT_EQ(Hinge_Load_Case_Of_Number(&t, 4), -1);
+    // A second removal (the working copy's) keeps the numbers.
+    Hinge_Load_Drop_Empty(&t);
+    EXPECT_EQ(Hinge_Load_Case_Number(&t, 1), 3);
 
     Hinge_Load_Alloc(&t, 3, 1);
     Hinge_Load_Drop_Empty(&t);

@@ -66,7 +66,7 @@ TEST(Hinge_Calc_Report, ChaptersStandInTheirOrder)
         "╬_Hinweise",
         "Die Tragfähigkeit des Hauptträgers wird nicht nachgewiesen.",
         "Lk 1: ",
-        "Lk 2",
+        "Lk 3",
         "Endergebnis",
         "Vorschriften",
         "ECCS Document No. 126",
@@ -77,9 +77,11 @@ TEST(Hinge_Calc_Report, ChaptersStandInTheirOrder)
         ASSERT_NE(found, std::string::npos) << part << "\n" << text;
         at = found + 1;
     }
-    // The empty second case is dropped: the third is computed as case 2.
+    // The empty second case is dropped: the third is computed in the
+    // module's second place and keeps its number 3 of the input table.
     EXPECT_EQ(h.rec.loads.count, 2);
-    EXPECT_FALSE(Contains(text, "Lk 3"));
+    EXPECT_EQ(Hinge_Load_Case_Number(&h.rec.loads, 1), 3);
+    EXPECT_FALSE(Contains(text, "Lk 2"));
 }
 
 TEST(Hinge_Calc_Report, NotesHeadingCountsItsLines)

@@ -54,19 +54,9 @@ struct Plate_Size {
     double t, b;
 };
 
-class Bands_Test : public Type2_Fixture {
+class Bands_Test : public Type2_Refresh_Fixture {
 protected:
-    Bands_Test() : Type2_Fixture("bands") {}
-    void SetUp() override
-    {
-        Type2_Fixture::SetUp();
-        refresh_mode = 1;
-    }
-    void TearDown() override
-    {
-        refresh_mode = 0;
-        Type2_Fixture::TearDown();
-    }
+    Bands_Test() : Type2_Refresh_Fixture("bands") {}
 
     // The position of the type with its full report: every step and every
     // intermediate result.

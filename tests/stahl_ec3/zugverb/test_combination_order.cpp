@@ -39,19 +39,9 @@ double U_Type3(double N)
     return 2.0 * std::fabs(N) / (sum_al * std::sqrt(2.0)) / (360.0 / (0.8 * 1.25));
 }
 
-class Combination_Order_Test : public Type2_Fixture {
+class Combination_Order_Test : public Type2_Refresh_Fixture {
 protected:
-    Combination_Order_Test() : Type2_Fixture("combination_order") {}
-    void SetUp() override
-    {
-        Type2_Fixture::SetUp();
-        refresh_mode = 1; // no message boxes
-    }
-    void TearDown() override
-    {
-        refresh_mode = 0;
-        Type2_Fixture::TearDown();
-    }
+    Combination_Order_Test() : Type2_Refresh_Fixture("combination_order") {}
 
     // The position's outcome for the forces in this order, silently or
     // with its report written.

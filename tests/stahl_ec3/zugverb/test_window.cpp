@@ -40,6 +40,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -689,6 +690,20 @@ bool Has(const std::vector<std::string> &texts, const std::string &part)
 
 // Reads an example position into the record, between the mask's two
 // conversions as the page reads a file.
+// Page 4 built and shown in a fresh form area with its draws recorded
+// (Quorwin_Draw_Log).
+void Draw_Page_Four()
+{
+    axial_current_page = 4;
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    Quorwin_Record_Draws(1);
+    Form_Set_Area_Active(area, 1);
+    Form_Clear_Area(area);
+    Axial_Build_Forces_Page(area, 0, 0, NPIXEL_X - 30);
+    Form_Show_Area(area);
+    Quorwin_Record_Draws(0);
+}
+
 bool Read_Example(const char *example)
 {
     FILE *f =
@@ -1480,14 +1495,7 @@ TEST_F(Window_Fixture, PageFourWritesEachUtilisationUnderItsHeadAndSaysWhyACellH
     Axial_Recalculate();
     ASSERT_EQ(axial_main_rec.result_count, 3);
     EXPECT_NEAR(axial_main_rec.results[0].utilisation, 700e3 / N_t(20, 140, 235, 360), 1e-9);
-    axial_current_page = 4;
-    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
-    Quorwin_Record_Draws(1);
-    Form_Set_Area_Active(area, 1);
-    Form_Clear_Area(area);
-    Axial_Build_Forces_Page(area, 0, 0, NPIXEL_X - 30);
-    Form_Show_Area(area);
-    Quorwin_Record_Draws(0);
+    Draw_Page_Four();
     // ZV_PAGE4_SHOT=FILE.png keeps this screen (the README's picture of page 4).
     if (const char *shot = getenv("ZV_PAGE4_SHOT")) {
         EXPECT_EQ(Quorwin_Save_Screen_Png(shot), 1);
@@ -1529,6 +1537,41 @@ TEST_F(Window_Fixture, PageFourWritesEachUtilisationUnderItsHeadAndSaysWhyACellH
     EXPECT_LT(over.right, governing.left - 20);
     EXPECT_LT(none.right, governing.left - 20);
     EXPECT_EQ(governing.y, number.y); // 1.064 governs
+}
+
+TEST_F(Window_Fixture, PageFourShowsEachRowsUtilisationAndTheGoverningButtonAtItsInputNumber)
+{
+    // The eccentric lap of ZV01_01 (type 0, whose module leaves the
+    // combinations without force out of its table): N_Rd = 355 / (1/3200 +
+    // 20/10666.7) = 162.29 kN. Rows 120, 0.0005 N (no force), -160, 45 and
+    // -15 kN: 0.739, no verification, 0.986 (governs), 0.277 and 0.092, each
+    // beside its own row, and the governing button beside row 3.
+    ASSERT_TRUE(Read_Example("ZV01_01"));
+    Axial_Alloc_Loads(&axial_main_rec, 5);
+    const double forces[] = {120e3, 0.0005, -160e3, 45e3, -15e3};
+    for (int i = 0; i < 5; ++i) axial_main_rec.loads[i].N_Ed = forces[i];
+    Axial_Sync_To_Mask(&axial_main_rec);
+    Axial_Recalculate();
+    ASSERT_EQ(axial_main_rec.calc_error, 0);
+    EXPECT_EQ(axial_main_rec.governing_case, 3);
+    Draw_Page_Four();
+    std::vector<std::pair<std::string, int>> texts; // each text drawn and its y
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_TEXT) texts.emplace_back(d.text, d.v[1]);
+    auto rows_of = [&](const std::string &t) {
+        std::vector<int> ys;
+        for (const auto &[text, y] : texts)
+            if (text == t) ys.push_back(y);
+        return ys;
+    };
+    const std::vector<int> first = rows_of("0.739");
+    ASSERT_EQ(first.size(), 1u);
+    const int y1 = first[0];
+    EXPECT_EQ(rows_of("N = 0: kein Nachweis"), std::vector<int>{y1 + 22});
+    EXPECT_EQ(rows_of("0.986"), std::vector<int>{y1 + 44});
+    EXPECT_EQ(rows_of("maßgeb. Lk"), std::vector<int>{y1 + 44});
+    EXPECT_EQ(rows_of("0.277"), std::vector<int>{y1 + 66});
+    EXPECT_EQ(rows_of("0.092"), std::vector<int>{y1 + 88});
 }
 
 // Page 1 of the T-joint, welds all round and along the faces: the picture of

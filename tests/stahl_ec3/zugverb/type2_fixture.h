@@ -104,3 +104,19 @@ protected:
 private:
     const char *folder_;
 };
+
+// The fixture in refresh mode (no message boxes), as a refresh computes.
+class Type2_Refresh_Fixture : public Type2_Fixture {
+protected:
+    explicit Type2_Refresh_Fixture(const char *folder) : Type2_Fixture(folder) {}
+    void SetUp() override
+    {
+        Type2_Fixture::SetUp();
+        refresh_mode = 1;
+    }
+    void TearDown() override
+    {
+        refresh_mode = 0;
+        Type2_Fixture::TearDown();
+    }
+};

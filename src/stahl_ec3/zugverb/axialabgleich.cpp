@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -101,24 +102,25 @@ const char *const steel_names[15] = {"Stahlsorte",
 // names only after the record: it is taken from the grade when computed.
 int Judge_Steel(Util_Fields_Rec *in, const Raw_Steel &raw, const Matl_Rec &written)
 {
-    std::vector<std::pair<int, double>> derived = {{7, written.nu}, {8, written.G}};
-    if (raw.version >= 1) derived.insert(derived.end(), {{3, 0.0}, {4, 0.0}});
+    const char *grade = "der Stahlsorte", *modulus = "aus dem E-Modul", *zero = "(ab Version 1 stets 0)";
+    std::vector<std::tuple<int, double, const char *>> derived = {{7, written.nu, modulus},
+                                                                  {8, written.G, modulus}};
+    if (raw.version >= 1) derived.insert(derived.end(), {{3, 0.0, zero}, {4, 0.0, zero}});
     if (!written.user_values) {
-        derived.insert(derived.end(), {{6, written.E}, {9, written.alpha_T}});
+        derived.insert(derived.end(), {{6, written.E, grade}, {9, written.alpha_T, grade}});
         if (raw.version >= 1)
-            derived.insert(derived.end(), {{10, written.f_y_40},
-                                           {11, written.f_u_40},
-                                           {12, written.f_y_80},
-                                           {13, written.f_u_80},
-                                           {14, written.f_y_over_80},
-                                           {15, written.f_u_over_80}});
+            derived.insert(derived.end(), {{10, written.f_y_40, grade},
+                                           {11, written.f_u_40, grade},
+                                           {12, written.f_y_80, grade},
+                                           {13, written.f_u_80, grade},
+                                           {14, written.f_y_over_80, grade},
+                                           {15, written.f_u_over_80, grade}});
     }
     std::sort(derived.begin(), derived.end());
-    for (const auto &[field, value] : derived) {
+    for (const auto &[field, value, source] : derived) {
         const double file = raw.values[static_cast<size_t>(field - 1)];
         if (!Same(file, value))
-            return Refuse(in, raw.line, field, steel_names[field - 1], file, value,
-                          written.user_values ? "aus dem E-Modul" : "der Stahlsorte");
+            return Refuse(in, raw.line, field, steel_names[field - 1], file, value, source);
     }
     return 0;
 }

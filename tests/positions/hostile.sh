@@ -24,7 +24,8 @@ export EXEC="$top/data" DATA="$top/data" DRAM="$scratch/dram" TEMP="$scratch"
 # 9 the bolt (9 user strengths, 10 user diameter, 11 f_yb, 12 f_ub, 13 d, 14 clearance, 16 A,
 # 17 A_s), 15 plate 1 (t, b, l), 20 plate 2, 24 the bolt pattern (n_x, n_z, e_x1, p_x, e_z1,
 # p_z, overlap, gap), 25 the weld (a_w, l_w, both sides), 27 the number of combinations, 28
-# the first combination (name, N_Ed).
+# the first combination (name, N_Ed). "S:field=value" edits the steel on line 6 and its
+# copies in the plates (lines 17 and 22) alike, as the window writes them.
 #
 # position | edits "line:field=value ..." | exit code | text expected (report or stderr)
 cases=(
@@ -43,12 +44,12 @@ cases=(
     "ZT01_01|24:3=0|1|Schraubenabstand zum Blechrand"
     # The same with the spacing switch (line 26, field 3) off: refused all the same.
     "ZT01_01|26:3=0 24:4=0|1|die Löcher überschneiden sich"
-    "ZT11_01|26:3=0 24:6=10|1|die Löcher überschneiden sich"
+    "ZT11_01|26:3=0 24:6=10 24:5=70|1|die Löcher überschneiden sich"
     "ZT11_01|26:3=0 24:3=0|1|Schraubenabstand zum Blechrand"
     "ZT01_01|26:3=0 24:7=205|1|Schraubenabstand zum Blechrand e╬\\x,2╬r = 5 mm"
     # The record check speaks first, with the value: the module is not run on a layout it
     # refuses.
-    "ZT11_01|24:6=10|1|Fehler beim Datencheck (Lochabstand p = 10 mm < d0 = 22 mm"
+    "ZT11_01|24:6=10 24:5=70|1|Fehler beim Datencheck (Lochabstand p = 10 mm < d0 = 22 mm"
     "ZT11_01|24:3=0|1|Fehler beim Datencheck (Schraubenabstand zum Blechrand e╬\\x,1╬r = 0 mm"
     "ZT01_01|24:7=100|1|Fehler beim Datencheck (Schraubenabstand zum Blechrand e╬\\x,2╬r = -100 mm"
     # Table 3.3 with the switch on (the modules' check): e1 = 20 < 1.2 d0 = 26.4 mm.
@@ -116,28 +117,28 @@ cases=(
     "ZT31_01|10:1=-1|2|Schraube unlesbar (Zeile 10, Wert 1: unbekannte Version -1)"
     "ZT03_01|32:1=0\\n\\t7|2|Datei nach dem Datensatz beschädigt (Zeile 33: unerwarteter Inhalt)"
     # Upper limits, every type.
-    "ZT01_01|15:1=1e12|1|Fehler beim Datencheck (Blechdicke t╬\\1╬r = 1000000000000 mm liegt nicht zwischen 1 und 200 mm)"
+    "ZT01_01|15:1=1e12 S:14=0 S:15=0|1|Fehler beim Datencheck (Blechdicke t╬\\1╬r = 1000000000000 mm liegt nicht zwischen 1 und 200 mm)"
     "ZT11_01|20:2=1e308|1|Blechbreite"
-    "ZT21_01|15:1=1e308|1|Fehler beim Datencheck (Blechdicke t╬\\1╬r > 1000000000000000 mm liegt nicht"
+    "ZT21_01|15:1=1e308 S:14=0 S:15=0|1|Fehler beim Datencheck (Blechdicke t╬\\1╬r > 1000000000000000 mm liegt nicht"
     # Values below their ranges, which the modules used to refuse alone, without the value.
-    "ZT01_01|15:2=-1|1|Fehler beim Datencheck (Blechbreite b╬\\1╬r = -1 mm liegt nicht zwischen 1 und 5000 mm)"
-    "ZT11_01|15:2=-1|1|Fehler beim Datencheck (Blechbreite b╬\\1╬r = -1 mm"
+    "ZT01_01|15:2=-1 24:5=-35.5|1|Fehler beim Datencheck (Blechbreite b╬\\1╬r = -1 mm liegt nicht zwischen 1 und 5000 mm)"
+    "ZT11_01|15:2=-1 24:5=-35.5|1|Fehler beim Datencheck (Blechbreite b╬\\1╬r = -1 mm"
     "ZT21_01|20:1=0|1|Fehler beim Datencheck (Blechdicke t╬\\2╬r = 0 mm"
     "ZT31_01|15:2=1e300|1|Fehler beim Datencheck (Blechbreite b╬\\1╬r > 1000000000000000 mm"
     "ZT31_01|15:2=1e12|1|Blechbreite"
     "ZT11_01|15:3=1e12|1|Blechlänge"
-    "ZT01_01|6:2=1 6:11=1e9 6:13=1e9 6:15=1e9|1|Zugfestigkeit"
-    "ZT11_01|6:2=1 6:11=1e9 6:13=1e9 6:15=1e9|1|Zugfestigkeit"
-    "ZT21_01|6:2=1 6:11=1e9 6:13=1e9 6:15=1e9|1|Zugfestigkeit"
-    "ZT31_01|6:2=1 6:11=1e9 6:13=1e9 6:15=1e9|1|Zugfestigkeit"
+    "ZT01_01|S:2=1 S:11=1e9 S:13=1e9 S:15=1e9|1|Zugfestigkeit"
+    "ZT11_01|S:2=1 S:11=1e9 S:13=1e9 S:15=1e9|1|Zugfestigkeit"
+    "ZT21_01|S:2=1 S:11=1e9 S:13=1e9 S:15=1e9|1|Zugfestigkeit"
+    "ZT31_01|S:2=1 S:11=1e9 S:13=1e9 S:15=1e9|1|Zugfestigkeit"
     "ZT31_01|25:1=1e6|1|Nahtdicke"
     "ZT31_01|25:1=16|1|Kehlnaht nicht ausführbar"
     "ZT21_01|28:2=1e12|1|Normalkraft"
     "ZT01_01|28:2=-1e12|1|Normalkraft"
     # beta_w of user strengths outside 0.8 to 1.0 (EN 1993-1-8 Table 4.1), 0 included.
-    "ZT31_01|6:2=1 6:5=0.001|1|Korrelationsbeiwert"
-    "ZT32_01|6:2=1 6:5=0|1|Korrelationsbeiwert"
-    "ZT21_01|6:2=1 6:5=1.2|1|Korrelationsbeiwert"
+    "ZT31_01|S:2=1 S:5=0.001|1|Korrelationsbeiwert"
+    "ZT32_01|S:2=1 S:5=0|1|Korrelationsbeiwert"
+    "ZT21_01|S:2=1 S:5=1.2|1|Korrelationsbeiwert"
     # Bolt areas and hole entered with the diameter (d = 20 mm).
     "ZT01_01|9:10=1 9:16=1e6|1|Schaftquerschnitt A = 1e+06 mm²"
     "ZT11_01|9:10=1 9:17=-1|1|Spannungsquerschnitt"
@@ -146,22 +147,27 @@ cases=(
     "ZT11_01|9:9=1 9:11=1000 9:12=800|1|f╬\\ub╬r = 800 N/mm² < Streckgrenze f╬\\yb╬r = 1000 N/mm²"
     # User bolt strengths as entered: f_ub below f_yb by any margin, and f_yb just above
     # 1500 N/mm², which the bolt's completion would take down to f_ub.
-    "ZT01_01|9:9=1 9:11=900 9:12=899.9|1|f╬\\ub╬r = 899.9 N/mm² < Streckgrenze f╬\\yb╬r = 900 N/mm²"
-    "ZT11_01|9:9=1 9:11=1500.0015 9:12=1500|1|f╬\\yb╬r = 1500.0015 N/mm² liegt nicht zwischen 100 und 1500 N/mm²"
+    "ZT01_01|9:9=1 9:11=900 9:12=899.9 9:2=5|1|f╬\\ub╬r = 899.9 N/mm² < Streckgrenze f╬\\yb╬r = 900 N/mm²"
+    "ZT11_01|9:9=1 9:11=1500.0015 9:12=1500 9:2=6|1|f╬\\yb╬r = 1500.0015 N/mm² liegt nicht zwischen 100 und 1500 N/mm²"
     # The user's E (line 6, field 6) outside 60 000 to 230 000 N/mm².
-    "ZT21_01|6:2=1 6:6=1|1|Fehler beim Datencheck (E-Modul E = 1 N/mm² liegt nicht zwischen 60000 und 230000 N/mm²)"
-    "ZT31_01|6:2=1 6:6=1e9|1|E-Modul E = 1000000000 N/mm²"
+    "ZT21_01|S:2=1 S:6=1 S:8=0.384615|1|Fehler beim Datencheck (E-Modul E = 1 N/mm² liegt nicht zwischen 60000 und 230000 N/mm²)"
+    "ZT31_01|S:2=1 S:6=1e9 S:8=384615384.615385|1|E-Modul E = 1000000000 N/mm²"
     # beta_w of user strengths below that of the steel their f_u belongs to: 460/540 reach
     # S460 (f_u from 540 N/mm²), beta_w 1.0 (German annex 0.85; ZT22_01 has the recommended
     # values).
-    "ZT22_01|6:2=1 6:10=460 6:11=540 6:12=430 6:13=530 6:14=430 6:15=530 6:5=0.85|1|Korrelationsbeiwert ╗╬\\w╬r = 0.85 liegt nicht zwischen 1 und 1 nach EN 1993-1-8 Tabelle 4.1 für f╬\\u╬r = 540 N/mm² (S460: ab 540 N/mm²)"
-    "ZT31_01|6:2=1 6:10=460 6:11=540 6:12=430 6:13=530 6:14=430 6:15=530 6:5=0.8|1|nicht zwischen 0.85 und 1 nach EN 1993-1-8 Tabelle 4.1 für f╬\\u╬r = 540"
+    "ZT22_01|S:2=1 S:10=460 S:11=540 S:12=430 S:13=530 S:14=430 S:15=530 S:5=0.85|1|Korrelationsbeiwert ╗╬\\w╬r = 0.85 liegt nicht zwischen 1 und 1 nach EN 1993-1-8 Tabelle 4.1 für f╬\\u╬r = 540 N/mm² (S460: ab 540 N/mm²)"
+    "ZT31_01|S:2=1 S:10=460 S:11=540 S:12=430 S:13=530 S:14=430 S:15=530 S:5=0.8|1|nicht zwischen 0.85 und 1 nach EN 1993-1-8 Tabelle 4.1 für f╬\\u╬r = 540"
     # Each plate's own band: a 10 mm plate with f_u 2500 beside a 50 mm one.
-    "ZT01_01|6:2=1 6:11=2500 15:1=10 20:1=50|1|t╬\\1╬r = 10 mm: Zugfestigkeit"
-    "ZT21_01|6:2=1 6:12=400 20:1=50|1|Zugfestigkeit f╬\\u╬r = 360.0 N/mm² < Streckgrenze"
+    "ZT01_01|S:2=1 S:11=2500 15:1=10 20:1=50|1|t╬\\1╬r = 10 mm: Zugfestigkeit"
+    "ZT21_01|S:2=1 S:12=400 20:1=50|1|Zugfestigkeit f╬\\u╬r = 360.0 N/mm² < Streckgrenze"
     # Above 80 mm a grade without product-standard values, S235 above 200 mm.
-    "ZT21_01|6:1=5 20:1=90|1|keine Festigkeitswerte hinterlegt"
-    "ZT32_01|6:1=7 20:1=120|1|keine Festigkeitswerte hinterlegt"
+    "ZT21_01|S:1=5 S:10=355 S:11=490 S:12=335 S:13=470 S:14=0 S:15=0 20:1=90|1|keine Festigkeitswerte hinterlegt"
+    "ZT32_01|S:1=7 S:10=460 S:11=540 S:12=430 S:13=540 S:14=0 S:15=0 20:1=120|1|keine Festigkeitswerte hinterlegt"
+    # Fields the window writes from others (docs/input-file.md): a file that holds another
+    # value there is damaged, the field and the value the window writes named.
+    "ZT01_01|9:13=18|2|Schraube beschädigt (Zeile 9, Wert 13: Schraubendurchmesser d 18 statt 20 der Schraubentabelle)"
+    "ZT11_01|17:10=300|2|Blech 1 beschädigt (Zeile 17, Wert 10: Streckgrenze fy (t <= 40 mm) 300 statt 235 des Werkstoffs der Verbindung)"
+    "ZT01_01|24:5=30|2|Schraubenbild beschädigt (Zeile 24, Wert 5: Randabstand ez1 30 statt 35"
     # Weld lengths out of range are refused, not cut to the plate width.
     "ZT21_01|25:2=1e308|1|Nahtlänge"
     "ZT32_01|25:2=1e308|1|Nahtlänge"
@@ -179,7 +185,11 @@ for row in "${cases[@]}"; do
     for edit in $edits; do
         line=${edit%%:*}
         rest=${edit#*:}
-        script="$script NR==$line {\$${rest%%=*}=\"${rest#*=}\"; \$0=\" \"\$0}"
+        # "S" edits the three steel lines alike: the steel's and each plate's copy of it.
+        [ "$line" = S ] && lines="6 17 22" || lines=$line
+        for line in $lines; do
+            script="$script NR==$line {\$${rest%%=*}=\"${rest#*=}\"; \$0=\" \"\$0}"
+        done
     done
     LC_ALL=C awk "$script {print}" "$here/$position.INP" >"$dir/P_01.INP"
     # A refused file keeps the report of the last refresh.

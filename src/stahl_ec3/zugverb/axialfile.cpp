@@ -5,6 +5,7 @@
 #include "nad/registry.h"
 #include "output/basepath.h"
 #include "output/datafld.h"
+#include "stahl_ec3/zugverb/axialabgleich.h"
 #include "stahl_ec3/zugverb/zugverb.h"
 
 #include <cstring>
@@ -168,13 +169,23 @@ int Axial_Read_Record(FILE *file, Axial_Rec *rec, std::string *reason)
 
     if (Matl_Gamma_Read_Fields(&in, &rec->partial_factors) != 0)
         return fail("Teilsicherheitsbeiwerte unlesbar");
+    // Where the element blocks begin, for the judgement of the fields the
+    // window writes from others, after the whole record is read.
+    Axial_Block_Places at;
+    const auto here = [file, &in] { return Axial_Block_At{in.line, std::ftell(file)}; };
+    at.steel = here();
     if (Matl_Read_Fields(&in, &rec->material) != 0) return fail("Werkstoff unlesbar");
+    at.bolt = here();
     if (Bolt_Read_Fields(&in, &rec->bolt) != 0) return fail("Schraube unlesbar");
     if (Util_Fields_Int_In(&in, &rec->thread_in_shear_plane, "Schalter", 0, 1) != 0 ||
         Util_Fields_End_Line(&in) != 0)
         return fail("Scherfuge unlesbar");
+    at.plate_1 = here();
     if (Plate_Read_Fields(&in, &rec->plate_1) != 0) return fail("Blech 1 unlesbar");
+    at.plate_2 = here();
     if (Plate_Read_Fields(&in, &rec->plate_2) != 0) return fail("Blech 2 unlesbar");
+    at.layout_line = in.line;
+    at.weld_line = in.line + 1;
     if (const char *block = Read_Layout(&in, rec)) return fail(block);
 
     // The count sizes an allocation: a number beyond what a position can hold
@@ -198,6 +209,9 @@ int Axial_Read_Record(FILE *file, Axial_Rec *rec, std::string *reason)
     if (Util_Fields_Int_In(&in, &rec->auto_calc, "Schalter", 0, 1) != 0 || Util_Fields_End_Line(&in) != 0)
         return fail("Schalter der automatischen Berechnung unlesbar");
     if (Check_Tail(&in) != 0) return fail("Datei nach dem Datensatz beschädigt");
+    const char *block = nullptr;
+    if (Axial_Judge_Derived_Fields(file, rec, at, &in, &block) != 0)
+        return fail(std::string(block) + " beschädigt");
     return 0;
 }
 

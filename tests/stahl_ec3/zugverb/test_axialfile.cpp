@@ -16,7 +16,9 @@
 #include <sstream>
 #include <vector>
 
+using zvtest::Edit_Field;
 using zvtest::Read_File;
+using zvtest::Refusal;
 using zvtest::Stream_Text;
 using zvtest::Text_Stream;
 namespace fs = std::filesystem;
@@ -103,33 +105,6 @@ std::string Replace(std::string text, const std::string &marker, const std::stri
     size_t at = last ? text.rfind(marker) : text.find(marker);
     EXPECT_NE(at, std::string::npos) << marker;
     return text.replace(at, marker.size(), by);
-}
-
-// The text with field `field` (from 1) of line `line` (from 1) replaced by
-// `value`; an empty value deletes the field. The line is written again as the
-// writers write lines: a blank before every field.
-std::string Edit_Field(const std::string &text, int line, int field, const std::string &value)
-{
-    size_t begin = 0;
-    for (int i = 1; i < line; i++) begin = text.find('\n', begin) + 1;
-    const size_t end = std::min(text.find('\n', begin), text.size());
-    std::istringstream fields(text.substr(begin, end - begin));
-    std::string rebuilt, word;
-    for (int i = 1; fields >> word; i++) {
-        if (i == field) word = value;
-        if (!word.empty()) rebuilt += " " + word;
-    }
-    return text.substr(0, begin) + rebuilt + text.substr(end);
-}
-
-// Reads the text and gives the reason of the failure, or "" when it was read.
-std::string Refusal(const std::string &text, Axial_Rec *r)
-{
-    FILE *f = Text_Stream(text);
-    std::string reason;
-    const int result = Axial_Read_Record(f, r, &reason);
-    std::fclose(f);
-    return result == 0 ? "" : reason.empty() ? "(ohne Grund)" : reason;
 }
 
 } // namespace
@@ -513,9 +488,17 @@ TEST_F(File_Test, ATableIndexOutsideItsTableIsADamagedFile)
         {9, 8, "12", "Schraube unlesbar (Zeile 9, Wert 8: Schraubengröße 12 nicht zwischen 0 und 11)"},
         {9, 8, "0", ""},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(Refusal(Edit_Field(good, c.line, c.field, c.value), &rec), c.reason)
-            << c.line << ":" << c.field << "=" << c.value;
+    // An index inside its table is no damage of its own; the file may still
+    // be refused where the window writes other fields from it (a grade's
+    // strengths, a size's dimensions), which now hold another grade's.
+    for (const Case &c : cases) {
+        const std::string reason = Refusal(Edit_Field(good, c.line, c.field, c.value), &rec);
+        const std::string where = std::to_string(c.line) + ":" + std::to_string(c.field) + "=" + c.value;
+        if (*c.reason)
+            EXPECT_EQ(reason, c.reason) << where;
+        else
+            EXPECT_EQ(reason.find("nicht zwischen"), std::string::npos) << where << ": " << reason;
+    }
 }
 
 TEST_F(File_Test, TheModulesFilesReadTheElementBlocksAsBefore)
@@ -680,7 +663,12 @@ TEST_F(File_Test, EveryIntegerFieldOfTheExamplesHoldsToItsSet)
                 const std::string where = entry.path().filename().string() + " " + std::to_string(f.line) +
                                           ":" + std::to_string(f.field) + "=" + text;
                 if (value >= f.lowest && value <= f.highest) {
-                    EXPECT_EQ(reason, "") << where;
+                    // Read, or refused only where the window writes the
+                    // field from others and the file now holds another
+                    // value (docs/input-file.md, "judged").
+                    if (!reason.empty()) {
+                        EXPECT_NE(reason.find(" beschädigt (Zeile "), std::string::npos) << where;
+                    }
                     continue;
                 }
                 EXPECT_NE(reason, "") << where;

@@ -55,13 +55,15 @@ std::string Replace_Once(std::string text, const std::string &marker, const std:
 TEST_F(Input_Numbers_Test, ANumberThatIsNotFiniteMakesThePositionUnreadable)
 {
     // Marker values the writer prints once each ("%lf"): N_Ed, the plate
-    // thicknesses and widths, the user's strengths of the material.
+    // thicknesses and widths, user strengths of a steel block (the bolt's,
+    // which the window writes once; the connection's steel stands in the
+    // plates again).
     Set_Loads({123456.789, 200000.0});
     rec.plate_1.t = 21.125;
     rec.plate_2.b = 171.25;
-    rec.plate_1.material.user_values = 1;
-    rec.plate_1.material.f_y_40 = 271.5;
-    rec.plate_1.material.f_u_40 = 433.25;
+    rec.bolt.material.user_values = 1;
+    rec.bolt.material.f_y_40 = 271.5;
+    rec.bolt.material.f_u_40 = 433.25;
     const std::string good = Written();
     ASSERT_EQ(Read_Back(good), 0);
     const char *markers[] = {"123456.789000", "21.125000", "171.250000", "271.500000", "433.250000"};

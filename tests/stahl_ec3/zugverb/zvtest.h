@@ -8,6 +8,7 @@
 #include "output/olidoc.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
+#include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/axialout.h"
 #include "testutil.h"
 
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,33 @@ inline fs::path Test_Dir(const char *group)
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
+}
+
+// The text with field `field` (from 1) of line `line` (from 1) replaced by
+// `value`; an empty value deletes the field. The line is written again as the
+// writers write lines: a blank before every field.
+inline std::string Edit_Field(const std::string &text, int line, int field, const std::string &value)
+{
+    size_t begin = 0;
+    for (int i = 1; i < line; i++) begin = text.find('\n', begin) + 1;
+    const size_t end = std::min(text.find('\n', begin), text.size());
+    std::istringstream fields(text.substr(begin, end - begin));
+    std::string rebuilt, word;
+    for (int i = 1; fields >> word; i++) {
+        if (i == field) word = value;
+        if (!word.empty()) rebuilt += " " + word;
+    }
+    return text.substr(0, begin) + rebuilt + text.substr(end);
+}
+
+// Reads the text and gives the reason of the failure, or "" when it was read.
+inline std::string Refusal(const std::string &text, Axial_Rec *r)
+{
+    FILE *f = testutil::Text_Stream(text);
+    std::string reason;
+    const int result = Axial_Read_Record(f, r, &reason);
+    std::fclose(f);
+    return result == 0 ? "" : reason.empty() ? "(ohne Grund)" : reason;
 }
 
 // "DATA" and "EXEC" at the shipped data (annex files, product header), "DRAM"

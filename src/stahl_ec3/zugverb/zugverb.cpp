@@ -24,6 +24,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <vector>
 
 char component_key[UTIL_MAX_PATH + 1];
 char input_file_name[AXIAL_NAME_SIZE];
@@ -194,6 +195,33 @@ void Remove_Stale_Temps_Of_Position(void)
     (void)Util_Remove_Stale_Temps(files, static_cast<int>(std::size(files)));
 }
 
+// Says which of the report and its plot files are of which run where a
+// publishing step (this one's, or a killed run's found by the cleaning)
+// could not put its set back whole. The old files stay kept, and the next
+// refresh tries again.
+void Say_Mixed_Files(void)
+{
+    const std::vector<Util_Mixed_File> files = Util_Take_Mixed_Files();
+    if (files.empty()) return;
+    Err_Printf(
+        "zugverb: das Ausgabedokument und seine Plotdateien sind nicht alle vom selben Lauf; die alten "
+        "Dateien bleiben aufbewahrt:\n");
+    for (const Util_Mixed_File &f : files) {
+        // Each text in the format: the format is converted, the names are not.
+        const char *target = f.target.c_str();
+        if (f.state == UTIL_SET_NEW)
+            Err_Printf("zugverb:   %s ist neu", target);
+        else if (f.state == UTIL_SET_OLD)
+            Err_Printf("zugverb:   %s ist alt", target);
+        else if (f.state == UTIL_SET_MISSING)
+            Err_Printf("zugverb:   %s fehlt", target);
+        else
+            Err_Printf("zugverb:   %s ist von keinem der beiden Läufe", target);
+        if (!f.kept.empty()) Err_Printf(", die alte Datei steht unter %s", f.kept.c_str());
+        Err_Printf("\n");
+    }
+}
+
 } // namespace
 
 void Axial_Install_Refresh_Signals(void)
@@ -344,6 +372,7 @@ int Axial_Main(int argc, char **argv)
     if (refresh_mode) {
         Axial_Install_Refresh_Signals();
         Remove_Stale_Temps_Of_Position();
+        Say_Mixed_Files();
         // A new position is made in the window; a refresh has nothing to compute.
         if (!Util_Access_Base_File(input_file_name)) {
             Err_Printf("zugverb: die Eingabedatei %s%s gibt es nicht: mit -refresh wird nur eine vorhandene "
@@ -365,6 +394,7 @@ int Axial_Main(int argc, char **argv)
             return AXIAL_EXIT_REFRESH_FAILED;
         }
         const int not_written = Axial_Compute_And_Write_Output();
+        Say_Mixed_Files();
         // One line for the first file that could not be written: a plot file
         // is put in place before the document.
         if (const char *plot = Util_First_Failed_Write(); plot[0]) {

@@ -374,6 +374,27 @@ int Util_Rename_Path(const char *from, const char *to)
 
 namespace {
 
+int System_Exchange(const char *a, const char *b)
+{
+    return renameat2(AT_FDCWD, a, AT_FDCWD, b, RENAME_EXCHANGE);
+}
+
+int System_Rename_New(const char *from, const char *to)
+{
+    return renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
+const Util_File_Calls system_file_calls = {System_Exchange, System_Rename_New, rename, link, unlink};
+const Util_File_Calls *file_calls = &system_file_calls;
+
+} // namespace
+
+void Util_Set_File_Calls(const Util_File_Calls *calls) { file_calls = calls ? calls : &system_file_calls; }
+
+const Util_File_Calls *Util_System_File_Calls(void) { return &system_file_calls; }
+
+namespace {
+
 // The folder part of a path: "." without one, "/" for a file in the root.
 std::string Folder_Of(const std::string &file)
 {
@@ -610,16 +631,60 @@ void Drop_Temp(Util_Atomic_Rec *rec)
     Reset_Atomic(rec);
 }
 
+// Which file stands under a name: its device and inode, as lstat gives them.
+struct File_Id {
+    bool there = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+};
+
+File_Id Id_Of(const std::string &path)
+{
+    struct stat st;
+    File_Id id;
+    if (lstat(path.c_str(), &st) == 0) id = {true, st.st_dev, st.st_ino};
+    return id;
+}
+
+bool Same(const File_Id &a, const File_Id &b)
+{
+    return a.there && b.there && a.dev == b.dev && a.ino == b.ino;
+}
+
+// Whether an error of a call says that the file system cannot do it at all
+// (rather than that this file cannot be had): the caller then takes the next way.
+bool Unsupported(int error, std::initializer_list<int> errors)
+{
+    return std::find(errors.begin(), errors.end(), error) != errors.end();
+}
+
+// Renames from onto a free name only: in one step where the file system can;
+// else a name that is there is left alone and the rename is made after the look.
+int Rename_New(const std::string &from, const std::string &to)
+{
+    if (file_calls->rename_new(from.c_str(), to.c_str()) == 0) return 0;
+    if (!Unsupported(errno, {EINVAL, ENOSYS, EOPNOTSUPP})) return -1;
+    struct stat st;
+    if (lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return file_calls->rename(from.c_str(), to.c_str());
+}
+
 // Whether a file may be replaced by a rename in its folder: the name is free
 // or a file's (a link's too: the link is what is there to replace), not a
 // folder's, a FIFO's or a device's, and in a folder with the sticky bit (as
 // the shared temporary folder) the file or the folder belongs to this user.
-// False with errno set: the failed call's, EISDIR for a folder, EINVAL for
-// a FIFO or a device, EPERM for another user's file in a sticky folder.
-bool Replaceable(const char *target)
+// id tells which file was looked at. False with errno set: the failed call's,
+// EISDIR for a folder, EINVAL for a FIFO or a device, EPERM for another
+// user's file in a sticky folder.
+bool Replaceable(const char *target, File_Id *id)
 {
     struct stat st, folder;
+    *id = File_Id();
     if (lstat(target, &st) != 0) return errno == ENOENT;
+    *id = {true, st.st_dev, st.st_ino};
     if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
         errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         return false;
@@ -631,151 +696,334 @@ bool Replaceable(const char *target)
     return false;
 }
 
-// How one file of a publishing step was put in place, so that the old file
-// can be put back while a later one fails.
-struct Replaced {
-    enum { NOT_YET, NEW_NAME, EXCHANGED, BACKED_UP } how = NOT_YET;
-    std::string backup; // BACKED_UP: the old file's second name meanwhile
-    int lock = -1;      // the writer's lock on the old file while it is kept
+// One file of a publishing step: its target, the temporary name of its new
+// file, the name its old file is kept under where the names cannot be
+// exchanged (".NAME.PID.old.XXXXXX", chosen before the step and free), and
+// which file the old and the new one are. Where a name holds the old file
+// and the target does not, the old file is kept there.
+struct Set_Entry {
+    std::string target, temp, kept;
+    File_Id old_id, new_id;
 };
 
-// The old file's second name, ".NAME.PID.XXXXXX" beside it, as a temporary
-// file's: by a hard link where the file system has them, so that the name
-// itself never goes missing, else by moving the old file there (a name that is
-// there already is never taken). False when neither can be made.
-bool Back_Up_Old(const Util_Atomic_Rec *rec, Replaced *r)
+// The name under which the old file of e is kept now, or null (there was
+// none, or none of the step's names holds it).
+const std::string *Kept_Old(const Set_Entry &e)
 {
-    std::string templ(rec->temp);
-    templ.replace(templ.size() - 6, 6, "XXXXXX");
-    if (Try_Names(templ.data(), [rec](const char *name) {
-            return link(rec->target, name) == 0 ? 1 : errno == EEXIST ? 0 : -1;
-        })) {
-        r->backup = templ;
-        return true;
-    }
-    if (Try_Names(templ.data(), [rec](const char *name) {
-            struct stat st;
-            if (lstat(name, &st) == 0) return 0;
-            return rename(rec->target, name) == 0 ? 1 : -1;
-        })) {
-        r->backup = templ;
-        return true;
-    }
-    return false;
+    if (!e.old_id.there) return nullptr;
+    if (Same(Id_Of(e.temp), e.old_id)) return &e.temp;
+    if (!e.kept.empty() && Same(Id_Of(e.kept), e.old_id)) return &e.kept;
+    return nullptr;
 }
 
-// Puts one finished file in place and keeps the file it replaces: where the
-// name was free there is nothing to keep; else the two names are exchanged
-// in one step (the old file then waits under the temporary name) or, on a
-// file system that cannot exchange names, the old file gets a second name
-// first. The old file is locked meanwhile, as the writer's temporary files
-// are. False when it did not happen (nothing changed).
-bool Replace_Keeping_Old(Util_Atomic_Rec *rec, Replaced *r)
+// The reason to give where something other than the file checked stands at
+// a name when its turn comes: a folder made there, or another file.
+int Not_Ours_Error(const char *name)
 {
     struct stat st;
-    if (lstat(rec->target, &st) != 0) {
-        if (rename(rec->temp, rec->target) != 0) return false;
-        r->how = Replaced::NEW_NAME;
-        return true;
-    }
-    r->lock = Open_For_Lock(rec->target);
-    if (r->lock >= 0) (void)flock(r->lock, LOCK_EX | LOCK_NB); // best effort: the folder is locked too
-    if (renameat2(AT_FDCWD, rec->temp, AT_FDCWD, rec->target, RENAME_EXCHANGE) == 0) {
-        r->how = Replaced::EXCHANGED;
-        return true;
-    }
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
-    if (!Back_Up_Old(rec, r)) return false;
-    if (rename(rec->temp, rec->target) != 0) {
-        (void)rename(r->backup.c_str(), rec->target); // the old file's name again
-        (void)unlink(r->backup.c_str());              // the second name, where it was a link
+    return lstat(name, &st) == 0 && S_ISDIR(st.st_mode) ? EISDIR : EEXIST;
+}
+
+// Puts the new file of e in place and keeps the old one: where the name was
+// free there is nothing to keep; else the two names are exchanged in one step
+// (the old file then waits under the temporary name) or, on a file system
+// that cannot exchange names, the old file gets its kept name first, by a
+// hard link (the target never goes missing) or, without links, by a rename.
+// What stands at the target must be the file checked: anything else that
+// came meanwhile (a folder made there) is put back where it stood and the
+// step refused. The old file is locked meanwhile (lock), as the writer's
+// temporary files are. False when it did not happen; what was done is left
+// for Make_Set_Whole to undo.
+bool Replace_Keeping_Old(const Set_Entry &e, int *lock)
+{
+    const Util_File_Calls &fs = *file_calls;
+    const char *temp = e.temp.c_str(), *target = e.target.c_str();
+    if (!e.old_id.there) return Rename_New(e.temp, e.target) == 0;
+    *lock = Open_For_Lock(target);
+    if (*lock >= 0) (void)flock(*lock, LOCK_EX | LOCK_NB); // best effort: the folder is locked too
+    if (fs.exchange(temp, target) == 0) {
+        if (Same(Id_Of(e.temp), e.old_id)) return true;
+        (void)fs.exchange(temp, target); // not ours: back to its name
+        errno = Not_Ours_Error(target);
         return false;
     }
-    r->how = Replaced::BACKED_UP;
+    if (!Unsupported(errno, {EINVAL, ENOSYS, EOPNOTSUPP})) return false;
+    if (fs.link(target, e.kept.c_str()) == 0) {
+        if (!Same(Id_Of(e.kept), e.old_id)) { // not the file checked: our second name of it goes
+            (void)fs.unlink(e.kept.c_str());
+            errno = Not_Ours_Error(target);
+            return false;
+        }
+        return fs.rename(temp, target) == 0;
+    }
+    if (!Unsupported(errno, {EPERM, EOPNOTSUPP, EMLINK, ENOSYS})) return false;
+    if (Rename_New(e.target, e.kept) != 0) return false;
+    if (!Same(Id_Of(e.kept), e.old_id)) {
+        (void)Rename_New(e.kept, e.target); // not ours: back to its name
+        errno = Not_Ours_Error(target);
+        return false;
+    }
+    return Rename_New(e.temp, e.target) == 0;
+}
+
+// Notes what stands at each target of a set that could not be made whole,
+// for the caller to say (Util_Take_Mixed_Files).
+std::vector<Util_Mixed_File> &Mixed_Files()
+{
+    static std::vector<Util_Mixed_File> files;
+    return files;
+}
+
+void Note_Mixed(const std::vector<Set_Entry> &set)
+{
+    try {
+        for (const Set_Entry &e : set) {
+            const File_Id at = Id_Of(e.target);
+            const std::string *old = Kept_Old(e);
+            int state = UTIL_SET_OTHER;
+            if (Same(at, e.new_id))
+                state = UTIL_SET_NEW;
+            else if (e.old_id.there ? Same(at, e.old_id) : !at.there)
+                state = UTIL_SET_OLD;
+            else if (!at.there)
+                state = UTIL_SET_MISSING;
+            Mixed_Files().push_back({e.target, state, old ? *old : std::string()});
+        }
+    } catch (...) { // only what is said is short
+    }
+}
+
+enum class Set_Now { ALL_NEW, ALL_OLD, MIXED };
+
+// Makes a set whole from what stands under its names, so that it ends in one
+// run's files whatever step of the publishing was reached: where every target
+// holds its new file the kept old files go; else every new file goes and
+// every old file is put back under its name. A kept old file is removed only
+// when every target holds its new file, and nothing that is not one of the
+// step's files is touched: an old file whose name something else holds now
+// stays kept (MIXED, noted for the caller). The new files not in place go.
+Set_Now Make_Set_Whole(const std::vector<Set_Entry> &set)
+{
+    const Util_File_Calls &fs = *file_calls;
+    bool all_new = true;
+    for (const Set_Entry &e : set) all_new = all_new && Same(Id_Of(e.target), e.new_id);
+    bool whole = true;
+    for (const Set_Entry &e : set) {
+        const File_Id at = Id_Of(e.target);
+        const std::string *old = Kept_Old(e);
+        bool ok = true;
+        if (all_new) {
+            if (old) (void)fs.unlink(old->c_str()); // what is left of it is a stale kept file
+        } else if (Same(at, e.new_id)) {
+            if (old)
+                ok = fs.rename(old->c_str(), e.target.c_str()) == 0;
+            else
+                ok = !e.old_id.there && fs.unlink(e.target.c_str()) == 0;
+        } else if (old) {
+            if (Same(at, e.old_id))
+                ok = fs.unlink(old->c_str()) == 0; // a second link of the file in place
+            else
+                ok = !at.there && Rename_New(*old, e.target) == 0;
+        }
+        whole = whole && ok;
+        if (Same(Id_Of(e.temp), e.new_id)) (void)fs.unlink(e.temp.c_str());
+    }
+    if (!whole) Note_Mixed(set);
+    return !whole ? Set_Now::MIXED : all_new ? Set_Now::ALL_NEW : Set_Now::ALL_OLD;
+}
+
+// The set record of a publishing step, ".NAME.PID.set.XXXXXX" beside the
+// first target: every file of the step with its names and which files its
+// old and new one are, so that a refresh after a writer killed in the middle
+// of the step makes the set whole (Make_Set_Whole). It is complete on disk
+// before the first rename and removed once the set is whole; its writer holds
+// the writer's lock on it meanwhile. Each field ends with a NUL, which no name
+// holds; a name in the record's folder is kept without the folder, so that a
+// refresh started in another working folder finds it.
+constexpr char SET_RECORD_HEAD[] = "zugverb publishing step 1";
+constexpr char SET_RECORD_END[] = "end";
+
+std::string Record_Name(const std::string &path, const std::string &folder)
+{
+    if (path.empty() || Folder_Of(path) == folder) return path.substr(path.rfind('/') + 1);
+    if (path[0] == '/') return path;
+    char cwd[PATH_MAX];
+    return getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + path : path;
+}
+
+std::string Named_Path(const std::string &name, const std::string &folder)
+{
+    return name.empty() || name.find('/') != std::string::npos ? name : folder + "/" + name;
+}
+
+std::string Id_Text(const File_Id &id)
+{
+    if (!id.there) return "-";
+    return std::to_string(static_cast<unsigned long long>(id.dev)) + ":" +
+           std::to_string(static_cast<unsigned long long>(id.ino));
+}
+
+bool Id_From_Text(const std::string &text, File_Id *id)
+{
+    *id = File_Id();
+    if (text == "-") return true;
+    unsigned long long dev = 0, ino = 0;
+    char end = 0;
+    if (sscanf(text.c_str(), "%llu:%llu%c", &dev, &ino, &end) != 2) return false;
+    *id = {true, static_cast<dev_t>(dev), static_cast<ino_t>(ino)};
     return true;
 }
 
-// Undoes Replace_Keeping_Old: the old file under its name again (or the name
-// free again), the new one removed.
-void Put_Back_Old(Util_Atomic_Rec *rec, const Replaced &r)
+// A name beside a temporary file of the writer (".NAME.PID.XXXXXX"):
+// ".NAME.PID.<kind>.XXXXXX", which no writer's temporary file has.
+std::string Beside_Temp(const std::string &temp, const char *kind)
 {
-    switch (r.how) {
-    case Replaced::NEW_NAME:
-        (void)unlink(rec->target);
-        break;
-    case Replaced::EXCHANGED:
-        if (renameat2(AT_FDCWD, rec->temp, AT_FDCWD, rec->target, RENAME_EXCHANGE) == 0)
-            (void)unlink(rec->temp);
-        break;
-    case Replaced::BACKED_UP:
-        (void)rename(r.backup.c_str(), rec->target);
-        break;
-    case Replaced::NOT_YET:
-        break;
-    }
+    return temp.substr(0, temp.size() - 6) + kind + ".XXXXXX";
 }
 
-// After the whole step succeeded: the kept old file goes.
-void Drop_Old(Util_Atomic_Rec *rec, const Replaced &r)
+struct Set_Record {
+    std::string name;
+    int lock = -1;
+};
+
+bool Write_Set_Record(const std::vector<Set_Entry> &set, Set_Record *record)
 {
-    if (r.how == Replaced::EXCHANGED) (void)unlink(rec->temp);
-    if (r.how == Replaced::BACKED_UP) (void)unlink(r.backup.c_str());
+    std::string templ = Beside_Temp(set[0].temp, "set");
+    FILE *f = Create_Exclusive(templ.data(), "wb", &record->lock);
+    if (!f) return false;
+    record->name = templ;
+    const std::string folder = Folder_Of(templ);
+    std::string text = std::string(SET_RECORD_HEAD) + '\0';
+    for (const Set_Entry &e : set)
+        for (const std::string &field : {Record_Name(e.target, folder), Record_Name(e.temp, folder),
+                                         Record_Name(e.kept, folder), Id_Text(e.old_id), Id_Text(e.new_id)})
+            text += field + '\0';
+    text += std::string(SET_RECORD_END) + '\0';
+    bool ok =
+        fwrite(text.data(), 1, text.size(), f) == text.size() && fflush(f) == 0 && fsync(fileno(f)) == 0;
+    ok = fclose(f) == 0 && ok;
+    return ok;
+}
+
+// The entries of a set record read from fd; false when the record is not
+// complete (its writer ended before its first rename).
+bool Read_Set_Record(int fd, const std::string &folder, std::vector<Set_Entry> *set)
+{
+    std::string text;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = pread(fd, buffer, sizeof buffer, static_cast<off_t>(text.size()))) > 0)
+        text.append(buffer, static_cast<size_t>(got));
+    if (got < 0) return false;
+    std::vector<std::string> fields;
+    for (size_t at = 0, end; (end = text.find('\0', at)) != std::string::npos; at = end + 1)
+        fields.push_back(text.substr(at, end - at));
+    if (fields.size() < 2 || fields.front() != SET_RECORD_HEAD || fields.back() != SET_RECORD_END ||
+        (fields.size() - 2) % 5 != 0 || text.back() != '\0')
+        return false;
+    for (size_t i = 1; i + 5 <= fields.size() - 1; i += 5) {
+        Set_Entry e;
+        e.target = Named_Path(fields[i], folder);
+        e.temp = Named_Path(fields[i + 1], folder);
+        e.kept = Named_Path(fields[i + 2], folder);
+        if (e.target.empty() || !Id_From_Text(fields[i + 3], &e.old_id) ||
+            !Id_From_Text(fields[i + 4], &e.new_id))
+            return false;
+        set->push_back(e);
+    }
+    return true;
+}
+
+// The step's entries: the files checked (Replaceable) and a free kept name
+// for each old file. False (nothing changed) when a target may not be replaced.
+bool Set_Entries(Util_Atomic_Rec *const *recs, int n, std::vector<Set_Entry> *set)
+{
+    for (int i = 0; i < n; i++) {
+        Set_Entry e;
+        e.target = recs[i]->target;
+        e.temp = recs[i]->temp;
+        e.new_id = Id_Of(e.temp);
+        if (!e.new_id.there || !Replaceable(recs[i]->target, &e.old_id)) {
+            Note_Error(recs[i], errno);
+            return false;
+        }
+        if (e.old_id.there) {
+            e.kept = Beside_Temp(e.temp, "old");
+            const bool free = Try_Names(e.kept.data(), [](const char *name) {
+                struct stat st;
+                return lstat(name, &st) == 0 ? 0 : errno == ENOENT ? 1 : -1;
+            });
+            if (!free) {
+                Note_Error(recs[i], errno);
+                return false;
+            }
+        }
+        set->push_back(e);
+    }
+    return true;
+}
+
+// Several files put in place as one (Rename_Finished): the entries are
+// checked and recorded, each new file is put in place keeping the old one,
+// and the set is made whole, all new when every file went in, else all old.
+// A set that cannot be made whole keeps its record and its old files for the
+// next refresh. True when all the new files are in place.
+bool Publish_Set(Util_Atomic_Rec *const *recs, int n)
+{
+    std::vector<Set_Entry> set;
+    Set_Record record;
+    bool ok = false;
+    try {
+        ok = Set_Entries(recs, n, &set) && Write_Set_Record(set, &record);
+    } catch (...) {
+    }
+    if (!ok) {
+        for (int i = 0; i < n; i++) (void)unlink(recs[i]->temp);
+        if (!record.name.empty()) (void)unlink(record.name.c_str());
+        if (record.lock >= 0) close(record.lock);
+        return false;
+    }
+    std::vector<int> old_locks(set.size(), -1);
+    for (size_t i = 0; ok && i < set.size(); i++) {
+        ok = Replace_Keeping_Old(set[i], &old_locks[i]);
+        if (!ok) Note_Error(recs[i], errno); // set[i] is recs[i]'s entry
+    }
+    const Set_Now now = Make_Set_Whole(set);
+    if (now != Set_Now::MIXED) (void)file_calls->unlink(record.name.c_str());
+    for (int fd : old_locks)
+        if (fd >= 0) close(fd);
+    if (record.lock >= 0) close(record.lock);
+    return ok && now == Set_Now::ALL_NEW;
 }
 
 // Renames finished records over their targets, in order, as one step: the
 // signals that end the process wait until every rename is done (so that it
 // ends with all of them in place or, before the step, with none), and the
 // folder of the first is locked against another process's publishing step
-// and cleaning meanwhile. A single record is renamed over its target. Of
-// several, each target is first checked (Replaceable), and each file they
-// replace is kept until the last rename has succeeded: when one fails, every
-// one done is undone, so that all the old files are in place again. Every
-// temporary file is gone afterwards.
+// and cleaning meanwhile. A single record is renamed over its target; several
+// are put in place as one set (Publish_Set). Every temporary file is gone
+// afterwards, but for one that holds an old file of a set that could not be
+// made whole.
 [[nodiscard]] bool Rename_Finished(Util_Atomic_Rec *const *recs, int n, bool sync_folder)
 {
-    std::vector<Replaced> replaced;
-    bool ok = true;
-    try {
-        replaced.resize(static_cast<size_t>(n));
-    } catch (...) {
-        ok = false;
-    }
     const int lock = open(Folder_Of(recs[0]->target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lock >= 0) (void)flock(lock, LOCK_EX);
     sigset_t all, before;
     sigfillset(&all);
     sigprocmask(SIG_BLOCK, &all, &before);
-    if (ok && n == 1) {
-        ok = rename(recs[0]->temp, recs[0]->target) == 0;
-        if (!ok) Note_Error(recs[0], errno);
-    } else if (ok) {
-        for (int i = 0; ok && i < n; i++)
-            if (!(ok = Replaceable(recs[i]->target))) Note_Error(recs[i], errno);
-        int done = 0;
-        while (ok && done < n) {
-            ok = Replace_Keeping_Old(recs[done], &replaced[static_cast<size_t>(done)]);
-            if (ok)
-                done++;
-            else
-                Note_Error(recs[done], errno);
+    bool ok = true;
+    if (n == 1) {
+        ok = file_calls->rename(recs[0]->temp, recs[0]->target) == 0;
+        if (!ok) {
+            Note_Error(recs[0], errno);
+            (void)unlink(recs[0]->temp);
         }
-        for (int i = done - 1; i >= 0; i--) {
-            if (ok)
-                Drop_Old(recs[i], replaced[static_cast<size_t>(i)]);
-            else
-                Put_Back_Old(recs[i], replaced[static_cast<size_t>(i)]);
-        }
+    } else {
+        ok = Publish_Set(recs, n);
     }
     for (int i = 0; i < n; i++) {
-        Util_Atomic_Rec *rec = recs[i];
-        // A temporary file never renamed goes; one that holds an old file
-        // which could not be put back stays (a later refresh removes it).
-        const Replaced *r =
-            static_cast<size_t>(i) < replaced.size() ? &replaced[static_cast<size_t>(i)] : nullptr;
-        if (!ok && !(r && r->how != Replaced::NOT_YET)) (void)unlink(rec->temp);
-        Util_Release_Temp_Name(rec->temp);
-        Release_Writer_Lock(rec);
-        if (r && r->lock >= 0) close(r->lock);
+        Util_Release_Temp_Name(recs[i]->temp);
+        Release_Writer_Lock(recs[i]);
     }
     sigprocmask(SIG_SETMASK, &before, nullptr);
     if (lock >= 0) close(lock); // also gives the lock back
@@ -845,14 +1093,16 @@ void Util_Abort_Atomic(Util_Atomic_Rec *rec)
 
 namespace {
 
-// The writer's process id in a temporary name of the file called name
-// (".NAME.PID.XXXXXX"), or 0 when file is not one of its temporary files.
-long Temp_Owner(const std::string &file, const std::string &name)
+// The writer's process id in a name of the file called name: one of its
+// temporary files, ".NAME.PID.XXXXXX" (kind empty), or a name beside one,
+// ".NAME.PID.<kind>.XXXXXX"; 0 when file is no such name.
+long Name_Owner(const std::string &file, const std::string &name, const std::string &kind)
 {
-    const std::string head = "." + name + ".";
-    if (file.size() < head.size() + 8 || file.compare(0, head.size(), head) != 0) return 0;
-    const size_t tail = file.size() - 7; // the dot before the six characters
-    if (file[tail] != '.' || tail == head.size()) return 0;
+    const std::string head = "." + name + ".", tail_text = kind.empty() ? "." : "." + kind + ".";
+    if (file.size() < head.size() + 1 + tail_text.size() + 6 || file.compare(0, head.size(), head) != 0)
+        return 0;
+    const size_t tail = file.size() - 6 - tail_text.size();
+    if (file.compare(tail, tail_text.size(), tail_text) != 0) return 0;
     long pid = 0;
     for (size_t i = head.size(); i < tail; i++) {
         if (file[i] < '0' || file[i] > '9' || pid > 100000000L) return 0;
@@ -861,49 +1111,100 @@ long Temp_Owner(const std::string &file, const std::string &name)
     return pid;
 }
 
-// Removes a temporary file whose writer has provably ended: no process of
-// its id runs here (kill with signal 0 only asks: a process that is there,
-// even one we may not signal (EPERM), keeps its files), and the writer's lock
-// on it can be taken (a writer holds it for as long as it lives, wherever it
-// runs: its process id may name no process here). The lock is held while the
-// name is removed, and the name must still be the file locked.
+// A descriptor of a file of a writer that has provably ended, holding the
+// writer's lock on it: no process of its id runs here (kill with signal 0
+// only asks: a process that is there, even one we may not signal (EPERM),
+// keeps its files), and the lock can be taken (a writer holds it for as long
+// as it lives, wherever it runs: its process id may name no process here),
+// and the name is still the file locked. -1 otherwise.
+int Take_If_Ended(const std::string &path, long pid)
+{
+    if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) return -1;
+    const int fd = Open_For_Lock(path.c_str());
+    if (fd < 0) return -1;
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        Names_Open_File(path.c_str(), fd))
+        return fd;
+    close(fd);
+    return -1;
+}
+
+// Removes a file of a writer that has provably ended (Take_If_Ended), with
+// the lock held while the name is removed.
 bool Remove_If_Ended(const std::string &path, long pid)
 {
-    if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) return false;
-    const int fd = Open_For_Lock(path.c_str());
+    const int fd = Take_If_Ended(path, pid);
     if (fd < 0) return false;
-    struct stat st;
-    const bool removed = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-                         Names_Open_File(path.c_str(), fd) && unlink(path.c_str()) == 0;
+    const bool removed = unlink(path.c_str()) == 0;
     close(fd);
     return removed;
 }
 
-// Util_Remove_Stale_Temps for one file.
-int Remove_Stale_Temps_Of(const char *path)
+// Calls visit(folder, name, file) for every entry of the folder of path's
+// target (found as Util_Open_Atomic finds it), name being the target's own
+// name. Not while another process puts its files in place in this folder:
+// the files it replaces wait under its names meanwhile.
+template <typename Visit>
+void Visit_Folder_Of(const char *path, Visit visit)
 {
     char target[4096];
     struct stat st;
     bool exists = false;
-    if (!Atomic_Target(path, target, sizeof target, &exists, &st)) return 0;
+    if (!Atomic_Target(path, target, sizeof target, &exists, &st)) return;
     const std::string t(target), folder = Folder_Of(t);
     const size_t slash = t.rfind('/');
     const std::string name = slash == std::string::npos ? t : t.substr(slash + 1);
-    if (name.empty()) return 0;
+    if (name.empty()) return;
     DIR *d = opendir(folder.c_str());
-    if (!d) return 0;
-    // Not while another process puts its files in place in this folder: the
-    // files it replaces wait under its temporary names meanwhile.
+    if (!d) return;
     const int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lock >= 0) (void)flock(lock, LOCK_EX);
-    int removed = 0;
-    while (const dirent *e = readdir(d)) {
-        const std::string file = e->d_name;
-        const long pid = Temp_Owner(file, name);
-        if (pid > 0 && Remove_If_Ended(folder + "/" + file, pid)) removed++;
-    }
+    while (const dirent *e = readdir(d)) visit(folder, name, std::string(e->d_name));
     if (lock >= 0) close(lock);
     closedir(d);
+}
+
+// The set records beside path of writers killed in their publishing step:
+// each set is made whole (Make_Set_Whole), and its record removed. The files
+// of a set that cannot be made whole, or whose writer may be at work, are
+// kept (keep), and so is its record.
+void Restore_Sets_Of(const char *path, std::vector<File_Id> *keep)
+{
+    Visit_Folder_Of(
+        path, [keep](const std::string &folder, const std::string &name, const std::string &file) {
+            const long pid = Name_Owner(file, name, "set");
+            if (pid <= 0) return;
+            const std::string record = folder + "/" + file;
+            int fd = Take_If_Ended(record, pid);
+            const bool ended = fd >= 0;
+            if (!ended) fd = open(record.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0) return;
+            std::vector<Set_Entry> set;
+            const bool complete = Read_Set_Record(fd, folder, &set);
+            if (ended && (!complete || Make_Set_Whole(set) != Set_Now::MIXED))
+                (void)unlink(record.c_str()); // an incomplete record: no rename of its step was made
+            else
+                for (const Set_Entry &e : set)
+                    for (const std::string *n : {&e.temp, &e.kept}) keep->push_back(Id_Of(*n));
+            close(fd);
+        });
+}
+
+// The temporary files (and kept old files of whole sets) beside path whose
+// writer has ended; those in keep stay.
+int Remove_Stale_Temps_Of(const char *path, const std::vector<File_Id> &keep)
+{
+    int removed = 0;
+    Visit_Folder_Of(path, [&](const std::string &folder, const std::string &name, const std::string &file) {
+        long pid = Name_Owner(file, name, "");
+        if (pid <= 0) pid = Name_Owner(file, name, "old");
+        if (pid <= 0) return;
+        const std::string full = folder + "/" + file;
+        const File_Id id = Id_Of(full);
+        if (std::any_of(keep.begin(), keep.end(), [&id](const File_Id &k) { return Same(k, id); })) return;
+        if (Remove_If_Ended(full, pid)) removed++;
+    });
     return removed;
 }
 
@@ -913,11 +1214,22 @@ int Util_Remove_Stale_Temps(const char *const *paths, int n)
 {
     if (!paths) return 0;
     int removed = 0;
-    for (int i = 0; i < n; i++) try {
-            if (paths[i]) removed += Remove_Stale_Temps_Of(paths[i]);
-        } catch (...) { // this file's temporary files stay
-        }
+    try {
+        std::vector<File_Id> keep;
+        for (int i = 0; i < n; i++)
+            if (paths[i]) Restore_Sets_Of(paths[i], &keep);
+        for (int i = 0; i < n; i++)
+            if (paths[i]) removed += Remove_Stale_Temps_Of(paths[i], keep);
+    } catch (...) { // what is left stays
+    }
     return removed;
+}
+
+std::vector<Util_Mixed_File> Util_Take_Mixed_Files(void)
+{
+    std::vector<Util_Mixed_File> files;
+    files.swap(Mixed_Files());
+    return files;
 }
 
 FILE *Util_Open_Base_Atomic(const char *name, const char *mode, Util_Atomic_Rec *rec)

@@ -31,6 +31,8 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 // Longest base path and longest joined path (base path + name), in characters.
 constexpr int UTIL_MAX_PATH = 260;
@@ -117,25 +119,66 @@ struct Util_Atomic_Rec {
 // process's step; when one of them failed, none is renamed and all
 // temporary files go: 1). Before the first rename every target must be free
 // or a file (a link included) that this user may replace in its folder (in a
-// folder with the sticky bit: the user's file, or the user's folder); every
-// file replaced is kept until the last rename has succeeded and put back
-// when one fails, so that after 1 all the old files are in place, after 0
-// all the new ones. Util_Abort_Atomic also drops a finished record.
+// folder with the sticky bit: the user's file, or the user's folder), and
+// the step writes its set record (".NAME.PID.set.XXXXXX" beside the first
+// target: every target, the names of its new and old file and which files
+// they are). Every file replaced is kept until the last rename has
+// succeeded: the names are exchanged in one step, or where the file system
+// cannot, the old file gets a second name (".NAME.PID.old.XXXXXX") by a hard
+// link, or without links by a rename. When one fails, every old file is put
+// back; a target that holds anything but the file checked when its turn
+// comes (a folder made there meanwhile) is left as it stands and fails the
+// step. So after 1 all the old files are in place, after 0 all the new ones,
+// and the record is removed. Only when putting an old file back fails too,
+// the set stays mixed: its record and its kept old files stay for the next
+// refresh, and Util_Take_Mixed_Files says which target holds what.
+// Util_Abort_Atomic also drops a finished record.
 //
 // The temporary name carries the writer's process id (".NAME.PID.XXXXXX"),
 // and the writer holds an advisory lock on the file (flock) for as long as it
 // is a temporary file of its own: the lock is what every writer can see, also
 // one in another pid namespace or on another machine, where the process id
-// names no process. Util_Remove_Stale_Temps removes the temporary files of
-// the n files given (built paths, found as Util_Open_Atomic finds its target:
-// mapped, through a link) that a writer killed outright left: those named
-// exactly ".NAME.PID.XXXXXX" after one of them, in its folder, whose writer
-// has provably ended (no process of that id here, and its lock can be
-// taken); every other file stays. Gives the number removed.
+// names no process. Util_Remove_Stale_Temps cleans after writers killed
+// outright beside the n files given (built paths, found as Util_Open_Atomic
+// finds its target: mapped, through a link), where the writer has provably
+// ended (no process of that id here, and its lock can be taken): first every
+// set record of a killed publishing step makes its set whole again (all new
+// where every target holds its new file, else all old: each old file back
+// under its name) and goes; a set that cannot be made whole keeps its record
+// and files and is noted for Util_Take_Mixed_Files. Then the temporary files
+// named exactly ".NAME.PID.XXXXXX" after one of the files go, and the kept
+// old files of whole sets; every other file stays. Gives the number of
+// temporary and kept files removed.
 FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec);
 [[nodiscard]] int Util_Finish_Atomic(Util_Atomic_Rec *rec);
 [[nodiscard]] int Util_Publish_Atomic(Util_Atomic_Rec *const *recs, int n);
 int Util_Remove_Stale_Temps(const char *const *paths, int n);
+// The targets of the sets that could not be made whole since the last call
+// (a step's undo failed, or a cleaning could not put a killed step's set
+// back), for the caller to say: what stands at each target and where its old
+// file is kept (empty where none is); the list is then empty again.
+enum { UTIL_SET_NEW = 1, UTIL_SET_OLD, UTIL_SET_MISSING, UTIL_SET_OTHER };
+struct Util_Mixed_File {
+    std::string target;
+    int state; // UTIL_SET_NEW the step's new file, _OLD the old one, _MISSING none, _OTHER a file of neither
+    std::string kept;
+};
+std::vector<Util_Mixed_File> Util_Take_Mixed_Files(void);
+// The file-system calls of the publishing step, as a table that tests
+// replace to make one of them fail (Util_Set_File_Calls; null gives the
+// system's calls back, Util_System_File_Calls). Each answers as the system
+// call does, 0 or -1 with errno: exchange swaps two names in one step
+// (renameat2 with RENAME_EXCHANGE), rename_new renames only onto a free name
+// (RENAME_NOREPLACE).
+struct Util_File_Calls {
+    int (*exchange)(const char *a, const char *b);
+    int (*rename_new)(const char *from, const char *to);
+    int (*rename)(const char *from, const char *to);
+    int (*link)(const char *from, const char *to);
+    int (*unlink)(const char *path);
+};
+void Util_Set_File_Calls(const Util_File_Calls *calls);
+const Util_File_Calls *Util_System_File_Calls(void);
 [[nodiscard]] int Util_Commit_Atomic(Util_Atomic_Rec *rec);
 [[nodiscard]] int Util_Commit_Atomic_Derived(Util_Atomic_Rec *rec);
 void Util_Abort_Atomic(Util_Atomic_Rec *rec);

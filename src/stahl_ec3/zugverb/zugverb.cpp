@@ -25,6 +25,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <vector>
 
 char component_key[UTIL_MAX_PATH + 1];
 char input_file_name[AXIAL_NAME_SIZE];
@@ -196,6 +197,33 @@ void Remove_Stale_Temps_Of_Position(void)
     (void)Util_Remove_Stale_Temps(files, static_cast<int>(std::size(files)));
 }
 
+// Says which of the report and its plot files are of which run where a
+// publishing step (this one's, or a killed run's found by the cleaning)
+// could not put its set back whole. The old files stay kept, and the next
+// refresh tries again.
+void Say_Mixed_Files(void)
+{
+    const std::vector<Util_Mixed_File> files = Util_Take_Mixed_Files();
+    if (files.empty()) return;
+    Err_Printf(
+        "zugverb: das Ausgabedokument und seine Plotdateien sind nicht alle vom selben Lauf; die alten "
+        "Dateien bleiben aufbewahrt:\n");
+    for (const Util_Mixed_File &f : files) {
+        // Each text in the format: the format is converted, the names are not.
+        const char *target = f.target.c_str();
+        if (f.state == UTIL_SET_NEW)
+            Err_Printf("zugverb:   %s ist neu", target);
+        else if (f.state == UTIL_SET_OLD)
+            Err_Printf("zugverb:   %s ist alt", target);
+        else if (f.state == UTIL_SET_MISSING)
+            Err_Printf("zugverb:   %s fehlt", target);
+        else
+            Err_Printf("zugverb:   %s ist von keinem der beiden Läufe", target);
+        if (!f.kept.empty()) Err_Printf(", die alte Datei steht unter %s", f.kept.c_str());
+        Err_Printf("\n");
+    }
+}
+
 } // namespace
 
 void Axial_Install_Refresh_Signals(void)
@@ -301,6 +329,7 @@ int Run_Refresh(bool no_title)
 {
     Axial_Install_Refresh_Signals();
     Remove_Stale_Temps_Of_Position();
+    Say_Mixed_Files();
     const std::string input = Err_Shown_Path(Util_Join_Base_Path_Static(input_file_name));
     // A new position is made in the window; a refresh has nothing to compute.
     if (!Util_Access_Base_File(input_file_name)) {
@@ -327,7 +356,9 @@ int Run_Refresh(bool no_title)
             "Titel\n",
             Err_Shown_Path(path).c_str());
     }
-    if (Axial_Compute_And_Write_Output() != 0 || Util_First_Failed_Write()[0]) {
+    const int not_written = Axial_Compute_And_Write_Output();
+    Say_Mixed_Files();
+    if (not_written != 0 || Util_First_Failed_Write()[0]) {
         Say_Write_Failure();
         return AXIAL_EXIT_REFRESH_FAILED;
     }

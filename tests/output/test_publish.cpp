@@ -1,0 +1,294 @@
+// The publishing step of several files (Util_Publish_Atomic) on file systems
+// that cannot exchange names or make links, with its calls failing or the
+// writer killed between two of them, and the cleaning of the next refresh
+// (Util_Remove_Stale_Temps) after it. The file-system calls are forced to
+// fail through the step's hook table.
+#include <gtest/gtest.h>
+
+#include "output/basepath.h"
+#include "testutil.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using testutil::Read_File;
+using testutil::Write_File;
+
+enum Call { EXCHANGE, RENAME_NEW, RENAME, LINK, UNLINK, CALL_KINDS };
+
+// Which calls fail: calls from .. to (to 0: every later one) of a kind give
+// error, or end the process with SIGKILL; before runs ahead of call number
+// before_at of its kind.
+struct Fault {
+    int error = 0;
+    int from = 1, to = 0;
+    bool kill = false;
+    int before_at = 0;
+    std::function<void()> before;
+};
+
+struct Plan {
+    Fault fault[CALL_KINDS];
+    int count[CALL_KINDS] = {};
+};
+Plan plan;
+
+int Forced(Call c)
+{
+    const int n = ++plan.count[c];
+    Fault &f = plan.fault[c];
+    if (f.before && n == f.before_at) f.before();
+    if ((!f.error && !f.kill) || n < f.from || (f.to && n > f.to)) return 0;
+    if (f.kill) raise(SIGKILL);
+    errno = f.error;
+    return -1;
+}
+
+int Exchange(const char *a, const char *b)
+{
+    return Forced(EXCHANGE) ? -1 : Util_System_File_Calls()->exchange(a, b);
+}
+int Rename_New(const char *a, const char *b)
+{
+    return Forced(RENAME_NEW) ? -1 : Util_System_File_Calls()->rename_new(a, b);
+}
+int Rename(const char *a, const char *b)
+{
+    return Forced(RENAME) ? -1 : Util_System_File_Calls()->rename(a, b);
+}
+int Link(const char *a, const char *b) { return Forced(LINK) ? -1 : Util_System_File_Calls()->link(a, b); }
+int Unlink(const char *a) { return Forced(UNLINK) ? -1 : Util_System_File_Calls()->unlink(a); }
+const Util_File_Calls forced_calls = {Exchange, Rename_New, Rename, Link, Unlink};
+
+// The three ways of keeping the old file, each forced by the failures of
+// the ways before it, and the call that puts the second file (the report)
+// in place, with its number among the calls of its kind (second_new: where
+// the plot file was not there before).
+struct Way {
+    const char *name;
+    std::vector<std::pair<Call, int>> unsupported;
+    Call places;
+    int second, second_new;
+    Call undoes; // the call that puts an old file back
+};
+const Way ways[] = {
+    {"exchange", {}, EXCHANGE, 2, 1, RENAME},
+    {"link", {{EXCHANGE, EINVAL}}, RENAME, 2, 1, RENAME},
+    {"rename aside", {{EXCHANGE, EOPNOTSUPP}, {LINK, EPERM}}, RENAME_NEW, 4, 3, RENAME},
+    {"rename aside, no rename onto a free name only",
+     {{EXCHANGE, ENOSYS}, {LINK, EMLINK}, {RENAME_NEW, EINVAL}},
+     RENAME,
+     4,
+     3,
+     RENAME},
+};
+
+void Force_Way(const Way &w)
+{
+    plan = Plan();
+    for (const auto &[call, error] : w.unsupported) plan.fault[call].error = error;
+}
+
+struct Publish_Dir : testutil::Temp_Dir_Test {
+    Publish_Dir() : Temp_Dir_Test("/tmp/publish") {}
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(Temp_Dir_Test::SetUp());
+        plan = Plan();
+        Util_Set_File_Calls(&forced_calls);
+        (void)Util_Take_Mixed_Files();
+    }
+    void TearDown() override
+    {
+        Util_Set_File_Calls(nullptr);
+        Temp_Dir_Test::TearDown();
+    }
+    fs::path plot() const { return dir / "AB120005.SPF"; }
+    fs::path report() const { return dir / "AB12_07.OLI"; }
+    // The old files (the plot file only where old_plot), then the new ones
+    // published: 0 all new, 1 failed.
+    void Old_Files(bool old_plot = true)
+    {
+        if (old_plot) Write_File(plot(), "alt\n");
+        Write_File(report(), "alt\n");
+    }
+    int Publish()
+    {
+        Util_Atomic_Rec a, b;
+        Util_Atomic_Rec *both[] = {&a, &b};
+        if (!Util_Open_Atomic(plot().c_str(), "w", &a) || !Util_Open_Atomic(report().c_str(), "w", &b))
+            return -1;
+        fputs("neu\n", a.stream);
+        fputs("neu\n", b.stream);
+        return Util_Publish_Atomic(both, 2);
+    }
+    // Publishes in a process of its own that then ends (or is killed by its
+    // plan): its files are those of a writer that has ended. Its exit code,
+    // or -SIGKILL.
+    int Publish_And_End(const std::function<int()> &after = [] { return 0; })
+    {
+        const pid_t child = fork();
+        if (child == 0) {
+            const int published = Publish();
+            _exit(published == 1 ? 10 + after() : published + 20);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
+    }
+    int Clean() const
+    {
+        const std::string p = plot().string(), r = report().string();
+        const char *files[] = {p.c_str(), r.c_str()};
+        return Util_Remove_Stale_Temps(files, 2);
+    }
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> n;
+        for (const auto &e : fs::directory_iterator(dir)) n.push_back(e.path().filename().string());
+        std::sort(n.begin(), n.end());
+        return n;
+    }
+    std::string State() const
+    {
+        std::string s;
+        for (const fs::path &p : {plot(), report()})
+            s += fs::is_directory(p) ? "folder " : fs::exists(p) ? Read_File(p).substr(0, 3) + " " : "none ";
+        return s + std::to_string(Names().size());
+    }
+};
+
+} // namespace
+
+// Each way puts every new file in place and leaves nothing beside them,
+// also where a target was not there before; the earlier ways were tried.
+TEST_F(Publish_Dir, EachWayOfKeepingTheOldFilePublishesAllNewFiles)
+{
+    for (const Way &w : ways)
+        for (bool old_plot : {true, false}) {
+            SCOPED_TRACE(std::string(w.name) + (old_plot ? "" : ", no old plot file"));
+            fs::remove(plot());
+            Old_Files(old_plot);
+            Force_Way(w);
+            EXPECT_EQ(Publish(), 0);
+            EXPECT_EQ(State(), "neu neu 2");
+            for (const auto &[call, error] : w.unsupported) EXPECT_GE(plan.count[call], 1) << "tried first";
+            EXPECT_EQ(plan.count[w.places], old_plot ? w.second : w.second_new);
+        }
+}
+
+// A failing rename of the second file puts the first one's old file back,
+// whichever way kept it; when putting back fails too, the set is said mixed,
+// and the next refresh's cleaning keeps the old file until it can put it
+// back, and then does: all old, nothing beside them.
+TEST_F(Publish_Dir, AFailedStepPutsEveryOldFileBackAndAFailedUndoIsMadeWholeLater)
+{
+    for (const Way &w : ways) {
+        SCOPED_TRACE(w.name);
+        Old_Files();
+        Force_Way(w);
+        Fault &place = plan.fault[w.places];
+        place.error = EIO;
+        place.from = place.to = w.second;
+        EXPECT_EQ(Publish(), 1);
+        EXPECT_EQ(State(), "alt alt 2");
+        EXPECT_TRUE(Util_Take_Mixed_Files().empty());
+
+        Force_Way(w);
+        plan.fault[w.places].error = EIO;
+        plan.fault[w.places].from = w.second;
+        plan.fault[w.undoes].error = EIO;
+        plan.fault[w.undoes].from = w.places == w.undoes ? w.second : 1;
+        EXPECT_EQ(Publish_And_End([] {
+                      const std::vector<Util_Mixed_File> mixed = Util_Take_Mixed_Files();
+                      return mixed.size() == 2 && mixed[0].state == UTIL_SET_NEW && !mixed[0].kept.empty()
+                                 ? 0
+                                 : 5;
+                  }),
+                  10);
+        EXPECT_EQ(Read_File(plot()), "neu\n") << "the undo failed";
+        plan.fault[w.undoes].from = 1;
+        EXPECT_EQ(Clean(), 0) << "putting back fails still: nothing goes";
+        EXPECT_EQ(Read_File(plot()), "neu\n");
+        const std::vector<Util_Mixed_File> mixed = Util_Take_Mixed_Files();
+        ASSERT_EQ(mixed.size(), 2u);
+        EXPECT_EQ(mixed[0].target, plot().string());
+        EXPECT_EQ(mixed[0].state, UTIL_SET_NEW);
+        EXPECT_EQ(Read_File(mixed[0].kept), "alt\n");
+        EXPECT_NE(mixed[1].state, UTIL_SET_NEW);
+
+        plan = Plan();
+        Clean();
+        EXPECT_EQ(State(), "alt alt 2");
+        EXPECT_TRUE(Util_Take_Mixed_Files().empty());
+    }
+}
+
+// A writer killed between two renames of its step (SIGKILL cannot wait for
+// the step) leaves a set that the next refresh's cleaning puts back whole:
+// all old when it died before the last file was in place (a plot file that
+// was not there before goes again), all new when it died after, while it
+// dropped the old files.
+TEST_F(Publish_Dir, AWriterKilledInTheStepLeavesASetTheNextCleaningMakesWhole)
+{
+    for (const Way &w : ways)
+        for (bool old_plot : {true, false}) {
+            SCOPED_TRACE(std::string(w.name) + (old_plot ? "" : ", no old plot file"));
+            fs::remove(plot());
+            Old_Files(old_plot);
+            Force_Way(w);
+            plan.fault[w.places].kill = true;
+            plan.fault[w.places].from = old_plot ? w.second : w.second_new;
+            EXPECT_EQ(Publish_And_End(), -SIGKILL);
+            EXPECT_GT(Names().size(), 2u);
+            Force_Way(w);
+            Clean();
+            EXPECT_EQ(State(), old_plot ? "alt alt 2" : "none alt 1");
+
+            Old_Files(old_plot);
+            Force_Way(w);
+            plan.fault[UNLINK].kill = true;
+            EXPECT_EQ(Publish_And_End(), -SIGKILL);
+            Force_Way(w);
+            Clean();
+            EXPECT_EQ(State(), "neu neu 2");
+        }
+}
+
+// A folder made at a plot file's name after the check and before its turn
+// is not moved aside by the step: it stays where it was made, with what it
+// holds, the step fails with the old report in place and nothing is left
+// under a hidden name.
+TEST_F(Publish_Dir, AFolderMadeAtATargetDuringTheStepStaysAndFailsTheStep)
+{
+    const std::pair<const Way *, Call> cases[] = {
+        {&ways[0], EXCHANGE}, {&ways[1], LINK}, {&ways[2], RENAME_NEW}};
+    for (const auto &[w, before] : cases) {
+        SCOPED_TRACE(w->name);
+        Old_Files();
+        Force_Way(*w);
+        plan.fault[before].before_at = 1;
+        plan.fault[before].before = [this] {
+            fs::remove(plot());
+            fs::create_directory(plot());
+            Write_File(plot() / "inhalt", "x");
+        };
+        EXPECT_EQ(Publish(), 1);
+        EXPECT_EQ(State(), "folder alt 2");
+        EXPECT_EQ(Read_File(plot() / "inhalt"), "x");
+        fs::remove_all(plot());
+    }
+}

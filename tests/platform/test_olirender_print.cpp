@@ -2,6 +2,7 @@
 // read back as text (pdftotext) and as the places the layout gives its blocks.
 #include "platform/cp850.h"
 #include "platform/olirender.h"
+#include "platform/olirender_graphic.h"
 #include "platform/oliview.h"
 #include "screenshot.h"
 #include "testutil.h"
@@ -416,4 +417,73 @@ TEST(Printed_Positions, TheColumnsOfATabbedBlockStandAligned)
         EXPECT_LT(rows[0][1], rows[0][2]);
     }
     fs::remove_all(dir);
+}
+
+namespace {
+
+// The relative luminance of a colour 0xRRGGBB and the contrast of two
+// colours, as the accessibility guidelines for the web count them (1 to 21;
+// 4.5 is their least for ordinary text).
+double Luminance(int rgb)
+{
+    double l = 0;
+    const double weight[3] = {0.2126, 0.7152, 0.0722};
+    for (int c = 0; c < 3; c++) {
+        double v = ((rgb >> (16 - 8 * c)) & 0xFF) / 255.0;
+        l += weight[c] * (v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return l;
+}
+
+double Contrast(int a, int b)
+{
+    double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool Inside(const Render_Shape_Rec &area, double x, double y)
+{
+    bool in = false;
+    for (size_t i = 0, j = area.xs.size() - 1; i < area.xs.size(); j = i++)
+        if ((area.ys[i] > y) != (area.ys[j] > y) &&
+            x < area.xs[j] + (area.xs[i] - area.xs[j]) * (y - area.ys[j]) / (area.ys[i] - area.ys[j]))
+            in = !in;
+    return in;
+}
+
+} // namespace
+
+TEST(Printed_Positions, EverySketchTextReadsOnWhatItStandsOn)
+{
+    // Every text of every sketch of the reviewed reports that stands on a
+    // solid area (the last one drawn before it under its anchor) contrasts
+    // with it by 4.5 at least: the plate numbers and the left thickness
+    // dimension of the butt weld stand in white on its dark blue plates.
+    int on_areas = 0;
+    for (const fs::path &path : Reviewed_Documents()) {
+        SCOPED_TRACE(path.filename().string());
+        Render_Doc_Rec doc = Parse_File(path);
+        for (const Render_Block_Rec &b : doc.blocks) {
+            if (b.kind != RENDER_BLOCK_GRAPHIC) continue;
+            Render_Drawing_Rec drawing;
+            ASSERT_EQ(Render_Graphic_Drawing(&b.graphic, &drawing), 0);
+            for (size_t k = 0; k < drawing.shapes.size(); k++) {
+                const Render_Shape_Rec &text = drawing.shapes[k];
+                if (text.kind != RENDER_SHAPE_TEXT || text.text.find_first_not_of(' ') == std::string::npos)
+                    continue;
+                for (size_t a = k; a-- > 0;) {
+                    const Render_Shape_Rec &area = drawing.shapes[a];
+                    if (area.kind != RENDER_SHAPE_AREA || !Inside(area, text.xs[0], text.ys[0])) continue;
+                    if (area.fill == RENDER_FILL_SOLID) {
+                        on_areas++;
+                        EXPECT_GE(Contrast(text.colour, area.colour), 4.5)
+                            << "\"" << text.text << "\" in #" << std::hex << text.colour << " on #"
+                            << area.colour;
+                    }
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_GT(on_areas, 10);
 }

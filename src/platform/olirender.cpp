@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -1406,7 +1407,7 @@ void Html_Graphic(Html_Out &o, const Render_Block_Rec &b, int number)
 }
 
 const char *html_style = R"(
-@page { size: A4; margin: 1.5cm 1.5cm 1.8cm 1.5cm; }
+@page { size: A4; }
 html { background: #d9dbde; }
 body { margin: 0; padding: 0.8cm 0; color: #000;
   font-family: "Liberation Sans", Arial, Helvetica, "DejaVu Sans", sans-serif; font-size: 10pt; }
@@ -1456,11 +1457,50 @@ tr.rule-bottom td { border-bottom: 1px solid #000; }
 @media print {
   html { background: none; } body { padding: 0; } nav.outline { display: none; }
   .page { width: auto; min-height: 0; margin: 0; padding: 0; box-shadow: none; break-after: page; }
-  .page-head { position: static; margin-bottom: 0.5cm; }
+  .page-head { display: none; }
   .page:last-child { break-after: auto; }
   thead th { background: none; }
 }
 )";
+
+// A UTF-8 text as a CSS string, quoted; control bytes are dropped.
+std::string Css_String(const std::string &utf8)
+{
+    std::string out = "\"";
+    for (char c : utf8) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (static_cast<unsigned char>(c) >= 0x20) out.push_back(c);
+    }
+    return out + "\"";
+}
+
+// The printed page as the PDF prints it: the head (project, position and the
+// report's title on the left, product and date on the right) above a rule
+// 0.55 cm over the text, the foot (project and position, "Seite n von m")
+// below a rule 0.5 cm under it (the right column ends in a line holding a
+// no-break space, so that its two lines stand beside the first two on the
+// left). The head and foot stand in the page's margin
+// boxes, so that the browser repeats them on every printed page and prints
+// no address or date of its own there.
+std::string Html_Print_Style(const Render_Doc_Rec &doc)
+{
+    const std::string box = " font-size: 8pt; line-height: 1.3; white-space: pre; color: #000;"
+                            " font-family: \"DejaVu Sans\", sans-serif; }\n";
+    const std::string head = " vertical-align: bottom; margin-bottom: 0.55cm;"
+                             " border-bottom: 0.5pt solid #000;" +
+                             box;
+    const std::string foot = " vertical-align: top; margin-top: 0.5cm; border-top: 0.5pt solid #000;" + box;
+    std::string where = doc.project;
+    if (!doc.title.empty()) where += (where.empty() ? "" : ", ") + doc.title;
+    return "@page {\n  margin: 2.6cm 1.5cm 2.1cm 1.5cm;\n  @top-left { content: " + Css_String(doc.project) +
+           " \"\\A \" " + Css_String(doc.title) + " \"\\A \" " + Css_String(doc.report) +
+           "; width: 62%; text-align: left;" + head + "  @top-right { content: " + Css_String(doc.product) +
+           " \"\\A \" " + Css_String(doc.date) + " \"\\A \\A0\"; width: 38%; text-align: right;" + head +
+           "  @bottom-left { content: " + Css_String(where) + "; width: 70%; text-align: left;" + foot +
+           "  @bottom-right { content: \"Seite \" counter(page) \" von \" counter(pages);"
+           " width: 30%; text-align: right;" +
+           foot + "}\n";
+}
 
 // The rules of the style whose sizes the layout counts with (Place_After_Graphics):
 // the room above and below a graphic's box, and the fonts, the rows and the
@@ -1480,34 +1520,60 @@ std::string Html_Layout_Style()
 
 // Sets each tab to the next tab stop behind the text before it: the stops of
 // the paragraph (cm from the line's left edge) or multiples of its tab step,
-// else steps of 1.25 cm. The k-th tabs of all lines are measured and set
-// together, so that the page is laid out once per tab column, not per tab.
+// else steps of 1.25 cm. Consecutive lines of a paragraph with the same
+// number of tabs form the rows of one block, whose k-th tabs all go to the
+// farthest stop any of them reaches, so that its columns stand aligned as in
+// the PDF; a block whose rows wrap so is set again with each row's own stops.
+// The k-th tabs of all lines are measured and set together, so that the page
+// is laid out once per tab column, not per tab.
 const char *html_script = R"(
 (function () {
-  var cm = 96 / 2.54, lines = [], most = 0;
-  var all = document.querySelectorAll('.line');
+  var cm = 96 / 2.54;
+  function set(lines, aligned) {
+    var most = 0;
+    for (var i = 0; i < lines.length; i++) {
+      most = Math.max(most, lines[i].tabs.length);
+      for (var t = 0; t < lines[i].tabs.length; t++) lines[i].tabs[t].style.width = '0px';
+    }
+    for (var i = 0; i < lines.length; i++) lines[i].left = lines[i].line.getBoundingClientRect().left;
+    for (var k = 0; k < most; k++) {
+      var set_to = [], far = {};
+      for (var i = 0; i < lines.length; i++) {
+        var l = lines[i];
+        if (k >= l.tabs.length) continue;
+        var x = (l.tabs[k].getBoundingClientRect().left - l.left) / cm, to = null;
+        for (var s = 0; s < l.stops.length; s++) if (l.stops[s] > x + 0.02) { to = l.stops[s]; break; }
+        if (to === null && l.step > 0) to = (Math.floor((x + 0.02) / l.step) + 1) * l.step;
+        if (aligned && to !== null) far[l.block] = Math.max(far[l.block] || 0, to);
+        set_to.push([l, x, to]);
+      }
+      for (var w = 0; w < set_to.length; w++) {
+        var l = set_to[w][0], x = set_to[w][1], to = set_to[w][2];
+        if (to !== null && aligned && l.alone === false) to = Math.max(to, far[l.block]);
+        l.tabs[k].style.width = to === null ? '0.5em' : ((to - x) * cm) + 'px';
+      }
+    }
+  }
+  var lines = [], all = document.querySelectorAll('.line'), block = 0, last = null;
   for (var i = 0; i < all.length; i++) {
     var tabs = all[i].querySelectorAll('.tab');
-    if (!tabs.length) continue;
+    if (!tabs.length) { last = null; continue; }
     var stops = (all[i].getAttribute('data-tabs') || '').split(' ').filter(function (s) { return s; }).map(Number);
     var step = Number(all[i].getAttribute('data-step')) || (stops.length ? 0 : 1.25);
-    lines.push({ line: all[i], tabs: tabs, stops: stops, step: step });
-    most = Math.max(most, tabs.length);
-    for (var t = 0; t < tabs.length; t++) tabs[t].style.width = '0px';
+    var same = last && last.line.nextElementSibling === all[i] && last.tabs.length === tabs.length;
+    var l = { line: all[i], tabs: tabs, stops: stops, step: step, block: same ? last.block : ++block };
+    if (same) { last.alone = false; l.alone = false; } else l.alone = true;
+    lines.push(l);
+    last = l;
   }
-  for (var i = 0; i < lines.length; i++) lines[i].left = lines[i].line.getBoundingClientRect().left;
-  for (var k = 0; k < most; k++) {
-    var widths = [];
-    for (var i = 0; i < lines.length; i++) {
-      var l = lines[i];
-      if (k >= l.tabs.length) continue;
-      var x = (l.tabs[k].getBoundingClientRect().left - l.left) / cm, to = null;
-      for (var s = 0; s < l.stops.length; s++) if (l.stops[s] > x + 0.02) { to = l.stops[s]; break; }
-      if (to === null && l.step > 0) to = (Math.floor((x + 0.02) / l.step) + 1) * l.step;
-      widths.push([l.tabs[k], to === null ? '0.5em' : ((to - x) * cm) + 'px']);
-    }
-    for (var w = 0; w < widths.length; w++) widths[w][0].style.width = widths[w][1];
+  set(lines, true);
+  var wrapped = {}, again = [];
+  for (var i = 0; i < lines.length; i++) {
+    var e = lines[i].line, h = parseFloat(getComputedStyle(e).lineHeight);
+    if (!lines[i].alone && e.getBoundingClientRect().height > 1.5 * h) wrapped[lines[i].block] = true;
   }
+  for (var i = 0; i < lines.length; i++) if (wrapped[lines[i].block]) again.push(lines[i]);
+  if (again.length) set(again, false);
 })();
 )";
 
@@ -1592,6 +1658,7 @@ int Render_Write_Html(FILE *out, const Render_Doc_Rec *doc)
             Render_Html_Escape(title) + "</title>\n<style>");
         o.S(html_style);
         o.S(Html_Layout_Style());
+        o.S(Html_Print_Style(*doc));
         o.S("</style>\n</head>\n<body>\n");
         Html_Outline(o, *doc);
         int page = 1;
@@ -1700,10 +1767,13 @@ constexpr const char *PDF_FONT = "DejaVu Sans";
 
 double Format_Size(int format) { return Render_Format_Points(format); }
 
-// Tab stops of a line in pt from its left edge.
+// Tab stops of a line in pt from its left edge, and the columns of its
+// paragraph: the k-th tab of a line goes no less far than columns[k], the
+// farthest stop that the k-th tab of any line of the paragraph reaches.
 struct Pdf_Tabs {
     std::vector<double> stops;
     double step = 1.25 * PT_PER_CM;
+    std::vector<double> columns;
 };
 
 struct Pdf_Writer {
@@ -1854,13 +1924,102 @@ struct Pdf_Writer {
         return x;
     }
 
-    // Where a tab at x (from the line's left edge) takes the text.
-    static double Tab_Stop(const Pdf_Tabs &tabs, double at, double size)
+    // Where the tab with index column of a line, at x (from the line's left
+    // edge), takes the text.
+    static double Tab_Stop(const Pdf_Tabs &tabs, double at, double size, size_t column)
     {
+        double to = -1 - size * 0.5; // no stop: half an em on
         for (double s : tabs.stops)
-            if (s > at + 0.5) return s;
-        if (tabs.stops.empty() && tabs.step > 0) return (std::floor((at + 0.5) / tabs.step) + 1) * tabs.step;
-        return -1 - size * 0.5; // no stop: half an em on
+            if (s > at + 0.5) {
+                to = s;
+                break;
+            }
+        if (tabs.stops.empty() && tabs.step > 0) to = (std::floor((at + 0.5) / tabs.step) + 1) * tabs.step;
+        if (to >= 0 && column < tabs.columns.size()) to = std::max(to, tabs.columns[column]);
+        return to;
+    }
+
+    // The number of tabs of a line.
+    static size_t Tab_Count(const Render_Line_Rec &l)
+    {
+        size_t n = 0;
+        for (const Render_Glyph_Rec &g : l.glyphs) n += g.code == RENDER_TAB_CHAR;
+        return n;
+    }
+
+    // Walks line l at the given size: where its tab with index column goes
+    // (pt from the line's left edge, below 0 for none), or for column
+    // SIZE_MAX where the line ends.
+    double Tab_Walk(const Render_Line_Rec &l, unsigned extra, double size, double indent,
+                    const Pdf_Tabs &tabs, size_t column)
+    {
+        double x = indent;
+        size_t tab = 0, from = 0;
+        for (size_t k = 0; k < l.glyphs.size(); k++) {
+            if (l.glyphs[k].code != RENDER_TAB_CHAR) continue;
+            x += Run_Width(l.glyphs, from, k, extra, size);
+            double to = Tab_Stop(tabs, x, size, tab);
+            if (tab == column) return to;
+            x = to < 0 ? x + size * 0.5 : to;
+            from = k + 1;
+            tab++;
+        }
+        return column == SIZE_MAX ? x + Run_Width(l.glyphs, from, l.glyphs.size(), extra, size) : -1;
+    }
+
+    // The columns of the rows [first, last) of a paragraph at the given size,
+    // into tabs; false when a row does not fit the width with them.
+    bool Block_Columns(const Render_Para_Rec &p, size_t first, size_t last, double size, double indent,
+                       double width, Pdf_Tabs &tabs)
+    {
+        const size_t n = Tab_Count(p.lines[first]);
+        auto extra = [&](const Render_Line_Rec &l) {
+            return l.heading || p.format == 5 ? unsigned{RENDER_STYLE_HEAD} : 0u;
+        };
+        tabs.columns.clear();
+        for (size_t column = 0; column < n; column++) {
+            double farthest = -1;
+            for (size_t k = first; k < last; k++)
+                farthest =
+                    std::max(farthest, Tab_Walk(p.lines[k], extra(p.lines[k]), size, indent, tabs, column));
+            tabs.columns.push_back(farthest);
+        }
+        for (size_t k = first; k < last; k++)
+            if (Tab_Walk(p.lines[k], extra(p.lines[k]), size, indent, tabs, SIZE_MAX) > width) return false;
+        return true;
+    }
+
+    // The tab columns (Pdf_Tabs) and the font size of each line of a
+    // paragraph. Consecutive lines with the same number of tabs form the rows
+    // of one block: a text too wide for its column in one row (one that runs
+    // past the stop) moves that column on to the next stop in every row, so
+    // that each column of the block stands aligned. The block takes the
+    // largest of the sizes a line tries (Line) at which every row fits the
+    // width so; where none fits, its rows keep their own stops.
+    struct Para_Rows {
+        std::vector<std::vector<double>> columns;
+        std::vector<double> sizes;
+    };
+    Para_Rows Tab_Columns(const Render_Para_Rec &p, double size, double indent, double width,
+                          const Pdf_Tabs &tabs)
+    {
+        Para_Rows rows{std::vector<std::vector<double>>(p.lines.size()),
+                       std::vector<double>(p.lines.size(), size)};
+        for (size_t first = 0, last; first < p.lines.size(); first = last) {
+            const size_t n = Tab_Count(p.lines[first]);
+            for (last = first + 1; last < p.lines.size() && Tab_Count(p.lines[last]) == n;) last++;
+            if (n == 0 || last - first < 2) continue;
+            Pdf_Tabs block = tabs;
+            for (double f = 1.0; f > 0.84; f -= 0.03) {
+                if (!Block_Columns(p, first, last, size * f, indent, width, block)) continue;
+                for (size_t k = first; k < last; k++) {
+                    rows.columns[k] = block.columns;
+                    rows.sizes[k] = size * f;
+                }
+                break;
+            }
+        }
+        return rows;
     }
 
     static bool Break_Sign(char32_t c)
@@ -1920,9 +2079,10 @@ struct Pdf_Writer {
         }
         auto natural_end = [&](double at_size) {
             double x = start;
+            size_t column = 0;
             for (const Word &w : words) {
                 if (w.tab) {
-                    double to = Tab_Stop(tabs, x - left, at_size);
+                    double to = Tab_Stop(tabs, x - left, at_size, column++);
                     x = to < 0 ? x + at_size * 0.5 : left + to;
                 } else {
                     x += Run_Width(g, w.a, &w == &words.back() ? w.b : w.blanks, extra, at_size);
@@ -1951,11 +2111,11 @@ struct Pdf_Writer {
         {
             double x = start;
             int r = 0;
-            size_t first = 0;
+            size_t first = 0, column = 0;
             for (size_t k = 0; k < words.size(); k++) {
                 const Word &w = words[k];
                 if (w.tab) {
-                    double to = Tab_Stop(tabs, x - left, size);
+                    double to = Tab_Stop(tabs, x - left, size, column++);
                     at[k] = x;
                     row[k] = r;
                     x = to < 0 ? x + size * 0.5 : left + to;
@@ -2064,7 +2224,9 @@ struct Pdf_Writer {
         else if (p.tab_count < 0 && p.tab_step_cm > 0)
             tabs.step = p.tab_step_cm * PT_PER_CM;
         if (p.format == 5) size = Format_Size(5);
+        const Para_Rows rows = Tab_Columns(p, size, p.indent_cm * PT_PER_CM, right - left, tabs);
         for (size_t k = 0; k < p.lines.size(); k++) {
+            tabs.columns = rows.columns[k];
             Render_Line_Rec l = p.lines[k];
             if (p.format == 5) l.heading = 1;
             if (overlay_y.empty() && Heading_Line(l, p.format)) {
@@ -2077,7 +2239,7 @@ struct Pdf_Writer {
                     if (!Heading_Line(p.lines[m], p.format)) text++;
                 Keep_Heading(size * 1.32, static_cast<double>(after) * size * 1.32 + (after ? 0 : next_lead));
             }
-            Line(l, size, left, p.indent_cm * PT_PER_CM, right, tabs, Flush_Right(b) && !Has_Tab(l));
+            Line(l, rows.sizes[k], left, p.indent_cm * PT_PER_CM, right, tabs, Flush_Right(b) && !Has_Tab(l));
         }
     }
 

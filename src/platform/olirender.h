@@ -12,6 +12,9 @@
 //   regular, t tab, @ the mark of a numbered heading, brace groups {C 1 r g b}
 //   colour and {C 768} its end (which also ends the styles), {L ...} rules and
 //   {R ...} shading of the line; styles end at the end of a line;
+//   consecutive lines of a paragraph with as many tabs form a block whose
+//   k-th tabs go to one stop, the farthest any of them reaches, so that its
+//   columns stand aligned (in the PDF where its rows still fit the width);
 // - tables ("#SHOWTABLE" ... "#END_OF_TEXT"): caption lines, header rows and
 //   the rule positions, which cut each row into its cells;
 // - graphics blocks ("#SHOWGRAFIC" up to the end line "-1"): their header and

@@ -2,11 +2,16 @@
 // read back as text (pdftotext) and as the places the layout gives its blocks.
 #include "platform/cp850.h"
 #include "platform/olirender.h"
+#include "platform/olirender_graphic.h"
+#include "platform/oliview.h"
+#include "screenshot.h"
 #include "testutil.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <regex>
@@ -100,13 +105,94 @@ std::string Squeezed(const std::string &text)
     return s;
 }
 
+// The lines of a printed page that hold more than blanks.
+std::vector<std::string> Filled_Lines(const std::string &page)
+{
+    std::vector<std::string> lines;
+    for (const std::string &l : testutil::Lines(page))
+        if (l.find_first_not_of(" ") != std::string::npos) lines.push_back(l);
+    return lines;
+}
+
+// The head of a printed page (project and product, position and date, the
+// report's title) and its foot (the page of all pages).
+void Expect_Head_And_Foot(const Render_Doc_Rec &doc, const std::vector<std::string> &lines, size_t n,
+                          size_t pages)
+{
+    static const std::regex date(R"(\b\d\d\.\d\d\.\d{4}\b)");
+    ASSERT_GE(lines.size(), 5u);
+    if (!doc.project.empty()) {
+        EXPECT_NE(lines[0].find(doc.project), std::string::npos) << lines[0];
+    }
+    EXPECT_NE(lines[0].find(doc.product), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find(doc.title), std::string::npos) << lines[1];
+    EXPECT_TRUE(std::regex_search(lines[1], date)) << lines[1];
+    EXPECT_NE(lines[2].find(doc.report), std::string::npos) << lines[2];
+    EXPECT_NE(lines.back().find("Seite " + std::to_string(n + 1) + " von " + std::to_string(pages)),
+              std::string::npos)
+        << lines.back();
+}
+
+// The page the headless browser prints of an HTML file, into pdf, as a user
+// prints it: the browser's own head and foot are left on.
+[[nodiscard]] bool Browser_Print(const fs::path &html, const fs::path &pdf, const fs::path &profile)
+{
+    fs::remove(pdf);
+    return testutil::Run_Chromium(html, profile, {"--print-to-pdf=" + pdf.string()}) == 0 && fs::exists(pdf);
+}
+
+// A word of a PDF page as pdftotext places it: its page, left edge and top (pt).
+struct Pdf_Word {
+    int page;
+    double x, y;
+    std::string text;
+};
+
+std::vector<Pdf_Word> Pdf_Words(const fs::path &pdf, const fs::path &html)
+{
+    const char *argv[] = {pdftotext, "-bbox", pdf.c_str(), html.c_str(), nullptr};
+    pid_t pid;
+    if (posix_spawn(&pid, pdftotext, nullptr, nullptr, const_cast<char *const *>(argv), environ) != 0)
+        return {};
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    std::vector<Pdf_Word> words;
+    int page = -1;
+    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+    for (const std::string &l : testutil::Lines(Read_File(html))) {
+        if (l.find("<page ") != std::string::npos) page++;
+        std::smatch m;
+        if (std::regex_search(l, m, word)) words.push_back({page, std::stod(m[1]), std::stod(m[2]), m[3]});
+    }
+    return words;
+}
+
+// The bolts' rows of the point section ("Punkt 1: y1' = ... z1' = ... T1 = ..."):
+// per row the left edges of its columns y, z and T, the first word of each
+// name on the row's line (words of one line share their top; subscripts stand lower).
+std::vector<std::array<double, 3>> Point_Section_Columns(const std::vector<Pdf_Word> &words)
+{
+    std::vector<std::array<double, 3>> rows;
+    const char *names[3] = {"y", "z", "T"};
+    for (const Pdf_Word &head : words) {
+        if (head.text != "Punkt") continue;
+        std::array<double, 3> row{-1, -1, -1};
+        for (const Pdf_Word &w : words)
+            for (int c = 0; c < 3; c++)
+                if (w.page == head.page && std::fabs(w.y - head.y) < 1.0 && w.text == names[c] &&
+                    (row[c] < 0 || w.x < row[c]))
+                    row[c] = w.x;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 } // namespace
 
 TEST(Printed_Positions, EveryPageCarriesItsHeadAndFoot)
 {
     if (!fs::exists(pdftotext)) GTEST_SKIP() << "no pdftotext (poppler-utils, installed by tools/setup.sh)";
     const fs::path dir = testutil::Make_Temp_Dir("zv_print_");
-    const std::regex date(R"(\b\d\d\.\d\d\.\d{4}\b)");
     // A line wrapped inside a formula ends in a sign; the printed lines do not.
     const std::regex sign_at_end(R"((^|\s)(=|\+|<|>|\xE2\x87\x92|\xE2\x89\xA4|\xE2\x89\xA5)\s*$)");
     for (const fs::path &path : Reviewed_Documents()) {
@@ -140,25 +226,10 @@ TEST(Printed_Positions, EveryPageCarriesItsHeadAndFoot)
         std::fclose(out);
         std::vector<std::string> pages = Pdf_Pages(pdf, dir / (path.stem().string() + ".txt"));
         ASSERT_FALSE(pages.empty());
-        const std::string of = " von " + std::to_string(pages.size());
         for (size_t n = 0; n < pages.size(); n++) {
             SCOPED_TRACE("Seite " + std::to_string(n + 1));
-            const std::string &page = pages[n];
-            std::vector<std::string> lines;
-            for (const std::string &l : testutil::Lines(page))
-                if (l.find_first_not_of(" ") != std::string::npos) lines.push_back(l);
-            ASSERT_GE(lines.size(), 5u) << page;
-            // The head: project and product, position and date, the report's title.
-            if (!doc.project.empty()) {
-                EXPECT_NE(lines[0].find(doc.project), std::string::npos) << lines[0];
-            }
-            EXPECT_NE(lines[0].find(doc.product), std::string::npos) << lines[0];
-            EXPECT_NE(lines[1].find(doc.title), std::string::npos) << lines[1];
-            EXPECT_TRUE(std::regex_search(lines[1], date)) << lines[1];
-            EXPECT_NE(lines[2].find("Normalkraftverbindung"), std::string::npos) << lines[2];
-            // The foot: the page of all pages.
-            EXPECT_NE(lines.back().find("Seite " + std::to_string(n + 1) + of), std::string::npos)
-                << lines.back();
+            std::vector<std::string> lines = Filled_Lines(pages[n]);
+            Expect_Head_And_Foot(doc, lines, n, pages.size());
             for (size_t k = 3; k + 1 < lines.size(); k++)
                 EXPECT_FALSE(std::regex_search(lines[k], sign_at_end)) << lines[k];
             // No heading and no table caption as the last line above the foot.
@@ -245,4 +316,174 @@ TEST(Printed_Positions, TableTitlesStandOverTheirColumns)
         }
     }
     EXPECT_GT(checked, 10);
+}
+
+TEST(Printed_Positions, TheBrowserPrintsTheHeadAndThePageOfAllPagesOnEveryPage)
+{
+    // Each example report as the engineer prints it from the browser: every
+    // page has the report's head and "Seite n von m" as olirender's PDF has
+    // them, and no address or date of the browser's own.
+    if (!fs::exists(pdftotext)) GTEST_SKIP() << "no pdftotext (poppler-utils, installed by tools/setup.sh)";
+    if (!fs::exists(testutil::kChromium)) GTEST_SKIP() << "no /usr/bin/chromium to print the page";
+    const fs::path dir = testutil::Make_Temp_Dir("/tmp/zv_browser_print_");
+    ASSERT_FALSE(dir.empty());
+    const fs::path source = fs::path(ZV_SOURCE_DIR);
+    size_t most = 0;
+    for (const char *key : {"ZV01_01", "ZV01_02", "ZV01_03", "ZV01_04"}) {
+        SCOPED_TRACE(key);
+        const fs::path oli = dir / (std::string(key) + ".OLI"), html = dir / (std::string(key) + ".html");
+        fs::copy_file(source / "tests" / "positions" / (std::string(key) + ".OLI"), oli);
+        fs::copy_file(source / "data" / "beispiel" / (std::string(key) + ".TXT"),
+                      dir / (std::string(key) + ".TXT"));
+        Render_Doc_Rec doc = Parse_File(oli);
+        ASSERT_FALSE(doc.project.empty());
+        ASSERT_EQ(Oli_Render_File(oli.c_str(), html.c_str(), OLI_RENDER_HTML), 0);
+        ASSERT_TRUE(Browser_Print(html, dir / "printed.pdf", dir / "profile"));
+        std::vector<std::string> pages = Pdf_Pages(dir / "printed.pdf", dir / "printed.txt");
+        ASSERT_FALSE(pages.empty());
+        most = std::max(most, pages.size());
+        for (size_t n = 0; n < pages.size(); n++) {
+            SCOPED_TRACE("Seite " + std::to_string(n + 1));
+            Expect_Head_And_Foot(doc, Filled_Lines(pages[n]), n, pages.size());
+            EXPECT_EQ(pages[n].find("file:"), std::string::npos) << pages[n];
+        }
+    }
+    // The longest report runs over several printed pages of one report page.
+    EXPECT_GE(most, 3u);
+    fs::remove_all(dir);
+}
+
+TEST(Printed_Positions, TheBrowserBeginsAPageWhereTheReportDoes)
+{
+    // A report of two pages, each shorter than a printed page: the browser
+    // prints each on a page of its own, with the head and the foot.
+    if (!fs::exists(pdftotext)) GTEST_SKIP() << "no pdftotext (poppler-utils, installed by tools/setup.sh)";
+    if (!fs::exists(testutil::kChromium)) GTEST_SKIP() << "no /usr/bin/chromium to print the page";
+    const fs::path dir = testutil::Make_Temp_Dir("/tmp/zv_browser_break_");
+    ASSERT_FALSE(dir.empty());
+    const std::string para = "\n#SHOWPARA\n0x0\n4\n-1\n";
+    const std::string end = "#END_OF_TEXT\n0x0\n-1\n";
+    testutil::Write_File(dir / "ZB01_01.OLI", "#CONTENTS\n POS. 7: Zugstab\n" + para +
+                                                  " Normalkraftverbindung\n erste Zeile\n erste Seite\n" +
+                                                  end + para + " #NEWPAGE\n" + end + para +
+                                                  " zweite Seite\n" + end);
+    testutil::Write_File(dir / "ZB01_01.TXT", "Projekt Halle\n7\nZugstab\n");
+    const fs::path oli = dir / "ZB01_01.OLI", html = dir / "ZB01_01.html";
+    Render_Doc_Rec doc = Parse_File(oli);
+    ASSERT_EQ(Oli_Render_File(oli.c_str(), html.c_str(), OLI_RENDER_HTML), 0);
+    ASSERT_TRUE(Browser_Print(html, dir / "printed.pdf", dir / "profile"));
+    std::vector<std::string> pages = Pdf_Pages(dir / "printed.pdf", dir / "printed.txt");
+    ASSERT_EQ(pages.size(), 2u);
+    for (size_t n = 0; n < 2; n++) {
+        SCOPED_TRACE("Seite " + std::to_string(n + 1));
+        Expect_Head_And_Foot(doc, Filled_Lines(pages[n]), n, 2);
+    }
+    EXPECT_NE(pages[0].find("erste Seite"), std::string::npos) << pages[0];
+    EXPECT_EQ(pages[0].find("zweite Seite"), std::string::npos) << pages[0];
+    EXPECT_NE(pages[1].find("zweite Seite"), std::string::npos) << pages[1];
+    fs::remove_all(dir);
+}
+
+TEST(Printed_Positions, TheColumnsOfATabbedBlockStandAligned)
+{
+    // ZV01_02's point section: tab stops at 12, 25 and 38 character columns,
+    // where "y' = 80.0 mm" runs past the stop at 25 and "y' = 0.0 mm" does
+    // not. The columns y', z' and T stand at one place in all twelve rows
+    // (six bolts each side), in olirender's PDF and in the page the browser
+    // prints.
+    if (!fs::exists(pdftotext)) GTEST_SKIP() << "no pdftotext (poppler-utils, installed by tools/setup.sh)";
+    const fs::path dir = testutil::Make_Temp_Dir("/tmp/zv_print_columns_");
+    ASSERT_FALSE(dir.empty());
+    const fs::path oli = fs::path(ZV_SOURCE_DIR) / "tests" / "positions" / "ZV01_02.OLI";
+    std::vector<fs::path> pdfs = {dir / "olirender.pdf"};
+    ASSERT_EQ(Oli_Render_File(oli.c_str(), pdfs[0].c_str(), OLI_RENDER_PDF), 0);
+    if (fs::exists(testutil::kChromium)) {
+        ASSERT_EQ(Oli_Render_File(oli.c_str(), (dir / "page.html").c_str(), OLI_RENDER_HTML), 0);
+        ASSERT_TRUE(Browser_Print(dir / "page.html", dir / "browser.pdf", dir / "profile"));
+        pdfs.push_back(dir / "browser.pdf");
+    }
+    for (const fs::path &pdf : pdfs) {
+        SCOPED_TRACE(pdf.filename().string());
+        std::vector<std::array<double, 3>> rows = Point_Section_Columns(Pdf_Words(pdf, dir / "words.html"));
+        ASSERT_EQ(rows.size(), 12u);
+        for (size_t r = 0; r < rows.size(); r++)
+            for (int c = 0; c < 3; c++) {
+                SCOPED_TRACE("row " + std::to_string(r + 1) + ", column " + std::to_string(c + 1));
+                EXPECT_GT(rows[r][c], 0);
+                EXPECT_NEAR(rows[r][c], rows[0][c], 0.5);
+            }
+        // The columns follow each other from left to right.
+        EXPECT_LT(rows[0][0], rows[0][1]);
+        EXPECT_LT(rows[0][1], rows[0][2]);
+    }
+    fs::remove_all(dir);
+}
+
+namespace {
+
+// The relative luminance of a colour 0xRRGGBB and the contrast of two
+// colours, as the accessibility guidelines for the web count them (1 to 21;
+// 4.5 is their least for ordinary text).
+double Luminance(int rgb)
+{
+    double l = 0;
+    const double weight[3] = {0.2126, 0.7152, 0.0722};
+    for (int c = 0; c < 3; c++) {
+        double v = ((rgb >> (16 - 8 * c)) & 0xFF) / 255.0;
+        l += weight[c] * (v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return l;
+}
+
+double Contrast(int a, int b)
+{
+    double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool Inside(const Render_Shape_Rec &area, double x, double y)
+{
+    bool in = false;
+    for (size_t i = 0, j = area.xs.size() - 1; i < area.xs.size(); j = i++)
+        if ((area.ys[i] > y) != (area.ys[j] > y) &&
+            x < area.xs[j] + (area.xs[i] - area.xs[j]) * (y - area.ys[j]) / (area.ys[i] - area.ys[j]))
+            in = !in;
+    return in;
+}
+
+} // namespace
+
+TEST(Printed_Positions, EverySketchTextReadsOnWhatItStandsOn)
+{
+    // Every text of every sketch of the reviewed reports that stands on a
+    // solid area (the last one drawn before it under its anchor) contrasts
+    // with it by 4.5 at least: the plate numbers and the left thickness
+    // dimension of the butt weld stand in white on its dark blue plates.
+    int on_areas = 0;
+    for (const fs::path &path : Reviewed_Documents()) {
+        SCOPED_TRACE(path.filename().string());
+        Render_Doc_Rec doc = Parse_File(path);
+        for (const Render_Block_Rec &b : doc.blocks) {
+            if (b.kind != RENDER_BLOCK_GRAPHIC) continue;
+            Render_Drawing_Rec drawing;
+            ASSERT_EQ(Render_Graphic_Drawing(&b.graphic, &drawing), 0);
+            for (size_t k = 0; k < drawing.shapes.size(); k++) {
+                const Render_Shape_Rec &text = drawing.shapes[k];
+                if (text.kind != RENDER_SHAPE_TEXT || text.text.find_first_not_of(' ') == std::string::npos)
+                    continue;
+                for (size_t a = k; a-- > 0;) {
+                    const Render_Shape_Rec &area = drawing.shapes[a];
+                    if (area.kind != RENDER_SHAPE_AREA || !Inside(area, text.xs[0], text.ys[0])) continue;
+                    if (area.fill == RENDER_FILL_SOLID) {
+                        on_areas++;
+                        EXPECT_GE(Contrast(text.colour, area.colour), 4.5)
+                            << "\"" << text.text << "\" in #" << std::hex << text.colour << " on #"
+                            << area.colour;
+                    }
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_GT(on_areas, 10);
 }

@@ -41,6 +41,7 @@
 #include "stahl_ec3/anschluss/verify/nchw_komp.h"
 #include "stahl_ec3/anschluss/verify/nchw_zwischenblech.h"
 #include "stahl_ec3/elements/boltprint.h"
+#include "stahl_ec3/komponenten/komp_shared.h"
 #include "stahl_ec3/oliprops.h"
 #include "stahl_ec3/sections/xsectcomp.h"
 #include "stahl_ec3/sections/xsectdef.h"
@@ -298,13 +299,26 @@ const char *Report_Title(const Joint_Rec &w)
     }
 }
 
-// The flags of the partial-factor listing: welded joints list the weld factor.
+// True when a plate group of the splice holds slip-resistant bolts.
+bool Splice_Slip_Resistant(const Joint_Geom_Rec &g)
+{
+    for (const Splice_Plate_Group_Rec &p : g.plate_group)
+        if (p.has_outer_plates && (Comp_Bolt_Is_Friction_Grip(&p.bolts_left.bolt) ||
+                                   Comp_Bolt_Is_Friction_Grip(&p.bolts_right.bolt)))
+            return true;
+    return false;
+}
+
+// The flags of the partial-factor listing: welded joints list the weld
+// factor, a splice with slip-resistant bolts the factor γ_M3 of their slip
+// resistance.
 int Gamma_Print_Flags(const Joint_Rec &w)
 {
     const Joint_Geom_Rec &g = w.geom;
     const bool welded = (g.sides != 1 && g.side[0].conn_type == JOINT_CONN_WELDED) ||
                         (g.sides != 0 && g.side[1].conn_type == JOINT_CONN_WELDED);
     const int host = CurOb_Application_Number();
+    if (Is_Splice(w) && Splice_Slip_Resistant(g)) return (welded ? 6 : 5) | 0x100;
     if (host == 161 || host == 165 || host == HOST_AXIAL || Is_Splice(w)) return welded ? 6 : 5;
     return welded ? 14 : 525;
 }

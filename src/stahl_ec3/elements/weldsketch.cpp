@@ -49,11 +49,15 @@ void fill_rectangle(double x1, double y1, double x2, double y2, int pattern, int
     fill(4, xs, ys, pattern, pen);
 }
 
-void label(double x, double y, int number)
+// The number of a plate at its middle, in white on the dark blue of pen 6
+// (black on it would hardly read), in black on every lighter filling.
+void label(double x, double y, int number, int fill_pen)
 {
     char text[16];
     *std::to_chars(text, text + sizeof text - 1, number).ptr = '\0';
+    if (fill_pen == PEN_BLUE) Form_Select_Plot_Pen(PEN_WHITE);
     Plot_Draw_Text_Centred_Rotated(x, y, text);
+    if (fill_pen == PEN_BLUE) Form_Select_Plot_Pen(PEN_BLACK);
 }
 
 // Foot of the perpendicular from p onto the line through a and b.
@@ -234,9 +238,15 @@ void Weld_Draw_Joint(FILE *, double s, double x, double y, const Weld_Rec *weld,
         Plot_Draw_Line(x, y + t2, x + len, y + t2);
         Plot_Draw_Line(x, y, x + len, y);
         Plot_Draw_Line(x, y, x, y + t2);
-        label(x - len / 2.0, y + t1 / 2.0, label1);
-        label(x + len / 2.0, y + t2 / 2.0, label2);
+        label(x - len / 2.0, y + t1 / 2.0, label1, PEN_BLUE);
+        label(x + len / 2.0, y + t2 / 2.0, label2, PEN_BLUE);
+        // The left frame of the component's sketch lies on the face of plate
+        // 1: the dimension of its thickness is drawn there in white, as its
+        // number is, and in black where it stands beside the plate.
+        const bool on_plate = x_left > x - len && x_left < x;
+        if (on_plate) Form_Select_Plot_Pen(PEN_WHITE);
         Plot_Draw_Dimension(x_left, y, x_left, y + t1, kDimText, 2);
+        if (on_plate) Form_Select_Plot_Pen(PEN_BLACK);
         Plot_Draw_Dimension(x_right, y, x_right, y + t2, kDimText, 2);
         return;
     }
@@ -253,7 +263,7 @@ void Weld_Draw_Joint(FILE *, double s, double x, double y, const Weld_Rec *weld,
     fill_rectangle(x1 - L, y, x1 + t2 + L, y + t1, FILL_PLATE, PEN_BLUE);
     Plot_Draw_Line(x1 - L, y + t1, x1 + t2 + L, y + t1);
     Plot_Draw_Line(x1 - L, y, x1 + t2 + L, y);
-    label(x1 + t2 / 2.0, y + t1 / 2.0, label1);
+    label(x1 + t2 / 2.0, y + t1 / 2.0, label1, PEN_BLUE);
     Plot_Draw_Dimension(x_right, y, x_right, y + t1, kDimText, 2);
 
     // Plate 2 from the filler down by L, its faces inclined at theta.
@@ -268,7 +278,7 @@ void Weld_Draw_Joint(FILE *, double s, double x, double y, const Weld_Rec *weld,
         Plot_Draw_Line(face1_top, y_top, face2_top, y_top);
         Plot_Draw_Line(face1_top, y_top, face1_bot, y_bot);
         Plot_Draw_Line(face2_top, y_top, face2_bot, y_bot);
-        label((face1_top + face2_bot) / 2.0, (y_top + y_bot) / 2.0, label2);
+        label((face1_top + face2_bot) / 2.0, (y_top + y_bot) / 2.0, label2, PEN_LIGHT_BLUE);
     }
     if (std::fabs(th - kPi / 2.0) < 0.001) {
         Plot_Draw_Dimension(x1, y_lower, x2, y_lower, kDimText, 2);
@@ -363,7 +373,7 @@ void Weld_Conn_Draw_Sketch(Weld_Conn_Rec *rec, FILE *out, double S)
         line_type_dashed();
         Plot_Draw_Line(0.0, 0.0, 0.0, H);
         line_type_solid();
-        label(d / 2.0, H / 2.0, 2);
+        label(d / 2.0, H / 2.0, 2, PEN_LIGHT_BLUE);
 
         fill_rectangle(d, 0.0, W, H, FILL_PLATE, PEN_BLUE);
         Plot_Draw_Line(d, H, W, H);
@@ -372,7 +382,7 @@ void Weld_Conn_Draw_Sketch(Weld_Conn_Rec *rec, FILE *out, double S)
         line_type_dashed();
         Plot_Draw_Line(W, 0.0, W, H);
         line_type_solid();
-        label(W - 0.75 * d, H / 2.0, 1);
+        label(W - 0.75 * d, H / 2.0, 1, PEN_BLUE);
 
         const double cx = 1.5 * d + l / 2.0, cy = H / 2.0;
         auto slot = [&](double width, double length, int pattern, int pen) {

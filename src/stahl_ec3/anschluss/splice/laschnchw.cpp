@@ -28,6 +28,7 @@
 #include "stahl_ec3/komponenten/komp11.h"
 #include "stahl_ec3/komponenten/komp12.h"
 #include "stahl_ec3/komponenten/komp9.h"
+#include "stahl_ec3/komponenten/komp_shared.h"
 #include "stahl_ec3/oliprops.h"
 #include "stahl_ec3/sections/boltgroup.h"
 #include "stahl_ec3/sections/xsectclass.h"
@@ -149,6 +150,31 @@ void Set_Check_Tab()
 {
     const double tab = 9.0;
     Doc_Set_Tabs(2, nullptr, &tab, 1);
+}
+
+// A slip-resistant bolt carries its shear by friction (category C): its
+// resistance is the slip resistance F_s,Rd, which the long-joint factor
+// does not reduce.
+bool Slip_Resistant(const Comp11_Rec &c11) { return Comp_Bolt_Is_Friction_Grip(&c11.bolt) != 0; }
+
+const char *Bolt_Shear_Symbol(const Comp11_Rec &c11)
+{
+    return Slip_Resistant(c11) ? "F╬\\s,Rd╬r" : "F╬\\v,Rd╬r";
+}
+
+// The shear resistance of one bolt, printed at detail level D (0 silent).
+// At level 1 a bolt in bearing prints its value after "Abschertragfähigkeit";
+// a slip-resistant bolt prints its category, its preload and its slip
+// resistance with the formula, each on a line of its own, at every level
+// that prints: at level 1 the preload's formula is printed anyway, and the
+// value alone would read as a shear resistance. Comp11_Calc's code.
+[[nodiscard]] int Calc_Bolt_Shear(Comp11_Rec &c11, FILE *out, int D)
+{
+    const bool slip = Slip_Resistant(c11);
+    if (out && D == 1 && !slip) Doc_Printf(out, "%sAbschertragfähigkeit ", doc_message_prefix);
+    if (Comp11_Calc(&c11, D >= 1 ? out : nullptr, D >= 2 || slip ? 1 : 0) != 0) return 1;
+    if (D == 1 && !slip) Bolt_Print_Long_Joint_Factor(c11.joint_length, c11.bolt.d, out);
+    return 0;
 }
 
 // One check line, started as `head` says.
@@ -467,17 +493,15 @@ int Web_Bolt_Forces(Web_Bolt_Work &w, const Beam_Forces &f, double M_star)
         return 1;
     }
     if (w.sketch) Component_Sketch(out, c11);
-    if (out && w.D == 1) Doc_Printf(out, "%sAbschertragfähigkeit ", doc_message_prefix);
-    if (Comp11_Calc(&c11, w.D >= 1 ? out : nullptr, w.D >= 2 ? 1 : 0) != 0) return 1;
     // The long-joint reduction can govern: the standard report names it too.
-    if (w.D == 1) Bolt_Print_Long_Joint_Factor(c11.joint_length, c11.bolt.d, out);
+    if (Calc_Bolt_Shear(c11, out, w.D) != 0) return 1;
     if (!w.report) return 0;
     // With the bolts' forces listed, the line names the governing bolt.
     const std::string e_name = w.D >= 1 && j.out_opts.intermediate
                                    ? Util_Format_Static("F╬\\Ed╬r = T╬\\%d╬r", governing + 1)
                                    : "F╬\\Ed╬r";
     if (out) Set_Check_Tab();
-    Print_Check(out, e_name.c_str(), "F╬\\v,Rd╬r", w.F[governing], c11.F_v_Rd, web.u_bolt_shear);
+    Print_Check(out, e_name.c_str(), Bolt_Shear_Symbol(c11), w.F[governing], c11.F_v_Rd, web.u_bolt_shear);
     return 0;
 }
 
@@ -1364,19 +1388,17 @@ void Check_Flange_Bolt_Shear(Flange_Work &w, int governing)
         w.failed = 1;
     } else {
         if (w.sketch) Component_Sketch(out, c11);
-        if (out && D == 1) Doc_Printf(out, "%sAbschertragfähigkeit ", P);
-        if (Comp11_Calc(&c11, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0) {
+        if (Calc_Bolt_Shear(c11, out, D) != 0) {
             w.failed = 1;
         } else {
-            if (D == 1) Bolt_Print_Long_Joint_Factor(c11.joint_length, c11.bolt.d, out);
             const double F_Ed = std::fabs(w.F[governing]);
             if (out) {
                 Set_Check_Tab();
                 Doc_Printf(out, "%sNachweis: ", P);
             }
-            Nachweis_Print_Check(out,
-                                 {"╬t", "F╬\\Ed╬r", "%.2lf kN", 0.001, "F╬\\v,Rd╬r", "%.2lf kN", 0.001, "U"},
-                                 F_Ed, c11.F_v_Rd);
+            Nachweis_Print_Check(
+                out, {"╬t", "F╬\\Ed╬r", "%.2lf kN", 0.001, Bolt_Shear_Symbol(c11), "%.2lf kN", 0.001, "U"},
+                F_Ed, c11.F_v_Rd);
             if (out) Doc_Printf(out, "\n");
             Raise(w.part.u_bolt_shear, Ratio(F_Ed, c11.F_v_Rd));
         }

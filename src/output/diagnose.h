@@ -32,6 +32,7 @@ struct Diag_Rec {
     bool has_forces = false;     // a check: action and resistance hold numbers
     std::string unit;            // display unit of value and limit (a check: of action and resistance)
     std::string text;            // the whole message in plain words (code page 850)
+    std::string part;            // a check: the part it is about (Diag_Part_Scope); text begins "<part>: "
     const void *field = nullptr; // the input value at fault (its address in the record), or null
 };
 

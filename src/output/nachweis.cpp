@@ -75,7 +75,10 @@ try {
         rec.what = Diag_Plain_Text(line.e_name);
         text = rec.what + " = " + shown.number + " " + (ok ? shown.relation : ">") + " 1";
     }
-    if (const char *part = Diag_Part()) text = std::string(part) + ": " + text;
+    if (const char *part = Diag_Part()) {
+        rec.part = Diag_Plain_Text(part);
+        text = rec.part + ": " + text;
+    }
     rec.text = Diag_Plain_Text(text.c_str());
     Diag_Add(rec);
 } catch (const std::bad_alloc &) {

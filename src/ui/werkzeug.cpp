@@ -231,7 +231,7 @@ int Tool_Run_Plan_Tool(const char *path, const char *extra)
     const std::string program = Tool_Path(exec, "Dizavoru.exe");
     char shown[KIV_PATH_MAX];
     if (Tool_Plan_Editor_Missing(shown, sizeof shown)) {
-        Show_Box("Das KIV-Werkzeug zur Planbearbeitung ist nicht installiert,",
+        Show_Box("Das Programm zur Planbearbeitung (Dizavoru.exe) ist nicht installiert,",
                  "der Plan kann nicht bearbeitet werden.", shown, "Installationsproblem");
         return 0;
     }

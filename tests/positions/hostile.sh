@@ -122,9 +122,9 @@ cases=(
     "ZT21_01|15:1=1e308 S:14=0 S:15=0|1|Fehler beim Datencheck (Blechdicke t╬\\1╬r > 1000000000000000 mm liegt nicht"
     # Values below their ranges, which the modules used to refuse alone, without the value.
     "ZT01_01|15:2=-1 24:5=-35.5|1|Fehler beim Datencheck (Blechbreite b╬\\1╬r = -1 mm liegt nicht zwischen 1 und 5000 mm)"
-    "ZT11_01|15:2=-1 24:5=-35.5|1|Fehler beim Datencheck (Blechbreite b╬\\1╬r = -1 mm"
+    "ZT11_01|15:2=-1 24:5=-35.5|1|Fehler beim Datencheck (Blechbreite b╬\\la╬r = -1 mm"
     "ZT21_01|20:1=0|1|Fehler beim Datencheck (Blechdicke t╬\\2╬r = 0 mm"
-    "ZT31_01|15:2=1e300|1|Fehler beim Datencheck (Blechbreite b╬\\1╬r > 1000000000000000 mm"
+    "ZT31_01|15:2=1e300|1|Fehler beim Datencheck (Blechbreite b > 1000000000000000 mm"
     "ZT31_01|15:2=1e12|1|Blechbreite"
     "ZT11_01|15:3=1e12|1|Blechlänge"
     "ZT01_01|S:2=1 S:11=1e9 S:13=1e9 S:15=1e9|1|Zugfestigkeit"

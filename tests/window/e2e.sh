@@ -207,7 +207,7 @@ xdotool mousemove 600 900 >/dev/null
 check_that "type 0: the utilisation in red and below it the governing check in red" screen_shows \
     "$work/page1_0.png" 250,550-420,566=ff0000 60,572-240,590=ff0000 $(page_tab 1)
 check_that "type 0: the governing line names the plate's bending, N_Rd,5" screen_shows "$work/governing0.png" \
-    "text:40,560-700,640:fffbf0:ff0000:maßgebend: Anschlussblech mit Biegung (NRd,5): NEd = 600.0 kN"
+    "text:40,560-700,640:fffbf0:ff0000:maßgebend: Blech 2 (Anschlussblech) mit Biegung (NRd,5): NEd = 600.0 kN"
 # A bolt distance the module refuses is framed in red at its field:
 # e_x,1 = 10 mm < 1.2·d0 = 1.2·18 = 21.6 mm (EN 1993-1-8 Table 3.3).
 xdotool mousemove 935 299 click 1 >/dev/null
@@ -257,7 +257,7 @@ type3_page1() { # SED-EXPRESSION WHAT SCREEN TEXT...
 # The German annex's minimum throat is named beside the rule of EN 1993-1-8.
 type3_page1 's/^ 6.000000 120.000000 1$/ 2.000000 120.000000 1/' "the rule that refuses a throat of 2 mm" \
     "$work/throat.png" "Fehler in den Eingabedaten" "Naht 2: Nahtdicke a = 2.0 mm < amin = 3 mm EC 3-Bedingung (EN 1993-1-8 4.5.2(2))" \
-    "Naht 2: Nahtdicke a = 2.0 mm < amin = tmax^0.5 - 0.5 = 4.50 mm (NA-DE)"
+    "Naht 2: Nahtdicke a = 2.0 mm < amin = Wurzel(tmax) - 0.5 = 4.50 mm (NA-DE)"
 # ZV_THROAT_SHOT=FILE.png keeps that screen (the picture of page 1 in docs/).
 cp "$work/throat.png" "${ZV_THROAT_SHOT:-/dev/null}" 2>/dev/null
 type3_page1 's/^ 6.000000 120.000000 1$/ 6.000000 5.000000 1/' "the rule that refuses a weld of 5 mm" \

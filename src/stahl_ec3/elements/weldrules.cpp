@@ -91,7 +91,7 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
     const Nachweis_Rule_Rec de_5mm{
         what.c_str(),      "%.1lf mm", "a╬\\min╬r", "%.0lf mm", "NA-DE: Blechdicke t╬\\max╬r ab 30 mm",
         NACHWEIS_FAILS_RED};
-    const Nachweis_Rule_Rec de_root{what.c_str(), "%.1lf mm", "a╬\\min╬r = t╬\\max╬r^0.5 - 0.5",
+    const Nachweis_Rule_Rec de_root{what.c_str(), "%.1lf mm", "a╬\\min╬r = Wurzel(t╬\\max╬r) - 0.5",
                                     "%.2lf mm",   "(NA-DE)",  NACHWEIS_FAILS_EC3};
     const Nachweis_Rule_Rec ec3_3mm{
         what.c_str(),      "%.1lf mm", "a╬\\min╬r", "%.0lf mm", "EC 3-Bedingung (EN 1993-1-8 4.5.2(2))",

@@ -13,6 +13,7 @@
 #include "nad/normen.h"
 #include "output/basepath.h"
 #include "output/datafld.h"
+#include "output/diagnose.h"
 #include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
@@ -888,6 +889,9 @@ Weld_Names weld_names(const Verify_Context &v, const Comp19_Rec &c)
 void check_weld(const Verify_Context &v, const Comp19_Rec &c, const Weld_Names &names, Comp_Load_Rec &lc,
                 int index, double F)
 {
+    // The diagnostics name the part as the report's strengths do
+    // ("Tragfähigkeit einer Schweißnaht").
+    const Diag_Part_Scope named("Schweißnaht");
     bool has_length = c.weld.l_w >= 0.1;
     if (!c.directional) {
         // The simplified method checks F0 and F2 against the weld resistance.
@@ -925,6 +929,7 @@ void check_weld(const Verify_Context &v, const Comp19_Rec &c, const Weld_Names &
 void check_weld_plate(const Verify_Context &v, const Comp19_Rec &c, const Weld_Names &names,
                       Comp_Load_Rec &lc, double F)
 {
+    const Diag_Part_Scope named("schwächeres Blech"); // "Tragfähigkeit des schwächeren Blechs"
     if (c.f3_d < EPS) {
         if (v.doc) Doc_Printf(v.doc, "╬tf╬\\y,d╬r ¾ 0  %s\n", Nachweis_Verdict(v.doc, false));
         take_utilisation(lc, -1.0);

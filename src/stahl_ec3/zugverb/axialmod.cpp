@@ -4,6 +4,7 @@
 #include "stahl_ec3/zugverb/axialmod.h"
 
 #include "output/basepath.h"
+#include "output/diagnose.h"
 #include "output/nachweis.h"
 #include "output/scopedset.h"
 #include "stahl_ec3/anschluss/input/datencheck.h"
@@ -25,6 +26,7 @@
 #include <cstring>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -78,6 +80,13 @@ void Take_Numbered_Results(Axial_Rec *rec, int module_count, int module_governin
 
 Hinge_Rec axial_hinge_rec;
 
+namespace {
+
+// The wider plate is the beam (plate 1 on a tie within 0.001 mm).
+bool Type0_Beam_Is_Plate_2(const Axial_Rec *rec) { return rec->plate_2.b > rec->plate_1.b + 0.001; }
+
+} // namespace
+
 int Axial_Fill_Type0(const Axial_Rec *rec)
 {
     Hinge_Rec *h = &axial_hinge_rec;
@@ -104,8 +113,7 @@ int Axial_Fill_Type0(const Axial_Rec *rec)
     g.no_ecc_y = rec->neglect_eccentricity;
 
     const Plate_Rec &p1 = rec->plate_1, &p2 = rec->plate_2;
-    // The wider plate is the beam (plate 1 on a tie within 0.001 mm).
-    const bool second_wider = p2.b > p1.b + 0.001;
+    const bool second_wider = Type0_Beam_Is_Plate_2(rec);
     const Plate_Rec &beam = second_wider ? p2 : p1, &fin = second_wider ? p1 : p2;
     Plate_Rec support{};
     Plate_Init(&support);
@@ -560,6 +568,48 @@ void Axial_Result_Pass(const Axial_Type_Rec &type, Axial_Rec *rec, FILE *doc)
         type.report(doc);
     }
     type.take_results(rec);
+}
+
+namespace {
+
+// A module's word for a part of the connection and the page's words for it.
+struct Part_Words {
+    std::string module, page;
+};
+
+// The parts a module names in words of its own, with the page's names of
+// them; the module's word stays in brackets, as the report's headings have
+// it. Type 0: the hinged module's secondary beam is the wider plate, its
+// connection plate the other one (Axial_Fill_Type0). Type 1: the splice
+// module's beam is the bar, the page's "Blech"; its cover plates are the
+// page's "Lasche" already. Types 2 and 3 name their parts as the page does.
+std::vector<Part_Words> Page_Part_Words(const Axial_Rec *rec)
+{
+    if (rec->type == AXIAL_TYPE_BOLTED_DIRECT) {
+        const bool second = Type0_Beam_Is_Plate_2(rec);
+        const std::string beam = second ? "Blech 2" : "Blech 1", fin = second ? "Blech 1" : "Blech 2";
+        return {{"Nebenträger", beam + " (Nebenträger)"}, {"Anschlussblech", fin + " (Anschlussblech)"}};
+    }
+    if (rec->type == AXIAL_TYPE_BOLTED_COVER) return {{"Träger", "Blech (Träger)"}};
+    return {};
+}
+
+// Whether text begins with the word, as a word of its own.
+bool Begins_With_Word(const std::string &text, const std::string &word)
+{
+    return text.compare(0, word.size(), word) == 0 &&
+           (text.size() == word.size() || text[word.size()] == ' ' || text[word.size()] == ':');
+}
+
+} // namespace
+
+std::string Axial_Page_Check_Text(const Axial_Rec *rec, const Diag_Rec &check)
+{
+    if (!rec || check.part.empty()) return check.text;
+    for (const Part_Words &w : Page_Part_Words(rec))
+        if (Begins_With_Word(check.part, w.module) && Begins_With_Word(check.text, w.module))
+            return w.page + check.text.substr(w.module.size());
+    return check.text;
 }
 
 const Axial_Type_Rec *Axial_Type(int type)

@@ -34,7 +34,9 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
+#include "output/diagnose.h"
 #include "stahl_ec3/anschluss/model/anschluss.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/komponenten/last_komponente.h"
@@ -89,3 +91,11 @@ void Axial_Result_Pass(const Axial_Type_Rec &type, Axial_Rec *rec, FILE *doc);
 // 0, 1, 2, 3. Returns the input-check result of the last module filled (0 no
 // input error); a type outside 0 to 3 fills nothing and gives 0.
 [[nodiscard]] int Axial_Run_Module(const Axial_Rec *rec, int mode);
+
+// The text of a check of the diagnostics as the window shows it: where the
+// module names the check's part in a word of its own (the hinged module's
+// "Nebenträger" and "Anschlussblech", the splice module's "Träger"), the
+// page's name of that plate comes first and the module's word, as the
+// report's heading has it, follows in brackets ("Blech 1 (Nebenträger) mit
+// Biegung (NRd,9): ..."); any other text as it is.
+std::string Axial_Page_Check_Text(const Axial_Rec *rec, const Diag_Rec &check);

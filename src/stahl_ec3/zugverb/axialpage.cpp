@@ -9,6 +9,7 @@
 #include "stahl_ec3/zugverb/axialexport.h"
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/axialloads.h"
+#include "stahl_ec3/zugverb/axialmod.h"
 #include "stahl_ec3/zugverb/axialout.h"
 #include "stahl_ec3/zugverb/axialrec.h"
 #include "stahl_ec3/zugverb/axialskizze.h"
@@ -25,6 +26,7 @@
 #include "ui/textfile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -272,24 +274,56 @@ std::vector<std::string> Reasons(const Axial_Rec *rec)
     std::vector<std::string> reasons;
     if (Over_Limit(rec)) {
         if (const Diag_Rec *governing = diagnostics.Governing_Check())
-            reasons.push_back("maßgebend: " + governing->text);
+            reasons.push_back("maßgebend: " + Axial_Page_Check_Text(rec, *governing));
         return reasons;
     }
     if (!Calculation_Failed(rec)) return reasons;
-    // The errors in the order the calculation met them, then the hints: a
-    // weld too short to count is a hint of its own, and all of them may
-    // leave a connection without a weld.
-    const auto is_error = [](const Diag_Rec &d) {
-        return d.kind == DIAG_INPUT_ERROR || d.kind == DIAG_CALC_ERROR;
-    };
-    for (const bool errors : {true, false})
+    // The rules first, each kind in the order the calculation met them: the
+    // refused inputs, then the hints (a weld too short to count is a hint of
+    // its own, and all of them may leave a connection without a weld), and
+    // last the calculations that could not be carried out, which follow
+    // from them ("Fehler bei der Berechnung des Schweißnahtnachweises").
+    for (const int kind : {DIAG_INPUT_ERROR, DIAG_HINT, DIAG_CALC_ERROR})
         for (const Diag_Rec &d : diagnostics.records)
-            if ((errors ? is_error(d) : d.kind == DIAG_HINT) && d.text != kInputError)
-                reasons.push_back(d.text);
+            if (d.kind == kind && d.text != kInputError) reasons.push_back(d.text);
     if (reasons.empty()) reasons.emplace_back("Die Verbindung kann nicht nachgewiesen werden.");
     if (diagnostics.dropped > 0)
         reasons.push_back("... und " + std::to_string(diagnostics.dropped) + " weitere (siehe Druckliste)");
     return reasons;
+}
+
+// Whether the blank between two words holds them on one line: a sign "="
+// with the name before it and the value after it ("U = 1.581"), and a
+// standard's name with its number and clause ("EN 1993-1-8 4.5.2(2)").
+bool Holds_Together(const std::string &before, const std::string &after)
+{
+    const auto ends_with = [](const std::string &word, const std::string &end) {
+        return word.size() >= end.size() && word.compare(word.size() - end.size(), end.size(), end) == 0;
+    };
+    if (before == "=" || after == "=") return true;
+    if (ends_with(before, "EN")) return true;
+    return ends_with(before, "1993-1-8") && !after.empty() &&
+           std::isdigit(static_cast<unsigned char>(after[0]));
+}
+
+// The words of a text, those held together as one.
+std::vector<std::string> Unbreakable_Words(const std::string &text)
+{
+    std::vector<std::string> words;
+    std::string last;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(at, end - at);
+        at = end + 1;
+        if (!words.empty() && Holds_Together(last, word))
+            words.back() += " " + word;
+        else
+            words.push_back(word);
+        last = word;
+    }
+    return words;
 }
 
 // A text broken at blanks into lines of at most width pixels; a word wider
@@ -298,12 +332,7 @@ std::vector<std::string> Wrap(const std::string &text, int width, int font)
 {
     std::vector<std::string> lines;
     std::string line;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t end = text.find(' ', at);
-        if (end == std::string::npos) end = text.size();
-        const std::string word = text.substr(at, end - at);
-        at = end + 1;
+    for (const std::string &word : Unbreakable_Words(text)) {
         const std::string longer = line.empty() ? word : line + " " + word;
         if (!line.empty() && Form_Text_Width_In_Font(longer.c_str(), font) > width) {
             lines.push_back(line);

@@ -52,6 +52,16 @@ bool Plate_2_Width(int type)
     return !row || row->plate_2_width;
 }
 
+// The subscript of plate 1's or plate 2's fields as the page labels them
+// (t1, t_la, t_p ...), so that a refusal names the field the user sees; "1"
+// and "2" for a value outside the types.
+const char *Plate_Subscript(int type, int plate)
+{
+    const Axial_Type_Rec *row = Axial_Type(type);
+    if (!row) return plate == 1 ? "1" : "2";
+    return plate == 1 ? row->plate_1.subscript : row->plate_2.subscript;
+}
+
 bool Count_In_Range(int count) { return count >= AXIAL_MIN_BOLTS && count <= AXIAL_MAX_BOLTS; }
 
 // e_z1 of the bolted types: the bolt rows centred on plate 1. A count out of
@@ -255,19 +265,20 @@ Diag_Rec Field_Record(double value, double limit, const void *field)
 
 void Check_Plate(Input_Errors &errors, const Plate_Rec &plate, const char *index, bool width, bool length)
 {
-    char symbol[32], plain[32];
-    std::snprintf(symbol, sizeof symbol, "t╬\\%s╬r", index);
-    std::snprintf(plain, sizeof plain, "t%s", index);
-    errors.Range(plate.t, AXIAL_RANGE_PLATE_THICKNESS, "Blechdicke", symbol, plain, "mm");
-    if (width) {
-        std::snprintf(symbol, sizeof symbol, "b╬\\%s╬r", index);
-        std::snprintf(plain, sizeof plain, "b%s", index);
-        errors.Range(plate.b, AXIAL_RANGE_PLATE_WIDTH, "Blechbreite", symbol, plain, "mm");
-    }
-    if (length) {
-        std::snprintf(symbol, sizeof symbol, "l╬\\%s╬r", index);
-        std::snprintf(plain, sizeof plain, "l%s", index);
-        errors.Range(plate.l, AXIAL_RANGE_PLATE_LENGTH, "Blechlänge", symbol, plain, "mm");
+    const struct {
+        bool used;
+        const double &value;
+        Axial_Range range;
+        const char *label, *letter;
+    } values[] = {{true, plate.t, AXIAL_RANGE_PLATE_THICKNESS, "Blechdicke", "t"},
+                  {width, plate.b, AXIAL_RANGE_PLATE_WIDTH, "Blechbreite", "b"},
+                  {length, plate.l, AXIAL_RANGE_PLATE_LENGTH, "Blechlänge", "l"}};
+    for (const auto &v : values) {
+        if (!v.used) continue;
+        // The symbol with its subscript, none where the page has none.
+        const std::string symbol = *index ? std::string(v.letter) + "╬\\" + index + "╬r" : v.letter;
+        const std::string plain = std::string(v.letter) + index;
+        errors.Range(v.value, v.range, v.label, symbol.c_str(), plain.c_str(), "mm");
     }
 }
 
@@ -453,7 +464,7 @@ void Check_Bolt_Pattern(Input_Errors &errors, const Axial_Rec *rec, const Axial_
         errors.Text("Anzahl der Schraubenreihen n = %d liegt nicht zwischen %d und %d", rec->bolts_across,
                     AXIAL_MIN_BOLTS, AXIAL_MAX_BOLTS);
     const int before = errors.Count();
-    errors.Range(rec->e_x1, AXIAL_RANGE_DISTANCE, "Randabstand", "e╬\\x,1╬r", "ex1", "mm");
+    errors.Range(rec->e_x1, AXIAL_RANGE_DISTANCE, "Randabstand", "e╬\\x,1╬r", "ex,1", "mm");
     if (along && rec->bolts_along > 1)
         errors.Range(rec->p_x, AXIAL_RANGE_DISTANCE, "Lochabstand", "p╬\\x╬r", "px", "mm");
     if (across && rec->bolts_across > 1)
@@ -492,8 +503,8 @@ void Check_Bolt_Pattern(Input_Errors &errors, const Axial_Rec *rec, const Axial_
         const char *symbol, *plain;
         double e;
         const void *field;
-    } edges[] = {{"e╬\\x,1╬r", "ex1", rec->e_x1, &rec->e_x1},
-                 {"e╬\\x,2╬r", "ex2", Rest_X(rec), nullptr},
+    } edges[] = {{"e╬\\x,1╬r", "ex,1", rec->e_x1, &rec->e_x1},
+                 {"e╬\\x,2╬r", "ex,2", Rest_X(rec), nullptr},
                  {"e╬\\z╬r", "ez", e_z, nullptr}};
     for (const auto &edge : edges) {
         if (edge.e > half) continue;
@@ -522,8 +533,8 @@ void Check_Inputs(Input_Errors &errors, const Axial_Rec *rec, const Axial_Rec *e
     const int type = rec->type;
     // Only the cover plates of a joint with a gap have a length of their own;
     // the base plate of the T-joint has no width.
-    Check_Plate(errors, rec->plate_1, "1", true, Join(type) == AXIAL_JOIN_GAP);
-    Check_Plate(errors, rec->plate_2, "2", Plate_2_Width(type), false);
+    Check_Plate(errors, rec->plate_1, Plate_Subscript(type, 1), true, Join(type) == AXIAL_JOIN_GAP);
+    Check_Plate(errors, rec->plate_2, Plate_Subscript(type, 2), Plate_2_Width(type), false);
     Check_Plate_Strengths(errors, rec);
     errors.Range(rec->material.E, AXIAL_RANGE_MODULUS, "E-Modul", "E", "E", "N/mm²");
     if (Welded(type)) Check_Beta_W(errors, rec);

@@ -145,7 +145,7 @@ void Plot_Document(void)
     }
     Init_Message();
     Set_Message_Title("Plotten");
-    Fill_Message("Das KIV-Werkzeug zur Planbearbeitung ist nicht installiert:");
+    Fill_Message("Das Programm zur Planbearbeitung (Dizavoru.exe) ist nicht installiert, es fehlt:");
     Fill_Message(tool);
     const int n = Plot_Written_File_Count();
     if (n > 0) {

@@ -2,6 +2,7 @@
 // calculations (EN 1993-1-8 Table 3.4, EN 1993-1-1 6.2.3 and 6.2.6).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -84,7 +85,9 @@ TEST_F(SpliceVerify, TensionAgainstHandCalculation)
         // Plates, 6.2.3: N_pl = 2400*235 = 564 kN, N_u = 0.9*(200-44)*12*360/1.25
         // = 485.22 kN, two plates 970.44 kN -> 0.3091. Bar: N_pl = 4000*235 =
         // 940 kN, N_u = 0.9*3120*360/1.25 = 808.70 kN -> 300/808.70 = 0.3710.
-        EXPECT_NEAR(w.u_outer_plates, 300.0 / 808.70, 1e-4);
+        // Each is kept with its own part, so that the verdict can name it.
+        EXPECT_NEAR(w.u_outer_plates, 300.0 / 970.44, 1e-4);
+        EXPECT_NEAR(w.u_beam_web, 300.0 / 808.70, 1e-4);
         // Double shear, Table 3.4: F_v,Rd = 2*0.6*800*245/1.25 = 188.16 kN;
         // F_Ed = 300/4 = 75 kN -> 0.3986 (L_j = 70 mm < 15 d: no reduction).
         // Plastic shear over the plate height (6.2.6) 150 kN / 542.71 kN is less.
@@ -144,7 +147,7 @@ TEST_F(SpliceVerify, NetSectionOfTheBarGovernsForS355)
     Run(1100.0);
     const Splice_Part_Result_Rec &w = r.sides[1].web;
     EXPECT_NEAR(w.u_stresses, 1100.0 / 1107.6, 1e-4);
-    EXPECT_NEAR(w.u_outer_plates, 1100.0 / 1100.74, 1e-4);
+    EXPECT_NEAR(w.u_beam_web, 1100.0 / 1100.74, 1e-4);
 }
 
 // Six rows: L_j = 5*70 = 350 mm > 15 d = 300 mm, beta_Lf = 1 - (350 - 300)/
@@ -276,7 +279,7 @@ TEST_F(SpliceVerify, BlockTearingOfPlatesAndBarEnds)
         } else {
             EXPECT_FALSE(Contains(text, "Ed,Block")) << text;
         }
-        EXPECT_GE(r.sides[1].web.u_outer_plates, c.u_block - 1e-4);
+        EXPECT_GE(std::max(r.sides[1].web.u_outer_plates, r.sides[1].web.u_beam_web), c.u_block - 1e-4);
     }
     // In the second splice the plates' strips govern the plates and the bar
     // at 200/531.55 = 0.376, above the net sections 0.9·164·20·360/1.25 =

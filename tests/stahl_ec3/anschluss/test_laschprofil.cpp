@@ -239,11 +239,15 @@ TEST_F(ProfileSplice, BeamWebAsAPlateOfTheWebPlatesWidth)
     for (double N : {600.0, -600.0}) {
         SCOPED_TRACE(N);
         EXPECT_EQ(Run({N, 0.0, 0.0}), 0);
-        EXPECT_NEAR(N_WEB / 470.0, r.sides[0].web.u_outer_plates, 1e-4);
+        EXPECT_NEAR(N_WEB / 470.0, r.sides[0].web.u_beam_web, 1e-4);
+        // The web plates apart: in tension 2·485.22 = 970.44 kN.
+        if (N > 0) {
+            EXPECT_NEAR(N_WEB / 970.44, r.sides[0].web.u_outer_plates, 1e-4);
+        }
     }
     joint.report_pass = 0;
     EXPECT_EQ(Run({600.0, 0.0, 0.0}), 0);
-    EXPECT_EQ(0.0, r.sides[0].web.u_outer_plates);
+    EXPECT_EQ(0.0, r.sides[0].web.u_beam_web);
 }
 
 // The scan of the parts: top flange, bottom flange, web, each field in the
@@ -276,6 +280,12 @@ TEST(SpliceGoverningPart, NamedByTheScanOfTheParts)
         {"flat bar", &Part::u_bolt_shear, 2, 0.3, &Part::u_stresses, 2, 0.2, 1, 0, 0.3,
          "Schrauben (Abscheren)"},
         {"flat bar plates", &Part::u_outer_plates, 2, 0.3, &Part::u_stresses, 2, 0.2, 1, 0, 0.3, "Laschen"},
+        // The bar as a plate (net section, its block) is the bar, not the
+        // cover plates: ZV01_02, 580/677.38 = 0.856 over the plates' 0.571.
+        {"flat bar itself", &Part::u_outer_plates, 2, 0.571, &Part::u_beam_web, 2, 0.856, 1, 0, 0.856,
+         "Träger"},
+        {"profile web itself", &Part::u_outer_plates, 2, 0.5, &Part::u_beam_web, 2, 0.6, 0, 0, 0.6,
+         "Steg - Träger"},
         {"failed beam", &Part::u_bolt_shear, 2, 0.3, &Part::u_stresses, 0, 0.2, 0, 1, -1.0, nullptr},
         {"nothing checked", &Part::u_bolt_shear, 2, 0.0, &Part::u_stresses, 0, 0.0, 0, 0, 0.0, nullptr},
     };

@@ -108,4 +108,59 @@ TEST_F(Axialmod_Test, PassesOfATypeRunItsOwnModule)
     EXPECT_DOUBLE_EQ(rec.results[0].utilisation, axial_hinge_rec.results[0].u_conn[HINGE_RIGHT]);
 }
 
+// A check's part as the page names it: the hinged module's secondary beam
+// is the wider plate (plate 1 on a tie), its connection plate the other; the
+// splice module's beam is the bar, the page's "Blech". Other parts and the
+// texts of the other types stay as the module writes them.
+TEST_F(Axialmod_Test, AGoverningCheckNamesItsPartAsThePageDoes)
+{
+    struct Case {
+        const char *what;
+        int type;
+        double b1, b2;
+        const char *part, *text, *shown;
+    } cases[] = {
+        {"type 0, tie: plate 1 the beam", AXIAL_TYPE_BOLTED_DIRECT, 160, 160,
+         "Nebenträger mit Biegung (NRd,9)",
+         "Nebenträger mit Biegung (NRd,9): NEd = 140.0 kN > NRd = 95.97 kN: U = 1.459",
+         "Blech 1 (Nebenträger) mit Biegung (NRd,9): NEd = 140.0 kN > NRd = 95.97 kN: U = 1.459"},
+        {"type 0, tie: plate 2 the fin plate", AXIAL_TYPE_BOLTED_DIRECT, 160, 160,
+         "Anschlussblech mit Biegung (NRd,5)", "Anschlussblech mit Biegung (NRd,5): NEd = 1",
+         "Blech 2 (Anschlussblech) mit Biegung (NRd,5): NEd = 1"},
+        {"type 0, plate 2 wider: the beam", AXIAL_TYPE_BOLTED_DIRECT, 160, 200,
+         "Nebenträger mit Lochleibung (NRd,6)", "Nebenträger mit Lochleibung (NRd,6): NEd = 1",
+         "Blech 2 (Nebenträger) mit Lochleibung (NRd,6): NEd = 1"},
+        {"type 0, plate 2 wider: plate 1 the fin", AXIAL_TYPE_BOLTED_DIRECT, 160, 200,
+         "Anschlussblech mit Zug (NRd,3)", "Anschlussblech mit Zug (NRd,3): NEd = 1",
+         "Blech 1 (Anschlussblech) mit Zug (NRd,3): NEd = 1"},
+        {"type 0, bolts", AXIAL_TYPE_BOLTED_DIRECT, 160, 160, "Schrauben mit Abscheren (NRd,1)",
+         "Schrauben mit Abscheren (NRd,1): NEd = 1", "Schrauben mit Abscheren (NRd,1): NEd = 1"},
+        {"type 1, the bar", AXIAL_TYPE_BOLTED_COVER, 140, 140, "Träger: Zugtragfähigkeit Nt,Rd",
+         "Träger: Zugtragfähigkeit Nt,Rd: FEd = 1", "Blech (Träger): Zugtragfähigkeit Nt,Rd: FEd = 1"},
+        {"type 1, the bar's end", AXIAL_TYPE_BOLTED_COVER, 140, 140, "Träger: Blockversagen am Trägerende",
+         "Träger: Blockversagen am Trägerende: FEd = 1",
+         "Blech (Träger): Blockversagen am Trägerende: FEd = 1"},
+        {"type 1, cover plates", AXIAL_TYPE_BOLTED_COVER, 140, 140, "Laschen", "Laschen: FEd = 1",
+         "Laschen: FEd = 1"},
+        {"type 1, a word that only begins alike", AXIAL_TYPE_BOLTED_COVER, 140, 140, "Trägerende",
+         "Trägerende: FEd = 1", "Trägerende: FEd = 1"},
+        {"type 2", AXIAL_TYPE_BUTT_WELD, 140, 160, "schwächeres Blech", "schwächeres Blech: ╠Ed = 1",
+         "schwächeres Blech: ╠Ed = 1"},
+        {"type 3", AXIAL_TYPE_FILLET_TEE, 120, 0, "Naht 2, Pkt. 0", "Naht 2, Pkt. 0: ╠w = 1",
+         "Naht 2, Pkt. 0: ╠w = 1"},
+        {"no part", AXIAL_TYPE_BOLTED_COVER, 140, 140, "", "Träger = 1", "Träger = 1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Axial_Set_Type_Defaults(&rec, c.type);
+        rec.plate_1.b = c.b1;
+        rec.plate_2.b = c.b2;
+        Diag_Rec check;
+        check.kind = DIAG_CHECK_FAILED;
+        check.part = c.part;
+        check.text = c.text;
+        EXPECT_EQ(Axial_Page_Check_Text(&rec, check), c.shown);
+    }
+}
+
 } // namespace

@@ -290,7 +290,7 @@ TEST_F(Output_Test, ARefusedReportJudgesTheRecordOnce)
     rec.check_bolt_spacing = 0;
     rec.auto_calc = 0;
     Set_Loads({{"Wind", 100000.0}});
-    const std::string refusal = "Schraubenabstand zum Blechrand ex2 = 5 mm <= d0/2 = 11 mm";
+    const std::string refusal = "Schraubenabstand zum Blechrand ex,2 = 5 mm <= d0/2 = 11 mm";
 
     Diag_List list;
     std::string doc;

@@ -202,10 +202,10 @@ TEST_F(Record, ARefusedBoltDistanceNamesEveryRuleItBreaks)
     } cases[] = {
         // Type 1: e_x2 = (475 - 5) / 2 - 10 - 2 x 80 = 65 mm keeps its rules.
         {"type 1 end distance", 1, [](Axial_Rec &r) { r.type = AXIAL_TYPE_BOLTED_COVER, r.e_x1 = 10.0; },
-         "Schraubenabstand zum Blechrand ex1 = 10 mm <= d0/2 = 11 mm und < 1.2×d0 = 26.4 mm" + table},
+         "Schraubenabstand zum Blechrand ex,1 = 10 mm <= d0/2 = 11 mm und < 1.2×d0 = 26.4 mm" + table},
         {"switch off: the hole's rule alone", 0,
          [](Axial_Rec &r) { r.type = AXIAL_TYPE_BOLTED_COVER, r.e_x1 = 10.0; },
-         "Schraubenabstand zum Blechrand ex1 = 10 mm <= d0/2 = 11 mm"},
+         "Schraubenabstand zum Blechrand ex,1 = 10 mm <= d0/2 = 11 mm"},
         // b1 = 90: e_z = (90 - 70) / 2 = 10 mm, across the force.
         {"edge across", 1, [](Axial_Rec &r) { r.plate_1.b = 90.0; },
          "Schraubenabstand zum Blechrand ez = 10 mm <= d0/2 = 11 mm und < 1.2×d0 = 26.4 mm" + table},
@@ -316,7 +316,8 @@ TEST_F(Record, ValuesOutsideTheirRangesAreInputErrors)
             const std::string text = zvtest::Stream_Text(doc);
             std::fclose(doc);
             if (c.reason) {
-                EXPECT_NE(text.find(c.reason), std::string::npos) << c.what << " type " << type << text;
+                EXPECT_NE(text.find(zvtest::Page_Named(c.reason, type)), std::string::npos)
+                    << c.what << " type " << type << text;
             }
         }
     }

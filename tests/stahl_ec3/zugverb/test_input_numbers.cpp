@@ -175,7 +175,7 @@ TEST_F(Input_Numbers_Test, TheRecordCheckNamesEveryValueOutsideItsRangeFirst)
                 f.set(rec, value);
                 const std::string doc = Document();
                 // Named on a line of the record check (a plate's strength after its thickness).
-                const size_t named = doc.find(std::string(f.named) + " ");
+                const size_t named = doc.find(zvtest::Page_Named(f.named, type) + " ");
                 ASSERT_NE(named, std::string::npos) << doc;
                 const size_t line = doc.rfind('\n', named) + 1;
                 EXPECT_EQ(doc.find("Fehler beim Datencheck (", line), doc.find("Fehler", line)) << doc;
@@ -213,7 +213,7 @@ TEST_F(Input_Numbers_Test, TheReportNamesWhatWasEnteredAndSaysHugeNumbersByTheBo
         {"type 3, b1 = -1, l_w = 120",
          AXIAL_TYPE_FILLET_TEE,
          [](Axial_Rec &r) { r.plate_1.b = -1.0, r.l_w = 120.0; },
-         {"Fehler beim Datencheck (Blechbreite b╬\\1╬r = -1 mm liegt nicht zwischen 1 und 5000 mm)"},
+         {"Fehler beim Datencheck (Blechbreite b = -1 mm liegt nicht zwischen 1 und 5000 mm)"},
          {"Nahtlänge"}},
         {"type 2, b1 = -1, l_w = 120",
          AXIAL_TYPE_BUTT_WELD,

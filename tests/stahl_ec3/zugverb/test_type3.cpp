@@ -197,9 +197,9 @@ TEST_F(Type3_Test, FaultyInputRaisesNoBoxOnAutomaticRecalculations)
 {
     const Fault_Rec faults[] = {
         {"no base plate thickness", [](Axial_Rec &r) { r.plate_2.t = 0.0; },
-         "Blechdicke t╬\\2╬r = 0 mm liegt nicht zwischen 1 und 200 mm", 1, 1},
+         "Blechdicke t╬\\p╬r = 0 mm liegt nicht zwischen 1 und 200 mm", 1, 1},
         {"no bar width", [](Axial_Rec &r) { r.plate_1.b = 0.0; },
-         "Blechbreite b╬\\1╬r = 0 mm liegt nicht zwischen 1 und 5000 mm", 1, 1},
+         "Blechbreite b = 0 mm liegt nicht zwischen 1 und 5000 mm", 1, 1},
         // A note only: the bar becomes a flat bar 140 x 200 (width 140 of the
         // defaults), whose thickness is its smaller side, min(140, 200) = 140 mm,
         // beyond the grade's thickness bands (up to 80 mm).

@@ -12,6 +12,7 @@
 #include "mtools/oliframe.h"
 #include "output/basepath.h"
 #include "output/diagnose.h"
+#include "output/nachweis.h"
 #include "platform/kiv.h"
 #include "platform/quortrace.h"
 #include "platform/quorwait.h"
@@ -688,6 +689,27 @@ bool Has(const std::vector<std::string> &texts, const std::string &part)
                        [&](const std::string &t) { return t.find(part) != std::string::npos; });
 }
 
+// The page's lines joined as one text, as they read.
+std::string Joined(const std::vector<std::string> &texts)
+{
+    std::string joined;
+    for (const std::string &t : texts) joined += (joined.empty() ? "" : " ") + t;
+    return joined;
+}
+
+// No line of the page breaks a sign "=" from its name or value, nor a
+// standard's name from its number and clause.
+void Expect_Wrapped_At_Words(const std::vector<std::string> &texts)
+{
+    const auto ends = [](const std::string &t, const std::string &end) {
+        return t.size() >= end.size() && t.compare(t.size() - end.size(), end.size(), end) == 0;
+    };
+    for (const std::string &t : texts) {
+        EXPECT_FALSE(ends(t, " =") || ends(t, "EN") || ends(t, "1993-1-8")) << t;
+        EXPECT_NE(t.rfind("= ", 0), 0u) << t;
+    }
+}
+
 // Reads an example position into the record, between the mask's two
 // conversions as the page reads a file.
 // Page 4 built and shown in a fresh form area with its draws recorded
@@ -732,7 +754,7 @@ TEST_F(Window_Fixture, AFailedCalculationShowsItsReasonsWhereTheUtilisationStand
         {"module", "ZV01_01", [](Axial_Rec *r) { r->e_x1 = 10; }, "e1 = 10.0 mm < 1.2×d0 = 21.6 mm"},
         // e1 = 8 mm <= d0/2 = 9 mm: the edge cuts the hole, the record's own check.
         {"record, edge", "ZV01_01", [](Axial_Rec *r) { r->e_x1 = 8; },
-         "Schraubenabstand zum Blechrand ex1 = 8 mm <= d0/2 = 9 mm"},
+         "Schraubenabstand zum Blechrand ex,1 = 8 mm <= d0/2 = 9 mm"},
         // ZV01_04, the T-joint: a throat of 2 mm is in the record's range but
         // below the minimum a >= 3 mm of the weld's rules (EN 1993-1-8
         // 4.5.2(2)), which the module applies per combination.
@@ -759,6 +781,8 @@ TEST_F(Window_Fixture, AFailedCalculationShowsItsReasonsWhereTheUtilisationStand
         EXPECT_TRUE(Has(texts, "Fehler in den Eingabedaten"));
         EXPECT_TRUE(Has(texts, c.reason)) << testing::PrintToString(texts);
         EXPECT_FALSE(Has(texts, "XXXXXX"));
+        // A clause stays with "EN 1993-1-8", a value with its "=".
+        Expect_Wrapped_At_Words(texts);
         // Only the clause that fails: the maximum 4×t + 40 mm = 120 mm holds.
         EXPECT_FALSE(Has(texts, "4×t")) << testing::PrintToString(texts);
     }
@@ -830,17 +854,19 @@ TEST_F(Window_Fixture, TheUtilisationRowSaysWhyAndTheFieldAtFaultIsMarked)
 }
 
 // Every type names on page 1 the check that governs an overload, with the
-// utilisation the row shows. The example positions with every load
-// multiplied (hand values of tests/positions/README.md scaled with the load):
+// utilisation the row shows, and the part it is about as the page names it
+// (the module's word beside it where the report's heading has one). The
+// example positions with every load multiplied (hand values of
+// tests/positions/README.md scaled with the load):
 TEST_F(Window_Fixture, AnOverloadNamesItsGoverningCheckForEveryType)
 {
     struct Case {
-        const char *example;
+        const char *what, *example;
         double factor;
         double u;              // the governing utilisation, by hand
         const char *number;    // as the row prints it
         const char *governing; // the check named after "maßgebend: "
-        const char *part;      // the part named first, where the check says it
+        const char *part;      // the part named first
         void (*change)(Axial_Rec *);
     };
     const Case cases[] = {
@@ -850,32 +876,55 @@ TEST_F(Window_Fixture, AnOverloadNamesItsGoverningCheckForEveryType)
         // bearing 4 x 2.5 x 0.741 x 490 x 16 x 20 / 1.25 = 929.2 kN, net
         // section 0.9 x 124 x 20 x 490 / 1.25 = 874.9 kN, block tearing
         // 1069.4 kN, bending 162.29 kN, the same four of the beam) the
-        // plate's bending, the fifth, governs, as the report heads it.
-        // (The line wraps before "= 2.588".)
-        {"ZV01_01", 3.0, 2.5880, "2.588", "NEd = 420.0 kN > NRd = 162.29 kN: U",
-         "Anschlussblech mit Biegung (NRd,5): NEd", nullptr},
+        // plate's bending, the fifth, governs, as the report heads it. Both
+        // plates are 160 wide: plate 1 is the module's secondary beam, plate
+        // 2 its connection plate ("Anschlussblech").
+        {"type 0, bending", "ZV01_01", 3.0, 2.5880, "2.588", "NEd = 420.0 kN > NRd = 162.29 kN: U = 2.588",
+         "Blech 2 (Anschlussblech) mit Biegung (NRd,5): NEd", nullptr},
+        // Plate 1 14 mm: e = (14 + 20)/2 = 17 mm, A = 2240 mm², W = 160 x 14²/6
+        // = 5226.7 mm³: N_Rd = 355 / (1/2240 + 17/5226.7) = 95.97 kN; Lk 2,
+        // 140 kN: U = 1.459, the secondary beam's bending, the ninth.
+        {"type 0, plate 1 thin", "ZV01_01", 1.0, 1.4588, "1.459",
+         "NEd = 140.0 kN > NRd = 95.97 kN: U = 1.459", "Blech 1 (Nebenträger) mit Biegung (NRd,9): NEd",
+         [](Axial_Rec *r) { r->plate_1.t = 14; }},
+        // The same thin plate as the narrower one: plate 2 (200 wide) is the
+        // secondary beam, plate 1 the connection plate, its bending the fifth.
+        {"type 0, plate 1 thin and narrow", "ZV01_01", 1.0, 1.4588, "1.459",
+         "NEd = 140.0 kN > NRd = 95.97 kN: U = 1.459", "Blech 1 (Anschlussblech) mit Biegung (NRd,5): NEd",
+         [](Axial_Rec *r) { r->plate_1.t = 14, r->plate_2.b = 200; }},
         // The eccentricity neglected, the plate has no bending: the bolts in
         // shear govern, 4 x 0.6 x 800 x 157 / 1.25 = 241.15 kN, the first
         // resistance; U = 420 / 241.15 = 1.742.
-        {"ZV01_01", 3.0, 1.7416, "1.742", "NEd = 420.0 kN > NRd = 241.15 kN",
+        {"type 0, bolts", "ZV01_01", 3.0, 1.7416, "1.742", "NEd = 420.0 kN > NRd = 241.15 kN",
          "Schrauben mit Abscheren (NRd,1): NEd", [](Axial_Rec *r) { r->neglect_eccentricity = 1; }},
         // Type 1: the bar's net section 0.9 (140 - 2 x 22) 20 x 490 / 1.25 =
-        // 677.38 kN; Lk 6, 3 x 580 = 1740 kN: U = 1740 / 677.38 = 2.569.
-        {"ZV01_02", 3.0, 2.5687, "2.569", "FEd = 1740.00 kN > Ft,Rd",
-         "Träger: Zugtragfähigkeit Nt,Rd:", nullptr},
+        // 677.38 kN; Lk 6, 3 x 580 = 1740 kN: U = 1740 / 677.38 = 2.569. The
+        // bar is the page's "Blech", the report's "Träger".
+        {"type 1, tension", "ZV01_02", 3.0, 2.5687, "2.569", "FEd = 1740.00 kN > Ft,Rd",
+         "Blech (Träger): Zugtragfähigkeit Nt,Rd:", nullptr},
+        // -1450 kN: the bar's stress at its net section, 1450000 / ((140 -
+        // 2 x 22) x 20) = 755.21 N/mm² against f_y / gamma_M0 = 355: U =
+        // 2.127 (gross section in compression 140 x 20 x 355 = 994 kN, 1.459).
+        {"type 1, compression", "ZV01_02", 1.0, 2.1273, "2.127", "╠x = 755.21 N/mm² > ╠Rd = 355.00 N/mm²",
+         "Blech (Träger): Spannungen: ╠x",
+         [](Axial_Rec *r) {
+             for (int i = 0; i < r->load_count; i++) r->loads[i].N_Ed = -1450e3;
+         }},
         // Type 2: sigma = 2 x 520 kN / (20 x 140 mm^2) = 371.43 N/mm^2,
-        // U = 371.43 / 235 = 1.581.
-        {"ZV01_03", 2.0, 1.5805, "1.581", "> fy,d = 235.00 N/mm²: U = 1.581", nullptr, nullptr},
+        // U = 371.43 / 235 = 1.581, the weaker plate's strength.
+        {"type 2", "ZV01_03", 2.0, 1.5805, "1.581", "> fy,d = 235.00 N/mm²: U = 1.581",
+         "schwächeres Blech: ╠Ed", nullptr},
         // Type 3: the fillet welds, sigma_1,w,Ed = 2 x 383.02 = 766.04 N/mm^2
         // against f1w,d = 490 / (0.9 x 1.25) = 435.56 N/mm^2: U = 1.759. The
         // two plate-parallel welds 2 and 3 are alike: the first, at its first
         // point, governs.
-        {"ZV01_04", 2.0, 1.7587, "1.759", "> f1w,d = 435.56 N/mm²: Uw = 1.759", "Naht 2, Pkt. 0:", nullptr},
+        {"type 3", "ZV01_04", 2.0, 1.7587, "1.759", "> f1w,d = 435.56 N/mm²: Uw = 1.759",
+         "Naht 2, Pkt. 0:", nullptr},
     };
     const int red = 0xff0000;
     const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.example);
+        SCOPED_TRACE(c.what);
         ASSERT_TRUE(Read_Example(c.example));
         for (int i = 0; i < axial_main_rec.load_count; i++) axial_main_rec.loads[i].N_Ed *= c.factor;
         if (c.change) c.change(&axial_main_rec);
@@ -885,15 +934,20 @@ TEST_F(Window_Fixture, AnOverloadNamesItsGoverningCheckForEveryType)
         EXPECT_NEAR(axial_main_rec.max_utilisation, c.u, 0.0005);
         const std::vector<std::string> texts = Page_Texts(area, red);
         EXPECT_TRUE(Has(texts, c.number)) << testing::PrintToString(texts);
-        EXPECT_TRUE(Has(texts, std::string("maßgebend: "))) << testing::PrintToString(texts);
-        EXPECT_TRUE(Has(texts, c.governing)) << testing::PrintToString(texts);
-        if (c.part) {
-            EXPECT_TRUE(Has(texts, std::string("maßgebend: ") + c.part)) << testing::PrintToString(texts);
-        }
-        // The sink's governing check is the one whose U the row shows.
+        // The governing line, wrapped at words only.
+        const std::string page = Joined(texts);
+        EXPECT_NE(page.find(c.governing), std::string::npos) << page;
+        EXPECT_NE(page.find(std::string("maßgebend: ") + c.part), std::string::npos) << page;
+        Expect_Wrapped_At_Words(texts);
+        // The sink's governing check is the one whose U the row and the
+        // report show, and the line says that number.
         const Diag_Rec *governing = Axial_Window_Diagnostics().Governing_Check();
         ASSERT_NE(governing, nullptr);
         EXPECT_NEAR(governing->value, c.u, 0.0005);
+        const std::string line = "maßgebend: " + Axial_Page_Check_Text(&axial_main_rec, *governing);
+        EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
+        const std::string u_text = Nachweis_Format_U(axial_main_rec.max_utilisation).number;
+        EXPECT_NE(line.find("= " + u_text), std::string::npos) << line;
     }
 }
 
@@ -978,7 +1032,7 @@ TEST_F(Window_Fixture, PlotSaysWhichPlotFilesWereWrittenWhenThePlanToolIsMissing
     EXPECT_EQ(Run(), 1);
     std::vector<std::string> lines = Last_Message("Plotten");
     ASSERT_GE(lines.size(), 3u) << zvtest::Messages();
-    EXPECT_EQ(lines[0], "Das KIV-Werkzeug zur Planbearbeitung ist nicht installiert:");
+    EXPECT_EQ(lines[0], "Das Programm zur Planbearbeitung (Dizavoru.exe) ist nicht installiert, es fehlt:");
     EXPECT_EQ(lines[1], tool);
     const std::vector<std::string> written = Plot_Files(dir);
     ASSERT_FALSE(written.empty());
@@ -1926,12 +1980,21 @@ TEST_F(Window_Fixture, PageFourShowsNoVerdictOfACalculationThatRefusedItsInput)
         // d0 = 18 mm: e1 = 10 mm < 1.2 d0 = 21.6 mm, refused by the module.
         {"type 0, e1 = 10 mm", "ZV01_01", [](Axial_Rec *r) { r->e_x1 = 10; },
          "e1 = 10.0 mm < 1.2×d0 = 21.6 mm"},
+        // Each plate as its page labels it: type 1's cover plates t_la, type
+        // 3's bar t.
         {"type 1, t1 = 0 mm", "ZV01_02", [](Axial_Rec *r) { r->plate_1.t = 0; },
-         "Blechdicke t1 = 0 mm liegt nicht zwischen 1 und 200 mm"},
+         "Blechdicke tla = 0 mm liegt nicht zwischen 1 und 200 mm"},
         {"type 2, t1 = 0 mm", "ZV01_03", [](Axial_Rec *r) { r->plate_1.t = 0; },
          "Blechdicke t1 = 0 mm liegt nicht zwischen 1 und 200 mm"},
         {"type 3, t1 = 0 mm", "ZV01_04", [](Axial_Rec *r) { r->plate_1.t = 0; },
-         "Blechdicke t1 = 0 mm liegt nicht zwischen 1 und 200 mm"},
+         "Blechdicke t = 0 mm liegt nicht zwischen 1 und 200 mm"},
+        // Welds too short to count (EN 1993-1-8 4.5.1(2), a = 6 mm): l_eff =
+        // 20 mm < 30 mm, and 33 mm >= 30 mm but < 6a = 36 mm. No weld is left,
+        // and the rows name the rule, not the failed weld check that follows.
+        {"type 3, l_w = 20 mm", "ZV01_04", [](Axial_Rec *r) { r->l_w = 20; },
+         "wirksame Nahtlänge leff = 20.0 mm < 30 mm"},
+        {"type 3, l_w = 33 mm", "ZV01_04", [](Axial_Rec *r) { r->l_w = 33; },
+         "wirksame Nahtlänge leff = 33.0 mm < 6×a = 36.0 mm"},
         // 123456.78 kN lies outside the range of a force.
         {"type 2, N = 123456.78 kN", "ZV01_03", [](Axial_Rec *r) { r->loads[0].N_Ed = 123456.78e3; },
          "liegt nicht zwischen -100000 und 100000 kN"},
@@ -1941,7 +2004,7 @@ TEST_F(Window_Fixture, PageFourShowsNoVerdictOfACalculationThatRefusedItsInput)
         // every combination; page 1 names the annex's rule first (the last
         // case: the room is tried on it below).
         {"type 3, a = 2 mm", "ZV01_04", [](Axial_Rec *r) { r->a_w = 2; },
-         "Nahtdicke a = 2.0 mm < amin = tmax^0.5 - 0.5 = 4.50 mm"},
+         "Nahtdicke a = 2.0 mm < amin = Wurzel(tmax) - 0.5 = 4.50 mm"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -1976,7 +2039,7 @@ TEST_F(Window_Fixture, PageFourShowsNoVerdictOfACalculationThatRefusedItsInput)
     }
     // A rule longer than the room is cut at a word and points to page 1,
     // which has it whole: the throat's rule in 250 pixels.
-    const std::string whole = "Naht 2: Nahtdicke a = 2.0 mm < amin = tmax^0.5 - 0.5 = 4.50 mm (NA-DE)";
+    const std::string whole = "Naht 2: Nahtdicke a = 2.0 mm < amin = Wurzel(tmax) - 0.5 = 4.50 mm (NA-DE)";
     const int font = mask_palette.font_normal;
     const std::string line = Axial_Refusal_Line(&axial_main_rec, 250, font);
     EXPECT_LE(Form_Text_Width_In_Font(line.c_str(), font), 250) << line;

@@ -187,4 +187,24 @@ inline Run_Result Run_Tool(const char *program, const std::vector<std::string> &
     return r;
 }
 
+// A text naming plate 1's or plate 2's values as t╬\\1╬r, b╬\\2╬r ... with the
+// subscripts the page of the type gives them (by hand, as the pages show
+// them): type 1 the cover plates "la" and the bar "p", type 3 the bar without
+// one and the base plate "p"; types 0 and 2 keep 1 and 2.
+inline std::string Page_Named(std::string text, int type)
+{
+    static const char *const plate_1[] = {"1", "la", "1", ""}, *const plate_2[] = {"2", "p", "2", "p"};
+    if (type < 0 || type > 3) return text;
+    for (const char *letter : {"t", "b", "l"}) {
+        for (int plate : {1, 2}) {
+            const std::string from = std::string(letter) + "╬\\" + (plate == 1 ? "1" : "2") + "╬r";
+            const char *sub = (plate == 1 ? plate_1 : plate_2)[type];
+            const std::string to = *sub ? std::string(letter) + "╬\\" + sub + "╬r" : std::string(letter);
+            for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+                text.replace(at, from.size(), to);
+        }
+    }
+    return text;
+}
+
 } // namespace zvtest

@@ -23,6 +23,11 @@ struct Splice_Part_Result_Rec {
     double u_stresses; // governing stress utilisation of the beam part
     double u_outer_plates;
     double u_inner_plates;
+    // The web: the beam's web taken as a plate (of a flat bar the bar
+    // itself: net and gross section, block tearing at its end), apart from
+    // the web plates in u_outer_plates, so that the verdict names the part
+    // that governs.
+    double u_beam_web;
     double u_bolt_shear;
     double u_bolt_bearing;
     double u_max;

@@ -17,7 +17,8 @@ struct Named_Field {
 };
 
 // The parts' fields in scan order: top flange, bottom flange, web, and the
-// web of a flat bar, which is the bar itself.
+// web of a flat bar, which is the bar itself. The beam's web taken as a
+// plate is named by its report heading "Träger", apart from the web plates.
 const Named_Field TOP[] = {{&Splice_Part_Result_Rec::u_outer_plates, "Obergurt - Außenlasche"},
                            {&Splice_Part_Result_Rec::u_inner_plates, "Obergurt - Innenlaschen"},
                            {&Splice_Part_Result_Rec::u_bolt_shear, "Obergurt - Schrauben (Abscheren)"},
@@ -30,10 +31,12 @@ const Named_Field BOTTOM[] = {
     {&Splice_Part_Result_Rec::u_bolt_bearing, "Untergurt - Schrauben (Lochleibung)"},
     {&Splice_Part_Result_Rec::u_stresses, "Untergurt - Spannungen"}};
 const Named_Field WEB[] = {{&Splice_Part_Result_Rec::u_outer_plates, "Steg - Laschen"},
+                           {&Splice_Part_Result_Rec::u_beam_web, "Steg - Träger"},
                            {&Splice_Part_Result_Rec::u_bolt_shear, "Steg - Schrauben (Abscheren)"},
                            {&Splice_Part_Result_Rec::u_bolt_bearing, "Steg - Schrauben (Lochleibung)"},
                            {&Splice_Part_Result_Rec::u_stresses, "Steg - Spannungen"}};
 const Named_Field BAR[] = {{&Splice_Part_Result_Rec::u_outer_plates, "Laschen"},
+                           {&Splice_Part_Result_Rec::u_beam_web, "Träger"},
                            {&Splice_Part_Result_Rec::u_bolt_shear, "Schrauben (Abscheren)"},
                            {&Splice_Part_Result_Rec::u_bolt_bearing, "Schrauben (Lochleibung)"},
                            {&Splice_Part_Result_Rec::u_stresses, "Spannungen"}};

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -338,6 +339,8 @@ void Block_Tearing_Check(const Joint_Rec &j, int side, const Splice_Bolt_Pattern
     const int gov = Bolt_Calc_Block_Patterns(bg, &blocks);
     if (gov < 0) return;
     const Bolt_Block_Rec &q = blocks[gov];
+    const Diag_Part_Scope named(plates ? "Laschen: Blockversagen am Laschenende"
+                                       : "Träger: Blockversagen am Trägerende");
     if (out) {
         static const char *const names[] = {"Mittelblock", "Randstreifen", "Block zum oberen Rand",
                                             "Block zum unteren Rand"};
@@ -757,6 +760,8 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, Splice_Part_Result_Re
         Doc_Printf(out, "%s╬HSchrauben\n", doc_message_prefix);
     }
     const int governing = Web_Bolt_Forces(w, f, M_star);
+    // The diagnostics name each check's part as the verdict names it.
+    std::optional<Diag_Part_Scope> named(std::in_place, "Schrauben (Abscheren)");
     if (Check_Web_Bolt_Shear(w, governing, web)) {
         if (out) Doc_Set_Left_Indent(w.margin);
         return 1;
@@ -776,12 +781,14 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, Splice_Part_Result_Re
     }
     bool failed = false;
     double u_bearing = 0.0;
+    named.emplace("Schrauben (Lochleibung)");
     const int governing_bearing = Governing_Web_Bearing(w, bearing, failed, u_bearing);
     if (out && w.report) Print_Web_Bearing(w, governing_bearing);
     if (out) Doc_Set_Left_Indent(w.margin);
     if (w.report) Raise(web.u_bolt_bearing, u_bearing);
     if (Nachweis_U_Failed(u_bearing)) failed = true;
 
+    named.emplace("Schub in Mitte des Schraubenbilds");
     if (w.pat.rows > 1) Check_Shear_Over_Plate_Height(w, web);
     if (Nachweis_U_Failed(web.u_bolt_shear)) failed = true;
     // Room after the bolts before what follows.
@@ -1036,11 +1043,11 @@ void Check_Plates_And_Web(Beam_Work &w)
         if (out && w.D >= 2) Doc_Add_Space(0.3);
         if (out) Doc_Printf(out, "%s╬HTräger\n", doc_message_prefix);
         if (j.report_pass &&
-            Plate_Checks(j, w.bar, w.pat, 0, wf, out, w.D, w.sketch, w.boxes, web.u_outer_plates) != 0)
+            Plate_Checks(j, w.bar, w.pat, 0, wf, out, w.D, w.sketch, w.boxes, web.u_beam_web) != 0)
             w.failed = 1;
     }
-    if (blocks) Block_Tearing_Check(j, w.side, w.pat, 0, wf.N, out, w.D, web.u_outer_plates);
-    if (Nachweis_U_Failed(web.u_outer_plates)) w.failed = 1;
+    if (blocks) Block_Tearing_Check(j, w.side, w.pat, 0, wf.N, out, w.D, web.u_beam_web);
+    if (Nachweis_U_Failed(web.u_outer_plates) || Nachweis_U_Failed(web.u_beam_web)) w.failed = 1;
 }
 
 // Steps of one beam; 1 when the beam failed.
@@ -1059,7 +1066,10 @@ void Check_Plates_And_Web(Beam_Work &w)
     const double b_p = w.grp.outer_plate.b;
     w.bending = std::fabs(wf.M) > 0.001 && (std::fabs(wf.N) < 0.001 || std::fabs(wf.M / wf.N) > 0.1 * b_p);
     w.M_star = wf.M;
-    if (Check_Beam_Web_Stresses(w) != 0) return 1;
+    {
+        const Diag_Part_Scope named(w.flat_left ? "Träger: Spannungen" : "Steg: Spannungen");
+        if (Check_Beam_Web_Stresses(w) != 0) return 1;
+    }
     if (out) Doc_Printf(out, "%s╬HLaschen\n", doc_message_prefix);
     if (w.bending) {
         if (Check_Plates_In_Bending(w) != 0) return 1;

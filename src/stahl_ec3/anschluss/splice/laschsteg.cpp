@@ -166,7 +166,7 @@ int Splice_Check_Beam_Web_As_Plate(const Joint_Rec *joint, const Xsect_Rec *beam
                     out, {"╬t", l.e_name, "%.2lf kN", 0.001, l.r_name, "%.2lf kN", 0.001, "U"}, l.e, l.r);
         }
         first = false;
-        web->u_outer_plates = Nachweis_Max_Case(web->u_outer_plates, u);
+        web->u_beam_web = Nachweis_Max_Case(web->u_beam_web, u);
     }
-    return Nachweis_U_Failed(web->u_outer_plates) ? 1 : 0;
+    return Nachweis_U_Failed(web->u_beam_web) ? 1 : 0;
 }

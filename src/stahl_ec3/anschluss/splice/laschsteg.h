@@ -31,7 +31,7 @@ void Splice_Print_Plate_Bending_Head(FILE *out, int detail, int intermediate, do
 // The beam web taken as a plate of the web plates' width b_p and length
 // 2·b_p through basic component 9: tension on the gross section,
 // compression in the class of an internal element c = b_p, shear. The
-// report pass forms its utilisations into u_outer_plates; show_boxes lets
+// report pass forms its utilisations into u_beam_web; show_boxes lets
 // the component's input check show its message boxes. 1 when the
 // component's check or calculation failed or a utilisation failed.
 [[nodiscard]] int Splice_Check_Beam_Web_As_Plate(const Joint_Rec *joint, const Xsect_Rec *beam, double b_p,

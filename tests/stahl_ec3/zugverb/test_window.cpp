@@ -1366,8 +1366,9 @@ INSTANTIATE_TEST_SUITE_P(Examples, Save_Every_Edit,
                          [](const auto &info) { return std::string(info.param.name); });
 
 // A position opened and saved without an edit keeps its input file byte for
-// byte (the HV bolt sets of the examples among it), and its saved report is
-// the refresh of it.
+// byte (the HV bolt sets of the examples among it, the slotted holes of
+// ZT06_01 and ZT16_01 and the slip-resistant bolts of ZT17_01, which the page
+// does not show), and its saved report is the refresh of it.
 TEST_F(Save_Fixture, EveryExampleAndReviewedPositionOpenedAndSavedIsUnchanged)
 {
     std::vector<fs::path> inputs;
@@ -1381,14 +1382,6 @@ TEST_F(Save_Fixture, EveryExampleAndReviewedPositionOpenedAndSavedIsUnchanged)
         Start_With(input);
         Expect_Saved_Report_Is_The_Refresh();
         std::string expected = zvtest::Read_File(input);
-        // ZT17_01's bolts are slip-resistant, a switch that this program's bolt
-        // rows do not offer: the window turns it off (the third field of the
-        // bolt's line), and the rest of the file stays as it was.
-        if (input.filename() == "ZT17_01.INP") {
-            const std::string on = "\n 0 6 1 0 ", off = "\n 0 6 0 0 ";
-            ASSERT_NE(expected.find(on), std::string::npos);
-            expected.replace(expected.find(on), on.size(), off);
-        }
         EXPECT_EQ(First_Difference(zvtest::Read_File(Input_File()), expected), "")
             << "the input file changed";
     }

@@ -5,6 +5,7 @@
 #include "mtools/oliframe.h"
 #include "nad/legacy.h"
 #include "output/basepath.h"
+#include "output/scopedset.h"
 #include "platform/kiv.h"
 #include "platform/oliview.h"
 #include "platform/quorhelp.h"
@@ -255,7 +256,13 @@ int Save_Input_File()
 {
     Axial_Rec *rec = &axial_main_rec;
     Axial_Sync_From_Mask(rec);
-    Axial_Write_Output(rec, nullptr);
+    {
+        // This calculation completes the record for the input file; the
+        // report's calculation below judges the same record and shows its
+        // boxes. Shown here as well, each broken rule would come up twice.
+        Util_Scoped_Set<int> no_boxes(rec->auto_calc, 1);
+        Axial_Write_Output(rec, nullptr);
+    }
     // The boxes name the file and what the system said about it (the
     // error number of the call that failed, taken at once).
     char name[UTIL_MAX_PATH + 1];

@@ -1332,6 +1332,48 @@ TEST_F(Save_Fixture, AnHvBoltSetStaysOneWhenAnotherValueIsEdited)
     Axial_Free(&saved);
 }
 
+// A bolt distance below its minimum on the hinged lap ZV01_01 (M16, d0 =
+// 18 mm; EN 1993-1-8 Table 3.3: e1 >= 1.2 d0 = 21.6 mm, p1 and p2 >= 2.2 d0 =
+// 39.6 mm), "Auto" off, the position saved at the end: the spacing rule's
+// box comes once, whether the distance was typed on page 1 or came with the
+// file (the position only opened and ended).
+TEST_F(Save_Fixture, OneBrokenSpacingRuleGivesOneBoxAtOneSave)
+{
+    struct Case {
+        const char *what;
+        double Axial_Rec::*distance;
+        double value;
+        bool typed;
+    };
+    const Case cases[] = {
+        {"e_x,1 = 20 mm typed", &Axial_Rec::e_x1, 20, true},
+        {"p_x = 30 mm typed", &Axial_Rec::p_x, 30, true},
+        {"p_z = 30 mm typed", &Axial_Rec::p_z, 30, true},
+        {"e_x,1 = 20 mm in the file", &Axial_Rec::e_x1, 20, false},
+        {"p_x = 30 mm in the file", &Axial_Rec::p_x, 30, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        static const Case *now;
+        now = &c;
+        Start_With(kExamples / "ZV01_01.INP", [](Axial_Rec *r) {
+            r->auto_calc = 0;
+            if (!now->typed) r->*now->distance = now->value;
+        });
+        if (c.typed) {
+            char text[16];
+            snprintf(text, sizeof text, "%g", c.value);
+            Type_Number(Field(1, &(axial_main_rec.*c.distance)), text);
+        }
+        Save_And_End();
+        ASSERT_EQ(Run(), AXIAL_EXIT_SAVED) << zvtest::Messages();
+        int boxes = 0;
+        for (const Quorwin_Message_Rec &m : Quorwin_Message_Log())
+            for (const std::string &line : m.lines) boxes += line == "Fehler bei den Schraubenabständen !!";
+        EXPECT_EQ(boxes, 1) << zvtest::Messages();
+    }
+}
+
 // A save into a folder that is gone fails and says so; the window stays with
 // every edit, and once the folder is back the next save writes them.
 TEST_F(Save_Fixture, AFailedSaveKeepsTheWindowAndTheNextSaveWritesTheEdits)

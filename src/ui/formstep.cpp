@@ -200,6 +200,9 @@ int Edit_Field(int area, Form_Area_Rec *a, Form_Item_Rec *it, int X, int Y, bool
             // another file's.
             Set_Short_Edit_Text_Utf8();
             Set_Short_Edit_Text_Scrollmode(std::max(edit, 1));
+            // Its editor covers the field's box (X - 6 to X - 6 + aux) and
+            // its dotted frame, so no text of the field shows beside it.
+            Set_Short_Edit_Text_Box_Width(it->aux + 4);
             edit = shown;
         } else if (edit < shown) {
             Set_Short_Edit_Text_Scrollmode(shown);

@@ -47,15 +47,6 @@ type_number() { # X Y TEXT NX NY
     xdotool key Escape >/dev/null
     await_editor "Esc ends that editor" "$4" "$5" closed
 }
-# A button of the icon bar (its x offset in the bar at the screen's right):
-# the pointer enters the bar, the button's face lightens under it, a click.
-icon() { # OFFSET
-    local x=$((1280 - 428 + $1 + 10))
-    xdotool mousemove $((x - 4)) 30 >/dev/null
-    xdotool mousemove "$x" 25 >/dev/null
-    await "the button at $1 in the icon bar lights up" "$work/hover.png" "$((x - 6)),12=ececec"
-    xdotool click 1 >/dev/null
-}
 # The page shown: its tab raised in white (page 1 the left one, 4 the right).
 page_tab() { # PAGE
     [ "$1" = 1 ] && echo 40,34=ffffff 150,34!=ffffff || echo 40,34!=ffffff 150,34=ffffff
@@ -228,9 +219,23 @@ await "type 0: page 4's rows name the refused bolt distance" "$work/refused0.png
     "text:660,212-1270,234:fffbf0:ff0000:horizontal: e1 = 10.0 mm < 1.2×d0 = 21.6 mm"
 # ZV_REFUSED_SHOT=FILE.png keeps that screen (the picture of page 4 in docs/).
 cp "$work/refused0.png" "${ZV_REFUSED_SHOT:-/dev/null}" 2>/dev/null
-kill "$app_pid" 2>/dev/null
-wait "$app_pid" 2>/dev/null
-app_pid=
+# "Auto" off (the first button of the bar: its picture struck through),
+# then saved with "Ende" and Enter: the broken spacing rule gives one box
+# (one line, its navy title bar over the rows 464 to 483); once Enter has
+# closed it the program saves and ends with no other box.
+icon 45
+await "type 0: Auto is off" "$work/auto_off0.png" 600,900=fffbf0 $(page_tab 4)
+icon 380
+await "type 0: the exit dialog shows" "$work/exit0.png" 518,441=c0c0d6
+xdotool mousemove 640 512 key Return >/dev/null
+await "type 0: saving shows the spacing rule's box" "$work/spacing0.png" 700,466=000080 \
+    "text:300,475-1000,500:d4d0c8:000000:Fehler bei den Schraubenabständen !!"
+xdotool key Return >/dev/null
+await_end
+check_that "type 0: after the one box saved and ended, exit code 1" test "$code" = 1
+check_that "type 0: the input file holds e_x,1 = 10 mm" grep -q "^ 2 2 10.000000 70.000000 " "$work/pos/ZV01_01.INP"
+check_that "and Auto off, the record's last line" \
+    test "$(grep -B 3 "^ACTIV_NADNAME$" "$work/pos/ZV01_01.INP" | head -n 1)" = " 0"
 
 # The T-joint of type 3, the example ZV01_04 (a flat bar 15 x 120 S355
 # fillet-welded plate-parallel on both faces to a plate 25 mm, German annex)

@@ -119,6 +119,10 @@ int Edit(int x, int y, Text_Rec &edited, int max_length, int chars, int pixels =
     size_t caret = text.size();
     int result = 0;
     Draw(box, edited, caret);
+    // A click that opened the editor shows it at the press; its release
+    // is taken here, so that it neither moves the caret nor ends the edit.
+    while (M_LEFT && Get_Mouse_Event()) {
+    }
     for (;;) {
         if (getkeymask()) break;
         int key = hitkey();

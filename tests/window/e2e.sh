@@ -10,8 +10,10 @@
 # input, "plotten" telling why no plot file is written, the print options
 # closed with Esc, Esc pressed on the page, then saved at the end with Enter;
 # then type 0's governing check named by its resistance and a refused bolt
-# distance named on page 4's rows, and type 3's refused throat and weld
-# length named on page 1. Checked: pixels and texts of the screen, the report
+# distance named on page 4's rows, saved with Auto off, showing its
+# spacing box once, and type 3's refused throat and weld length named on
+# page 1. The tab of page 4 and the fields typed show their result while
+# the button is still down. Checked: pixels and texts of the screen, the report
 # page, the input file and the saved report against a refresh of that file.
 # Every step waits for the state it goes on from (the field editor open or
 # closed, a page, a box, a file, the program's end), never a fixed time.
@@ -33,12 +35,14 @@ editor_closed() { # X Y
 await_editor() { # WHAT X Y open|closed
     await_state "$1" "editor_$4" "$2" "$3"
 }
-# A number field at its base point: clicked, its editor awaited, emptied and
-# typed; Enter goes on to the next field (base point NX NY), whose editor is
-# awaited, and Esc leaves that one as it is.
+# A number field at its base point: pressed, its editor awaited while the
+# button is still down (a click shows its result at the press), let go,
+# emptied and typed; Enter goes on to the next field (base point NX NY),
+# whose editor is awaited, and Esc leaves that one as it is.
 type_number() { # X Y TEXT NX NY
-    xdotool mousemove $(($1 + 5)) $(($2 - 4)) click 1 >/dev/null
-    await_editor "the editor of the field at $1,$2 opens" "$1" "$2" open
+    xdotool mousemove $(($1 + 5)) $(($2 - 4)) mousedown 1 >/dev/null
+    await_editor "the editor of the field at $1,$2 opens at the press" "$1" "$2" open
+    xdotool mouseup 1 >/dev/null
     xdotool key --delay 20 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace \
         BackSpace BackSpace BackSpace >/dev/null
     xdotool type --delay 20 "$3" >/dev/null
@@ -90,8 +94,11 @@ await "the page says which weld length it kept" "$work/weld.png" 784,310-1000,32
 # has a verdict, the first says why in red where its number stands, and no
 # row has the button of the governing combination (its white box); then
 # 600 kN. Its name beside it is the next field.
-xdotool mousemove 154 43 click 1 >/dev/null
-await "page 4 shows the load table" "$work/page4.png" 650,175-760,190=000000 $(page_tab 4)
+# The tab's page shows at the press, the button still down.
+xdotool mousemove 154 43 mousedown 1 >/dev/null
+await "page 4 shows the load table at the press on its tab" "$work/page4.png" 650,175-760,190=000000 \
+    $(page_tab 4)
+xdotool mouseup 1 >/dev/null
 type_number 91 207 123456.78 173 207
 xdotool mousemove 600 900 >/dev/null
 await "the row says why it has no utilisation" "$work/refused.png" 683,195-745,207=ff0000 910,204=fffbf0 $(page_tab 4)

@@ -6,7 +6,9 @@
 # "Lasten ä" entered and the file "lk öffentlich.txt" picked (names of the
 # file system in UTF-8, shown in their own characters in the chooser and in
 # the dialog's path field, which ends left of the browse button), the path
-# edited by its characters over the "ö"; OK imports its two loads
+# edited by its characters over the "ö" in an editor that covers the whole
+# field; OK while the file is away names it with the system's reason in
+# German; the button again and OK with the file back imports its two loads
 # (250 and -120 kN), whose utilisations follow in blue (250000 / (20 x 140)
 # / 235 = 0.380, 0.182); saved with Enter at the end, the input file holds
 # them. The import buttons show where the desktop's selection tool is

@@ -482,6 +482,9 @@ int Axial_Run_Window(void)
         Build_Page(axial_current_page);
         Form_Show_Area(form_area);
         Quorwin_Present();
+        // A click on a tab or page 1 is served at its press: once its result
+        // shows, the button is let go before the next event is looked at.
+        Form_Wait_Release();
         if (leaving_command) {
             const int end = Axial_Serve_Command(leaving_command);
             leaving_command = 0;
@@ -504,7 +507,7 @@ int Axial_Run_Window(void)
         Form_Area_Rec *tabs = Form_Area(tab_area);
         if (M_YPOS >= tabs->top && M_YPOS <= tabs->bottom && M_XPOS <= tabs->right) {
             tab_request = 0;
-            Form_Edit_Area(tab_area);
+            Form_Edit_Area_At_Press(tab_area);
             if (tab_request > 10000 && tab_request - 10000 != axial_current_page)
                 Switch_Page(tab_request - 10000);
             continue;
@@ -512,7 +515,7 @@ int Axial_Run_Window(void)
         if (axial_current_page == 4) {
             Edit_Load_Page(rec);
         } else {
-            if (Form_Edit_Area(form_area)) {
+            if (Form_Edit_Area_At_Press(form_area)) {
                 // A button's press comes to its request when the page is
                 // built: built at once, the press is served now, not with
                 // the next click.

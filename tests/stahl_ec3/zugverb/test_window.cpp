@@ -1694,6 +1694,58 @@ TEST_F(Window_Fixture, PageFoursHeadsStayWhileItsThousandRowsScroll)
     EXPECT_EQ(Table_Row_Count(axial_load_table), 1000);
 }
 
+namespace {
+
+// What the screen showed while the left button was still down: the pages
+// of the presents then, and whether the editor of the field whose base
+// point is watched was open (its frame's top line 14 above that point).
+struct Pressed_Screen {
+    std::vector<int> pages;
+    bool editor = false;
+    Point watched;
+};
+Pressed_Screen pressed_screen;
+
+void Note_Pressed_Screen(void)
+{
+    if (!M_LEFT) return;
+    pressed_screen.pages.push_back(axial_current_page);
+    const Point &w = pressed_screen.watched;
+    if (w.x >= 0 && Quorwin_Pixel(w.x - 7, w.y - 14) == 0x000000) pressed_screen.editor = true;
+}
+
+} // namespace
+
+// A click shows its result when it is pressed, not when it is let go: the
+// page of a tab, the editor of a cell of page 4 are on the screen while the
+// button is still down.
+TEST_F(Window_Fixture, APressOnATabOrACellShowsItsResultBeforeTheRelease)
+{
+    const Point cell = Field(4, nullptr, 0);
+    ASSERT_GE(cell.x, 0);
+    pressed_screen = Pressed_Screen{};
+    pressed_screen.watched = {cell.x - 5, cell.y + 4};
+    Quorwin_Set_Present_Hook(Note_Pressed_Screen);
+    Quorwin_Script_Move(154, 43);
+    Quorwin_Script_Press(1);
+    Quorwin_Script_Release(1);
+    Quorwin_Script_Move(cell.x, cell.y);
+    Quorwin_Script_Press(1);
+    Quorwin_Script_Release(1);
+    Quorwin_Script_Key(FORM_KEY_ESC);
+    Quorwin_Script_Move(24, 43);
+    Quorwin_Script_Press(1);
+    Quorwin_Script_Release(1);
+    Quorwin_Script_Move(600, 600);
+    EXPECT_EQ(Run(), 0);
+    Quorwin_Set_Present_Hook(nullptr);
+    const std::vector<int> &pages = pressed_screen.pages;
+    EXPECT_NE(std::find(pages.begin(), pages.end(), 4), pages.end()) << "page 4 at the press on its tab";
+    EXPECT_TRUE(pressed_screen.editor) << "the cell's editor at the press on it";
+    EXPECT_EQ(pages.empty() ? 0 : pages.back(), 1) << "page 1 at the press on its tab";
+    EXPECT_EQ(axial_current_page, 1);
+}
+
 TEST_F(Window_Fixture, APageOpensWhereItWasAndShowsNoScrollBarOfAnother)
 {
     // Page 4 with 1000 rows scrolled to its end with the wheel, then page 1,

@@ -482,8 +482,8 @@ int Axial_Run_Window(void)
         Build_Page(axial_current_page);
         Form_Show_Area(form_area);
         Quorwin_Present();
-        // A click on a tab or page 1 is served at its press: once its result
-        // shows, the button is let go before the next event is looked at.
+        // A click on a tab is served at its press: once its page shows, the
+        // button is let go before the next event is looked at.
         Form_Wait_Release();
         if (leaving_command) {
             const int end = Axial_Serve_Command(leaving_command);
@@ -515,7 +515,7 @@ int Axial_Run_Window(void)
         if (axial_current_page == 4) {
             Edit_Load_Page(rec);
         } else {
-            if (Form_Edit_Area_At_Press(form_area)) {
+            if (Form_Edit_Area(form_area)) {
                 // A button's press comes to its request when the page is
                 // built: built at once, the press is served now, not with
                 // the next click.

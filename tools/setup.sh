@@ -9,7 +9,7 @@ packages=(
   liblpsolve55-dev libcminpack-dev libgtest-dev
   libcairo2-dev libsdl2-dev fonts-dejavu-core
   chromium clang-format poppler-utils
-  xvfb xdotool
+  xvfb xdotool x11-xserver-utils
 )
 
 missing=()

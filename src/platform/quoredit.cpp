@@ -18,6 +18,7 @@ int LAST_SHEET_EDIT_KEY = 0;
 namespace {
 
 int scroll_chars = 0;   // width of the next box in characters, 0: the maximum length
+int box_pixels = 0;     // width of the next box in pixels, 0: from its characters
 bool next_utf8 = false; // the next text edited is UTF-8 (a path of the file system)
 
 // The text being edited: code page 850, one byte a character, or UTF-8, whose
@@ -98,7 +99,7 @@ bool Inside(const Box &b, int x, int y) { return x >= b.left && x <= b.right && 
 
 // Edits the text up to max_length bytes; returns 1 go on, 0 leave,
 // -1 cancelled.
-int Edit(int x, int y, Text_Rec &edited, int max_length, int chars)
+int Edit(int x, int y, Text_Rec &edited, int max_length, int chars, int pixels = 0)
 {
     if (max_length < 0) max_length = 0;
     std::string &text = edited.bytes;
@@ -112,12 +113,16 @@ int Edit(int x, int y, Text_Rec &edited, int max_length, int chars)
         *caret += bytes.size();
         return true;
     };
-    int width = std::max(chars, 1) * (RFONT_WIDTH + RFONT_SPACE) + 20;
+    const int width = pixels > 0 ? pixels : std::max(chars, 1) * (RFONT_WIDTH + RFONT_SPACE) + 20;
     Box box{x, y, std::min(x + width, NPIXEL_X - 1), y + 20};
     Quorwin_Saved_Rect *saved = Save_Screen_Rectangle(box.left, box.top, box.right, box.bottom);
     size_t caret = text.size();
     int result = 0;
     Draw(box, edited, caret);
+    // A click that opened the editor shows it at the press; its release
+    // is taken here, so that it neither moves the caret nor ends the edit.
+    while (M_LEFT && Get_Mouse_Event()) {
+    }
     for (;;) {
         if (getkeymask()) break;
         int key = hitkey();
@@ -183,13 +188,16 @@ int Edit(int x, int y, Text_Rec &edited, int max_length, int chars)
 
 void Set_Short_Edit_Text_Scrollmode(int display_length) { scroll_chars = display_length; }
 
+void Set_Short_Edit_Text_Box_Width(int pixels) { box_pixels = std::max(pixels, 0); }
+
 void Set_Short_Edit_Text_Utf8(void) { next_utf8 = true; }
 
 int Short_Edit_Text(int x, int y, char *buffer, int max_length, int /*mode*/)
 {
     if (!buffer || max_length < 0) return 0;
     int chars = scroll_chars > 0 ? scroll_chars : max_length;
-    scroll_chars = 0;
+    const int pixels = box_pixels;
+    scroll_chars = box_pixels = 0;
     Text_Rec edited;
     edited.utf8 = next_utf8;
     next_utf8 = false;
@@ -198,7 +206,7 @@ int Short_Edit_Text(int x, int y, char *buffer, int max_length, int /*mode*/)
     // Fields are often padded with blanks to their length: the edit starts
     // without them, so that typing has room.
     edited.bytes.erase(edited.bytes.find_last_not_of(' ') + 1);
-    int result = Edit(x, y, edited, max_length, chars);
+    int result = Edit(x, y, edited, max_length, chars, pixels);
     const std::string &kept = result < 0 ? original : edited.bytes;
     memcpy(buffer, kept.data(), kept.size());
     buffer[kept.size()] = 0;

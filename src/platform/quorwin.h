@@ -306,6 +306,10 @@ extern int LAST_SHEET_EDIT_KEY;
 int Short_Edit_Text(int x, int y, char *buffer, int max_length, int mode);
 // The width in characters of the next text box (0: as its maximum length).
 void Set_Short_Edit_Text_Scrollmode(int display_length);
+// The width in pixels of the next text box, from its left edge 8 pixels left
+// of the text (0: from its characters): a field whose box is wider than its
+// characters make it is covered by its editor.
+void Set_Short_Edit_Text_Box_Width(int pixels);
 // The next text edited is UTF-8 (a path of the file system): it shows in its
 // own characters, the caret, Backspace and Delete step over whole characters
 // (a broken sequence is one), and typed or pasted keys (code page 850) go in

@@ -278,8 +278,15 @@ void Form_Set_Escape_Action(int area, int value, int *target);
 void Form_Set_Enter_Action(int area, int value, int *target);
 void Form_Set_F1_Action(int area, int value, int *target);
 
-// The event step: 1 when a bound value may have changed.
+// The event step: 1 when a bound value may have changed. It returns once
+// the left button that made it is let go.
 int Form_Edit_Area(int area);
+// The same step that returns at once, the button maybe still down: the
+// caller draws what the press changed and then waits with Form_Wait_Release,
+// so that a click shows its result when it is pressed, not when let go.
+int Form_Edit_Area_At_Press(int area);
+// Waits until the left button is up (at once when it is).
+void Form_Wait_Release(void);
 // The screen point of the click that left a number or text field's editor
 // in the last event step outside the editor's box, where the edited value
 // stands (a number in the field's range, any text): the click has gone to

@@ -131,12 +131,6 @@ int Edit_Number(const Form_Item_Rec *it, int X, int Y)
     return result;
 }
 
-void Wait_Release(void)
-{
-    while (M_LEFT && Get_Mouse_Event()) {
-    }
-}
-
 // What a field holds, to tell whether an edit changed it: the bytes of its
 // number (so that a NaN left alone is no change), its text or its choice.
 struct Stored_Value {
@@ -175,7 +169,9 @@ int Edit_Field(int area, Form_Area_Rec *a, Form_Item_Rec *it, int X, int Y, bool
     // dropped. The chain's next fields keep what is typed ahead (an Esc
     // right behind the Enter that went on ends the next field).
     if (wait_release) {
-        Wait_Release();
+        // The editor of a number or text field shows at the press and
+        // waits for the release itself; a list opens once it is let go.
+        if (it->type != FORM_NUMBER_FIELD && it->type != FORM_TEXT_FIELD) Form_Wait_Release();
         while (hitkey() != -1) getkey();
     }
     const Stored_Value before = Stored(it);
@@ -200,6 +196,9 @@ int Edit_Field(int area, Form_Area_Rec *a, Form_Item_Rec *it, int X, int Y, bool
             // another file's.
             Set_Short_Edit_Text_Utf8();
             Set_Short_Edit_Text_Scrollmode(std::max(edit, 1));
+            // Its editor covers the field's box (X - 6 to X - 6 + aux) and
+            // its dotted frame, so no text of the field shows beside it.
+            Set_Short_Edit_Text_Box_Width(it->aux + 4);
             edit = shown;
         } else if (edit < shown) {
             Set_Short_Edit_Text_Scrollmode(shown);
@@ -280,18 +279,9 @@ int Short_Key(Form_Area_Rec *a)
     return 1;
 }
 
-} // namespace
-
-bool Form_Take_Leaving_Click(int *x, int *y)
-{
-    if (!leaving_click.pressed) return false;
-    leaving_click.pressed = false;
-    if (x) *x = leaving_click.x;
-    if (y) *y = leaving_click.y;
-    return true;
-}
-
-int Form_Edit_Area(int area)
+// The event step of Form_Edit_Area; with wait_release it returns once the
+// left button is up.
+int Edit_Area(int area, bool wait_release)
 {
     leaving_click.pressed = false;
     Form_Area_Rec *a = Form_Area(area);
@@ -349,7 +339,7 @@ int Form_Edit_Area(int area)
                     Form_Draw_Button_Face(X, Y, X + w - 1, Y + h - 1, it->face, column == 3 ? 4 : 1);
             };
             image(3);
-            Wait_Release();
+            Form_Wait_Release();
             image(1);
             pxView(l, t, r, b);
             if (it->target) *it->target = it->value;
@@ -412,6 +402,26 @@ int Form_Edit_Area(int area)
         Form_Redraw_Area(area);
         result = 1;
     }
-    Wait_Release();
+    if (wait_release) Form_Wait_Release();
     return result;
 }
+} // namespace
+
+bool Form_Take_Leaving_Click(int *x, int *y)
+{
+    if (!leaving_click.pressed) return false;
+    leaving_click.pressed = false;
+    if (x) *x = leaving_click.x;
+    if (y) *y = leaving_click.y;
+    return true;
+}
+
+void Form_Wait_Release(void)
+{
+    while (M_LEFT && Get_Mouse_Event()) {
+    }
+}
+
+int Form_Edit_Area(int area) { return Edit_Area(area, true); }
+
+int Form_Edit_Area_At_Press(int area) { return Edit_Area(area, false); }

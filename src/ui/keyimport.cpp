@@ -3,6 +3,7 @@
 
 #include "output/basepath.h"
 #include "output/datafld.h"
+#include "platform/cp850.h"
 #include "platform/kivfile.h"
 #include "platform/quorwin.h"
 #include "ui/dialoge.h"
@@ -10,6 +11,7 @@
 #include "ui/maskpal.h"
 #include "ui/textfile.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -211,12 +213,15 @@ FILE *Util_File_Dialog_Open(int write)
     char path[PATH_MAX_CHARS + 1];
     if (!Util_File_Dialog_Ask_Path(write, path, sizeof path)) return nullptr;
     FILE *f = Util_Fopen_Path(path, write ? "w" : "r");
-    if (!f) {
-        char text[PATH_MAX_CHARS + 64];
-        std::snprintf(text, sizeof text, "Die Datei: %s kann nicht geöffnet werden.", path);
-        PrintMessage(text);
-    }
+    if (!f) Util_Tell_Open_Failed(path, errno);
     return f;
+}
+
+void Util_Tell_Open_Failed(const char *path, int error)
+{
+    const std::string text = "Die Datei: " + Utf8_To_Cp850(path ? path : "") +
+                             " kann nicht geöffnet werden.\n" + Dlg_Error_Reason(error);
+    Dlg_Message("Hinweis", text.c_str());
 }
 
 int Util_Import_Keyword_Block_Rows(double *values, int *count, int n, int step, int limit, char *texts,
@@ -291,9 +296,7 @@ int Util_Write_Ring_Section_Template(double outer_radius, double hole_radius, do
     Util_Atomic_Rec atomic;
     FILE *f = Util_Open_Atomic(path, "w", &atomic);
     if (!f) {
-        char text[PATH_MAX_CHARS + 64];
-        std::snprintf(text, sizeof text, "Die Datei: %s kann nicht geöffnet werden.", path);
-        PrintMessage(text);
+        Util_Tell_Open_Failed(path, errno);
         return 0;
     }
     if (points < 1) points = 32;

@@ -17,9 +17,14 @@ extern double keyword_value_table[KEYWORD_TABLE_SIZE];
 // cancelled or when no path was given.
 [[nodiscard]] int Util_File_Dialog_Ask_Path(int write, char *path, int size);
 // The dialog, then the file opened for writing ("w") or reading ("r"); null
-// when cancelled, or when the file cannot be opened (after the message
-// "Die Datei: %s kann nicht geöffnet werden.").
+// when cancelled, or when the file cannot be opened (after the message of
+// Util_Tell_Open_Failed).
 FILE *Util_File_Dialog_Open(int write);
+// The message of a file that cannot be opened: "Die Datei: %s kann nicht
+// geöffnet werden." with the path in its own characters (a name of the file
+// system, UTF-8) and, below it, the system's reason for the error number in
+// German (Dlg_Error_Reason).
+void Util_Tell_Open_Failed(const char *path, int error);
 
 // Asks for a file and imports the rows of the block with the keyword: n
 // values a row (1 to 20), row r's value j at values[r * step + j], at most a

@@ -4,8 +4,10 @@
 #include "form_fixture.h"
 
 #include "platform/quortrace.h"
+#include "platform/quorwin_keys.h"
 #include "ui/textfile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -232,6 +234,39 @@ TEST_F(Form_Fixture, PathFieldShowsThePathsEndInItsOwnCharactersWithinItsBox)
         EXPECT_NE(Quorwin_Pixel(x - 6 + box + 2, 30), 0xffffff) << c.what;
         EXPECT_EQ(std::string(buffer, c.path.size()), c.path) << c.what;
     }
+}
+
+// The editor of a path field covers the field's box and its dotted frame,
+// however few characters the box holds, so that no text of the field shows
+// beside the path being edited.
+TEST_F(Form_Fixture, APathFieldsEditorCoversItsWholeField)
+{
+    const int x = 20, y = 40, box = 300;
+    int a = Form_Add_Area(0, 0, 600, 100, 0, 0);
+    Form_Set_Area_Frame(a, 0);
+    char buffer[261];
+    std::snprintf(buffer, sizeof buffer, "%-260s",
+                  "/home/Lasten \xc3\xa4/lk \xc3\xb6"
+                  "ffentlich.txt");
+    Form_Add_Text_Field(a, x, y, buffer, 0, 0, nullptr);
+    Form_Set_Text_Field_Length(a, 10);
+    Form_Set_Text_Field_Path(a, box);
+    Form_Show_Area(a);
+    Quorwin_Script_Click(x + 4, y - 4);
+    Quorwin_Script_Key(FORM_KEY_ESC);
+    Quorwin_Record_Draws(1);
+    (void)Form_Edit_Area(a);
+    Quorwin_Record_Draws(0);
+    // The editor's frame: its top line, the widest black line 14 above the base point.
+    int left = NPIXEL_X, right = -1;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_LINE && d.colour == 0 && d.v[1] == y - 14 && d.v[3] == y - 14) {
+            left = std::min({left, d.v[0], d.v[2]});
+            right = std::max({right, d.v[0], d.v[2]});
+        }
+    // The field's dotted frame runs from x - 7 to x - 6 + box + 1.
+    EXPECT_LT(left, x - 7);
+    EXPECT_GT(right, x - 6 + box + 1);
 }
 
 TEST_F(Form_Fixture, RadioButtonShowsTheOffMaskUnlessItsValueIsBound)

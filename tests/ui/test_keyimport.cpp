@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -89,13 +90,35 @@ TEST_F(Keyword_Fixture, FileDialogGivesThePathAndRemembersIt)
     Type_Path("   ");
     Ok();
     EXPECT_EQ(Util_File_Dialog_Ask_Path(0, path, sizeof path), 0);
-    // A file that cannot be opened: the message, no stream.
-    Type_Path(dir + "/fehlt.txt");
-    Ok();
-    EXPECT_EQ(Util_File_Dialog_Open(0), nullptr);
-    ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
-    EXPECT_EQ(Quorwin_Message_Log()[0].lines.at(0),
-              "Die Datei: " + dir + "/fehlt.txt kann nicht geöffnet werden.");
+}
+
+// A file that cannot be opened: no stream, and the message names the path
+// in its own characters (typed umlauts go into the path as UTF-8, the box
+// shows them as umlauts, not as code-page-850 glyphs of their bytes) and the
+// system's reason in German.
+TEST_F(Keyword_Fixture, AFileThatCannotBeOpenedIsNamedWithTheReason)
+{
+    fs::create_directories(dir + "/Lasten \xc3\xa4");
+    struct Case {
+        const char *typed; // after the folder, code page 850 as typed
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"/fehlt.txt", "Ursache: Datei oder Ordner nicht vorhanden"},
+        {"/Lasten ä/lk ö.txt", "Ursache: Datei oder Ordner nicht vorhanden"},
+        {"/Lasten ä", "Ursache: ein Ordner steht, wo eine Datei stehen soll"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        Quorwin_Clear_Message_Log();
+        Type_Path(dir + c.typed);
+        Ok();
+        EXPECT_EQ(Util_File_Dialog_Open(0), nullptr);
+        ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
+        const std::vector<std::string> expected = {
+            "Die Datei: " + dir + c.typed + " kann nicht geöffnet werden.", c.reason};
+        EXPECT_EQ(Quorwin_Message_Log()[0].lines, expected);
+    }
 }
 
 // A path longer than the field shows (it shows about 40 characters) is

@@ -10,8 +10,10 @@
 # input, "plotten" telling why no plot file is written, the print options
 # closed with Esc, Esc pressed on the page, then saved at the end with Enter;
 # then type 0's governing check named by its resistance and a refused bolt
-# distance named on page 4's rows, and type 3's refused throat and weld
-# length named on page 1. Checked: pixels and texts of the screen, the report
+# distance named on page 4's rows, saved with Auto off, showing its
+# spacing box once, and type 3's refused throat and weld length named on
+# page 1. The tab of page 4 and the fields typed show their result while
+# the button is still down. Checked: pixels and texts of the screen, the report
 # page, the input file and the saved report against a refresh of that file.
 # Every step waits for the state it goes on from (the field editor open or
 # closed, a page, a box, a file, the program's end), never a fixed time.
@@ -33,12 +35,14 @@ editor_closed() { # X Y
 await_editor() { # WHAT X Y open|closed
     await_state "$1" "editor_$4" "$2" "$3"
 }
-# A number field at its base point: clicked, its editor awaited, emptied and
-# typed; Enter goes on to the next field (base point NX NY), whose editor is
-# awaited, and Esc leaves that one as it is.
+# A number field at its base point: pressed, its editor awaited while the
+# button is still down (a click shows its result at the press), let go,
+# emptied and typed; Enter goes on to the next field (base point NX NY),
+# whose editor is awaited, and Esc leaves that one as it is.
 type_number() { # X Y TEXT NX NY
-    xdotool mousemove $(($1 + 5)) $(($2 - 4)) click 1 >/dev/null
-    await_editor "the editor of the field at $1,$2 opens" "$1" "$2" open
+    xdotool mousemove $(($1 + 5)) $(($2 - 4)) mousedown 1 >/dev/null
+    await_editor "the editor of the field at $1,$2 opens at the press" "$1" "$2" open
+    xdotool mouseup 1 >/dev/null
     xdotool key --delay 20 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace \
         BackSpace BackSpace BackSpace >/dev/null
     xdotool type --delay 20 "$3" >/dev/null
@@ -46,15 +50,6 @@ type_number() { # X Y TEXT NX NY
     await_editor "Enter goes on from the field at $1,$2 to the one at $4,$5" "$4" "$5" open
     xdotool key Escape >/dev/null
     await_editor "Esc ends that editor" "$4" "$5" closed
-}
-# A button of the icon bar (its x offset in the bar at the screen's right):
-# the pointer enters the bar, the button's face lightens under it, a click.
-icon() { # OFFSET
-    local x=$((1280 - 428 + $1 + 10))
-    xdotool mousemove $((x - 4)) 30 >/dev/null
-    xdotool mousemove "$x" 25 >/dev/null
-    await "the button at $1 in the icon bar lights up" "$work/hover.png" "$((x - 6)),12=ececec"
-    xdotool click 1 >/dev/null
 }
 # The page shown: its tab raised in white (page 1 the left one, 4 the right).
 page_tab() { # PAGE
@@ -99,8 +94,11 @@ await "the page says which weld length it kept" "$work/weld.png" 784,310-1000,32
 # has a verdict, the first says why in red where its number stands, and no
 # row has the button of the governing combination (its white box); then
 # 600 kN. Its name beside it is the next field.
-xdotool mousemove 154 43 click 1 >/dev/null
-await "page 4 shows the load table" "$work/page4.png" 650,175-760,190=000000 $(page_tab 4)
+# The tab's page shows at the press, the button still down.
+xdotool mousemove 154 43 mousedown 1 >/dev/null
+await "page 4 shows the load table at the press on its tab" "$work/page4.png" 650,175-760,190=000000 \
+    $(page_tab 4)
+xdotool mouseup 1 >/dev/null
 type_number 91 207 123456.78 173 207
 xdotool mousemove 600 900 >/dev/null
 await "the row says why it has no utilisation" "$work/refused.png" 683,195-745,207=ff0000 910,204=fffbf0 $(page_tab 4)
@@ -228,9 +226,23 @@ await "type 0: page 4's rows name the refused bolt distance" "$work/refused0.png
     "text:660,212-1270,234:fffbf0:ff0000:horizontal: e1 = 10.0 mm < 1.2×d0 = 21.6 mm"
 # ZV_REFUSED_SHOT=FILE.png keeps that screen (the picture of page 4 in docs/).
 cp "$work/refused0.png" "${ZV_REFUSED_SHOT:-/dev/null}" 2>/dev/null
-kill "$app_pid" 2>/dev/null
-wait "$app_pid" 2>/dev/null
-app_pid=
+# "Auto" off (the first button of the bar: its picture struck through),
+# then saved with "Ende" and Enter: the broken spacing rule gives one box
+# (one line, its navy title bar over the rows 464 to 483); once Enter has
+# closed it the program saves and ends with no other box.
+icon 45
+await "type 0: Auto is off" "$work/auto_off0.png" 600,900=fffbf0 $(page_tab 4)
+icon 380
+await "type 0: the exit dialog shows" "$work/exit0.png" 518,441=c0c0d6
+xdotool mousemove 640 512 key Return >/dev/null
+await "type 0: saving shows the spacing rule's box" "$work/spacing0.png" 700,466=000080 \
+    "text:300,475-1000,500:d4d0c8:000000:Fehler bei den Schraubenabständen !!"
+xdotool key Return >/dev/null
+await_end
+check_that "type 0: after the one box saved and ended, exit code 1" test "$code" = 1
+check_that "type 0: the input file holds e_x,1 = 10 mm" grep -q "^ 2 2 10.000000 70.000000 " "$work/pos/ZV01_01.INP"
+check_that "and Auto off, the record's last line" \
+    test "$(grep -B 3 "^ACTIV_NADNAME$" "$work/pos/ZV01_01.INP" | head -n 1)" = " 0"
 
 # The T-joint of type 3, the example ZV01_04 (a flat bar 15 x 120 S355
 # fillet-welded plate-parallel on both faces to a plate 25 mm, German annex)

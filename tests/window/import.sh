@@ -6,7 +6,9 @@
 # "Lasten ä" entered and the file "lk öffentlich.txt" picked (names of the
 # file system in UTF-8, shown in their own characters in the chooser and in
 # the dialog's path field, which ends left of the browse button), the path
-# edited by its characters over the "ö"; OK imports its two loads
+# edited by its characters over the "ö" in an editor that covers the whole
+# field; OK while the file is away names it with the system's reason in
+# German; the button again and OK with the file back imports its two loads
 # (250 and -120 kN), whose utilisations follow in blue (250000 / (20 x 140)
 # / 235 = 0.380, 0.182); saved with Enter at the end, the input file holds
 # them. The import buttons show where the desktop's selection tool is
@@ -68,13 +70,30 @@ cp "$work/picked.png" "${ZV_CHOOSER_SHOT:-/dev/null}" 2>/dev/null
 # and a typed "ö" goes in as its UTF-8 bytes; then the same with Delete
 # before it. The path is the file's again, the editor shows it in its own
 # characters, and the import below finds the file.
+# The editor covers the whole field: its white box runs over the place of
+# the field's dotted frame (x 819) to its own frame at 820, short of the
+# browse button, and no text of the field shows beside it.
 xdotool mousemove 600 521 click 1 >/dev/null
-await "the path's editor opens, its caret at the end" "$work/path_editor.png" 420,505-822,535=0000ff
+await "the path's editor opens over the whole field, its caret at the end" "$work/path_editor.png" \
+    420,505-822,535=0000ff 819,521=ffffff 820,521=000000 823,521!=ffffff
+# Each edit awaited before the next: Backspace after the "ö" takes it whole,
+# the typed "ö" goes in, and so with Delete before it. The text is looked at
+# with the caret at the end (End), away from the characters edited, and the
+# caret is put back (13 characters: "ffentlich.txt").
+back() { for i in $(seq 13); do xdotool key Left >/dev/null; done; }
+edited() { # WHAT PNG TEXT
+    xdotool key End >/dev/null
+    await "$1" "$work/$2" "text:420,505-822,535:ffffff:000000:$3"
+    back
+}
 xdotool key End >/dev/null
-for i in $(seq 13); do xdotool key Left >/dev/null; done
+back
 xdotool key BackSpace >/dev/null
+edited "Backspace takes the whole 'ö'" path_bs.png "Lasten ä/lk ffentlich.tx"
 xdotool type "ö" >/dev/null
+edited "the typed 'ö' goes in" path_typed.png "Lasten ä/lk öffentlich.tx"
 xdotool key Left Delete >/dev/null
+edited "Delete takes the whole 'ö'" path_del.png "Lasten ä/lk ffentlich.tx"
 xdotool type "ö" >/dev/null
 # Home: the path's start in view, the caret away from the umlauts.
 xdotool key Home >/dev/null
@@ -84,12 +103,28 @@ await "the editor shows the path edited in its own characters" "$work/path_edite
 xdotool key Return >/dev/null
 await "Enter ends the path's editor" "$work/path_kept.png" \
     "text:420,505-822,535:ffffff:000000:Lasten ä/lk öffentlich.txt" 819,521!=ffffff
+# The file gone before OK: the box names it in its own characters and says
+# why in German; Enter closes it and page 4 is as it was.
+mv "$work/home/Lasten ä/lk öffentlich.txt" "$work/away.txt"
+xdotool mousemove 806 555 click 1 >/dev/null
+await "a file that cannot be opened is named with the system's reason" "$work/open_failed.png" \
+    440,462!=$bar 640,460=000080 \
+    "text:300,470-1000,530:d4d0c8:000000:/home/Lasten ä/lk öffentlich.txt kann nicht geöffnet werden." \
+    "text:300,470-1000,530:d4d0c8:000000:Ursache: Datei oder Ordner nicht vorhanden"
+xdotool key Return >/dev/null
+await "Enter closes that box" "$work/open_failed_closed.png" 640,460!=000080 310,135-360,160=000000
+# The file back: the button again, the dialog keeps the path, OK imports.
+mv "$work/away.txt" "$work/home/Lasten ä/lk öffentlich.txt"
+xdotool mousemove 335 147 click 1 >/dev/null
+await "the button asks again" "$work/ask2.png" 440,377=$bar
+xdotool key Return >/dev/null
+await "the file dialog shows the path kept" "$work/dialog2.png" 440,462=$bar 440,377!=$bar \
+    "text:420,505-822,535:ffffff:000000:Lasten ä/lk öffentlich.txt"
 xdotool mousemove 806 555 click 1 >/dev/null
 await "OK imports both loads: their utilisations in blue" "$work/imported.png" 440,462!=$bar \
     680,328-740,344=0402fc 680,350-740,366=0402fc
 # "Ende" (the door, the last button of the bar) and Enter: saved.
-xdotool mousemove $((1280 - 428 + 380 + 6)) 30 >/dev/null
-xdotool mousemove $((1280 - 428 + 380 + 10)) 25 click 1 >/dev/null
+icon 380
 await "the exit dialog shows" "$work/exit.png" 518,441=$bar
 xdotool mousemove 640 512 key Return >/dev/null
 await_end

@@ -6,10 +6,8 @@
 # Arguments: the probe, the pixel checker, the program.
 set -uo pipefail
 probe=$1 check=$2 program=$3
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed"; exit 1; }
-done
 source "$(dirname "$0")/xvfb_lib.sh"
+need_tools Xvfb xdotool xmodmap
 start_xvfb 90 130 640x480x24
 
 "$probe" >"$work/probe.out" 2>"$work/probe.err" &

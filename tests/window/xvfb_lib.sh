@@ -21,13 +21,19 @@ trap cleanup EXIT
 fail=0
 passed=0
 # The scripts that drive the program skip (exit 77) only when Xvfb is not
-# installed; without xdotool they fail.
+# installed; without xdotool or xmodmap they fail.
 skip_without_xvfb() {
     if ! command -v Xvfb >/dev/null; then
         echo "SKIPPED: Xvfb is not installed (tools/setup.sh installs it)"
         exit 77
     fi
-    command -v xdotool >/dev/null || { echo "FAILED: xdotool is not installed"; exit 1; }
+    need_tools xdotool xmodmap
+}
+need_tools() { # TOOL...
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed (tools/setup.sh installs it)"; exit 1; }
+    done
 }
 check_that() { # NAME COMMAND...
     local name=$1
@@ -74,6 +80,8 @@ await_state() { # WHAT COMMAND...
         return 0
     fi
     cat "$work/check.out" 2>/dev/null
+    # The screen as the wait gave up (kept with ZV_KEEP_WORK).
+    "$check" "$work/Xvfb_screen0" "$work/failed.png" >/dev/null 2>&1
     echo "FAILED: $what"
     fail=$((fail + 1))
     echo "window: $passed passed, $fail failed (stopped there)"
@@ -83,6 +91,16 @@ await() { # WHAT PNG CHECK...
     local what=$1
     shift
     await_state "$what" screen_check "$@"
+}
+# A button of the program's icon bar (its x offset in the bar at the right
+# of a screen 1280 wide): the pointer enters the bar, the button's face
+# lightens under it, a click.
+icon() { # OFFSET
+    local x=$((1280 - 428 + $1 + 10))
+    xdotool mousemove $((x - 4)) 30 >/dev/null
+    xdotool mousemove "$x" 25 >/dev/null
+    await "the button at $1 in the icon bar lights up" "$work/hover.png" "$((x - 6)),12=ececec"
+    xdotool click 1 >/dev/null
 }
 # The program has ended (app_pid), waited for; its exit code in $code. One
 # still running at the bound has missed its end: it is ended, code is empty.
@@ -99,17 +117,58 @@ await_end() {
     app_pid=
 }
 program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-# Xvfb with its screen in $work, on a display number of our own (the first
-# in FIRST..LAST whose lock file is free); DISPLAY is set to it.
+# Xvfb with its screen in $work, on a display number of our own: the first
+# in FIRST..LAST whose lock file is free and that our Xvfb then holds (a
+# script started at the same time may take a number between the look and
+# the start; its Xvfb then keeps it, ours ends, and the next is tried).
+# DISPLAY is set to it, and its keyboard is given the keys the scripts type.
 start_xvfb() { # FIRST LAST GEOMETRY
-    local display= n
+    local n
     for n in $(seq "$1" "$2"); do
-        if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
+        [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ] || continue
+        rm -f "$work/Xvfb_screen0"
+        # -noreset: the server keeps its keyboard mapping when its last
+        # client goes (the mapping tool, a program that ended).
+        Xvfb ":$n" -screen 0 "$3" -fbdir "$work" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        wait_until xvfb_settled "$n" || { echo "FAILED: Xvfb did not start"; exit 1; }
+        if xvfb_holds "$n"; then
+            export DISPLAY=":$n"
+            map_keys
+            return 0
+        fi
+        wait "$xvfb_pid" 2>/dev/null
+        xvfb_pid=
     done
-    [ -n "$display" ] || { echo "FAILED: no free display number"; exit 1; }
-    Xvfb ":$display" -screen 0 "$3" -fbdir "$work" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    wait_until test -e "/tmp/.X11-unix/X$display" -a -e "$work/Xvfb_screen0" ||
-        { echo "FAILED: Xvfb did not start"; exit 1; }
-    export DISPLAY=":$display"
+    echo "FAILED: no free display number"
+    exit 1
+}
+# Our Xvfb serves display N: its lock file names it, its socket and its
+# screen file are there.
+xvfb_holds() { # N
+    [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock")" = "$xvfb_pid" ] &&
+        [ -e "/tmp/.X11-unix/X$1" ] && [ -e "$work/Xvfb_screen0" ]
+}
+xvfb_settled() { xvfb_holds "$1" || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+# The characters beyond the keyboard's own that the scripts type, each on a
+# keycode of its own from the start, before the program runs. Without them
+# xdotool maps a keycode for the one key it types and takes it back at once;
+# a program that reads the mapping after that gets another character or none.
+typed_keysyms=(adiaeresis Adiaeresis odiaeresis Odiaeresis udiaeresis Udiaeresis ssharp)
+map_keys() {
+    local free i=0 k
+    read -ra free <<<"$(xmodmap -pke | awk '$1 == "keycode" && NF == 3 && $2 > 8 { printf "%s ", $2 }')"
+    for ((k = 0; k < ${#typed_keysyms[@]}; k += 2)); do
+        xmodmap -e "keycode ${free[i]} = ${typed_keysyms[k]} ${typed_keysyms[k + 1]:-}" ||
+            { echo "FAILED: the keyboard mapping of the display"; exit 1; }
+        i=$((i + 1))
+    done
+    wait_until keys_mapped || { echo "FAILED: the keyboard mapping of the display"; exit 1; }
+}
+keys_mapped() {
+    local map keysym
+    map=$(xmodmap -pke)
+    for keysym in "${typed_keysyms[@]}"; do
+        grep -qw "$keysym" <<<"$map" || return 1
+    done
 }

@@ -382,9 +382,7 @@ int Axial_Import_Load_File(const char *path)
 {
     FILE *f = Util_Fopen_Path(path, "r");
     if (!f) {
-        char text[400];
-        snprintf(text, sizeof text, "Die Datei: %.300s kann nicht geöffnet werden.", path);
-        PrintMessage(text);
+        Util_Tell_Open_Failed(path, errno);
         return 0;
     }
     std::vector<Axial_Load_Row> rows(AXIAL_MAX_LOADS);

@@ -5,6 +5,7 @@
 #include "mtools/oliframe.h"
 #include "nad/legacy.h"
 #include "output/basepath.h"
+#include "output/scopedset.h"
 #include "platform/kiv.h"
 #include "platform/oliview.h"
 #include "platform/quorhelp.h"
@@ -255,7 +256,13 @@ int Save_Input_File()
 {
     Axial_Rec *rec = &axial_main_rec;
     Axial_Sync_From_Mask(rec);
-    Axial_Write_Output(rec, nullptr);
+    {
+        // This calculation completes the record for the input file; the
+        // report's calculation below judges the same record and shows its
+        // boxes. Shown here as well, each broken rule would come up twice.
+        Util_Scoped_Set<int> no_boxes(rec->auto_calc, 1);
+        Axial_Write_Output(rec, nullptr);
+    }
     // The boxes name the file and what the system said about it (the
     // error number of the call that failed, taken at once).
     char name[UTIL_MAX_PATH + 1];
@@ -475,6 +482,9 @@ int Axial_Run_Window(void)
         Build_Page(axial_current_page);
         Form_Show_Area(form_area);
         Quorwin_Present();
+        // A click on a tab is served at its press: once its page shows, the
+        // button is let go before the next event is looked at.
+        Form_Wait_Release();
         if (leaving_command) {
             const int end = Axial_Serve_Command(leaving_command);
             leaving_command = 0;
@@ -497,7 +507,7 @@ int Axial_Run_Window(void)
         Form_Area_Rec *tabs = Form_Area(tab_area);
         if (M_YPOS >= tabs->top && M_YPOS <= tabs->bottom && M_XPOS <= tabs->right) {
             tab_request = 0;
-            Form_Edit_Area(tab_area);
+            Form_Edit_Area_At_Press(tab_area);
             if (tab_request > 10000 && tab_request - 10000 != axial_current_page)
                 Switch_Page(tab_request - 10000);
             continue;

@@ -1403,6 +1403,48 @@ TEST_F(Save_Fixture, AnHvBoltSetStaysOneWhenAnotherValueIsEdited)
     Axial_Free(&saved);
 }
 
+// A bolt distance below its minimum on the hinged lap ZV01_01 (M16, d0 =
+// 18 mm; EN 1993-1-8 Table 3.3: e1 >= 1.2 d0 = 21.6 mm, p1 and p2 >= 2.2 d0 =
+// 39.6 mm), "Auto" off, the position saved at the end: the spacing rule's
+// box comes once, whether the distance was typed on page 1 or came with the
+// file (the position only opened and ended).
+TEST_F(Save_Fixture, OneBrokenSpacingRuleGivesOneBoxAtOneSave)
+{
+    struct Case {
+        const char *what;
+        double Axial_Rec::*distance;
+        double value;
+        bool typed;
+    };
+    const Case cases[] = {
+        {"e_x,1 = 20 mm typed", &Axial_Rec::e_x1, 20, true},
+        {"p_x = 30 mm typed", &Axial_Rec::p_x, 30, true},
+        {"p_z = 30 mm typed", &Axial_Rec::p_z, 30, true},
+        {"e_x,1 = 20 mm in the file", &Axial_Rec::e_x1, 20, false},
+        {"p_x = 30 mm in the file", &Axial_Rec::p_x, 30, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        static const Case *now;
+        now = &c;
+        Start_With(kExamples / "ZV01_01.INP", [](Axial_Rec *r) {
+            r->auto_calc = 0;
+            if (!now->typed) r->*now->distance = now->value;
+        });
+        if (c.typed) {
+            char text[16];
+            snprintf(text, sizeof text, "%g", c.value);
+            Type_Number(Field(1, &(axial_main_rec.*c.distance)), text);
+        }
+        Save_And_End();
+        ASSERT_EQ(Run(), AXIAL_EXIT_SAVED) << zvtest::Messages();
+        int boxes = 0;
+        for (const Quorwin_Message_Rec &m : Quorwin_Message_Log())
+            for (const std::string &line : m.lines) boxes += line == "Fehler bei den Schraubenabständen !!";
+        EXPECT_EQ(boxes, 1) << zvtest::Messages();
+    }
+}
+
 // A save into a folder that is gone fails and says so; the window stays with
 // every edit, and once the folder is back the next save writes them.
 TEST_F(Save_Fixture, AFailedSaveKeepsTheWindowAndTheNextSaveWritesTheEdits)
@@ -1749,6 +1791,58 @@ TEST_F(Window_Fixture, PageFoursHeadsStayWhileItsThousandRowsScroll)
     EXPECT_EQ(axial_clear_table_request, 1);
     axial_clear_table_request = 0;
     EXPECT_EQ(Table_Row_Count(axial_load_table), 1000);
+}
+
+namespace {
+
+// What the screen showed while the left button was still down: the pages
+// of the presents then, and whether the editor of the field whose base
+// point is watched was open (its frame's top line 14 above that point).
+struct Pressed_Screen {
+    std::vector<int> pages;
+    bool editor = false;
+    Point watched;
+};
+Pressed_Screen pressed_screen;
+
+void Note_Pressed_Screen(void)
+{
+    if (!M_LEFT) return;
+    pressed_screen.pages.push_back(axial_current_page);
+    const Point &w = pressed_screen.watched;
+    if (w.x >= 0 && Quorwin_Pixel(w.x - 7, w.y - 14) == 0x000000) pressed_screen.editor = true;
+}
+
+} // namespace
+
+// A click shows its result when it is pressed, not when it is let go: the
+// page of a tab, the editor of a cell of page 4 are on the screen while the
+// button is still down.
+TEST_F(Window_Fixture, APressOnATabOrACellShowsItsResultBeforeTheRelease)
+{
+    const Point cell = Field(4, nullptr, 0);
+    ASSERT_GE(cell.x, 0);
+    pressed_screen = Pressed_Screen{};
+    pressed_screen.watched = {cell.x - 5, cell.y + 4};
+    Quorwin_Set_Present_Hook(Note_Pressed_Screen);
+    Quorwin_Script_Move(154, 43);
+    Quorwin_Script_Press(1);
+    Quorwin_Script_Release(1);
+    Quorwin_Script_Move(cell.x, cell.y);
+    Quorwin_Script_Press(1);
+    Quorwin_Script_Release(1);
+    Quorwin_Script_Key(FORM_KEY_ESC);
+    Quorwin_Script_Move(24, 43);
+    Quorwin_Script_Press(1);
+    Quorwin_Script_Release(1);
+    Quorwin_Script_Move(600, 600);
+    EXPECT_EQ(Run(), 0);
+    Quorwin_Set_Present_Hook(nullptr);
+    const std::vector<int> &pages = pressed_screen.pages;
+    EXPECT_NE(std::find(pages.begin(), pages.end(), 4), pages.end()) << "page 4 at the press on its tab";
+    EXPECT_TRUE(pressed_screen.editor) << "the cell's editor at the press on it";
+    EXPECT_EQ(pages.empty() ? 0 : pages.back(), 1) << "page 1 at the press on its tab";
+    EXPECT_EQ(axial_current_page, 1);
 }
 
 TEST_F(Window_Fixture, APageOpensWhereItWasAndShowsNoScrollBarOfAnother)

@@ -21,8 +21,9 @@
 //
 // Then it times the redraw of an edit on page 1 of the window as the page
 // loop serves it (the value in the record, the silent recalculation, the
-// page built anew and drawn, the screen shown), on the window of the display
-// when DISPLAY names one (under Xvfb, say), else on the headless screen (the
+// page built anew and drawn, the screen shown), a page switch and a press on
+// a load cell of page 4 to its editor, on the window of the display when
+// DISPLAY names one (under Xvfb, say), else on the headless screen (the
 // same drawing without the upload to a window): medians and the slowest run
 // against one frame of 16.7 ms.
 //
@@ -33,6 +34,7 @@
 #include "output/basepath.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
+#include "platform/quorwin_keys.h"
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/axialloads.h"
 #include "stahl_ec3/zugverb/axialpage.h"
@@ -347,6 +349,8 @@ int Open_Position(bool *window)
     return Form_Add_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
 }
 
+void Bench_Clicks(int area, int runs);
+
 bool Bench_Redraw(int count, int runs)
 {
     std::string folder, key = New_Position(count, folder);
@@ -374,6 +378,7 @@ bool Bench_Redraw(int count, int runs)
                 window ? "window" : "headless screen", NPIXEL_X, NPIXEL_Y);
     std::printf("  median %8.3f ms, slowest %8.3f ms (one frame 16.7 ms), utilisation %.3f\n", Median(times),
                 *std::max_element(times.begin(), times.end()), rec->max_utilisation);
+    Bench_Clicks(area, runs);
     Form_Delete_All_Areas();
     if (window) Quorwin_Close_Window();
     std::error_code ec;
@@ -400,6 +405,84 @@ void Build(int area, int page)
         Axial_Build_Forces_Page(area, 0, 0, NPIXEL_X - 30);
     Form_Show_Area(area);
     Quorwin_Present();
+}
+
+// The screen point that opens the editor of the first load cell of the page
+// built in the area (the first number field of page 4), or x < 0.
+void First_Cell(int area, int *x, int *y)
+{
+    *x = *y = -1;
+    const Form_Area_Rec *a = Form_Area(area);
+    for (const Form_Item_Rec *it = a ? a->first : nullptr; it; it = it->next)
+        if (it->type == FORM_NUMBER_FIELD) {
+            *x = a->left + it->x1 + 5;
+            *y = a->top + it->y1 - 4;
+            return;
+        }
+}
+
+// When the cell's editor was first shown: the present hook shows the screen
+// itself and notes the time, once after each press.
+Clock::time_point editor_shown;
+bool editor_pending = false;
+void Note_Editor_Shown(void)
+{
+    if (!editor_pending) return;
+    Quorwin_Present();
+    editor_shown = Clock::now();
+    editor_pending = false;
+}
+
+void Print_Times(const char *what, const std::vector<double> &times)
+{
+    std::printf("  %-34s median %8.3f ms, slowest %8.3f ms (one frame 16.7 ms)\n", what, Median(times),
+                *std::max_element(times.begin(), times.end()));
+}
+
+// The clicks of the window as the page loop serves them at the press: a page
+// switch (the tab's page taken into the record, built, drawn and shown, 1 to
+// 4 and back), and a press on the first load cell of page 4 to its editor
+// on the screen (scripted: the press taken, then the table's step that opens
+// the editor; its release and an Esc end it).
+void Bench_Clicks(int area, int runs)
+{
+    Axial_Rec *rec = &axial_main_rec;
+    std::vector<double> switches, cells;
+    for (int i = 0; i < runs + 1; i++)
+        for (int page : {4, 1}) {
+            auto start = Clock::now();
+            Axial_Sync_From_Mask(rec);
+            Axial_Sync_To_Mask(rec);
+            axial_current_page = page;
+            Build(area, page);
+            if (i > 0)
+                switches.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+    axial_current_page = 4;
+    Build(area, 4);
+    int x, y;
+    First_Cell(area, &x, &y);
+    Quorwin_Set_Present_Hook(Note_Editor_Shown);
+    for (int i = 0; x >= 0 && i < runs + 1; i++) {
+        Quorwin_Script_Move(x, y);
+        Quorwin_Script_Press(1);
+        Quorwin_Script_Release(1);
+        Quorwin_Script_Key(FORM_KEY_ESC);
+        (void)Get_Mouse_Event(); // the move
+        (void)Get_Mouse_Event(); // the press
+        editor_pending = true;
+        auto start = Clock::now();
+        (void)Axial_Handle_Load_Page();
+        if (i > 0 && !editor_pending)
+            cells.push_back(std::chrono::duration<double, std::milli>(editor_shown - start).count());
+        editor_pending = false;
+        Build(area, 4);
+    }
+    Quorwin_Set_Present_Hook(nullptr);
+    Print_Times("page switch, press to shown:", switches);
+    if (!cells.empty()) Print_Times("press on a load cell to its editor:", cells);
+    Axial_Loads_From_Table(rec);
+    axial_current_page = 1;
 }
 
 // An edit of a type-1 position (the cover-plate splice) of count

@@ -970,7 +970,15 @@ void Comp_Report_Verification(Comp_Rec *crec, int n, FILE *doc, int detail)
     const bool plate_check = weld && Comp19_Has_Plate_Check(&crec->comp19);
     for (int k = 1; crec->loads && k <= crec->load_count; k++) {
         Comp_Load_Rec &lc = crec->loads[k - 1];
-        if (!load_has_force(lc)) continue;
+        if (!load_has_force(lc)) {
+            // A combination without force is not verified; the list says so
+            // in its place, under its number of the load table.
+            if (v.print) {
+                Doc_Set_Tab_Step(2, 5.0);
+                Doc_Print_Cases_Without_Forces(doc, &k, 1);
+            }
+            continue;
+        }
         if (v.print) {
             Doc_Set_Tab_Step(2, 5.0);
             char *const number = head.data() + head_number;

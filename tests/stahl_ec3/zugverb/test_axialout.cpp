@@ -219,10 +219,13 @@ TEST_F(Output_Test, ATableWithoutForcesHasOnlyTheNumberColumn)
 
 TEST_F(Output_Test, OneCombinationWithoutForceHasNoLoadSection)
 {
+    // The section's heading; the verification still names the combination
+    // ("Lk 1: ohne Schnittgrößen, nicht berechnet").
+    const char *const heading = "╬HSchnittgrößen\n";
     Set_Loads({{"leer", 0.0005}});
-    EXPECT_EQ(Document().find("Schnittgrößen"), std::string::npos);
+    EXPECT_EQ(Document().find(heading), std::string::npos);
     Set_Loads({{"", 2.0}});
-    EXPECT_NE(Document().find("Schnittgrößen"), std::string::npos);
+    EXPECT_NE(Document().find(heading), std::string::npos);
 }
 
 // The results of the run before never survive a calculation: here forces of

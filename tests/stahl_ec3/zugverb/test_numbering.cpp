@@ -4,7 +4,8 @@
 // table, "Maximale Ausnutzung [Lk n]", the detailed case of
 // "Lastkombination detailliert: Nr. n") and in the utilisations the window
 // shows beside the rows; the types whose modules leave such a combination
-// out of their table say that it was not computed.
+// out of their table say that it was not computed, and the butt weld, which
+// lists every combination's check lines, says it in that combination's place.
 //
 // The new positions of each type (Axial_Set_Type_Defaults) with the
 // combinations 120, 0, -160, 45 and -15 kN; -160 kN governs every type.
@@ -134,9 +135,15 @@ TEST_F(Numbering_Test, EveryLevelNamesTheGoverningCombinationAndEachSectionByIts
             }
             EXPECT_EQ(document.find(Case_Heading(2)), std::string::npos);
             EXPECT_EQ(document.find("Lk 2╬r:"), std::string::npos);
-            // The table of the results names the left-out combination.
+            // The table of the results names the left-out combination; the
+            // component's list names it between combinations 1 and 3.
             const size_t legend = results == OUTPUT_RESULTS_TABULAR && t.leaves_out ? 1 : 0;
-            EXPECT_EQ(Count(document, NOT_COMPUTED), legend);
+            EXPECT_EQ(Count(document, NOT_COMPUTED), legend + (component_lines ? 1 : 0));
+            if (component_lines) {
+                const size_t said = document.find(NOT_COMPUTED);
+                EXPECT_LT(document.find("Lk 1╬r:"), said);
+                EXPECT_GT(document.find("Lk 3╬r:"), said);
+            }
         }
 }
 

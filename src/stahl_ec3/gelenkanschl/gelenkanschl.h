@@ -116,6 +116,11 @@ struct Hinge_Side_Rec {
     // checks or the diagnostics are collected (the window), the only ones that read it.
     char cap_v_name[HINGE_CHECK_NAME], cap_n_name[HINGE_CHECK_NAME];
     int cap_v_index, cap_n_index;
+    // The bearing utilisations of each bolt at the main beam's web, vertical (z) and horizontal
+    // (y), of the load case being computed: the check of the web under both sides adds them up
+    // bolt by bolt in the same case, so they are working values of the case, not kept with it.
+    // Cleared at the start of every case's connection check.
+    double case_bolt_u_y[HINGE_BOLTS_PER_SIDE], case_bolt_u_z[HINGE_BOLTS_PER_SIDE];
     double ht_bearing_v_rd;
     double result_spare[3];
     int ht_bearing_index;
@@ -170,8 +175,6 @@ struct Hinge_Result_Tab {
     double u_weld[2];        // U_w
     double u_weld_hollow[2]; // U_w,h
     double u_conn[2];        // U_a, utilisation of the connection; [0] is read by the host
-    double bolt_u_y[2][HINGE_BOLTS_PER_SIDE];
-    double bolt_u_z[2][HINGE_BOLTS_PER_SIDE];
     double u_bolt_shear[2];
     double u_bolt_pair[2]; // a further pair of the resistance code
     double u_bolt_tension[2];

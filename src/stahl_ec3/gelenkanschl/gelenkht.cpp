@@ -620,8 +620,8 @@ double Angle_Bearing(Side_State &c, const Angle_Geom &a, double V_z, double h_D,
                            k + 1, k + 1, Uy);
         }
         if (main && c.e && k < HINGE_BOLTS_PER_SIDE) {
-            c.e->bolt_u_z[c.side][k] = Uz;
-            c.e->bolt_u_y[c.side][k] = Uy;
+            c.s->case_bolt_u_z[k] = Uz;
+            c.s->case_bolt_u_y[k] = Uy;
         }
         const double Ui = c.eccs ? std::sqrt(Uz * Uz + Uy * Uy) : std::fmax(Uz, Uy);
         U = std::fmax(U, Ui);

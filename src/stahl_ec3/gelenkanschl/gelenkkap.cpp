@@ -98,6 +98,14 @@ const Hinge_Bolt_Table::Side *Table_Side(const Cap_State &c)
     return side.set && side.bolts == c.n ? &side : nullptr;
 }
 
+// A plate resistance of the normal phase from the calculation's table in a
+// silent case, or -1 where the case computes it in place.
+double Table_Plate(const Cap_State &c, Hinge_Plate_Slot slot)
+{
+    const Hinge_Bolt_Table::Side *t = Table_Side(c);
+    return t ? t->plate[slot] : -1.0;
+}
+
 const char *P0() { return doc_message_prefix; }
 const char *X() { return doc_multiply_sign; }
 
@@ -191,12 +199,14 @@ double Bolt_Force(Cap_State &c, int k, double H, double V, double M, int mode, d
 // as Bolt_Force of each bolt without a report.
 struct Bolt_Forces {
     double T_y[HINGE_MAX_PATTERN_BOLTS], T_z[HINGE_MAX_PATTERN_BOLTS], T[HINGE_MAX_PATTERN_BOLTS];
+    double M_rest[HINGE_MAX_PATTERN_BOLTS]; // what the group cannot carry, where asked for
 };
 
-void All_Bolt_Forces(const Cap_State &c, double H, double V, double M, int mode, Bolt_Forces *f)
+void All_Bolt_Forces(const Cap_State &c, double H, double V, double M, int mode, Bolt_Forces *f,
+                     bool with_rest = false)
 {
     Xsect_Calc_Bolt_Group_Components(c.n, hinge_bolt_y, hinge_bolt_z, nullptr, H, V, M, c.y_V, c.z_N, mode,
-                                     f->T_y, f->T_z, f->T);
+                                     f->T_y, f->T_z, f->T, with_rest ? f->M_rest : nullptr);
 }
 
 // One bearing resistance of component 12 for one bolt: distances along and
@@ -576,7 +586,7 @@ const char *Block_Name(Bolt_Block_Kind k)
 // and only that one is printed. The strips and the one-sided blocks need free edges: a beam's
 // web goes on into its flanges. Returns false when the grid forms no block (a single row in a
 // plate without free edges).
-bool Normal_Block_Tearing(Cap_State &c, const Tear_Plate &p, Bolt_Block_Rec *block)
+bool Governing_Block(const Cap_State &c, const Tear_Plate &p, Bolt_Block_Rec *block, bool *several)
 {
     const Hinge_Side_Rec &s = *c.s;
     if (s.nt_rows < 1 || s.nt_cols < 1) return false;
@@ -595,31 +605,55 @@ bool Normal_Block_Tearing(Cap_State &c, const Tear_Plate &p, Bolt_Block_Rec *blo
     std::vector<Bolt_Block_Rec> blocks;
     const int gov = Bolt_Calc_Block_Patterns(g, &blocks);
     if (gov < 0) return false;
-    const Bolt_Block_Rec &b = blocks[gov];
+    *block = blocks[gov];
+    *several = blocks.size() > 1;
+    return true;
+}
+
+// The governing block of the plate, from the calculation's table where a
+// silent case finds it there, else computed; printed with its heading.
+bool Normal_Block_Tearing(Cap_State &c, const Tear_Plate &p, const Hinge_Table_Block *table,
+                          Bolt_Block_Rec *block)
+{
+    bool several = false;
+    if (table && table->state >= 0) {
+        if (table->state == 0) return false;
+        *block = table->block;
+        several = table->several;
+    } else if (!Governing_Block(c, p, block, &several)) {
+        return false;
+    }
+    const Bolt_Block_Rec &b = *block;
     Print_Block_Heading(c, p.name, p.tsym, p.t, b.l_nt, p.l_v, "h╬\\net╬r", "b╬\\net╬r", b.planes,
-                        blocks.size() > 1 ? Block_Name(b.kind) : nullptr);
+                        several ? Block_Name(b.kind) : nullptr);
     if (c.print) {
         Bolt_Print_Block_Length_Error(c.out, b);
         if (b.lengths_ok) Bolt_Print_Block_Tearing(b.centric, b.V_eff, p.f_y, p.f_u, c.out, c.detail);
     }
-    *block = b;
     return true;
 }
 
 // Net section of a plate in tension: min(A f_y/gamma_M0, 0.9 A_net f_u/gamma_M2)
 // (EN 1993-1-1 6.2.3), both lines printed.
-double Plate_Tension(Cap_State &c, const char *name, double f_y, double f_u, double t, double b, double b_net)
+double Plate_Tension(Cap_State &c, const char *name, double f_y, double f_u, double t, double b, double b_net,
+                     Hinge_Plate_Slot slot)
 {
     Heading0(c, "%s mit Zug (Netto)", name);
+    if (const double F = Table_Plate(c, slot); F >= 0) return F;
     return Plate_Calc_Tension_Resistance(f_y, f_u, t, b, b_net, c.g->gamma.gamma_M0, c.gamma_mu,
                                          c.print ? c.out : nullptr, std::max(c.detail, 1));
 }
 
 // A plate in compression (component 9, cross-section class 1): N_c,Rd = A f_y / gamma_M0.
 // No entry (-1 is not added) when its input check fails.
-bool Plate_Compression(Cap_State &c, const char *name, const Matl_Rec &m, double t, double b, double *N_c)
+bool Plate_Compression(Cap_State &c, const char *name, const Matl_Rec &m, double t, double b, double *N_c,
+                       Hinge_Plate_Slot slot)
 {
     Heading0(c, "%s mit Druck", name);
+    if (const double F = Table_Plate(c, slot); F >= 0) {
+        *N_c = F;
+        return true;
+    }
     Comp9_Rec r;
     Comp9_Init(&r);
     r.normed = 0;
@@ -1398,10 +1432,10 @@ void Normal_Bearing(Cap_State &c, int site, double H, double V, double M)
 // The normal-force entry of the governing block of a plate, times the legs: the force N of
 // the group at which the block tears. A block that carries only the outer rows' share k/n of
 // N prints that share, and its entry n/k·V_eff,Rd (with the formula at every detail level).
-void Add_Block_Tearing(Cap_State &c, const Tear_Plate &p)
+void Add_Block_Tearing(Cap_State &c, const Tear_Plate &p, const Hinge_Table_Block *table)
 {
     Bolt_Block_Rec b{};
-    if (!Normal_Block_Tearing(c, p, &b)) return;
+    if (!Normal_Block_Tearing(c, p, table, &b)) return;
     const bool share = Bolt_Print_Block_Share(c.print ? c.out : nullptr, b, "N");
     if (share && c.print) Doc_Printf(c.out, "\n");
     const double nr = c.n_legs * b.N_Rd;
@@ -1420,21 +1454,38 @@ void Add_Block_Tearing(Cap_State &c, const Tear_Plate &p)
 
 // Bending of n_b plates t x h from the eccentricities e_z and e_y of N (either
 // one 0.001 or more). A section resistance below 0.001 means there is no
-// bending to check: no entry then.
-void Normal_Bending(Cap_State &c, const char *name, double t, double h, double e_z, double e_y, double f_y,
-                    int n_b)
+// bending to check: no entry then. The resistance depends on the plate alone.
+struct Bending_Plate {
+    const char *name;
+    double t, h, e_z, e_y, f_y;
+    int n_b;
+    // Whether N is eccentric to the plates at all.
+    bool eccentric() const { return std::fabs(e_z) > 0.001 || std::fabs(e_y) > 0.001; }
+};
+
+// The normal-force resistance of the n_b plates in bending, with its lines.
+double Bending_Rd(Cap_State &c, const Bending_Plate &p)
 {
-    if (!(std::fabs(e_z) > 0.001 || std::fabs(e_y) > 0.001)) return;
-    Heading0(c, "%s mit Biegung", name);
+    const double t = p.t, h = p.h;
+    return p.n_b * Hinge_Calc_Section_Normal_Resistance(c.print ? c.out : nullptr, c.detail, c.explain, t * h,
+                                                        t * h * h / 6, p.e_z, t * t * h / 6, p.e_y, p.f_y,
+                                                        c.g->gamma.gamma_M0);
+}
+
+void Normal_Bending(Cap_State &c, const Bending_Plate &p, Hinge_Plate_Slot slot)
+{
+    if (!p.eccentric()) return;
+    const double e_y = p.e_y;
+    const int n_b = p.n_b;
+    Heading0(c, "%s mit Biegung", p.name);
     if (c.print) {
         Doc_Printf(c.out, "%s╬SNachweis", P0());
         if (std::fabs(e_y) > 0.001)
             Doc_Printf(c.out, " einschl. Exzentrizitätsmoment infolge e╬\\y╬r╬S = %.1lf mm", e_y);
         Doc_Printf(c.out, "\n");
     }
-    const double nr = n_b * Hinge_Calc_Section_Normal_Resistance(
-                                c.print ? c.out : nullptr, c.detail, c.explain, t * h, t * h * h / 6, e_z,
-                                t * t * h / 6, e_y, f_y, c.g->gamma.gamma_M0);
+    double nr = Table_Plate(c, slot);
+    if (nr < 0) nr = Bending_Rd(c, p);
     if (nr < 0.001) {
         if (c.print) Doc_Printf(c.out, "%sNachweis nicht erforderlich %s\n", P0(), Doc_Get_Mark_Violet());
         return;
@@ -1514,51 +1565,71 @@ void Normal_Element_Bearing(Cap_State &c, double H, double V, double M)
 }
 
 // 7. Tension or compression of the element.
+double Element_Tension(Cap_State &c)
+{
+    if (!c.hollow)
+        return Plate_Tension(c, c.elem_name, c.f_y, c.f_u, c.t, c.h,
+                             c.h - c.s->nt_rows * Hole(c, true).across, HINGE_ELEMENT_TENSION);
+    Heading0(c, "%s mit Zug", c.elem_name);
+    if (const double F = Table_Plate(c, HINGE_ELEMENT_TENSION); F >= 0) return F;
+    return Plate_Calc_Tension_Resistance(c.f_y, 0, c.t, c.h, 0, c.g->gamma.gamma_M0, 0,
+                                         c.print ? c.out : nullptr, c.detail);
+}
+
+bool Element_Compression(Cap_State &c, double *nr)
+{
+    const Hinge_Side_Rec &s = *c.s;
+    return Plate_Compression(c, c.elem_name, c.fin ? s.fin_plate.material : s.angle_section.matl, c.t, c.h,
+                             nr, HINGE_ELEMENT_COMPRESSION);
+}
+
 void Normal_Element_Axial(Cap_State &c)
 {
-    Hinge_Side_Rec &s = *c.s;
-    const bool comp = c.N < -0.01;
     double nr = 0;
     bool entry = true;
-    if (!c.hollow && !comp) {
-        nr = Plate_Tension(c, c.elem_name, c.f_y, c.f_u, c.t, c.h, c.h - s.nt_rows * Hole(c, true).across);
-    } else if (comp) {
-        entry = Plate_Compression(c, c.elem_name, c.fin ? s.fin_plate.material : s.angle_section.matl, c.t,
-                                  c.h, &nr);
-    } else {
-        Heading0(c, "%s mit Zug", c.elem_name);
-        nr = Plate_Calc_Tension_Resistance(c.f_y, 0, c.t, c.h, 0, c.g->gamma.gamma_M0, 0,
-                                           c.print ? c.out : nullptr, c.detail);
-    }
+    if (c.N < -0.01)
+        entry = Element_Compression(c, &nr);
+    else
+        nr = Element_Tension(c);
     if (entry) Normal_Entry(c, nr, nullptr);
 }
 
 // 8. Block tearing of the element.
+Tear_Plate Element_Tear_Plate(const Cap_State &c)
+{
+    const Hinge_Side_Rec &s = *c.s;
+    const double e_b = c.h - s.nt_edge_z - Sum_Pitches(s.nt_pitch_z, s.nt_rows);
+    return Tear_Plate{c.elem_name,
+                      "t╬\\p╬r",
+                      c.t,
+                      c.f_y,
+                      c.f_u,
+                      true,
+                      s.nt_edge_z,
+                      e_b,
+                      Hole(c, true).across,
+                      Element_Shear_Length(c)};
+}
+
 void Normal_Element_Block_Tearing(Cap_State &c)
 {
-    Hinge_Side_Rec &s = *c.s;
-    const double e_b = c.h - s.nt_edge_z - Sum_Pitches(s.nt_pitch_z, s.nt_rows);
-    const Tear_Plate p{c.elem_name,
-                       "t╬\\p╬r",
-                       c.t,
-                       c.f_y,
-                       c.f_u,
-                       true,
-                       s.nt_edge_z,
-                       e_b,
-                       Hole(c, true).across,
-                       Element_Shear_Length(c)};
-    Add_Block_Tearing(c, p);
+    const Hinge_Bolt_Table::Side *t = Table_Side(c);
+    Add_Block_Tearing(c, Element_Tear_Plate(c), t ? &t->element_block : nullptr);
 }
 
 // 9. Bending of the element from the eccentricity of N.
-void Normal_Element_Bending(Cap_State &c)
+Bending_Plate Element_Bending_Plate(const Cap_State &c)
 {
-    Hinge_Side_Rec &s = *c.s;
+    const Hinge_Side_Rec &s = *c.s;
     const double e_z = s.nt_section.z_s - s.overhang_top - c.h / 2;
     double e_y = !c.hollow ? (c.t + s.nt_section.t_w) / 2 : 0.0;
     if (c.g->no_ecc_y) e_y = 0;
-    Normal_Bending(c, c.elem_name, c.t, c.h, e_z, e_y, c.f_y, c.fin ? 1 : 2);
+    return Bending_Plate{c.elem_name, c.t, c.h, e_z, e_y, c.f_y, c.fin ? 1 : 2};
+}
+
+void Normal_Element_Bending(Cap_State &c)
+{
+    Normal_Bending(c, Element_Bending_Plate(c), HINGE_ELEMENT_BENDING);
 }
 
 // 10. Bearing of the web: afresh, or from the shear phase.
@@ -1573,27 +1644,43 @@ void Normal_Web_Bearing(Cap_State &c, double H, double V, double M)
 }
 
 // 11. Tension or compression of the web (a flat beam, or a web with both flags).
+bool Web_Axial_Applies(const Cap_State &c)
+{
+    const Hinge_Side_Rec &s = *c.s;
+    return s.nt_section.type == XSECT_FLAT || (s.nt_web_flag_a && s.nt_web_flag_b);
+}
+
+double Web_Tension(Cap_State &c)
+{
+    const Hinge_Side_Rec &s = *c.s;
+    const Xsect_Rec &nt = s.nt_section;
+    const double h_w = nt.type == XSECT_FLAT ? nt.h : nt.h - s.notch_top_e - s.notch_bottom_e;
+    return Plate_Tension(c, c.nt_name, nt.matl.f_y, nt.matl.f_u, nt.t_w, h_w,
+                         h_w - s.nt_rows * Hole(c, true).across, HINGE_WEB_TENSION);
+}
+
+bool Web_Compression(Cap_State &c, double *nr)
+{
+    const Xsect_Rec &nt = c.s->nt_section;
+    return Plate_Compression(c, c.nt_name, nt.matl, nt.t_w, nt.h, nr, HINGE_WEB_COMPRESSION);
+}
+
 void Normal_Web_Axial(Cap_State &c)
 {
-    Hinge_Side_Rec &s = *c.s;
-    const Xsect_Rec &nt = s.nt_section;
-    const bool flat = nt.type == XSECT_FLAT;
-    if (!(flat || (s.nt_web_flag_a && s.nt_web_flag_b))) return;
-    const double h_w = flat ? nt.h : nt.h - s.notch_top_e - s.notch_bottom_e;
+    if (!Web_Axial_Applies(c)) return;
     double nr = 0;
     bool entry = true;
     if (c.N < -0.01)
-        entry = Plate_Compression(c, c.nt_name, nt.matl, nt.t_w, nt.h, &nr);
+        entry = Web_Compression(c, &nr);
     else
-        nr = Plate_Tension(c, c.nt_name, nt.matl.f_y, nt.matl.f_u, nt.t_w, h_w,
-                           h_w - s.nt_rows * Hole(c, true).across);
+        nr = Web_Tension(c);
     if (entry) Normal_Entry(c, nr, nullptr);
 }
 
 // 12. Block tearing of the web.
-void Normal_Web_Block_Tearing(Cap_State &c)
+Tear_Plate Web_Tear_Plate(const Cap_State &c)
 {
-    Hinge_Side_Rec &s = *c.s;
+    const Hinge_Side_Rec &s = *c.s;
     const Xsect_Rec &nt = s.nt_section;
     const Bolt_Hole_Size_Rec hole = Hole(c, true);
     const double d_v = hole.across, d_h = hole.along;
@@ -1605,18 +1692,26 @@ void Normal_Web_Block_Tearing(Cap_State &c)
                        nt.matl.f_u, edges,
                        top,         nt.h - top - Sum_Pitches(s.nt_pitch_z, s.nt_rows),
                        d_v,         c.b - s.gap_s - s.nt_edge_x - (s.nt_cols - 0.5) * d_h};
-    Add_Block_Tearing(c, p);
+    return p;
+}
+
+void Normal_Web_Block_Tearing(Cap_State &c)
+{
+    const Hinge_Bolt_Table::Side *t = Table_Side(c);
+    Add_Block_Tearing(c, Web_Tear_Plate(c), t ? &t->web_block : nullptr);
 }
 
 // 12'. Bending of a flat secondary beam under a fin plate.
-void Normal_Web_Bending(Cap_State &c)
+Bending_Plate Web_Bending_Plate(const Cap_State &c)
 {
-    Hinge_Side_Rec &s = *c.s;
+    const Hinge_Side_Rec &s = *c.s;
     const Xsect_Rec &nt = s.nt_section;
     const double e_z = nt.z_s - s.overhang_top - c.h / 2;
     const double e_y = c.g->no_ecc_y ? 0.0 : (c.t + nt.t_w) / 2;
-    Normal_Bending(c, c.nt_name, nt.t_w, nt.h, e_z, e_y, nt.matl.f_y, 1);
+    return Bending_Plate{c.nt_name, nt.t_w, nt.h, e_z, e_y, nt.matl.f_y, 1};
 }
+
+void Normal_Web_Bending(Cap_State &c) { Normal_Bending(c, Web_Bending_Plate(c), HINGE_WEB_BENDING); }
 
 // 13. The smallest entry is the normal-force resistance of the side.
 void Normal_Minimum(Cap_State &c)
@@ -1753,11 +1848,16 @@ bool Point_Section(Cap_State &c, double H, bool with_slot, bool *any_loaded)
         const int mode = pass == 0 ? 0 : slot;
         if (pass == 1 && c.print_steps)
             Doc_Printf(out, "%sPunktequerschnitt (Langloch in %s-Richtung)\n", P0(), slot == 1 ? "y" : "z");
+        // Without the legend's lines every bolt's force comes from one call.
+        FILE *legend = (c.detail > 0 && c.legend) ? out : nullptr;
+        Bolt_Forces f;
+        if (!legend) All_Bolt_Forces(c, H, c.V, c.M, mode, &f, true);
         for (int k = 0; k < c.n; ++k) {
             double ty = 0, tz = 0, mr = 0;
-            const double T =
-                Bolt_Force(c, k, H, c.V, c.M, mode, &ty, &tz, with_slot ? &mr : nullptr,
-                           (c.detail > 0 && c.legend) ? out : nullptr, k == 0 ? c.detail > 1 : 0);
+            const double T = legend ? Bolt_Force(c, k, H, c.V, c.M, mode, &ty, &tz, with_slot ? &mr : nullptr,
+                                                 legend, k == 0 ? c.detail > 1 : 0)
+                                    : f.T[k];
+            if (!legend && with_slot) mr = f.M_rest[k];
             if (T >= 0.001) {
                 if (std::fabs(mr) > 0.001) return false;
                 *any_loaded = true;
@@ -1834,6 +1934,41 @@ double Clean_Silent(Cap_State &c, Compute compute)
     return clean && F >= 0 ? F : -1.0;
 }
 
+// The governing block of a plate for the table, as a silent case finds it.
+Hinge_Table_Block Clean_Block(Cap_State &c, const Tear_Plate &p)
+{
+    Hinge_Table_Block b;
+    const double state =
+        Clean_Silent(c, [&] { return Governing_Block(c, p, &b.block, &b.several) ? 1.0 : 0.0; });
+    b.state = static_cast<int>(state);
+    return b;
+}
+
+// The normal phase's plate resistances of the side for the table, each where
+// the normal phase uses it under a tension or a compression force (the
+// conditions of Normal_Phase but the sign of N).
+void Setup_Plates(Cap_State &c, Hinge_Bolt_Table::Side *t)
+{
+    const bool open = !c.hollow;
+    double nr = 0;
+    t->plate[HINGE_ELEMENT_TENSION] = Clean_Silent(c, [&] { return Element_Tension(c); });
+    t->plate[HINGE_ELEMENT_COMPRESSION] =
+        Clean_Silent(c, [&] { return Element_Compression(c, &nr) ? nr : -1.0; });
+    if (const Bending_Plate p = Element_Bending_Plate(c); p.eccentric())
+        t->plate[HINGE_ELEMENT_BENDING] = Clean_Silent(c, [&] { return Bending_Rd(c, p); });
+    if (!open) return;
+    if (!c.eccs) t->element_block = Clean_Block(c, Element_Tear_Plate(c));
+    if (Web_Axial_Applies(c)) {
+        t->plate[HINGE_WEB_TENSION] = Clean_Silent(c, [&] { return Web_Tension(c); });
+        t->plate[HINGE_WEB_COMPRESSION] =
+            Clean_Silent(c, [&] { return Web_Compression(c, &nr) ? nr : -1.0; });
+    }
+    if (!c.eccs) t->web_block = Clean_Block(c, Web_Tear_Plate(c));
+    if (const Bending_Plate p = Web_Bending_Plate(c);
+        c.fin && c.s->nt_section.type == XSECT_FLAT && p.eccentric())
+        t->plate[HINGE_WEB_BENDING] = Clean_Silent(c, [&] { return Bending_Rd(c, p); });
+}
+
 } // namespace
 
 void Hinge_Setup_Bolt_Table(Hinge_Geom_Rec *geom, int detail, Hinge_Bolt_Table *table)
@@ -1858,6 +1993,7 @@ void Hinge_Setup_Bolt_Table(Hinge_Geom_Rec *geom, int detail, Hinge_Bolt_Table *
         }
         for (const int phase : {PHASE_SHEAR, PHASE_NORMAL})
             t.f_v[phase] = Clean_Silent(c, [&] { return Phase_Bolt_Shear(c, phase); });
+        Setup_Plates(c, &t);
         t.bolts = c.n;
         t.set = true;
         geom->conn_type = saved_type;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "stahl_ec3/elements/boltres.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 
 // Coordinates (mm) of the secondary-beam bolts of the side being computed.
@@ -21,6 +22,28 @@ extern double hinge_bolt_z[HINGE_MAX_PATTERN_BOLTS];
 // them from here. An entry whose silent computation failed or filed a
 // diagnostic holds -1: a case computes it in place, with its lines and
 // errors, as every case that prints does.
+//
+// The normal phase's resistances of the plates depend on the geometry alone
+// as well and are in the table beside them: the element's and the web's
+// tension, compression and bending resistances (by Hinge_Plate_Slot, -1
+// where not computed) and the governing block of each one's block tearing.
+enum Hinge_Plate_Slot {
+    HINGE_ELEMENT_TENSION,
+    HINGE_ELEMENT_COMPRESSION,
+    HINGE_ELEMENT_BENDING,
+    HINGE_WEB_TENSION,
+    HINGE_WEB_COMPRESSION,
+    HINGE_WEB_BENDING,
+    HINGE_PLATE_SLOTS
+};
+// The governing block tearing of a plate: state -1 not in the table, 0 the
+// grid forms no block, 1 `block` governs (`several`: the plate can tear out
+// more than one block, so the heading names it).
+struct Hinge_Table_Block {
+    int state = -1;
+    bool several = false;
+    Bolt_Block_Rec block{};
+};
 struct Hinge_Bolt_Table {
     int detail = 0; // the detail level the cases are computed at
     struct Side {
@@ -28,6 +51,8 @@ struct Hinge_Bolt_Table {
         int bolts = 0;            // its bolts
         std::vector<double> f_b;  // by check, bolt and direction
         double f_v[2] = {-1, -1}; // the shear phase's, the normal phase's
+        double plate[HINGE_PLATE_SLOTS] = {-1, -1, -1, -1, -1, -1};
+        Hinge_Table_Block element_block, web_block;
     } side[2];
 };
 

@@ -1,7 +1,9 @@
 // Force transformation and connection check of one load case.
 #include "stahl_ec3/gelenkanschl/gelenknchw.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "mtools/moliwrt.h"
@@ -208,6 +210,10 @@ int Hinge_Check_Connection(Hinge_Result_Tab *entry, FILE *out, int detail, const
     Hinge_Geom_Rec &g = h.geom;
     const Output_Options_Rec &o = h.output_options;
     const bool present[2] = {g.side[HINGE_RIGHT].present != 0, g.side[HINGE_LEFT].present != 0};
+    for (Hinge_Side_Rec &s : g.side) {
+        std::fill(std::begin(s.case_bolt_u_y), std::end(s.case_bolt_u_y), 0.0);
+        std::fill(std::begin(s.case_bolt_u_z), std::end(s.case_bolt_u_z), 0.0);
+    }
 
     // 1. Resistances of the sides.
     if (g.conn_type == HINGE_TYPE_END_PLATE && g.method == 1) {

@@ -249,11 +249,13 @@ int Hinge_Calc_Two_Sided_Bearing(Hinge_Rec *rec, Hinge_Result_Tab *entry, FILE *
         const int n = std::min(R.ht_rows * m, static_cast<int>(HINGE_BOLTS_PER_SIDE));
         bool undetermined = false;
         for (int k = 0; k < n; ++k) {
-            auto sum = [&](const double(&a)[2][HINGE_BOLTS_PER_SIDE]) {
-                const double r = a[HINGE_RIGHT][k], l = a[HINGE_LEFT][k];
+            auto sum = [&](const double(&right)[HINGE_BOLTS_PER_SIDE],
+                           const double(&left)[HINGE_BOLTS_PER_SIDE]) {
+                const double r = right[k], l = left[k];
                 return (r > -0.001 && l > -0.001) ? Nachweis_Round_U(r + l) : -1.0;
             };
-            const double uy = sum(entry->bolt_u_y), uz = sum(entry->bolt_u_z);
+            const double uy = sum(R.case_bolt_u_y, L.case_bolt_u_y),
+                         uz = sum(R.case_bolt_u_z, L.case_bolt_u_z);
             const bool bad = uy < 0 || uz < 0;
             if (bad) undetermined = true;
             if (!undetermined) U = std::fmax(U, std::fmax(uy, uz));
@@ -267,10 +269,10 @@ int Hinge_Calc_Two_Sided_Bearing(Hinge_Rec *rec, Hinge_Result_Tab *entry, FILE *
                 } else {
                     if (uz > 0.001)
                         Doc_Printf(out, "╬tvertikal:  ╬tU╬\\b,z,%d╬r = %.3lf + %.3lf = %.3lf\n", k + 1,
-                                   entry->bolt_u_z[HINGE_RIGHT][k], entry->bolt_u_z[HINGE_LEFT][k], uz);
+                                   R.case_bolt_u_z[k], L.case_bolt_u_z[k], uz);
                     if (uy > 0.001)
                         Doc_Printf(out, "╬thorizontal:  ╬tU╬\\b,y,%d╬r = %.3lf + %.3lf = %.3lf\n", k + 1,
-                                   entry->bolt_u_y[HINGE_RIGHT][k], entry->bolt_u_y[HINGE_LEFT][k], uy);
+                                   R.case_bolt_u_y[k], L.case_bolt_u_y[k], uy);
                 }
             }
         }

@@ -96,7 +96,7 @@ void Bolt_Components(const Group_Rec &g, int i, const double *y, const double *z
 
 void Xsect_Calc_Bolt_Group_Components(int n, const double *y, const double *z, const double *w, double V_y,
                                       double V_z, double M_x, double y_F, double z_F, int rule, double *T_y,
-                                      double *T_z, double *T)
+                                      double *T_z, double *T, double *M_rest)
 {
     if (n < 1 || !T_y || !T_z) return;
     const bool loaded = Group_Loaded(n, y, z, V_y, V_z, M_x);
@@ -108,6 +108,7 @@ void Xsect_Calc_Bolt_Group_Components(int n, const double *y, const double *z, c
         if (loaded)
             Bolt_Components(g, i, y, z, w, V_y, V_z, M_x, rule, &T_y[i], &T_z[i], &rest, &cannot_carry);
         if (T) T[i] = loaded ? std::sqrt(T_y[i] * T_y[i] + T_z[i] * T_z[i]) : 0.0;
+        if (M_rest) M_rest[i] = rest;
     }
 }
 

@@ -25,10 +25,11 @@ double Xsect_Calc_Bolt_Group_Forces(int n, const double *y, const double *z, con
 
 // The force components of every bolt of that group at once, T_y[i] and T_z[i] for i < n, as
 // Xsect_Calc_Bolt_Group_Forces gives them one bolt a call (0 for a group without load), and
-// their resultants T[i] where T is not null. Nothing is reported.
+// their resultants T[i] where T is not null, and where M_rest is not null the moment M_rest[i]
+// that the group cannot carry, as that call gives it for bolt i. Nothing is reported.
 void Xsect_Calc_Bolt_Group_Components(int n, const double *y, const double *z, const double *w, double V_y,
                                       double V_z, double M_x, double y_F, double z_F, int rule, double *T_y,
-                                      double *T_z, double *T);
+                                      double *T_z, double *T, double *M_rest = nullptr);
 
 // epsilon = (235/f_y · E/210000)^0.5; 0 for f_y below 0.001; E below 0.001
 // counts as 210000. The formula text goes into doc when one is given.

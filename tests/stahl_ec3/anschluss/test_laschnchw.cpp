@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,15 @@ TEST_F(SpliceVerify, BlockTearingOfPlatesAndBarEnds)
             EXPECT_FALSE(Contains(text, "Ed,Block")) << text;
         }
         EXPECT_GE(std::max(r.sides[1].web.u_outer_plates, r.sides[1].web.u_beam_web), c.u_block - 1e-4);
+        // The plates' governing block is found once before the cases, and a silent case checks
+        // against the same block as the printed one.
+        const auto setup = std::make_unique<Splice_Case_Setup_Rec>();
+        Splice_Setup_Cases(&joint, setup.get());
+        ASSERT_TRUE(setup->block[1][1].formed);
+        EXPECT_NEAR(setup->block[1][1].block.V_eff, c.v_block * 1000.0, 10.0);
+        const double printed = r.sides[1].web.u_outer_plates;
+        EXPECT_EQ(Run(300.0), 0);
+        EXPECT_EQ(r.sides[1].web.u_outer_plates, printed);
     }
     // In the second splice the plates' strips govern the plates and the bar
     // at 200/531.55 = 0.376, above the net sections 0.9·164·20·360/1.25 =

@@ -250,7 +250,7 @@ TEST_F(HingeEndPlate, BoltedAnglesAtTheMainWeb)
     EXPECT_TRUE(Contains(t, "V╬\\Rd,2╬r = V╬\\1,Ed╬r / max U╬\\i╬r = 436.4 kN\n")) << t;
     // 3 the main web: no end distance, alpha_b = 1, k1 = 2.5: F_b = 144.0 kN, 200·144/50 = 576.0 kN
     EXPECT_TRUE(Contains(t, "V╬\\Rd,3╬r = V╬\\1,Ed╬r / max U╬\\i╬r = 576.0 kN\n")) << t;
-    EXPECT_NEAR(e.bolt_u_z[HINGE_RIGHT][0], 50.0 / 144.0, 1e-4);
+    EXPECT_NEAR(s.case_bolt_u_z[0], 50.0 / 144.0, 1e-4);
     // 4 gross shear of both legs: 2·200·10·235/√3 = 542.7 kN
     EXPECT_TRUE(Contains(t, "V╬\\Rd,4╬r = 2╬/.╬rV╬\\Rd╬r = 542.7 kN\n")) << t;
     EXPECT_NEAR(s.min_v_rd, 200.0 * 120637.2 / 70.7107, 50.0);

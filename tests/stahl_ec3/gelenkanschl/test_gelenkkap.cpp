@@ -645,6 +645,16 @@ TEST_F(HingeFinPlate, ABoltTableGivesEverySilentCaseWhatItComputesInPlace)
             EXPECT_NEAR(t.f_v[1], v.method == 1 ? 106909.1 : 94080.0, 0.1);
         }
         const bool fails = v.gamma_M2 == 0.0 || v.t > 250;
+        // The plates' normal resistances are in the table too: the fin plate 300 x 10 in tension
+        // min(300·10·235/1.0, 0.9·(300 - 22)·10·360/1.25) = min(705.0, 720.6) = 705.0 kN, in
+        // compression 300·10·235/1.0 = 705.0 kN; N is centric to it (no bending entry), and its
+        // block tearing is only checked by the conventional method.
+        if (!fails && v.hole_kind == 0) {
+            EXPECT_NEAR(t.plate[HINGE_ELEMENT_TENSION], 705000.0, 0.1);
+            EXPECT_NEAR(t.plate[HINGE_ELEMENT_COMPRESSION], 705000.0, 0.1);
+            EXPECT_EQ(t.element_block.state, v.method == 1 ? -1 : 1);
+        }
+        EXPECT_LT(t.plate[HINGE_ELEMENT_BENDING], 0.0);
         auto failed = [](double x) { return x < 0; };
         if (v.gamma_M2 == 0.0) {
             EXPECT_TRUE(std::all_of(f.begin(), f.end(), failed));

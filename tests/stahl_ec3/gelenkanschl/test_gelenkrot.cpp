@@ -122,4 +122,26 @@ TEST(HingeTwoSidedBearing, EndPlatesAddTheirShares)
     Hinge_Free(&r);
 }
 
+TEST(HingeTwoSidedBearing, AnglesAddTheBoltsOfBothSidesOfTheCase)
+{
+    // The main beam's web carries the bolts of both sides: U_b,i = U_i,right + U_i,left of the
+    // case being computed, bolt by bolt; 2 x 2 bolts per side, m = 1 column each: bolt 1
+    // vertical 0.300 + 0.400 = 0.700, horizontal 0.100 + 0.200 = 0.300, bolt 2 vertical 0.250 +
+    // 0.500 = 0.750 governs.
+    Hinge_Rec r{};
+    Hinge_Reset(&r);
+    r.geom.conn_type = HINGE_TYPE_ANGLES_BOLTED;
+    for (auto &sd : r.geom.side) sd.present = 1, sd.ht_rows = 2, sd.ht_cols = 2;
+    Hinge_Side_Rec &R = r.geom.side[HINGE_RIGHT], &L = r.geom.side[HINGE_LEFT];
+    R.case_bolt_u_z[0] = 0.3, R.case_bolt_u_z[1] = 0.25, R.case_bolt_u_y[0] = 0.1;
+    L.case_bolt_u_z[0] = 0.4, L.case_bolt_u_z[1] = 0.5, L.case_bolt_u_y[0] = 0.2;
+    Hinge_Result_Tab e{};
+    Doc_Capture doc;
+    EXPECT_EQ(Hinge_Calc_Two_Sided_Bearing(&r, &e, doc.stream(), 2), 0);
+    EXPECT_NEAR(e.u_ht_bearing, 0.75, 1e-9);
+    EXPECT_TRUE(Contains(doc.text(), "= 0.250 + 0.500 = 0.750\n")) << doc.text();
+    EXPECT_TRUE(Contains(doc.text(), "= 0.100 + 0.200 = 0.300\n")) << doc.text();
+    Hinge_Free(&r);
+}
+
 } // namespace

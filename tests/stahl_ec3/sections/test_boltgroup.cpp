@@ -160,6 +160,14 @@ TEST(BoltGroup, SingleBoltCannotCarryTheEccentricity)
     });
     EXPECT_DOUBLE_EQ(10000.0, result);
     EXPECT_DOUBLE_EQ(-1e6, rest);
+    // Every bolt at once gives the same force and the same moment not carried, bit for bit; a
+    // group with a polar moment of inertia carries it all (no rest).
+    double ty[4], tz[4], t[4], rests[4];
+    Xsect_Calc_Bolt_Group_Components(1, y1, z1, nullptr, 0, 10000, 0, 100, 0, 0, ty, tz, t, rests);
+    EXPECT_EQ(result, t[0]);
+    EXPECT_EQ(rest, rests[0]);
+    Xsect_Calc_Bolt_Group_Components(4, Y4, Z4, nullptr, 0, 10000, 0, 100, 0, 0, ty, tz, t, rests);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(0.0, rests[k]) << k;
     EXPECT_TRUE(testutil::Contains(
         text, "Maximale Beanspruchung  max T╬\\i╬r = T╬\\1╬r = 10.00 kN  bei 1 Schrauben\n"));
     EXPECT_TRUE(testutil::Contains(

@@ -305,18 +305,16 @@ void Print_Net_Width(FILE *out, double b, double net_width, double t, const char
 // largest utilisation governs and is printed with the force it carries. A
 // hole cutting into an edge or into the next hole leaves no resistance and
 // fails the check.
-void Block_Tearing_Check(const Joint_Rec &j, int side, const Splice_Bolt_Pattern_Rec &pat, int plates,
-                         double N, FILE *out, int D, double &field)
+// The blocks' geometry of the plates (plates 1) or the bar of beam `side`.
+Bolt_Block_Geom_Rec Block_Geom(const Joint_Rec &j, int side, const Splice_Bolt_Pattern_Rec &pat, int plates)
 {
     const Joint_Geom_Rec &g = j.geom;
     const Plate_Rec &p = g.plate_group[WEB_GROUP].outer_plate;
     const Xsect_Rec &bar = g.side[side].section;
     const int n1 = pat.rows, n2 = pat.per_row;
-    if (n1 < 1 || n2 < 1) return;
     // The tension plane across the force loses each hole's width across it, a shear plane along
     // a bolt line each hole's length along it.
     const Bolt_Hole_Size_Rec hole = Bolt_Get_Hole_Size(&pat.bolt, true);
-    const double d0 = hole.across, d_v = hole.along;
     const Matl_Rec &m = plates ? p.material : bar.matl;
     // End distance in the direction of tearing, edge distances across.
     const double e_end = plates ? pat.e1 : pat.e11;
@@ -327,18 +325,48 @@ void Block_Tearing_Check(const Joint_Rec &j, int side, const Splice_Bolt_Pattern
     bg.e_first = plates ? pat.e2 : top + pat.e2;
     bg.e_second = plates ? pat.e22 : bar.h - top - pat.e2 - across;
     bg.free_edges = true;
-    bg.d_t = d0;
+    bg.d_t = hole.across;
     // One shear plane along a bolt line from the tension plane to the end.
-    bg.l_v = e_end + (n1 - 1) * pat.p1 - (n1 - 0.5) * d_v;
+    bg.l_v = e_end + (n1 - 1) * pat.p1 - (n1 - 0.5) * hole.along;
     bg.t = plates ? 2 * p.t : bar.t_w;
     bg.f_y = m.f_y;
     bg.f_u = m.f_u;
     bg.gamma_M0 = j.gamma.gamma_M0;
     bg.gamma_M2 = j.gamma.gamma_M2;
+    return bg;
+}
+
+// The governing block of the plates or the bar of beam `side`: it depends on
+// the geometry alone, so Splice_Setup_Cases finds it once for every case.
+Splice_Block_Tearing_Rec Governing_Block(const Joint_Rec &j, int side, int plates)
+{
+    Splice_Block_Tearing_Rec r;
+    const Splice_Bolt_Pattern_Rec &pat = Pattern(j.geom.plate_group[WEB_GROUP], side);
+    if (pat.rows < 1 || pat.per_row < 1) return r;
     std::vector<Bolt_Block_Rec> blocks;
-    const int gov = Bolt_Calc_Block_Patterns(bg, &blocks);
-    if (gov < 0) return;
-    const Bolt_Block_Rec &q = blocks[gov];
+    const int gov = Bolt_Calc_Block_Patterns(Block_Geom(j, side, pat, plates), &blocks);
+    if (gov < 0) return r;
+    r.formed = true;
+    r.block = blocks[gov];
+    return r;
+}
+
+void Block_Tearing_Check(const Joint_Rec &j, int side, const Splice_Bolt_Pattern_Rec &pat, int plates,
+                         const Splice_Block_Tearing_Rec &governing, double N, FILE *out, int D, double &field)
+{
+    if (!governing.formed) return;
+    const Joint_Geom_Rec &g = j.geom;
+    const Plate_Rec &p = g.plate_group[WEB_GROUP].outer_plate;
+    const Xsect_Rec &bar = g.side[side].section;
+    const int n1 = pat.rows, n2 = pat.per_row;
+    const Bolt_Hole_Size_Rec hole = Bolt_Get_Hole_Size(&pat.bolt, true);
+    const double d0 = hole.across, d_v = hole.along;
+    const Matl_Rec &m = plates ? p.material : bar.matl;
+    const double e_end = plates ? pat.e1 : pat.e11;
+    const double across = (n2 - 1) * pat.p2;
+    // The blocks' geometry for the report's lines.
+    const Bolt_Block_Geom_Rec bg = out ? Block_Geom(j, side, pat, plates) : Bolt_Block_Geom_Rec{};
+    const Bolt_Block_Rec &q = governing.block;
     const Diag_Part_Scope named(plates ? "Laschen: Blockversagen am Laschenende"
                                        : "Träger: Blockversagen am Trägerende");
     if (out) {
@@ -456,7 +484,12 @@ int Web_Bolt_Forces(Web_Bolt_Work &w, const Beam_Forces &f, double M_star)
                        doc_message_prefix, Unit_N_To_kN(f.N), Unit_Nmm_To_kNm(M_star), Unit_N_To_kN(f.V));
         }
     }
-    for (int b = 0; b < n; b++)
+    // Without the list every bolt's force comes from one call, the same bits
+    // as a call per bolt.
+    if (!list)
+        Xsect_Calc_Bolt_Group_Components(n, w.x.data(), w.z.data(), nullptr, -s * f.N, s * f.V, s * M_star,
+                                         0.0, z_ref, 0, w.Ty.data(), w.Tz.data(), w.F.data());
+    for (int b = 0; b < n && list; b++)
         w.F[b] = Xsect_Calc_Bolt_Group_Forces(n, w.x.data(), w.z.data(), nullptr, -s * f.N, s * f.V,
                                               s * M_star, 0.0, z_ref, b, 0, &w.Ty[b], &w.Tz[b], nullptr, list,
                                               w.D >= 2 && b == 0 ? 1 : 0);
@@ -820,7 +853,9 @@ void Print_Cut_Stress_Heading(FILE *out, const Beam_Forces &f)
 // The working values of the verification of one beam, shared by its steps.
 struct Beam_Work {
     Joint_Rec &j;
-    // The beam's and its web plates' cut sections, set up before the cases.
+    // What the cases share (the beam's and its web plates' cut sections, the
+    // governing blocks), set up before the cases.
+    const Splice_Case_Setup_Rec &setup;
     const Splice_Cut_Set_Rec &cut_set, &plate_cut_set;
     int side;
     Joint_Result_Rec &r;
@@ -849,10 +884,10 @@ struct Beam_Work {
     double M_star = 0.0;
     int failed = 0;
 
-    Beam_Work(Joint_Rec &jr, const Splice_Case_Setup_Rec &setup, int s, Joint_Result_Rec &result, FILE *o,
+    Beam_Work(Joint_Rec &jr, const Splice_Case_Setup_Rec &shared, int s, Joint_Result_Rec &result, FILE *o,
               int d, int b)
-        : j(jr), cut_set(setup.beam[s]), plate_cut_set(setup.plate[s]), side(s), r(result), out(o), D(d),
-          g(jr.geom), res(result.sides[s]), web(res.web), bar(g.side[s].section),
+        : j(jr), setup(shared), cut_set(shared.beam[s]), plate_cut_set(shared.plate[s]), side(s), r(result),
+          out(o), D(d), g(jr.geom), res(result.sides[s]), web(res.web), bar(g.side[s].section),
           grp(g.plate_group[WEB_GROUP]), pat(Pattern(grp, s)), name(Splice_Web_Name(g)),
           flat_left(g.side[0].section.type == XSECT_FLAT), i_like(Splice_Is_I_Like(bar)),
           sketch(d >= 1 ? jr.out_opts.explanatory : 0), boxes(b)
@@ -1031,7 +1066,9 @@ void Check_Plates_And_Web(Beam_Work &w)
     if (j.report_pass &&
         Plate_Checks(j, w.bar, w.pat, 1, wf, out, w.D, w.sketch, w.boxes, web.u_outer_plates) != 0)
         w.failed = 1;
-    if (blocks) Block_Tearing_Check(j, w.side, w.pat, 1, wf.N, out, w.D, web.u_outer_plates);
+    if (blocks)
+        Block_Tearing_Check(j, w.side, w.pat, 1, w.setup.block[w.side][1], wf.N, out, w.D,
+                            web.u_outer_plates);
     if (!w.flat_left) {
         // The web of a profile as a plate of the plates' width, on its gross section.
         if (Splice_Check_Beam_Web_As_Plate(&j, &w.bar, w.grp.outer_plate.b, wf.N, wf.V, out, w.D, w.boxes,
@@ -1046,7 +1083,8 @@ void Check_Plates_And_Web(Beam_Work &w)
             Plate_Checks(j, w.bar, w.pat, 0, wf, out, w.D, w.sketch, w.boxes, web.u_beam_web) != 0)
             w.failed = 1;
     }
-    if (blocks) Block_Tearing_Check(j, w.side, w.pat, 0, wf.N, out, w.D, web.u_beam_web);
+    if (blocks)
+        Block_Tearing_Check(j, w.side, w.pat, 0, w.setup.block[w.side][0], wf.N, out, w.D, web.u_beam_web);
     if (Nachweis_U_Failed(web.u_outer_plates) || Nachweis_U_Failed(web.u_beam_web)) w.failed = 1;
 }
 
@@ -1832,6 +1870,8 @@ void Splice_Setup_Cases(const Joint_Rec *joint, Splice_Case_Setup_Rec *setup)
         Splice_Setup_Cut_Set(&joint->geom, side, 0, &setup->beam[side]);
         Splice_Setup_Cut_Set(&joint->geom, side, 1, &setup->plate[side]);
         Setup_Web_Bearing(*joint, side, setup->bearing[side]);
+        for (int plates = 0; plates < 2; plates++)
+            setup->block[side][plates] = Governing_Block(*joint, side, plates);
     }
 }
 

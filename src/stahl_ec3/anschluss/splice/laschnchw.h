@@ -11,6 +11,7 @@
 
 #include "output/diagnose.h"
 #include "stahl_ec3/anschluss/model/anschluss.h"
+#include "stahl_ec3/elements/boltres.h"
 #include "stahl_ec3/sections/xsectcut.h"
 
 // One cut section of a beam or of one web plate with one set of holes, set
@@ -67,14 +68,23 @@ struct Splice_Web_Bearing_Rec {
     std::vector<Diag_Rec> records[SPLICE_MAX_WEB_BOLTS]; // of each bolt's ply checks
 };
 
+// The governing block of the block tearing of a beam's end (the bar) or of
+// its web cover plates: `formed` false where the bolt group forms none.
+struct Splice_Block_Tearing_Rec {
+    bool formed = false;
+    Bolt_Block_Rec block{};
+};
+
 // What every load case of a splice shares and no force changes, found once
 // per calculation before the load cases by Splice_Setup_Cases from the
 // joint's completed geometry, materials and partial factors: the cut
 // sections of the beams and of the web plates, the web bolts' bearing
-// resistances.
+// resistances, the governing blocks of the bar and the plates of each beam
+// (by beam, then 0 the bar, 1 the plates).
 struct Splice_Case_Setup_Rec {
     Splice_Cut_Set_Rec beam[2], plate[2];
     Splice_Web_Bearing_Rec bearing[2];
+    Splice_Block_Tearing_Rec block[2][2];
 };
 void Splice_Setup_Cases(const Joint_Rec *joint, Splice_Case_Setup_Rec *setup);
 

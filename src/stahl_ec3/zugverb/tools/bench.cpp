@@ -1,6 +1,8 @@
 // zugverb_bench [RUNS]: times what users run, the refresh of a position of
 // each connection type (0 to 3) with 1, 100, 1000 and 10000 load
-// combinations.
+// combinations, on two kinds of position: the mixed loads (mostly tension,
+// every third combination compression, 20 to 720 kN) and loads whose sign
+// alternates from combination to combination (100 to 1000 kN).
 //
 // For each type and size it writes the position into a new temporary folder
 // and times (1) the refresh inside this process (read the input file,
@@ -75,11 +77,29 @@ constexpr int SIZE_COUNT = static_cast<int>(std::size(sizes));
 constexpr double SIZE_BUDGET_MS = 15000.0;
 constexpr int MIN_RUNS = 3;
 
+// The loads of a benchmark position: mixed (tension, every third
+// combination compression, 20 to 720 kN) or alternating in sign from one
+// combination to the next (tension first, 100 to 1000 kN).
+enum Load_Kind { LOADS_MIXED, LOADS_ALTERNATING, LOAD_KIND_COUNT };
+const char *const load_kind_names[LOAD_KIND_COUNT] = {"mixed loads", "alternating signs"};
+
+// The design axial force of combination i of the kind, in N.
+double Bench_Load(int i, Load_Kind kind)
+{
+    if (kind == LOADS_ALTERNATING) {
+        const double kn = 100.0 + (i * 37) % 900 + 0.125 * (i % 8);
+        return 1000.0 * (i % 2 ? -kn : kn);
+    }
+    const double kn = 20.0 + (i * 37) % 700 + 0.125 * (i % 8);
+    return 1000.0 * (i % 3 == 2 ? -kn : kn);
+}
+
 // A type-2 position of the program's defaults (S235, plates 20 x 140 and
 // 30 x 160, German annex) with count combinations of tension and compression,
 // some of them above the resistance. Another type takes the example
 // connection of that type (Axial_Set_Type_Defaults) with the same loads.
-[[nodiscard]] bool Write_Position(const std::string &key, int count, int type = AXIAL_TYPE_BUTT_WELD)
+[[nodiscard]] bool Write_Position(const std::string &key, int count, int type = AXIAL_TYPE_BUTT_WELD,
+                                  Load_Kind kind = LOADS_MIXED)
 {
     if (!Util_Set_Base_Path(key.c_str())) return false;
     Axial_Build_File_Names(key.c_str(), 1, 1);
@@ -95,8 +115,7 @@ constexpr int MIN_RUNS = 3;
         char name[AXIAL_LOAD_NAME_SIZE];
         std::snprintf(name, sizeof name, "LK %d Kombination", i + 1);
         Axial_Set_Load_Name(&rec.loads[i], name);
-        double kn = 20.0 + (i * 37) % 700 + 0.125 * (i % 8);
-        rec.loads[i].N_Ed = 1000.0 * (i % 3 == 2 ? -kn : kn);
+        rec.loads[i].N_Ed = Bench_Load(i, kind);
     }
     int failed = Axial_Save_Input_File(&rec);
     Axial_Free(&rec);
@@ -109,7 +128,8 @@ constexpr int MIN_RUNS = 3;
 
 // A new temporary folder with a position of connection type `type` of count combinations;
 // the component key, or "" when it cannot be made.
-std::string New_Position(int count, std::string &folder, int type = AXIAL_TYPE_BUTT_WELD)
+std::string New_Position(int count, std::string &folder, int type = AXIAL_TYPE_BUTT_WELD,
+                         Load_Kind kind = LOADS_MIXED)
 {
     folder = (fs::temp_directory_path() / "zugverb_bench_XXXXXX").string();
     if (!mkdtemp(folder.data())) {
@@ -117,7 +137,7 @@ std::string New_Position(int count, std::string &folder, int type = AXIAL_TYPE_B
         return "";
     }
     std::string key = folder + "/BNCH";
-    if (!Write_Position(key, count, type)) {
+    if (!Write_Position(key, count, type, kind)) {
         std::fprintf(stderr, "zugverb_bench: the position cannot be written into %s\n", folder.c_str());
         return "";
     }
@@ -175,9 +195,9 @@ int Runs_For(int runs, double first_ms)
     return std::clamp(static_cast<int>(SIZE_BUDGET_MS / first_ms), std::min(MIN_RUNS, runs), runs);
 }
 
-bool Bench_Size(int type, int count, int runs, const std::string &bin, Size_Result *result)
+bool Bench_Size(int type, Load_Kind kind, int count, int runs, const std::string &bin, Size_Result *result)
 {
-    std::string folder, key = New_Position(count, folder, type);
+    std::string folder, key = New_Position(count, folder, type, kind);
     if (key.empty()) return false;
     refresh_mode = 1;
 
@@ -195,8 +215,8 @@ bool Bench_Size(int type, int count, int runs, const std::string &bin, Size_Resu
     std::string input = key + input_file_name, report = key + doc_output_path;
     struct stat st;
     if (stat(report.c_str(), &st) != 0) return false;
-    std::printf("%6d combinations (connection type %d), report %lld bytes, %d runs\n", count,
-                axial_main_rec.type, static_cast<long long>(st.st_size), size_runs);
+    std::printf("%6d combinations (connection type %d, %s), report %lld bytes, %d runs\n", count,
+                axial_main_rec.type, load_kind_names[kind], static_cast<long long>(st.st_size), size_runs);
     std::printf("  in process (read, compute, write)     median %8.3f ms\n", Median(inside));
 
     std::string program = bin + "/zugverb", floor = bin + "/zugverb_floor";
@@ -265,11 +285,11 @@ int Peak_Mode(int argc, char **argv)
 // The peak resident size of the refresh of a position of count combinations
 // of the type, as one process started by the peak mode above, in KiB: the
 // largest of a few runs; 0 when a program is not there or a run fails.
-long Peak_Memory(int type, int count, const std::string &bin)
+long Peak_Memory(int type, Load_Kind kind, int count, const std::string &bin)
 {
     const std::string program = bin + "/zugverb", self = bin + "/zugverb_bench";
     if (access(program.c_str(), X_OK) != 0 || access(self.c_str(), X_OK) != 0) return 0;
-    std::string folder, key = New_Position(count, folder, type);
+    std::string folder, key = New_Position(count, folder, type, kind);
     if (key.empty()) return 0;
     const std::string file = folder + "/PEAK";
     long peak = 0;
@@ -293,15 +313,16 @@ long Peak_Memory(int type, int count, const std::string &bin)
 // The table per type: at each size the ratios of the refresh to the plain
 // floor (time taken / processor time), the growth from 1000 to 10000
 // combinations (time taken / processor time of the refresh) and the peak
-// memory at 10000.
-void Print_Summary(const Size_Result results[AXIAL_TYPE_COUNT][SIZE_COUNT])
+// memory at 10000 and per combination (the peak at 10000 less the one at 1,
+// over 9999), one line per type and kind of loads.
+void Print_Kind_Summary(const Size_Result results[AXIAL_TYPE_COUNT][LOAD_KIND_COUNT][SIZE_COUNT],
+                        Load_Kind kind)
 {
-    std::printf("\nagainst the plain floor, time taken / processor time:\n");
-    std::printf("type");
+    std::printf("%s\ntype", load_kind_names[kind]);
     for (int count : sizes) std::printf(" %13d", count);
-    std::printf("   growth 10000/1000   peak memory at 10000\n");
+    std::printf("   growth 10000/1000   peak memory at 10000   per combination\n");
     for (int type = 0; type < AXIAL_TYPE_COUNT; type++) {
-        const Size_Result *r = results[type];
+        const Size_Result *r = results[type][kind];
         std::printf("%4d", type);
         for (int i = 0; i < SIZE_COUNT; i++) {
             if (r[i].wall > 0)
@@ -315,10 +336,23 @@ void Print_Summary(const Size_Result results[AXIAL_TYPE_COUNT][SIZE_COUNT])
         else
             std::printf(" %17s", "-");
         if (m.max_rss_kib > 0)
-            std::printf(" %13.1f MB\n", m.max_rss_kib / 1024.0);
+            std::printf(" %13.1f MB", m.max_rss_kib / 1024.0);
         else
-            std::printf(" %16s\n", "-");
+            std::printf(" %16s", "-");
+        if (m.max_rss_kib > 0 && r[0].max_rss_kib > 0)
+            std::printf(" %13.2f KiB\n", static_cast<double>(m.max_rss_kib - r[0].max_rss_kib) /
+                                             (sizes[SIZE_COUNT - 1] - sizes[0]));
+        else
+            std::printf(" %17s\n", "-");
     }
+}
+
+// Both kinds of loads' tables.
+void Print_Summary(const Size_Result results[AXIAL_TYPE_COUNT][LOAD_KIND_COUNT][SIZE_COUNT])
+{
+    std::printf("\nagainst the plain floor, time taken / processor time:\n");
+    for (int kind = 0; kind < LOAD_KIND_COUNT; kind++)
+        Print_Kind_Summary(results, static_cast<Load_Kind>(kind));
 }
 
 // The screen of the window of the display when DISPLAY names one, else the
@@ -556,11 +590,12 @@ bool Bench_Edit(int count, int runs, const std::string &bin)
 
 int main(int argc, char **argv)
 {
-    // zugverb_bench --write FOLDER COUNT [TYPE]: only writes the position of
-    // COUNT combinations as FOLDER/BNCH (connection type TYPE, 2 when not
-    // given), to look at one refresh with other tools.
+    // zugverb_bench --write FOLDER COUNT [TYPE [alt]]: only writes the
+    // position of COUNT combinations as FOLDER/BNCH (connection type TYPE, 2
+    // when not given; with "alt" the loads of alternating signs), to look at
+    // one refresh with other tools.
     if (argc > 1 && std::string(argv[1]) == "--peak") return Peak_Mode(argc, argv);
-    bool write_only = (argc == 4 || argc == 5) && std::string(argv[1]) == "--write";
+    bool write_only = argc >= 4 && argc <= 6 && std::string(argv[1]) == "--write";
     int runs = argc > 1 ? std::atoi(argv[1]) : 21;
     if (runs < 1) runs = 1;
     if (!getenv("EXEC")) setenv("EXEC", ZV_DATA_DIR, 1);
@@ -568,19 +603,27 @@ int main(int argc, char **argv)
     if (!getenv("DRAM")) setenv("DRAM", fs::temp_directory_path().c_str(), 1);
     if (!getenv("TEMP")) setenv("TEMP", fs::temp_directory_path().c_str(), 1);
     if (write_only) {
-        const int type = argc == 5 ? std::atoi(argv[4]) : AXIAL_TYPE_BUTT_WELD;
+        const int type = argc >= 5 ? std::atoi(argv[4]) : AXIAL_TYPE_BUTT_WELD;
         if (type < 0 || type >= AXIAL_TYPE_COUNT) return 1;
-        return Write_Position(std::string(argv[2]) + "/BNCH", std::atoi(argv[3]), type) ? 0 : 1;
+        if (argc == 6 && std::string(argv[5]) != "alt") return 1;
+        const Load_Kind kind = argc == 6 ? LOADS_ALTERNATING : LOADS_MIXED;
+        return Write_Position(std::string(argv[2]) + "/BNCH", std::atoi(argv[3]), type, kind) ? 0 : 1;
     }
     fs::path dir = fs::path(argv[0]).parent_path();
     std::string bin = dir.empty() ? std::string(".") : dir.string();
     std::printf("refresh of each connection type, %d runs each (fewer where a refresh takes long)\n", runs);
-    Size_Result results[AXIAL_TYPE_COUNT][SIZE_COUNT];
+    static Size_Result results[AXIAL_TYPE_COUNT][LOAD_KIND_COUNT][SIZE_COUNT];
     for (int type = 0; type < AXIAL_TYPE_COUNT; type++)
-        results[type][SIZE_COUNT - 1].max_rss_kib = Peak_Memory(type, sizes[SIZE_COUNT - 1], bin);
+        for (int kind = 0; kind < LOAD_KIND_COUNT; kind++)
+            for (int i : {0, SIZE_COUNT - 1})
+                results[type][kind][i].max_rss_kib =
+                    Peak_Memory(type, static_cast<Load_Kind>(kind), sizes[i], bin);
     for (int type = 0; type < AXIAL_TYPE_COUNT; type++)
-        for (int i = 0; i < SIZE_COUNT; i++)
-            if (!Bench_Size(type, sizes[i], runs, bin, &results[type][i])) return 1;
+        for (int kind = 0; kind < LOAD_KIND_COUNT; kind++)
+            for (int i = 0; i < SIZE_COUNT; i++)
+                if (!Bench_Size(type, static_cast<Load_Kind>(kind), sizes[i], runs, bin,
+                                &results[type][kind][i]))
+                    return 1;
     Print_Summary(results);
     for (int count : {2, 100})
         if (!Bench_Redraw(count, runs)) return 1;

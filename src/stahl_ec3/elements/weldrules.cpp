@@ -203,16 +203,28 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
         }
         if (!hollow && t_min > 0.001 && !too_thick) {
             const double a_max = 0.7 * t_min;
-            const Nachweis_Condition_Rec c =
-                Nachweis_Condition(a, NACHWEIS_AT_MOST, a_max, NACHWEIS_TOLERANCE_FINE);
-            // The hint stands in the report from a tenth of a millimetre above the limit.
+            const std::string limit_name = std::string("a╬\\max╬r = 0.7") + doc_mult_dot + "t╬\\min╬r";
+            const Nachweis_Rule_Rec de_max{what.c_str(),
+                                           "%.1lf mm",
+                                           limit_name.c_str(),
+                                           "%.1lf mm",
+                                           "(Schweisstechnik, s. DIN 18800)",
+                                           NACHWEIS_FAILS_HINT};
+            const Throat_Outcome o{de_max,
+                                   "",
+                                   limit_name.c_str(),
+                                   " (Schweisstechnik, s. DIN 18800)",
+                                   a,
+                                   a_max,
+                                   Nachweis_Condition(a, NACHWEIS_AT_MOST, a_max, NACHWEIS_TOLERANCE_FINE)};
+            // The hint stands in the report, and in the sink, from a tenth of
+            // a millimetre above the limit.
             const bool shown = !Nachweis_Condition(a, NACHWEIS_AT_MOST, a_max, NACHWEIS_TOLERANCE_COARSE).ok;
+            if (shown) Nachweis_Record_Rule(de_max, a, o.c.relation, a_max);
             if (shown || verbose)
-                Doc_Printf(doc,
-                           "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm"
-                           " (Schweisstechnik, s. DIN 18800)  %s\n",
-                           doc_message_prefix, prefix, a, c.relation, doc_mult_dot, a_max,
-                           Nachweis_Condition_Verdict(doc, c.ok, NACHWEIS_FAILS_HINT));
+                Doc_Printf(doc, "%s%s  %s\n", doc_message_prefix,
+                           Throat_Text(o, prefix, o.line_limit).c_str(),
+                           Nachweis_Condition_Verdict(doc, o.c.ok, NACHWEIS_FAILS_HINT));
         }
     }
     const Throat_Outcome o{

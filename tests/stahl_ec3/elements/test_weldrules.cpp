@@ -53,9 +53,10 @@ TEST_F(WeldRules, GermanMinimumThroatForThickPlates)
 // Each throat rule is judged once into one outcome, and its report line, its
 // message box and its sink entry are made from it: all three say the throat
 // and the limit with the same digits. A note of welding practice (NA.1 beside
-// the 5 mm rule) has no box, and is in the sink as a hint. The limits by
-// hand: a_min = 5 mm from t_max = 30 mm on; sqrt(36) - 0.5 = 5.50 mm;
-// sqrt(10) - 0.5 = 2.66 mm; 3 mm; t_min = 5.0 mm for a throat too thick.
+// the 5 mm rule, the maximum 0.7 t_min) has no box, and is in the sink as a
+// hint. The limits by hand: a_min = 5 mm from t_max = 30 mm on; sqrt(36) -
+// 0.5 = 5.50 mm; sqrt(10) - 0.5 = 2.66 mm; 3 mm; t_min = 5.0 mm for a throat
+// too thick; 0.7 x 10 = 7.0 mm.
 TEST_F(WeldRules, EachThroatRuleSaysItsNumbersAlikeInLineBoxAndSink)
 {
     struct Case {
@@ -76,6 +77,8 @@ TEST_F(WeldRules, EachThroatRuleSaysItsNumbersAlikeInLineBoxAndSink)
          DIAG_INPUT_ERROR, true},
         {0, 2.5, 10.0, 10.0, "Nahtdicke a = 2.5 mm < a", "2.5 mm", "= 3 mm", DIAG_INPUT_ERROR, true},
         {0, 6.0, 5.0, 10.0, "Nahtdicke a = 6.0 mm > t", "6.0 mm", "= 5.0 mm", DIAG_INPUT_ERROR, true},
+        // The maximum 0.7 t_min = 7.0 mm, a note of welding practice.
+        {1, 8.0, 10.0, 10.0, "Nahtdicke a = 8.0 mm > a", "8.0 mm", "= 7.0 mm", DIAG_HINT, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "a = " << c.a << ", t = " << c.t1 << "/" << c.t2);

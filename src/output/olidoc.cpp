@@ -227,82 +227,6 @@ bool Para_Equal(const Doc_Para_Rec &a, const Doc_Para_Rec &b)
            Same_Words(x, y, para_run_2, para_run_2_end) && Same_Words(x, y, para_run_3, sizeof(Doc_Para_Rec));
 }
 
-// The open recording (Doc_Recording): its record and the memory stream the
-// step writes to. Bytes that reach the stream past this writer (a caller's
-// own fprintf) are taken as a call of their own before every kept call, so
-// that they keep their place.
-struct Recording_State {
-    Doc_Record_Rec *record = nullptr;
-    FILE *stream = nullptr;
-    char *bytes = nullptr;
-    size_t size = 0, taken = 0;
-    // The calls are not all the step did: one could not be kept, or the step
-    // read a setting of the writer (which the replay's state may not have).
-    // The record is then not kept.
-    bool failed = false;
-};
-Recording_State recording;
-
-void Take_Stray_Bytes(void)
-{
-    std::fflush(recording.stream);
-    if (recording.size == recording.taken) return;
-    std::string raw(recording.bytes + recording.taken, recording.size - recording.taken);
-    recording.taken = recording.size;
-    recording.record->calls.push_back({[raw](FILE *stream) {
-        return std::fwrite(raw.data(), 1, raw.size(), stream) == raw.size() ? 0 : -1;
-    }});
-}
-
-// Keeps call while a recording is open: true when it was kept, and is then
-// not to be made now.
-bool Kept(std::function<int(FILE *)> call, bool message = false)
-{
-    if (!recording.record) return false;
-    try {
-        Take_Stray_Bytes();
-        recording.record->calls.push_back({std::move(call), message});
-    } catch (const std::bad_alloc &) {
-        recording.failed = true;
-    }
-    return true;
-}
-
-// A setting of the writer read while a recording is open: the step's calls
-// depend on the state where it ran, so they cannot be replayed elsewhere.
-void Read_Setting(void)
-{
-    if (recording.record) recording.failed = true;
-}
-
-// Keeps a message box the step shows (the message keeper of the recording).
-void Kept_Message(const Quorwin_Message_Rec &box)
-{
-    Kept(
-        [box](FILE *) {
-            Draw_Kept_Message(box);
-            return 0;
-        },
-        true);
-}
-
-// Keeps a text written to the recording's stream.
-bool Kept_Text(FILE *stream, const char *text, size_t size)
-{
-    if (!recording.record || stream != recording.stream) return false;
-    return Kept([t = std::string(text, size)](FILE *s) { return Doc_Write_Text(s, t.data(), t.size()); });
-}
-
-// A setter kept as a call.
-template <class Setter>
-bool Kept_Setter(Setter setter)
-{
-    return Kept([setter](FILE *) {
-        setter();
-        return 0;
-    });
-}
-
 // The next paragraph's settings or the open paragraph's may differ: set by
 // every setter (through Changing) and every new paragraph, cleared where the
 // two are found or made equal. Texts in between need not compare them.
@@ -556,7 +480,6 @@ int Doc_Vprintf(FILE *stream, const char *format, va_list args)
         scratch.texts->text.push_back(' ');
         std::string &text = scratch.texts->text;
         if (Util_Vformat_Append(text, format, args) != 0) return -1;
-        if (Kept_Text(stream, text.data() + 1, text.size() - 1)) return 0;
         return Write_Text(stream, text.data() + 1, text.size() - 1, *scratch.texts);
     } catch (const std::bad_alloc &) {
         return -1;
@@ -566,7 +489,6 @@ int Doc_Vprintf(FILE *stream, const char *format, va_list args)
 int Doc_Write_Text(FILE *stream, const char *text, size_t size)
 {
     if (!stream || (!text && size > 0)) return -1;
-    if (Kept_Text(stream, text, size)) return 0;
     Scratch_Use scratch;
     try {
         std::string &blank_text = scratch.texts->text;
@@ -581,7 +503,6 @@ int Doc_Write_Text(FILE *stream, const char *text, size_t size)
 int Doc_Write_Blank_Text(FILE *stream, const char *blank_text, size_t size)
 {
     if (!stream || !blank_text || blank_text[0] != ' ') return -1;
-    if (Kept_Text(stream, blank_text + 1, size)) return 0;
     // A text with no line feed before its last byte is one line.
     if (size > 0 && !std::memchr(blank_text + 1, '\n', size - 1))
         return Doc_Write_Blank_Line(stream, blank_text, size);
@@ -592,7 +513,6 @@ int Doc_Write_Blank_Text(FILE *stream, const char *blank_text, size_t size)
 int Doc_Write_Blank_Line(FILE *stream, const char *blank_text, size_t size)
 {
     if (!stream || !blank_text || blank_text[0] != ' ') return -1;
-    if (Kept_Text(stream, blank_text + 1, size)) return 0;
     // Most lines go on in the paragraph of the line before.
     if (size > 0 && Paragraph_Stands(doc_writer_state))
         return Put_One_Line(stream, blank_text + 1, size) ? 0 : -1;
@@ -612,8 +532,6 @@ int Doc_Printf(FILE *stream, const char *format, ...)
 
 int Doc_End_Paragraph(FILE *stream)
 {
-    if (Kept([to_stream = stream != nullptr](FILE *s) { return Doc_End_Paragraph(to_stream ? s : nullptr); }))
-        return 0;
     settings_changed = true;
     Doc_Writer_State_Rec &s = doc_writer_state;
     int result = -1;
@@ -644,7 +562,6 @@ int Doc_End_Paragraph(FILE *stream)
 
 void Doc_Start_New_Paragraph(void)
 {
-    if (Kept_Setter([] { Doc_Start_New_Paragraph(); })) return;
     Doc_Writer_State_Rec &s = Changing();
     s.next_para = para_defaults;
     s.tab_count = 0;
@@ -656,88 +573,41 @@ void Doc_Start_New_Paragraph(void)
 
 int Doc_Set_Para_Format(int code)
 {
-    if (Kept_Setter([code] { Doc_Set_Para_Format(code); })) return code;
     Changing().next_para.format_code = code;
     return code;
 }
 
-int Doc_Get_Para_Format(void)
-{
-    Read_Setting();
-    return State().next_para.format_code;
-}
+int Doc_Get_Para_Format(void) { return State().next_para.format_code; }
 
-void Doc_Add_Space(double space)
-{
-    if (Kept_Setter([space] { Doc_Add_Space(space); })) return;
-    Changing().next_para.space_before += space;
-}
+void Doc_Add_Space(double space) { Changing().next_para.space_before += space; }
 
-void Doc_Set_Left_Indent(double indent)
-{
-    if (Kept_Setter([indent] { Doc_Set_Left_Indent(indent); })) return;
-    Changing().next_para.left_indent = indent;
-}
+void Doc_Set_Left_Indent(double indent) { Changing().next_para.left_indent = indent; }
 
-double Doc_Get_Left_Indent(void)
-{
-    Read_Setting();
-    return State().next_para.left_indent;
-}
+double Doc_Get_Left_Indent(void) { return State().next_para.left_indent; }
 
-void Doc_Set_Second_Indent(double indent)
-{
-    if (Kept_Setter([indent] { Doc_Set_Second_Indent(indent); })) return;
-    Changing().next_para.second_indent = indent;
-}
+void Doc_Set_Second_Indent(double indent) { Changing().next_para.second_indent = indent; }
 
-double Doc_Get_Second_Indent(void)
-{
-    Read_Setting();
-    return State().next_para.second_indent;
-}
+double Doc_Get_Second_Indent(void) { return State().next_para.second_indent; }
 
-void Doc_Set_Para_Measure(double measure)
-{
-    if (Kept_Setter([measure] { Doc_Set_Para_Measure(measure); })) return;
-    Changing().next_para.measure = measure;
-}
+void Doc_Set_Para_Measure(double measure) { Changing().next_para.measure = measure; }
 
-double Doc_Get_Para_Measure(void)
-{
-    Read_Setting();
-    return State().next_para.measure;
-}
+double Doc_Get_Para_Measure(void) { return State().next_para.measure; }
 
-void Doc_Set_Para_Factor(double factor)
-{
-    if (Kept_Setter([factor] { Doc_Set_Para_Factor(factor); })) return;
-    Changing().next_para.factor = factor;
-}
+void Doc_Set_Para_Factor(double factor) { Changing().next_para.factor = factor; }
 
-double Doc_Get_Para_Factor(void)
-{
-    Read_Setting();
-    return State().next_para.factor;
-}
+double Doc_Get_Para_Factor(void) { return State().next_para.factor; }
 
 void Doc_Set_Para_Style_Bits(unsigned bits)
 {
-    if (Kept_Setter([bits] { Doc_Set_Para_Style_Bits(bits); })) return;
     const unsigned style = 0x8 | 0x80 | 0x100;
     Doc_Para_Rec &p = Changing().next_para;
     p.flags = (p.flags & ~style) | (bits & style);
 }
 
-void Doc_Set_Para_Close_Flag(void)
-{
-    if (Kept_Setter([] { Doc_Set_Para_Close_Flag(); })) return;
-    Changing().open_para.flags |= 0x2000;
-}
+void Doc_Set_Para_Close_Flag(void) { Changing().open_para.flags |= 0x2000; }
 
 void Doc_Clear_Tabs(void)
 {
-    if (Kept_Setter([] { Doc_Clear_Tabs(); })) return;
     Doc_Writer_State_Rec &s = State();
     if (s.tab_count == 0) return;
     s.tab_count = 0;
@@ -746,15 +616,6 @@ void Doc_Clear_Tabs(void)
 
 void Doc_Set_Tabs(unsigned unit, const unsigned *units, const double *positions, int count)
 {
-    if (recording.record) {
-        // The kept call holds copies of the caller's tables.
-        const int n = positions ? std::clamp(count, 0, static_cast<int>(DOC_MAX_TABS)) : 0;
-        std::vector<double> p(positions, positions + n);
-        std::vector<unsigned> u(static_cast<size_t>(n), unit);
-        if (units) u.assign(units, units + n);
-        Kept_Setter([unit, p, u] { Doc_Set_Tabs(unit, u.data(), p.data(), static_cast<int>(p.size())); });
-        return;
-    }
     Doc_Writer_State_Rec &s = State();
     if (count < 1 || !positions) {
         Doc_Clear_Tabs();
@@ -771,7 +632,6 @@ void Doc_Set_Tabs(unsigned unit, const unsigned *units, const double *positions,
 
 void Doc_Set_Tab_Step(unsigned unit, double step)
 {
-    if (Kept_Setter([unit, step] { Doc_Set_Tab_Step(unit, step); })) return;
     Doc_Writer_State_Rec &s = State();
     if (!(step > 0.0)) {
         Doc_Clear_Tabs();
@@ -1041,45 +901,5 @@ int Doc_Get_Picture_Info(const char *path, Doc_Picture_Info_Rec *info)
     }
     // A temporary file that cannot be removed does no harm to the result.
     (void)KIVRemoveFile(temp_name);
-    return result;
-}
-
-// ---------------------------------------------------------------------------
-// Deferred document
-
-Doc_Recording::Doc_Recording(Doc_Record_Rec &record)
-{
-    record = Doc_Record_Rec{};
-    // One at a time: a second one gives its step no stream, so its texts
-    // are lost; its setters and boxes go into the first record.
-    if (recording.record) return;
-    recording = Recording_State{};
-    stream = open_memstream(&recording.bytes, &recording.size);
-    if (!stream) return;
-    recording.record = &record;
-    recording.stream = stream;
-    outer_keeper = Set_Message_Keeper(Kept_Message);
-}
-
-Doc_Recording::~Doc_Recording()
-{
-    if (!stream) return;
-    Set_Message_Keeper(std::move(outer_keeper));
-    try {
-        Take_Stray_Bytes();
-    } catch (const std::bad_alloc &) {
-        recording.failed = true;
-    }
-    recording.record->kept = !recording.failed;
-    std::fclose(stream);
-    std::free(recording.bytes);
-    recording = Recording_State{};
-}
-
-int Doc_Replay(FILE *stream, const Doc_Record_Rec &record)
-{
-    int result = 0;
-    for (const Doc_Record_Call &call : record.calls)
-        if ((stream || call.message) && call.make(stream) != 0) result = -1;
     return result;
 }

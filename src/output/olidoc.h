@@ -14,10 +14,6 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <functional>
-#include <vector>
-
-struct Quorwin_Message_Rec; // a message box (platform/quorwin.h)
 
 // Writes extra lines of a paragraph block or a graphic caption; non-zero on success.
 typedef int (*Doc_Item_Writer)(FILE *stream, void *user_data);
@@ -113,49 +109,6 @@ int Doc_Write_Blank_Line(FILE *stream, const char *blank_text, size_t size);
 
 int Doc_End_Paragraph(FILE *stream);
 void Doc_Start_New_Paragraph(void);
-
-// A deferred document: the calls a step makes on the document while a
-// Doc_Recording is open (text to the recording's stream, the paragraph
-// setters, the end of a paragraph) are kept in order instead of made, and so
-// are the message boxes it shows (quorwin.h); Doc_Replay makes them later
-// on a real stream. The bytes of a text depend on the writer's paragraph
-// state where it is written, so a step recorded early comes out at the
-// replay as if it had run there, its boxes in their places among its lines.
-// A step that reads a setting of the writer (Doc_Get_Left_Indent, ...), or
-// whose call could not be kept, leaves its record not kept: its caller runs
-// it again where it prints.
-struct Doc_Record_Call {
-    std::function<int(FILE *)> make;
-    bool message = false; // a message box, shown without a stream too
-};
-struct Doc_Record_Rec {
-    std::vector<Doc_Record_Call> calls;
-    bool kept = false; // the step ran with the recording's stream: the calls are all it wrote
-};
-
-// One recording at a time, open for the object's life. A second one opened
-// meanwhile gives its step no stream (its texts are lost) and is not kept;
-// the step's setters and boxes go into the first record.
-class Doc_Recording {
-public:
-    explicit Doc_Recording(Doc_Record_Rec &record);
-    ~Doc_Recording();
-    Doc_Recording(const Doc_Recording &) = delete;
-    Doc_Recording &operator=(const Doc_Recording &) = delete;
-    // The stream the step is to write to; null (the step then runs silently
-    // and the record is not kept) where none could be opened.
-    FILE *Stream() const { return stream; }
-
-private:
-    FILE *stream = nullptr;
-    std::function<void(const Quorwin_Message_Rec &)> outer_keeper; // the message keeper set before it
-};
-
-// Makes the recorded calls on stream in their order; 0, or -1 when one gave
-// -1 (a text not written, or the end of a paragraph where none was open).
-// Without a stream it shows the recorded message boxes only: the step then
-// runs silently but for its boxes, and leaves the writer as it was.
-int Doc_Replay(FILE *stream, const Doc_Record_Rec &record);
 
 // Settings of the next paragraph.
 int Doc_Set_Para_Format(int code);

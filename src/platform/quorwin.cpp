@@ -48,7 +48,6 @@ Screen_State screen;
 struct Message_State {
     Quorwin_Message_Rec pending;
     std::vector<Quorwin_Message_Rec> log;
-    Message_Keeper keeper; // set: finished boxes go to it
 };
 
 Message_State messages;
@@ -713,10 +712,6 @@ Quorwin_Message_Rec Take_Pending(int asked)
 // Logs the pending box.
 void Finish_Message(int asked, int answer)
 {
-    if (!asked && messages.keeper) {
-        messages.keeper(Take_Pending(0));
-        return;
-    }
     Quorwin_Message_Rec rec = Take_Pending(asked);
     if (screen.window && !refresh_mode) answer = Window_Box(rec, asked);
     rec.asked = asked;
@@ -765,18 +760,6 @@ void PrintMessage(const char *text)
 {
     Init_Message();
     Fill_Message(text);
-    Finish_Message(0, 0);
-}
-
-Message_Keeper Set_Message_Keeper(Message_Keeper keeper)
-{
-    std::swap(messages.keeper, keeper);
-    return keeper;
-}
-
-void Draw_Kept_Message(const Quorwin_Message_Rec &box)
-{
-    messages.pending = box;
     Finish_Message(0, 0);
 }
 

@@ -11,7 +11,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -116,15 +115,6 @@ struct Quorwin_Message_Rec {
     int answer;
     int enter_answer = 1; // what Enter answers a question
 };
-// While a keeper is set, a finished message box (PrintMessage,
-// Draw_Message; a question is answered now) is handed to it instead of
-// shown: a step whose boxes are to come up later (at the replay of a
-// recorded document step) keeps them in their order, and Draw_Kept_Message
-// shows one then, as it would have come up. An empty keeper lets them show
-// again. Set_Message_Keeper returns the keeper it replaces.
-using Message_Keeper = std::function<void(const Quorwin_Message_Rec &box)>;
-Message_Keeper Set_Message_Keeper(Message_Keeper keeper);
-void Draw_Kept_Message(const Quorwin_Message_Rec &box);
 const std::vector<Quorwin_Message_Rec> &Quorwin_Message_Log(void);
 void Quorwin_Clear_Message_Log(void);
 void Quorwin_Push_Answer(int answer);

@@ -9,9 +9,11 @@
 #include <string>
 
 #include "nad/nadset.h"
+#include "output/diagnose.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "output/textfmt.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/elements/matl.h"
 
@@ -23,6 +25,46 @@ int de_rules()
 {
     const NAD_EC3_Rec *ec3 = NAD_Get_EC3_Set();
     return ec3 ? ec3->de_rules : 0;
+}
+
+// A throat rule judged once, the one source of its report line, its message
+// box and its sink entry: the throat and the limit are written in the rule's
+// formats (Nachweis_Rule_Rec), which the sink entry takes as well, so that
+// all three say them with the same digits.
+struct Throat_Outcome {
+    const Nachweis_Rule_Rec &rule; // what, the formats, the limit's plain name, the kind of failure
+    const char *lead;              // the words before the throat, e.g. "NA-DE: Blechdicke ... ‗ 30 mm: "
+    const char *line_limit;        // the limit as the report line names it (its formula set as markup)
+    const char *tail;              // what follows the limit, e.g. ": Kehlnaht nicht ausführbar"
+    double a;                      // the throat, mm
+    double limit;                  // mm
+    Nachweis_Condition_Rec c;      // the decision, with its relation sign
+};
+
+// "<prefix><lead>Nahtdicke a = <a> <relation> <limit_name> = <limit><tail>".
+std::string Throat_Text(const Throat_Outcome &o, const char *prefix, const char *limit_name)
+{
+    std::string text = std::string(prefix) + o.lead + "Nahtdicke a = ";
+    const size_t at = text.size();
+    if (Util_Format_Value_Append(text, o.rule.value_format, o.a) != 0) text.resize(at);
+    text += std::string(" ") + o.c.relation + " " + limit_name + " = ";
+    const size_t at_limit = text.size();
+    if (Util_Format_Value_Append(text, o.rule.limit_format, o.limit) != 0) text.resize(at_limit);
+    return text + o.tail;
+}
+
+// The line of a throat rule with the word of its verdict (made by the kit
+// for the document) where it is not kept or verbose; where it is not kept
+// and messages are on, its box, in plain text and naming the limit as the
+// sink entry does (Nachweis_Rule_Condition filed that one).
+void Write_Throat(const Throat_Outcome &o, FILE *doc, int messages, const char *prefix, bool verbose,
+                  const char *verdict)
+{
+    if (!o.c.ok || verbose)
+        Doc_Printf(doc, "%s%s  %s\n", doc_message_prefix, Throat_Text(o, prefix, o.line_limit).c_str(),
+                   verdict);
+    if (!o.c.ok && messages)
+        Matl_Show_Box("%s", Diag_Plain_Text(Throat_Text(o, prefix, o.rule.limit_name).c_str()).c_str());
 }
 
 // Minimum plate thickness of one part (index 1 or 2); 1 on an input error.
@@ -63,15 +105,18 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
     if (t_min < 2.499) t_min = std::max(t1, t2);
     if (!(t_min >= 2.499)) return 0;
     const std::string what = std::string(prefix) + "Nahtdicke a";
-    const Nachweis_Condition_Rec c = Nachweis_Rule_Condition(
-        {what.c_str(), "%.1lf mm", "t╬\\min╬r", "%.1lf mm", "Kehlnaht nicht ausführbar", NACHWEIS_FAILS_RED},
-        a, NACHWEIS_AT_MOST, t_min, NACHWEIS_TOLERANCE_FINE);
-    if (c.ok) return 0;
-    Doc_Printf(doc, "%s%sNahtdicke a = %.1lf mm %s t╬\\min╬r = %.1lf mm: Kehlnaht nicht ausführbar  %s\n",
-               doc_message_prefix, prefix, a, c.relation, t_min, Nachweis_Verdict(doc, false));
-    if (messages)
-        Matl_Show_Box("%sNahtdicke a = %.1lf mm %s tmin = %.1lf mm: Kehlnaht nicht ausführbar", prefix, a,
-                      c.relation, t_min);
+    const Nachweis_Rule_Rec rule{
+        what.c_str(), "%.1lf mm", "t╬\\min╬r", "%.1lf mm", "Kehlnaht nicht ausführbar", NACHWEIS_FAILS_RED};
+    const Throat_Outcome o{
+        rule,
+        "",
+        "t╬\\min╬r",
+        ": Kehlnaht nicht ausführbar",
+        a,
+        t_min,
+        Nachweis_Rule_Condition(rule, a, NACHWEIS_AT_MOST, t_min, NACHWEIS_TOLERANCE_FINE)};
+    if (o.c.ok) return 0;
+    Write_Throat(o, doc, messages, prefix, false, Nachweis_Verdict(doc, false));
     return 1;
 }
 
@@ -96,91 +141,105 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
     const Nachweis_Rule_Rec ec3_3mm{
         what.c_str(),      "%.1lf mm", "a╬\\min╬r", "%.0lf mm", "EC 3-Bedingung (EN 1993-1-8 4.5.2(2))",
         NACHWEIS_FAILS_EC3};
+    // The note of welding practice beside the 5 mm rule, filed as a hint.
+    const Nachweis_Rule_Rec de_na1{what.c_str(),
+                                   "%.1lf mm",
+                                   "Wurzel(t╬\\max╬r) - 0.5",
+                                   "%.2lf mm",
+                                   "(NA-DE, Schweisstechnik: Gl. (NA.1) entfällt je nach Schweißbedingungen)",
+                                   NACHWEIS_FAILS_HINT};
+    const char *const from_30mm = "NA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: ";
     if (de_rules()) {
         const double t_max = std::max(t1, t2);
         double t_min = std::min(t1, t2);
         if (t_min < 2.499) t_min = t1 > 2.499 ? t1 : t2;
         if (t_max > 29.999) {
-            const Nachweis_Condition_Rec c =
-                Nachweis_Rule_Condition(de_5mm, a, NACHWEIS_AT_LEAST, 5.0, NACHWEIS_TOLERANCE_FINE);
-            const char *sign = c.relation;
-            if (!c.ok) {
-                Doc_Printf(doc,
-                           "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %.1lf mm %s "
-                           "a╬\\min╬r = %.0lf mm  %s\n",
-                           doc_message_prefix, prefix, a, sign, 5.0, Nachweis_Mark_Red(doc));
-                too_thin = 1;
-                if (messages)
-                    Matl_Show_Box("%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = "
-                                  "%.2lf mm",
-                                  prefix, a, sign, 5.0);
-            } else if (verbose) {
-                Doc_Printf(doc,
-                           "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %.1lf mm %s "
-                           "a╬\\min╬r = %.0lf mm  %s\n",
-                           doc_message_prefix, prefix, a, sign, 5.0,
-                           Nachweis_Condition_Verdict(doc, c.ok, NACHWEIS_FAILS_RED));
-            }
+            const Throat_Outcome o{
+                de_5mm,
+                from_30mm,
+                "a╬\\min╬r",
+                "",
+                a,
+                5.0,
+                Nachweis_Rule_Condition(de_5mm, a, NACHWEIS_AT_LEAST, 5.0, NACHWEIS_TOLERANCE_FINE)};
+            if (!o.c.ok) too_thin = 1;
+            Write_Throat(o, doc, messages, prefix, verbose,
+                         o.c.ok ? Nachweis_Condition_Verdict(doc, true, NACHWEIS_FAILS_RED)
+                                : Nachweis_Mark_Red(doc));
             // From 30 mm on the annex waives a >= sqrt(t_max) - 0.5 (NA.1)
             // depending on the welding conditions, which the program cannot
             // know: the 5 mm rule above judges, and a throat that keeps it
-            // but not NA.1 gets a note of welding practice with both values.
-            const double a_na1 = std::sqrt(t_max) - 0.5;
-            const Nachweis_Condition_Rec na1 =
-                Nachweis_Condition(a, NACHWEIS_AT_LEAST, a_na1, NACHWEIS_TOLERANCE_FINE);
-            if (c.ok && (!na1.ok || verbose))
-                Doc_Printf(doc,
-                           "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %.1lf mm %s "
-                           "t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm (Schweisstechnik: Gl. (NA.1) entfällt je "
-                           "nach Schweißbedingungen)  %s\n",
-                           doc_message_prefix, prefix, a, na1.relation, a_na1,
-                           Nachweis_Condition_Verdict(doc, na1.ok, NACHWEIS_FAILS_HINT));
+            // but not NA.1 gets a note of welding practice with both values,
+            // in the sink as a hint, without a box.
+            if (o.c.ok) {
+                const double a_na1 = std::sqrt(t_max) - 0.5;
+                const Throat_Outcome na1{
+                    de_na1,
+                    from_30mm,
+                    "t╬\\max╬r╬/1/2╬r - 0.5",
+                    " (Schweisstechnik: Gl. (NA.1) entfällt je nach Schweißbedingungen)",
+                    a,
+                    a_na1,
+                    Nachweis_Rule_Condition(de_na1, a, NACHWEIS_AT_LEAST, a_na1, NACHWEIS_TOLERANCE_FINE)};
+                Write_Throat(na1, doc, 0, prefix, verbose,
+                             Nachweis_Condition_Verdict(doc, na1.c.ok, NACHWEIS_FAILS_HINT));
+            }
         } else if (t_max > 2.999) {
             const double a_min = std::sqrt(t_max) - 0.5;
-            const Nachweis_Condition_Rec c =
-                Nachweis_Rule_Condition(de_root, a, NACHWEIS_AT_LEAST, a_min, NACHWEIS_TOLERANCE_FINE);
-            const char *sign = c.relation;
-            const int violated = !c.ok;
-            if (violated || verbose)
-                Doc_Printf(doc,
-                           "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = %.1lf mm %s "
-                           "a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm  %s\n",
-                           doc_message_prefix, prefix, a, sign, a_min,
-                           Nachweis_Condition_Verdict(doc, c.ok, NACHWEIS_FAILS_EC3));
-            if (violated) {
+            const Throat_Outcome o{
+                de_root,
+                "NA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: ",
+                "a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5",
+                "",
+                a,
+                a_min,
+                Nachweis_Rule_Condition(de_root, a, NACHWEIS_AT_LEAST, a_min, NACHWEIS_TOLERANCE_FINE)};
+            Write_Throat(o, doc, messages, prefix, verbose,
+                         Nachweis_Condition_Verdict(doc, o.c.ok, NACHWEIS_FAILS_EC3));
+            if (!o.c.ok) {
                 doc_ec3_hint_pending = 1;
                 too_thin = 1;
-                if (messages)
-                    Matl_Show_Box("%sNA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = %.1lf mm %s amin = "
-                                  "%.2lf mm",
-                                  prefix, a, sign, a_min);
             }
         }
         if (!hollow && t_min > 0.001 && !too_thick) {
             const double a_max = 0.7 * t_min;
-            const Nachweis_Condition_Rec c =
-                Nachweis_Condition(a, NACHWEIS_AT_MOST, a_max, NACHWEIS_TOLERANCE_FINE);
-            // The hint stands in the report from a tenth of a millimetre above the limit.
+            const std::string limit_name = std::string("a╬\\max╬r = 0.7") + doc_mult_dot + "t╬\\min╬r";
+            const Nachweis_Rule_Rec de_max{what.c_str(),
+                                           "%.1lf mm",
+                                           limit_name.c_str(),
+                                           "%.1lf mm",
+                                           "(Schweisstechnik, s. DIN 18800)",
+                                           NACHWEIS_FAILS_HINT};
+            const Throat_Outcome o{de_max,
+                                   "",
+                                   limit_name.c_str(),
+                                   " (Schweisstechnik, s. DIN 18800)",
+                                   a,
+                                   a_max,
+                                   Nachweis_Condition(a, NACHWEIS_AT_MOST, a_max, NACHWEIS_TOLERANCE_FINE)};
+            // The hint stands in the report, and in the sink, from a tenth of
+            // a millimetre above the limit.
             const bool shown = !Nachweis_Condition(a, NACHWEIS_AT_MOST, a_max, NACHWEIS_TOLERANCE_COARSE).ok;
+            if (shown) Nachweis_Record_Rule(de_max, a, o.c.relation, a_max);
             if (shown || verbose)
-                Doc_Printf(doc,
-                           "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm"
-                           " (Schweisstechnik, s. DIN 18800)  %s\n",
-                           doc_message_prefix, prefix, a, c.relation, doc_mult_dot, a_max,
-                           Nachweis_Condition_Verdict(doc, c.ok, NACHWEIS_FAILS_HINT));
+                Doc_Printf(doc, "%s%s  %s\n", doc_message_prefix,
+                           Throat_Text(o, prefix, o.line_limit).c_str(),
+                           Nachweis_Condition_Verdict(doc, o.c.ok, NACHWEIS_FAILS_HINT));
         }
     }
-    const Nachweis_Condition_Rec c =
-        Nachweis_Rule_Condition(ec3_3mm, a, NACHWEIS_AT_LEAST, 3.0, NACHWEIS_TOLERANCE_FINE);
-    const char *sign = c.relation;
-    const int violated = !c.ok;
-    if (violated || verbose)
-        Doc_Printf(doc, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n", doc_message_prefix,
-                   prefix, a, sign, 3.0, Nachweis_Condition_Verdict(doc, c.ok, NACHWEIS_FAILS_EC3));
-    if (violated) {
+    const Throat_Outcome o{
+        ec3_3mm,
+        "",
+        "a╬\\min╬r",
+        "",
+        a,
+        3.0,
+        Nachweis_Rule_Condition(ec3_3mm, a, NACHWEIS_AT_LEAST, 3.0, NACHWEIS_TOLERANCE_FINE)};
+    Write_Throat(o, doc, messages, prefix, verbose,
+                 Nachweis_Condition_Verdict(doc, o.c.ok, NACHWEIS_FAILS_EC3));
+    if (!o.c.ok) {
         doc_ec3_hint_pending = 1;
         too_thin = 1;
-        if (messages) Matl_Show_Box("%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", prefix, a, sign, 3.0);
     }
     return too_thick | too_thin;
 }

@@ -194,9 +194,6 @@ void Hinge_Reset(Hinge_Rec *rec)
     rec->loaded_case_count = 0;
     rec->shear_y = 0;
     rec->checks_active = 0;
-    rec->host_check_lines = Doc_Record_Rec{};
-    rec->host_check_mode = 0;
-    rec->host_check_boxes = 0;
 }
 
 void Hinge_Free(Hinge_Rec *rec)
@@ -282,9 +279,6 @@ void Hinge_Copy(const Hinge_Rec *src, Hinge_Rec *dst)
     b.no_ecc_y = a.no_ecc_y;
     Hinge_Load_Copy(&src->loads, &dst->loads);
     Axial_Copy_Output_Options(&src->output_options, &dst->output_options);
-    dst->host_check_lines = src->host_check_lines;
-    dst->host_check_mode = src->host_check_mode;
-    dst->host_check_boxes = src->host_check_boxes;
 }
 
 int Hinge_Geom_Equal(const Hinge_Geom_Rec *a, const Hinge_Geom_Rec *b)

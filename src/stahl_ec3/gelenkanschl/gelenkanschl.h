@@ -9,7 +9,6 @@
 
 #include <cstdio>
 
-#include "output/olidoc.h"
 #include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/elements/gamma.h"
 #include "stahl_ec3/elements/matl.h"
@@ -209,13 +208,6 @@ struct Hinge_Rec {
     int loaded_case_count;
     int shear_y;
     int checks_active;
-    // The data-check lines of the host's judgement (geom.host_judgement) as a
-    // report of check mode host_check_mode prints them, with the message
-    // boxes it shows where host_check_boxes is set: the report replays them
-    // in place of judging again.
-    Doc_Record_Rec host_check_lines;
-    int host_check_mode;
-    int host_check_boxes;
 };
 
 // The record the driver computes on, read by the report sections and sketches.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "nad/nadset.h"
 #include "nad/normen.h"
 #include "output/datafld.h"
+#include "output/diagnose.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -826,16 +828,9 @@ int Hinge_Judge_Host_Input(Hinge_Rec *rec)
     Hinge_Geom_Rec &g = rec->geom;
     Hinge_Complete_Reported_Input(rec->standard, &g, nullptr, 0);
     bool silent = false;
-    rec->host_check_mode = Report_Check_Mode(*rec, &silent);
-    int errors;
-    {
-        Doc_Recording recording(rec->host_check_lines);
-        FILE *out = silent ? nullptr : recording.Stream();
-        // The boxes are kept with the lines; without a recording they would
-        // come up now, and again at the report's own judgement.
-        rec->host_check_boxes = out ? Show_Boxes() : 0;
-        errors = Hinge_Validate_Input(rec->standard, &g, out, rec->host_check_mode, rec->host_check_boxes);
-    }
+    const int mode = Report_Check_Mode(*rec, &silent);
+    // The boxes come up where the report prints the rules, once.
+    const int errors = Hinge_Validate_Input(rec->standard, &g, nullptr, mode, 0);
     g.host_judgement = errors ? HINGE_JUDGED_ERRORS : HINGE_JUDGED_OK;
     return errors;
 }
@@ -891,17 +886,22 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
     if (w.geom.embedded_b && !w.checks_active) return;
 
     // 8. The input check with the report, on the completed working copy. A
-    // host's judgement stands: its check filed its rules in the diagnostics
-    // sink already, and what it printed and showed, recorded at this
-    // report's mode and boxes, is replayed here. A silent report without
-    // boxes needs nothing of the record.
-    const bool recorded =
-        w.host_check_lines.kept && w.host_check_mode == mode && w.host_check_boxes == check_messages;
-    const bool shows = check_stream || check_messages;
-    const bool judged = w.geom.host_judgement != HINGE_JUDGED_NONE && (recorded || !shows);
-    if (judged && shows) Doc_Replay(check_stream, w.host_check_lines);
-    const int errors = judged ? w.geom.host_judgement == HINGE_JUDGED_ERRORS
-                              : Hinge_Validate_Input(w.standard, &w.geom, check_stream, mode, check_messages);
+    // host's judgement stands, and its check filed its rules in the
+    // diagnostics sink already: where this report prints the rules or shows
+    // their boxes, it writes them up here at its own mode, and what they
+    // would file again goes into a list of its own. The flags the printed
+    // lines raise (a failed check, the EC 3 hint) are raised here, where the
+    // lines stand.
+    const bool judged = w.geom.host_judgement != HINGE_JUDGED_NONE;
+    int errors = judged ? w.geom.host_judgement == HINGE_JUDGED_ERRORS : 0;
+    if (!judged) {
+        errors = Hinge_Validate_Input(w.standard, &w.geom, check_stream, mode, check_messages);
+    } else if (check_stream || check_messages) {
+        Diag_List filed_by_host;
+        std::optional<Diag_Scope> written_up;
+        if (Diag_Active()) written_up.emplace(&filed_by_host);
+        (void)Hinge_Validate_Input(w.standard, &w.geom, check_stream, mode, check_messages);
+    }
     bool computed = false;
     if (errors) {
         if (stream)

@@ -150,10 +150,9 @@ int Axial_Fill_Type0(const Axial_Rec *rec)
     Hinge_Propagate_Grade_And_Bolt(&g);
     // The geometry's one completion and judgement of the calculation: the
     // module's passes take this host's record (embedded_b) as completed and
-    // judged here, and its report prints the lines and shows the boxes kept
-    // here.
+    // judged here; its report prints the rules at its place and shows their
+    // boxes there.
     Axial_Copy_Output_Options(&rec->output_options, &h->output_options);
-    Util_Scoped_Set<int> boxes(hinge_message_boxes, Result_Pass_Boxes(*rec));
     return Hinge_Judge_Host_Input(h);
 }
 

@@ -112,7 +112,7 @@ Window_Result &Result(void)
 }
 
 // What the page was built with: the calculation it shows, its background,
-// and whether the reasons of a failed calculation stand below the row.
+// and whether reasons or notes stand below the row.
 struct Shown_Utilisation {
     unsigned generation = 0;
     int background = 0;
@@ -267,7 +267,9 @@ bool Over_Limit(const Axial_Rec *rec)
 }
 
 // Why the last calculation gave no verdict, or which check governs one over
-// the limit: the texts of the diagnostics it wrote, whole.
+// the limit; for one that passed, the notes it went on past (the rules of
+// welding practice and the hints the report prints in violet): the texts of
+// the diagnostics it wrote, whole.
 std::vector<std::string> Reasons(const Axial_Rec *rec)
 {
     const Diag_List &diagnostics = Result().diagnostics;
@@ -277,7 +279,12 @@ std::vector<std::string> Reasons(const Axial_Rec *rec)
             reasons.push_back("maßgebend: " + Axial_Page_Check_Text(rec, *governing));
         return reasons;
     }
-    if (!Calculation_Failed(rec)) return reasons;
+    if (!Calculation_Failed(rec)) {
+        if (!rec->auto_calc) return reasons;
+        for (const Diag_Rec &d : diagnostics.records)
+            if (d.kind == DIAG_HINT) reasons.push_back(d.text);
+        return reasons;
+    }
     // The rules first, each kind in the order the calculation met them: the
     // refused inputs, then the hints (a weld too short to count is a hint of
     // its own, and all of them may leave a connection without a weld), and
@@ -368,7 +375,8 @@ std::vector<std::string> Reason_Lines(const Axial_Rec *rec, int width, int font)
 void Draw_Reasons(const Axial_Rec *rec, int x, int y, int width)
 {
     const int old_font = Pop_RFont(mask_palette.font_normal);
-    pxFgc(mask_palette.red);
+    // A failure in red; the notes of a passed calculation in the report's violet.
+    pxFgc(Calculation_Failed(rec) || Over_Limit(rec) ? mask_palette.red : Nearest_Color_Index(165, 75, 165));
     for (const std::string &line : Reason_Lines(rec, width, mask_palette.font_normal)) {
         pxText(x, y, line.c_str());
         y += kReasonStep;
@@ -751,7 +759,7 @@ void Axial_Build_Input_Page(int area, int dx, int dy, int right_edge)
         } else {
             Axial_Add_Utilisation_Row(area, x0, y, rec->max_utilisation);
         }
-        Shown() = {Result().generation, Form_Get_Area_Colour(area), failed || Over_Limit(rec)};
+        Shown() = {Result().generation, Form_Get_Area_Colour(area), failed || !Reasons(rec).empty()};
         Form_Add_Drawn_Box(area, x0 + kNumberX - 2, y - 14, x0 + 400, y + 6, rec, Redraw_Changed_Utilisation);
         Form_Add_Drawn_Box(area, x0 + kReasonX, y + 8, xm - 20, y + 12 + kReasonLines * kReasonStep, rec,
                            Redraw_Changed_Reasons);

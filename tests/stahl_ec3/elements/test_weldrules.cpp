@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "output/diagnose.h"
 #include "output/nachweis.h"
 #include "platform/kiv.h"
 #include "stahl_ec3/check_complete.h"
@@ -46,7 +47,67 @@ TEST_F(WeldRules, GermanMinimumThroatForThickPlates)
     EXPECT_EQ(doc_ec3_hint_pending, 0);
     auto boxes = Weld_Take_Boxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "NA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = 4.0 mm < amin = 5.00 mm");
+    EXPECT_EQ(boxes[0], "NA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = 4.0 mm < amin = 5 mm");
+}
+
+// Each throat rule is judged once into one outcome, and its report line, its
+// message box and its sink entry are made from it: all three say the throat
+// and the limit with the same digits. A note of welding practice (NA.1 beside
+// the 5 mm rule, the maximum 0.7 t_min) has no box, and is in the sink as a
+// hint. The limits by hand: a_min = 5 mm from t_max = 30 mm on; sqrt(36) -
+// 0.5 = 5.50 mm; sqrt(10) - 0.5 = 2.66 mm; 3 mm; t_min = 5.0 mm for a throat
+// too thick; 0.7 x 10 = 7.0 mm.
+TEST_F(WeldRules, EachThroatRuleSaysItsNumbersAlikeInLineBoxAndSink)
+{
+    struct Case {
+        int de;
+        double a, t1, t2;
+        const char *line_head; // how the rule's report line begins
+        const char *throat;    // the throat as every text says it
+        const char *limit;     // the limit as every text says it
+        int kind;              // the sink entry's kind
+        bool box;              // a box is shown
+    };
+    const Case cases[] = {
+        {1, 4.0, 40.0, 10.0, "NA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke", "4.0 mm", "= 5 mm",
+         DIAG_INPUT_ERROR, true},
+        {1, 5.2, 36.0, 36.0, "NA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke", "5.2 mm", "= 5.50 mm",
+         DIAG_HINT, false},
+        {1, 2.0, 10.0, 10.0, "NA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke", "2.0 mm", "= 2.66 mm",
+         DIAG_INPUT_ERROR, true},
+        {0, 2.5, 10.0, 10.0, "Nahtdicke a = 2.5 mm < a", "2.5 mm", "= 3 mm", DIAG_INPUT_ERROR, true},
+        {0, 6.0, 5.0, 10.0, "Nahtdicke a = 6.0 mm > t", "6.0 mm", "= 5.0 mm", DIAG_INPUT_ERROR, true},
+        // The maximum 0.7 t_min = 7.0 mm, a note of welding practice.
+        {1, 8.0, 10.0, 10.0, "Nahtdicke a = 8.0 mm > a", "8.0 mm", "= 7.0 mm", DIAG_HINT, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "a = " << c.a << ", t = " << c.t1 << "/" << c.t2);
+        Weld_De_Rules de(c.de);
+        Weld_Rec w = fillet(c.a);
+        Weld_Doc doc;
+        Diag_List sink;
+        {
+            Diag_Scope scope(&sink);
+            (void)Weld_Check_And_Complete_Throat_Rules(&w, c.t1, c.t2, 0, 0, doc.f(), 1, "", 0);
+        }
+        const std::string text = doc.text();
+        const size_t at = text.find(c.line_head);
+        ASSERT_NE(std::string::npos, at) << text;
+        const std::string line = text.substr(at, text.find('\n', at) - at);
+        const std::string throat = std::string("Nahtdicke a = ") + c.throat;
+        const std::string limit = c.limit;
+        EXPECT_TRUE(Weld_Contains(line, throat)) << line;
+        EXPECT_TRUE(Weld_Contains(line, limit)) << line;
+        const auto entry = std::find_if(sink.records.begin(), sink.records.end(), [&](const Diag_Rec &r) {
+            return r.kind == c.kind && Weld_Contains(r.text, throat) && Weld_Contains(r.text, limit);
+        });
+        EXPECT_NE(sink.records.end(), entry) << line;
+        const auto boxes = Weld_Take_Boxes();
+        const auto box = std::find_if(boxes.begin(), boxes.end(), [&](const std::string &b) {
+            return Weld_Contains(b, throat) && Weld_Contains(b, limit);
+        });
+        EXPECT_EQ(c.box, box != boxes.end()) << line;
+    }
 }
 
 // From t_max = 30 mm on the German annex waives a >= sqrt(t_max) - 0.5

@@ -3,6 +3,7 @@
 // utilisations of every combination against hand calculations, the two
 // passes of the report and the exchange file.
 #include "output/diagnose.h"
+#include "output/olimark.h"
 #include "position_results.h"
 #include "stahl_ec3/gelenkanschl/gelenkcheck.h"
 #include "stahl_ec3/gelenkanschl/gelenkfile.h"
@@ -37,6 +38,17 @@ protected:
     {
         refresh_mode = 0;
         Type2_Fixture::TearDown();
+    }
+
+    // A position the module refuses: 22 bolts along, one more than its
+    // pattern holds, the eccentricity neglected, at 100 kN.
+    void Set_Refused_Pattern()
+    {
+        rec.neglect_eccentricity = 1;
+        rec.bolts_along = 22;
+        rec.overlap = 40.0 + 21 * 80.0 + 40.0;
+        rec.plate_1.l = rec.overlap + 235.0;
+        Set_Loads({100000.0});
     }
 
     // EN 1993-1-8 Table 3.4 and EN 1993-1-1 6.2.3 for the defaults, d0 = 22.
@@ -308,11 +320,7 @@ TEST_F(Type0_Test, TheFillCompletesTheGeometryAndReturnsItsJudging)
 // line of the refusal.
 TEST_F(Type0_Test, TheReportsDataCheckIsTheFillsJudgement)
 {
-    rec.neglect_eccentricity = 1;
-    rec.bolts_along = 22;
-    rec.overlap = 40.0 + 21 * 80.0 + 40.0;
-    rec.plate_1.l = rec.overlap + 235.0;
-    Set_Loads({100000.0});
+    Set_Refused_Pattern();
     for (int detail : {OUTPUT_RESULTS_MINIMAL, OUTPUT_RESULTS_STANDARD, OUTPUT_RESULTS_DETAILED,
                        OUTPUT_RESULTS_TABULAR, OUTPUT_RESULTS_GOVERNING}) {
         rec.output_options.results = detail;
@@ -339,21 +347,17 @@ TEST_F(Type0_Test, TheReportsDataCheckIsTheFillsJudgement)
 }
 
 // In the window with the automatic calculation off the module shows its
-// message boxes, and the report's data check is still the fill's one
-// judgement: the fill keeps the boxes, and the report shows them and files
-// the rules as one judgement of its own does, once and in their order. The
-// position is refused for 22 bolts along, and its fin plate 200 mm thick is
-// beyond the grade's thickness bands, a note with a box of its own.
+// message boxes: the fill judges without any, and the report shows them
+// where it prints the rules, once and in their order, as the check with
+// boxes of its own does; the rules are in the sink once, as that check files
+// them. The position is refused for 22 bolts along, and its fin plate 200 mm
+// thick is beyond the grade's thickness bands, a note with a box of its own.
 TEST_F(Type0_Test, TheWindowsBoxesComeFromTheFillsJudgement)
 {
     refresh_mode = 0;
     rec.auto_calc = 0;
-    rec.neglect_eccentricity = 1;
-    rec.bolts_along = 22;
-    rec.overlap = 40.0 + 21 * 80.0 + 40.0;
-    rec.plate_1.l = rec.overlap + 235.0;
+    Set_Refused_Pattern();
     rec.plate_1.t = 200.0;
-    Set_Loads({100000.0});
     Quorwin_Clear_Message_Log();
     EXPECT_EQ(1, Axial_Run_Module(&rec, 0));
     EXPECT_EQ("", zvtest::Messages());
@@ -386,11 +390,9 @@ TEST_F(Type0_Test, TheWindowsBoxesComeFromTheFillsJudgement)
     EXPECT_TRUE(judged.Has_Error());
     EXPECT_EQ(1, testutil::Count(doc, "Fehler in den Eingabedaten"));
 
-    // The report judges no more: what the fill judged stands, even for a
-    // geometry made sound behind its back, which a judgement of the report's
-    // own would pass.
+    // A second calculation shows them again, once: the fill shows none, the
+    // report each of them.
     EXPECT_EQ(1, Axial_Run_Module(&rec, 0));
-    axial_hinge_rec.geom.side[HINGE_RIGHT].nt_cols = 3;
     EXPECT_EQ("", zvtest::Messages());
     FILE *stream = std::tmpfile();
     ASSERT_NE(nullptr, stream);
@@ -399,6 +401,26 @@ TEST_F(Type0_Test, TheWindowsBoxesComeFromTheFillsJudgement)
     EXPECT_EQ(shown, zvtest::Messages());
     EXPECT_EQ(1, rec.calc_error);
     Quorwin_Clear_Message_Log();
+}
+
+// The report flags of the data check's lines are raised by the report that
+// prints them, not by the fill that judged: a flag cleared between the two
+// (as the report's start clears the EC 3 hint) stands in the report all the
+// same. The position is refused for 22 bolts along; its red lines raise the
+// failed-check flag. (The check of type 0 judges no weld, the only rules
+// that leave the EC 3 hint pending.)
+TEST_F(Type0_Test, TheDataChecksFlagsAreRaisedWhereTheReportPrintsIt)
+{
+    Set_Refused_Pattern();
+    EXPECT_EQ(1, Axial_Run_Module(&rec, 0));
+    doc_failed_check_flag = 0;
+    FILE *stream = std::tmpfile();
+    ASSERT_NE(nullptr, stream);
+    Axial_Result_Pass(*Axial_Type(AXIAL_TYPE_BOLTED_DIRECT), &rec, stream);
+    std::fclose(stream);
+    EXPECT_EQ(1, doc_failed_check_flag);
+    EXPECT_EQ(1, rec.calc_error);
+    doc_failed_check_flag = 0;
 }
 
 // The hinged module's refusals and notes show as boxes only on a report asked

@@ -813,6 +813,35 @@ TEST_F(Window_Fixture, AFailedCalculationShowsItsReasonsWhereTheUtilisationStand
     EXPECT_FALSE(Axial_Take_Edit_Calculated());
 }
 
+// A calculation that passes lists below the row the notes it went on past,
+// as the report prints them. ZV01_04, the T-joint, with both plates 36 mm
+// and a throat of 5.2 mm: from t_max = 30 mm on the German annex asks
+// a >= 5 mm (kept) and notes a >= sqrt(36) - 0.5 = 5.50 mm (NA.1, which it
+// waives depending on the welding conditions). Lk 5 at 380 kN instead of 390:
+// sigma_w,x = 380000 / (2 x 5.2 x 120) = 304.49 N/mm^2, sigma_perp = tau_perp
+// = 215.31, sigma_1,w = 2 x 215.31 = 430.62 < 490 / (0.9 x 1.25) = 435.56,
+// U = 0.989.
+TEST_F(Window_Fixture, APassedCalculationListsItsNotesBelowTheRow)
+{
+    const int red = 0xff0000;
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    ASSERT_TRUE(Read_Example("ZV01_04"));
+    axial_main_rec.plate_1.t = 36.0;
+    axial_main_rec.plate_2.t = 36.0;
+    axial_main_rec.a_w = 5.2;
+    axial_main_rec.loads[4].N_Ed = 380e3;
+    Axial_Sync_To_Mask(&axial_main_rec);
+    Axial_Recalculate();
+    ASSERT_EQ(axial_main_rec.calc_error, 0);
+    EXPECT_NEAR(axial_main_rec.max_utilisation, 0.989, 0.0005);
+    std::vector<std::string> notes;
+    for (const Quorwin_Draw_Rec &d : Page_Draws(area))
+        if (d.kind == QUORWIN_DRAW_TEXT && d.colour != red) notes.push_back(d.text);
+    EXPECT_TRUE(Has(notes, "Nahtdicke a = 5.2 mm < Wurzel(tmax) - 0.5 = 5.50 mm"))
+        << testing::PrintToString(notes);
+    EXPECT_FALSE(Has(Page_Texts(area, red), "Nahtdicke")) << testing::PrintToString(Page_Texts(area, red));
+}
+
 // Over the limit the row names the check that governs, whole; with the
 // automatic calculation off it says that nothing is computed; a refused
 // value's field is framed red.

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 
 #include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/elements/matl.h"
@@ -19,29 +18,6 @@
 
 // Rows and stiffeners the row functions handle at most.
 enum { COMP_MAX_ROWS = 20 };
-
-// The report of a component's input pass: the completion runs the pass
-// without one and judges nothing; with one the rules run and set `result`
-// (`report_all`: the rules that print their values also when they hold).
-struct Comp_Check_Report {
-    FILE *doc;
-    int msg;
-    int result;
-    int report_all;
-};
-
-// The verdict of a component's input pass on a working copy, which the
-// pass completes as it goes: the caller's record stays as it is.
-template <class Rec>
-[[nodiscard]] int Comp_Validate_Copy(const Rec *rec, void (*pass)(Rec *, Comp_Check_Report *), FILE *doc,
-                                     int msg, int report_all = 0)
-{
-    if (!rec) return 0;
-    const auto judged = std::make_unique<Rec>(*rec);
-    Comp_Check_Report report{doc, msg, 0, report_all};
-    pass(judged.get(), &report);
-    return report.result;
-}
 
 double Comp_Calc_Rect_W_El(double b, double h); // b h² / 6
 double Comp_Calc_Rect_W_Pl(double b, double h); // b h² / 4

@@ -188,11 +188,8 @@ void Prepare(Comp4_Rec *rec)
         Matl_Copy(&c.matl, &rec->column_flange.material);
     }
     if (!rec->bolted) return;
-    if (rec->bolts_per_row != 2 && rec->bolts_per_row != 4) rec->bolts_per_row = 2;
-    rec->row_count = clamp_count(rec->row_count);
-    rec->group_row_count = clamp_count(rec->group_row_count);
+    Comp_Prepare_Row_Counts(rec, N);
     rec->stiffener_count = clamp_count(rec->stiffener_count);
-    if (rec->row_count < rec->group_row_count) rec->row_count = rec->group_row_count;
 }
 
 // 2. The parts: the flanges; bolted, the pitches after the last row cleared,
@@ -282,18 +279,8 @@ int Bolted_Check(const Comp4_Rec &p, const Comp4_Rec &c, FILE *doc, int msg)
     if (p.has_stiffeners) {
         double t[N], a[N];
         Stiffener_Sizes(p, t, a);
-        if (p.stiffener_count > 1) {
-            for (int j = 0; j + 1 < p.stiffener_count; j++) {
-                if (p.p_st[j] >= t[j] + 0.001) continue;
-                snprintf(line, sizeof line,
-                         "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = %.1lf mm\n",
-                         P, j + 1, j + 2, p.p_st[j], t[j]);
-                snprintf(box, sizeof box, "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ¾ %.1lf mm",
-                         j + 1, j + 2, p.p_st[j], t[j]);
-                rule(doc, msg, line, box);
-                result = 1;
-            }
-        }
+        if (p.stiffener_count > 1 && Comp_Check_Stiffener_Pitches(p.p_st, t, p.stiffener_count, doc, msg))
+            result = 1;
         if (!(c.d_st >= 0.1)) result = 1;
         if (Plate_Check(&p.stiffener, doc, msg, 0x41, "Quersteifen: ")) result = 1;
         if (Comp_Find_Rows_Above_Stiffener(c.row_count, c.p, c.e_1s, c.stiffener_count, c.p_st, c.e_st, t, a,
@@ -314,9 +301,8 @@ int Bolted_Check(const Comp4_Rec &p, const Comp4_Rec &c, FILE *doc, int msg)
             result = 1;
         }
     }
-    if (p.bolts_per_row == 4 && p.four_bolt_model != 2 && p.auto_groups && doc)
-        Doc_Printf(
-            doc, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n", P);
+    if (p.bolts_per_row == 4 && p.four_bolt_model != 2 && p.auto_groups)
+        Comp_Print_Four_Bolt_Groups_Note(doc);
     return result;
 }
 
@@ -349,10 +335,7 @@ int Comp4_Validate(const Comp4_Rec *rec, FILE *doc, int msg) { return Pass_Check
 
 int Comp4_Check(Comp4_Rec *rec, FILE *doc, int, int msg)
 {
-    if (!rec) return 0;
-    const int result = Comp4_Validate(rec, doc, msg);
-    Comp4_Complete(rec);
-    return result;
+    return Comp_Check_Then_Complete(rec, Comp4_Validate, Comp4_Complete, doc, msg);
 }
 
 void Comp4_Copy(const Comp4_Rec *src, Comp4_Rec *dst)

@@ -187,10 +187,7 @@ void Prepare(Comp5_Rec *rec)
     if (rec->h_pu < -0.5 * rec->t_fb) rec->h_pu = -0.5 * rec->t_fb;
     if (rec->t_fb2 < 0.001 && !rec->plate_ends_free) rec->t_fb2 = rec->t_fb;
     if (rec->a_f2 < 0.001 && !rec->plate_ends_free) rec->a_f2 = rec->a_f;
-    if (rec->bolts_per_row != 2 && rec->bolts_per_row != 4) rec->bolts_per_row = 2;
-    rec->row_count = clamp_count(rec->row_count);
-    rec->group_row_count = clamp_count(rec->group_row_count);
-    if (rec->row_count < rec->group_row_count) rec->row_count = rec->group_row_count;
+    Comp_Prepare_Row_Counts(rec, N);
 }
 
 // 1 when a row lies below the projection of the plate, so that the end
@@ -235,23 +232,12 @@ void Complete(Comp5_Rec *rec)
 // against the stiffeners with the completed pitches.
 int Stiffener_Check(const Comp5_Rec &p, const Comp5_Rec &c, double d_p, FILE *doc, int msg)
 {
-    const char *P = doc_message_prefix;
-    char line[320], box[256];
     int result = 0;
     const Stiffeners s = stiffeners_of(&p, false);
     if (s.count >= 2) {
+        if (Comp_Check_Stiffener_Pitches(s.spacing, s.t, s.count, doc, msg)) result = 1;
         double sum = 0.0;
-        for (int j = 0; j + 1 < s.count; j++) {
-            sum += s.spacing[j];
-            if (!(s.spacing[j] < s.t[j] + 0.001)) continue;
-            snprintf(line, sizeof line,
-                     "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = %.1lf mm\n", P,
-                     j + 1, j + 2, s.spacing[j], s.t[j]);
-            snprintf(box, sizeof box, "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ¾ %.1lf mm", j + 1,
-                     j + 2, s.spacing[j], s.t[j]);
-            rule(doc, msg, line, box);
-            result = 1;
-        }
+        for (int j = 0; j + 1 < s.count; j++) sum += s.spacing[j];
         if (!(sum >= 0.01)) result = 1;
     }
     if (Plate_Check(&p.end_plate, doc, msg, 0x71, "Stirnblech: ")) result = 1;
@@ -334,10 +320,7 @@ int Pass_Check(const Comp5_Rec *rec, FILE *doc, int msg)
     if (c.bolts_per_row == 4 && c.four_bolt_model != 2) {
         const bool extension = c.e1 < c.h_pu;
         const bool could_group = extension ? c.group_row_count > 2 : c.group_row_count > 1;
-        if ((c.auto_groups || could_group) && doc)
-            Doc_Printf(
-                doc, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n",
-                P);
+        if (c.auto_groups || could_group) Comp_Print_Four_Bolt_Groups_Note(doc);
     }
     return result;
 }
@@ -353,10 +336,7 @@ int Comp5_Validate(const Comp5_Rec *rec, FILE *doc, int msg) { return Pass_Check
 
 int Comp5_Check(Comp5_Rec *rec, FILE *doc, int, int msg)
 {
-    if (!rec) return 0;
-    const int result = Comp5_Validate(rec, doc, msg);
-    Comp5_Complete(rec);
-    return result;
+    return Comp_Check_Then_Complete(rec, Comp5_Validate, Comp5_Complete, doc, msg);
 }
 
 void Comp5_Copy(const Comp5_Rec *src, Comp5_Rec *dst)

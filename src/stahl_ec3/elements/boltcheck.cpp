@@ -49,54 +49,21 @@ int German_Rules(void)
 
 bool Is_Stainless(int class_index) { return class_index >= 7 && class_index <= 9; }
 
-// The rules of the correction steps. The check hands the steps one, and each
-// step judges there what the step before it completed and prints what it
-// refuses; the completion hands none, and the steps only correct and
-// complete, with no rule judged, nothing printed and no box.
-struct Bolt_Rules {
-    FILE *out;
-    int show_boxes;
-    int err = 0;
-};
-
-// Rivets and pins.
-void Correct_Rivet_Or_Pin(Bolt_Rec *b, Bolt_Rules *rules)
+// Rivets and pins: no hole kind, no fitted or countersunk fastener; a steel
+// of the tables completed for the diameter, else the annex's values of the
+// rivet or pin material; a pin's hole at least as wide as the pin.
+void Complete_Rivet_Or_Pin(Bolt_Rec *b)
 {
     const bool pin = b->type == BOLT_TYPE_PIN;
-    FILE *out = rules ? rules->out : nullptr;
-    const int show_boxes = rules ? rules->show_boxes : 0;
-    bool space = false;
     b->kind_of_hole = 0;
     b->fitted = 0;
     b->countersunk = 0;
-    const int de = German_Rules();
-
     if (b->fastener_material == 2) {
-        double t = pin ? b->pin_diameter : b->bore_diameter;
-        if (rules && Matl_Check(&b->material, t, out, show_boxes, nullptr)) rules->err = 1;
-        Matl_Complete(&b->material, t);
+        Matl_Complete(&b->material, pin ? b->pin_diameter : b->bore_diameter);
         Matl_Rec &m = b->material;
         if (!pin && !m.user_values && Grade_Is_S235(m.table_grade)) m.f_u = 400.0;
-        bool admitted = Grade_Is_S235(m.grade) || (pin && Grade_Is_S355(m.grade));
-        if (rules && de && !m.user_values && !admitted) {
-            const char *name = Grade_Get_EC3_Name(m.user_values, m.grade);
-            Bolt_Show_Box(show_boxes,
-                          pin ? "NA-DE: Stahlgüte %s nicht zugelassen\n"
-                              : "NA-DE: Stahlgüte %s nicht zugelassen",
-                          name);
-            Doc_Printf(out, "%sNA-DE: Stahlgüte %s nicht zugelassen %s\n", doc_message_prefix, name,
-                       Nachweis_Mark_Red(out));
-            rules->err = 1;
-        }
     } else {
-        if (!de && out) {
-            Doc_Printf(out,
-                       pin ? "%sBolzenwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n"
-                           : "%sNietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n",
-                       doc_message_prefix);
-            space = true;
-        }
-        int i = b->fastener_material;
+        const int i = b->fastener_material;
         if (i == 0 || i == 1) {
             b->material.f_y =
                 pin ? Bolt_Get_Pin_Fy(i, b->material.f_y) : Bolt_Get_Rivet_Fy(i, b->material.f_y);
@@ -104,23 +71,54 @@ void Correct_Rivet_Or_Pin(Bolt_Rec *b, Bolt_Rules *rules)
                 pin ? Bolt_Get_Pin_Fu(i, b->material.f_u) : Bolt_Get_Rivet_Fu(i, b->material.f_u);
         }
     }
+    if (pin && b->bore_diameter < b->pin_diameter) b->bore_diameter = b->pin_diameter;
+}
 
-    if (rules && !pin && b->bore_diameter < 0.001) {
-        Bolt_Show_Box(show_boxes, "Nietlochdurchmesser = %.1lf mm", b->bore_diameter);
-        Doc_Printf(out, "%sNietlochdurchmesser = %.1lf mm %s\n", doc_message_prefix, b->bore_diameter,
-                   Nachweis_Mark_Red(out));
-        rules->err = 1;
-    }
-    if (pin) {
-        if (rules && b->pin_diameter < 0.001) {
-            Bolt_Show_Box(show_boxes, "Bolzendurchmesser = %.1lf mm", b->pin_diameter);
-            Doc_Printf(out, "%sBolzendurchmesser = %.1lf mm %s\n", doc_message_prefix, b->pin_diameter,
+// The rules of a rivet or pin on the record as entered and as completed: the
+// material as entered against its diameter, the completed grade against the
+// German annex, the bore and pin diameters as entered.
+int Rivet_Or_Pin_Check(const Bolt_Rec &entered, const Bolt_Rec &completed, FILE *out, int show_boxes)
+{
+    const bool pin = entered.type == BOLT_TYPE_PIN;
+    const int de = German_Rules();
+    int err = 0;
+    bool space = false;
+    if (entered.fastener_material == 2) {
+        const double t = pin ? entered.pin_diameter : entered.bore_diameter;
+        if (Matl_Check(&entered.material, t, out, show_boxes, nullptr)) err = 1;
+        const Matl_Rec &m = completed.material;
+        const bool admitted = Grade_Is_S235(m.grade) || (pin && Grade_Is_S355(m.grade));
+        if (de && !m.user_values && !admitted) {
+            const char *name = Grade_Get_EC3_Name(m.user_values, m.grade);
+            Bolt_Show_Box(show_boxes,
+                          pin ? "NA-DE: Stahlgüte %s nicht zugelassen\n"
+                              : "NA-DE: Stahlgüte %s nicht zugelassen",
+                          name);
+            Doc_Printf(out, "%sNA-DE: Stahlgüte %s nicht zugelassen %s\n", doc_message_prefix, name,
                        Nachweis_Mark_Red(out));
-            rules->err = 1;
+            err = 1;
         }
-        if (b->bore_diameter < b->pin_diameter) b->bore_diameter = b->pin_diameter;
+    } else if (!de && out) {
+        Doc_Printf(out,
+                   pin ? "%sBolzenwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n"
+                       : "%sNietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n",
+                   doc_message_prefix);
+        space = true;
+    }
+    if (!pin && entered.bore_diameter < 0.001) {
+        Bolt_Show_Box(show_boxes, "Nietlochdurchmesser = %.1lf mm", entered.bore_diameter);
+        Doc_Printf(out, "%sNietlochdurchmesser = %.1lf mm %s\n", doc_message_prefix, entered.bore_diameter,
+                   Nachweis_Mark_Red(out));
+        err = 1;
+    }
+    if (pin && entered.pin_diameter < 0.001) {
+        Bolt_Show_Box(show_boxes, "Bolzendurchmesser = %.1lf mm", entered.pin_diameter);
+        Doc_Printf(out, "%sBolzendurchmesser = %.1lf mm %s\n", doc_message_prefix, entered.pin_diameter,
+                   Nachweis_Mark_Red(out));
+        err = 1;
     }
     if (space) Doc_Add_Space(0.3);
+    return err;
 }
 
 void Fill_From_Size_Table(Bolt_Rec *b)
@@ -207,63 +205,23 @@ struct Spacing_Check {
     }
 };
 
-// The strength steps: they correct and complete the record and, with rules,
-// judge it in the same pass, because each step judges what the one before
-// completed.
-void Correct_Strengths(Bolt_Rec *b, Bolt_Rules *rules)
+// The strength steps of bolts and injection bolts: table strengths and
+// elongation, a stainless bolt not countersunk, a yield strength just above
+// the tensile strength taken down to it, the preload flag (a countersunk
+// bolt loses its preload), the effective class and size.
+void Complete_Strengths(Bolt_Rec *b)
 {
-    FILE *out = rules ? rules->out : nullptr;
-    const int show_boxes = rules ? rules->show_boxes : 0;
-    const bool injection = b->type == BOLT_TYPE_INJECTION;
-
     if (!b->user_strengths) {
-        const int de = German_Rules();
         const int c = b->class_index;
-        if (!injection) {
-            if (rules && de && (c == 1 || c == 3 || c == 4)) {
-                const char *name = Bolt_Get_Class_Name(c);
-                Bolt_Show_Box(show_boxes, "NA-DE: Schraubenklasse %s nicht zugelassen", name);
-                Doc_Printf(out, "%sNA-DE: Schraubenklasse %s nicht zugelassen %s\n", doc_message_prefix, name,
-                           Nachweis_Mark_Red(out));
-                rules->err = 1;
-            }
-            if (Is_Stainless(c)) b->countersunk = 0;
-        } else if (rules && c != 5 && c != 6) {
-            const char *name = Bolt_Get_Class_Name(c);
-            Bolt_Show_Box(show_boxes, "Schraubenklasse %s nicht zugelassen", name);
-            Doc_Printf(out, "%sSchraubenklasse %s nicht zugelassen %s\n", doc_message_prefix, name,
-                       Nachweis_Mark_Red(out));
-            rules->err = 1;
-        }
+        if (b->type != BOLT_TYPE_INJECTION && Is_Stainless(c)) b->countersunk = 0;
         if (c >= 0 && c < BOLT_CLASS_COUNT) {
             b->f_yb = Bolt_Get_Class_Fyb(c, b->f_yb);
             b->f_ub = Bolt_Get_Class_Fub(c, b->f_ub);
             if (c <= 6) b->elongation = Bolt_Class_Tab.elongation[c];
         }
-        if (rules && !injection && Is_Stainless(c) && b->d > Bolt_Class_Tab.max_d[c]) {
-            char size[32];
-            if (b->user_diameter)
-                snprintf(size, sizeof size, "d = %.1lf mm", b->d);
-            else
-                snprintf(size, sizeof size, "%s", Bolt_Get_Size_Name(b->size_index));
-            char cls[16];
-            snprintf(cls, sizeof cls, "%s", Bolt_Get_Class_Name(c));
-            Bolt_Show_Box(show_boxes, "Edelstahl FK %s: Schraubengröße %s nicht zugelassen", cls, size);
-            Doc_Printf(out, "%sEdelstahl FK %s: Schraubengröße %s nicht zugelassen", doc_message_prefix, cls,
-                       size);
-            Doc_Printf(out, " %s\n", Nachweis_Mark_Red(out));
-            rules->err = 1;
-        }
-    } else if (b->f_ub < b->f_yb) {
+    } else if (b->f_ub < b->f_yb && b->f_yb - b->f_ub < 0.1 * b->f_ub) {
         // A yield strength less than 10 % above the tensile strength is taken down to it.
-        if (b->f_yb - b->f_ub < 0.1 * b->f_ub) {
-            b->f_yb = b->f_ub;
-        } else if (rules) {
-            Bolt_Show_Box(show_boxes, "Streckgrenze > Zugfestigkeit");
-            Doc_Printf(out, "%sStreckgrenze > Zugfestigkeit %s\n", doc_message_prefix,
-                       Nachweis_Mark_Red(out));
-            rules->err = 1;
-        }
+        b->f_yb = b->f_ub;
     }
 
     // Preloading needs the HV head set and a high-strength class.
@@ -275,8 +233,6 @@ void Correct_Strengths(Bolt_Rec *b, Bolt_Rules *rules)
             preloadable = b->class_index == 5 || b->class_index == 6 || b->class_index == 9;
     }
     if (preloadable && b->countersunk) {
-        Bolt_Show_Box(show_boxes, "Senkschraube: Vorspannung der Schraube nicht möglich");
-        Doc_Printf(out, "%sSenkschraube: Vorspannung der Schraube nicht möglich\n", doc_message_prefix);
         b->hv_set = 0;
         preloadable = 0;
     }
@@ -305,10 +261,8 @@ void Correct_Strengths(Bolt_Rec *b, Bolt_Rules *rules)
                     best = cand[i];
             b->class_index = best;
         }
-        b->eff_class_index = b->class_index;
-    } else {
-        b->eff_class_index = b->class_index;
     }
+    b->eff_class_index = b->class_index;
 
     // Effective size: nearest table diameter.
     if (b->user_diameter) {
@@ -320,30 +274,70 @@ void Correct_Strengths(Bolt_Rec *b, Bolt_Rules *rules)
     b->eff_size_index = b->size_index;
 }
 
-// The whole record in the same way: options, table values, hole, countersink
-// and the strength steps.
-void Correct_Record(Bolt_Rec *b, Bolt_Rules *rules)
+// The rules of the strength steps on the record as entered and as
+// completed: the class as entered (the German annex, the classes of an
+// injection bolt), a stainless class against the completed diameter, an
+// entered yield strength the completion could not take down; the preload
+// the completion took from a countersunk bolt is a note, not an error.
+int Strengths_Check(const Bolt_Rec &entered, const Bolt_Rec &completed, FILE *out, int show_boxes)
+{
+    const bool injection = entered.type == BOLT_TYPE_INJECTION;
+    int err = 0;
+    if (!entered.user_strengths) {
+        const int c = entered.class_index;
+        if (!injection && German_Rules() && (c == 1 || c == 3 || c == 4)) {
+            const char *name = Bolt_Get_Class_Name(c);
+            Bolt_Show_Box(show_boxes, "NA-DE: Schraubenklasse %s nicht zugelassen", name);
+            Doc_Printf(out, "%sNA-DE: Schraubenklasse %s nicht zugelassen %s\n", doc_message_prefix, name,
+                       Nachweis_Mark_Red(out));
+            err = 1;
+        } else if (injection && c != 5 && c != 6) {
+            const char *name = Bolt_Get_Class_Name(c);
+            Bolt_Show_Box(show_boxes, "Schraubenklasse %s nicht zugelassen", name);
+            Doc_Printf(out, "%sSchraubenklasse %s nicht zugelassen %s\n", doc_message_prefix, name,
+                       Nachweis_Mark_Red(out));
+            err = 1;
+        }
+        if (!injection && Is_Stainless(c) && completed.d > Bolt_Class_Tab.max_d[c]) {
+            char size[32];
+            if (completed.user_diameter)
+                snprintf(size, sizeof size, "d = %.1lf mm", completed.d);
+            else
+                snprintf(size, sizeof size, "%s", Bolt_Get_Size_Name(completed.size_index));
+            char cls[16];
+            snprintf(cls, sizeof cls, "%s", Bolt_Get_Class_Name(c));
+            Bolt_Show_Box(show_boxes, "Edelstahl FK %s: Schraubengröße %s nicht zugelassen", cls, size);
+            Doc_Printf(out, "%sEdelstahl FK %s: Schraubengröße %s nicht zugelassen", doc_message_prefix, cls,
+                       size);
+            Doc_Printf(out, " %s\n", Nachweis_Mark_Red(out));
+            err = 1;
+        }
+    } else if (completed.f_ub < completed.f_yb) {
+        Bolt_Show_Box(show_boxes, "Streckgrenze > Zugfestigkeit");
+        Doc_Printf(out, "%sStreckgrenze > Zugfestigkeit %s\n", doc_message_prefix, Nachweis_Mark_Red(out));
+        err = 1;
+    }
+    // Only that correction clears the HV set of a bolt.
+    if (entered.hv_set && !completed.hv_set) {
+        Bolt_Show_Box(show_boxes, "Senkschraube: Vorspannung der Schraube nicht möglich");
+        Doc_Printf(out, "%sSenkschraube: Vorspannung der Schraube nicht möglich\n", doc_message_prefix);
+    }
+    return err;
+}
+
+// The whole record: options, table values, hole, countersink and the
+// strength steps; a hole kind outside the tables becomes the normal hole.
+void Complete_Record(Bolt_Rec *b)
 {
     if (b->type == BOLT_TYPE_RIVET || b->type == BOLT_TYPE_PIN) {
-        Correct_Rivet_Or_Pin(b, rules);
+        Complete_Rivet_Or_Pin(b);
         return;
     }
     if (b->type != BOLT_TYPE_BOLT && b->type != BOLT_TYPE_INJECTION) return;
-
-    FILE *out = rules ? rules->out : nullptr;
-    const int show_boxes = rules ? rules->show_boxes : 0;
     const bool injection = b->type == BOLT_TYPE_INJECTION;
 
     // A hole kind read from a file may lie outside the six kinds the tables know.
-    if (b->kind_of_hole < 0 || b->kind_of_hole >= BOLT_HOLE_KIND_COUNT) {
-        if (rules) {
-            Bolt_Show_Box(show_boxes, "Lochart %d nicht definiert", b->kind_of_hole);
-            Doc_Printf(out, "%sLochart %d nicht definiert %s\n", doc_message_prefix, b->kind_of_hole,
-                       Nachweis_Mark_Red(out));
-            rules->err = 1;
-        }
-        b->kind_of_hole = 0;
-    }
+    if (b->kind_of_hole < 0 || b->kind_of_hole >= BOLT_HOLE_KIND_COUNT) b->kind_of_hole = 0;
 
     // 1. Options that cannot exist together.
     bool skip_slot_and_countersink = false;
@@ -372,13 +366,6 @@ void Correct_Record(Bolt_Rec *b, Bolt_Rules *rules)
 
     // 2. Table values.
     if (!b->user_diameter && !skip_table_and_hole) {
-        if (rules && injection && b->size_index < 4) {
-            const char *name = Bolt_Get_Size_Name(b->size_index);
-            Bolt_Show_Box(show_boxes, "Schraubengröße %s nicht zugelassen\n", name);
-            Doc_Printf(out, "%sSchraubengröße %s nicht zugelassen %s\n", doc_message_prefix, name,
-                       Nachweis_Mark_Red(out));
-            rules->err = 1;
-        }
         Fill_From_Size_Table(b);
         b->washer_count = 1;
         if (b->countersunk) {
@@ -399,7 +386,33 @@ void Correct_Record(Bolt_Rec *b, Bolt_Rules *rules)
         b->countersink_diameter = (b->head_s + b->head_e) / 2.0;
 
     // 5.-9. Strengths, preloading, effective class and size.
-    Correct_Strengths(b, rules);
+    Complete_Strengths(b);
+}
+
+// The rules of the whole record on the record as entered and as completed:
+// a hole kind outside the tables, the sizes of an injection bolt (which
+// always takes its table values), then the rules of the strength steps.
+int Record_Check(const Bolt_Rec &entered, const Bolt_Rec &completed, FILE *out, int show_boxes)
+{
+    if (entered.type == BOLT_TYPE_RIVET || entered.type == BOLT_TYPE_PIN)
+        return Rivet_Or_Pin_Check(entered, completed, out, show_boxes);
+    if (entered.type != BOLT_TYPE_BOLT && entered.type != BOLT_TYPE_INJECTION) return 0;
+    int err = 0;
+    if (entered.kind_of_hole < 0 || entered.kind_of_hole >= BOLT_HOLE_KIND_COUNT) {
+        Bolt_Show_Box(show_boxes, "Lochart %d nicht definiert", entered.kind_of_hole);
+        Doc_Printf(out, "%sLochart %d nicht definiert %s\n", doc_message_prefix, entered.kind_of_hole,
+                   Nachweis_Mark_Red(out));
+        err = 1;
+    }
+    if (entered.type == BOLT_TYPE_INJECTION && !entered.user_diameter && entered.size_index < 4) {
+        const char *name = Bolt_Get_Size_Name(entered.size_index);
+        Bolt_Show_Box(show_boxes, "Schraubengröße %s nicht zugelassen\n", name);
+        Doc_Printf(out, "%sSchraubengröße %s nicht zugelassen %s\n", doc_message_prefix, name,
+                   Nachweis_Mark_Red(out));
+        err = 1;
+    }
+    if (Strengths_Check(entered, completed, out, show_boxes)) err = 1;
+    return err;
 }
 
 } // namespace
@@ -407,30 +420,28 @@ void Correct_Record(Bolt_Rec *b, Bolt_Rules *rules)
 int Bolt_Check(const Bolt_Rec *bolt, FILE *out, int show_boxes)
 {
     if (!bolt) return 0;
-    // The checking pass works on a copy, so that the caller's record stays as it is.
-    Bolt_Rec judged = *bolt;
-    Bolt_Rules rules{out, show_boxes};
-    Correct_Record(&judged, &rules);
-    return rules.err;
+    // Judged as Bolt_Complete completes it, on a copy: the caller's record stays as it is.
+    Bolt_Rec completed = *bolt;
+    Complete_Record(&completed);
+    return Record_Check(*bolt, completed, out, show_boxes);
 }
 
 void Bolt_Complete(Bolt_Rec *bolt)
 {
-    if (bolt) Correct_Record(bolt, nullptr);
+    if (bolt) Complete_Record(bolt);
 }
 
 int Bolt_Check_Strengths(const Bolt_Rec *bolt, FILE *out, int show_boxes)
 {
     if (!bolt) return 0;
-    Bolt_Rec judged = *bolt;
-    Bolt_Rules rules{out, show_boxes};
-    Correct_Strengths(&judged, &rules);
-    return rules.err;
+    Bolt_Rec completed = *bolt;
+    Complete_Strengths(&completed);
+    return Strengths_Check(*bolt, completed, out, show_boxes);
 }
 
 void Bolt_Complete_Strengths(Bolt_Rec *bolt)
 {
-    if (bolt) Correct_Strengths(bolt, nullptr);
+    if (bolt) Complete_Strengths(bolt);
 }
 
 int Bolt_Check_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int direction_1, int weathering,

@@ -253,55 +253,40 @@ void Comp1_Set_Defaults(Comp1_Rec *rec)
 
 namespace {
 
-// The input pass of the component: every completion runs (the column from the profile, the stiffener outstand
-// limited to (b_fc - t_wc) / 2); the rules run only with a report.
-void Check_Pass(Comp1_Rec *rec, Comp_Check_Report *r)
-{
-    FILE *const doc = r ? r->doc : nullptr;
-    const int msg = r ? r->msg : 0;
-    if (rec->from_profile)
-        rec->b_fc = Comp_Column_Take_Profile(&rec->profile, &rec->d_wc, &rec->t_wc, &rec->t_fc, &rec->A_vc,
-                                             &rec->matl)
-                        .b_fo;
-    rec->stiffener.l = 0.0;
-    // Written so that a value that is not a number fails.
-    int result = r && (!(rec->d_wc >= 0.01) || !(rec->t_wc >= 0.01) || !(rec->A_vc >= 0.01) ||
-                       (rec->has_stiffeners && !(rec->d_st >= 0.01)));
-    Comp_Column_Web_Pass(&rec->matl, rec->t_wc, "Stützensteg: ", rec->n_web_plates, &rec->web_plate, rec->a_s,
-                         rec->d_wc, rec->b_eff_c, rec->b_eff_t, r);
-    if (rec->has_stiffeners) {
-        const int stiff = r && Plate_Check(&rec->stiffener, doc, msg, 97, "Stegsteifen: ");
-        Plate_Complete(&rec->stiffener);
+// The input pass of component 1: the column's flange width from the
+// profile; with stiffeners their distance and the flange that limits their
+// outstand to (b_fc - t_wc) / 2 are required. Written so that a value that is
+// not a number is missing.
+const Comp_Column_Pass_Rec<Comp1_Rec> pass_row = {
+    &Comp1_Rec::d_wc,
+    &Comp1_Rec::b_eff_c,
+    &Comp1_Rec::b_eff_t,
+    "Stützensteg: ",
+    true,
+    false,
+    [](Comp1_Rec *rec, const Xsect_Rec &p) { rec->b_fc = p.b_fo; },
+    [](const Comp1_Rec &rec) { return !(rec.d_wc >= 0.01) || !(rec.t_wc >= 0.01) || !(rec.A_vc >= 0.01); },
+    [](const Comp1_Rec &rec) { return !(rec.d_st >= 0.01) || !(rec.t_fc >= 0.01) || !(rec.b_fc >= 0.01); },
+    [](Comp1_Rec *rec) {
         // Without the flange the outstand is not limited.
-        if (!(rec->t_fc >= 0.01) || !(rec->b_fc >= 0.01)) {
-            if (r) r->result = 1;
-            return;
-        }
+        if (!(rec->t_fc >= 0.01) || !(rec->b_fc >= 0.01)) return;
         const double outstand = 0.5 * (rec->b_fc - rec->t_wc);
         if (rec->stiffener.b > outstand) rec->stiffener.b = outstand;
-        if (stiff) result = 1;
-    }
-    if (r && result) r->result = 1;
-}
+    },
+};
 
 } // namespace
 
-void Comp1_Complete(Comp1_Rec *rec)
-{
-    if (rec) Check_Pass(rec, nullptr);
-}
+void Comp1_Complete(Comp1_Rec *rec) { Comp_Column_Complete(rec, pass_row); }
 
 int Comp1_Validate(const Comp1_Rec *rec, FILE *doc, int report_all, int msg)
 {
-    return Comp_Validate_Copy(rec, Check_Pass, doc, msg, report_all);
+    return Comp_Column_Check(rec, pass_row, doc, msg, report_all);
 }
 
 int Comp1_Check(Comp1_Rec *rec, FILE *doc, int report_all, int msg)
 {
-    if (!rec) return 0;
-    const int result = Comp1_Validate(rec, doc, report_all, msg);
-    Comp1_Complete(rec);
-    return result;
+    return Comp_Column_Check_And_Complete(rec, pass_row, doc, msg, report_all);
 }
 
 void Comp1_Copy(const Comp1_Rec *src, Comp1_Rec *dst)

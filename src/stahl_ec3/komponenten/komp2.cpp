@@ -546,49 +546,38 @@ void Comp2_Set_Defaults(Comp2_Rec *rec)
 
 namespace {
 
-// The input pass of the component: every completion runs (the column and its corner s_c from the profile);
-// the rules run only with a report.
-void Check_Pass(Comp2_Rec *rec, Comp_Check_Report *r)
-{
-    FILE *const doc = r ? r->doc : nullptr;
-    const int msg = r ? r->msg : 0;
-    if (rec->from_profile) {
-        const Xsect_Rec &p = Comp_Column_Take_Profile(&rec->profile, &rec->d_wc, &rec->t_wc, &rec->t_fc,
-                                                      &rec->A_vc, &rec->matl);
-        rec->s_c = p.rolled ? p.r : SQRT2 * p.a_o;
-    }
-    rec->web_plate.l = 0.0;
-    int result =
-        r && (!(rec->d_wc >= 0.01) || !(rec->t_wc >= 0.01) || !(rec->A_vc >= 0.01) || !(rec->t_fb >= 0.01) ||
-              !(rec->t_fc >= 0.01) || (rec->conn_kind == 1 && !(rec->s_p >= 0.01)));
-    Comp_Column_Web_Pass(&rec->matl, rec->t_wc, "Steg: ", rec->n_web_plates, &rec->web_plate, rec->a_s,
-                         rec->d_wc, rec->b_eff_t, rec->b_eff_c_wc, r);
-    if (rec->has_stiffeners) {
-        if (r && Plate_Check(&rec->stiffener, doc, msg, 97, "Stegsteifen: ")) result = 1;
-        Plate_Complete(&rec->stiffener);
-        if (r && !(rec->d_st >= 0.01)) result = 1;
-    }
-    if (r && result) r->result = 1;
-}
+// The input pass of component 2: the column's corner s_c from the profile;
+// the beam flange, the column flange and, welded, s_p are required, with
+// stiffeners their distance. Written so that a value that is not a number
+// is missing.
+const Comp_Column_Pass_Rec<Comp2_Rec> pass_row = {
+    &Comp2_Rec::d_wc,
+    &Comp2_Rec::b_eff_t,
+    &Comp2_Rec::b_eff_c_wc,
+    "Steg: ",
+    false,
+    true,
+    [](Comp2_Rec *rec, const Xsect_Rec &p) { rec->s_c = p.rolled ? p.r : SQRT2 * p.a_o; },
+    [](const Comp2_Rec &rec) {
+        return !(rec.d_wc >= 0.01) || !(rec.t_wc >= 0.01) || !(rec.A_vc >= 0.01) || !(rec.t_fb >= 0.01) ||
+               !(rec.t_fc >= 0.01) || (rec.conn_kind == 1 && !(rec.s_p >= 0.01));
+    },
+    [](const Comp2_Rec &rec) { return !(rec.d_st >= 0.01); },
+    nullptr,
+};
 
 } // namespace
 
-void Comp2_Complete(Comp2_Rec *rec)
-{
-    if (rec) Check_Pass(rec, nullptr);
-}
+void Comp2_Complete(Comp2_Rec *rec) { Comp_Column_Complete(rec, pass_row); }
 
 int Comp2_Validate(const Comp2_Rec *rec, FILE *doc, int report_all, int msg)
 {
-    return Comp_Validate_Copy(rec, Check_Pass, doc, msg, report_all);
+    return Comp_Column_Check(rec, pass_row, doc, msg, report_all);
 }
 
 int Comp2_Check(Comp2_Rec *rec, FILE *doc, int report_all, int msg)
 {
-    if (!rec) return 0;
-    const int result = Comp2_Validate(rec, doc, report_all, msg);
-    Comp2_Complete(rec);
-    return result;
+    return Comp_Column_Check_And_Complete(rec, pass_row, doc, msg, report_all);
 }
 
 void Comp2_Copy(const Comp2_Rec *src, Comp2_Rec *dst)

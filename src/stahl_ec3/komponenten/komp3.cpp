@@ -255,52 +255,39 @@ void Comp3_Set_Defaults(Comp3_Rec *rec)
 
 namespace {
 
-// The input pass of the component: every completion runs (the column and its corner s_c from the profile);
-// the rules run only with a report.
-void Check_Pass(Comp3_Rec *rec, Comp_Check_Report *r)
-{
-    FILE *const doc = r ? r->doc : nullptr;
-    const int msg = r ? r->msg : 0;
-    if (rec->from_profile) {
-        const Xsect_Rec &p = Comp_Column_Take_Profile(&rec->profile, &rec->d_c, &rec->t_wc, &rec->t_fc,
-                                                      &rec->A_vc, &rec->matl);
-        rec->s_c = p.rolled ? p.r : SQRT2 * p.a_o;
-    }
-    rec->stiffener.l = 0.0;
-    rec->web_plate.l = 0.0;
-    const bool column = rec->d_c >= 0.01 && rec->t_wc >= 0.01 && rec->A_vc >= 0.01;
-    int result = 0;
-    if (r && rec->conn_kind != 0)
-        result = !(std::fabs(rec->b_eff_t_given) >= 0.01) || !column;
-    else if (r)
-        result = !column || !(rec->t_fb >= 0.01) || !(rec->t_fc >= 0.01) || !(rec->s_c >= 0.01);
-    Comp_Column_Web_Pass(&rec->matl, rec->t_wc, "Stützensteg: ", rec->n_web_plates, &rec->web_plate, rec->a_s,
-                         rec->d_c, rec->b_eff_t_wc, rec->b_eff_c, r);
-    if (rec->has_stiffeners) {
-        if (r && Plate_Check(&rec->stiffener, doc, msg, 97, "Stegsteifen: ")) result = 1;
-        Plate_Complete(&rec->stiffener);
-    }
-    if (r && result) r->result = 1;
-}
+// The input pass of component 3: the column's corner s_c from the profile;
+// a bolted connection needs its given b_eff,t, a welded one the beam flange,
+// the column flange and s_c. Written so that a value that is not a number is
+// missing.
+const Comp_Column_Pass_Rec<Comp3_Rec> pass_row = {
+    &Comp3_Rec::d_c,
+    &Comp3_Rec::b_eff_t_wc,
+    &Comp3_Rec::b_eff_c,
+    "Stützensteg: ",
+    true,
+    true,
+    [](Comp3_Rec *rec, const Xsect_Rec &p) { rec->s_c = p.rolled ? p.r : SQRT2 * p.a_o; },
+    [](const Comp3_Rec &rec) {
+        const bool column = rec.d_c >= 0.01 && rec.t_wc >= 0.01 && rec.A_vc >= 0.01;
+        if (rec.conn_kind != 0) return !(std::fabs(rec.b_eff_t_given) >= 0.01) || !column;
+        return !column || !(rec.t_fb >= 0.01) || !(rec.t_fc >= 0.01) || !(rec.s_c >= 0.01);
+    },
+    nullptr,
+    nullptr,
+};
 
 } // namespace
 
-void Comp3_Complete(Comp3_Rec *rec)
-{
-    if (rec) Check_Pass(rec, nullptr);
-}
+void Comp3_Complete(Comp3_Rec *rec) { Comp_Column_Complete(rec, pass_row); }
 
 int Comp3_Validate(const Comp3_Rec *rec, FILE *doc, int report_all, int msg)
 {
-    return Comp_Validate_Copy(rec, Check_Pass, doc, msg, report_all);
+    return Comp_Column_Check(rec, pass_row, doc, msg, report_all);
 }
 
 int Comp3_Check(Comp3_Rec *rec, FILE *doc, int report_all, int msg)
 {
-    if (!rec) return 0;
-    const int result = Comp3_Validate(rec, doc, report_all, msg);
-    Comp3_Complete(rec);
-    return result;
+    return Comp_Column_Check_And_Complete(rec, pass_row, doc, msg, report_all);
 }
 
 void Comp3_Copy(const Comp3_Rec *src, Comp3_Rec *dst)

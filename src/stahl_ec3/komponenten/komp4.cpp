@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "mtools/moliarrow.h"
 #include "output/datafld.h"
@@ -172,17 +173,11 @@ void Comp4_Set_Defaults(Comp4_Rec *rec)
 
 namespace {
 
-// The input pass of the component: every completion runs; the rules run
-// only with a report, each on the values as the completion has them at
-// that point (the stiffener pitches as entered, a given b_ep against the
-// completed column flange).
-void Check_Pass(Comp4_Rec *rec, Comp_Check_Report *r)
+// The completion in its steps, each of which the judgement meets on a copy.
+// 1. The column from the profile; bolted, the bolts of a row 2 or 4 and the
+// counts, which index 20-entry arrays, clamped before anything reads them.
+void Prepare(Comp4_Rec *rec)
 {
-    FILE *const doc = r ? r->doc : nullptr;
-    const int msg = r ? r->msg : 0;
-    const char *P = doc_message_prefix, *x = doc_mult_dot;
-    char line[320], box[256];
-    int result = 0;
     if (rec->from_profile) {
         Xsect_Complete_Values(&rec->column);
         const Xsect_Rec &c = rec->column;
@@ -192,129 +187,155 @@ void Check_Pass(Comp4_Rec *rec, Comp_Check_Report *r)
         rec->column_flange.b = c.b_fo;
         Matl_Copy(&c.matl, &rec->column_flange.material);
     }
+    if (!rec->bolted) return;
+    Comp_Prepare_Row_Counts(rec, N);
+    rec->stiffener_count = clamp_count(rec->stiffener_count);
+}
+
+// 2. The parts: the flanges; bolted, the pitches after the last row cleared,
+// the bolt, the backing plate and the stiffeners (the usual pair d_st apart
+// where no more are given, else d_st the sum of their pitches).
+void Complete_Parts(Comp4_Rec *rec)
+{
+    Plate_Complete(&rec->column_flange);
     if (!rec->bolted) {
-        if (r && Plate_Check(&rec->column_flange, doc, msg, 0x41, "Stützenflansch: "))
-            result = 1;
-        else if (!(rec->t_wc >= 0.1))
-            result = 1;
-        Plate_Complete(&rec->column_flange);
-        if (r && Plate_Check(&rec->beam_flange, doc, msg, 0x61, "Trägerflansch: ")) result = 1;
         Plate_Complete(&rec->beam_flange);
-        if (r) r->result = result;
         return;
     }
-    if (rec->bolts_per_row != 2 && rec->bolts_per_row != 4) rec->bolts_per_row = 2;
-    // Counts index 20-entry arrays: clamped before anything reads them.
-    rec->row_count = clamp_count(rec->row_count);
-    rec->group_row_count = clamp_count(rec->group_row_count);
-    rec->stiffener_count = clamp_count(rec->stiffener_count);
-    if (rec->row_count < rec->group_row_count) rec->row_count = rec->group_row_count;
-    if (rec->row_count == 0 || rec->group_row_count == 0)
-        result = 1;
-    else if (!(rec->e_2s >= 0.1))
-        result = 1;
-    const double d_p = d_p_of(rec), d = rec->bolt.d;
-    if (r && rec->bolts_per_row == 4 && Comp_Check_Inner_Bolt_Distance(rec->w2, d_p, doc, msg)) result = 1;
-    if (r && Comp_Check_Row_Pitches(rec->p, rec->row_count, d_p, doc, msg)) result = 1;
     for (int i = std::max(rec->row_count - 1, 0); i < N; i++) rec->p[i] = 0.0;
-    if (r && Plate_Check(&rec->column_flange, doc, msg, 0x61, "Stützenflansch: ")) result = 1;
-    Plate_Complete(&rec->column_flange);
-    if (r && Bolt_Check(&rec->bolt, doc, msg)) result = 1;
     Bolt_Complete(&rec->bolt);
-    if (rec->has_backing_plate) {
-        if (r && Plate_Check(&rec->backing_plate, doc, msg, 0x41, "Flanschverstärkung: ")) result = 1;
-        Plate_Complete(&rec->backing_plate);
+    if (rec->has_backing_plate) Plate_Complete(&rec->backing_plate);
+    if (!rec->has_stiffeners) return;
+    if (rec->stiffener_count <= 1) {
+        rec->stiffener_count = 2;
+        rec->p_st[0] = rec->d_st;
+        for (int j = 1; j < N; j++) rec->p_st[j] = 0.0;
+    } else {
+        const int n_st = rec->stiffener_count;
+        double sum = 0.0;
+        for (int j = 0; j + 1 < n_st; j++) sum += rec->p_st[j];
+        rec->d_st = sum;
+        for (int j = n_st - 1; j < N; j++) rec->p_st[j] = 0.0;
     }
-    if (r && rec->e_1s > 0.001 && rec->e_1s < d + 0.001) {
+    Plate_Complete(&rec->stiffener);
+}
+
+// 3. Bolted, the plate width of the column flange where none is given, no
+// automatic groups with four bolts a row (but in the model that has them),
+// and the rows normalised.
+void Complete_Layout(Comp4_Rec *rec)
+{
+    if (!rec->bolted) return;
+    if (rec->b_ep < 0.1) rec->b_ep = rec->column_flange.b;
+    if (rec->bolts_per_row == 4 && rec->four_bolt_model != 2 && rec->auto_groups) rec->auto_groups = 0;
+    Comp_Normalise_Rows(rec->row_count, rec->bolts_per_row, rec->row_bolts, rec->row_pair, rec->p);
+}
+
+void Complete(Comp4_Rec *rec)
+{
+    Prepare(rec);
+    Complete_Parts(rec);
+    Complete_Layout(rec);
+}
+
+// Thickness and throat of the stiffeners as the rules of their pitches and
+// of the rows meet them, before their completion: the usual pair both with
+// t_st and a_st.
+void Stiffener_Sizes(const Comp4_Rec &prepared, double *t, double *a)
+{
+    if (prepared.stiffener_count <= 1) {
+        t[0] = t[1] = prepared.stiffener.t;
+        a[0] = a[1] = prepared.a_st;
+    } else {
+        stiffener_values(&prepared, prepared.stiffener_count, t, a);
+    }
+}
+
+// The rules of the bolted flange, in the order the completion meets them: on
+// the prepared record (the bolt as entered, so d and d_p are the entered
+// ones; the plates before their completion) and on the one whose parts are
+// completed (d_st, the stiffeners' pitches, the completed flange width).
+int Bolted_Check(const Comp4_Rec &p, const Comp4_Rec &c, FILE *doc, int msg)
+{
+    const char *P = doc_message_prefix, *x = doc_mult_dot;
+    char line[320], box[256];
+    int result = p.row_count == 0 || p.group_row_count == 0 || !(p.e_2s >= 0.1);
+    const double d_p = d_p_of(&p), d = p.bolt.d;
+    if (p.bolts_per_row == 4 && Comp_Check_Inner_Bolt_Distance(p.w2, d_p, doc, msg)) result = 1;
+    if (Comp_Check_Row_Pitches(p.p, p.row_count, d_p, doc, msg)) result = 1;
+    if (Plate_Check(&p.column_flange, doc, msg, 0x61, "Stützenflansch: ")) result = 1;
+    if (Bolt_Check(&p.bolt, doc, msg)) result = 1;
+    if (p.has_backing_plate && Plate_Check(&p.backing_plate, doc, msg, 0x41, "Flanschverstärkung: "))
+        result = 1;
+    if (p.e_1s > 0.001 && p.e_1s < d + 0.001) {
         snprintf(line, sizeof line,
                  "%sDie erste Schraubenreihe befindet sich nicht mehr an der Stütze (e╬\\1╬r' = %.1lf mm < d "
                  "= %.1lf "
                  "mm)\n",
-                 P, rec->e_1s, d);
+                 P, p.e_1s, d);
         rule(doc, msg, line, "Die erste Schraubenreihe befindet sich nicht mehr an der Stütze");
         result = 1;
     }
-    if (rec->has_stiffeners) {
+    if (p.has_stiffeners) {
         double t[N], a[N];
-        if (rec->stiffener_count <= 1) {
-            // The usual pair at the beam's flanges, d_st apart, both alike.
-            rec->stiffener_count = 2;
-            rec->p_st[0] = rec->d_st;
-            for (int j = 1; j < N; j++) rec->p_st[j] = 0.0;
-            t[0] = t[1] = rec->stiffener.t;
-            a[0] = a[1] = rec->a_st;
-        } else {
-            const int n_st = rec->stiffener_count;
-            stiffener_values(rec, n_st, t, a);
-            double sum = 0.0;
-            for (int j = 0; j + 1 < n_st; j++) {
-                sum += rec->p_st[j];
-                if (r && !(rec->p_st[j] >= t[j] + 0.001)) {
-                    snprintf(
-                        line, sizeof line,
-                        "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = %.1lf mm\n", P,
-                        j + 1, j + 2, rec->p_st[j], t[j]);
-                    snprintf(box, sizeof box, "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ¾ %.1lf mm",
-                             j + 1, j + 2, rec->p_st[j], t[j]);
-                    rule(doc, msg, line, box);
-                    result = 1;
-                }
-            }
-            rec->d_st = sum;
-            for (int j = n_st - 1; j < N; j++) rec->p_st[j] = 0.0;
-        }
-        if (!(rec->d_st >= 0.1)) result = 1;
-        if (r && Plate_Check(&rec->stiffener, doc, msg, 0x41, "Quersteifen: ")) result = 1;
-        Plate_Complete(&rec->stiffener);
-        if (r && Comp_Find_Rows_Above_Stiffener(rec->row_count, rec->p, rec->e_1s, rec->stiffener_count,
-                                                rec->p_st, rec->e_st, t, a, d_p, doc, msg))
+        Stiffener_Sizes(p, t, a);
+        if (p.stiffener_count > 1 && Comp_Check_Stiffener_Pitches(p.p_st, t, p.stiffener_count, doc, msg))
+            result = 1;
+        if (!(c.d_st >= 0.1)) result = 1;
+        if (Plate_Check(&p.stiffener, doc, msg, 0x41, "Quersteifen: ")) result = 1;
+        if (Comp_Find_Rows_Above_Stiffener(c.row_count, c.p, c.e_1s, c.stiffener_count, c.p_st, c.e_st, t, a,
+                                           d_p, doc, msg))
             result = 1;
     }
-    const double b_fc = rec->column_flange.b;
-    if (rec->b_ep < 0.1) {
-        rec->b_ep = b_fc;
-    } else if (r) {
-        const double limit = b_fc - 2.0 * (rec->e_2s - 0.5 * d_p);
-        if (rec->b_ep < limit) {
+    // A width given (one that is not a number included) against the completed flange.
+    if (!(p.b_ep < 0.1)) {
+        const double limit = c.column_flange.b - 2.0 * (p.e_2s - 0.5 * d_p);
+        if (p.b_ep < limit) {
             snprintf(line, sizeof line,
                      "%sStirnblech bzw. Flanschwinkel: Blechbreite b╬\\ep╬r = %.1lf mm < b╬\\fc╬r - "
                      "2%s(e╬\\2s╬r-0.5%sd╬\\p╬r) "
                      "= %.1lf mm\n",
-                     P, rec->b_ep, x, x, limit);
-            snprintf(box, sizeof box, "%sBlechbreite bep = %.1lf mm < %.1lf mm\n", P, rec->b_ep, limit);
+                     P, p.b_ep, x, x, limit);
+            snprintf(box, sizeof box, "%sBlechbreite bep = %.1lf mm < %.1lf mm\n", P, p.b_ep, limit);
             rule(doc, msg, line, box);
             result = 1;
         }
     }
-    if (rec->bolts_per_row == 4 && rec->four_bolt_model != 2 && rec->auto_groups) {
-        if (doc)
-            Doc_Printf(
-                doc, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n",
-                P);
-        rec->auto_groups = 0;
+    if (p.bolts_per_row == 4 && p.four_bolt_model != 2 && p.auto_groups)
+        Comp_Print_Four_Bolt_Groups_Note(doc);
+    return result;
+}
+
+// 1 when the record holds an input error; judged on a prepared copy and on
+// one whose parts are completed, the caller's record as it is.
+int Pass_Check(const Comp4_Rec *rec, FILE *doc, int msg)
+{
+    if (!rec) return 0;
+    const auto prepared = std::make_unique<Comp4_Rec>(*rec);
+    Prepare(prepared.get());
+    const Comp4_Rec &p = *prepared;
+    if (!p.bolted) {
+        int result = Plate_Check(&p.column_flange, doc, msg, 0x41, "Stützenflansch: ") || !(p.t_wc >= 0.1);
+        if (Plate_Check(&p.beam_flange, doc, msg, 0x61, "Trägerflansch: ")) result = 1;
+        return result;
     }
-    Comp_Normalise_Rows(rec->row_count, rec->bolts_per_row, rec->row_bolts, rec->row_pair, rec->p);
-    if (r) r->result = result;
+    const auto completed = std::make_unique<Comp4_Rec>(p);
+    Complete_Parts(completed.get());
+    return Bolted_Check(p, *completed, doc, msg);
 }
 
 } // namespace
 
 void Comp4_Complete(Comp4_Rec *rec)
 {
-    if (rec) Check_Pass(rec, nullptr);
+    if (rec) Complete(rec);
 }
 
-int Comp4_Validate(const Comp4_Rec *rec, FILE *doc, int msg)
-{
-    return Comp_Validate_Copy(rec, Check_Pass, doc, msg);
-}
+int Comp4_Validate(const Comp4_Rec *rec, FILE *doc, int msg) { return Pass_Check(rec, doc, msg); }
 
 int Comp4_Check(Comp4_Rec *rec, FILE *doc, int, int msg)
 {
-    if (!rec) return 0;
-    const int result = Comp4_Validate(rec, doc, msg);
-    Comp4_Complete(rec);
-    return result;
+    return Comp_Check_Then_Complete(rec, Comp4_Validate, Comp4_Complete, doc, msg);
 }
 
 void Comp4_Copy(const Comp4_Rec *src, Comp4_Rec *dst)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "mtools/moliarrow.h"
 #include "output/datafld.h"
@@ -166,17 +167,13 @@ void Comp5_Set_Defaults(Comp5_Rec *rec)
 
 namespace {
 
-// The input pass of the component: every completion runs; the rules run
-// only with a report, each on the values as the completion has them at
-// that point (the stiffener spacings as entered, a given b_fc against the
-// end plate).
-void Check_Pass(Comp5_Rec *rec, Comp_Check_Report *r)
+// The completion in its steps, each of which the judgement meets on a copy.
+// 1. The beam from the profile, the plate's projection at least -t_fb / 2,
+// the lower flange and its weld as the upper ones unless the plate ends
+// free; the bolts of a row 2 or 4 and the counts, which index 20-entry
+// arrays, clamped before anything reads them.
+void Prepare(Comp5_Rec *rec)
 {
-    FILE *const doc = r ? r->doc : nullptr;
-    const int msg = r ? r->msg : 0;
-    const char *P = doc_message_prefix, *x = doc_mult_dot;
-    char line[320], box[256];
-    int result = 0;
     if (rec->param_source == 1) {
         Xsect_Complete_Values(&rec->beam);
         const Xsect_Rec &b = rec->beam;
@@ -190,73 +187,113 @@ void Check_Pass(Comp5_Rec *rec, Comp_Check_Report *r)
     if (rec->h_pu < -0.5 * rec->t_fb) rec->h_pu = -0.5 * rec->t_fb;
     if (rec->t_fb2 < 0.001 && !rec->plate_ends_free) rec->t_fb2 = rec->t_fb;
     if (rec->a_f2 < 0.001 && !rec->plate_ends_free) rec->a_f2 = rec->a_f;
-    const double l_ep = rec->end_plate.l, t_ep = rec->end_plate.t, b_ep = rec->end_plate.b;
-    const double h_w = rec->h_b - rec->t_fb - rec->t_fb2;
-    if (r && l_ep - rec->h_pu < h_w - 0.001) {
+    Comp_Prepare_Row_Counts(rec, N);
+}
+
+// 1 when a row lies below the projection of the plate, so that the end
+// plate's stiffeners and the plate itself enter.
+bool Rows_Below_Projection(const Comp5_Rec &rec)
+{
+    return rec.e1 > rec.h_pu + 0.001 || (rec.row_count >= 2 && rec.e1 + rec.p[0] > rec.h_pu + 0.001);
+}
+
+// 2. The parts: the beam material where the four-bolt rows or the welds at
+// the beam read it (for the end plate's thickness), the pitches after the
+// last row cleared, the bolt, the column flange as wide as the end plate
+// where no width is given, the end plate where rows lie below the
+// projection.
+void Complete_Parts(Comp5_Rec *rec)
+{
+    if (rec->bolts_per_row == 4 || !rec->welds_ignored) Matl_Complete(&rec->beam_matl, rec->end_plate.t);
+    for (int i = std::max(rec->row_count - 1, 0); i < N; i++) rec->p[i] = 0.0;
+    Bolt_Complete(&rec->bolt);
+    if (rec->b_fc < 0.01) rec->b_fc = rec->end_plate.b;
+    if (Rows_Below_Projection(*rec)) Plate_Complete(&rec->end_plate);
+    if (rec->group_row_count > rec->row_count) rec->group_row_count = rec->row_count;
+}
+
+// 3. No automatic groups with four bolts a row (but in the model that has
+// them), and the rows normalised.
+void Complete_Layout(Comp5_Rec *rec)
+{
+    if (rec->bolts_per_row == 4 && rec->four_bolt_model != 2) rec->auto_groups = 0;
+    Comp_Normalise_Rows(rec->row_count, rec->bolts_per_row, rec->row_bolts, rec->row_pair, rec->p);
+}
+
+void Complete(Comp5_Rec *rec)
+{
+    Prepare(rec);
+    Complete_Parts(rec);
+    Complete_Layout(rec);
+}
+
+// The rules of the stiffeners and the end plate where rows lie below the
+// projection: the stiffeners' spacings, the plate as entered, the rows
+// against the stiffeners with the completed pitches.
+int Stiffener_Check(const Comp5_Rec &p, const Comp5_Rec &c, double d_p, FILE *doc, int msg)
+{
+    int result = 0;
+    const Stiffeners s = stiffeners_of(&p, false);
+    if (s.count >= 2) {
+        if (Comp_Check_Stiffener_Pitches(s.spacing, s.t, s.count, doc, msg)) result = 1;
+        double sum = 0.0;
+        for (int j = 0; j + 1 < s.count; j++) sum += s.spacing[j];
+        if (!(sum >= 0.01)) result = 1;
+    }
+    if (Plate_Check(&p.end_plate, doc, msg, 0x71, "Stirnblech: ")) result = 1;
+    if (Comp_Find_Rows_Above_Stiffener(c.row_count, c.p, c.e1, s.count, s.spacing, s.first, s.t, s.a, d_p,
+                                       doc, msg))
+        result = 1;
+    return result;
+}
+
+// The rules of the component, in the order the completion meets them: on
+// the prepared record (the bolt as entered, so d and d_p are the entered
+// ones; the materials and plates before their completion; the widths as
+// entered) and on the one whose parts are completed (the pitches).
+int Pass_Check(const Comp5_Rec *rec, FILE *doc, int msg)
+{
+    if (!rec) return 0;
+    const auto prepared = std::make_unique<Comp5_Rec>(*rec);
+    Prepare(prepared.get());
+    const auto completed = std::make_unique<Comp5_Rec>(*prepared);
+    Complete_Parts(completed.get());
+    const Comp5_Rec &p = *prepared, &c = *completed;
+    const char *P = doc_message_prefix, *x = doc_mult_dot;
+    char line[320], box[256];
+    int result = 0;
+    const double l_ep = p.end_plate.l, t_ep = p.end_plate.t, b_ep = p.end_plate.b;
+    const double h_w = p.h_b - p.t_fb - p.t_fb2;
+    if (l_ep - p.h_pu < h_w - 0.001) {
         snprintf(line, sizeof line,
                  "%sStirnblechlänge l╬\\ep╬r-h╬\\pü╬r = %.1lf mm < Steghöhe h╬\\w╬r = %.1lf mm\n", P,
-                 l_ep - rec->h_pu, h_w);
+                 l_ep - p.h_pu, h_w);
         snprintf(box, sizeof box, "Stirnblechlänge lep-hpü = %.1lf mm < Steghöhe hw = %.1lf mm",
-                 l_ep - rec->h_pu, h_w);
+                 l_ep - p.h_pu, h_w);
         rule(doc, msg, line, box);
         result = 1;
     }
-    if (rec->bolts_per_row != 2 && rec->bolts_per_row != 4) rec->bolts_per_row = 2;
-    // Counts index 20-entry arrays: clamped before anything reads them.
-    rec->row_count = clamp_count(rec->row_count);
-    rec->group_row_count = clamp_count(rec->group_row_count);
-    if (rec->row_count < rec->group_row_count) rec->row_count = rec->group_row_count;
-    if (rec->group_row_count == 0 || rec->row_count == 0 || !(rec->e1 >= 0.01) || !(rec->e2 >= 0.01) ||
-        !(rec->h_b >= 0.01) || !(rec->t_fb >= 0.01) || !(rec->t_wb >= 0.01))
+    if (p.group_row_count == 0 || p.row_count == 0 || !(p.e1 >= 0.01) || !(p.e2 >= 0.01) ||
+        !(p.h_b >= 0.01) || !(p.t_fb >= 0.01) || !(p.t_wb >= 0.01))
         result = 1;
-    const double d_p = d_p_of(rec), d = rec->bolt.d;
-    if (rec->bolts_per_row == 4) {
-        if (r && Comp_Check_Inner_Bolt_Distance(rec->w2, d_p, doc, msg)) result = 1;
-        if (!(rec->b_fb >= 0.01)) result = 1;
+    const double d_p = d_p_of(&p), d = p.bolt.d;
+    if (p.bolts_per_row == 4) {
+        if (Comp_Check_Inner_Bolt_Distance(p.w2, d_p, doc, msg)) result = 1;
+        if (!(p.b_fb >= 0.01)) result = 1;
     }
     // The beam material enters the four-bolt rows and the welds at the beam:
-    // it is completed and checked whenever either reads it, so that no weld is
-    // computed from the strengths of an incomplete material.
-    if (rec->bolts_per_row == 4 || !rec->welds_ignored) {
-        if (r && Matl_Check(&rec->beam_matl, t_ep, doc, msg, "Stirnblech: ")) result = 1;
-        Matl_Complete(&rec->beam_matl, t_ep);
-    }
-    if (r && Comp_Check_Row_Pitches(rec->p, rec->row_count, d_p, doc, msg)) result = 1;
-    for (int i = std::max(rec->row_count - 1, 0); i < N; i++) rec->p[i] = 0.0;
-    if (r && Bolt_Check(&rec->bolt, doc, msg)) result = 1;
-    Bolt_Complete(&rec->bolt);
-    const bool below =
-        rec->e1 > rec->h_pu + 0.001 || (rec->row_count >= 2 && rec->e1 + rec->p[0] > rec->h_pu + 0.001);
-    if (below) {
-        const Stiffeners s = stiffeners_of(rec, false);
-        if (s.count >= 2) {
-            double sum = 0.0;
-            for (int j = 0; j + 1 < s.count; j++) {
-                sum += s.spacing[j];
-                if (r && s.spacing[j] < s.t[j] + 0.001) {
-                    snprintf(
-                        line, sizeof line,
-                        "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = %.1lf mm\n", P,
-                        j + 1, j + 2, s.spacing[j], s.t[j]);
-                    snprintf(box, sizeof box, "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ¾ %.1lf mm",
-                             j + 1, j + 2, s.spacing[j], s.t[j]);
-                    rule(doc, msg, line, box);
-                    result = 1;
-                }
-            }
-            if (!(sum >= 0.01)) result = 1;
-        }
-        if (r && Plate_Check(&rec->end_plate, doc, msg, 0x71, "Stirnblech: ")) result = 1;
-        Plate_Complete(&rec->end_plate);
-        if (r && Comp_Find_Rows_Above_Stiffener(rec->row_count, rec->p, rec->e1, s.count, s.spacing, s.first,
-                                                s.t, s.a, d_p, doc, msg))
-            result = 1;
-    }
-    if (rec->group_row_count > rec->row_count) rec->group_row_count = rec->row_count;
-    double x_last = rec->e1;
-    for (int i = 0; i + 1 < rec->row_count; i++) x_last += rec->p[i];
-    const double end = std::min(rec->e1, l_ep - x_last);
-    if (r && end < d - 0.001) {
+    // it is checked whenever either reads it, so that no weld is computed
+    // from the strengths of an incomplete material.
+    if ((p.bolts_per_row == 4 || !p.welds_ignored) &&
+        Matl_Check(&p.beam_matl, t_ep, doc, msg, "Stirnblech: "))
+        result = 1;
+    if (Comp_Check_Row_Pitches(p.p, p.row_count, d_p, doc, msg)) result = 1;
+    if (Bolt_Check(&p.bolt, doc, msg)) result = 1;
+    if (Rows_Below_Projection(c) && Stiffener_Check(p, c, d_p, doc, msg)) result = 1;
+    double x_last = c.e1;
+    for (int i = 0; i + 1 < c.row_count; i++) x_last += c.p[i];
+    const double end = std::min(c.e1, l_ep - x_last);
+    if (end < d - 0.001) {
         snprintf(line, sizeof line,
                  "%sEine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech (e╬\\1╬r = %.1lf mm "
                  "< d = %.1lf "
@@ -265,54 +302,41 @@ void Check_Pass(Comp5_Rec *rec, Comp_Check_Report *r)
         rule(doc, msg, line, "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech");
         result = 1;
     }
-    if (rec->b_fc < 0.01) {
-        rec->b_fc = b_ep;
-    } else if (r) {
-        const double limit = b_ep - 2.0 * (rec->e2 - 0.5 * d_p);
-        if (rec->b_fc < limit) {
+    // A width given (one that is not a number included) against the end plate.
+    if (!(p.b_fc < 0.01)) {
+        const double limit = b_ep - 2.0 * (p.e2 - 0.5 * d_p);
+        if (p.b_fc < limit) {
             // The column flange's own symbols: e_2 and the washer diameter d_p.
             snprintf(line, sizeof line,
                      "%sStützenflansch: Blechbreite b╬\\fc╬r = %.1lf mm < b╬\\ep╬r - "
                      "2%s(e╬\\2╬r-0.5%sd╬\\p╬r) = %.1lf "
                      "mm\n",
-                     P, rec->b_fc, x, x, limit);
-            snprintf(box, sizeof box, "Stützenflansch: Blechbreite bfc = %.1lf mm < %.1lf mm", rec->b_fc,
-                     limit);
+                     P, p.b_fc, x, x, limit);
+            snprintf(box, sizeof box, "Stützenflansch: Blechbreite bfc = %.1lf mm < %.1lf mm", p.b_fc, limit);
             rule(doc, msg, line, box);
             result = 1;
         }
     }
-    if (rec->bolts_per_row == 4 && rec->four_bolt_model != 2) {
-        const bool extension = rec->e1 < rec->h_pu;
-        const bool could_group = extension ? rec->group_row_count > 2 : rec->group_row_count > 1;
-        if ((rec->auto_groups || could_group) && doc)
-            Doc_Printf(
-                doc, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n",
-                P);
-        rec->auto_groups = 0;
+    if (c.bolts_per_row == 4 && c.four_bolt_model != 2) {
+        const bool extension = c.e1 < c.h_pu;
+        const bool could_group = extension ? c.group_row_count > 2 : c.group_row_count > 1;
+        if (c.auto_groups || could_group) Comp_Print_Four_Bolt_Groups_Note(doc);
     }
-    Comp_Normalise_Rows(rec->row_count, rec->bolts_per_row, rec->row_bolts, rec->row_pair, rec->p);
-    if (r) r->result = result;
+    return result;
 }
 
 } // namespace
 
 void Comp5_Complete(Comp5_Rec *rec)
 {
-    if (rec) Check_Pass(rec, nullptr);
+    if (rec) Complete(rec);
 }
 
-int Comp5_Validate(const Comp5_Rec *rec, FILE *doc, int msg)
-{
-    return Comp_Validate_Copy(rec, Check_Pass, doc, msg);
-}
+int Comp5_Validate(const Comp5_Rec *rec, FILE *doc, int msg) { return Pass_Check(rec, doc, msg); }
 
 int Comp5_Check(Comp5_Rec *rec, FILE *doc, int, int msg)
 {
-    if (!rec) return 0;
-    const int result = Comp5_Validate(rec, doc, msg);
-    Comp5_Complete(rec);
-    return result;
+    return Comp_Check_Then_Complete(rec, Comp5_Validate, Comp5_Complete, doc, msg);
 }
 
 void Comp5_Copy(const Comp5_Rec *src, Comp5_Rec *dst)

@@ -664,3 +664,28 @@ int Comp_Check_Row_Pitches(const double *p, int row_count, double d_p, FILE *doc
     }
     return result;
 }
+
+int Comp_Check_Stiffener_Pitches(const double *pitch, const double *t, int count, FILE *doc, int msg)
+{
+    int result = 0;
+    char line[320], box[256];
+    for (int j = 0; j + 1 < count; j++) {
+        if (pitch[j] >= t[j] + 0.001) continue;
+        snprintf(line, sizeof line,
+                 "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = %.1lf mm\n",
+                 doc_message_prefix, j + 1, j + 2, pitch[j], t[j]);
+        snprintf(box, sizeof box, "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ¾ %.1lf mm", j + 1,
+                 j + 2, pitch[j], t[j]);
+        spacing_rule(doc, msg, line, box);
+        result = 1;
+    }
+    return result;
+}
+
+void Comp_Print_Four_Bolt_Groups_Note(FILE *doc)
+{
+    if (doc)
+        Doc_Printf(doc,
+                   "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n",
+                   doc_message_prefix);
+}

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 
 #include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/elements/matl.h"
@@ -19,29 +18,6 @@
 
 // Rows and stiffeners the row functions handle at most.
 enum { COMP_MAX_ROWS = 20 };
-
-// The report of a component's input pass: the completion runs the pass
-// without one and judges nothing; with one the rules run and set `result`
-// (`report_all`: the rules that print their values also when they hold).
-struct Comp_Check_Report {
-    FILE *doc;
-    int msg;
-    int result;
-    int report_all;
-};
-
-// The verdict of a component's input pass on a working copy, which the
-// pass completes as it goes: the caller's record stays as it is.
-template <class Rec>
-[[nodiscard]] int Comp_Validate_Copy(const Rec *rec, void (*pass)(Rec *, Comp_Check_Report *), FILE *doc,
-                                     int msg, int report_all = 0)
-{
-    if (!rec) return 0;
-    const auto judged = std::make_unique<Rec>(*rec);
-    Comp_Check_Report report{doc, msg, 0, report_all};
-    pass(judged.get(), &report);
-    return report.result;
-}
 
 double Comp_Calc_Rect_W_El(double b, double h); // b h² / 6
 double Comp_Calc_Rect_W_Pl(double b, double h); // b h² / 4
@@ -151,6 +127,36 @@ void Comp_Print_Group_Row_Resistances(FILE *doc, bool bold, const char *part, co
 // rule fails (NaN fails it).
 [[nodiscard]] int Comp_Check_Inner_Bolt_Distance(double w2, double d_p, FILE *doc, int msg);
 [[nodiscard]] int Comp_Check_Row_Pitches(const double *p, int row_count, double d_p, FILE *doc, int msg);
+// The pitches pitch[j] between stiffeners j + 1 and j + 2 of count against
+// the thickness t[j] of the first: a pitch not above it gives its line and
+// box (NaN fails); 1 when one fails.
+[[nodiscard]] int Comp_Check_Stiffener_Pitches(const double *pitch, const double *t, int count, FILE *doc,
+                                               int msg);
+// The note of the T-stub components 4 and 5 that rows of four bolts are not
+// grouped; nothing without a document.
+void Comp_Print_Four_Bolt_Groups_Note(FILE *doc);
+// The bolt rows of the T-stub components 4 and 5 before anything reads
+// them: 2 or 4 bolts a row, the counts (which index arrays of max_rows)
+// clamped to 0 .. max_rows, and at least as many rows as the group has.
+template <class Rec>
+void Comp_Prepare_Row_Counts(Rec *rec, int max_rows)
+{
+    if (rec->bolts_per_row != 2 && rec->bolts_per_row != 4) rec->bolts_per_row = 2;
+    rec->row_count = std::clamp(rec->row_count, 0, max_rows);
+    rec->group_row_count = std::clamp(rec->group_row_count, 0, max_rows);
+    if (rec->row_count < rec->group_row_count) rec->row_count = rec->group_row_count;
+}
+// The check of the program's passes: the verdict on the record as it is,
+// then the record completed.
+template <class Rec>
+[[nodiscard]] int Comp_Check_Then_Complete(Rec *rec, int (*validate)(const Rec *, FILE *, int),
+                                           void (*complete)(Rec *), FILE *doc, int msg)
+{
+    if (!rec) return 0;
+    const int result = validate(rec, doc, msg);
+    complete(rec);
+    return result;
+}
 // No group of rows f .. l carries more than its resistance F_group: the
 // excess comes off the last rows of the group.
 void Comp_Reduce_Rows_To_Group(double *F_row, int f, int l, double F_group);

@@ -27,19 +27,6 @@ const Xsect_Rec &Comp_Column_Take_Profile(Xsect_Rec *profile, double *d, double 
     return *profile;
 }
 
-void Comp_Column_Web_Pass(Matl_Rec *matl, double t_w, const char *label, int n_plates, Plate_Rec *plate,
-                          double a_s, double d, double b_eff_1, double b_eff_2, Comp_Check_Report *r)
-{
-    if (r && Matl_Check(matl, t_w, r->doc, r->msg, label)) r->result = 1;
-    Matl_Complete(matl, t_w);
-    if (n_plates < 1) return;
-    if (r && Plate_Check(plate, r->doc, r->msg, 96, "Stegblech: ")) r->result = 1;
-    Plate_Complete(plate);
-    if (r && Comp_Check_Web_Plate(plate, a_s, t_w, d, matl, b_eff_1, b_eff_2, 0.0, 0, r->doc, r->msg,
-                                  r->report_all))
-        r->result = 1;
-}
-
 void Comp_Print_Web_Plates(FILE *doc, int n, const Plate_Rec *plate, double a_s, int extra_info,
                            const char *weld_text)
 {

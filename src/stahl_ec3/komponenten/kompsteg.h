@@ -9,12 +9,12 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 
 #include "stahl_ec3/elements/matl.h"
 #include "stahl_ec3/elements/plate.h"
+#include "stahl_ec3/komponenten/komp_shared.h"
 #include "stahl_ec3/sections/xsect.h"
-
-struct Comp_Check_Report;
 
 void Comp_Column_Default_Profile(Xsect_Rec *profile);
 
@@ -47,12 +47,92 @@ void Comp_Column_Set_Defaults(Rec *rec, void (*init)(Rec *), void (*complete)(Re
 // and the material; the profile is returned for what else a component takes.
 const Xsect_Rec &Comp_Column_Take_Profile(Xsect_Rec *profile, double *d, double *t_w, double *t_f,
                                           double *A_v, Matl_Rec *matl);
-// The web material completed for t_w and, with doubler plates, the plate;
-// with a report each is judged first (the material under the label, the
-// plate and its rules with b_eff_1 and b_eff_2 in the component's order), a
-// failure setting the report's result. Without one nothing is judged.
-void Comp_Column_Web_Pass(Matl_Rec *matl, double t_w, const char *label, int n_plates, Plate_Rec *plate,
-                          double a_s, double d, double b_eff_1, double b_eff_2, Comp_Check_Report *r);
+// The input pass of the column-web components 1 to 3, one for the three: a
+// row per component names the fields in which they differ. The completion
+// prepares the record (the column from the profile, the lengths the
+// component does not use cleared) and completes its parts (the web material
+// for t_w, the doubler plate, the stiffeners); the judgement completes a
+// copy in the same two steps and judges each part as the completion meets
+// it: the material and the plates as prepared, the doubler plate's rules
+// and the required values on the completed copy.
+template <class Rec>
+struct Comp_Column_Pass_Rec {
+    double Rec::*d;                      // web height between the radii
+    double Rec::*b_eff_1, Rec::*b_eff_2; // the widths of the doubler plate's rules, in their order
+    const char *label;                   // of the web material
+    bool clear_stiffener_l, clear_web_plate_l;
+    void (*take_profile)(Rec *, const Xsect_Rec &); // what else the component takes from the profile
+    bool (*values_missing)(const Rec &);            // a required value missing, stiffeners aside
+    bool (*stiffener_values_missing)(const Rec &);  // what the stiffeners need besides their plate, or null
+    void (*complete_stiffener)(Rec *);              // after the stiffener's plate, or null
+};
+
+template <class Rec>
+void Comp_Column_Prepare(Rec *rec, const Comp_Column_Pass_Rec<Rec> &row)
+{
+    if (rec->from_profile)
+        row.take_profile(rec, Comp_Column_Take_Profile(&rec->profile, &(rec->*row.d), &rec->t_wc, &rec->t_fc,
+                                                       &rec->A_vc, &rec->matl));
+    if (row.clear_stiffener_l) rec->stiffener.l = 0.0;
+    if (row.clear_web_plate_l) rec->web_plate.l = 0.0;
+}
+
+template <class Rec>
+void Comp_Column_Complete_Parts(Rec *rec, const Comp_Column_Pass_Rec<Rec> &row)
+{
+    Matl_Complete(&rec->matl, rec->t_wc);
+    if (rec->n_web_plates >= 1) Plate_Complete(&rec->web_plate);
+    if (!rec->has_stiffeners) return;
+    Plate_Complete(&rec->stiffener);
+    if (row.complete_stiffener) row.complete_stiffener(rec);
+}
+
+template <class Rec>
+void Comp_Column_Complete(Rec *rec, const Comp_Column_Pass_Rec<Rec> &row)
+{
+    if (!rec) return;
+    Comp_Column_Prepare(rec, row);
+    Comp_Column_Complete_Parts(rec, row);
+}
+
+// 1 when the record holds an input error; every refused rule prints its
+// line to doc (may be null) and, with msg, its message box.
+template <class Rec>
+[[nodiscard]] int Comp_Column_Check(const Rec *rec, const Comp_Column_Pass_Rec<Rec> &row, FILE *doc, int msg,
+                                    int report_all)
+{
+    if (!rec) return 0;
+    const auto prepared = std::make_unique<Rec>(*rec);
+    Comp_Column_Prepare(prepared.get(), row);
+    const auto completed = std::make_unique<Rec>(*prepared);
+    Comp_Column_Complete_Parts(completed.get(), row);
+    const Rec &p = *prepared, &c = *completed;
+    int result = row.values_missing(c) ? 1 : 0;
+    if (Matl_Check(&p.matl, p.t_wc, doc, msg, row.label)) result = 1;
+    if (p.n_web_plates >= 1) {
+        if (Plate_Check(&p.web_plate, doc, msg, 96, "Stegblech: ")) result = 1;
+        if (Comp_Check_Web_Plate(&c.web_plate, c.a_s, c.t_wc, c.*row.d, &c.matl, c.*row.b_eff_1,
+                                 c.*row.b_eff_2, 0.0, 0, doc, msg, report_all))
+            result = 1;
+    }
+    if (p.has_stiffeners) {
+        if (Plate_Check(&p.stiffener, doc, msg, 97, "Stegsteifen: ")) result = 1;
+        if (row.stiffener_values_missing && row.stiffener_values_missing(c)) result = 1;
+    }
+    return result;
+}
+
+// The check of the program's passes: judged as it is, then completed.
+template <class Rec>
+[[nodiscard]] int Comp_Column_Check_And_Complete(Rec *rec, const Comp_Column_Pass_Rec<Rec> &row, FILE *doc,
+                                                 int msg, int report_all)
+{
+    if (!rec) return 0;
+    const int result = Comp_Column_Check(rec, row, doc, msg, report_all);
+    Comp_Column_Complete(rec, row);
+    return result;
+}
+
 // Echo of the doubler plates (count, dimensions and the weld around them
 // with the component's text before "a_s") and of the stiffeners (their
 // dimensions by the check flags of the plate print, the distance d_st under

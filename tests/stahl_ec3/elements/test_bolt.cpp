@@ -409,6 +409,49 @@ TEST(BoltCheck, CountersunkPreloadableBoltLosesItsPreload)
     EXPECT_NEAR(b.countersink_diameter, (32 + 35.03) / 2, 1e-9);
 }
 
+// The note on the lost preload comes from what the completion did: only a
+// countersunk bolt that could be preloaded loses its HV set, and a stainless
+// one is no longer countersunk by then. Both checks leave the record as it is.
+TEST(BoltCheck, PreloadNoteOnlyWhereTheCompletionTookTheHvSet)
+{
+    Bolt_De_Rules rules(0);
+    const struct {
+        const char *name;
+        int class_index, hv_set, user_strengths;
+        double f_ub;
+        bool note;
+    } cases[] = {
+        {"10.9 with HV set", 6, 1, 0, 0.0, true},
+        {"10.9 without HV set", 6, 0, 0, 0.0, false},
+        {"8.8 entered, f_ub 800 > 700", 5, 1, 1, 800.0, true},
+        {"5.6 entered, f_ub 500", 2, 1, 1, 500.0, false},
+        {"stainless 80, the countersink goes first", 9, 1, 0, 0.0, false},
+    };
+    for (const auto &k : cases) {
+        Bolt_Rec b = Default_Bolt();
+        b.countersunk = 1;
+        b.size_index = 4; // M12, within every stainless limit
+        b.class_index = k.class_index;
+        b.hv_set = k.hv_set;
+        b.user_strengths = k.user_strengths;
+        if (k.user_strengths) b.f_yb = b.f_ub = k.f_ub;
+        Bolt_Rec before;
+        std::memcpy(&before, &b, sizeof b);
+        for (const bool whole : {true, false}) {
+            Bolt_Doc doc;
+            Bolt_Take_Boxes();
+            EXPECT_EQ(whole ? Bolt_Check(&b, doc.f(), 1) : Bolt_Check_Strengths(&b, doc.f(), 1), 0) << k.name;
+            EXPECT_EQ(Bolt_Contains(doc.text(), "Senkschraube: Vorspannung der Schraube nicht möglich"),
+                      k.note)
+                << k.name;
+            EXPECT_EQ(Bolt_Take_Boxes().size(), k.note ? 1u : 0u) << k.name;
+            EXPECT_EQ(std::memcmp(&before, &b, sizeof b), 0) << k.name;
+        }
+        Bolt_Complete(&b);
+        EXPECT_EQ(b.hv_set, k.note ? 0 : k.hv_set) << k.name;
+    }
+}
+
 TEST(BoltCheck, OversizedHoleAndSlots)
 {
     Bolt_De_Rules rules(0);

@@ -288,3 +288,28 @@ TEST_F(Comp5_Test, DataBlockVersions)
 }
 
 } // namespace
+
+// The pitch from the tension flange to the intermediate stiffener against
+// the flange's thickness (IPE 400: 13.5 mm): below it, and not a number, the
+// rule refuses the record with its line; a pitch well clear of it gives no
+// line.
+TEST_F(Comp5_Test, StiffenerPitchRuleRefusesAPitchBelowTheThicknessAndNaN)
+{
+    const struct {
+        double p_st;
+        bool refused;
+    } cases[] = {{5.0, true}, {std::nan(""), true}, {150.0, false}};
+    for (const auto &k : cases) {
+        SetUp();
+        c.has_stiffener = 1;
+        c.t_st = 10.0;
+        c.a_st = 5.0;
+        c.p_st = k.p_st;
+        testutil::Doc_Capture doc;
+        const int verdict = Comp5_Validate(&c, doc.stream(), 0);
+        EXPECT_EQ(Contains(doc.text(), "Abstand zwischen den Steifen p"), k.refused) << k.p_st << doc.text();
+        if (k.refused) {
+            EXPECT_EQ(verdict, 1) << k.p_st;
+        }
+    }
+}

@@ -125,6 +125,14 @@ struct Publish_Dir : testutil::Temp_Dir_Test {
         if (old_plot) Write_File(plot(), "alt\n");
         Write_File(report(), "alt\n");
     }
+    // A case of a table over the ways: the old files laid anew (the plot file
+    // only where old_plot) and the way forced.
+    void Start_Case(const Way &w, bool old_plot)
+    {
+        fs::remove(plot());
+        Old_Files(old_plot);
+        Force_Way(w);
+    }
     int Publish()
     {
         Util_Atomic_Rec a, b;
@@ -180,9 +188,7 @@ TEST_F(Publish_Dir, EachWayOfKeepingTheOldFilePublishesAllNewFiles)
     for (const Way &w : ways)
         for (bool old_plot : {true, false}) {
             SCOPED_TRACE(std::string(w.name) + (old_plot ? "" : ", no old plot file"));
-            fs::remove(plot());
-            Old_Files(old_plot);
-            Force_Way(w);
+            Start_Case(w, old_plot);
             EXPECT_EQ(Publish(), 0);
             EXPECT_EQ(State(), "neu neu 2");
             for (const auto &[call, error] : w.unsupported) EXPECT_GE(plan.count[call], 1) << "tried first";
@@ -247,9 +253,7 @@ TEST_F(Publish_Dir, AWriterKilledInTheStepLeavesASetTheNextCleaningMakesWhole)
     for (const Way &w : ways)
         for (bool old_plot : {true, false}) {
             SCOPED_TRACE(std::string(w.name) + (old_plot ? "" : ", no old plot file"));
-            fs::remove(plot());
-            Old_Files(old_plot);
-            Force_Way(w);
+            Start_Case(w, old_plot);
             plan.fault[w.places].kill = true;
             plan.fault[w.places].from = old_plot ? w.second : w.second_new;
             EXPECT_EQ(Publish_And_End(), -SIGKILL);

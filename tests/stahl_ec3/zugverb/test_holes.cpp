@@ -14,7 +14,7 @@
 #include "output/basepath.h"
 #include "stahl_ec3/zugverb/axialrec.h"
 #include "stahl_ec3/zugverb/zugverb.h"
-#include "type2_fixture.h"
+#include "type1_fixture.h"
 
 #include <cstdlib>
 #include <string>
@@ -22,35 +22,17 @@
 
 namespace {
 
-class Hole_Kinds : public Type2_Fixture {
+class Hole_Kinds : public Type1_Refresh {
 protected:
-    Hole_Kinds() : Type2_Fixture("holes") {}
-    void SetUp() override
-    {
-        Type2_Fixture::SetUp();
-        refresh_mode = 1;
-        import_mode = 0;
-    }
-    void TearDown() override
-    {
-        Axial_Free(&axial_main_rec);
-        refresh_mode = 0;
-        Type2_Fixture::TearDown();
-    }
+    Hole_Kinds() : Type1_Refresh("holes") {}
     // The reviewed position `name` with the bolt's hole kind and extra clearance replaced,
     // computed as a refresh computes it; its output document.
     std::string Refresh_With(const char *name, int kind, double extra)
     {
-        const std::string source = std::string(ZV_SOURCE_DIR) + "/tests/positions/" + name + ".INP";
-        zvtest::Write_File(dir / "AB12_01.INP", zvtest::Read_File(source));
-        const std::string key = (dir / "AB12").string();
-        Util_Set_Base_Path(key.c_str());
-        Axial_Build_File_Names(key.c_str(), 1, 1);
-        EXPECT_EQ(0, Axial_Read_Input_File());
+        Read_Position(name);
         axial_main_rec.bolt.kind_of_hole = kind;
         axial_main_rec.bolt.extra_clearance = extra;
-        EXPECT_EQ(0, Axial_Compute_And_Write_Output());
-        return zvtest::Read_File(dir / "AB12_01.OLI");
+        return Compute_Document();
     }
 };
 

@@ -25,9 +25,9 @@ protected:
         refresh_mode = 0;
         Type2_Fixture::TearDown();
     }
-    // Refreshes the reviewed position `name` (e.g. "ZT11_01") in the test
-    // folder; returns its output document.
-    std::string Refresh(const char *name, const char *folder = "tests/positions")
+    // Reads the reviewed position `name` (e.g. "ZT11_01") of `folder` as a
+    // refresh reads it, from a copy in the test folder.
+    void Read_Position(const char *name, const char *folder = "tests/positions")
     {
         const std::string source = std::string(ZV_SOURCE_DIR) + "/" + folder + "/" + name + ".INP";
         zvtest::Write_File(dir / "AB12_01.INP", zvtest::Read_File(source));
@@ -35,8 +35,19 @@ protected:
         Util_Set_Base_Path(key.c_str());
         Axial_Build_File_Names(key.c_str(), 1, 1);
         EXPECT_EQ(0, Axial_Read_Input_File());
-        EXPECT_EQ(AXIAL_TYPE_BOLTED_COVER, axial_main_rec.type);
+    }
+    // Computes the position read and returns its output document.
+    std::string Compute_Document()
+    {
         EXPECT_EQ(0, Axial_Compute_And_Write_Output());
         return zvtest::Read_File(dir / "AB12_01.OLI");
+    }
+    // Refreshes the reviewed position `name` (e.g. "ZT11_01") in the test
+    // folder; returns its output document.
+    std::string Refresh(const char *name, const char *folder = "tests/positions")
+    {
+        Read_Position(name, folder);
+        EXPECT_EQ(AXIAL_TYPE_BOLTED_COVER, axial_main_rec.type);
+        return Compute_Document();
     }
 };

@@ -6,6 +6,7 @@
 #include "nad/nadset.h"
 #include "output/basepath.h"
 #include "output/datafld.h"
+#include "platform/cp850.h"
 #include "platform/errout.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
@@ -205,9 +206,9 @@ namespace {
 
 // Tells that an annex file gives no set, or only part of one: what became of
 // the file and what stands in its place. The window shows the box "!!
-// ACHTUNG !!" with the path on a line of its own; a refresh, which shows no
-// box, writes one line on standard error with the path in '/' and the cause
-// where one is given (the system's reason).
+// ACHTUNG !!" with the path on a line of its own, in its own characters; a
+// refresh, which shows no box, writes one line on standard error with the
+// path in '/' and the cause where one is given (the system's reason).
 void Say_Annex_File(const std::string &path, const char *what, const std::string &cause, const char *instead)
 {
     if (refresh_mode) {
@@ -217,8 +218,8 @@ void Say_Annex_File(const std::string &path, const char *what, const std::string
                    Err_Text(instead).c_str());
         return;
     }
-    const std::string text =
-        "!! ACHTUNG !!\nDie Datei des nationalen Anhangs\n" + path + "\n" + what + "; " + instead + ".";
+    const std::string text = "!! ACHTUNG !!\nDie Datei des nationalen Anhangs\n" +
+                             Utf8_To_Cp850(path.c_str()) + "\n" + what + "; " + instead + ".";
     PrintMessage(text.c_str());
 }
 

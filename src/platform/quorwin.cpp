@@ -4,6 +4,7 @@
 
 #include "platform/quorhelp.h"
 
+#include "platform/cp850.h"
 #include "platform/errout.h"
 #include "platform/fontmetrics.h"
 #include "platform/kiv.h"
@@ -599,6 +600,8 @@ void Set_Message_Symbol(int, int, int, int) {}
 
 void Fill_Message(const char *line) { messages.pending.lines.push_back(line ? line : ""); }
 
+void Fill_Message_Path(const char *path) { messages.pending.lines.push_back(Utf8_To_Cp850(path)); }
+
 void Set_Message_Enter_Answer(int answer) { messages.pending.enter_answer = answer ? 1 : 0; }
 
 namespace {
@@ -795,10 +798,10 @@ int Helpview_Subject(const char * /*topic*/, const char *subject)
         Fill_Message("Es ist keine Hilfedatei eingerichtet.");
     } else if (!installed) {
         Fill_Message("Die Hilfedatei ist nicht installiert:");
-        Fill_Message(screen.help_file.c_str());
+        Fill_Message_Path(screen.help_file.c_str());
     } else {
         Fill_Message("Die Hilfedatei kann hier nicht angezeigt werden:");
-        Fill_Message(mapped);
+        Fill_Message_Path(mapped);
     }
     Draw_Message();
     return 0;

@@ -86,6 +86,10 @@ void Init_Message(void);
 void Set_Message_Title(const char *title);
 void Set_Message_Symbol(int a, int b, int c, int d);
 void Fill_Message(const char *line);
+// A line that is a name of the file system (UTF-8), shown in its own
+// characters: each character the code page has becomes its byte, as the
+// box's other texts are, any other one a '?' (Utf8_To_Cp850).
+void Fill_Message_Path(const char *path);
 // The answer Enter gives to the next question (Answer_is_Yes): 1 yes, as
 // without the call, or 0 no, for a question whose yes loses something. The
 // box frames that button twice.

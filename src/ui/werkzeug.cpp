@@ -2,6 +2,7 @@
 #include "ui/werkzeug.h"
 
 #include "output/basepath.h"
+#include "platform/cp850.h"
 #include "platform/errout.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
@@ -232,7 +233,8 @@ int Tool_Run_Plan_Tool(const char *path, const char *extra)
     char shown[KIV_PATH_MAX];
     if (Tool_Plan_Editor_Missing(shown, sizeof shown)) {
         Show_Box("Das Programm zur Planbearbeitung (Dizavoru.exe) ist nicht installiert,",
-                 "der Plan kann nicht bearbeitet werden.", shown, "Installationsproblem");
+                 "der Plan kann nicht bearbeitet werden.", Utf8_To_Cp850(shown).c_str(),
+                 "Installationsproblem");
         return 0;
     }
     const char *argv[] = {program.c_str(), path ? path : "", extra, nullptr};

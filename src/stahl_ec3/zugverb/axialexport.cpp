@@ -3,6 +3,7 @@
 
 #include "nad/legacy.h"
 #include "output/basepath.h"
+#include "platform/cp850.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/anschluss/input/anschluss_datei.h"
@@ -56,10 +57,12 @@ int Axial_Export_Module_File(const char *file_name, Axial_Module_Writer writer, 
                                             "werden!");
         return 1;
     }
-    // The message says where the file went, as the system names it, and
-    // what the system said when it could not be written.
-    char shown[KIV_PATH_MAX];
-    if (!KIVMapPath(path, shown, sizeof shown)) std::snprintf(shown, sizeof shown, "%s", path);
+    // The message says where the file went, as the system names it and in
+    // its own characters, and what the system said when it could not be
+    // written.
+    char mapped[KIV_PATH_MAX];
+    if (!KIVMapPath(path, mapped, sizeof mapped)) std::snprintf(mapped, sizeof mapped, "%s", path);
+    const std::string shown = Utf8_To_Cp850(mapped);
     errno = 0;
     Util_Atomic_Rec atomic;
     FILE *file = Util_Open_Atomic(path, "w", &atomic);

@@ -6,6 +6,7 @@
 #include "nad/legacy.h"
 #include "output/basepath.h"
 #include "output/scopedset.h"
+#include "platform/cp850.h"
 #include "platform/kiv.h"
 #include "platform/oliview.h"
 #include "platform/quorhelp.h"
@@ -99,7 +100,7 @@ int Watch_Preview_Openers(void)
         Set_Message_Title("Vorschau");
         Fill_Message(reason);
         Fill_Message("Die Vorschau wurde geschrieben:");
-        Fill_Message(page);
+        Fill_Message_Path(page);
         Draw_Message();
     }
     return r == OLI_OPENER_RUNNING;
@@ -121,13 +122,13 @@ void Show_Document(int kind)
     Set_Message_Title(kind == OLI_RENDER_HTML ? "Vorschau" : "Drucken");
     if (done == OLI_VIEW_FAILED) {
         Fill_Message("Die Druckliste konnte nicht aufbereitet werden:");
-        Fill_Message(name);
+        Fill_Message_Path(name);
     } else if (kind == OLI_RENDER_HTML) {
         Fill_Message("Kein Anzeigeprogramm gefunden (xdg-open), die Vorschau wurde geschrieben:");
-        Fill_Message(written);
+        Fill_Message_Path(written);
     } else {
         Fill_Message("Die Druckliste wurde als PDF-Datei geschrieben:");
-        Fill_Message(written);
+        Fill_Message_Path(written);
     }
     Draw_Message();
 }
@@ -147,11 +148,11 @@ void Plot_Document(void)
     Init_Message();
     Set_Message_Title("Plotten");
     Fill_Message("Das Programm zur Planbearbeitung (Dizavoru.exe) ist nicht installiert, es fehlt:");
-    Fill_Message(tool);
+    Fill_Message_Path(tool);
     const int n = Plot_Written_File_Count();
     if (n > 0) {
         Fill_Message(n == 1 ? "Die Plotdatei wurde geschrieben:" : "Die Plotdateien wurden geschrieben:");
-        for (int i = 0; i < n; ++i) Fill_Message(Plot_Written_File(i));
+        for (int i = 0; i < n; ++i) Fill_Message_Path(Plot_Written_File(i));
     } else if (axial_main_rec.calc_error) {
         Fill_Message("Wegen der Fehler in den Eingabedaten wurde keine Plotdatei geschrieben.");
     } else if (!axial_main_rec.output_options.graphics) {
@@ -271,8 +272,8 @@ int Save_Input_File()
     if (Axial_Save_Input_File(rec) != 0) {
         const std::string reason = Dlg_Error_Reason(errno);
         const std::string text = std::string("Die Eingabedaten konnten nicht gespeichert werden:\n") +
-                                 File_Name(input_file_name, name, sizeof name) + "\n" + reason +
-                                 "\nDie bisherige Datei bleibt erhalten.";
+                                 Utf8_To_Cp850(File_Name(input_file_name, name, sizeof name)) + "\n" +
+                                 reason + "\nDie bisherige Datei bleibt erhalten.";
         Dlg_Message(kSaveTitle, text.c_str());
     } else {
         errno = 0;
@@ -285,7 +286,7 @@ int Save_Input_File()
         const std::string text =
             std::string(
                 "Die Eingabedaten wurden gespeichert,\ndie Druckliste konnte nicht geschrieben werden:\n") +
-            File_Name(doc_output_path, name, sizeof name) + "\n" + reason;
+            Utf8_To_Cp850(File_Name(doc_output_path, name, sizeof name)) + "\n" + reason;
         Dlg_Message(kSaveTitle, text.c_str());
     }
     Axial_Sync_To_Mask(rec);

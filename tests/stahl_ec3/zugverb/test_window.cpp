@@ -60,9 +60,12 @@ constexpr int kAreaLeft = 9, kAreaTop = 55;
 struct Window_Fixture : ::testing::Test {
     fs::path dir;
 
+    // The folder of the position's files.
+    virtual fs::path Folder() const { return zvtest::Test_Dir("window"); }
+
     void SetUp() override
     {
-        dir = zvtest::Test_Dir("window");
+        dir = Folder();
         zvtest::Set_Desktop(dir);
         for (const char *ext : {".INP", ".TXT"})
             fs::copy_file(fs::path(ZV_SOURCE_DIR "/data/beispiel") / (std::string("ZV01_03") + ext),
@@ -2253,9 +2256,13 @@ TEST_F(Window_Fixture, PlotOnTheButtWeldSaysWhyNoPlotFileIsWritten)
 
 // The export button of page 1 reacts on its whole face: a click on the
 // middle of its caption exports (type 0 to the hinged-connection program).
-TEST_F(Window_Fixture, TheExportButtonReactsOnItsWholeFace)
+namespace {
+
+// The bolted lap ZV01_01 opened in the window's folder (its page 1 has the
+// export button), and the middle of the export button's caption.
+Point Export_Caption(const fs::path &input_file)
 {
-    fs::copy_file(fs::path(ZV_SOURCE_DIR "/data/beispiel/ZV01_01.INP"), Input_File(),
+    fs::copy_file(fs::path(ZV_SOURCE_DIR "/data/beispiel/ZV01_01.INP"), input_file,
                   fs::copy_options::overwrite_existing);
     Load_Example("ZV01_01");
     const int probe = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
@@ -2268,6 +2275,14 @@ TEST_F(Window_Fixture, TheExportButtonReactsOnItsWholeFace)
                        kAreaTop + it->y1 - 4};
     Form_Delete_All_Areas();
     Axial_Sync_From_Mask(&axial_main_rec);
+    return caption;
+}
+
+} // namespace
+
+TEST_F(Window_Fixture, TheExportButtonReactsOnItsWholeFace)
+{
+    const Point caption = Export_Caption(Input_File());
     ASSERT_GE(caption.x, 0);
     Quorwin_Script_Click(caption.x, caption.y);
     Quorwin_Script_Move(600, 600);
@@ -2275,4 +2290,88 @@ TEST_F(Window_Fixture, TheExportButtonReactsOnItsWholeFace)
     EXPECT_NE(zvtest::Messages().find("[Export]\nDie Daten wurden erfolgreich exportiert."),
               std::string::npos)
         << zvtest::Messages();
+}
+
+namespace {
+
+// The position in a folder "Lasten ä": the file system names it in UTF-8.
+struct Umlaut_Folder_Fixture : Window_Fixture {
+    fs::path Folder() const override
+    {
+        const fs::path folder = zvtest::Test_Dir("window") / "Lasten \xc3\xa4";
+        fs::create_directories(folder);
+        return folder;
+    }
+    // The folder as a box shows it: the umlaut as the code page's "ä", not
+    // as the two glyphs of its UTF-8 bytes ("├ñ").
+    std::string Shown_Folder() const { return dir.parent_path().string() + "/Lasten ä"; }
+};
+
+} // namespace
+
+// Every box that names a file of the position's folder names it in its own
+// characters, in the code-page-850 texts around it.
+TEST_F(Umlaut_Folder_Fixture, BoxesNameAPathInItsOwnCharacters)
+{
+    struct Case {
+        const char *what;
+        void (*script)(Umlaut_Folder_Fixture &f);
+        const char *temp; // "TEMP" below the folder, "" for the folder
+        std::string (*expected)(const std::string &folder);
+    };
+    // A click on the export button of the bolted lap.
+    const auto export_click = [](Umlaut_Folder_Fixture &f) {
+        const Point caption = Export_Caption(f.Input_File());
+        ASSERT_GE(caption.x, 0);
+        Quorwin_Script_Click(caption.x, caption.y);
+        Quorwin_Script_Move(600, 600);
+        EXPECT_EQ(Run(), 0);
+    };
+    const Case cases[] = {
+        {"failed save",
+         [](Umlaut_Folder_Fixture &f) {
+             Type_Number(f.Field(1, &axial_main_rec.plate_1.t), "10");
+             Save_And_End();
+             zvtest::File_Size_Limit limit(64); // the input file cannot be written
+             EXPECT_EQ(Run(), AXIAL_EXIT_NOT_SAVED);
+         },
+         "",
+         [](const std::string &folder) {
+             return "[Speichern]\nDie Eingabedaten konnten nicht gespeichert werden:\n" + folder +
+                    "/ZV01_03.INP\nUrsache: Datei zu groß\nDie bisherige Datei bleibt erhalten.\n";
+         }},
+        {"export", export_click, "",
+         [](const std::string &folder) {
+             return "[Export]\nDie Daten wurden erfolgreich exportiert.\nDatei: " + folder + "/";
+         }},
+        {"export into a folder that is not there", export_click, "fehlt \xc3\xb6",
+         [](const std::string &folder) {
+             return "[Export]\nFehler bei der Dateiöffnung\n" + folder + "/fehlt ö/";
+         }},
+        {"preview without a viewer",
+         [](Umlaut_Folder_Fixture &f) {
+             const fs::path bin = f.dir / "bin";
+             fs::create_directories(bin);
+             testutil::Env_Guard path("PATH", bin.c_str()), display("DISPLAY", ":99");
+             Icon(200); // "Vorschau"
+             Quorwin_Script_Move(600, 600);
+             EXPECT_EQ(Run(), 0);
+         },
+         "",
+         [](const std::string &folder) {
+             return "[Vorschau]\nKein Anzeigeprogramm gefunden (xdg-open), die Vorschau wurde "
+                    "geschrieben:\n" +
+                    folder + "/ZV01_03.html\n";
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Start_Again();
+        const fs::path temp = *c.temp ? dir / c.temp : dir;
+        testutil::Env_Guard temp_guard("TEMP", temp.c_str());
+        c.script(*this);
+        const std::string messages = zvtest::Messages();
+        EXPECT_NE(messages.find(c.expected(Shown_Folder())), std::string::npos) << messages;
+        EXPECT_EQ(messages.find("\xc3"), std::string::npos) << messages;
+    }
 }

@@ -298,10 +298,7 @@ double Hole_Reduction(const Bolt_Conn_Rec *c, double f, FILE *out, int detail)
                            P, pct / 100.0, Unit_N_To_kN(f));
         } else {
             f = 0.0;
-            if (detail >= 1)
-                Doc_Printf(
-                    out, "%sLangloch in Kraftrichtung  ê  keine Lochleibungstragfähigkeit (F╬\\b,Rd╬r = 0)\n",
-                    P);
+            if (detail >= 1) Bolt_Print_Slot_No_Bearing(out);
         }
     } else if (kind == 1 && b.extra_clearance > b.delta_d + 0.01 && !Bolt_Get_Clearance_Factor(&b, nullptr)) {
         f *= 0.8;
@@ -315,6 +312,21 @@ double Hole_Reduction(const Bolt_Conn_Rec *c, double f, FILE *out, int detail)
 }
 
 } // namespace
+
+bool Bolt_Slot_Has_No_Bearing(int bearing_kind, double slot_bearing_percent)
+{
+    return (bearing_kind == 3 || bearing_kind == 5) && slot_bearing_percent < 0.1;
+}
+
+const char *Bolt_Slot_No_Bearing_Text()
+{
+    return "Langloch in Kraftrichtung  ê  keine Lochleibungstragfähigkeit";
+}
+
+void Bolt_Print_Slot_No_Bearing(FILE *out)
+{
+    Doc_Printf(out, "%s%s (F╬\\b,Rd╬r = 0)\n", doc_message_prefix, Bolt_Slot_No_Bearing_Text());
+}
 
 void Bolt_Print_Long_Joint_Factor(double l_j, double d, FILE *out)
 {

@@ -56,6 +56,18 @@ double Check_Line(FILE *out, int detail, double e, double r, const char *sym, co
               : std::string();
     const Diag_Part_Scope named(names ? part.c_str() : nullptr);
     const double u = r > 0.001 ? std::fabs(e) / r : -1.0;
+    if (!(r > 0.001)) {
+        // No resistance: the line names it instead of a utilisation that is no number.
+        const double failed = Nachweis_Print_U_Check(
+            nullptr, {nullptr, e_name, "%.1lf kN", 0.001, r_name, "%.2lf kN", 0.001, "U"}, std::fabs(e), r,
+            u);
+        if (out) {
+            Doc_Printf(out, "%s", doc_message_prefix);
+            if (detail > 0) Doc_Printf(out, "%s = %.1lf kN: ╬t", e_name, Unit_N_To_kN(std::fabs(e)));
+            Doc_Printf(out, "min %s nicht ermittelbar  %s\n", r_name, Nachweis_Verdict(out, false));
+        }
+        return failed;
+    }
     if (out) {
         Doc_Printf(out, "%s", doc_message_prefix);
         if (detail > 0) Doc_Printf(out, "%s = %.1lf kN: ╬t", e_name, Unit_N_To_kN(std::fabs(e)));

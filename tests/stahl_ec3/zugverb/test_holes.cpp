@@ -290,16 +290,39 @@ TEST_F(Hole_Kinds, ASlotAlongTheForceHasNoBearingResistanceAndSaysSo)
     EXPECT_EQ("Anschlussblech mit Lochleibung (NRd,2): " + Diag_Plain_Text(rule.c_str()), errors[0]);
 }
 
-// No other hole kind of types 0 and 1 prints the marks of a value not computed either.
+// No other hole kind of types 0 and 1 prints the marks of a value not computed either, in
+// the report or in the reasons of the window's page (the diagnostics of its calculation).
 TEST_F(Hole_Kinds, NoHoleKindPrintsTheMarksOfAValueNotComputed)
 {
     for (const Hole_Case &c : Cases()) {
         const std::string doc = Refresh_With(c.position, c.kind, c.extra);
         const std::string what = std::string(c.position) + ", hole kind " + std::to_string(c.kind);
-        for (const std::string &line : Text_Lines(doc)) {
+        std::vector<std::string> lines = Text_Lines(doc);
+        axial_main_rec.auto_calc = 1;
+        Axial_Calculate_For_Window(&axial_main_rec);
+        EXPECT_EQ(!c.verified, axial_main_rec.calc_error || Nachweis_U_Over(axial_main_rec.max_utilisation))
+            << what;
+        for (const Diag_Rec &d : Axial_Window_Diagnostics().records) lines.push_back(d.text);
+        for (const std::string &line : lines) {
             EXPECT_EQ(std::string::npos, line.find("-1.000")) << what << ": " << line;
             EXPECT_EQ(std::string::npos, line.find("-0.00")) << what << ": " << line;
         }
+    }
+}
+
+// A bolt in an oversized hole with a clearance above the normal one has no shear resistance:
+// both types state the rule where the bolts' shear stands (type 1 wrote "Abschertragfähigkeit"
+// with nothing after it), and neither is verified.
+TEST_F(Hole_Kinds, AnOversizedHoleStatesThatItHasNoShearResistance)
+{
+    for (const char *position : {"ZT06_01", "ZT16_01"}) {
+        const std::string doc = Refresh_With(position, 1, 4.0);
+        EXPECT_GT(Count(doc, "Eine Abschertragfähigkeit wird bei Schraubenlöchern mit großem Lochspiel nicht "
+                             "angesetzt."),
+                  0u)
+            << position;
+        for (const std::string &line : Text_Lines(doc)) EXPECT_NE(" Abschertragfähigkeit ", line) << position;
+        EXPECT_EQ(0u, Count(doc, "Nachweis erbracht")) << position;
     }
 }
 

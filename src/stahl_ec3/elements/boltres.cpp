@@ -298,10 +298,7 @@ double Hole_Reduction(const Bolt_Conn_Rec *c, double f, FILE *out, int detail)
                            P, pct / 100.0, Unit_N_To_kN(f));
         } else {
             f = 0.0;
-            if (detail >= 1)
-                Doc_Printf(
-                    out, "%sLangloch in Kraftrichtung  ê  keine Lochleibungstragfähigkeit (F╬\\b,Rd╬r = 0)\n",
-                    P);
+            if (detail >= 1) Bolt_Print_Slot_No_Bearing(out);
         }
     } else if (kind == 1 && b.extra_clearance > b.delta_d + 0.01 && !Bolt_Get_Clearance_Factor(&b, nullptr)) {
         f *= 0.8;
@@ -315,6 +312,35 @@ double Hole_Reduction(const Bolt_Conn_Rec *c, double f, FILE *out, int detail)
 }
 
 } // namespace
+
+bool Bolt_Oversized_Has_No_Shear(const Bolt_Rec *b)
+{
+    const bool bolt_like = b->type == BOLT_TYPE_BOLT || b->type == BOLT_TYPE_INJECTION;
+    const bool m12 = b->type == BOLT_TYPE_BOLT && Bolt_Get_Clearance_Factor(b, nullptr);
+    return bolt_like && !m12 && b->kind_of_hole == 1 && b->extra_clearance > b->delta_d + 0.01;
+}
+
+void Bolt_Print_Oversized_No_Shear(FILE *out)
+{
+    Doc_Printf(
+        out, "%sEine Abschertragfähigkeit wird bei Schraubenlöchern mit großem Lochspiel nicht angesetzt.\n",
+        doc_message_prefix);
+}
+
+bool Bolt_Slot_Has_No_Bearing(int bearing_kind, double slot_bearing_percent)
+{
+    return (bearing_kind == 3 || bearing_kind == 5) && slot_bearing_percent < 0.1;
+}
+
+const char *Bolt_Slot_No_Bearing_Text()
+{
+    return "Langloch in Kraftrichtung  ê  keine Lochleibungstragfähigkeit";
+}
+
+void Bolt_Print_Slot_No_Bearing(FILE *out)
+{
+    Doc_Printf(out, "%s%s (F╬\\b,Rd╬r = 0)\n", doc_message_prefix, Bolt_Slot_No_Bearing_Text());
+}
 
 void Bolt_Print_Long_Joint_Factor(double l_j, double d, FILE *out)
 {
@@ -351,12 +377,8 @@ int Bolt_Calc_Shear(Bolt_Conn_Rec *c, FILE *out, int detail)
     const bool m12 = b.type == BOLT_TYPE_BOLT && Bolt_Get_Clearance_Factor(&b, &m12_factor);
     double f = 0.0;
 
-    if (bolt_like && !m12 && b.kind_of_hole == 1 && b.extra_clearance > b.delta_d + 0.01) {
-        if (detail >= 1)
-            Doc_Printf(out,
-                       "%sEine Abschertragfähigkeit wird bei Schraubenlöchern mit großem Lochspiel nicht "
-                       "angesetzt.\n",
-                       doc_message_prefix);
+    if (Bolt_Oversized_Has_No_Shear(&b)) {
+        if (detail >= 1) Bolt_Print_Oversized_No_Shear(out);
         c->f_v_rd = 0.0;
         return 0;
     }

@@ -112,6 +112,21 @@ bool Bolt_Print_Block_Share(FILE *out, const Bolt_Block_Rec &b, const char *sym)
 // line; nothing for a sound block.
 void Bolt_Print_Block_Length_Error(FILE *out, const Bolt_Block_Rec &b);
 
+// A bolt or injection bolt in an oversized hole with a clearance above the
+// normal one (and not under the M12 rule) has no shear resistance; the shear's
+// line of that rule, as the bolt's shear writes it from detail 1 on.
+bool Bolt_Oversized_Has_No_Shear(const Bolt_Rec *bolt);
+void Bolt_Print_Oversized_No_Shear(FILE *out);
+
+// A hole slotted along the bolt's force (bearing hole kind 3 or 5) with no
+// share of bearing admitted along it (below 0.1 %) has no bearing resistance.
+bool Bolt_Slot_Has_No_Bearing(int bearing_kind, double slot_bearing_percent);
+// The rule in words, for a line that names why a check fails.
+const char *Bolt_Slot_No_Bearing_Text();
+// The bearing's line of that rule, as the bolt's bearing writes it from
+// detail 1 on: the words and "(F_b,Rd = 0)".
+void Bolt_Print_Slot_No_Bearing(FILE *out);
+
 // The line of beta_Lf of a joint of length l_j longer than 15 d (EN 1993-1-8
 // 3.8), as the bolt resistances write it from detail 2 on; nothing for a joint
 // that is not long.

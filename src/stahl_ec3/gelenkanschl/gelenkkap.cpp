@@ -324,6 +324,19 @@ double Bearing_Check(Cap_State &c, int site, double H, double Vv, double M, doub
         any_y = any_y || std::fabs(f.T_y[k]) > 0.001;
         any_z = any_z || std::fabs(f.T_z[k]) > 0.001;
     }
+    // A bolt pushed along its slot has no bearing resistance: the check has no
+    // number, so it states the rule once instead of a line per bolt, and fails.
+    auto no_bearing = [&](bool vert) {
+        return Bolt_Slot_Has_No_Bearing(Bolt_Get_Hole_Size(&s.nt_bolt, !vert).bearing_kind,
+                                        c.g->bearing_param);
+    };
+    if ((any_z && no_bearing(true)) || (any_y && no_bearing(false))) {
+        if (c.print) Bolt_Print_Slot_No_Bearing(c.out);
+        c.e->result_flags |= HINGE_FLAG_SLOT_NO_BEARING;
+        if (U_y_max) *U_y_max = -1;
+        if (U_z_max) *U_z_max = -1;
+        return -1.0;
+    }
     for (int k = 0; k < c.n; ++k) {
         const double ty = f.T_y[k], tz = f.T_z[k], T = f.T[k];
         if (T < 0.001) continue;

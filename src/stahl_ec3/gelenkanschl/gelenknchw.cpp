@@ -13,6 +13,7 @@
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorgrft.h"
+#include "stahl_ec3/elements/boltres.h"
 #include "stahl_ec3/gelenkanschl/gelenkrot.h"
 
 namespace {
@@ -46,7 +47,7 @@ bool Side_Loaded(const Hinge_Result_Tab *e, int s)
 // diagnostics name the governing resistance of the side as the report heads it, with its number
 // ("Anschlussblech mit Biegung (N_Rd,5): ..."), where the side named it.
 double Check_Line(FILE *out, int detail, double e, double r, const char *sym, const char *governing,
-                  int index)
+                  int index, const char *why = nullptr)
 {
     const std::string e_text = std::string(sym) + "╬\\Ed╬r", r_text = std::string(sym) + "╬\\Rd╬r";
     const char *e_name = e_text.c_str(), *r_name = r_text.c_str();
@@ -56,6 +57,21 @@ double Check_Line(FILE *out, int detail, double e, double r, const char *sym, co
               : std::string();
     const Diag_Part_Scope named(names ? part.c_str() : nullptr);
     const double u = r > 0.001 ? std::fabs(e) / r : -1.0;
+    if (!(r > 0.001)) {
+        // No resistance: the line and the diagnostics name it (and `why`, where the side knows
+        // it) instead of a utilisation that is no number.
+        if (Diag_Active()) {
+            std::string text = names ? part + ": " : std::string();
+            text += why ? std::string(why) : "min " + r_text + " nicht ermittelbar";
+            Diag_Add_Text(DIAG_CALC_ERROR, text.c_str());
+        }
+        if (out) {
+            Doc_Printf(out, "%s", doc_message_prefix);
+            if (detail > 0) Doc_Printf(out, "%s = %.1lf kN: ╬t", e_name, Unit_N_To_kN(std::fabs(e)));
+            Doc_Printf(out, "min %s nicht ermittelbar  %s\n", r_name, Nachweis_Verdict(out, false));
+        }
+        return -1.0;
+    }
     if (out) {
         Doc_Printf(out, "%s", doc_message_prefix);
         if (detail > 0) Doc_Printf(out, "%s = %.1lf kN: ╬t", e_name, Unit_N_To_kN(std::fabs(e)));
@@ -273,7 +289,10 @@ int Hinge_Check_Connection(Hinge_Result_Tab *entry, FILE *out, int detail, const
         }
         if (std::fabs(entry->n_ed[s]) > 0.01) {
             Raise_Conn(entry->u_normal[s], Check_Line(out, detail, entry->n_ed[s], entry->case_min_n_rd[s],
-                                                      "N", g.side[s].cap_n_name, g.side[s].cap_n_index));
+                                                      "N", g.side[s].cap_n_name, g.side[s].cap_n_index,
+                                                      (entry->result_flags & HINGE_FLAG_SLOT_NO_BEARING)
+                                                          ? Bolt_Slot_No_Bearing_Text()
+                                                          : nullptr));
         }
         const double uvb = entry->u_bolt_shear[s], utb = entry->u_bolt_tension[s];
         if (uvb > 0.001 && utb > 0.001) {

@@ -24,6 +24,7 @@
 #include "platform/quorgrft.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/elements/boltprint.h"
+#include "stahl_ec3/elements/boltres.h"
 #include "stahl_ec3/gelenkanschl/gelenkausg.h"
 #include "stahl_ec3/gelenkanschl/gelenkcheck.h"
 #include "stahl_ec3/gelenkanschl/gelenkkap.h"
@@ -680,7 +681,28 @@ void Print_Final_Result(const Hinge_Rec &w, FILE *stream)
             Doc_Printf(stream, "\n");
         }
     }
-    if (m < -0.1) Doc_Print_Calc_Error(stream, "der maximalen Ausnutzung");
+    if (m < -0.1) {
+        // A case whose bolts are pushed along their slots fails for want of a bearing
+        // resistance: the result says so for each such case. Any other failing case keeps
+        // the general error line.
+        bool named = false, other = false;
+        for (int i = 0; i < w.loads.count; i++) {
+            const Hinge_Result_Tab &e = w.results[i];
+            if (e.result_flags & HINGE_FLAG_SLOT_NO_BEARING) {
+                char text[120];
+                std::snprintf(text, sizeof text, "Lk %d: %s", Hinge_Load_Case_Number(&w.loads, i),
+                              Bolt_Slot_No_Bearing_Text());
+                Doc_Print_Red_Message(stream, text);
+                named = true;
+                continue;
+            }
+            if (e.result_flags & HINGE_FLAG_NOT_VERIFIABLE) other = true;
+            for (int k : {HINGE_LEFT, HINGE_RIGHT})
+                if (e.u_conn[k] < -0.1 || e.u_sigma[k] < -0.1) other = true;
+            if (e.u_ht_bearing < -0.1) other = true;
+        }
+        if (other || !named) Doc_Print_Calc_Error(stream, "der maximalen Ausnutzung");
+    }
     if (w.error_flag)
         for (int i = 0; i < w.loads.count; i++)
             if (w.results[i].result_flags & HINGE_FLAG_WELD_VS_PLATE) {

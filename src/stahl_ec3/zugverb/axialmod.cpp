@@ -58,7 +58,9 @@ void Take_Numbered_Results(Axial_Rec *rec, int module_count, int module_governin
     Axial_Alloc_Results(rec, rec->load_count);
     rec->max_utilisation = max_utilisation;
     rec->governing_case = -1;
-    rec->calc_error = error_flag;
+    // A utilisation that is no number (a resistance that does not exist) fails the
+    // calculation as an error of the module does.
+    rec->calc_error = error_flag || Nachweis_U_Failed(max_utilisation) ? 1 : 0;
     for (int j = 0; rec->results && j < module_count; j++) {
         const int i = number(j) - 1;
         if (i < 0 || i >= rec->result_count) continue;

@@ -140,6 +140,8 @@ TEST_F(HingeConnectionCheck, OverOneIsNotOk)
     EXPECT_TRUE(Contains(doc.text(), "nicht ok")) << doc.text();
 }
 
+// A side without a normal-force resistance fails its check: the line says the resistance is
+// not determinable instead of printing the error mark -1 as a utilisation.
 TEST_F(HingeConnectionCheck, MissingResistanceIsAnErrorMark)
 {
     h.geom.side[HINGE_RIGHT].min_n_rd = 0;
@@ -149,7 +151,8 @@ TEST_F(HingeConnectionCheck, MissingResistanceIsAnErrorMark)
     EXPECT_EQ(0, Hinge_Check_Connection(&r, doc.stream(), 1));
     EXPECT_EQ(r.u_normal[HINGE_RIGHT], -1.0);
     EXPECT_EQ(r.u_conn[HINGE_RIGHT], -1.0);
-    EXPECT_TRUE(Contains(doc.text(), "-1.000  <  1  ")) << doc.text();
+    EXPECT_FALSE(Contains(doc.text(), "-1.000")) << doc.text();
+    EXPECT_TRUE(Contains(doc.text(), "min N╬\\Rd╬r nicht ermittelbar")) << doc.text();
     EXPECT_TRUE(Contains(doc.text(), "nicht ok")) << doc.text();
 }
 

@@ -12,11 +12,15 @@
 //   upper edge), eccentricity neglected; the wider plate's end distance 40.
 //   Type 1: two cover plates 12 x 160 (t = 24 together) on the bar 15 x 160, e11 = 40.
 #include "output/basepath.h"
+#include "output/diagnose.h"
+#include "output/nachweis.h"
+#include "stahl_ec3/zugverb/axialpage.h"
 #include "stahl_ec3/zugverb/axialrec.h"
 #include "stahl_ec3/zugverb/zugverb.h"
 #include "type1_fixture.h"
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -215,6 +219,111 @@ TEST_F(Hole_Kinds, SlotAcrossTheForceFailsTheFinPlatesNetSection)
     EXPECT_NEAR(450.0 / 423.36, axial_main_rec.max_utilisation, 0.0006);
     EXPECT_NE(doc.find("Langlöcher in Anschlussblech und Nebenträger"), std::string::npos);
     EXPECT_NE(doc.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
+}
+
+// The text lines of an output document: the lines of its paragraphs and tables, which begin
+// with a blank (not its drawings, whose coordinates may read "-0.000000").
+std::vector<std::string> Text_Lines(const std::string &doc)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(doc);
+    bool text = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("#SHOWPARA", 0) == 0 || line.rfind("#SHOWTABLE", 0) == 0)
+            text = true;
+        else if (line.rfind("#END_OF_TEXT", 0) == 0 || line.rfind("#SHOWGRAFIC", 0) == 0)
+            text = false;
+        else if (text && !line.empty() && line[0] == ' ')
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+size_t Count(const std::string &doc, const std::string &what)
+{
+    size_t n = 0;
+    for (size_t at = doc.find(what); at != std::string::npos; at = doc.find(what, at + 1)) n++;
+    return n;
+}
+
+// The reviewed position ZT08_01: ZT06_01 with the slots along the force. A bolt pushed along
+// its slot has no bearing resistance (EN 1993-1-8 Table 3.4 note 1): each of the two bearing
+// blocks states the rule once, no line shows the "not computed" marks -1.000 or -0.00 kN, and
+// the connection check, the final result and the window's page name the bearing as what
+// fails. The other checks still run: the fin plate's net section with d0 = 22 across,
+// 0.9·(160 − 44)·12·490/1.25 = 491.10 kN.
+TEST_F(Hole_Kinds, ASlotAlongTheForceHasNoBearingResistanceAndSaysSo)
+{
+    Read_Position("ZT08_01");
+    ASSERT_EQ(2, axial_main_rec.bolt.kind_of_hole);
+    const std::string doc = Compute_Document();
+    for (const std::string &line : Text_Lines(doc)) {
+        EXPECT_EQ(std::string::npos, line.find("-1.000")) << line;
+        EXPECT_EQ(std::string::npos, line.find("-0.00")) << line;
+    }
+    const std::string rule = "Langloch in Kraftrichtung  ê  keine Lochleibungstragfähigkeit";
+    EXPECT_EQ(2u, Count(doc, rule + " (F╬\\b,Rd╬r = 0)"));  // fin plate and wider plate
+    EXPECT_EQ(1u, Count(doc, "Lk 1: " + rule));             // the final result
+    EXPECT_EQ(0u, Count(doc, "Schraube 1: ╬tF╬\\b,y,1╬r")); // no per-bolt bearing lines
+    EXPECT_EQ(0u, Count(doc, "Fehler bei der Berechnung"));
+    EXPECT_EQ(1u, Count(doc, "min N╬\\Rd╬r nicht ermittelbar"));
+    EXPECT_EQ(1u, Count(doc, "Tragfähigkeit nicht gewährleistet"));
+    EXPECT_EQ(0u, Count(doc, "Nachweis erbracht"));
+    const std::vector<double> net = Values_After(doc, kNet0);
+    ASSERT_EQ(2u, net.size());
+    EXPECT_NEAR(0.9 * (160 - 44) * 12 * 490 / 1.25 / 1000, net[0], 0.005);
+    EXPECT_TRUE(Nachweis_U_Failed(axial_main_rec.max_utilisation));
+    EXPECT_EQ(1, axial_main_rec.calc_error);
+
+    // The window's calculation fails too, and the reason its page lists names the bearing
+    // and the rule, not a utilisation.
+    axial_main_rec.auto_calc = 1;
+    Axial_Calculate_For_Window(&axial_main_rec);
+    EXPECT_EQ(1, axial_main_rec.calc_error);
+    std::vector<std::string> errors;
+    for (const Diag_Rec &d : Axial_Window_Diagnostics().records) {
+        EXPECT_EQ(std::string::npos, d.text.find("-1.000")) << d.text;
+        EXPECT_EQ(std::string::npos, d.text.find("-0.00")) << d.text;
+        if (d.kind == DIAG_CALC_ERROR || d.kind == DIAG_INPUT_ERROR) errors.push_back(d.text);
+    }
+    ASSERT_EQ(1u, errors.size());
+    EXPECT_EQ("Anschlussblech mit Lochleibung (NRd,2): " + Diag_Plain_Text(rule.c_str()), errors[0]);
+}
+
+// No other hole kind of types 0 and 1 prints the marks of a value not computed either, in
+// the report or in the reasons of the window's page (the diagnostics of its calculation).
+TEST_F(Hole_Kinds, NoHoleKindPrintsTheMarksOfAValueNotComputed)
+{
+    for (const Hole_Case &c : Cases()) {
+        const std::string doc = Refresh_With(c.position, c.kind, c.extra);
+        const std::string what = std::string(c.position) + ", hole kind " + std::to_string(c.kind);
+        std::vector<std::string> lines = Text_Lines(doc);
+        axial_main_rec.auto_calc = 1;
+        Axial_Calculate_For_Window(&axial_main_rec);
+        EXPECT_EQ(!c.verified, axial_main_rec.calc_error || Nachweis_U_Over(axial_main_rec.max_utilisation))
+            << what;
+        for (const Diag_Rec &d : Axial_Window_Diagnostics().records) lines.push_back(d.text);
+        for (const std::string &line : lines) {
+            EXPECT_EQ(std::string::npos, line.find("-1.000")) << what << ": " << line;
+            EXPECT_EQ(std::string::npos, line.find("-0.00")) << what << ": " << line;
+        }
+    }
+}
+
+// A bolt in an oversized hole with a clearance above the normal one has no shear resistance:
+// both types state the rule where the bolts' shear stands (type 1 wrote "Abschertragfähigkeit"
+// with nothing after it), and neither is verified.
+TEST_F(Hole_Kinds, AnOversizedHoleStatesThatItHasNoShearResistance)
+{
+    for (const char *position : {"ZT06_01", "ZT16_01"}) {
+        const std::string doc = Refresh_With(position, 1, 4.0);
+        EXPECT_GT(Count(doc, "Eine Abschertragfähigkeit wird bei Schraubenlöchern mit großem Lochspiel nicht "
+                             "angesetzt."),
+                  0u)
+            << position;
+        for (const std::string &line : Text_Lines(doc)) EXPECT_NE(" Abschertragfähigkeit ", line) << position;
+        EXPECT_EQ(0u, Count(doc, "Nachweis erbracht")) << position;
+    }
 }
 
 } // namespace

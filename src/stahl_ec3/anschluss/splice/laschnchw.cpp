@@ -172,7 +172,13 @@ const char *Bolt_Shear_Symbol(const Comp11_Rec &c11)
 [[nodiscard]] int Calc_Bolt_Shear(Comp11_Rec &c11, FILE *out, int D)
 {
     const bool slip = Slip_Resistant(c11);
-    if (out && D == 1 && !slip) Doc_Printf(out, "%sAbschertragfähigkeit ", doc_message_prefix);
+    // A bolt without a shear resistance by its hole states the rule instead of a value.
+    if (out && D == 1 && !slip) {
+        if (Bolt_Oversized_Has_No_Shear(&c11.bolt))
+            Bolt_Print_Oversized_No_Shear(out);
+        else
+            Doc_Printf(out, "%sAbschertragfähigkeit ", doc_message_prefix);
+    }
     if (Comp11_Calc(&c11, D >= 1 ? out : nullptr, D >= 2 || slip ? 1 : 0) != 0) return 1;
     if (D == 1 && !slip) Bolt_Print_Long_Joint_Factor(c11.joint_length, c11.bolt.d, out);
     return 0;

@@ -308,9 +308,6 @@ int NAD_Write_EC2_Copy(const char *path)
 
 namespace {
 
-// The messages go to standard error alone, with the paths in this system's
-// '/' (Err_Shown_Path); standard output is the caller's.
-
 // Creates <DRAM>\NADS and, in the run that creates it, converts the old
 // combined file into numbered user files. Kept out of line: its records are
 // on the stack only in that run.

@@ -757,6 +757,12 @@ bool Replace_Keeping_Old(const Set_Entry &e, int *lock)
         return fs.rename(temp, target) == 0;
     }
     if (!Unsupported(errno, {EPERM, EOPNOTSUPP, EMLINK, ENOSYS})) return false;
+    // A folder made at the name answers the link with EPERM too: only the file checked is
+    // moved aside.
+    if (!Same(Id_Of(e.target), e.old_id)) {
+        errno = Not_Ours_Error(target);
+        return false;
+    }
     if (Rename_New(e.target, e.kept) != 0) return false;
     if (!Same(Id_Of(e.kept), e.old_id)) {
         (void)Rename_New(e.kept, e.target); // not ours: back to its name
@@ -978,6 +984,9 @@ bool Publish_Set(Util_Atomic_Rec *const *recs, int n)
     } catch (...) {
     }
     if (!ok) {
+        // A set record that could not be written is the first file's reason.
+        if (std::none_of(recs, recs + n, [](const Util_Atomic_Rec *r) { return r->error != 0; }))
+            Note_Error(recs[0], errno);
         for (int i = 0; i < n; i++) (void)unlink(recs[i]->temp);
         if (!record.name.empty()) (void)unlink(record.name.c_str());
         if (record.lock >= 0) close(record.lock);
@@ -1044,11 +1053,19 @@ int Util_Finish_Atomic(Util_Atomic_Rec *rec)
 {
     if (!rec || !rec->stream) return 1;
     FILE *f = rec->stream;
-    // A write error of the stream left its errno (a full disk, a file-size
-    // limit): it is the file's reason unless a later call says another.
-    const int write_error = ferror(f) ? errno : 0;
-    bool ok = fflush(f) == 0 && !ferror(f) && fsync(fileno(f)) == 0;
-    int error = ok ? 0 : ferror(f) && write_error ? write_error : errno;
+    // The reason is the errno of the call that fails: the flush of what is
+    // left (a full disk or a file-size limit fails it again), then the sync.
+    // A stream whose earlier write failed while the flush now succeeds gives
+    // no reason of its own.
+    const bool failed_before = ferror(f) != 0;
+    int error = 0;
+    if (fflush(f) != 0)
+        error = errno;
+    else if (failed_before || ferror(f))
+        error = EIO;
+    else if (fsync(fileno(f)) != 0)
+        error = errno;
+    bool ok = error == 0;
     if (fclose(f) != 0 && ok) {
         ok = false;
         error = errno;

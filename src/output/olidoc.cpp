@@ -6,18 +6,14 @@
 #include "output/datafld.h"
 #include "output/textfmt.h"
 #include "platform/kiv.h"
-#include "platform/quorwin.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <optional>
 #include <string>
-#include <vector>
 
 Doc_Writer_State_Rec doc_writer_state;
 

@@ -1468,6 +1468,12 @@ std::string Css_String(const std::string &utf8)
 {
     std::string out = "\"";
     for (char c : utf8) {
+        // A "<" is written as its code, so that no text of the position can close the style
+        // element ("</style>") and go on as markup of the page.
+        if (c == '<') {
+            out += "\\3C ";
+            continue;
+        }
         if (c == '"' || c == '\\') out += '\\';
         if (static_cast<unsigned char>(c) >= 0x20) out.push_back(c);
     }

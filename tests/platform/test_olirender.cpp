@@ -997,6 +997,19 @@ TEST_F(View_Folder, RenderFileReplacesOnlyOnSuccess)
     EXPECT_EQ(Files(), 3u);
 }
 
+// A project text that holds markup stays text in the page head and in the
+// printed head's style: "</style>" cannot end the style element there.
+TEST_F(View_Folder, AProjectTextWithMarkupStaysText)
+{
+    Write_File(dir / "AB12_01.TXT", "Halle </style><b>Nord\r\n12\r\nZugstab\r\n");
+    fs::path page = dir / "AB12_01.html";
+    ASSERT_EQ(Oli_Render_File((dir / "AB12_01.OLI").c_str(), page.c_str(), OLI_RENDER_HTML), 0);
+    const std::string html = Read_File(page);
+    EXPECT_EQ(html.find("</style><b>"), std::string::npos);
+    EXPECT_NE(html.find("Halle \\3C /style>"), std::string::npos);
+    EXPECT_NE(html.find("Halle &lt;/style&gt;&lt;b&gt;Nord"), std::string::npos);
+}
+
 // The page head's project comes from the position file beside the document
 // named by the caller's path; through a bare stream there is none.
 TEST_F(View_Folder, ProjectComesFromThePositionFileBesideTheNamedDocument)

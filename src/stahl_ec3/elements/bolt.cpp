@@ -177,8 +177,10 @@ Bolt_Hole_Size_Rec Bolt_Get_Hole_Size(const Bolt_Rec *bolt, bool force_horizonta
     const bool horizontal_slot = kind == 2 || kind == 4, vertical_slot = kind == 3 || kind == 5;
     if (bolt->type == BOLT_TYPE_RIVET || !(horizontal_slot || vertical_slot)) return {d0, d0, kind};
     const double length = d0 + std::max(bolt->extra_clearance, 0.0);
-    // The long axis lies along the force when both run the same way.
-    const bool slot_along = horizontal_slot == force_horizontal;
+    // A slip-resistant bolt's slots are named by the force (2, 4 across it, 3, 5 along it, as
+    // the slip factor k_s reads them); every other bolt's by the axes (2 horizontal, 3
+    // vertical), so that the long axis lies along the force when both run the same way.
+    const bool slot_along = bolt->slip_resistant ? vertical_slot : horizontal_slot == force_horizontal;
     const bool short_slot = kind <= 3;
     if (slot_along) return {d0, length, short_slot ? 3 : 5};
     return {length, d0, short_slot ? 2 : 4};

@@ -15,7 +15,8 @@ enum {
 };
 
 // Hole kinds: 0 normal clearance, 1 oversized, 2/3 short slot perpendicular /
-// parallel to the force, 4/5 long slot perpendicular / parallel.
+// parallel to the force, 4/5 long slot perpendicular / parallel; a bolt that is not
+// slip resistant has 2 and 3 only, as a horizontal and a vertical slot.
 enum { BOLT_HOLE_KIND_COUNT = 6 };
 
 enum { BOLT_DATA_VERSION = 5 };
@@ -76,8 +77,9 @@ double Bolt_Get_Clearance(const Bolt_Rec *bolt);
 
 // One hole of the bolt as a check in a plate meets it, for a force that runs horizontally or
 // vertically in that check's own axes. Hole kinds 2 and 4 are slots whose long axis is
-// horizontal, 3 and 5 vertical (the window's "Langloch horizontal" and "Langloch vertikal";
-// the bolts of the hinged and the splice modules are never slip resistant). The slot's width
+// horizontal, 3 and 5 vertical (the window's "Langloch horizontal" and "Langloch vertikal"),
+// except for a slip-resistant bolt, whose 2 and 4 lie across the force and 3 and 5 along it
+// whatever its direction (as its slip factor k_s takes them). The slot's width
 // is d0 = d + Δd, its length d0 plus the extra length; an oversized hole is d + Δd_groß both
 // ways, a round one d0.
 struct Bolt_Hole_Size_Rec {

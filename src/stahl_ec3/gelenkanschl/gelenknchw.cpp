@@ -56,7 +56,6 @@ double Check_Line(FILE *out, int detail, double e, double r, const char *sym, co
         names ? std::string(governing) + " (" + sym + "╬\\Rd," + std::to_string(index) + "╬r)"
               : std::string();
     const Diag_Part_Scope named(names ? part.c_str() : nullptr);
-    const double u = r > 0.001 ? std::fabs(e) / r : -1.0;
     if (!(r > 0.001)) {
         // No resistance: the line and the diagnostics name it (and `why`, where the side knows
         // it) instead of a utilisation that is no number.
@@ -78,7 +77,7 @@ double Check_Line(FILE *out, int detail, double e, double r, const char *sym, co
         Doc_Printf(out, "%s / min %s = ", e_name, r_name);
     }
     return Nachweis_Print_U_Check(out, {nullptr, e_name, "%.1lf kN", 0.001, r_name, "%.2lf kN", 0.001, "U"},
-                                  std::fabs(e), r, u);
+                                  std::fabs(e), r, std::fabs(e) / r);
 }
 
 } // namespace

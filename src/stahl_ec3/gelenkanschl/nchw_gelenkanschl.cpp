@@ -624,19 +624,25 @@ void Run_Cases(Hinge_Rec &w, FILE *case_stream, FILE *stream, int only)
 
 // Step 13: the maximum utilisation and the governing case. An unverifiable
 // value (below -0.001) governs and stays; a value of -0.001 to 0 counts 0.
+// A utilisation within rounding below 0 counts as 0.
+double Clean_U(double u) { return u < 0.0 && u > -NONE ? 0.0 : u; }
+
+// The utilisation of one side of a case: its stresses, its connection and,
+// with both sides present, the bearing between them; a failed one stays.
+double Side_Value(const Hinge_Rec &w, const Hinge_Result_Tab &e, int i)
+{
+    double v = Clean_U(e.u_sigma[i]);
+    if (!Nachweis_U_Failed(v)) v = Nachweis_Max_Case(v, Clean_U(e.u_conn[i]));
+    if (!Nachweis_U_Failed(v) && w.geom.side[0].present && w.geom.side[1].present)
+        v = Nachweis_Max_Case(v, Clean_U(e.u_ht_bearing));
+    return v;
+}
+
 void Find_Maxima(Hinge_Rec &w)
 {
     w.max_utilisation = 0.0;
     w.max_utilisation_ct = 0.0;
     w.governing_case = -1;
-    auto clean = [](double u) { return u < 0.0 && u > -NONE ? 0.0 : u; };
-    auto side_value = [&](const Hinge_Result_Tab &e, int i) {
-        double v = clean(e.u_sigma[i]);
-        if (!Nachweis_U_Failed(v)) v = Nachweis_Max_Case(v, clean(e.u_conn[i]));
-        if (!Nachweis_U_Failed(v) && w.geom.side[0].present && w.geom.side[1].present)
-            v = Nachweis_Max_Case(v, clean(e.u_ht_bearing));
-        return v;
-    };
     for (int k = 0; k < w.loads.count && !Nachweis_U_Failed(w.max_utilisation); k++) {
         const Hinge_Result_Tab &e = w.results[k];
         if (e.result_flags & 0x0F) {
@@ -646,7 +652,7 @@ void Find_Maxima(Hinge_Rec &w)
             break;
         }
         for (int i : {HINGE_LEFT, HINGE_RIGHT}) {
-            const double v = side_value(e, i);
+            const double v = Side_Value(w, e, i);
             w.geom.side[i].u_max = Nachweis_Max_Case(w.geom.side[i].u_max, v);
             if (!Nachweis_U_Failed(w.max_utilisation) && (Nachweis_U_Failed(v) || v > w.max_utilisation)) {
                 w.max_utilisation = std::isfinite(v) ? v : -1.0;
@@ -654,7 +660,7 @@ void Find_Maxima(Hinge_Rec &w)
             }
         }
         for (int i : {HINGE_LEFT, HINGE_RIGHT})
-            w.max_utilisation_ct = Nachweis_Max_Case(w.max_utilisation_ct, clean(e.u_ct[i]));
+            w.max_utilisation_ct = Nachweis_Max_Case(w.max_utilisation_ct, Clean_U(e.u_ct[i]));
     }
 }
 
@@ -698,8 +704,7 @@ void Print_Final_Result(const Hinge_Rec &w, FILE *stream)
             }
             if (e.result_flags & HINGE_FLAG_NOT_VERIFIABLE) other = true;
             for (int k : {HINGE_LEFT, HINGE_RIGHT})
-                if (e.u_conn[k] < -0.1 || e.u_sigma[k] < -0.1) other = true;
-            if (e.u_ht_bearing < -0.1) other = true;
+                if (Nachweis_U_Failed(Side_Value(w, e, k))) other = true;
         }
         if (other || !named) Doc_Print_Calc_Error(stream, "der maximalen Ausnutzung");
     }

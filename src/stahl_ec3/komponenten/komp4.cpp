@@ -267,7 +267,7 @@ int Bolted_Check(const Comp4_Rec &p, const Comp4_Rec &c, FILE *doc, int msg)
     if (Bolt_Check(&p.bolt, doc, msg)) result = 1;
     if (p.has_backing_plate && Plate_Check(&p.backing_plate, doc, msg, 0x41, "Flanschverstärkung: "))
         result = 1;
-    if (p.e_1s > 0.001 && p.e_1s < d + 0.001) {
+    if (p.e_1s > 0.001 && !(p.e_1s >= d + 0.001)) {
         snprintf(line, sizeof line,
                  "%sDie erste Schraubenreihe befindet sich nicht mehr an der Stütze (e╬\\1╬r' = %.1lf mm < d "
                  "= %.1lf "
@@ -290,7 +290,7 @@ int Bolted_Check(const Comp4_Rec &p, const Comp4_Rec &c, FILE *doc, int msg)
     // A width given (one that is not a number included) against the completed flange.
     if (!(p.b_ep < 0.1)) {
         const double limit = c.column_flange.b - 2.0 * (p.e_2s - 0.5 * d_p);
-        if (p.b_ep < limit) {
+        if (!(p.b_ep >= limit)) {
             snprintf(line, sizeof line,
                      "%sStirnblech bzw. Flanschwinkel: Blechbreite b╬\\ep╬r = %.1lf mm < b╬\\fc╬r - "
                      "2%s(e╬\\2s╬r-0.5%sd╬\\p╬r) "

@@ -209,7 +209,6 @@ void Complete_Parts(Comp5_Rec *rec)
     Bolt_Complete(&rec->bolt);
     if (rec->b_fc < 0.01) rec->b_fc = rec->end_plate.b;
     if (Rows_Below_Projection(*rec)) Plate_Complete(&rec->end_plate);
-    if (rec->group_row_count > rec->row_count) rec->group_row_count = rec->row_count;
 }
 
 // 3. No automatic groups with four bolts a row (but in the model that has
@@ -264,7 +263,7 @@ int Pass_Check(const Comp5_Rec *rec, FILE *doc, int msg)
     int result = 0;
     const double l_ep = p.end_plate.l, t_ep = p.end_plate.t, b_ep = p.end_plate.b;
     const double h_w = p.h_b - p.t_fb - p.t_fb2;
-    if (l_ep - p.h_pu < h_w - 0.001) {
+    if (!(l_ep - p.h_pu >= h_w - 0.001)) {
         snprintf(line, sizeof line,
                  "%sStirnblechlänge l╬\\ep╬r-h╬\\pü╬r = %.1lf mm < Steghöhe h╬\\w╬r = %.1lf mm\n", P,
                  l_ep - p.h_pu, h_w);
@@ -293,7 +292,7 @@ int Pass_Check(const Comp5_Rec *rec, FILE *doc, int msg)
     double x_last = c.e1;
     for (int i = 0; i + 1 < c.row_count; i++) x_last += c.p[i];
     const double end = std::min(c.e1, l_ep - x_last);
-    if (end < d - 0.001) {
+    if (!(end >= d - 0.001)) {
         snprintf(line, sizeof line,
                  "%sEine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech (e╬\\1╬r = %.1lf mm "
                  "< d = %.1lf "
@@ -305,7 +304,7 @@ int Pass_Check(const Comp5_Rec *rec, FILE *doc, int msg)
     // A width given (one that is not a number included) against the end plate.
     if (!(p.b_fc < 0.01)) {
         const double limit = b_ep - 2.0 * (p.e2 - 0.5 * d_p);
-        if (p.b_fc < limit) {
+        if (!(p.b_fc >= limit)) {
             // The column flange's own symbols: e_2 and the washer diameter d_p.
             snprintf(line, sizeof line,
                      "%sStützenflansch: Blechbreite b╬\\fc╬r = %.1lf mm < b╬\\ep╬r - "

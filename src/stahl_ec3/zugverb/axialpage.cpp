@@ -714,13 +714,15 @@ void Axial_Build_Input_Page(int area, int dx, int dy, int right_edge)
                            welded ? 2 : 0);
     if (!welded) {
         y += 5;
-        // The page has no hole rows and no slip-resistant switch, so it cannot change them: a
-        // slotted or oversized hole and slip-resistant bolts of the file stay so (the mask would
-        // make the holes round and the bolts bearing-type, and a save would compute those).
-        const int hole_kind = rec->bolt.kind_of_hole, slip_resistant = rec->bolt.slip_resistant;
+        // The page has no hole rows and no slip-resistant, fitted-bolt or countersink switch, so
+        // it cannot change them: what the file holds there stays (the mask would make the holes
+        // round and the bolts plain bearing-type ones, and a save would compute those).
+        const Bolt_Rec kept = rec->bolt;
         Mask_Add_Bolt_Rows(&rec->bolt, area, x0, &y, kStep, kStep2, 0, 1, 0x96, 1);
-        rec->bolt.kind_of_hole = hole_kind;
-        rec->bolt.slip_resistant = slip_resistant;
+        rec->bolt.kind_of_hole = kept.kind_of_hole;
+        rec->bolt.slip_resistant = kept.slip_resistant;
+        rec->bolt.fitted = kept.fitted;
+        rec->bolt.countersunk = kept.countersunk;
         Mask_Group g = Mask_Open_Group(1, mask_palette.black);
         Form_Add_Radio_Button(area, x0 + 20, y, "Schaft liegt in der Scherfuge", mask_palette.font_normal,
                               g.label, 0, &rec->thread_in_shear_plane, g.slot);

@@ -199,12 +199,12 @@ void Remove_Stale_Temps_Of_Position(void)
 
 // Says which of the report and its plot files are of which run where a
 // publishing step (this one's, or a killed run's found by the cleaning)
-// could not put its set back whole. The old files stay kept, and the next
-// refresh tries again.
-void Say_Mixed_Files(void)
+// could not put its set back whole: true when it said so. The old files stay
+// kept, and the next refresh tries again.
+bool Say_Mixed_Files(void)
 {
     const std::vector<Util_Mixed_File> files = Util_Take_Mixed_Files();
-    if (files.empty()) return;
+    if (files.empty()) return false;
     Err_Printf(
         "zugverb: das Ausgabedokument und seine Plotdateien sind nicht alle vom selben Lauf; die alten "
         "Dateien bleiben aufbewahrt:\n");
@@ -222,6 +222,7 @@ void Say_Mixed_Files(void)
         if (!f.kept.empty()) Err_Printf(", die alte Datei steht unter %s", f.kept.c_str());
         Err_Printf("\n");
     }
+    return true;
 }
 
 } // namespace
@@ -310,17 +311,19 @@ namespace {
 // The one line of a refresh that could not put its files in place: the first
 // file that failed (a plot file or the report), the system's reason in
 // German, and that the old files stay.
-void Say_Write_Failure(void)
+void Say_Write_Failure(bool mixed)
 {
     const char *report = Util_Join_Base_Path_Static(doc_output_path);
     const char *failed = Util_First_Failed_Write();
     const bool plot = failed[0] && !(report && std::strcmp(failed, report) == 0);
     const int error = failed[0] ? Util_First_Failed_Error() : 0;
-    Err_Printf(
-        "zugverb: %s %s kann nicht geschrieben werden (%s): der Bericht und seine Plotdateien bleiben, wie "
-        "sie waren\n",
-        plot ? "die Plotdatei" : "das Ausgabedokument", Err_Shown_Path(failed[0] ? failed : report).c_str(),
-        Err_Text(Sys_Error_Cause(error).c_str()).c_str());
+    // Where an old file could not be put back, the lines above say which file is of which run.
+    Err_Printf("zugverb: %s %s kann nicht geschrieben werden (%s): %s\n",
+               plot ? "die Plotdatei" : "das Ausgabedokument",
+               Err_Shown_Path(failed[0] ? failed : report).c_str(),
+               Err_Text(Sys_Error_Cause(error).c_str()).c_str(),
+               mixed ? "der Bericht und seine Plotdateien sind nicht alle wieder die alten (s. o.)"
+                     : "der Bericht und seine Plotdateien bleiben, wie sie waren");
 }
 
 // A refresh: the input file read (its failure said first and alone), the
@@ -329,7 +332,7 @@ int Run_Refresh(bool no_title)
 {
     Axial_Install_Refresh_Signals();
     Remove_Stale_Temps_Of_Position();
-    Say_Mixed_Files();
+    (void)Say_Mixed_Files();
     const std::string input = Err_Shown_Path(Util_Join_Base_Path_Static(input_file_name));
     // A new position is made in the window; a refresh has nothing to compute.
     if (!Util_Access_Base_File(input_file_name)) {
@@ -357,9 +360,9 @@ int Run_Refresh(bool no_title)
             Err_Shown_Path(path).c_str());
     }
     const int not_written = Axial_Compute_And_Write_Output();
-    Say_Mixed_Files();
+    const bool mixed = Say_Mixed_Files();
     if (not_written != 0 || Util_First_Failed_Write()[0]) {
-        Say_Write_Failure();
+        Say_Write_Failure(mixed);
         return AXIAL_EXIT_REFRESH_FAILED;
     }
     return AXIAL_EXIT_REFRESH_DONE;

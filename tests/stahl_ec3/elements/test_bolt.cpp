@@ -509,6 +509,30 @@ TEST(BoltHoleSize, EachKindAcrossAndAlongTheForceOfEitherDirection)
         EXPECT_DOUBLE_EQ(r.along, h.along) << what;
         EXPECT_EQ(r.bearing_kind, h.bearing_kind) << what;
     }
+    // A slip-resistant bolt's slots are named by the force: 2 and 4 lie across it, 3 and 5
+    // along it, in either direction (short slot d0 + 8 = 30 mm, long slot d0 + 28 = 50 mm).
+    struct Slip_Row {
+        int kind;
+        double extra;
+        bool force_horizontal;
+        double across, along;
+        int bearing_kind;
+    } slip_rows[] = {
+        {2, 8.0, true, 30.0, 22.0, 2},  {2, 8.0, false, 30.0, 22.0, 2}, {3, 8.0, true, 22.0, 30.0, 3},
+        {3, 8.0, false, 22.0, 30.0, 3}, {4, 28.0, true, 50.0, 22.0, 4}, {5, 28.0, false, 22.0, 50.0, 5},
+    };
+    for (const Slip_Row &r : slip_rows) {
+        Bolt_Rec b = Default_Bolt();
+        b.slip_resistant = 1;
+        b.kind_of_hole = r.kind;
+        b.extra_clearance = r.extra;
+        const Bolt_Hole_Size_Rec h = Bolt_Get_Hole_Size(&b, r.force_horizontal);
+        const std::string what = "slip-resistant, kind " + std::to_string(r.kind) +
+                                 (r.force_horizontal ? " horizontal" : " vertical");
+        EXPECT_DOUBLE_EQ(r.across, h.across) << what;
+        EXPECT_DOUBLE_EQ(r.along, h.along) << what;
+        EXPECT_EQ(r.bearing_kind, h.bearing_kind) << what;
+    }
     // A rivet's hole is its bore whatever the kind.
     Bolt_Rec rivet = Default_Bolt();
     rivet.type = BOLT_TYPE_RIVET;

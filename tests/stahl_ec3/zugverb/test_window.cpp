@@ -1419,6 +1419,23 @@ TEST_F(Save_Fixture, EveryExampleAndReviewedPositionOpenedAndSavedIsUnchanged)
     }
 }
 
+// The bolt rows of the page offer no fitted-bolt switch: a fitted bolt of
+// the file (ZT01_01's M20 with d = 21 mm and no clearance) stays one when the
+// position is opened and saved, its input file byte for byte.
+TEST_F(Save_Fixture, AFittedBoltOfTheFileStaysOne)
+{
+    std::string text = zvtest::Read_File(kPositions / "ZT01_01.INP");
+    for (const auto &[field, value] :
+         {std::pair{7, "1"}, {13, "21.000000"}, {14, "0.000000"}, {16, "346.360590"}})
+        text = zvtest::Edit_Field(text, 9, field, value);
+    const fs::path fitted = dir / "fitted.INP";
+    zvtest::Write_File(fitted, text);
+    Start_With(fitted);
+    ASSERT_EQ(axial_main_rec.bolt.fitted, 1);
+    Expect_Saved_Report_Is_The_Refresh();
+    EXPECT_EQ(First_Difference(zvtest::Read_File(Input_File()), text), "") << "the input file changed";
+}
+
 // ZV01_01's M16 10.9 is an HV set (large wrench size s = 27 mm): it stays one.
 TEST_F(Save_Fixture, AnHvBoltSetStaysOneWhenAnotherValueIsEdited)
 {

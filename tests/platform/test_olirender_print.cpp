@@ -16,12 +16,8 @@
 #include <filesystem>
 #include <regex>
 #include <set>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
@@ -54,12 +50,8 @@ Render_Doc_Rec Parse_File(const fs::path &path)
 // The pages of a PDF as pdftotext lays them out, or nothing when it fails.
 std::vector<std::string> Pdf_Pages(const fs::path &pdf, const fs::path &txt)
 {
-    const char *argv[] = {pdftotext, "-layout", "-enc", "UTF-8", pdf.c_str(), txt.c_str(), nullptr};
-    pid_t pid;
-    if (posix_spawn(&pid, pdftotext, nullptr, nullptr, const_cast<char *const *>(argv), environ) != 0)
+    if (testutil::Run_Program({pdftotext, "-layout", "-enc", "UTF-8", pdf.string(), txt.string()}, 60) != 0)
         return {};
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
     std::string text = Read_File(txt);
     std::vector<std::string> pages;
     size_t start = 0;
@@ -150,12 +142,7 @@ struct Pdf_Word {
 
 std::vector<Pdf_Word> Pdf_Words(const fs::path &pdf, const fs::path &html)
 {
-    const char *argv[] = {pdftotext, "-bbox", pdf.c_str(), html.c_str(), nullptr};
-    pid_t pid;
-    if (posix_spawn(&pid, pdftotext, nullptr, nullptr, const_cast<char *const *>(argv), environ) != 0)
-        return {};
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    if (testutil::Run_Program({pdftotext, "-bbox", pdf.string(), html.string()}, 60) != 0) return {};
     std::vector<Pdf_Word> words;
     int page = -1;
     const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");

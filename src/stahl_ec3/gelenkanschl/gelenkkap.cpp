@@ -563,12 +563,12 @@ Bolt_Hole_Size_Rec Hole(const Cap_State &c, bool force_horizontal)
     return Bolt_Get_Hole_Size(&c.s->nt_bolt, force_horizontal);
 }
 
-// Net length of a shear plane of the element along a row: from its end over all columns,
-// less the holes' length along the horizontal force.
-double Element_Shear_Length(const Cap_State &c)
+// Net length of the element along a row: from its end over all columns, less the holes' size
+// d along the row (their length along a horizontal force for a shear plane, their width across
+// a vertical one for a tension plane).
+double Element_Shear_Length(const Cap_State &c, double d)
 {
     const Hinge_Side_Rec &s = *c.s;
-    const double d = Hole(c, true).along;
     double l = s.nt_edge_x - d / 2;
     for (int i = 0; i + 1 < s.nt_cols && i < HINGE_SPACINGS; ++i) l += s.nt_pitch_x[i] - d;
     return l;
@@ -971,8 +971,7 @@ void Shear_Element_Block_Tearing(Cap_State &c)
     // Under the vertical force the tension plane runs along the row, the shear plane down the
     // column.
     const Bolt_Hole_Size_Rec hole = Hole(c, false);
-    double b_net = s.nt_edge_x - hole.across / 2;
-    for (int i = 0; i + 1 < s.nt_cols && i < HINGE_SPACINGS; ++i) b_net += s.nt_pitch_x[i] - hole.across;
+    const double b_net = Element_Shear_Length(c, hole.across);
     const double h_r = c.h - s.nt_edge_z - Sum_Pitches(s.nt_pitch_z, s.nt_rows);
     double h_net = std::fmin(s.nt_edge_z, h_r) - hole.along / 2;
     for (int i = 0; i + 1 < s.nt_rows; ++i) h_net += s.nt_pitch_z[i] - hole.along;
@@ -1621,7 +1620,7 @@ Tear_Plate Element_Tear_Plate(const Cap_State &c)
                       s.nt_edge_z,
                       e_b,
                       Hole(c, true).across,
-                      Element_Shear_Length(c)};
+                      Element_Shear_Length(c, Hole(c, true).along)};
 }
 
 void Normal_Element_Block_Tearing(Cap_State &c)

@@ -832,3 +832,100 @@ TEST_F(SpliceVerify, APlyRefusedByItsInputCheckInTheBearingStepSaysSo)
         EXPECT_EQ(r.sides[0].u_splice_l, -1.0);
     }
 }
+
+namespace {
+
+// A load of the splice for the set-up's resistances: N in kN (tension
+// positive), V in kN, and what the partial factors are changed to.
+struct Shared_Case {
+    const char *what;
+    double N, V;
+    double gamma_M2;
+    // The hand values of the plates, the bar and the bolt shear (0: none).
+    double u_plates, u_bar, u_bolt;
+};
+
+// The utilisations and the sink's records of one silent case.
+struct Silent_Outcome {
+    double u_plates, u_bar, u_bolt, u_case;
+    std::vector<std::string> records;
+};
+
+} // namespace
+
+// A silent case takes the resistances of the bar and the plates (by kind of
+// load) and of the web bolts from the set-up before the cases; it gives the
+// utilisations and files the records that computing them in the case gives
+// (the set-up with nothing shared), and the hand values. Fixture: plates in
+// tension 2·0.9·(200-44)·12·360/1.25 = 970.44 kN, in compression
+// 2·200·12·235 = 1128 kN; the bar 0.9·(200-44)·20·360/1.25 = 808.70 kN and
+// 200·20·235 = 940 kN; a bolt in double shear 188.16 kN against a quarter of
+// N. With gamma_M2 = 0 the plates' input check refuses every load: no case
+// may share it, and each silent case files the refusal as before.
+TEST_F(SpliceVerify, ASilentCaseSharesTheSetUpsResistancesAndFilesWhatItWould)
+{
+    const Shared_Case cases[] = {
+        {"tension", 300.0, 0.0, 1.25, 300.0 / 970.44, 300.0 / 808.70, 75.0 / 188.16},
+        {"compression", -300.0, 0.0, 1.25, 300.0 / 1128.0, 300.0 / 940.0, 75.0 / 188.16},
+        {"tension and shear", 300.0, 40.0, 1.25, -1.0, -1.0, -1.0},
+        {"compression and shear", -300.0, 40.0, 1.25, -1.0, -1.0, -1.0},
+        {"shear alone", 0.0, 40.0, 1.25, -1.0, -1.0, -1.0},
+        {"refused plates", 300.0, 0.0, 0.0, -1.0, -1.0, -1.0},
+    };
+    joint.report_pass = 1;
+    for (const Shared_Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        joint.gamma.gamma_M2 = c.gamma_M2;
+        ASSERT_EQ(Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0), 0);
+        const auto setup = std::make_unique<Splice_Case_Setup_Rec>();
+        Splice_Setup_Cases(&joint, setup.get());
+        const auto run = [&](const Splice_Case_Setup_Rec &s) {
+            r = Joint_Result_Rec{};
+            for (Joint_Result_Side_Rec &side : r.sides) {
+                side.n_d = -c.N * 1000.0;
+                side.v_d = c.V * 1000.0;
+            }
+            Diag_List list;
+            {
+                Diag_Scope scope(&list);
+                (void)Splice_Verify_Case(&joint, &s, 0, &r, nullptr, 0);
+            }
+            Silent_Outcome o{r.sides[1].web.u_outer_plates,
+                             r.sides[1].web.u_beam_web,
+                             r.sides[1].web.u_bolt_shear,
+                             r.u_case,
+                             {}};
+            for (const Diag_Rec &d : list.records) o.records.push_back(d.text);
+            return o;
+        };
+        const Silent_Outcome shared = run(*setup);
+        // Nothing shared: every case computes its own resistances.
+        auto own = std::make_unique<Splice_Case_Setup_Rec>();
+        Splice_Setup_Cases(&joint, own.get());
+        for (auto &side : own->plate_resistance)
+            for (auto &part : side)
+                for (Splice_Plate_Resistance_Rec &kind : part) kind.shared = false;
+        for (Splice_Bolt_Shear_Rec &bolt : own->web_bolt_shear) bolt.shared = false;
+        const Silent_Outcome computed = run(*own);
+        EXPECT_EQ(shared.u_plates, computed.u_plates);
+        EXPECT_EQ(shared.u_bar, computed.u_bar);
+        EXPECT_EQ(shared.u_bolt, computed.u_bolt);
+        EXPECT_EQ(shared.u_case, computed.u_case);
+        EXPECT_EQ(shared.records, computed.records);
+        if (c.u_plates > 0.0) {
+            EXPECT_NEAR(shared.u_plates, c.u_plates, 1e-4);
+            EXPECT_NEAR(shared.u_bar, c.u_bar, 1e-4);
+            EXPECT_NEAR(shared.u_bolt, c.u_bolt, 1e-4);
+        }
+        const bool refused = c.gamma_M2 == 0.0;
+        if (refused) {
+            // Tension without shear, kind 2, of the bar and the plates of both beams.
+            for (const auto &side : setup->plate_resistance)
+                for (const auto &part : side) EXPECT_FALSE(part[2].shared);
+            EXPECT_FALSE(shared.records.empty());
+            EXPECT_EQ(shared.u_case, -1.0);
+        } else {
+            EXPECT_TRUE(setup->web_bolt_shear[0].shared && setup->web_bolt_shear[1].shared);
+        }
+    }
+}

@@ -10,6 +10,7 @@
 #include "stahl_ec3/anschluss/verify/anschnitt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -110,6 +111,28 @@ void Replay(const std::vector<Diag_Rec> &records)
     for (const Diag_Rec &r : records) Diag_Add(r);
 }
 
+// Runs a step of the set-up whose result a silent load case may share (see
+// Splice_Shared_Rec): true when the step says it passed, it added nothing to
+// the diagnostics sink and it raised neither of the report's flags (the
+// failed check, the EC 3 hint). The flags stand as before afterwards.
+template <typename Step>
+bool Shareable_Step(Step step)
+{
+    const int failed_flag = doc_failed_check_flag, hint = doc_ec3_hint_pending;
+    doc_failed_check_flag = doc_ec3_hint_pending = 0;
+    Diag_List list;
+    bool passed = false;
+    {
+        Diag_Scope scope(&list);
+        passed = step();
+    }
+    const bool quiet =
+        list.records.empty() && list.dropped == 0 && !doc_failed_check_flag && !doc_ec3_hint_pending;
+    doc_failed_check_flag = failed_flag;
+    doc_ec3_hint_pending = hint;
+    return passed && quiet;
+}
+
 // The I-like sections (types 4, 5, 7, 10, 13): flanges and a web.
 bool Splice_Is_I_Like(const Xsect_Rec &s) { return Xsect_Is_In_Class(4, s.type) != 0; }
 
@@ -158,9 +181,9 @@ void Set_Check_Tab()
 // does not reduce.
 bool Slip_Resistant(const Comp11_Rec &c11) { return Comp_Bolt_Is_Friction_Grip(&c11.bolt) != 0; }
 
-const char *Bolt_Shear_Symbol(const Comp11_Rec &c11)
+const char *Bolt_Shear_Symbol(const Bolt_Rec &bolt)
 {
-    return Slip_Resistant(c11) ? "F╬\\s,Rd╬r" : "F╬\\v,Rd╬r";
+    return Comp_Bolt_Is_Friction_Grip(&bolt) ? "F╬\\s,Rd╬r" : "F╬\\v,Rd╬r";
 }
 
 // The shear resistance of one bolt, printed at detail level D (0 silent).
@@ -214,12 +237,16 @@ void Print_Net_Width(FILE *out, double b, double net_width, double t, const char
         doc_message_prefix, net_width, t, holes ? holes : "", b - net_width);
 }
 
-// The web plates and the bar as plates through basic component 9, in
-// tension or compression and in shear. With plates 1 the resistance of one
-// plate is doubled (two plates, half of the force each).
-[[nodiscard]] int Plate_Checks(const Joint_Rec &j, const Xsect_Rec &bar, const Splice_Bolt_Pattern_Rec &pat,
-                               int plates, const Beam_Forces &f, FILE *out, int D, int sketch, int boxes,
-                               double &field)
+// The kind of load of a plate check (Splice_Plate_Resistance_Rec).
+int Plate_Load_Kind(bool tension, bool compression, bool shear)
+{
+    return 2 * (tension ? 1 : compression ? 2 : 0) + (shear ? 1 : 0);
+}
+
+// Basic component 9 of the web plates (plates 1: one plate) or of the bar
+// taken as a plate (plates 0) for a kind of load, as its check takes it.
+Comp9_Rec Plate_Component(const Joint_Rec &j, const Xsect_Rec &bar, const Splice_Bolt_Pattern_Rec &pat,
+                          int plates, bool tension, bool compression, bool shear)
 {
     const Plate_Rec &p = j.geom.plate_group[WEB_GROUP].outer_plate;
     Comp9_Rec c{};
@@ -240,34 +267,84 @@ void Print_Net_Width(FILE *out, double b, double net_width, double t, const char
         c.width = Splice_Is_I_Like(bar) ? p.b : bar.h;
     }
     c.length = 2 * c.width;
-    c.tension = f.N > 0.001;
-    c.compression = f.N < -0.001;
-    c.shear = std::fabs(f.V) > 0.001;
+    c.tension = tension ? 1 : 0;
+    c.compression = compression ? 1 : 0;
+    c.shear = shear ? 1 : 0;
     c.section_class = 1;
     // Both the plates and the bar are checked on their net width as well
     // (0.9 A_net f_u / gamma_M2 beside A f_y / gamma_M0).
     if (c.tension) c.net_width = c.width - pat.per_row * d0;
-    // The plates name their load from the standard report on; the bar's
-    // heading above stands alone below the detailed report.
-    if (out && D >= (plates ? 1 : 2)) {
-        Doc_Printf(out, "%s╬_%s%s%s\n", doc_message_prefix,
-                   c.tension       ? "Zug"
-                   : c.compression ? "Druck"
-                                   : "",
-                   (c.tension || c.compression) && c.shear ? " und " : "", c.shear ? "Schub" : "");
+    return c;
+}
+
+// The component's check and calculation, silent, as a silent load case
+// makes them: 0 passed, 1 the check failed, 2 the calculation failed.
+int Plate_Component_Silent(Comp9_Rec &c, const Joint_Rec &j, int D)
+{
+    if (Comp9_Check(&c, nullptr, j.out_opts.extra_info, 0) != 0) return 1;
+    return Comp9_Calc(&c, nullptr, D >= 2 ? 1 : 0) != 0 ? 2 : 0;
+}
+
+// The resistances of the bar and the plates of beam `side` for every kind of load.
+void Setup_Plate_Resistances(const Joint_Rec &j, int side,
+                             Splice_Plate_Resistance_Rec (&rec)[2][SPLICE_PLATE_LOAD_KINDS])
+{
+    const Splice_Bolt_Pattern_Rec &pat = Pattern(j.geom.plate_group[WEB_GROUP], side);
+    const Xsect_Rec &bar = j.geom.side[side].section;
+    const int D = std::min(j.out_opts.results, 2);
+    for (int plates = 0; plates < 2; plates++)
+        for (int kind = 0; kind < SPLICE_PLATE_LOAD_KINDS; kind++) {
+            Splice_Plate_Resistance_Rec &r = rec[plates][kind];
+            r = {};
+            Comp9_Rec c = Plate_Component(j, bar, pat, plates, kind / 2 == 1, kind / 2 == 2, kind % 2 == 1);
+            r.shared = Shareable_Step([&] { return Plate_Component_Silent(c, j, D) == 0; });
+            if (!r.shared) continue;
+            r.N_t_Rd = c.N_t_Rd;
+            r.N_c_Rd = c.N_c_Rd;
+            r.V_Rd = c.V_Rd;
+        }
+}
+
+// The web plates and the bar as plates through basic component 9, in
+// tension or compression and in shear. With plates 1 the resistance of one
+// plate is doubled (two plates, half of the force each). A silent case
+// without message boxes takes the resistances of `shared` where the set-up
+// could share them.
+[[nodiscard]] int Plate_Checks(const Joint_Rec &j, const Xsect_Rec &bar, const Splice_Bolt_Pattern_Rec &pat,
+                               int plates, const Beam_Forces &f, FILE *out, int D, int sketch, int boxes,
+                               const Splice_Plate_Resistance_Rec (&shared)[SPLICE_PLATE_LOAD_KINDS],
+                               double &field)
+{
+    const bool tension = f.N > 0.001, compression = f.N<-0.001, shear = std::fabs(f.V)> 0.001;
+    const Splice_Plate_Resistance_Rec &pre = shared[Plate_Load_Kind(tension, compression, shear)];
+    double N_t_Rd = pre.N_t_Rd, N_c_Rd = pre.N_c_Rd, V_Rd = pre.V_Rd;
+    if (out || boxes || !pre.shared) {
+        Comp9_Rec c = Plate_Component(j, bar, pat, plates, tension, compression, shear);
+        // The plates name their load from the standard report on; the bar's
+        // heading above stands alone below the detailed report.
+        if (out && D >= (plates ? 1 : 2)) {
+            Doc_Printf(out, "%s╬_%s%s%s\n", doc_message_prefix,
+                       tension       ? "Zug"
+                       : compression ? "Druck"
+                                     : "",
+                       (tension || compression) && shear ? " und " : "", shear ? "Schub" : "");
+        }
+        if (Comp9_Check(&c, out, j.out_opts.extra_info, boxes) != 0) {
+            Doc_Print_Data_Check_Error(out, "");
+            return 1;
+        }
+        // The web plates show their sketch; the bar taken as a plate does not.
+        if (sketch && plates) Component_Sketch(out, c);
+        // The detailed report names the net width of a plate or bar in tension.
+        if (out && D >= 2 && tension && c.net_width > 0.1) {
+            const std::string holes = std::string("n╬\\2╬r") + doc_multiply_sign + "d╬\\0╬r";
+            Print_Net_Width(out, c.width, c.net_width, c.thickness, holes.c_str());
+        }
+        if (Comp9_Calc(&c, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0) return 1;
+        N_t_Rd = c.N_t_Rd;
+        N_c_Rd = c.N_c_Rd;
+        V_Rd = c.V_Rd;
     }
-    if (Comp9_Check(&c, out, j.out_opts.extra_info, boxes) != 0) {
-        Doc_Print_Data_Check_Error(out, "");
-        return 1;
-    }
-    // The web plates show their sketch; the bar taken as a plate does not.
-    if (sketch && plates) Component_Sketch(out, c);
-    // The detailed report names the net width of a plate or bar in tension.
-    if (out && D >= 2 && c.tension && c.net_width > 0.1) {
-        const std::string holes = std::string("n╬\\2╬r") + doc_multiply_sign + "d╬\\0╬r";
-        Print_Net_Width(out, c.width, c.net_width, c.thickness, holes.c_str());
-    }
-    if (Comp9_Calc(&c, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0) return 1;
     // "Nachweis:" once at the check tab stop, the further lines indented
     // under it. Each plate takes the share f_a = 1/2 of the forces.
     if (out) Set_Check_Tab();
@@ -279,15 +356,14 @@ void Print_Net_Width(FILE *out, double b, double net_width, double t, const char
     const double n = plates ? 2.0 : 1.0;
     // The diagnostics name the part and, in tension, its resistance as the
     // report heads them, so that the window says which governs.
-    const std::string part = plates ? "Laschen" : "Träger";
-    const std::string tension_part = part + ": Zugtragfähigkeit N╬\\t,Rd╬r";
     {
-        const Diag_Part_Scope named(tension_part.c_str());
-        if (c.tension) check("F╬\\Ed╬r", plates ? "F╬\\t,Rd╬r/f╬\\a╬r" : "F╬\\t,Rd╬r", f.N, n * c.N_t_Rd);
+        const Diag_Part_Scope named(plates ? "Laschen: Zugtragfähigkeit N╬\\t,Rd╬r"
+                                           : "Träger: Zugtragfähigkeit N╬\\t,Rd╬r");
+        if (tension) check("F╬\\Ed╬r", plates ? "F╬\\t,Rd╬r/f╬\\a╬r" : "F╬\\t,Rd╬r", f.N, n * N_t_Rd);
     }
-    const Diag_Part_Scope named(part.c_str());
-    if (c.compression) check("F╬\\Ed╬r", plates ? "F╬\\c,Rd╬r/f╬\\a╬r" : "F╬\\c,Rd╬r", -f.N, n * c.N_c_Rd);
-    if (c.shear) check("V╬\\Ed╬r", plates ? "V╬\\Rd╬r/f╬\\a╬r" : "V╬\\Rd╬r", std::fabs(f.V), n * c.V_Rd);
+    const Diag_Part_Scope named(plates ? "Laschen" : "Träger");
+    if (compression) check("F╬\\Ed╬r", plates ? "F╬\\c,Rd╬r/f╬\\a╬r" : "F╬\\c,Rd╬r", -f.N, n * N_c_Rd);
+    if (shear) check("V╬\\Ed╬r", plates ? "V╬\\Rd╬r/f╬\\a╬r" : "V╬\\Rd╬r", std::fabs(f.V), n * V_Rd);
     return 0;
 }
 
@@ -429,8 +505,9 @@ struct Web_Bolt_Work {
     bool report;
     // The name of the beam's part the plates join: the bar, or a web.
     const char *name;
-    // Bolt positions, resultant forces and their components.
-    std::vector<double> x, z, F, Ty, Tz;
+    // Bolt positions, resultant forces and their components, of the first
+    // n bolts (at most MAX_WEB_BOLTS).
+    std::array<double, MAX_WEB_BOLTS> x{}, z{}, F{}, Ty{}, Tz{};
     // The packing under the plates, the plates' upper edge in the beam.
     double packing = 0.0, top = 0.0;
     // The left margin before the bolts' report indents it.
@@ -453,7 +530,6 @@ struct Web_Bolt_Work {
     void Set_Positions()
     {
         const double sign = side == 1 ? -1.0 : 1.0;
-        x.assign(n, 0.0), z.assign(n, 0.0);
         for (int i = 0; i < pat.rows; i++)
             for (int k = 0; k < pat.per_row; k++) {
                 x[i * pat.per_row + k] = sign * (grp.w1 / 2 + i * pat.p1);
@@ -471,7 +547,6 @@ int Web_Bolt_Forces(Web_Bolt_Work &w, const Beam_Forces &f, double M_star)
     const Xsect_Rec &bar = w.bar;
     const int n = w.n;
     const double s = w.side == 1 ? -1.0 : 1.0;
-    w.F.assign(n, 0.0), w.Ty.assign(n, 0.0), w.Tz.assign(n, 0.0);
     // The reference point: the middle of the plates, for a profile carried
     // to the middle of its clear web.
     double z_ref = w.plate.b / 2 - w.g.splice_plate_offset;
@@ -505,13 +580,12 @@ int Web_Bolt_Forces(Web_Bolt_Work &w, const Beam_Forces &f, double M_star)
     return governing;
 }
 
-// Double shear, one bolt; the joint length lets EN 1993-1-8 3.8 reduce it.
-// 1 when the check could not be carried out.
-[[nodiscard]] int Check_Web_Bolt_Shear(Web_Bolt_Work &w, int governing, Splice_Part_Result_Rec &web)
+// Double shear, one web bolt of beam `side`, as its check takes it; the
+// joint length lets EN 1993-1-8 3.8 reduce it.
+Comp11_Rec Web_Bolt_Shear_Component(const Web_Bolt_Work &w)
 {
     const Joint_Rec &j = w.j;
     const Splice_Bolt_Pattern_Rec &pat = w.pat;
-    FILE *out = w.out;
     Comp11_Rec c11{};
     Comp11_Init(&c11);
     c11.normed = 0;
@@ -523,27 +597,58 @@ int Web_Bolt_Forces(Web_Bolt_Work &w, const Beam_Forces &f, double M_star)
     c11.bolt_count = 1;
     c11.joint_length = (w.plate.l - w.g.splice_gap) / 2 - pat.e1 - pat.e11;
     c11.packing_thickness = w.packing;
-    if (out) {
-        const bool listed = w.D >= 1 && j.out_opts.intermediate;
-        Doc_Set_Left_Indent(w.margin);
-        if (listed && w.sketch) Doc_Add_Space(0.3);
-        Doc_Printf(out, "%s╬_Abscheren\n", doc_message_prefix);
-        if (w.D >= 2) Doc_Set_Left_Indent(w.margin + 0.3);
+    return c11;
+}
+
+// The shear resistance of a web bolt of beam `side`, silently, for the cases
+// to share; none without web plates, whose bolts are not checked.
+void Setup_Web_Bolt_Shear(const Joint_Rec &j, int side, Splice_Bolt_Shear_Rec &rec)
+{
+    const Web_Bolt_Work w(j, side, nullptr, std::min(j.out_opts.results, 2), 0);
+    rec = {};
+    if (!w.grp.has_outer_plates || w.n < 1 || w.n > MAX_WEB_BOLTS) return;
+    Comp11_Rec c11 = Web_Bolt_Shear_Component(w);
+    rec.shared = Shareable_Step([&] {
+        return Comp11_Check(&c11, nullptr, j.out_opts.extra_info, 0) == 0 &&
+               Calc_Bolt_Shear(c11, nullptr, w.D) == 0;
+    });
+    if (rec.shared) rec.F_v_Rd = c11.F_v_Rd;
+}
+
+// Double shear, one bolt, against the largest bolt force. A silent case
+// takes the resistance of `shared` where the set-up could share it. 1 when
+// the check could not be carried out.
+[[nodiscard]] int Check_Web_Bolt_Shear(Web_Bolt_Work &w, int governing, const Splice_Bolt_Shear_Rec &shared,
+                                       Splice_Part_Result_Rec &web)
+{
+    const Joint_Rec &j = w.j;
+    FILE *out = w.out;
+    double F_v_Rd = shared.F_v_Rd;
+    if (out || !shared.shared) {
+        Comp11_Rec c11 = Web_Bolt_Shear_Component(w);
+        if (out) {
+            const bool listed = w.D >= 1 && j.out_opts.intermediate;
+            Doc_Set_Left_Indent(w.margin);
+            if (listed && w.sketch) Doc_Add_Space(0.3);
+            Doc_Printf(out, "%s╬_Abscheren\n", doc_message_prefix);
+            if (w.D >= 2) Doc_Set_Left_Indent(w.margin + 0.3);
+        }
+        if (Comp11_Check(&c11, out, j.out_opts.extra_info, 0) != 0) {
+            Doc_Print_Data_Check_Error(out, "");
+            return 1;
+        }
+        if (w.sketch) Component_Sketch(out, c11);
+        // The long-joint reduction can govern: the standard report names it too.
+        if (Calc_Bolt_Shear(c11, out, w.D) != 0) return 1;
+        F_v_Rd = c11.F_v_Rd;
     }
-    if (Comp11_Check(&c11, out, j.out_opts.extra_info, 0) != 0) {
-        Doc_Print_Data_Check_Error(out, "");
-        return 1;
-    }
-    if (w.sketch) Component_Sketch(out, c11);
-    // The long-joint reduction can govern: the standard report names it too.
-    if (Calc_Bolt_Shear(c11, out, w.D) != 0) return 1;
     if (!w.report) return 0;
-    // With the bolts' forces listed, the line names the governing bolt.
-    const std::string e_name = w.D >= 1 && j.out_opts.intermediate
-                                   ? Util_Format_Static("F╬\\Ed╬r = T╬\\%d╬r", governing + 1)
-                                   : "F╬\\Ed╬r";
+    // With the bolts' forces listed, the line names the governing bolt (the
+    // name is wanted where the line is printed or filed).
+    const bool named = w.D >= 1 && j.out_opts.intermediate && (out || Diag_Active());
+    const std::string e_name = named ? Util_Format_Static("F╬\\Ed╬r = T╬\\%d╬r", governing + 1) : "F╬\\Ed╬r";
     if (out) Set_Check_Tab();
-    Print_Check(out, e_name.c_str(), Bolt_Shear_Symbol(c11), w.F[governing], c11.F_v_Rd, web.u_bolt_shear);
+    Print_Check(out, e_name.c_str(), Bolt_Shear_Symbol(w.pat.bolt), w.F[governing], F_v_Rd, web.u_bolt_shear);
     return 0;
 }
 
@@ -783,9 +888,9 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, Splice_Part_Result_Re
 // The web bolts of beam `side`: forces, double shear, bearing in the two
 // directions and the plastic shear over the plate height. 1 when a check
 // could not be carried out.
-[[nodiscard]] int Bolt_Checks(const Joint_Rec &j, const Splice_Web_Bearing_Rec &bearing, int side,
-                              const Beam_Forces &f, double M_star, FILE *out, int D, int sketch,
-                              Splice_Part_Result_Rec &web)
+[[nodiscard]] int Bolt_Checks(const Joint_Rec &j, const Splice_Web_Bearing_Rec &bearing,
+                              const Splice_Bolt_Shear_Rec &shared_shear, int side, const Beam_Forces &f,
+                              double M_star, FILE *out, int D, int sketch, Splice_Part_Result_Rec &web)
 {
     Web_Bolt_Work w(j, side, out, D, sketch);
     if (w.n < 1 || w.n > MAX_WEB_BOLTS) {
@@ -801,7 +906,7 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, Splice_Part_Result_Re
     const int governing = Web_Bolt_Forces(w, f, M_star);
     // The diagnostics name each check's part as the verdict names it.
     std::optional<Diag_Part_Scope> named(std::in_place, "Schrauben (Abscheren)");
-    if (Check_Web_Bolt_Shear(w, governing, web)) {
+    if (Check_Web_Bolt_Shear(w, governing, shared_shear, web)) {
         if (out) Doc_Set_Left_Indent(w.margin);
         return 1;
     }
@@ -1069,8 +1174,8 @@ void Check_Plates_And_Web(Beam_Work &w)
     FILE *out = w.out;
     Splice_Part_Result_Rec &web = w.web;
     const bool blocks = j.report_pass && !w.i_like && wf.N > 0.001;
-    if (j.report_pass &&
-        Plate_Checks(j, w.bar, w.pat, 1, wf, out, w.D, w.sketch, w.boxes, web.u_outer_plates) != 0)
+    if (j.report_pass && Plate_Checks(j, w.bar, w.pat, 1, wf, out, w.D, w.sketch, w.boxes,
+                                      w.setup.plate_resistance[w.side][1], web.u_outer_plates) != 0)
         w.failed = 1;
     if (blocks)
         Block_Tearing_Check(j, w.side, w.pat, 1, w.setup.block[w.side][1], wf.N, out, w.D,
@@ -1085,8 +1190,8 @@ void Check_Plates_And_Web(Beam_Work &w)
         // its holes (EN 1993-1-1 6.2.3).
         if (out && w.D >= 2) Doc_Add_Space(0.3);
         if (out) Doc_Printf(out, "%s╬HTräger\n", doc_message_prefix);
-        if (j.report_pass &&
-            Plate_Checks(j, w.bar, w.pat, 0, wf, out, w.D, w.sketch, w.boxes, web.u_beam_web) != 0)
+        if (j.report_pass && Plate_Checks(j, w.bar, w.pat, 0, wf, out, w.D, w.sketch, w.boxes,
+                                          w.setup.plate_resistance[w.side][0], web.u_beam_web) != 0)
             w.failed = 1;
     }
     if (blocks)
@@ -1120,7 +1225,9 @@ void Check_Plates_And_Web(Beam_Work &w)
     } else {
         Check_Plates_And_Web(w);
     }
-    if (Bolt_Checks(j, setup.bearing[side], side, wf, w.M_star, out, D, w.sketch, w.web) != 0) w.failed = 1;
+    if (Bolt_Checks(j, setup.bearing[side], setup.web_bolt_shear[side], side, wf, w.M_star, out, D, w.sketch,
+                    w.web) != 0)
+        w.failed = 1;
     return w.failed;
 }
 
@@ -1451,7 +1558,8 @@ void Check_Flange_Bolt_Shear(Flange_Work &w, int governing)
                 Doc_Printf(out, "%sNachweis: ", P);
             }
             Nachweis_Print_Check(
-                out, {"╬t", "F╬\\Ed╬r", "%.2lf kN", 0.001, Bolt_Shear_Symbol(c11), "%.2lf kN", 0.001, "U"},
+                out,
+                {"╬t", "F╬\\Ed╬r", "%.2lf kN", 0.001, Bolt_Shear_Symbol(c11.bolt), "%.2lf kN", 0.001, "U"},
                 F_Ed, c11.F_v_Rd);
             if (out) Doc_Printf(out, "\n");
             Raise(w.part.u_bolt_shear, Ratio(F_Ed, c11.F_v_Rd));
@@ -1872,10 +1980,18 @@ int Splice_Calc_Cut_Stresses(const Joint_Geom_Rec *geom, int side, Splice_Cut_St
 void Splice_Setup_Cases(const Joint_Rec *joint, Splice_Case_Setup_Rec *setup)
 {
     if (!joint || !setup) return;
+    const Joint_Geom_Rec &g = joint->geom;
+    const Splice_Plate_Group_Rec *grp = g.plate_group;
+    setup->same_sides = Xsect_Equal(&g.side[0].section, &g.side[1].section) &&
+                        Splice_Compare_Bolt_Pattern(&grp[0].bolts_left, &grp[0].bolts_right) &&
+                        Splice_Compare_Bolt_Pattern(&grp[1].bolts_left, &grp[1].bolts_right) &&
+                        Splice_Compare_Bolt_Pattern(&grp[2].bolts_left, &grp[2].bolts_right);
     for (int side = 0; side < 2; side++) {
         Splice_Setup_Cut_Set(&joint->geom, side, 0, &setup->beam[side]);
         Splice_Setup_Cut_Set(&joint->geom, side, 1, &setup->plate[side]);
         Setup_Web_Bearing(*joint, side, setup->bearing[side]);
+        Setup_Plate_Resistances(*joint, side, setup->plate_resistance[side]);
+        Setup_Web_Bolt_Shear(*joint, side, setup->web_bolt_shear[side]);
         for (int plates = 0; plates < 2; plates++)
             setup->block[side][plates] = Governing_Block(*joint, side, plates);
     }
@@ -1906,7 +2022,6 @@ void Splice_Fill_Case(Joint_Rec *joint, const Splice_Case_Setup_Rec *setup, int 
     Joint_Geom_Rec &g = joint->geom;
     const int D = std::min(joint->out_opts.results, 2);
     const char *P = doc_message_prefix;
-    const Splice_Plate_Group_Rec *grp = g.plate_group;
     if (!Has_Plates(g)) {
         Doc_Printf(stream, "%skeine Laschen vorhanden  ê  kein Nachweis %s\n", P, Nachweis_Mark_Red(stream));
         return;
@@ -1927,10 +2042,7 @@ void Splice_Fill_Case(Joint_Rec *joint, const Splice_Case_Setup_Rec *setup, int 
                 flat_left ? " die Schnittgrößen in den Trägern"
                           : " die Teilschnittgrößen im Flansch/Steg der Träger",
                 Doc_Get_Mark_Violet());
-    } else if (Xsect_Equal(&g.side[0].section, &g.side[1].section) &&
-               Splice_Compare_Bolt_Pattern(&grp[0].bolts_left, &grp[0].bolts_right) &&
-               Splice_Compare_Bolt_Pattern(&grp[1].bolts_left, &grp[1].bolts_right) &&
-               Splice_Compare_Bolt_Pattern(&grp[2].bolts_left, &grp[2].bolts_right)) {
+    } else if (setup->same_sides) {
         single = true;
         // With M·V = 0 neither side is left out below, so both are shown.
         const bool both = !(result->sides[0].m_d * result->sides[0].v_d > 0) &&

@@ -75,16 +75,47 @@ struct Splice_Block_Tearing_Rec {
     Bolt_Block_Rec block{};
 };
 
+// A resistance of the set-up that a silent load case may take as it stands:
+// `shared` only where its step passed its input check and its calculation
+// without a diagnostic or a raised flag of the report. Everywhere else (and
+// in every case that prints or may show message boxes) the case computes the
+// step itself, so that what it reports and files stays its own.
+struct Splice_Shared_Rec {
+    bool shared = false;
+};
+
+// The resistances of the web cover plates or of the bar taken as a plate
+// (basic component 9) for one kind of load: they depend on whether the
+// normal force is tension, compression or none and on whether there is
+// shear, not on the size of the forces. SPLICE_PLATE_LOAD_KINDS kinds:
+// 2 * (0 none, 1 tension, 2 compression) + (1 with shear).
+enum { SPLICE_PLATE_LOAD_KINDS = 6 };
+struct Splice_Plate_Resistance_Rec : Splice_Shared_Rec {
+    double N_t_Rd = 0.0, N_c_Rd = 0.0, V_Rd = 0.0; // N
+};
+
+// The shear resistance of one web bolt (basic component 11), which no force
+// changes.
+struct Splice_Bolt_Shear_Rec : Splice_Shared_Rec {
+    double F_v_Rd = 0.0; // N
+};
+
 // What every load case of a splice shares and no force changes, found once
 // per calculation before the load cases by Splice_Setup_Cases from the
 // joint's completed geometry, materials and partial factors: the cut
 // sections of the beams and of the web plates, the web bolts' bearing
 // resistances, the governing blocks of the bar and the plates of each beam
-// (by beam, then 0 the bar, 1 the plates).
+// (by beam, then 0 the bar, 1 the plates), the resistances of the bar and
+// the plates by kind of load (by beam, bar or plates, kind), the shear
+// resistance of a web bolt of each beam, and whether both beams are alike
+// (the same section and bolt patterns), so that one beam stands for both.
 struct Splice_Case_Setup_Rec {
+    bool same_sides = false;
     Splice_Cut_Set_Rec beam[2], plate[2];
     Splice_Web_Bearing_Rec bearing[2];
     Splice_Block_Tearing_Rec block[2][2];
+    Splice_Plate_Resistance_Rec plate_resistance[2][2][SPLICE_PLATE_LOAD_KINDS];
+    Splice_Bolt_Shear_Rec web_bolt_shear[2];
 };
 void Splice_Setup_Cases(const Joint_Rec *joint, Splice_Case_Setup_Rec *setup);
 

@@ -505,9 +505,9 @@ struct Web_Bolt_Work {
     bool report;
     // The name of the beam's part the plates join: the bar, or a web.
     const char *name;
-    // Bolt positions, resultant forces and their components, of the first
-    // n bolts (at most MAX_WEB_BOLTS).
-    std::array<double, MAX_WEB_BOLTS> x{}, z{}, F{}, Ty{}, Tz{};
+    // Bolt positions, resultant forces and their components: the first n
+    // entries (at most MAX_WEB_BOLTS), set to 0 before they are filled.
+    std::array<double, MAX_WEB_BOLTS> x, z, F, Ty, Tz;
     // The packing under the plates, the plates' upper edge in the beam.
     double packing = 0.0, top = 0.0;
     // The left margin before the bolts' report indents it.
@@ -530,6 +530,8 @@ struct Web_Bolt_Work {
     void Set_Positions()
     {
         const double sign = side == 1 ? -1.0 : 1.0;
+        std::fill_n(x.begin(), n, 0.0);
+        std::fill_n(z.begin(), n, 0.0);
         for (int i = 0; i < pat.rows; i++)
             for (int k = 0; k < pat.per_row; k++) {
                 x[i * pat.per_row + k] = sign * (grp.w1 / 2 + i * pat.p1);
@@ -547,6 +549,7 @@ int Web_Bolt_Forces(Web_Bolt_Work &w, const Beam_Forces &f, double M_star)
     const Xsect_Rec &bar = w.bar;
     const int n = w.n;
     const double s = w.side == 1 ? -1.0 : 1.0;
+    for (auto *a : {&w.F, &w.Ty, &w.Tz}) std::fill_n(a->begin(), n, 0.0);
     // The reference point: the middle of the plates, for a profile carried
     // to the middle of its clear web.
     double z_ref = w.plate.b / 2 - w.g.splice_plate_offset;
@@ -727,10 +730,11 @@ Ply_Status Web_Bearing_Resistances(const Web_Bolt_Work &w, int b, FILE *o, FILE 
         }
         if (o && w.D == 1) Doc_Printf(o, "%sLochleibungstragfähigkeit ", doc_message_prefix);
         if (Comp12_Calc(&c12, o, w.D >= 2 ? 1 : 0) != 0) {
-            // A slot along this direction bears nothing (EN 1993-1-8 Table 3.4): no failure of
-            // the calculation, but none in this direction, which fails only a bolt pushed so.
-            const int kind = c12.bolt.kind_of_hole;
-            if ((kind == 3 || kind == 5) && std::fabs(c12.F_b_Rd) < 0.001) {
+            // A slot along this direction bears nothing (EN 1993-1-8 Table 3.4, the bolt's own
+            // rule): no failure of the calculation, but none in this direction, which fails only
+            // a bolt pushed so.
+            if (Bolt_Slot_Has_No_Bearing(c12.bolt.kind_of_hole, c12.slot_bearing_percent) &&
+                std::fabs(c12.F_b_Rd) < 0.001) {
                 none[q % 2] = true;
                 if (ply_F_b) ply_F_b[q] = 0.0;
             } else {

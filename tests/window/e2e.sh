@@ -226,12 +226,14 @@ await "type 0: page 4's rows name the refused bolt distance" "$work/refused0.png
     "text:660,212-1270,234:fffbf0:ff0000:horizontal: e1 = 10.0 mm < 1.2×d0 = 21.6 mm"
 # ZV_REFUSED_SHOT=FILE.png keeps that screen (the picture of page 4 in docs/).
 cp "$work/refused0.png" "${ZV_REFUSED_SHOT:-/dev/null}" 2>/dev/null
-# "Auto" off (the first button of the bar: its picture struck through),
-# then saved with "Ende" and Enter: the broken spacing rule gives one box
-# (one line, its navy title bar over the rows 464 to 483); once Enter has
-# closed it the program saves and ends with no other box.
+# "Auto" off (the first button of the bar: its green picture turns grey
+# and is struck through in red), then saved with "Ende" and Enter: the
+# broken spacing rule gives one box (one line, its navy title bar over the
+# rows 464 to 483); once Enter has closed it the program saves and ends
+# with no other box.
+check_that "type 0: Auto is on before its button" screen_shows "$work/auto_on0.png" 920,16=148c28 929,16=e0e0e0
 icon 45
-await "type 0: Auto is off" "$work/auto_off0.png" 600,900=fffbf0 $(page_tab 4)
+await "type 0: Auto is off" "$work/auto_off0.png" 920,16=828282 929,16=c81e1e $(page_tab 4)
 icon 380
 await "type 0: the exit dialog shows" "$work/exit0.png" 518,441=c0c0d6
 xdotool mousemove 640 512 key Return >/dev/null

@@ -626,13 +626,13 @@ void Comp_Reduce_Rows_To_Group(double *F_row, int f, int l, double F_group)
 // ---------------------------------------------------------------------------
 // Spacing rules of the T-stub bolts
 
-void Comp_Rule_Line(FILE *doc, int msg, const char *line, const char *box)
+namespace {
+
+void print_rule(FILE *doc, int msg, const char *line, const char *box)
 {
     if (doc) Doc_Printf(doc, "%s", line);
     if (msg) PrintMessage(box);
 }
-
-namespace {
 
 // A spacing rule not kept, from one rule record: its line "<what> = <value>
 // <relation> <limit name> = <limit>", its box with the plain symbols and
@@ -647,10 +647,16 @@ void spacing_rule(FILE *doc, int msg, const char *what, double value, const char
              relation, limit_name, limit);
     snprintf(box, sizeof box, "%s = %.1lf mm %s %.1lf mm", Diag_Plain_Text(what).c_str(), value, relation,
              limit);
-    Comp_Rule_Line(doc, msg, line, box);
+    print_rule(doc, msg, line, box);
 }
 
 } // namespace
+
+void Comp_Rule_Line(FILE *doc, int msg, const char *line, const char *box)
+{
+    Diag_Add_Text(DIAG_INPUT_ERROR, line);
+    print_rule(doc, msg, line, box);
+}
 
 int Comp_Check_Inner_Bolt_Distance(double w2, double d_p, FILE *doc, int msg)
 {

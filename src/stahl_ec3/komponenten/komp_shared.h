@@ -161,8 +161,10 @@ template <class Rec, class... Params, class... Args>
     return result;
 }
 
-// A rule line into the document (may be null) and, with msg, its message
-// box; the line is written as it is, prefix and line end included.
+// The line of a rule that refuses the record into the document (may be
+// null), written as it is, prefix and line end included, and with msg its
+// message box; the line's plain text is filed in the diagnostics sink as an
+// input error, with or without a document.
 void Comp_Rule_Line(FILE *doc, int msg, const char *line, const char *box);
 
 // The input pass of the T-stub components 4 and 5, one for the two: a row

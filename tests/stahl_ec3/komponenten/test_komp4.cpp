@@ -392,7 +392,8 @@ TEST_F(Comp4_Test, CheckRules)
          },
          "Flanschverstärkung: Blechdicke", nullptr},
         {"first row off the free column end", [](Comp4_Rec &r) { r.e_1s = 15.0; },
-         "an der Stütze (e╬\\1╬r' = 15.0 mm < d = 20.0 mm)\n", nullptr},
+         "an der Stütze (e╬\\1╬r' = 15.0 mm < d = 20.0 mm)\n",
+         "Die erste Schraubenreihe befindet sich nicht mehr an der Stütze (e1' = 15.0 mm < d = 20.0 mm)"},
         {"stiffeners closer than their thickness",
          [](Comp4_Rec &r) {
              r.has_stiffeners = 1;
@@ -420,7 +421,7 @@ TEST_F(Comp4_Test, CheckRules)
         // b_fc - 2 (e_2s - 0.5 d_p) = 300 - 2 (75 - 18.5) = 187 mm
         {"end plate narrower than the flange allows", [](Comp4_Rec &r) { r.b_ep = 150.0; },
          "Blechbreite b╬\\ep╬r = 150.0 mm < b╬\\fc╬r - 2╬/.╬r(e╬\\2s╬r-0.5╬/.╬rd╬\\p╬r) = 187.0 mm\n",
-         nullptr},
+         "Stirnblech bzw. Flanschwinkel: Blechbreite bep = 150.0 mm < bfc - 2×(e2s-0.5×dp) = 187.0 mm"},
         {"welded beam flange without thickness",
          [](Comp4_Rec &r) {
              r.bolted = 0;

@@ -259,7 +259,8 @@ TEST_F(Comp5_Test, EachRuleOfTheInputPassRefusesWithItsLine)
     using Case = komp_test::Rule_Case<Comp5_Rec>;
     const Case cases[] = {
         {"plate shorter than the web", [](Comp5_Rec &r) { r.end_plate.l = 300.0; },
-         "Stirnblechlänge l╬\\ep╬r-h╬\\pü╬r = 300.0 mm < Steghöhe h╬\\w╬r = 373.0 mm\n", nullptr},
+         "Stirnblechlänge l╬\\ep╬r-h╬\\pü╬r = 300.0 mm < Steghöhe h╬\\w╬r = 373.0 mm\n",
+         "Stirnblechlänge lep-hpü = 300.0 mm < Steghöhe hw = 373.0 mm"},
         {"no edge distance", [](Comp5_Rec &r) { r.e2 = 0.0; }, "", nullptr},
         {"four bolts a row without the beam flange's width",
          [](Comp5_Rec &r) {
@@ -288,12 +289,13 @@ TEST_F(Comp5_Test, EachRuleOfTheInputPassRefusesWithItsLine)
          "Schraubenreihe 1 befindet sich in Höhe einer Steife (eines Flanschs)", nullptr},
         // The last of three rows 150 apart at 130 + 300 = 430 mm: 400 - 430 = -30 mm.
         {"last row off the plate", [](Comp5_Rec &r) { komp_test::Set_Rows(r, 3, 3, 150.0); },
-         "nicht am Stirnblech (e╬\\1╬r = -30.0 mm < d = 20.0 mm)\n", nullptr},
+         "nicht am Stirnblech (e╬\\1╬r = -30.0 mm < d = 20.0 mm)\n",
+         "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech (e1 = -30.0 mm < d = 20.0 mm)"},
         // b_ep - 2 (e2 - 0.5 d_p) = 200 - 2 (50 - 18.5) = 137 mm
         {"column flange narrower than the end plate allows", [](Comp5_Rec &r) { r.b_fc = 100.0; },
          "Stützenflansch: Blechbreite b╬\\fc╬r = 100.0 mm < b╬\\ep╬r - 2╬/.╬r(e╬\\2╬r-0.5╬/.╬rd╬\\p╬r) = "
          "137.0 mm\n",
-         nullptr},
+         "Stützenflansch: Blechbreite bfc = 100.0 mm < bep - 2×(e2-0.5×dp) = 137.0 mm"},
     };
     rows(2, 2, 80.0);
     ASSERT_EQ(Comp5_Validate(&c, nullptr, 0), 0);

@@ -10,8 +10,6 @@
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
-#include "platform/quorwin.h"
-#include "stahl_ec3/elements/boltcheck.h"
 #include "stahl_ec3/elements/boltprint.h"
 #include "stahl_ec3/elements/gamma.h"
 #include "stahl_ec3/elements/tstub.h"

@@ -4,7 +4,8 @@
 // supplementary web plate and the rules of that plate (6.2.6.1), bolt rows at
 // stiffeners, the minimum length of a plate in shear, a thickness test,
 // prefix sums of pitches, the component names, the two error lines of the
-// equivalent T-stub and the closing rule of every component calculation.
+// equivalent T-stub, the closing rule of every component calculation and
+// the input pass of the T-stub components 4 and 5 with the rules they share.
 // Each function that takes a document prints its formula lines by detail
 // (0 minimal, 1 standard, 2 and more detailed) and is silent without one.
 #pragma once
@@ -301,6 +302,7 @@ struct Comp_Width_Rule_Rec {
 };
 [[nodiscard]] int Comp_Check_Plate_Width(const Comp_Width_Rule_Rec &rule, double width, double other,
                                          double e, double d_p, FILE *doc, int msg);
+
 // No group of rows f .. l carries more than its resistance F_group: the
 // excess comes off the last rows of the group.
 void Comp_Reduce_Rows_To_Group(double *F_row, int f, int l, double F_group);

@@ -286,7 +286,7 @@ int Comp1_Validate(const Comp1_Rec *rec, FILE *doc, int report_all, int msg)
 
 int Comp1_Check(Comp1_Rec *rec, FILE *doc, int report_all, int msg)
 {
-    return Comp_Column_Check_And_Complete(rec, pass_row, doc, msg, report_all);
+    return Comp_Check_Then_Complete(rec, Comp1_Validate, Comp1_Complete, doc, report_all, msg);
 }
 
 void Comp1_Copy(const Comp1_Rec *src, Comp1_Rec *dst)

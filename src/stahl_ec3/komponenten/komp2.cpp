@@ -577,7 +577,7 @@ int Comp2_Validate(const Comp2_Rec *rec, FILE *doc, int report_all, int msg)
 
 int Comp2_Check(Comp2_Rec *rec, FILE *doc, int report_all, int msg)
 {
-    return Comp_Column_Check_And_Complete(rec, pass_row, doc, msg, report_all);
+    return Comp_Check_Then_Complete(rec, Comp2_Validate, Comp2_Complete, doc, report_all, msg);
 }
 
 void Comp2_Copy(const Comp2_Rec *src, Comp2_Rec *dst)

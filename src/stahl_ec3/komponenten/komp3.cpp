@@ -287,7 +287,7 @@ int Comp3_Validate(const Comp3_Rec *rec, FILE *doc, int report_all, int msg)
 
 int Comp3_Check(Comp3_Rec *rec, FILE *doc, int report_all, int msg)
 {
-    return Comp_Column_Check_And_Complete(rec, pass_row, doc, msg, report_all);
+    return Comp_Check_Then_Complete(rec, Comp3_Validate, Comp3_Complete, doc, report_all, msg);
 }
 
 void Comp3_Copy(const Comp3_Rec *src, Comp3_Rec *dst)

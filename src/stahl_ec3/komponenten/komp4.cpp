@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <memory>
 
 #include "mtools/moliarrow.h"
 #include "output/datafld.h"
@@ -11,8 +10,6 @@
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
-#include "platform/quorwin.h"
-#include "stahl_ec3/elements/boltcheck.h"
 #include "stahl_ec3/elements/boltprint.h"
 #include "stahl_ec3/elements/gamma.h"
 #include "stahl_ec3/elements/tstub.h"
@@ -39,13 +36,6 @@ constexpr int N = COMP4_MAX_ROWS;
 constexpr double SQRT2 = 1.4142135623730951;
 
 int clamp_count(int n) { return std::clamp(n, 0, (int)N); }
-
-// A rule line into the document and its window message.
-void rule(FILE *doc, int msg, const char *line, const char *box)
-{
-    if (doc) Doc_Printf(doc, "%s", line);
-    if (msg) PrintMessage(box);
-}
 
 // Thickness and weld throat of stiffener j of n: the first with a_st_first,
 // intermediate ones with t_st_z where given, the last with a_st.
@@ -202,8 +192,7 @@ void Complete_Parts(Comp4_Rec *rec)
         Plate_Complete(&rec->beam_flange);
         return;
     }
-    for (int i = std::max(rec->row_count - 1, 0); i < N; i++) rec->p[i] = 0.0;
-    Bolt_Complete(&rec->bolt);
+    Comp_Tstub_Complete_Bolts(rec, N);
     if (rec->has_backing_plate) Plate_Complete(&rec->backing_plate);
     if (!rec->has_stiffeners) return;
     if (rec->stiffener_count <= 1) {
@@ -220,118 +209,139 @@ void Complete_Parts(Comp4_Rec *rec)
     Plate_Complete(&rec->stiffener);
 }
 
-// 3. Bolted, the plate width of the column flange where none is given, no
-// automatic groups with four bolts a row (but in the model that has them),
-// and the rows normalised.
+// 3. Bolted, the plate width of the column flange where none is given and
+// the layout of the rows.
 void Complete_Layout(Comp4_Rec *rec)
 {
     if (!rec->bolted) return;
     if (rec->b_ep < 0.1) rec->b_ep = rec->column_flange.b;
-    if (rec->bolts_per_row == 4 && rec->four_bolt_model != 2 && rec->auto_groups) rec->auto_groups = 0;
-    Comp_Normalise_Rows(rec->row_count, rec->bolts_per_row, rec->row_bolts, rec->row_pair, rec->p);
+    Comp_Tstub_Complete_Layout(rec);
 }
 
-void Complete(Comp4_Rec *rec)
+using Copies = Comp_Tstub_Copies<Comp4_Rec>;
+
+// The rules of the welded beam flange: the flanges as entered; the web
+// thickness is required.
+int Welded_Flanges_Rule(const Copies &k)
 {
-    Prepare(rec);
-    Complete_Parts(rec);
-    Complete_Layout(rec);
+    const Comp4_Rec &p = k.prepared;
+    int result = Plate_Check(&p.column_flange, k.doc, k.msg, 0x41, "Stützenflansch: ") || !(p.t_wc >= 0.1);
+    if (Plate_Check(&p.beam_flange, k.doc, k.msg, 0x61, "Trägerflansch: ")) result = 1;
+    return result;
 }
 
-// Thickness and throat of the stiffeners as the rules of their pitches and
-// of the rows meet them, before their completion: the usual pair both with
-// t_st and a_st.
-void Stiffener_Sizes(const Comp4_Rec &prepared, double *t, double *a)
+// Rows and the edge distance e_2s are required.
+int Required_Rule(const Copies &k)
 {
-    if (prepared.stiffener_count <= 1) {
-        t[0] = t[1] = prepared.stiffener.t;
-        a[0] = a[1] = prepared.a_st;
+    const Comp4_Rec &p = k.prepared;
+    return p.row_count == 0 || p.group_row_count == 0 || !(p.e_2s >= 0.1);
+}
+
+int Column_Flange_Rule(const Copies &k)
+{
+    return Plate_Check(&k.prepared.column_flange, k.doc, k.msg, 0x61, "Stützenflansch: ");
+}
+
+int Backing_Plate_Rule(const Copies &k)
+{
+    const Comp4_Rec &p = k.prepared;
+    return p.has_backing_plate && Plate_Check(&p.backing_plate, k.doc, k.msg, 0x41, "Flanschverstärkung: ");
+}
+
+// A first row at a free column end (e_1s given) lies at least d from it.
+int First_Row_Rule(const Copies &k)
+{
+    const Comp4_Rec &p = k.prepared;
+    const double d = p.bolt.d;
+    if (!(p.e_1s > 0.001) || p.e_1s >= d + 0.001) return 0;
+    char line[320];
+    snprintf(
+        line, sizeof line,
+        "%sDie erste Schraubenreihe befindet sich nicht mehr an der Stütze (e╬\\1╬r' = %.1lf mm < d = %.1lf "
+        "mm)\n",
+        doc_message_prefix, p.e_1s, d);
+    Comp_Rule_Line(k.doc, k.msg, line, "Die erste Schraubenreihe befindet sich nicht mehr an der Stütze");
+    return 1;
+}
+
+// The stiffeners as the rules of their pitches and of the rows meet them:
+// the pitches as entered, judged where more than the usual pair is given;
+// thickness and throat before their completion, the usual pair both with
+// t_st and a_st; the count and pitches of the completed record, from the
+// first row at e_st; d_st at least 0.1 mm.
+int Stiffeners_Rule(const Copies &k)
+{
+    const Comp4_Rec &p = k.prepared, &c = k.completed;
+    if (!p.has_stiffeners) return 0;
+    Comp_Tstub_Stiffeners s;
+    s.count = c.stiffener_count;
+    std::copy(std::begin(c.p_st), std::end(c.p_st), s.pitch);
+    if (p.stiffener_count <= 1) {
+        s.t[0] = s.t[1] = p.stiffener.t;
+        s.a[0] = s.a[1] = p.a_st;
     } else {
-        stiffener_values(&prepared, prepared.stiffener_count, t, a);
+        stiffener_values(&p, p.stiffener_count, s.t, s.a);
     }
+    s.first = c.e_st;
+    s.judge_pitches = p.stiffener_count > 1;
+    s.span = c.d_st;
+    s.min_span = 0.1;
+    return Comp_Check_Tstub_Stiffeners(s, &p.stiffener, 0x41, "Quersteifen: ", c.row_count, c.p, c.e_1s,
+                                       d_p_of(&p), k.doc, k.msg);
 }
+
+// A width of the end plate or cleat given against the completed flange.
+int Width_Rule(const Copies &k)
+{
+    static const Comp_Width_Rule_Rec rule = {
+        0.1,
+        "%sStirnblech bzw. Flanschwinkel: Blechbreite b╬\\ep╬r = %.1lf mm < b╬\\fc╬r - "
+        "2%s(e╬\\2s╬r-0.5%sd╬\\p╬r) = %.1lf mm\n",
+        "Blechbreite bep = %.1lf mm < %.1lf mm\n",
+    };
+    const Comp4_Rec &p = k.prepared;
+    return Comp_Check_Plate_Width(rule, p.b_ep, k.completed.column_flange.b, p.e_2s, d_p_of(&p), k.doc,
+                                  k.msg);
+}
+
+// The note that rows of four bolts are not grouped, where groups would be
+// looked for automatically.
+int Four_Bolt_Note(const Copies &k) { return Comp_Tstub_Four_Bolt_Note(k, false); }
 
 // The rules of the bolted flange, in the order the completion meets them: on
 // the prepared record (the bolt as entered, so d and d_p are the entered
 // ones; the plates before their completion) and on the one whose parts are
 // completed (d_st, the stiffeners' pitches, the completed flange width).
-int Bolted_Check(const Comp4_Rec &p, const Comp4_Rec &c, FILE *doc, int msg)
+const Comp_Tstub_Rule<Comp4_Rec> welded_rules[] = {Welded_Flanges_Rule};
+const Comp_Tstub_Rule<Comp4_Rec> bolted_rules[] = {
+    Required_Rule,
+    Comp_Tstub_Inner_Bolts_Rule<Comp4_Rec>,
+    Comp_Tstub_Row_Pitch_Rule<Comp4_Rec>,
+    Column_Flange_Rule,
+    Comp_Tstub_Bolt_Rule<Comp4_Rec>,
+    Backing_Plate_Rule,
+    First_Row_Rule,
+    Stiffeners_Rule,
+    Width_Rule,
+    Four_Bolt_Note,
+};
+
+std::span<const Comp_Tstub_Rule<Comp4_Rec>> Rules(const Comp4_Rec &prepared)
 {
-    const char *P = doc_message_prefix, *x = doc_mult_dot;
-    char line[320], box[256];
-    int result = p.row_count == 0 || p.group_row_count == 0 || !(p.e_2s >= 0.1);
-    const double d_p = d_p_of(&p), d = p.bolt.d;
-    if (p.bolts_per_row == 4 && Comp_Check_Inner_Bolt_Distance(p.w2, d_p, doc, msg)) result = 1;
-    if (Comp_Check_Row_Pitches(p.p, p.row_count, d_p, doc, msg)) result = 1;
-    if (Plate_Check(&p.column_flange, doc, msg, 0x61, "Stützenflansch: ")) result = 1;
-    if (Bolt_Check(&p.bolt, doc, msg)) result = 1;
-    if (p.has_backing_plate && Plate_Check(&p.backing_plate, doc, msg, 0x41, "Flanschverstärkung: "))
-        result = 1;
-    if (p.e_1s > 0.001 && !(p.e_1s >= d + 0.001)) {
-        snprintf(line, sizeof line,
-                 "%sDie erste Schraubenreihe befindet sich nicht mehr an der Stütze (e╬\\1╬r' = %.1lf mm < d "
-                 "= %.1lf "
-                 "mm)\n",
-                 P, p.e_1s, d);
-        rule(doc, msg, line, "Die erste Schraubenreihe befindet sich nicht mehr an der Stütze");
-        result = 1;
-    }
-    if (p.has_stiffeners) {
-        double t[N], a[N];
-        Stiffener_Sizes(p, t, a);
-        if (p.stiffener_count > 1 && Comp_Check_Stiffener_Pitches(p.p_st, t, p.stiffener_count, doc, msg))
-            result = 1;
-        if (!(c.d_st >= 0.1)) result = 1;
-        if (Plate_Check(&p.stiffener, doc, msg, 0x41, "Quersteifen: ")) result = 1;
-        if (Comp_Find_Rows_Above_Stiffener(c.row_count, c.p, c.e_1s, c.stiffener_count, c.p_st, c.e_st, t, a,
-                                           d_p, doc, msg))
-            result = 1;
-    }
-    // A width given (one that is not a number included) against the completed flange.
-    if (!(p.b_ep < 0.1)) {
-        const double limit = c.column_flange.b - 2.0 * (p.e_2s - 0.5 * d_p);
-        if (!(p.b_ep >= limit)) {
-            snprintf(line, sizeof line,
-                     "%sStirnblech bzw. Flanschwinkel: Blechbreite b╬\\ep╬r = %.1lf mm < b╬\\fc╬r - "
-                     "2%s(e╬\\2s╬r-0.5%sd╬\\p╬r) "
-                     "= %.1lf mm\n",
-                     P, p.b_ep, x, x, limit);
-            snprintf(box, sizeof box, "%sBlechbreite bep = %.1lf mm < %.1lf mm\n", P, p.b_ep, limit);
-            rule(doc, msg, line, box);
-            result = 1;
-        }
-    }
-    if (p.bolts_per_row == 4 && p.four_bolt_model != 2 && p.auto_groups)
-        Comp_Print_Four_Bolt_Groups_Note(doc);
-    return result;
+    if (prepared.bolted) return bolted_rules;
+    return welded_rules;
 }
 
-// 1 when the record holds an input error; judged on a prepared copy and on
-// one whose parts are completed, the caller's record as it is.
-int Pass_Check(const Comp4_Rec *rec, FILE *doc, int msg)
-{
-    if (!rec) return 0;
-    const auto prepared = std::make_unique<Comp4_Rec>(*rec);
-    Prepare(prepared.get());
-    const Comp4_Rec &p = *prepared;
-    if (!p.bolted) {
-        int result = Plate_Check(&p.column_flange, doc, msg, 0x41, "Stützenflansch: ") || !(p.t_wc >= 0.1);
-        if (Plate_Check(&p.beam_flange, doc, msg, 0x61, "Trägerflansch: ")) result = 1;
-        return result;
-    }
-    const auto completed = std::make_unique<Comp4_Rec>(p);
-    Complete_Parts(completed.get());
-    return Bolted_Check(p, *completed, doc, msg);
-}
+const Comp_Tstub_Pass_Rec<Comp4_Rec> pass_row = {Prepare, Complete_Parts, Complete_Layout, Rules};
 
 } // namespace
 
-void Comp4_Complete(Comp4_Rec *rec)
-{
-    if (rec) Complete(rec);
-}
+void Comp4_Complete(Comp4_Rec *rec) { Comp_Tstub_Complete(rec, pass_row); }
 
-int Comp4_Validate(const Comp4_Rec *rec, FILE *doc, int msg) { return Pass_Check(rec, doc, msg); }
+int Comp4_Validate(const Comp4_Rec *rec, FILE *doc, int msg)
+{
+    return Comp_Tstub_Check(rec, pass_row, doc, msg);
+}
 
 int Comp4_Check(Comp4_Rec *rec, FILE *doc, int, int msg)
 {

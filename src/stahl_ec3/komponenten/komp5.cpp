@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <memory>
 
 #include "mtools/moliarrow.h"
 #include "output/datafld.h"
@@ -12,8 +11,6 @@
 
 #include "output/olidoc.h"
 #include "output/olimark.h"
-#include "platform/quorwin.h"
-#include "stahl_ec3/elements/boltcheck.h"
 #include "stahl_ec3/elements/boltprint.h"
 #include "stahl_ec3/elements/gamma.h"
 #include "stahl_ec3/elements/tstub.h"
@@ -37,12 +34,6 @@ namespace {
 constexpr int N = COMP5_MAX_ROWS;
 
 int clamp_count(int n) { return std::clamp(n, 0, (int)N); }
-
-void rule(FILE *doc, int msg, const char *line, const char *box)
-{
-    if (doc) Doc_Printf(doc, "%s", line);
-    if (msg) PrintMessage(box);
-}
 
 double d_p_of(const Comp5_Rec *rec) { return rec->bolt.washer_d; }
 
@@ -205,133 +196,143 @@ bool Rows_Below_Projection(const Comp5_Rec &rec)
 void Complete_Parts(Comp5_Rec *rec)
 {
     if (rec->bolts_per_row == 4 || !rec->welds_ignored) Matl_Complete(&rec->beam_matl, rec->end_plate.t);
-    for (int i = std::max(rec->row_count - 1, 0); i < N; i++) rec->p[i] = 0.0;
-    Bolt_Complete(&rec->bolt);
+    Comp_Tstub_Complete_Bolts(rec, N);
     if (rec->b_fc < 0.01) rec->b_fc = rec->end_plate.b;
     if (Rows_Below_Projection(*rec)) Plate_Complete(&rec->end_plate);
 }
 
-// 3. No automatic groups with four bolts a row (but in the model that has
-// them), and the rows normalised.
-void Complete_Layout(Comp5_Rec *rec)
+using Copies = Comp_Tstub_Copies<Comp5_Rec>;
+
+// The end plate reaches from its projection over the web.
+int Plate_Length_Rule(const Copies &k)
 {
-    if (rec->bolts_per_row == 4 && rec->four_bolt_model != 2) rec->auto_groups = 0;
-    Comp_Normalise_Rows(rec->row_count, rec->bolts_per_row, rec->row_bolts, rec->row_pair, rec->p);
+    const Comp5_Rec &p = k.prepared;
+    const double l = p.end_plate.l - p.h_pu, h_w = p.h_b - p.t_fb - p.t_fb2;
+    if (l >= h_w - 0.001) return 0;
+    char line[320], box[256];
+    snprintf(line, sizeof line,
+             "%sStirnblechlänge l╬\\ep╬r-h╬\\pü╬r = %.1lf mm < Steghöhe h╬\\w╬r = %.1lf mm\n",
+             doc_message_prefix, l, h_w);
+    snprintf(box, sizeof box, "Stirnblechlänge lep-hpü = %.1lf mm < Steghöhe hw = %.1lf mm", l, h_w);
+    Comp_Rule_Line(k.doc, k.msg, line, box);
+    return 1;
 }
 
-void Complete(Comp5_Rec *rec)
+// Rows, the edge distances and the beam's depth and thicknesses are
+// required, with four bolts a row the beam flange's width.
+int Required_Rule(const Copies &k)
 {
-    Prepare(rec);
-    Complete_Parts(rec);
-    Complete_Layout(rec);
+    const Comp5_Rec &p = k.prepared;
+    return p.group_row_count == 0 || p.row_count == 0 || !(p.e1 >= 0.01) || !(p.e2 >= 0.01) ||
+           !(p.h_b >= 0.01) || !(p.t_fb >= 0.01) || !(p.t_wb >= 0.01) ||
+           (p.bolts_per_row == 4 && !(p.b_fb >= 0.01));
 }
 
-// The rules of the stiffeners and the end plate where rows lie below the
-// projection: the stiffeners' spacings, the plate as entered, the rows
-// against the stiffeners with the completed pitches.
-int Stiffener_Check(const Comp5_Rec &p, const Comp5_Rec &c, double d_p, FILE *doc, int msg)
+// The beam material enters the four-bolt rows and the welds at the beam:
+// it is checked whenever either reads it, so that no weld is computed from
+// the strengths of an incomplete material.
+int Beam_Material_Rule(const Copies &k)
 {
-    int result = 0;
-    const Stiffeners s = stiffeners_of(&p, false);
-    if (s.count >= 2) {
-        if (Comp_Check_Stiffener_Pitches(s.spacing, s.t, s.count, doc, msg)) result = 1;
-        double sum = 0.0;
-        for (int j = 0; j + 1 < s.count; j++) sum += s.spacing[j];
-        if (!(sum >= 0.01)) result = 1;
-    }
-    if (Plate_Check(&p.end_plate, doc, msg, 0x71, "Stirnblech: ")) result = 1;
-    if (Comp_Find_Rows_Above_Stiffener(c.row_count, c.p, c.e1, s.count, s.spacing, s.first, s.t, s.a, d_p,
-                                       doc, msg))
-        result = 1;
-    return result;
+    const Comp5_Rec &p = k.prepared;
+    return (p.bolts_per_row == 4 || !p.welds_ignored) &&
+           Matl_Check(&p.beam_matl, p.end_plate.t, k.doc, k.msg, "Stirnblech: ");
+}
+
+// Where rows lie below the projection: the stiffeners' spacings from the
+// plate as entered, the plate as entered, the rows against the stiffeners
+// with the completed pitches.
+int Stiffeners_Rule(const Copies &k)
+{
+    const Comp5_Rec &p = k.prepared, &c = k.completed;
+    if (!Rows_Below_Projection(c)) return 0;
+    const Stiffeners st = stiffeners_of(&p, false);
+    Comp_Tstub_Stiffeners s;
+    s.count = st.count;
+    std::copy(std::begin(st.spacing), std::end(st.spacing), s.pitch);
+    std::copy(std::begin(st.t), std::end(st.t), s.t);
+    std::copy(std::begin(st.a), std::end(st.a), s.a);
+    s.first = st.first;
+    s.judge_pitches = st.count >= 2;
+    for (int j = 0; j + 1 < st.count; j++) s.span += st.spacing[j];
+    s.min_span = 0.01;
+    return Comp_Check_Tstub_Stiffeners(s, &p.end_plate, 0x71, "Stirnblech: ", c.row_count, c.p, c.e1,
+                                       d_p_of(&p), k.doc, k.msg);
+}
+
+// The first and the last row lie at least d inside the plate's ends.
+int Row_Ends_Rule(const Copies &k)
+{
+    const Comp5_Rec &c = k.completed;
+    const double d = k.prepared.bolt.d;
+    double x_last = c.e1;
+    for (int i = 0; i + 1 < c.row_count; i++) x_last += c.p[i];
+    const double end = std::min(c.e1, k.prepared.end_plate.l - x_last);
+    if (end >= d - 0.001) return 0;
+    char line[320];
+    snprintf(
+        line, sizeof line,
+        "%sEine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech (e╬\\1╬r = %.1lf mm < d = "
+        "%.1lf mm)\n",
+        doc_message_prefix, end, d);
+    Comp_Rule_Line(k.doc, k.msg, line, "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech");
+    return 1;
+}
+
+// A width of the column flange given against the end plate: the column
+// flange's own symbols, e_2 and the washer diameter d_p.
+int Width_Rule(const Copies &k)
+{
+    static const Comp_Width_Rule_Rec rule = {
+        0.01,
+        "%sStützenflansch: Blechbreite b╬\\fc╬r = %.1lf mm < b╬\\ep╬r - 2%s(e╬\\2╬r-0.5%sd╬\\p╬r) = %.1lf "
+        "mm\n",
+        "Stützenflansch: Blechbreite bfc = %.1lf mm < %.1lf mm",
+    };
+    const Comp5_Rec &p = k.prepared;
+    return Comp_Check_Plate_Width(rule, p.b_fc, p.end_plate.b, p.e2, d_p_of(&p), k.doc, k.msg);
+}
+
+// Rows of four bolts are not grouped where groups are looked for
+// automatically or where more rows than the extension's could be grouped.
+int Four_Bolt_Note(const Copies &k)
+{
+    const Comp5_Rec &p = k.prepared;
+    const bool extension = p.e1 < p.h_pu;
+    return Comp_Tstub_Four_Bolt_Note(k, extension ? p.group_row_count > 2 : p.group_row_count > 1);
 }
 
 // The rules of the component, in the order the completion meets them: on
 // the prepared record (the bolt as entered, so d and d_p are the entered
 // ones; the materials and plates before their completion; the widths as
 // entered) and on the one whose parts are completed (the pitches).
-int Pass_Check(const Comp5_Rec *rec, FILE *doc, int msg)
-{
-    if (!rec) return 0;
-    const auto prepared = std::make_unique<Comp5_Rec>(*rec);
-    Prepare(prepared.get());
-    const auto completed = std::make_unique<Comp5_Rec>(*prepared);
-    Complete_Parts(completed.get());
-    const Comp5_Rec &p = *prepared, &c = *completed;
-    const char *P = doc_message_prefix, *x = doc_mult_dot;
-    char line[320], box[256];
-    int result = 0;
-    const double l_ep = p.end_plate.l, t_ep = p.end_plate.t, b_ep = p.end_plate.b;
-    const double h_w = p.h_b - p.t_fb - p.t_fb2;
-    if (!(l_ep - p.h_pu >= h_w - 0.001)) {
-        snprintf(line, sizeof line,
-                 "%sStirnblechlänge l╬\\ep╬r-h╬\\pü╬r = %.1lf mm < Steghöhe h╬\\w╬r = %.1lf mm\n", P,
-                 l_ep - p.h_pu, h_w);
-        snprintf(box, sizeof box, "Stirnblechlänge lep-hpü = %.1lf mm < Steghöhe hw = %.1lf mm",
-                 l_ep - p.h_pu, h_w);
-        rule(doc, msg, line, box);
-        result = 1;
-    }
-    if (p.group_row_count == 0 || p.row_count == 0 || !(p.e1 >= 0.01) || !(p.e2 >= 0.01) ||
-        !(p.h_b >= 0.01) || !(p.t_fb >= 0.01) || !(p.t_wb >= 0.01))
-        result = 1;
-    const double d_p = d_p_of(&p), d = p.bolt.d;
-    if (p.bolts_per_row == 4) {
-        if (Comp_Check_Inner_Bolt_Distance(p.w2, d_p, doc, msg)) result = 1;
-        if (!(p.b_fb >= 0.01)) result = 1;
-    }
-    // The beam material enters the four-bolt rows and the welds at the beam:
-    // it is checked whenever either reads it, so that no weld is computed
-    // from the strengths of an incomplete material.
-    if ((p.bolts_per_row == 4 || !p.welds_ignored) &&
-        Matl_Check(&p.beam_matl, t_ep, doc, msg, "Stirnblech: "))
-        result = 1;
-    if (Comp_Check_Row_Pitches(p.p, p.row_count, d_p, doc, msg)) result = 1;
-    if (Bolt_Check(&p.bolt, doc, msg)) result = 1;
-    if (Rows_Below_Projection(c) && Stiffener_Check(p, c, d_p, doc, msg)) result = 1;
-    double x_last = c.e1;
-    for (int i = 0; i + 1 < c.row_count; i++) x_last += c.p[i];
-    const double end = std::min(c.e1, l_ep - x_last);
-    if (!(end >= d - 0.001)) {
-        snprintf(line, sizeof line,
-                 "%sEine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech (e╬\\1╬r = %.1lf mm "
-                 "< d = %.1lf "
-                 "mm)\n",
-                 P, end, d);
-        rule(doc, msg, line, "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech");
-        result = 1;
-    }
-    // A width given (one that is not a number included) against the end plate.
-    if (!(p.b_fc < 0.01)) {
-        const double limit = b_ep - 2.0 * (p.e2 - 0.5 * d_p);
-        if (!(p.b_fc >= limit)) {
-            // The column flange's own symbols: e_2 and the washer diameter d_p.
-            snprintf(line, sizeof line,
-                     "%sStützenflansch: Blechbreite b╬\\fc╬r = %.1lf mm < b╬\\ep╬r - "
-                     "2%s(e╬\\2╬r-0.5%sd╬\\p╬r) = %.1lf "
-                     "mm\n",
-                     P, p.b_fc, x, x, limit);
-            snprintf(box, sizeof box, "Stützenflansch: Blechbreite bfc = %.1lf mm < %.1lf mm", p.b_fc, limit);
-            rule(doc, msg, line, box);
-            result = 1;
-        }
-    }
-    if (c.bolts_per_row == 4 && c.four_bolt_model != 2) {
-        const bool extension = c.e1 < c.h_pu;
-        const bool could_group = extension ? c.group_row_count > 2 : c.group_row_count > 1;
-        if (c.auto_groups || could_group) Comp_Print_Four_Bolt_Groups_Note(doc);
-    }
-    return result;
-}
+const Comp_Tstub_Rule<Comp5_Rec> rules[] = {
+    Plate_Length_Rule,
+    Required_Rule,
+    Comp_Tstub_Inner_Bolts_Rule<Comp5_Rec>,
+    Beam_Material_Rule,
+    Comp_Tstub_Row_Pitch_Rule<Comp5_Rec>,
+    Comp_Tstub_Bolt_Rule<Comp5_Rec>,
+    Stiffeners_Rule,
+    Row_Ends_Rule,
+    Width_Rule,
+    Four_Bolt_Note,
+};
+
+const Comp_Tstub_Pass_Rec<Comp5_Rec> pass_row = {
+    Prepare,
+    Complete_Parts,
+    Comp_Tstub_Complete_Layout<Comp5_Rec>,
+    [](const Comp5_Rec &) { return std::span<const Comp_Tstub_Rule<Comp5_Rec>>(rules); },
+};
 
 } // namespace
 
-void Comp5_Complete(Comp5_Rec *rec)
-{
-    if (rec) Complete(rec);
-}
+void Comp5_Complete(Comp5_Rec *rec) { Comp_Tstub_Complete(rec, pass_row); }
 
-int Comp5_Validate(const Comp5_Rec *rec, FILE *doc, int msg) { return Pass_Check(rec, doc, msg); }
+int Comp5_Validate(const Comp5_Rec *rec, FILE *doc, int msg)
+{
+    return Comp_Tstub_Check(rec, pass_row, doc, msg);
+}
 
 int Comp5_Check(Comp5_Rec *rec, FILE *doc, int, int msg)
 {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "output/datafld.h"
+#include "output/diagnose.h"
 #include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
@@ -627,39 +628,51 @@ void Comp_Reduce_Rows_To_Group(double *F_row, int f, int l, double F_group)
 
 namespace {
 
-// A rule line into the document and its window message.
-void spacing_rule(FILE *doc, int msg, const char *line, const char *box)
+void print_rule(FILE *doc, int msg, const char *line, const char *box)
 {
     if (doc) Doc_Printf(doc, "%s", line);
     if (msg) PrintMessage(box);
 }
 
+// A spacing rule not kept, from one rule record: its line "<what> = <value>
+// <relation> <limit name> = <limit>", its box with the plain symbols and
+// without the limit's name, and its record in the diagnostics sink.
+void spacing_rule(FILE *doc, int msg, const char *what, double value, const char *relation,
+                  const char *limit_name, double limit)
+{
+    const Nachweis_Rule_Rec rule = {what, "%.1lf mm", limit_name, "%.1lf mm", nullptr, NACHWEIS_FAILS_RED};
+    Nachweis_Record_Rule(rule, value, relation, limit);
+    char line[320], box[256];
+    snprintf(line, sizeof line, "%s%s = %.1lf mm %s %s = %.1lf mm\n", doc_message_prefix, what, value,
+             relation, limit_name, limit);
+    snprintf(box, sizeof box, "%s = %.1lf mm %s %.1lf mm", Diag_Plain_Text(what).c_str(), value, relation,
+             limit);
+    print_rule(doc, msg, line, box);
+}
+
 } // namespace
+
+void Comp_Rule_Line(FILE *doc, int msg, const char *line, const char *box)
+{
+    Diag_Add_Text(DIAG_INPUT_ERROR, line);
+    print_rule(doc, msg, line, box);
+}
 
 int Comp_Check_Inner_Bolt_Distance(double w2, double d_p, FILE *doc, int msg)
 {
     if (w2 >= d_p) return 0;
-    char line[320], box[256];
-    snprintf(line, sizeof line,
-             "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
-             doc_message_prefix, w2, d_p);
-    snprintf(box, sizeof box, "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", w2, d_p);
-    spacing_rule(doc, msg, line, box);
+    spacing_rule(doc, msg, "Abstand zwischen Außen- und Innenschraube w╬\\2╬r", w2, "<", "d╬\\p╬r", d_p);
     return 1;
 }
 
 int Comp_Check_Row_Pitches(const double *p, int row_count, double d_p, FILE *doc, int msg)
 {
     int result = 0;
-    char line[320], box[256];
     for (int i = 1; i < row_count; i++) {
         if (p[i - 1] >= d_p) continue;
-        snprintf(line, sizeof line,
-                 "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
-                 doc_message_prefix, i, i + 1, p[i - 1], d_p);
-        snprintf(box, sizeof box, "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i,
-                 i + 1, p[i - 1], d_p);
-        spacing_rule(doc, msg, line, box);
+        char what[80];
+        snprintf(what, sizeof what, "Abstand zwischen den Schraubenreihen p╬\\%d-%d╬r", i, i + 1);
+        spacing_rule(doc, msg, what, p[i - 1], "<", "d╬\\p╬r", d_p);
         result = 1;
     }
     return result;
@@ -668,15 +681,11 @@ int Comp_Check_Row_Pitches(const double *p, int row_count, double d_p, FILE *doc
 int Comp_Check_Stiffener_Pitches(const double *pitch, const double *t, int count, FILE *doc, int msg)
 {
     int result = 0;
-    char line[320], box[256];
     for (int j = 0; j + 1 < count; j++) {
         if (pitch[j] >= t[j] + 0.001) continue;
-        snprintf(line, sizeof line,
-                 "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = %.1lf mm\n",
-                 doc_message_prefix, j + 1, j + 2, pitch[j], t[j]);
-        snprintf(box, sizeof box, "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ¾ %.1lf mm", j + 1,
-                 j + 2, pitch[j], t[j]);
-        spacing_rule(doc, msg, line, box);
+        char what[80];
+        snprintf(what, sizeof what, "Abstand zwischen den Steifen p╬\\st,%d-%d╬r", j + 1, j + 2);
+        spacing_rule(doc, msg, what, pitch[j], "¾", "t╬\\st╬r", t[j]);
         result = 1;
     }
     return result;
@@ -688,4 +697,31 @@ void Comp_Print_Four_Bolt_Groups_Note(FILE *doc)
         Doc_Printf(doc,
                    "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n",
                    doc_message_prefix);
+}
+
+int Comp_Check_Tstub_Stiffeners(const Comp_Tstub_Stiffeners &s, const Plate_Rec *plate, int flags,
+                                const char *label, int row_count, const double *p, double first_row,
+                                double d_p, FILE *doc, int msg)
+{
+    int result = 0;
+    if (s.judge_pitches && Comp_Check_Stiffener_Pitches(s.pitch, s.t, s.count, doc, msg)) result = 1;
+    if (s.count >= 2 && !(s.span >= s.min_span)) result = 1;
+    if (Plate_Check(plate, doc, msg, flags, label)) result = 1;
+    if (Comp_Find_Rows_Above_Stiffener(row_count, p, first_row, s.count, s.pitch, s.first, s.t, s.a, d_p, doc,
+                                       msg))
+        result = 1;
+    return result;
+}
+
+int Comp_Check_Plate_Width(const Comp_Width_Rule_Rec &rule, double width, double other, double e, double d_p,
+                           FILE *doc, int msg)
+{
+    if (width < rule.given_from) return 0;
+    const double limit = other - 2.0 * (e - 0.5 * d_p);
+    if (width >= limit) return 0;
+    char line[320], box[256];
+    snprintf(line, sizeof line, rule.line, doc_message_prefix, width, doc_mult_dot, doc_mult_dot, limit);
+    snprintf(box, sizeof box, rule.box, width, limit);
+    Comp_Rule_Line(doc, msg, line, box);
+    return 1;
 }

@@ -4,15 +4,19 @@
 // supplementary web plate and the rules of that plate (6.2.6.1), bolt rows at
 // stiffeners, the minimum length of a plate in shear, a thickness test,
 // prefix sums of pitches, the component names, the two error lines of the
-// equivalent T-stub and the closing rule of every component calculation.
+// equivalent T-stub, the closing rule of every component calculation and
+// the input pass of the T-stub components 4 and 5 with the rules they share.
 // Each function that takes a document prints its formula lines by detail
 // (0 minimal, 1 standard, 2 and more detailed) and is silent without one.
 #pragma once
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <span>
 
 #include "stahl_ec3/elements/bolt.h"
+#include "stahl_ec3/elements/boltcheck.h"
 #include "stahl_ec3/elements/matl.h"
 #include "stahl_ec3/elements/plate.h"
 
@@ -146,17 +150,159 @@ void Comp_Prepare_Row_Counts(Rec *rec, int max_rows)
     rec->group_row_count = std::clamp(rec->group_row_count, 0, max_rows);
     if (rec->row_count < rec->group_row_count) rec->row_count = rec->group_row_count;
 }
-// The check of the program's passes: the verdict on the record as it is,
-// then the record completed.
-template <class Rec>
-[[nodiscard]] int Comp_Check_Then_Complete(Rec *rec, int (*validate)(const Rec *, FILE *, int),
-                                           void (*complete)(Rec *), FILE *doc, int msg)
+// The check of the program's passes: the verdict of validate on the record
+// as it is (with the arguments after complete), then the record completed.
+template <class Rec, class... Params, class... Args>
+[[nodiscard]] int Comp_Check_Then_Complete(Rec *rec, int (*validate)(const Rec *, Params...),
+                                           void (*complete)(Rec *), Args... args)
 {
     if (!rec) return 0;
-    const int result = validate(rec, doc, msg);
+    const int result = validate(rec, args...);
     complete(rec);
     return result;
 }
+
+// The line of a rule that refuses the record into the document (may be
+// null), written as it is, prefix and line end included, and with msg its
+// message box; the line's plain text is filed in the diagnostics sink as an
+// input error, with or without a document.
+void Comp_Rule_Line(FILE *doc, int msg, const char *line, const char *box);
+
+// The input pass of the T-stub components 4 and 5, one for the two: a row
+// per component names its three completion steps and its rules. The
+// completion runs the steps on the record: `prepare` (what the component
+// takes from its profile, the row counts clamped), `complete_parts` (the
+// parts' own completions) and `complete_layout` (the rows normalised). The
+// judgement completes a copy in the first two steps and runs the rules in
+// their order; each reads the prepared copy (the values as entered, the
+// counts safe to index with) or the one whose parts are completed, and the
+// caller's record stays as it is.
+template <class Rec>
+struct Comp_Tstub_Copies {
+    const Rec &prepared;
+    const Rec &completed;
+    FILE *doc; // may be null
+    int msg;   // message boxes of the refused rules
+};
+// 1 when the rule refuses the record.
+template <class Rec>
+using Comp_Tstub_Rule = int (*)(const Comp_Tstub_Copies<Rec> &);
+template <class Rec>
+struct Comp_Tstub_Pass_Rec {
+    void (*prepare)(Rec *);
+    void (*complete_parts)(Rec *);
+    void (*complete_layout)(Rec *);
+    // The rules of a prepared record, in the order the report prints them.
+    std::span<const Comp_Tstub_Rule<Rec>> (*rules)(const Rec &prepared);
+};
+
+template <class Rec>
+void Comp_Tstub_Complete(Rec *rec, const Comp_Tstub_Pass_Rec<Rec> &row)
+{
+    if (!rec) return;
+    row.prepare(rec);
+    row.complete_parts(rec);
+    row.complete_layout(rec);
+}
+
+// 1 when the record holds an input error; every refused rule prints its
+// line to doc (may be null) and, with msg, its message box.
+template <class Rec>
+[[nodiscard]] int Comp_Tstub_Check(const Rec *rec, const Comp_Tstub_Pass_Rec<Rec> &row, FILE *doc, int msg)
+{
+    if (!rec) return 0;
+    const auto prepared = std::make_unique<Rec>(*rec);
+    row.prepare(prepared.get());
+    const auto completed = std::make_unique<Rec>(*prepared);
+    row.complete_parts(completed.get());
+    const Comp_Tstub_Copies<Rec> copies{*prepared, *completed, doc, msg};
+    int result = 0;
+    for (const Comp_Tstub_Rule<Rec> rule : row.rules(*prepared))
+        if (rule(copies)) result = 1;
+    return result;
+}
+
+// Completion pieces both components' steps hold: the pitches after the
+// last row cleared and the bolt completed; no automatic groups with four
+// bolts a row but in the model that has them, and the rows normalised.
+template <class Rec>
+void Comp_Tstub_Complete_Bolts(Rec *rec, int max_rows)
+{
+    for (int i = std::max(rec->row_count - 1, 0); i < max_rows; i++) rec->p[i] = 0.0;
+    Bolt_Complete(&rec->bolt);
+}
+template <class Rec>
+void Comp_Tstub_Complete_Layout(Rec *rec)
+{
+    if (rec->bolts_per_row == 4 && rec->four_bolt_model != 2) rec->auto_groups = 0;
+    Comp_Normalise_Rows(rec->row_count, rec->bolts_per_row, rec->row_bolts, rec->row_pair, rec->p);
+}
+
+// The rules both components judge alike, on the prepared copy: with four
+// bolts a row the inner bolts' distance, the pitches of the rows, the bolt
+// as entered (d_p is the washer diameter of the bolt as entered).
+template <class Rec>
+int Comp_Tstub_Inner_Bolts_Rule(const Comp_Tstub_Copies<Rec> &k)
+{
+    const Rec &p = k.prepared;
+    return p.bolts_per_row == 4 && Comp_Check_Inner_Bolt_Distance(p.w2, p.bolt.washer_d, k.doc, k.msg);
+}
+template <class Rec>
+int Comp_Tstub_Row_Pitch_Rule(const Comp_Tstub_Copies<Rec> &k)
+{
+    const Rec &p = k.prepared;
+    return Comp_Check_Row_Pitches(p.p, p.row_count, p.bolt.washer_d, k.doc, k.msg);
+}
+template <class Rec>
+int Comp_Tstub_Bolt_Rule(const Comp_Tstub_Copies<Rec> &k)
+{
+    return Bolt_Check(&k.prepared.bolt, k.doc, k.msg);
+}
+// The note on rows of four bolts where groups would be looked for (always
+// with automatic groups, else where the component could group its rows);
+// it refuses nothing.
+template <class Rec>
+int Comp_Tstub_Four_Bolt_Note(const Comp_Tstub_Copies<Rec> &k, bool could_group)
+{
+    const Rec &p = k.prepared;
+    if (p.bolts_per_row == 4 && p.four_bolt_model != 2 && (p.auto_groups || could_group))
+        Comp_Print_Four_Bolt_Groups_Note(k.doc);
+    return 0;
+}
+
+// The stiffeners of a T-stub component as its rules meet them: count,
+// pitches from one to the next, thickness and weld throat of each, the
+// position of the first one from the first row; whether the pitches meet
+// their rule, and the span from the first to the last, which must reach
+// min_span.
+struct Comp_Tstub_Stiffeners {
+    int count = 0;
+    double pitch[COMP_MAX_ROWS] = {}, t[COMP_MAX_ROWS] = {}, a[COMP_MAX_ROWS] = {};
+    double first = 0.0;
+    bool judge_pitches = false;
+    double span = 0.0, min_span = 0.0;
+};
+// The rules of the stiffeners, in their order: their pitches (where they
+// are judged), their span (silent), the plate the component judges with
+// them (its flags and label of Plate_Check), and the rows (row_count of
+// them, pitches p, the first at first_row) against the stiffeners with the
+// bolts' width d_p. 1 when one refuses the record.
+[[nodiscard]] int Comp_Check_Tstub_Stiffeners(const Comp_Tstub_Stiffeners &s, const Plate_Rec *plate,
+                                              int flags, const char *label, int row_count, const double *p,
+                                              double first_row, double d_p, FILE *doc, int msg);
+// A plate width given (not below given_from; one that is not a number is
+// given) against the other plate's width less 2 (e - 0.5 d_p), the flange
+// edge distance e and d_p of the bolts: below it the line (its format with
+// the prefix, the width, two product dots and the limit) and the box (its
+// format with the width and the limit). 1 when it refuses the record.
+struct Comp_Width_Rule_Rec {
+    double given_from;
+    const char *line;
+    const char *box;
+};
+[[nodiscard]] int Comp_Check_Plate_Width(const Comp_Width_Rule_Rec &rule, double width, double other,
+                                         double e, double d_p, FILE *doc, int msg);
+
 // No group of rows f .. l carries more than its resistance F_group: the
 // excess comes off the last rows of the group.
 void Comp_Reduce_Rows_To_Group(double *F_row, int f, int l, double F_group);

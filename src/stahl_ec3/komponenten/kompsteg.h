@@ -122,17 +122,6 @@ template <class Rec>
     return result;
 }
 
-// The check of the program's passes: judged as it is, then completed.
-template <class Rec>
-[[nodiscard]] int Comp_Column_Check_And_Complete(Rec *rec, const Comp_Column_Pass_Rec<Rec> &row, FILE *doc,
-                                                 int msg, int report_all)
-{
-    if (!rec) return 0;
-    const int result = Comp_Column_Check(rec, row, doc, msg, report_all);
-    Comp_Column_Complete(rec, row);
-    return result;
-}
-
 // Echo of the doubler plates (count, dimensions and the weld around them
 // with the component's text before "a_s") and of the stiffeners (their
 // dimensions by the check flags of the plate print, the distance d_st under

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "mtools/moliplot.h"
 #include "nad/nadset.h"
 #include "output/basepath.h"
+#include "output/diagnose.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/check_complete.h"
@@ -251,6 +253,91 @@ Rec Expect_Validate_Then_Complete(const Rec &entered, int verdict,
     EXPECT_EQ(block(completed), block(checked)) << name;
     return completed;
 }
+
+// A table of the rules of a T-stub component's input pass (components 4
+// and 5): each case breaks one rule of the fixture's record. The judgement
+// refuses the record and prints the rule's line (none for a rule that only
+// refuses) and leaves the record as entered; a rule that files its line in
+// the diagnostics sink files its plain text; the check that completes after
+// judging says the same.
+template <class Rec>
+struct Rule_Case {
+    const char *what;
+    void (*set)(Rec &);
+    const char *line; // a piece of the line; "": nothing is printed
+    const char *sink; // the record's text; null: not asked
+};
+
+template <class Rec>
+void Expect_Rules_Refuse(const Rec &fixture, std::span<const Rule_Case<Rec>> cases,
+                         int (*validate)(const Rec *, FILE *, int), int (*check)(Rec *, FILE *, int, int),
+                         int (*write)(FILE *, const Rec *))
+{
+    for (const Rule_Case<Rec> &k : cases) {
+        SCOPED_TRACE(k.what);
+        Rec r = fixture;
+        k.set(r);
+        const std::string entered = Written([&](FILE *f) { EXPECT_EQ(write(f, &r), 0); });
+        Diag_List sink;
+        testutil::Doc_Capture doc;
+        {
+            Diag_Scope scope(&sink);
+            EXPECT_EQ(validate(&r, doc.stream(), 0), 1);
+        }
+        const std::string text = doc.text();
+        if (k.line[0])
+            EXPECT_TRUE(testutil::Contains(text, k.line)) << text;
+        else
+            EXPECT_EQ(text, "");
+        if (k.sink) {
+            bool filed = false;
+            for (const Diag_Rec &d : sink.records)
+                filed = filed || (d.kind == DIAG_INPUT_ERROR && d.text == k.sink);
+            EXPECT_TRUE(filed) << k.sink;
+        }
+        EXPECT_EQ(Written([&](FILE *f) { EXPECT_EQ(write(f, &r), 0); }), entered);
+        testutil::Doc_Capture checked;
+        EXPECT_EQ(check(&r, checked.stream(), 0, 0), 1);
+        EXPECT_EQ(checked.text(), text);
+    }
+}
+
+// The rules both T-stub components judge alike, on their fixtures' M20
+// bolts (washer d_p = 37 mm) with two rows.
+template <class Rec>
+std::vector<Rule_Case<Rec>> Tstub_Shared_Rule_Cases()
+{
+    return {
+        {"inner bolts closer than d_p",
+         [](Rec &r) {
+             r.bolts_per_row = 4;
+             r.w2 = 30.0;
+         },
+         "Abstand zwischen Außen- und Innenschraube w╬\\2╬r = 30.0 mm < d╬\\p╬r = 37.0 mm\n",
+         "Abstand zwischen Außen- und Innenschraube w2 = 30.0 mm < dp = 37.0 mm"},
+        {"rows closer than d_p", [](Rec &r) { r.p[0] = 30.0; },
+         "Abstand zwischen den Schraubenreihen p╬\\1-2╬r = 30.0 mm < d╬\\p╬r = 37.0 mm\n",
+         "Abstand zwischen den Schraubenreihen p1-2 = 30.0 mm < dp = 37.0 mm"},
+        {"hole kind outside the tables", [](Rec &r) { r.bolt.kind_of_hole = 9; }, "Lochart 9 nicht definiert",
+         nullptr},
+    };
+}
+
+// The pieces stand in text, each after the one before it.
+inline void Expect_In_Order(const std::string &text, std::initializer_list<const char *> pieces)
+{
+    size_t at = 0;
+    for (const char *piece : pieces) {
+        const size_t found = text.find(piece, at);
+        EXPECT_NE(found, std::string::npos) << piece << " after " << at << " in\n" << text;
+        if (found == std::string::npos) return;
+        at = found + 1;
+    }
+}
+
+// The note of the T-stub components on rows of four bolts.
+inline const char *const FOUR_BOLT_NOTE =
+    "Schraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n";
 
 // A component block read into a freshly initialised sub-record; the read must succeed.
 template <class Rec>

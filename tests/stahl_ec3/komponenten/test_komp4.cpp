@@ -363,18 +363,37 @@ TEST_F(Comp4_Test, DataBlockVersions)
     EXPECT_EQ(Comp4_Read(newer.f, &v14), 1);
 }
 
+// The usual pair of stiffeners, 300 mm apart, the first e_st below the first row.
+void Usual_Stiffener_Pair(Comp4_Rec &r, double e_st)
+{
+    r.has_stiffeners = 1;
+    r.stiffener_count = 0;
+    r.d_st = 300.0;
+    r.e_st = e_st;
+}
+
+// Every rule of the bolted and of the welded flange's input pass refuses a
+// record that breaks it. HEB300 flange 19 x 300, t_wc = 11, M20 10.9 (d = 20,
+// washer d_p = 37 mm), e_2s = 75, two rows 80 apart from the column's
+// continuing end, stiffeners 12 x 140 (d_st = 300 where the usual pair is
+// given).
 TEST_F(Comp4_Test, CheckRules)
 {
-    struct Case {
-        const char *what;
-        void (*set)(Comp4_Rec &);
-        const char *line;
-    };
+    using Case = komp_test::Rule_Case<Comp4_Rec>;
     const Case cases[] = {
-        {"pitch below d_p", [](Comp4_Rec &r) { r.p[0] = 30.0; },
-         "Abstand zwischen den Schraubenreihen p╬\\1-2╬r = 30.0 mm"},
-        {"first row off the column end", [](Comp4_Rec &r) { r.e_1s = 15.0; },
-         "Die erste Schraubenreihe befindet sich nicht mehr an der Stütze"},
+        {"no rows", [](Comp4_Rec &r) { r.row_count = r.group_row_count = 0; }, "", nullptr},
+        {"no edge distance", [](Comp4_Rec &r) { r.e_2s = 0.0; }, "", nullptr},
+        {"column flange without thickness", [](Comp4_Rec &r) { r.column_flange.t = 0.0; },
+         "Stützenflansch: Blechdicke", nullptr},
+        {"backing plate without thickness",
+         [](Comp4_Rec &r) {
+             r.has_backing_plate = 1;
+             Set_Plate(r.backing_plate, 0.0, 100.0, 0);
+         },
+         "Flanschverstärkung: Blechdicke", nullptr},
+        {"first row off the free column end", [](Comp4_Rec &r) { r.e_1s = 15.0; },
+         "an der Stütze (e╬\\1╬r' = 15.0 mm < d = 20.0 mm)\n",
+         "Die erste Schraubenreihe befindet sich nicht mehr an der Stütze (e1' = 15.0 mm < d = 20.0 mm)"},
         {"stiffeners closer than their thickness",
          [](Comp4_Rec &r) {
              r.has_stiffeners = 1;
@@ -383,19 +402,40 @@ TEST_F(Comp4_Test, CheckRules)
              r.p_st[1] = 200.0;
              r.e_st = 40.0;
          },
-         "p╬\\st,1-2╬r = 10.0 mm ¾ t╬\\st╬r = 12.0 mm"},
-        {"end plate too narrow", [](Comp4_Rec &r) { r.b_ep = 150.0; }, "Blechbreite b╬\\ep╬r = 150.0 mm"},
+         "Abstand zwischen den Steifen p╬\\st,1-2╬r = 10.0 mm ¾ t╬\\st╬r = 12.0 mm\n",
+         "Abstand zwischen den Steifen pst,1-2 = 10.0 mm ¾ tst = 12.0 mm"},
+        {"stiffeners without span",
+         [](Comp4_Rec &r) {
+             Usual_Stiffener_Pair(r, -40.0);
+             r.d_st = 0.0;
+         },
+         "", nullptr},
+        {"stiffener without thickness",
+         [](Comp4_Rec &r) {
+             Usual_Stiffener_Pair(r, -40.0);
+             r.stiffener.t = 0.0;
+         },
+         "Quersteifen: Blechdicke", nullptr},
+        {"first row at a stiffener", [](Comp4_Rec &r) { Usual_Stiffener_Pair(r, 0.0); },
+         "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)", nullptr},
+        // b_fc - 2 (e_2s - 0.5 d_p) = 300 - 2 (75 - 18.5) = 187 mm
+        {"end plate narrower than the flange allows", [](Comp4_Rec &r) { r.b_ep = 150.0; },
+         "Blechbreite b╬\\ep╬r = 150.0 mm < b╬\\fc╬r - 2╬/.╬r(e╬\\2s╬r-0.5╬/.╬rd╬\\p╬r) = 187.0 mm\n",
+         "Stirnblech bzw. Flanschwinkel: Blechbreite bep = 150.0 mm < bfc - 2×(e2s-0.5×dp) = 187.0 mm"},
+        {"welded beam flange without thickness",
+         [](Comp4_Rec &r) {
+             r.bolted = 0;
+             Set_Plate(r.beam_flange, 0.0, 180.0, 0);
+         },
+         "Trägerflansch: Blechdicke", nullptr},
     };
-    for (const Case &k : cases) {
-        SCOPED_TRACE(k.what);
-        SetUp();
-        rows(2, 2);
-        Set_Plate(c.stiffener, 12.0, 140.0, 0);
-        k.set(c);
-        testutil::Doc_Capture doc;
-        EXPECT_EQ(Comp4_Check(&c, doc.stream(), 0, 0), 1);
-        EXPECT_TRUE(Contains(doc.text(), k.line)) << doc.text();
-    }
+    rows(2, 2);
+    Set_Plate(c.stiffener, 12.0, 140.0, 0);
+    ASSERT_EQ(Comp4_Validate(&c, nullptr, 0), 0);
+    komp_test::Expect_Rules_Refuse<Comp4_Rec>(c, komp_test::Tstub_Shared_Rule_Cases<Comp4_Rec>(),
+                                              Comp4_Validate, Comp4_Check, Comp4_Write);
+    komp_test::Expect_Rules_Refuse<Comp4_Rec>(c, cases, Comp4_Validate, Comp4_Check, Comp4_Write);
+
     // Three stiffeners 10 and 200 apart: d_st becomes their sum.
     SetUp();
     rows(2, 2);
@@ -418,6 +458,32 @@ TEST_F(Comp4_Test, CheckRules)
     c.bolts_per_row = 3;
     EXPECT_EQ(Comp4_Check(&c, nullptr, 0, 0), 0);
     EXPECT_EQ(c.bolts_per_row, 2);
+}
+
+// Rules broken together print in the order of the pass; rows of four bolts
+// with automatic groups in a model without them get a note, no refusal.
+TEST_F(Comp4_Test, TheInputPassPrintsItsRulesInItsOrder)
+{
+    rows(2, 2);
+    c.bolts_per_row = 4;
+    c.w2 = 30.0;
+    c.p[0] = 30.0;
+    c.e_1s = 15.0;
+    c.b_ep = 150.0;
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Comp4_Validate(&c, doc.stream(), 0), 1);
+    komp_test::Expect_In_Order(doc.text(),
+                               {"w╬\\2╬r = 30.0", "p╬\\1-2╬r = 30.0", "e╬\\1╬r' = 15.0", "b╬\\ep╬r = 150.0"});
+
+    c.w2 = 60.0;
+    c.p[0] = 80.0;
+    c.e_1s = 0.0;
+    c.b_ep = 0.0;
+    c.four_bolt_model = 0;
+    c.auto_groups = 1;
+    testutil::Doc_Capture note;
+    EXPECT_EQ(Comp4_Validate(&c, note.stream(), 0), 0);
+    EXPECT_EQ(note.text(), komp_test::FOUR_BOLT_NOTE);
 }
 
 TEST(Comp4_Stiffener_Distance, Cases)

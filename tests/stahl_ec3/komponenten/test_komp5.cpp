@@ -240,6 +240,92 @@ TEST_F(Comp5_Test, ValidationJudgesTheEnteredRecordAndCompletionOnlyCompletes)
     }
 }
 
+// A stiffener 10 mm thick with a 5 mm weld, p_st below the tension flange.
+void Intermediate_Stiffener(Comp5_Rec &r, double p_st)
+{
+    r.has_stiffener = 1;
+    r.t_st = 10.0;
+    r.a_st = 5.0;
+    r.p_st = p_st;
+}
+
+// Every rule of the end plate's input pass refuses a record that breaks it.
+// IPE400 end plate 20 x 200 x 400 (h_b = 400, t_fb = 13.5 for both flanges,
+// so h_w = 373 mm), M20 10.9 (d = 20, washer d_p = 37 mm), e1 = 130,
+// e2 = 50, two rows 80 apart, no projection: the pass prints its lines in
+// the order of its rules.
+TEST_F(Comp5_Test, EachRuleOfTheInputPassRefusesWithItsLine)
+{
+    using Case = komp_test::Rule_Case<Comp5_Rec>;
+    const Case cases[] = {
+        {"plate shorter than the web", [](Comp5_Rec &r) { r.end_plate.l = 300.0; },
+         "Stirnblechlänge l╬\\ep╬r-h╬\\pü╬r = 300.0 mm < Steghöhe h╬\\w╬r = 373.0 mm\n",
+         "Stirnblechlänge lep-hpü = 300.0 mm < Steghöhe hw = 373.0 mm"},
+        {"no edge distance", [](Comp5_Rec &r) { r.e2 = 0.0; }, "", nullptr},
+        {"four bolts a row without the beam flange's width",
+         [](Comp5_Rec &r) {
+             r.bolts_per_row = 4;
+             r.w2 = 60.0;
+             r.b_fb = 0.0;
+         },
+         "", nullptr},
+        {"beam material without yield strength, read by the welds",
+         [](Comp5_Rec &r) {
+             r.welds_ignored = 0;
+             r.beam_matl.user_values = 1;
+             r.beam_matl.f_y_40 = r.beam_matl.f_y_80 = r.beam_matl.f_y_over_80 = 0.0;
+         },
+         "Streckgrenze f╬\\y╬r = 0.0 N/mm²", nullptr},
+        {"stiffener closer to the tension flange than its thickness",
+         [](Comp5_Rec &r) { Intermediate_Stiffener(r, 5.0); },
+         "Abstand zwischen den Steifen p╬\\st,1-2╬r = 5.0 mm ¾ t╬\\st╬r = 13.5 mm\n",
+         "Abstand zwischen den Steifen pst,1-2 = 5.0 mm ¾ tst = 13.5 mm"},
+        {"end plate without thickness", [](Comp5_Rec &r) { r.end_plate.t = 0.0; }, "Stirnblech: Blechdicke",
+         nullptr},
+        // The stiffener 130 mm below the tension flange's centre (6.75 mm
+        // from the edge) stands at 136.75 mm, within 10 / 2 + 37 / 2 + 5 =
+        // 28.5 mm of the first row at 130 mm.
+        {"a row at the stiffener", [](Comp5_Rec &r) { Intermediate_Stiffener(r, 130.0); },
+         "Schraubenreihe 1 befindet sich in Höhe einer Steife (eines Flanschs)", nullptr},
+        // The last of three rows 150 apart at 130 + 300 = 430 mm: 400 - 430 = -30 mm.
+        {"last row off the plate", [](Comp5_Rec &r) { komp_test::Set_Rows(r, 3, 3, 150.0); },
+         "nicht am Stirnblech (e╬\\1╬r = -30.0 mm < d = 20.0 mm)\n",
+         "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech (e1 = -30.0 mm < d = 20.0 mm)"},
+        // b_ep - 2 (e2 - 0.5 d_p) = 200 - 2 (50 - 18.5) = 137 mm
+        {"column flange narrower than the end plate allows", [](Comp5_Rec &r) { r.b_fc = 100.0; },
+         "Stützenflansch: Blechbreite b╬\\fc╬r = 100.0 mm < b╬\\ep╬r - 2╬/.╬r(e╬\\2╬r-0.5╬/.╬rd╬\\p╬r) = "
+         "137.0 mm\n",
+         "Stützenflansch: Blechbreite bfc = 100.0 mm < bep - 2×(e2-0.5×dp) = 137.0 mm"},
+    };
+    rows(2, 2, 80.0);
+    ASSERT_EQ(Comp5_Validate(&c, nullptr, 0), 0);
+    komp_test::Expect_Rules_Refuse<Comp5_Rec>(c, komp_test::Tstub_Shared_Rule_Cases<Comp5_Rec>(),
+                                              Comp5_Validate, Comp5_Check, Comp5_Write);
+    komp_test::Expect_Rules_Refuse<Comp5_Rec>(c, cases, Comp5_Validate, Comp5_Check, Comp5_Write);
+
+    // Four rules broken at once print in the pass's order.
+    c.end_plate.l = 300.0;
+    c.bolts_per_row = 4;
+    c.w2 = 30.0;
+    c.p[0] = 30.0;
+    c.b_fc = 100.0;
+    testutil::Doc_Capture doc;
+    EXPECT_EQ(Comp5_Validate(&c, doc.stream(), 0), 1);
+    komp_test::Expect_In_Order(doc.text(),
+                               {"Stirnblechlänge", "w╬\\2╬r = 30.0", "p╬\\1-2╬r = 30.0", "b╬\\fc╬r = 100.0"});
+
+    // Rows of four bolts in a model without groups, where rows between the
+    // flanges could be grouped: a note, no refusal.
+    c.end_plate.l = 400.0;
+    c.w2 = 60.0;
+    c.p[0] = 80.0;
+    c.b_fc = 0.0;
+    c.four_bolt_model = 0;
+    testutil::Doc_Capture note;
+    EXPECT_EQ(Comp5_Validate(&c, note.stream(), 0), 0);
+    EXPECT_EQ(note.text(), komp_test::FOUR_BOLT_NOTE);
+}
+
 TEST_F(Comp5_Test, DataBlockVersions)
 {
     rows(3, 2, 80.0);

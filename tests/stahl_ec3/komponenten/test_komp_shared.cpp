@@ -5,6 +5,8 @@
 #include <string>
 
 #include "komp_test_util.h"
+#include "output/diagnose.h"
+#include "platform/quorwin.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
 
 namespace {
@@ -263,6 +265,73 @@ TEST(Comp_Shared, BoltSpacingRules)
     EXPECT_EQ(Count(t, "Abstand zwischen den Schraubenreihen"), 2) << t;
     EXPECT_EQ(Count(t, "p╬\\2-3╬r = 30.0 mm < d╬\\p╬r = 37.0 mm\n"), 1) << t;
     EXPECT_EQ(Count(t, "p╬\\3-4╬r = "), 1) << t;
+}
+
+// Each spacing rule of the T-stub bolts that refuses its value says the same
+// numbers in its report line, its message box and its record in the
+// diagnostics sink; with d_p = 37 mm and stiffeners of t_st = 12 mm.
+TEST(Comp_Shared, SpacingRulesSayTheirNumbersAlikeInLineBoxAndSink)
+{
+    const struct {
+        const char *what;
+        int (*rule)(FILE *doc, int msg);
+        const char *line, *box, *sink;
+        double value, limit;
+    } cases[] = {
+        {"inner bolts",
+         [](FILE *doc, int msg) { return Comp_Check_Inner_Bolt_Distance(30.0, 37.0, doc, msg); },
+         "Abstand zwischen Außen- und Innenschraube w╬\\2╬r = 30.0 mm < d╬\\p╬r = 37.0 mm\n",
+         "Abstand zwischen Außen- und Innenschraube w2 = 30.0 mm < 37.0 mm",
+         "Abstand zwischen Außen- und Innenschraube w2 = 30.0 mm < dp = 37.0 mm", 30.0, 37.0},
+        {"rows 2-3",
+         [](FILE *doc, int msg) {
+             static const double p[3] = {80.0, 30.0, 0.0};
+             return Comp_Check_Row_Pitches(p, 3, 37.0, doc, msg);
+         },
+         "Abstand zwischen den Schraubenreihen p╬\\2-3╬r = 30.0 mm < d╬\\p╬r = 37.0 mm\n",
+         "Abstand zwischen den Schraubenreihen p2-3 = 30.0 mm < 37.0 mm",
+         "Abstand zwischen den Schraubenreihen p2-3 = 30.0 mm < dp = 37.0 mm", 30.0, 37.0},
+        {"stiffeners 2-3",
+         [](FILE *doc, int msg) {
+             static const double p[3] = {200.0, 10.0, 0.0}, t[3] = {12.0, 12.0, 12.0};
+             return Comp_Check_Stiffener_Pitches(p, t, 3, doc, msg);
+         },
+         "Abstand zwischen den Steifen p╬\\st,2-3╬r = 10.0 mm ¾ t╬\\st╬r = 12.0 mm\n",
+         "Abstand zwischen den Steifen pst,2-3 = 10.0 mm ¾ 12.0 mm",
+         "Abstand zwischen den Steifen pst,2-3 = 10.0 mm ¾ tst = 12.0 mm", 10.0, 12.0},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        Quorwin_Clear_Message_Log();
+        Diag_List sink;
+        testutil::Doc_Capture doc;
+        {
+            Diag_Scope scope(&sink);
+            EXPECT_EQ(k.rule(doc.stream(), 1), 1);
+        }
+        EXPECT_EQ(doc.text(), k.line);
+        ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
+        ASSERT_EQ(Quorwin_Message_Log()[0].lines.size(), 1u);
+        EXPECT_EQ(Quorwin_Message_Log()[0].lines[0], k.box);
+        ASSERT_EQ(sink.records.size(), 1u);
+        const Diag_Rec &r = sink.records[0];
+        EXPECT_EQ(r.kind, DIAG_INPUT_ERROR);
+        EXPECT_EQ(r.text, k.sink);
+        EXPECT_TRUE(r.has_value);
+        EXPECT_EQ(r.value, k.value);
+        EXPECT_EQ(r.limit, k.limit);
+        EXPECT_EQ(r.unit, "mm");
+        // Without a document and a box the rule still refuses and files.
+        Quorwin_Clear_Message_Log();
+        Diag_List silent;
+        {
+            Diag_Scope scope(&silent);
+            EXPECT_EQ(k.rule(nullptr, 0), 1);
+        }
+        EXPECT_TRUE(Quorwin_Message_Log().empty());
+        ASSERT_EQ(silent.records.size(), 1u);
+        EXPECT_EQ(silent.records[0].text, k.sink);
+    }
 }
 
 } // namespace

@@ -225,6 +225,26 @@ const char *Nachweis_Mark_Red(FILE *out, const Nachweis_Rule_Rec &rule, double v
 // markup): filed as an input error with that text.
 const char *Nachweis_Mark_Red(FILE *out, const char *rule_text);
 
+// What a red line says to the diagnostics sink.
+enum {
+    NACHWEIS_RED_INPUT = 0, // an input a check refuses: filed as an input error
+    NACHWEIS_RED_CALC = 1,  // a value that cannot be worked out, a check that cannot be made or
+                            // fails: filed as a calculation error
+};
+// A whole red line: doc_message_prefix, the text of format, a blank, the red
+// mark (Nachweis_Mark_Red) and the line end. The text is filed in the
+// diagnostics sink without its markup as a record of the kind
+// (NACHWEIS_RED_*), with or without a stream; a null stream prints nothing
+// and raises no flag. The text is formatted only where it is printed or
+// filed, so a silent line without an open scope costs one test.
+void Nachweis_Red_Line(FILE *out, int kind, const char *format, ...) __attribute__((format(printf, 3, 4)));
+// The red mark of a line the caller prints in pieces (the mark stands at the
+// end of a line begun before, or within it): the whole line's text of format
+// is filed as Nachweis_Red_Line files it, and the mark is returned as
+// Nachweis_Mark_Red(out) returns it.
+const char *Nachweis_Mark_Red_Line(FILE *out, int kind, const char *format, ...)
+    __attribute__((format(printf, 3, 4)));
+
 // The guard before a check: a resistance below -0.001 is an error
 // ("Fehler: <name> < 0", red), one below 0.001 leaves the check not done
 // ("<name> = 0 ê Nachweis wird nicht geführt", violet). Either is filed in

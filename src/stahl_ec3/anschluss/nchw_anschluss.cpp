@@ -1171,11 +1171,9 @@ void Decide_Requests(const Joint_Rec &c, Joint_Rec &w, const Joint_Class &kind)
     if (layer_guard) {
         if (!refresh_mode)
             PrintMessage("keine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar!");
+        Nachweis_Red_Line(stream, NACHWEIS_RED_INPUT,
+                          "keine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar");
         if (stream) {
-            Doc_Printf(
-                stream,
-                "%skeine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar %s\n",
-                doc_message_prefix, Nachweis_Mark_Red(stream));
             Doc_Printf(stream, "%s╬H%sFehler in den Eingabedaten !!%s\n", doc_message_prefix,
                        Doc_Get_Color_Red(), Doc_Get_Color_Reset());
             Doc_Add_Space(0.3);

@@ -172,7 +172,7 @@ void Eye_Bar_Bearing(Bolt_Conn_Rec *c, FILE *out, int level, int k)
         const bool failed = Pin_Calc_Bearing_Stress(c, out, level, k) != 0;
         sigma = half ? c->sigma_h_ed_2 : c->sigma_h_ed_1;
         if (failed) {
-            Doc_Printf(out, "%s╬HFehler╬r: ╠╬\\h,Ed╬r < 0 %s\n", doc_message_prefix, Nachweis_Mark_Red(out));
+            Nachweis_Red_Line(out, NACHWEIS_RED_CALC, "╬HFehler╬r: ╠╬\\h,Ed╬r < 0");
             c->result_flags |= 0x101;
         }
     }

@@ -200,8 +200,8 @@ double Plate_Calc_Shear_Resistance(double f_y, double f_u, double t, double l, d
     } else {
         // No resistance at all (no strength or no factor): shown as a red
         // line, so that a zero resistance never passes unnoticed.
-        Doc_Printf(out, "%sSchubtragfähigkeit V╬\\Rd╬r = %.2lf kN  %s\n", p, Unit_N_To_kN(V_Rd),
-                   Nachweis_Mark_Red(out));
+        Nachweis_Red_Line(out, NACHWEIS_RED_CALC, "Schubtragfähigkeit V╬\\Rd╬r = %.2lf kN ",
+                          Unit_N_To_kN(V_Rd));
     }
     return V_Rd;
 }
@@ -270,8 +270,8 @@ double Plate_Calc_Tension_Resistance(double f_y, double f_u, double t, double b,
         }
         Doc_Printf(out, "\n");
     } else {
-        Doc_Printf(out, "%sZugtragfähigkeit N╬\\t,Rd╬r = %.2lf kN  %s\n", p, Unit_N_To_kN(N_Rd),
-                   Nachweis_Mark_Red(out));
+        Nachweis_Red_Line(out, NACHWEIS_RED_CALC, "Zugtragfähigkeit N╬\\t,Rd╬r = %.2lf kN ",
+                          Unit_N_To_kN(N_Rd));
     }
     return N_Rd;
 }

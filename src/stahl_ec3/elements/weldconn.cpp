@@ -308,10 +308,8 @@ int Weld_Conn_Check(Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
     if (w.type == WELD_FILLET && rules)
         Weld_Print_Effective_Length(WELD_FILLET, w.full_penetration, w.a, rec->l_eff, doc, "", verbose);
     if (error && doc)
-        Doc_Printf(doc,
-                   "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden "
-                   "%s\n",
-                   P, Nachweis_Mark_Red(doc));
+        Nachweis_Red_Line(doc, NACHWEIS_RED_INPUT,
+                          "╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden");
     w.a = saved_a;
     return error;
 }

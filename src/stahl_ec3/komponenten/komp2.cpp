@@ -160,7 +160,12 @@ double k_wc_factor(const Comp2_Rec *rec, double f_y, FILE *doc, int detail)
             if (ratio > 1.7) Doc_Printf(doc, "\n%s ", P);
         }
         Doc_Printf(doc, " k╬\\w╬r = 1.7-╠╬\\com,Ed╬r/f╬\\y,w╬r = %.3lf", k);
-        if (ratio > 1.7) Doc_Printf(doc, " < 0  ê  k╬\\w╬r = 0 %s", Nachweis_Mark_Red(doc));
+        if (ratio > 1.7)
+            Doc_Printf(doc, " < 0  ê  k╬\\w╬r = 0 %s",
+                       Nachweis_Mark_Red_Line(doc, NACHWEIS_RED_CALC,
+                                              "Abminderungsbeiwert k╬\\w╬r = 1.7-╠╬\\com,Ed╬r/f╬\\y,w╬r = "
+                                              "%.3lf < 0  ê  k╬\\w╬r = 0",
+                                              k));
         Doc_Printf(doc, "\n");
     }
     return ratio > 1.7 ? 0.0 : k;

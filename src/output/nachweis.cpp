@@ -349,7 +349,21 @@ void Nachweis_Record_Rule(const Nachweis_Rule_Rec &rule, double value, const cha
 Nachweis_Condition_Rec Nachweis_Rule_Condition(const Nachweis_Rule_Rec &rule, double value, int relation,
                                                double limit, double tolerance)
 {
+    return Nachweis_Rule_Condition(rule, value, relation, limit, tolerance, 1.0);
+}
+
+Nachweis_Condition_Rec Nachweis_Rule_Condition(const Nachweis_Rule_Rec &rule, double value, int relation,
+                                               double limit, double tolerance, double scale)
+{
     const Nachweis_Condition_Rec c = Nachweis_Condition(value, relation, limit, tolerance);
+    if (!c.ok) Nachweis_Record_Rule(rule, value * scale, c.relation, limit * scale);
+    return c;
+}
+
+Nachweis_Condition_Rec Nachweis_Rule_Condition_Equal(const Nachweis_Rule_Rec &rule, double value,
+                                                     double limit, double tolerance)
+{
+    const Nachweis_Condition_Rec c = Nachweis_Condition_Equal(value, limit, tolerance);
     if (!c.ok) Nachweis_Record_Rule(rule, value, c.relation, limit);
     return c;
 }

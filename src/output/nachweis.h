@@ -216,6 +216,15 @@ void Nachweis_Record_Rule(const Nachweis_Rule_Rec &rule, double value, const cha
 // not hold is filed first by Nachweis_Record_Rule with its relation sign.
 Nachweis_Condition_Rec Nachweis_Rule_Condition(const Nachweis_Rule_Rec &rule, double value, int relation,
                                                double limit, double tolerance);
+// The same for a value and a limit judged in their own unit and filed in
+// the unit of the rule's formats: value and limit times scale (the factor
+// from N to kN, say).
+Nachweis_Condition_Rec Nachweis_Rule_Condition(const Nachweis_Rule_Rec &rule, double value, int relation,
+                                               double limit, double tolerance, double scale);
+// Nachweis_Condition_Equal of the value and the limit, filed as
+// Nachweis_Rule_Condition files a condition that does not hold.
+Nachweis_Condition_Rec Nachweis_Rule_Condition_Equal(const Nachweis_Rule_Rec &rule, double value,
+                                                     double limit, double tolerance);
 // The red mark of an error line (Nachweis_Mark_Red) whose rule is filed
 // first by Nachweis_Record_Rule, so that a line of a format says its rule
 // to the sink as well.

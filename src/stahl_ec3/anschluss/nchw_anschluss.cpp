@@ -346,8 +346,14 @@ void Print_Two_Sided_Text(const Joint_Rec &w, FILE *stream)
     if (!meet.ok) {
         if (offset) Doc_Printf(stream, "\n%s", P);
         const double h = std::max(g.side[0].joint_section.h, g.side[1].joint_section.h);
+        const Nachweis_Rule_Rec rule{"Versatz der Systemlinien der Träger |ú|",
+                                     "%.1lf mm",
+                                     "0.1╬/.╬rh",
+                                     "%.1lf mm",
+                                     nullptr,
+                                     NACHWEIS_FAILS_EC3};
         const Nachweis_Condition_Rec small =
-            Nachweis_Condition(std::fabs(e), NACHWEIS_LESS, 0.1 * h, NACHWEIS_TOLERANCE_NONE);
+            Nachweis_Rule_Condition(rule, std::fabs(e), NACHWEIS_LESS, 0.1 * h, NACHWEIS_TOLERANCE_NONE);
         if (small.ok) {
             Doc_Printf(stream, "Der Versatz der Systemlinien der Träger (rechts-links) beträgt ú = %.1lf mm.",
                        e);

@@ -43,14 +43,21 @@ struct Distance_Check {
     bool printed = false;
 
     // One distance line: label, minimum part, optional maximum part, mark.
-    void Line(const char *label, double value, const char *min_format, double f, bool f_in_line, double min,
-              const char *box_format, bool with_max, const char *max_format, double max)
+    // A minimum not kept is filed as an error, a maximum exceeded as a hint,
+    // both under the distance's name.
+    void Line(const char *label, const char *name, double value, const char *min_format, double f,
+              bool f_in_line, double min, const char *box_format, bool with_max, const char *max_format,
+              double max)
     {
+        const Nachweis_Rule_Rec min_rule{name, "%.1lf mm", nullptr, "%.1lf mm", nullptr, NACHWEIS_FAILS_RED};
         const Nachweis_Condition_Rec above_min =
-            Nachweis_Condition(value, NACHWEIS_AT_LEAST, min, NACHWEIS_TOLERANCE_FINE);
+            Nachweis_Rule_Condition(min_rule, value, NACHWEIS_AT_LEAST, min, NACHWEIS_TOLERANCE_FINE);
         bool violated = !above_min.ok;
+        const Nachweis_Rule_Rec max_rule{name, "%.1lf mm", nullptr, "%.1lf mm", nullptr, NACHWEIS_FAILS_HINT};
         const Nachweis_Condition_Rec within_max =
-            Nachweis_Condition(value, NACHWEIS_AT_MOST, max, NACHWEIS_TOLERANCE_FINE);
+            with_max
+                ? Nachweis_Rule_Condition(max_rule, value, NACHWEIS_AT_MOST, max, NACHWEIS_TOLERANCE_FINE)
+                : Nachweis_Condition(value, NACHWEIS_AT_MOST, max, NACHWEIS_TOLERANCE_FINE);
         bool exceeded = with_max && !within_max.ok;
         if (out) {
             printed = true;
@@ -99,32 +106,32 @@ struct Distance_Check {
     const char *edge = "Randabstand: ";
     const char *spacing = "Lochabstand: ";
     if (c->e1 > 0.001)
-        dc.Line(edge, c->e1, "%s╬te╬\\1╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", f, true, f * d0,
-                "%se1 < %.1lf d0 = %.1lf mm", edge_max,
+        dc.Line(edge, "e╬\\1╬r", c->e1, "%s╬te╬\\1╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", f, true,
+                f * d0, "%se1 < %.1lf d0 = %.1lf mm", edge_max,
                 weathering ? "%s╬te╬\\1╬r = %.1lf mm %s max(8%st╬\\1╬r, 125 mm) = %.1lf mm"
                            : "%s╬te╬\\1╬r = %.1lf mm %s 4%st╬\\1╬r + 40 mm = %.1lf mm",
                 edge_max_value(t1));
     if (c->e1_2 > 0.001 && !(std::fabs(c->e1_2 - c->e1) <= 0.1 && std::fabs(t2 - t1) <= 0.1))
-        dc.Line(edge, c->e1_2, "%s╬te╬\\1╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", f, true, f * d0,
-                "%se1 < %.1lf d0 = %.1lf mm", edge_max,
+        dc.Line(edge, "e╬\\1╬r", c->e1_2, "%s╬te╬\\1╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", f, true,
+                f * d0, "%se1 < %.1lf d0 = %.1lf mm", edge_max,
                 weathering ? "%s╬te╬\\1╬r = %.1lf mm %s max(8%st╬\\2╬r, 125 mm) = %.1lf mm"
                            : "%s╬te╬\\1╬r = %.1lf mm %s 4%st╬\\2╬r + 40 mm = %.1lf mm",
                 edge_max_value(t2));
     if (c->p1 > 0.001)
-        dc.Line(spacing, c->p1, "%s╬tp╬\\1╬r = %.1lf mm %s 2.2%sd╬\\0╬r = %.1lf mm", 2.2, false, 2.2 * d0,
-                "%sp1 < 2.2 d0 = %.1lf mm", true,
+        dc.Line(spacing, "p╬\\1╬r", c->p1, "%s╬tp╬\\1╬r = %.1lf mm %s 2.2%sd╬\\0╬r = %.1lf mm", 2.2, false,
+                2.2 * d0, "%sp1 < 2.2 d0 = %.1lf mm", true,
                 weathering ? "%s╬tp╬\\1╬r = %.1lf mm %s min(14%st╬\\min╬r, 175 mm) = %.1lf mm"
                            : "%s╬tp╬\\1╬r = %.1lf mm %s min(14%st╬\\min╬r, 200 mm) = %.1lf mm",
                 spacing_max_value(t_min));
     if (c->e2 > 0.001)
-        dc.Line(edge, c->e2, "%s╬te╬\\2╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", f, true, f * d0,
-                "%se2 < %.1lf d0 = %.1lf mm", edge_max,
+        dc.Line(edge, "e╬\\2╬r", c->e2, "%s╬te╬\\2╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", f, true,
+                f * d0, "%se2 < %.1lf d0 = %.1lf mm", edge_max,
                 weathering ? "%s╬te╬\\2╬r = %.1lf mm %s max(8%st╬\\min╬r, 125 mm) = %.1lf mm"
                            : "%s╬te╬\\2╬r = %.1lf mm %s 4%st╬\\min╬r + 40 mm = %.1lf mm",
                 edge_max_value(t_min));
     if (c->p2 > 0.001)
-        dc.Line(spacing, c->p2, "%s╬tp╬\\2╬r = %.1lf mm %s 2.4%sd╬\\0╬r = %.1lf mm", 2.4, false, 2.4 * d0,
-                "%sp2 < 2.4 d0 = %.1lf mm", true,
+        dc.Line(spacing, "p╬\\2╬r", c->p2, "%s╬tp╬\\2╬r = %.1lf mm %s 2.4%sd╬\\0╬r = %.1lf mm", 2.4, false,
+                2.4 * d0, "%sp2 < 2.4 d0 = %.1lf mm", true,
                 weathering ? "%s╬tp╬\\2╬r = %.1lf mm %s min(14%st╬\\min╬r, 175 mm) = %.1lf mm"
                            : "%s╬tp╬\\2╬r = %.1lf mm %s min(14%st╬\\min╬r, 200 mm) = %.1lf mm",
                 spacing_max_value(t_min));

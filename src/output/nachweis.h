@@ -11,6 +11,11 @@
 // The printing functions take the output document first; a null stream
 // prints nothing (and raises no failed-check flag), the values are computed
 // all the same.
+//
+// Every check line, red line and rule not kept that goes through the kit is
+// filed in the diagnostics sink (diagnose.h) by the kit itself, with or
+// without a stream, so that the window lists what the report says and no
+// caller has to remember it.
 #pragma once
 
 #include <cmath>
@@ -64,7 +69,10 @@ const char *Nachweis_Verdict(FILE *out, bool ok);
 const char *Nachweis_Verdict(FILE *out, bool ok, bool bold);
 // The red mark "!!" of a failed check or an error line, for printing into
 // out: it raises the failed-check flag as a failed verdict does. The empty
-// text (and no flag) for a null stream or in plain-text mode.
+// text (and no flag) for a null stream or in plain-text mode. It files
+// nothing: a red line goes through Nachweis_Red_Line (or
+// Nachweis_Mark_Red_Line where it is printed in pieces), a rule through the
+// rule entries below; the bare mark stands only after a rule they filed.
 const char *Nachweis_Mark_Red(FILE *out);
 
 // A utilisation against 1 as the report and the window show it: the rounded

@@ -867,7 +867,7 @@ bool Bolt_Print_Block_Share(FILE *out, const Bolt_Block_Rec &b, const char *sym)
 
 void Bolt_Print_Block_Length_Error(FILE *out, const Bolt_Block_Rec &b)
 {
-    if (!out || b.lengths_ok) return;
+    if (b.lengths_ok) return;
     Nachweis_Red_Line(
         out, NACHWEIS_RED_CALC,
         "Ein Loch schneidet in den Rand oder in das Nachbarloch: Nettolänge %.1lf mm, V╬\\eff,Rd╬r = 0 ",

@@ -152,6 +152,13 @@ double k_wc_factor(const Comp2_Rec *rec, double f_y, FILE *doc, int detail)
     }
     const double ratio = sigma / f_y;
     const double k = 1.7 - ratio;
+    // A negative factor is filed whether or not its line is printed.
+    const char *zero_mark = ratio > 1.7 ? Nachweis_Mark_Red_Line(lines ? doc : nullptr, NACHWEIS_RED_CALC,
+                                                                 "Abminderungsbeiwert k╬\\w╬r = "
+                                                                 "1.7-╠╬\\com,Ed╬r/f╬\\y,w╬r = %.3lf < 0  ê  "
+                                                                 "k╬\\w╬r = 0",
+                                                                 k)
+                                        : "";
     if (lines) {
         Doc_Printf(doc, "%sAbminderungsbeiwert", P);
         if (detail >= 2) {
@@ -160,12 +167,7 @@ double k_wc_factor(const Comp2_Rec *rec, double f_y, FILE *doc, int detail)
             if (ratio > 1.7) Doc_Printf(doc, "\n%s ", P);
         }
         Doc_Printf(doc, " k╬\\w╬r = 1.7-╠╬\\com,Ed╬r/f╬\\y,w╬r = %.3lf", k);
-        if (ratio > 1.7)
-            Doc_Printf(doc, " < 0  ê  k╬\\w╬r = 0 %s",
-                       Nachweis_Mark_Red_Line(doc, NACHWEIS_RED_CALC,
-                                              "Abminderungsbeiwert k╬\\w╬r = 1.7-╠╬\\com,Ed╬r/f╬\\y,w╬r = "
-                                              "%.3lf < 0  ê  k╬\\w╬r = 0",
-                                              k));
+        if (ratio > 1.7) Doc_Printf(doc, " < 0  ê  k╬\\w╬r = 0 %s", zero_mark);
         Doc_Printf(doc, "\n");
     }
     return ratio > 1.7 ? 0.0 : k;

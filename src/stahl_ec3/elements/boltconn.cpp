@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "output/datafld.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "output/textfmt.h"
 #include "platform/kiv.h"
 #include "stahl_ec3/elements/boltcheck.h"
 
@@ -43,17 +45,22 @@ struct Distance_Check {
     bool printed = false;
 
     // One distance line: label, minimum part, optional maximum part, mark.
-    // A minimum not kept is filed as an error, a maximum exceeded as a hint,
-    // both under the distance's name.
+    // A minimum not kept is filed as an error ("<label><name> = <value> mm <
+    // <f>×d0 = <min> mm"), a maximum exceeded as a hint.
     void Line(const char *label, const char *name, double value, const char *min_format, double f,
               bool f_in_line, double min, const char *box_format, bool with_max, const char *max_format,
               double max)
     {
-        const Nachweis_Rule_Rec min_rule{name, "%.1lf mm", nullptr, "%.1lf mm", nullptr, NACHWEIS_FAILS_RED};
+        const std::string what = std::string(label) + name;
+        std::string min_name;
+        (void)Util_Format_Append(min_name, "%.1lf╬/.╬rd╬\\0╬r", f);
+        const Nachweis_Rule_Rec min_rule{what.c_str(), "%.1lf mm", min_name.c_str(),
+                                         "%.1lf mm",   nullptr,    NACHWEIS_FAILS_RED};
         const Nachweis_Condition_Rec above_min =
             Nachweis_Rule_Condition(min_rule, value, NACHWEIS_AT_LEAST, min, NACHWEIS_TOLERANCE_FINE);
         bool violated = !above_min.ok;
-        const Nachweis_Rule_Rec max_rule{name, "%.1lf mm", nullptr, "%.1lf mm", nullptr, NACHWEIS_FAILS_HINT};
+        const Nachweis_Rule_Rec max_rule{what.c_str(), "%.1lf mm", nullptr,
+                                         "%.1lf mm",   nullptr,    NACHWEIS_FAILS_HINT};
         const Nachweis_Condition_Rec within_max =
             with_max
                 ? Nachweis_Rule_Condition(max_rule, value, NACHWEIS_AT_MOST, max, NACHWEIS_TOLERANCE_FINE)

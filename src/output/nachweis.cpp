@@ -3,6 +3,7 @@
 #include "output/nachweis.h"
 
 #include <cmath>
+#include <cstdarg>
 #include <cstring>
 #include <new>
 #include <string>
@@ -348,7 +349,21 @@ void Nachweis_Record_Rule(const Nachweis_Rule_Rec &rule, double value, const cha
 Nachweis_Condition_Rec Nachweis_Rule_Condition(const Nachweis_Rule_Rec &rule, double value, int relation,
                                                double limit, double tolerance)
 {
+    return Nachweis_Rule_Condition(rule, value, relation, limit, tolerance, 1.0);
+}
+
+Nachweis_Condition_Rec Nachweis_Rule_Condition(const Nachweis_Rule_Rec &rule, double value, int relation,
+                                               double limit, double tolerance, double scale)
+{
     const Nachweis_Condition_Rec c = Nachweis_Condition(value, relation, limit, tolerance);
+    if (!c.ok) Nachweis_Record_Rule(rule, value * scale, c.relation, limit * scale);
+    return c;
+}
+
+Nachweis_Condition_Rec Nachweis_Rule_Condition_Equal(const Nachweis_Rule_Rec &rule, double value,
+                                                     double limit, double tolerance)
+{
+    const Nachweis_Condition_Rec c = Nachweis_Condition_Equal(value, limit, tolerance);
     if (!c.ok) Nachweis_Record_Rule(rule, value, c.relation, limit);
     return c;
 }
@@ -363,6 +378,58 @@ const char *Nachweis_Mark_Red(FILE *out, const Nachweis_Rule_Rec &rule, double v
 const char *Nachweis_Mark_Red(FILE *out, const char *rule_text)
 {
     Diag_Add_Text(DIAG_INPUT_ERROR, rule_text);
+    return Nachweis_Mark_Red(out);
+}
+
+namespace {
+
+// The record of a red line: its text, of the kind NACHWEIS_RED_* gives.
+void File_Red_Text(int kind, const char *text)
+{
+    if (Diag_Active()) Diag_Add_Text(kind == NACHWEIS_RED_CALC ? DIAG_CALC_ERROR : DIAG_INPUT_ERROR, text);
+}
+
+} // namespace
+
+void Nachweis_Red_Line(FILE *out, int kind, const char *format, ...)
+{
+    if (!out && !Diag_Active()) return;
+    const char *mark = Nachweis_Mark_Red(out);
+    try {
+        std::string line;
+        line.reserve(256);
+        // The line is put together behind the blank the writer puts before
+        // a line, so that it is written without a copy.
+        line.assign(1, ' ');
+        line += doc_message_prefix;
+        const size_t text_start = line.size();
+        va_list args;
+        va_start(args, format);
+        const int formatted = Util_Vformat_Append(line, format, args);
+        va_end(args);
+        // A text that cannot be formatted is lost, as Doc_Printf loses it.
+        if (formatted != 0) return;
+        File_Red_Text(kind, line.c_str() + text_start);
+        if (!out) return;
+        line += ' ';
+        line += mark;
+        line += '\n';
+        Doc_Write_Blank_Text(out, line.data(), line.size() - 1);
+    } catch (const std::bad_alloc &) {
+        // Memory ran out: the line and its record are lost, as a failed write loses a line.
+    }
+}
+
+const char *Nachweis_Mark_Red_Line(FILE *out, int kind, const char *format, ...)
+{
+    if (Diag_Active()) {
+        std::string text;
+        va_list args;
+        va_start(args, format);
+        const int formatted = Util_Vformat_Append(text, format, args);
+        va_end(args);
+        if (formatted == 0) File_Red_Text(kind, text.c_str());
+    }
     return Nachweis_Mark_Red(out);
 }
 

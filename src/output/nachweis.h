@@ -11,6 +11,11 @@
 // The printing functions take the output document first; a null stream
 // prints nothing (and raises no failed-check flag), the values are computed
 // all the same.
+//
+// Every check line, red line and rule not kept that goes through the kit is
+// filed in the diagnostics sink (diagnose.h) by the kit itself, with or
+// without a stream, so that the window lists what the report says and no
+// caller has to remember it.
 #pragma once
 
 #include <cmath>
@@ -64,7 +69,10 @@ const char *Nachweis_Verdict(FILE *out, bool ok);
 const char *Nachweis_Verdict(FILE *out, bool ok, bool bold);
 // The red mark "!!" of a failed check or an error line, for printing into
 // out: it raises the failed-check flag as a failed verdict does. The empty
-// text (and no flag) for a null stream or in plain-text mode.
+// text (and no flag) for a null stream or in plain-text mode. It files
+// nothing: a red line goes through Nachweis_Red_Line (or
+// Nachweis_Mark_Red_Line where it is printed in pieces), a rule through the
+// rule entries below; the bare mark stands only after a rule they filed.
 const char *Nachweis_Mark_Red(FILE *out);
 
 // A utilisation against 1 as the report and the window show it: the rounded
@@ -216,6 +224,15 @@ void Nachweis_Record_Rule(const Nachweis_Rule_Rec &rule, double value, const cha
 // not hold is filed first by Nachweis_Record_Rule with its relation sign.
 Nachweis_Condition_Rec Nachweis_Rule_Condition(const Nachweis_Rule_Rec &rule, double value, int relation,
                                                double limit, double tolerance);
+// The same for a value and a limit judged in their own unit and filed in
+// the unit of the rule's formats: value and limit times scale (the factor
+// from N to kN, say).
+Nachweis_Condition_Rec Nachweis_Rule_Condition(const Nachweis_Rule_Rec &rule, double value, int relation,
+                                               double limit, double tolerance, double scale);
+// Nachweis_Condition_Equal of the value and the limit, filed as
+// Nachweis_Rule_Condition files a condition that does not hold.
+Nachweis_Condition_Rec Nachweis_Rule_Condition_Equal(const Nachweis_Rule_Rec &rule, double value,
+                                                     double limit, double tolerance);
 // The red mark of an error line (Nachweis_Mark_Red) whose rule is filed
 // first by Nachweis_Record_Rule, so that a line of a format says its rule
 // to the sink as well.
@@ -224,6 +241,26 @@ const char *Nachweis_Mark_Red(FILE *out, const Nachweis_Rule_Rec &rule, double v
 // The red mark of an error line whose rule is only a text (plain or with
 // markup): filed as an input error with that text.
 const char *Nachweis_Mark_Red(FILE *out, const char *rule_text);
+
+// What a red line says to the diagnostics sink.
+enum {
+    NACHWEIS_RED_INPUT = 0, // an input a check refuses: filed as an input error
+    NACHWEIS_RED_CALC = 1,  // a value that cannot be worked out, a check that cannot be made or
+                            // fails: filed as a calculation error
+};
+// A whole red line: doc_message_prefix, the text of format, a blank, the red
+// mark (Nachweis_Mark_Red) and the line end. The text is filed in the
+// diagnostics sink without its markup as a record of the kind
+// (NACHWEIS_RED_*), with or without a stream; a null stream prints nothing
+// and raises no flag. The text is formatted only where it is printed or
+// filed, so a silent line without an open scope costs one test.
+void Nachweis_Red_Line(FILE *out, int kind, const char *format, ...) __attribute__((format(printf, 3, 4)));
+// The red mark of a line the caller prints in pieces (the mark stands at the
+// end of a line begun before, or within it): the whole line's text of format
+// is filed as Nachweis_Red_Line files it, and the mark is returned as
+// Nachweis_Mark_Red(out) returns it.
+const char *Nachweis_Mark_Red_Line(FILE *out, int kind, const char *format, ...)
+    __attribute__((format(printf, 3, 4)));
 
 // The guard before a check: a resistance below -0.001 is an error
 // ("Fehler: <name> < 0", red), one below 0.001 leaves the check not done

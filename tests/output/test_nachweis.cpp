@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -895,4 +896,138 @@ TEST_F(Kit, Summary)
             EXPECT_EQ(Has(t, done), c.verdict == done) << t;
         }
     }
+}
+
+// A red line printed by the kit is the line its callers wrote with the bare
+// mark, byte for byte (behind a line of the same paragraph as well), and it
+// files its text once, of the kind the caller gives, with or without a
+// stream; without a stream it prints nothing and raises no flag.
+TEST_F(Kit, ARedLineIsPrintedAsBeforeAndFiledWithOrWithoutAStream)
+{
+    struct Case {
+        const char *what;
+        int kind, diag_kind;
+        bool plain_text_mode;
+        std::string record;
+    };
+    const Case cases[] = {
+        {"an input refused", NACHWEIS_RED_INPUT, DIAG_INPUT_ERROR, false,
+         "Äquivalenter T-Stummel (Zug): Anzahl Schraubenreihen nb = 0 unzulässig"},
+        {"a calculation that cannot go on", NACHWEIS_RED_CALC, DIAG_CALC_ERROR, false,
+         "Äquivalenter T-Stummel (Zug): Anzahl Schraubenreihen nb = 0 unzulässig"},
+        {"plain-text mode: no mark, no flag", NACHWEIS_RED_INPUT, DIAG_INPUT_ERROR, true,
+         "Äquivalenter T-Stummel (Zug): Anzahl Schraubenreihen nb = 0 unzulässig"},
+    };
+    const char *lead = "Äquivalenter T-Stummel (Zug): ";
+    // Writes the line before and the red line into a fresh document from a
+    // fresh writer; the text and the flag it raised.
+    auto write = [&](bool plain, auto red_line) {
+        SetUp();
+        doc_plain_text_mode = plain ? 1 : 0;
+        Doc_Stream d;
+        Doc_Printf(d.f, "%sAbstand m = %.1lf mm\n", doc_message_prefix, 12.5);
+        red_line(d.f);
+        Doc_Printf(d.f, "%snächste Zeile\n", doc_message_prefix);
+        return std::make_pair(d.text(), doc_failed_check_flag);
+    };
+    // The one record of the line, whatever the stream.
+    auto expect_record = [](const Diag_List &list, const Case &c) {
+        ASSERT_EQ(list.records.size(), 1u) << c.what;
+        EXPECT_EQ(list.records[0].kind, c.diag_kind) << c.what;
+        EXPECT_EQ(list.records[0].text, c.record) << c.what;
+    };
+    for (const Case &c : cases) {
+        const auto before = write(c.plain_text_mode, [&](FILE *f) {
+            Doc_Printf(f, "%s%sAnzahl Schraubenreihen n╬\\b╬r = %d unzulässig %s\n", doc_message_prefix, lead,
+                       0, Nachweis_Mark_Red(f));
+        });
+        for (bool stream : {true, false}) {
+            Diag_List list;
+            const auto now = write(c.plain_text_mode, [&](FILE *f) {
+                Diag_Scope scope(&list);
+                Nachweis_Red_Line(stream ? f : nullptr, c.kind,
+                                  "%sAnzahl Schraubenreihen n╬\\b╬r = %d unzulässig", lead, 0);
+            });
+            expect_record(list, c);
+            if (!stream) {
+                // Without a stream: the record, nothing of the line, no flag.
+                EXPECT_EQ(now.second, 0) << c.what;
+                EXPECT_EQ(now.first.find("Schraubenreihen"), std::string::npos) << c.what;
+                continue;
+            }
+            EXPECT_EQ(now.first, before.first) << c.what;
+            EXPECT_EQ(now.second, before.second) << c.what;
+            EXPECT_EQ(now.second, c.plain_text_mode ? 0 : 1) << c.what;
+        }
+    }
+
+    // The same line met in every load combination is kept once; without an
+    // open scope nothing is kept and the line is printed all the same.
+    SetUp();
+    Diag_List list;
+    {
+        Diag_Scope scope(&list);
+        for (int i = 0; i < 1000; i++)
+            Nachweis_Red_Line(nullptr, NACHWEIS_RED_CALC,
+                              "wirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar");
+    }
+    ASSERT_EQ(list.records.size(), 1u);
+    EXPECT_EQ(list.records[0].text, "wirksame Nahtdicke = 0 ê Kraft nicht ermittelbar");
+    Doc_Stream d;
+    Nachweis_Red_Line(d.f, NACHWEIS_RED_CALC, "Querschnittswerte nicht ermittelbar");
+    EXPECT_TRUE(Has(d.text(), "Querschnittswerte nicht ermittelbar ╬{C 1 230 0 0}╬H!!╬{C 768}\n"))
+        << d.text();
+    EXPECT_EQ(doc_failed_check_flag, 1);
+}
+
+// The mark of a line printed in pieces files the whole line's text and is
+// the bare mark, flag included; without a stream it files all the same.
+TEST_F(Kit, TheMarkOfALineInPiecesFilesTheWholeLine)
+{
+    for (bool stream : {true, false}) {
+        SetUp();
+        Doc_Stream d;
+        FILE *out = stream ? d.f : nullptr;
+        Diag_List list;
+        std::string mark;
+        {
+            Diag_Scope scope(&list);
+            mark = Nachweis_Mark_Red_Line(out, NACHWEIS_RED_CALC,
+                                          "f╬\\y╬r* = (1-╦)╬/.f╬\\y╬r = %.1lf N/mm² ¾ 0", -12.0);
+        }
+        EXPECT_EQ(mark, stream ? std::string(Nachweis_Mark_Red(d.f)) : std::string());
+        EXPECT_EQ(doc_failed_check_flag, stream ? 1 : 0);
+        ASSERT_EQ(list.records.size(), 1u);
+        EXPECT_EQ(list.records[0].kind, DIAG_CALC_ERROR);
+        EXPECT_EQ(list.records[0].text, "fy* = (1-╦)×fy = -12.0 N/mm² ¾ 0");
+    }
+}
+
+// A rule judged in newtons is filed in the unit of its formats; an equality
+// rule files its "!=" where it does not hold.
+TEST_F(Kit, ARuleJudgedInItsOwnUnitIsFiledInThePrintedOne)
+{
+    const Nachweis_Rule_Rec shear{"F╬\\v,Rd╬r", "%.2lf kN", "F╬\\b,Rd╬r",
+                                  "%.2lf kN",   nullptr,    NACHWEIS_FAILS_RED};
+    const Nachweis_Rule_Rec plug{"a", "%.1lf mm", "t", "%.1lf mm", nullptr, NACHWEIS_FAILS_RED};
+    Diag_List list;
+    {
+        Diag_Scope scope(&list);
+        // 45 kN against 40 kN: F_v,Rd <= F_b,Rd does not hold.
+        EXPECT_FALSE(
+            Nachweis_Rule_Condition(shear, 45000.0, NACHWEIS_AT_MOST, 40000.0, NACHWEIS_TOLERANCE_NONE, 1e-3)
+                .ok);
+        // Equal resistances keep the rule and file nothing.
+        EXPECT_TRUE(
+            Nachweis_Rule_Condition(shear, 40000.0, NACHWEIS_AT_MOST, 40000.0, NACHWEIS_TOLERANCE_NONE, 1e-3)
+                .ok);
+        EXPECT_FALSE(Nachweis_Rule_Condition_Equal(plug, 8.0, 10.0, NACHWEIS_TOLERANCE_FINE).ok);
+        EXPECT_TRUE(Nachweis_Rule_Condition_Equal(plug, 10.0005, 10.0, NACHWEIS_TOLERANCE_FINE).ok);
+    }
+    ASSERT_EQ(list.records.size(), 2u);
+    EXPECT_EQ(list.records[0].text, "Fv,Rd = 45.00 kN > Fb,Rd = 40.00 kN");
+    EXPECT_DOUBLE_EQ(list.records[0].value, 45.0);
+    EXPECT_DOUBLE_EQ(list.records[0].limit, 40.0);
+    EXPECT_EQ(list.records[0].unit, "kN");
+    EXPECT_EQ(list.records[1].text, "a = 8.0 mm != t = 10.0 mm");
 }

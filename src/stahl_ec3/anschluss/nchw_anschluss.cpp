@@ -346,8 +346,14 @@ void Print_Two_Sided_Text(const Joint_Rec &w, FILE *stream)
     if (!meet.ok) {
         if (offset) Doc_Printf(stream, "\n%s", P);
         const double h = std::max(g.side[0].joint_section.h, g.side[1].joint_section.h);
+        const Nachweis_Rule_Rec rule{"Versatz der Systemlinien der Träger |ú|",
+                                     "%.1lf mm",
+                                     "0.1╬/.╬rh",
+                                     "%.1lf mm",
+                                     nullptr,
+                                     NACHWEIS_FAILS_EC3};
         const Nachweis_Condition_Rec small =
-            Nachweis_Condition(std::fabs(e), NACHWEIS_LESS, 0.1 * h, NACHWEIS_TOLERANCE_NONE);
+            Nachweis_Rule_Condition(rule, std::fabs(e), NACHWEIS_LESS, 0.1 * h, NACHWEIS_TOLERANCE_NONE);
         if (small.ok) {
             Doc_Printf(stream, "Der Versatz der Systemlinien der Träger (rechts-links) beträgt ú = %.1lf mm.",
                        e);
@@ -1171,11 +1177,9 @@ void Decide_Requests(const Joint_Rec &c, Joint_Rec &w, const Joint_Class &kind)
     if (layer_guard) {
         if (!refresh_mode)
             PrintMessage("keine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar!");
+        Nachweis_Red_Line(stream, NACHWEIS_RED_INPUT,
+                          "keine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar");
         if (stream) {
-            Doc_Printf(
-                stream,
-                "%skeine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar %s\n",
-                doc_message_prefix, Nachweis_Mark_Red(stream));
             Doc_Printf(stream, "%s╬H%sFehler in den Eingabedaten !!%s\n", doc_message_prefix,
                        Doc_Get_Color_Red(), Doc_Get_Color_Reset());
             Doc_Add_Space(0.3);

@@ -256,8 +256,10 @@ void Check_M12(Bolt_Conn_Rec *c, FILE *out, int level)
     const double f_b = (c->f_b_rd_2 < c->f_b_rd_1 && c->f_b_rd_2 > 0.001) ? c->f_b_rd_2 : c->f_b_rd_1;
     Double_Heading(out, level, "M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm");
     // Bearing equal to shear keeps the rule (F_b,Rd >= F_v,Rd).
-    const Nachweis_Condition_Rec kept =
-        Nachweis_Condition(c->f_v_rd, NACHWEIS_AT_MOST, f_b, NACHWEIS_TOLERANCE_NONE);
+    const Nachweis_Rule_Rec rule{"F╬\\v,Rd╬r", "%.2lf kN", "F╬\\b,Rd╬r",
+                                 "%.2lf kN",   nullptr,    NACHWEIS_FAILS_RED};
+    const Nachweis_Condition_Rec kept = Nachweis_Rule_Condition(rule, c->f_v_rd, NACHWEIS_AT_MOST, f_b,
+                                                                NACHWEIS_TOLERANCE_NONE, Unit_N_To_kN(1.0));
     Doc_Printf(out, "%s", doc_message_prefix);
     if (out)
         Doc_Printf(out, "F╬\\v,Rd╬r = %.2lf kN %s %.2lf kN = F╬\\b,Rd╬r  %s", Unit_N_To_kN(c->f_v_rd),

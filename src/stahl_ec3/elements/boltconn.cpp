@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "output/datafld.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "output/textfmt.h"
 #include "platform/kiv.h"
 #include "stahl_ec3/elements/boltcheck.h"
 
@@ -17,9 +19,9 @@ namespace {
 const double slip_mu[4] = {0.5, 0.4, 0.3, 0.2};
 const double slip_ks[BOLT_HOLE_KIND_COUNT] = {1.0, 0.85, 0.85, 0.76, 0.7, 0.63};
 
-void Error_Line(FILE *out, int show_boxes, const char *line_format, const char *box)
+void Error_Line(FILE *out, int show_boxes, const char *line, const char *box)
 {
-    Doc_Printf(out, line_format, doc_message_prefix, Nachweis_Mark_Red(out));
+    Nachweis_Red_Line(out, NACHWEIS_RED_INPUT, "%s", line);
     Bolt_Show_Box(show_boxes, "%s", box);
 }
 
@@ -43,14 +45,26 @@ struct Distance_Check {
     bool printed = false;
 
     // One distance line: label, minimum part, optional maximum part, mark.
-    void Line(const char *label, double value, const char *min_format, double f, bool f_in_line, double min,
-              const char *box_format, bool with_max, const char *max_format, double max)
+    // A minimum not kept is filed as an error ("<label><name> = <value> mm <
+    // <f>×d0 = <min> mm"), a maximum exceeded as a hint.
+    void Line(const char *label, const char *name, double value, const char *min_format, double f,
+              bool f_in_line, double min, const char *box_format, bool with_max, const char *max_format,
+              double max)
     {
+        const std::string what = std::string(label) + name;
+        std::string min_name;
+        (void)Util_Format_Append(min_name, "%.1lf╬/.╬rd╬\\0╬r", f);
+        const Nachweis_Rule_Rec min_rule{what.c_str(), "%.1lf mm", min_name.c_str(),
+                                         "%.1lf mm",   nullptr,    NACHWEIS_FAILS_RED};
         const Nachweis_Condition_Rec above_min =
-            Nachweis_Condition(value, NACHWEIS_AT_LEAST, min, NACHWEIS_TOLERANCE_FINE);
+            Nachweis_Rule_Condition(min_rule, value, NACHWEIS_AT_LEAST, min, NACHWEIS_TOLERANCE_FINE);
         bool violated = !above_min.ok;
+        const Nachweis_Rule_Rec max_rule{what.c_str(), "%.1lf mm", nullptr,
+                                         "%.1lf mm",   nullptr,    NACHWEIS_FAILS_HINT};
         const Nachweis_Condition_Rec within_max =
-            Nachweis_Condition(value, NACHWEIS_AT_MOST, max, NACHWEIS_TOLERANCE_FINE);
+            with_max
+                ? Nachweis_Rule_Condition(max_rule, value, NACHWEIS_AT_MOST, max, NACHWEIS_TOLERANCE_FINE)
+                : Nachweis_Condition(value, NACHWEIS_AT_MOST, max, NACHWEIS_TOLERANCE_FINE);
         bool exceeded = with_max && !within_max.ok;
         if (out) {
             printed = true;
@@ -99,32 +113,32 @@ struct Distance_Check {
     const char *edge = "Randabstand: ";
     const char *spacing = "Lochabstand: ";
     if (c->e1 > 0.001)
-        dc.Line(edge, c->e1, "%s╬te╬\\1╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", f, true, f * d0,
-                "%se1 < %.1lf d0 = %.1lf mm", edge_max,
+        dc.Line(edge, "e╬\\1╬r", c->e1, "%s╬te╬\\1╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", f, true,
+                f * d0, "%se1 < %.1lf d0 = %.1lf mm", edge_max,
                 weathering ? "%s╬te╬\\1╬r = %.1lf mm %s max(8%st╬\\1╬r, 125 mm) = %.1lf mm"
                            : "%s╬te╬\\1╬r = %.1lf mm %s 4%st╬\\1╬r + 40 mm = %.1lf mm",
                 edge_max_value(t1));
     if (c->e1_2 > 0.001 && !(std::fabs(c->e1_2 - c->e1) <= 0.1 && std::fabs(t2 - t1) <= 0.1))
-        dc.Line(edge, c->e1_2, "%s╬te╬\\1╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", f, true, f * d0,
-                "%se1 < %.1lf d0 = %.1lf mm", edge_max,
+        dc.Line(edge, "e╬\\1╬r", c->e1_2, "%s╬te╬\\1╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", f, true,
+                f * d0, "%se1 < %.1lf d0 = %.1lf mm", edge_max,
                 weathering ? "%s╬te╬\\1╬r = %.1lf mm %s max(8%st╬\\2╬r, 125 mm) = %.1lf mm"
                            : "%s╬te╬\\1╬r = %.1lf mm %s 4%st╬\\2╬r + 40 mm = %.1lf mm",
                 edge_max_value(t2));
     if (c->p1 > 0.001)
-        dc.Line(spacing, c->p1, "%s╬tp╬\\1╬r = %.1lf mm %s 2.2%sd╬\\0╬r = %.1lf mm", 2.2, false, 2.2 * d0,
-                "%sp1 < 2.2 d0 = %.1lf mm", true,
+        dc.Line(spacing, "p╬\\1╬r", c->p1, "%s╬tp╬\\1╬r = %.1lf mm %s 2.2%sd╬\\0╬r = %.1lf mm", 2.2, false,
+                2.2 * d0, "%sp1 < 2.2 d0 = %.1lf mm", true,
                 weathering ? "%s╬tp╬\\1╬r = %.1lf mm %s min(14%st╬\\min╬r, 175 mm) = %.1lf mm"
                            : "%s╬tp╬\\1╬r = %.1lf mm %s min(14%st╬\\min╬r, 200 mm) = %.1lf mm",
                 spacing_max_value(t_min));
     if (c->e2 > 0.001)
-        dc.Line(edge, c->e2, "%s╬te╬\\2╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", f, true, f * d0,
-                "%se2 < %.1lf d0 = %.1lf mm", edge_max,
+        dc.Line(edge, "e╬\\2╬r", c->e2, "%s╬te╬\\2╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", f, true,
+                f * d0, "%se2 < %.1lf d0 = %.1lf mm", edge_max,
                 weathering ? "%s╬te╬\\2╬r = %.1lf mm %s max(8%st╬\\min╬r, 125 mm) = %.1lf mm"
                            : "%s╬te╬\\2╬r = %.1lf mm %s 4%st╬\\min╬r + 40 mm = %.1lf mm",
                 edge_max_value(t_min));
     if (c->p2 > 0.001)
-        dc.Line(spacing, c->p2, "%s╬tp╬\\2╬r = %.1lf mm %s 2.4%sd╬\\0╬r = %.1lf mm", 2.4, false, 2.4 * d0,
-                "%sp2 < 2.4 d0 = %.1lf mm", true,
+        dc.Line(spacing, "p╬\\2╬r", c->p2, "%s╬tp╬\\2╬r = %.1lf mm %s 2.4%sd╬\\0╬r = %.1lf mm", 2.4, false,
+                2.4 * d0, "%sp2 < 2.4 d0 = %.1lf mm", true,
                 weathering ? "%s╬tp╬\\2╬r = %.1lf mm %s min(14%st╬\\min╬r, 175 mm) = %.1lf mm"
                            : "%s╬tp╬\\2╬r = %.1lf mm %s min(14%st╬\\min╬r, 200 mm) = %.1lf mm",
                 spacing_max_value(t_min));
@@ -133,8 +147,8 @@ struct Distance_Check {
         Doc_Printf(out, "%s╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion %s",
                    doc_message_prefix, "sowie zur Verhinderung lokalen Beulens eingehalten werden.\n");
     if (dc.min_violated)
-        Doc_Printf(out, "%s╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden %s\n",
-                   doc_message_prefix, Nachweis_Mark_Red(out));
+        Nachweis_Red_Line(out, NACHWEIS_RED_INPUT,
+                          "╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden");
     if (dc.printed) *printed = true;
     return dc.min_violated;
 }
@@ -179,7 +193,7 @@ struct Conn_Findings {
     enum Kind { ERROR, NOTE, PLAIN_ERROR };
     struct Finding {
         Kind kind;
-        const char *line; // ERROR and NOTE: "%s...%s\n"; PLAIN_ERROR: "%s...\n"
+        const char *line; // ERROR: the text of its red line; NOTE: "%s...%s\n"; PLAIN_ERROR: "%s...\n"
         const char *box;  // ERROR and PLAIN_ERROR
     };
     Finding item[16];
@@ -228,7 +242,7 @@ void Apply_Fastener_Rules(Bolt_Conn_Rec *c, Conn_Findings *f)
             c->shear_category = BOLT_CAT_A;
         if (c->tension_category == BOLT_CAT_E) c->tension_category = BOLT_CAT_D;
         if (c->n_shear_planes != 2 && c->p1 < 0.001 && c->p2 < 0.001)
-            f->Error("%sEinschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden %s\n",
+            f->Error("Einschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden",
                      "Einschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden!");
     } else if (b.type == BOLT_TYPE_PIN) {
         c->n_shear_planes = 2;
@@ -243,7 +257,7 @@ void Check_Bolt_Rules(const Bolt_Conn_Rec *c, Conn_Findings *f)
     const Bolt_Rec &b = c->bolt;
     if (b.type != BOLT_TYPE_BOLT) return;
     if (b.fitted && (c->options & BOLT_CONN_THREAD_IN_SHEAR_PLANE))
-        f->Error("%sBei Passschrauben liegt der Schaft in der Scherfuge %s\n",
+        f->Error("Bei Passschrauben liegt der Schaft in der Scherfuge",
                  "Bei Passschrauben liegt der Schaft in der Scherfuge !");
     if (b.slip_resistant && c->shear_category == BOLT_CAT_A)
         f->Add(Conn_Findings::NOTE,
@@ -255,9 +269,9 @@ void Check_Bolt_Rules(const Bolt_Conn_Rec *c, Conn_Findings *f)
                "%svorgespannte Verbindung: i.A. Zugnachweis nach Kategorie E erforderlich %s\n", nullptr);
     if (b.countersunk) {
         if (b.t_ks > 0.001 && c->plate1.t > 0.001 && c->plate1.t < b.t_ks + 1.0)
-            f->Error("%sSenkschraube: t╬\\k,s╬r > t╬\\1╬r - 1 mm %s\n", "Senkschraube: tk,s > t1 - 1 mm !!");
+            f->Error("Senkschraube: t╬\\k,s╬r > t╬\\1╬r - 1 mm", "Senkschraube: tk,s > t1 - 1 mm !!");
         if (b.t_ms > 0.001 && c->plate2.t > 0.001 && c->plate2.t < b.t_ms + 1.0)
-            f->Error("%sSenkschraube: t╬\\m,s╬r > t╬\\2╬r - 1 mm %s\n", "Senkschraube: tm,s > t2 - 1 mm !!");
+            f->Error("Senkschraube: t╬\\m,s╬r > t╬\\2╬r - 1 mm", "Senkschraube: tm,s > t2 - 1 mm !!");
     }
 }
 
@@ -269,23 +283,21 @@ void Check_Categories(Bolt_Conn_Rec *c, Conn_Findings *f)
     if (b.type != BOLT_TYPE_BOLT && b.type != BOLT_TYPE_INJECTION) return;
     const int sc = c->shear_category, tc = c->tension_category;
     if (sc == BOLT_CAT_A && !Class_Valid(b))
-        f->Error("%sKategorie A: Fehler Festigkeitsklasse %s\n", "Kategorie A: Fehler Festigkeitsklasse !!");
+        f->Error("Kategorie A: Fehler Festigkeitsklasse", "Kategorie A: Fehler Festigkeitsklasse !!");
     if (sc == BOLT_CAT_B || sc == BOLT_CAT_C) {
         if (!Class_High_Strength(b))
-            f->Error("%sKategorie B/C: Fehler Festigkeitsklasse %s\n",
-                     "Kategorie B/C: Fehler Festigkeitsklasse !!");
+            f->Error("Kategorie B/C: Fehler Festigkeitsklasse", "Kategorie B/C: Fehler Festigkeitsklasse !!");
         if (!b.preloadable || !b.slip_resistant)
-            f->Error("%sKategorie B/C: Fehler - Schraube nicht gleitfest vorgespannt %s\n",
+            f->Error("Kategorie B/C: Fehler - Schraube nicht gleitfest vorgespannt",
                      "Kategorie B/C: Fehler - Schraube nicht gleitfest vorgespannt !!");
     }
     if (tc == BOLT_CAT_D && !Class_Valid(b))
-        f->Error("%sKategorie D: Fehler Festigkeitsklasse %s\n", "Kategorie D: Fehler Festigkeitsklasse !!");
+        f->Error("Kategorie D: Fehler Festigkeitsklasse", "Kategorie D: Fehler Festigkeitsklasse !!");
     if (tc == BOLT_CAT_E) {
         if (!Class_High_Strength(b))
-            f->Error("%sKategorie E: Fehler Festigkeitsklasse %s\n",
-                     "Kategorie E: Fehler Festigkeitsklasse !!");
+            f->Error("Kategorie E: Fehler Festigkeitsklasse", "Kategorie E: Fehler Festigkeitsklasse !!");
         if (!b.preloadable)
-            f->Error("%sKategorie E: Fehler - Schraube nicht vorgespannt %s\n",
+            f->Error("Kategorie E: Fehler - Schraube nicht vorgespannt",
                      "Kategorie E: Fehler - Schraube nicht vorgespannt !!");
     }
     if (sc == BOLT_CAT_B || sc == BOLT_CAT_C) c->slip_class = std::clamp(c->slip_class, 0, 3);
@@ -310,7 +322,7 @@ void Check_Thickness_And_Factors(const Bolt_Conn_Rec *c, Conn_Findings *f)
 {
     if (c->plate1.t < 1.0 || c->plate2.t < 1.0)
         f->Add(Conn_Findings::PLAIN_ERROR, "%sFehler in den Blechdicken\n", "Fehler in den Blechdicken");
-    if (!c->gamma) f->Error("%sTeilsicherheitsbeiwerte fehlen %s\n", "Teilsicherheitsbeiwerte fehlen !!");
+    if (!c->gamma) f->Error("Teilsicherheitsbeiwerte fehlen", "Teilsicherheitsbeiwerte fehlen !!");
 }
 
 bool Has_Plate_Distances(const Bolt_Conn_Rec *c)
@@ -328,18 +340,17 @@ void Check_Distance_Input(const Bolt_Conn_Rec *c, Conn_Findings *f)
 {
     if (!Has_Plate_Distances(c)) return;
     if (c->e1 <= 0.001 && c->e1_2 <= 0.001 && c->p1 <= 0.001 && c->e2 <= 0.001 && c->p2 <= 0.001) {
-        f->Error("%sFehler bei den Schraubenabständen %s\n", "Fehler bei den Schraubenabständen !!");
+        f->Error("Fehler bei den Schraubenabständen", "Fehler bei den Schraubenabständen !!");
         return;
     }
     if (!c->check_bearing) return;
     if (c->e1 <= 0.001)
-        f->Error("%sRandabstand e╬\\1╬r in Kraftrichtung fehlt %s\n",
-                 "Randabstand e1 in Kraftrichtung fehlt !!");
+        f->Error("Randabstand e╬\\1╬r in Kraftrichtung fehlt", "Randabstand e1 in Kraftrichtung fehlt !!");
     if (c->e1_2 <= 0.001 && !(c->options & BOLT_CONN_NO_PLATE2))
-        f->Error("%sRandabstand e╬\\1╬r von Blech 2 in Kraftrichtung fehlt %s\n",
+        f->Error("Randabstand e╬\\1╬r von Blech 2 in Kraftrichtung fehlt",
                  "Randabstand e1 von Blech 2 in Kraftrichtung fehlt !!");
     if (c->e2 <= 0.001)
-        f->Error("%sRandabstand e╬\\2╬r quer zur Kraftrichtung fehlt %s\n",
+        f->Error("Randabstand e╬\\2╬r quer zur Kraftrichtung fehlt",
                  "Randabstand e2 quer zur Kraftrichtung fehlt !!");
 }
 
@@ -368,8 +379,8 @@ int Bolt_Conn_Check(Bolt_Conn_Rec *c, FILE *out, int show_boxes)
         err = true;
 
     if (err) {
-        Doc_Printf(out, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
-                   doc_message_prefix, Nachweis_Mark_Red(out));
+        Nachweis_Red_Line(out, NACHWEIS_RED_INPUT,
+                          "╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden");
         return 1;
     }
     if (out && printed) Doc_Add_Space(0.3);

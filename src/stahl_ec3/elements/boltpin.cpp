@@ -20,30 +20,28 @@ const char *Sep(int level) { return level >= 2 ? ": " : ""; }
 double Pin_Force(const Bolt_Conn_Rec *c) { return std::fabs(c->f_v_ed); }
 double Pin_Force_Ser(const Bolt_Conn_Rec *c) { return std::fabs(c->f_v_ed_ser); }
 
-// One requirement line: value, relation sign, limit and the verdict of the
-// condition of value against limit (its relation and tolerance), decided
-// once by the kit. With snap, a value within the tolerance of its limit is
-// shown as the limit.
-bool Requirement(FILE *out, const char *format, double value, int relation, double limit, double tolerance,
-                 const char *x = nullptr, bool snap = false)
+// One requirement line "<what> = <value> mm  <sign>  <limit_name> = <limit> mm"
+// and the verdict of the condition of value against limit (its relation and
+// tolerance), decided once by the kit, which files it where it does not
+// hold. With snap, a value within the tolerance of its limit is shown as the
+// limit.
+bool Requirement(FILE *out, const char *what, double value, int relation, const char *limit_name,
+                 double limit, double tolerance, bool snap = false)
 {
-    const Nachweis_Condition_Rec c = Nachweis_Condition(value, relation, limit, tolerance);
+    const Nachweis_Rule_Rec rule{what, "%.1lf mm", limit_name, "%.1lf mm", nullptr, NACHWEIS_FAILS_RED};
+    const Nachweis_Condition_Rec c = Nachweis_Rule_Condition(rule, value, relation, limit, tolerance);
     const double shown = snap && c.side == 0 ? limit : value;
-    if (out) {
-        if (x)
-            Doc_Printf(out, format, doc_message_prefix, x, shown, c.relation, limit);
-        else
-            Doc_Printf(out, format, doc_message_prefix, shown, c.relation, limit);
-        Doc_Printf(out, "  %s\n", Nachweis_Verdict(out, c.ok));
-    }
+    if (out)
+        Doc_Printf(out, "%s%s = %.1lf mm  %s  %s = %.1lf mm  %s\n", doc_message_prefix, what, shown,
+                   c.relation, limit_name, limit, Nachweis_Verdict(out, c.ok));
     return c.ok;
 }
 
 // A distance against its minimum (EN 1993-1-8 Table 3.9): within 0.01 mm of
 // the minimum it counts as the minimum, is shown as it and keeps the rule.
-bool Distance(FILE *out, const char *format, double value, double min)
+bool Distance(FILE *out, const char *what, double value, const char *min_name, double min)
 {
-    return Requirement(out, format, value, NACHWEIS_AT_LEAST, min, NACHWEIS_TOLERANCE_HUNDREDTH, nullptr,
+    return Requirement(out, what, value, NACHWEIS_AT_LEAST, min_name, min, NACHWEIS_TOLERANCE_HUNDREDTH,
                        true);
 }
 
@@ -73,16 +71,16 @@ bool Eye_Bar_Geometry(Bolt_Conn_Rec *c, FILE *out, int level, int k, bool eye_ba
                        "(F╬\\Ed╬r%s└╬\\M0╬r)/(2%st%sf╬\\y╬r) + 2/3%sd╬\\0╬r = %.1lf mm\n",
                        doc_message_prefix, X(), X(), X(), X(), a_min);
         const double a = c->e1 - 0.5 * d0;
-        ok &= Requirement(out, "%sa = e╬\\1╬r-0.5%sd╬\\0╬r = %.1lf mm  %s  a╬\\min╬r = %.1lf mm", a,
-                          NACHWEIS_AT_LEAST, a_min, NACHWEIS_TOLERANCE_FINE, X());
+        ok &= Requirement(out, "a = e╬\\1╬r-0.5╬/.╬rd╬\\0╬r", a, NACHWEIS_AT_LEAST, "a╬\\min╬r", a_min,
+                          NACHWEIS_TOLERANCE_FINE);
         if (level >= 1)
             Doc_Printf(out,
                        "%sMinimaler Randabstand quer zur Kraftrichtung c╬\\min╬r = "
                        "(F╬\\Ed╬r%s└╬\\M0╬r)/(2%st%sf╬\\y╬r) + d╬\\0╬r/3 = %.1lf mm\n",
                        doc_message_prefix, X(), X(), X(), c_min);
         const double cc = c->e2 - 0.5 * d0;
-        ok &= Requirement(out, "%sc = e╬\\2╬r-0.5%sd╬\\0╬r = %.1lf mm  %s  c╬\\min╬r = %.1lf mm", cc,
-                          NACHWEIS_AT_LEAST, c_min, NACHWEIS_TOLERANCE_FINE, X());
+        ok &= Requirement(out, "c = e╬\\2╬r-0.5╬/.╬rd╬\\0╬r", cc, NACHWEIS_AT_LEAST, "c╬\\min╬r", c_min,
+                          NACHWEIS_TOLERANCE_FINE);
         return ok;
     }
 
@@ -100,13 +98,11 @@ bool Eye_Bar_Geometry(Bolt_Conn_Rec *c, FILE *out, int level, int k, bool eye_ba
         Doc_Printf(out,
                    "%sMinimale Blechdicke t╬\\min╬r = 0.7%s(F╬\\Ed╬r%s└╬\\M0╬r/f╬\\y╬r)╬/1/2╬r = %.1lf mm\n",
                    doc_message_prefix, X(), X(), t_min);
-    ok &= Requirement(out, "%st = %.1lf mm  %s  t╬\\min╬r = %.1lf mm", t, NACHWEIS_AT_LEAST, t_min,
-                      NACHWEIS_TOLERANCE_FINE);
+    ok &= Requirement(out, "t", t, NACHWEIS_AT_LEAST, "t╬\\min╬r", t_min, NACHWEIS_TOLERANCE_FINE);
     if (level >= 1)
         Doc_Printf(out, "%sMaximaler Lochdurchmesser d╬\\0,max╬r = 2.5%st = %.1lf mm\n", doc_message_prefix,
                    X(), d0_max);
-    ok &= Requirement(out, "%sd╬\\0╬r = %.1lf mm  %s  d╬\\0,max╬r = %.1lf mm", d0, NACHWEIS_AT_MOST, d0_max,
-                      NACHWEIS_TOLERANCE_FINE);
+    ok &= Requirement(out, "d╬\\0╬r", d0, NACHWEIS_AT_MOST, "d╬\\0,max╬r", d0_max, NACHWEIS_TOLERANCE_FINE);
 
     if (k == 2 && eye_bar_1_verified) {
         Doc_Printf(out, "%sKontrolle der Abstände s. Augenstab 1\n", doc_message_prefix);
@@ -121,11 +117,10 @@ bool Eye_Bar_Geometry(Bolt_Conn_Rec *c, FILE *out, int level, int k, bool eye_ba
                    min_diff);
         Doc_Printf(out, "min e╬\\2╬r = 0.5%s2.5%sd╬\\0╬r = %.1lf mm\n", X(), X(), min_e2);
     }
-    ok &= Distance(out, "%se╬\\1╬r = %.1lf mm  %s  min e╬\\1╬r = %.1lf mm", c->e1, min_e1);
-    ok &= Distance(out, "%sc = e╬\\2╬r-d╬\\0╬r/2 = %.1lf mm  %s  min c = %.1lf mm", c->e2 - d0 / 2.0, min_c);
-    ok &= Distance(out, "%se╬\\1╬r-e╬\\2╬r = %.1lf mm  %s  min (e╬\\1╬r-e╬\\2╬r) = %.1lf mm", c->e1 - c->e2,
-                   min_diff);
-    ok &= Distance(out, "%se╬\\2╬r = %.1lf mm  %s  min e╬\\2╬r = %.1lf mm", c->e2, min_e2);
+    ok &= Distance(out, "e╬\\1╬r", c->e1, "min e╬\\1╬r", min_e1);
+    ok &= Distance(out, "c = e╬\\2╬r-d╬\\0╬r/2", c->e2 - d0 / 2.0, "min c", min_c);
+    ok &= Distance(out, "e╬\\1╬r-e╬\\2╬r", c->e1 - c->e2, "min (e╬\\1╬r-e╬\\2╬r)", min_diff);
+    ok &= Distance(out, "e╬\\2╬r", c->e2, "min e╬\\2╬r", min_e2);
     return ok;
 }
 
@@ -172,7 +167,7 @@ void Eye_Bar_Bearing(Bolt_Conn_Rec *c, FILE *out, int level, int k)
         const bool failed = Pin_Calc_Bearing_Stress(c, out, level, k) != 0;
         sigma = half ? c->sigma_h_ed_2 : c->sigma_h_ed_1;
         if (failed) {
-            Doc_Printf(out, "%s╬HFehler╬r: ╠╬\\h,Ed╬r < 0 %s\n", doc_message_prefix, Nachweis_Mark_Red(out));
+            Nachweis_Red_Line(out, NACHWEIS_RED_CALC, "╬HFehler╬r: ╠╬\\h,Ed╬r < 0");
             c->result_flags |= 0x101;
         }
     }

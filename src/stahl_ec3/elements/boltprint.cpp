@@ -69,8 +69,14 @@ void Print_Head_And_Preload(const Bolt_Rec *b, FILE *out, int detail)
         Doc_Printf(out, ", vorgespannt (s. Parameter zur thermischen Trennschicht)");
     } else if (b->slip_resistant && b->f_p_c > 0.1) {
         const double f = 0.7 * b->f_ub * b->area_s;
-        const Nachweis_Condition_Rec c =
-            Nachweis_Condition(b->f_p_c, NACHWEIS_AT_MOST, f, NACHWEIS_TOLERANCE_COARSE);
+        const Nachweis_Rule_Rec rule{"Vorspannkraft je Schraube F╬\\p,C╬r",
+                                     "%.1lf kN",
+                                     "zul F╬\\p,C╬r",
+                                     "%.1lf kN",
+                                     nullptr,
+                                     NACHWEIS_FAILS_RED};
+        const Nachweis_Condition_Rec c = Nachweis_Rule_Condition(
+            rule, b->f_p_c, NACHWEIS_AT_MOST, f, NACHWEIS_TOLERANCE_COARSE, Unit_N_To_kN(1.0));
         Doc_Printf(out, ", gleitfeste Verbindung (kontrolliert vorgespannt)");
         Doc_Printf(out, "\n%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN  %s  zul ", doc_message_prefix,
                    Unit_N_To_kN(b->f_p_c), c.relation);

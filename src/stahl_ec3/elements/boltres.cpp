@@ -132,10 +132,9 @@ Bearing_Rec Bearing_Inputs(const Bolt_Conn_Rec *c, int k)
 bool Bearing_Unknown(const Bearing_Rec &w, const Bolt_Conn_Rec *c, FILE *out)
 {
     if (!(w.d0 <= 0.001 || (c->p1 <= 0.1 && w.e1 <= 0.1))) return false;
-    Doc_Printf(out,
-               w.d0 <= 0.001 ? "%s╬HFehler╬r: Lochleibung ohne Lochdurchmesser d╬\\0╬r %s\n"
-                             : "%s╬HFehler╬r: Lochleibung ohne Rand- oder Lochabstand in Kraftrichtung %s\n",
-               doc_message_prefix, Nachweis_Mark_Red(out));
+    Nachweis_Red_Line(out, NACHWEIS_RED_CALC, "%s",
+                      w.d0 <= 0.001 ? "╬HFehler╬r: Lochleibung ohne Lochdurchmesser d╬\\0╬r"
+                                    : "╬HFehler╬r: Lochleibung ohne Rand- oder Lochabstand in Kraftrichtung");
     return true;
 }
 
@@ -868,11 +867,11 @@ bool Bolt_Print_Block_Share(FILE *out, const Bolt_Block_Rec &b, const char *sym)
 
 void Bolt_Print_Block_Length_Error(FILE *out, const Bolt_Block_Rec &b)
 {
-    if (!out || b.lengths_ok) return;
-    Doc_Printf(out,
-               "%sEin Loch schneidet in den Rand oder in das Nachbarloch: Nettolänge %.1lf mm, "
-               "V╬\\eff,Rd╬r = 0  %s\n",
-               doc_message_prefix, b.l_short, Nachweis_Mark_Red(out));
+    if (b.lengths_ok) return;
+    Nachweis_Red_Line(
+        out, NACHWEIS_RED_CALC,
+        "Ein Loch schneidet in den Rand oder in das Nachbarloch: Nettolänge %.1lf mm, V╬\\eff,Rd╬r = 0 ",
+        b.l_short);
 }
 
 namespace {

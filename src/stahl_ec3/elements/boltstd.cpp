@@ -26,9 +26,7 @@ void Bolt_Std_Heading_End(FILE *out, int level)
 void Bolt_Std_Interaction(Bolt_Conn_Rec *c, FILE *out, const char *expression, double u, int bits)
 {
     if (u < -0.001) {
-        if (out)
-            Doc_Printf(out, "%s╬HFehler╬r: Ausnutzung U < 0 %s\n", doc_message_prefix,
-                       Nachweis_Mark_Red(out));
+        Nachweis_Red_Line(out, NACHWEIS_RED_CALC, "╬HFehler╬r: Ausnutzung U < 0");
         c->result_flags |= bits;
         return;
     }
@@ -56,7 +54,7 @@ void Bolt_Std_Result(Bolt_Conn_Rec *c, FILE *out, int level, const Bolt_Std_Chec
         return;
     }
     if (error) {
-        Doc_Printf(out, "%s╬HFehler╬r: %s < 0 %s\n", doc_message_prefix, k.r_name, Nachweis_Mark_Red(out));
+        Nachweis_Red_Line(out, NACHWEIS_RED_CALC, "╬HFehler╬r: %s < 0", k.r_name);
         c->result_flags |= k.bits;
         return;
     }

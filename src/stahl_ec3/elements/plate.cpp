@@ -163,6 +163,13 @@ double Plate_Calc_Shear_Resistance(double f_y, double f_u, double t, double l, d
     const double V_u = gamma_M2 > 0.01 ? f_u * t * l_net / (gamma_M2 * kSqrt3) : 0.0;
     const bool has_pl = V_pl > 0.01, has_u = V_u > 0.01;
     const double V_Rd = (has_pl && has_u) ? std::fmin(V_pl, V_u) : (has_pl ? V_pl : V_u);
+    if (!has_pl && !has_u) {
+        // No resistance at all (no strength or no factor): a red line, so
+        // that a zero resistance never passes unnoticed.
+        Nachweis_Red_Line(out, NACHWEIS_RED_CALC, "Schubtragfähigkeit V╬\\Rd╬r = %.2lf kN ",
+                          Unit_N_To_kN(V_Rd));
+        return V_Rd;
+    }
     if (!out) return V_Rd;
 
     const char *s = (symbol && std::strlen(symbol) == 1) ? symbol : "h";
@@ -191,17 +198,12 @@ double Plate_Calc_Shear_Resistance(double f_y, double f_u, double t, double l, d
         Doc_Printf(out, "%sSchubtragfähigkeit V╬\\Rd╬r", p);
         if (level >= 1) Doc_Printf(out, " = min(V╬\\pl,Rd╬r, V╬\\u,Rd╬r)");
         Doc_Printf(out, " = %.2lf kN\n", Unit_N_To_kN(V_Rd));
-    } else if (has_pl || has_u) {
+    } else {
         Doc_Printf(out, "%sSchubtragfähigkeit V╬\\Rd╬r", p);
         if (has_pl)
             pl_formula();
         else
             u_formula();
-    } else {
-        // No resistance at all (no strength or no factor): shown as a red
-        // line, so that a zero resistance never passes unnoticed.
-        Doc_Printf(out, "%sSchubtragfähigkeit V╬\\Rd╬r = %.2lf kN  %s\n", p, Unit_N_To_kN(V_Rd),
-                   Nachweis_Mark_Red(out));
     }
     return V_Rd;
 }
@@ -218,6 +220,11 @@ double Plate_Calc_Tension_Resistance(double f_y, double f_u, double t, double b,
     const double N_u = Plate_Calc_Net_Section_Resistance(t * b_net, f_u, gamma_M2);
     const bool has_pl = N_pl > 0.01, has_u = N_u > 0.01;
     const double N_Rd = (has_pl && has_u) ? std::fmin(N_pl, N_u) : (has_pl ? N_pl : N_u);
+    if (!has_pl && !has_u) {
+        Nachweis_Red_Line(out, NACHWEIS_RED_CALC, "Zugtragfähigkeit N╬\\t,Rd╬r = %.2lf kN ",
+                          Unit_N_To_kN(N_Rd));
+        return N_Rd;
+    }
     if (!out) return N_Rd;
 
     const char *x = doc_times_sign;
@@ -269,9 +276,6 @@ double Plate_Calc_Tension_Resistance(double f_y, double f_u, double t, double b,
             Doc_Printf(out, " = %.2lf kN", Unit_N_To_kN(N_Rd));
         }
         Doc_Printf(out, "\n");
-    } else {
-        Doc_Printf(out, "%sZugtragfähigkeit N╬\\t,Rd╬r = %.2lf kN  %s\n", p, Unit_N_To_kN(N_Rd),
-                   Nachweis_Mark_Red(out));
     }
     return N_Rd;
 }

@@ -200,11 +200,11 @@ double Tstub_Calc_M(int kind, double b_f, double t_w, double w_s, double e, doub
             Doc_Printf(out, "%.1lf mm", m);
             Doc_Printf(out, ",  e = %.1lf mm,  w╬\\s╬r = %.1lf mm", e, w_s);
             Doc_Printf(out, "\n");
-            if (m < 0.001)
-                Doc_Printf(out, "%sAbstand m ¾ 0  ê  Fehler %s\n", doc_message_prefix,
-                           Nachweis_Mark_Red(out));
         }
     }
+    // The line stands where the formula is printed; it is filed wherever.
+    if (m < 0.001)
+        Nachweis_Red_Line(detail >= 2 ? out : nullptr, NACHWEIS_RED_CALC, "Abstand m ¾ 0  ê  Fehler");
     return m;
 }
 
@@ -216,10 +216,10 @@ double Tstub_Calc_E_Min(int kind, double b_1, double b_2, double e, double e_1, 
             Doc_Printf(out,
                        "%sAbstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = e╬\\1╬r = %.1lf mm\n",
                        doc_message_prefix, e_min);
-            if (e_min < 0.001)
-                Doc_Printf(out, "%sAbstand e╬\\min╬r ¾ 0  ê  Fehler %s\n", doc_message_prefix,
-                           Nachweis_Mark_Red(out));
         }
+        if (e_min < 0.001)
+            Nachweis_Red_Line(detail >= 2 ? out : nullptr, NACHWEIS_RED_CALC,
+                              "Abstand e╬\\min╬r ¾ 0  ê  Fehler");
         return e_min;
     }
     double e_min = e;
@@ -229,9 +229,8 @@ double Tstub_Calc_E_Min(int kind, double b_1, double b_2, double e, double e_1, 
         Doc_Printf(out,
                    "%sAbstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = ", doc_message_prefix);
         Doc_Printf(out, "%.1lf mm\n", e_min);
-        if (e_min < 0.001 && detail != 1)
-            Doc_Printf(out, "%sAbstand e╬\\min╬r = 0  ê  Fehler %s\n", doc_message_prefix,
-                       Nachweis_Mark_Red(out));
     }
+    if (e_min < 0.001)
+        Nachweis_Red_Line(detail >= 2 ? out : nullptr, NACHWEIS_RED_CALC, "Abstand e╬\\min╬r = 0  ê  Fehler");
     return e_min;
 }

@@ -288,8 +288,8 @@ int Tstub_Check_Input(Tstub_Rec *r, FILE *out, int show, int own_heading)
     }
     if (Bolt_Check(&r->bolt, out, show)) bad = 1;
     Bolt_Complete(&r->bolt);
-    if (!own_heading && out && bad)
-        Doc_Printf(out, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
-                   doc_message_prefix, Nachweis_Mark_Red(out));
+    if (!own_heading && bad)
+        Nachweis_Red_Line(out, NACHWEIS_RED_INPUT,
+                          "╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden");
     return bad;
 }

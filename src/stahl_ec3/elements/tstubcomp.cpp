@@ -19,8 +19,8 @@ const char *const kPlatePrefix = "Äquivalenter T-Stummel (Druck): ";
 
 void Input_Error_Line(FILE *out)
 {
-    Doc_Printf(out, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
-               doc_message_prefix, Nachweis_Mark_Red(out));
+    Nachweis_Red_Line(out, NACHWEIS_RED_INPUT,
+                      "╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden");
 }
 
 // Steps 1 to 3 of the check; 1 on an error, 2 when the check ended early
@@ -191,12 +191,13 @@ int Tstub_Comp_Calc(Tstub_Comp_Rec *r, FILE *out, int detail)
     const double alpha_cc = ec2 ? ec2->alpha_cc : 0.0;
     if (found != 2 && (gamma_c <= 0.0 || alpha_cc <= 0.0)) {
         found = 1;
-        Doc_Printf(out, "%sBeton: └╬\\c╬r = %.2lf,  ║╬\\cc╬r = %.2lf  ê  f╬\\cd╬r nicht ermittelbar %s\n", P,
-                   gamma_c, alpha_cc, Nachweis_Mark_Red(out));
+        Nachweis_Red_Line(out, NACHWEIS_RED_INPUT,
+                          "Beton: └╬\\c╬r = %.2lf,  ║╬\\cc╬r = %.2lf  ê  f╬\\cd╬r nicht ermittelbar", gamma_c,
+                          alpha_cc);
     }
     if (found != 2 && (!r->gamma || r->gamma->gamma_M0 < 0.001)) {
         found = 1;
-        Doc_Printf(out, "%sTeilsicherheitsbeiwert └╬\\M0╬r fehlt %s\n", P, Nachweis_Mark_Red(out));
+        Nachweis_Red_Line(out, NACHWEIS_RED_INPUT, "Teilsicherheitsbeiwert └╬\\M0╬r fehlt");
     }
     if (found) {
         if (found == 1) Input_Error_Line(out);

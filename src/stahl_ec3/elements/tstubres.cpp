@@ -130,7 +130,6 @@ enum {
 {
     Tstub_Rec *r = w.r;
     FILE *out = w.out;
-    const char *P = doc_message_prefix;
     r->n_sr = Tstub_Bolts_Per_Row(r->n_sr);
     r->result_flags = 0;
     r->F_T_Rd = r->leff_weld = r->psi_F = r->reserved_result = r->U_max = 0.0;
@@ -143,13 +142,13 @@ enum {
     const Matl_Gamma_Rec *g = w.g;
     if (!g || g->gamma_M0 < 0.001 || g->gamma_M2 < 0.001) {
         input_error = 1;
-        Doc_Printf(out, "%s%sTeilsicherheitsbeiwerte └╬\\M0╬r, └╬\\M2╬r fehlen %s\n", P, kPrefixDoc,
-                   Nachweis_Mark_Red(out));
+        Nachweis_Red_Line(out, NACHWEIS_RED_INPUT, "%sTeilsicherheitsbeiwerte └╬\\M0╬r, └╬\\M2╬r fehlen",
+                          kPrefixDoc);
     }
     if (r->n_b < 1 || r->n_b > TSTUB_MAX_ROWS) {
         input_error = 1;
-        Doc_Printf(out, "%s%sAnzahl Schraubenreihen n╬\\b╬r = %d unzulässig %s\n", P, kPrefixDoc, r->n_b,
-                   Nachweis_Mark_Red(out));
+        Nachweis_Red_Line(out, NACHWEIS_RED_INPUT, "%sAnzahl Schraubenreihen n╬\\b╬r = %d unzulässig",
+                          kPrefixDoc, r->n_b);
     }
     if (Tstub_Check_Flange_Dimensions(r, d_p, out, 1, kPrefixBox, kPrefixDoc)) input_error = 1;
     if (Plate_Check(&r->flange, out, 1, PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL, kPrefixDoc))

@@ -86,8 +86,7 @@ int throat_inputs_missing(Weld_Conn_Rec *rec, Throat_Rec &t, FILE *doc, int leve
     const Weld_Rec &w = rec->weld;
     if (rec->l_eff < 0.001) {
         if (level >= 2) Doc_Printf(doc, kHeadingForces, P);
-        Doc_Printf(doc, "%swirksame Nahtlänge = 0  ê  Kräfte nicht ermittelbar %s\n", P,
-                   Nachweis_Mark_Red(doc));
+        Nachweis_Red_Line(doc, NACHWEIS_RED_CALC, "wirksame Nahtlänge = 0  ê  Kräfte nicht ermittelbar");
         zero_throat_forces(rec);
         return 1;
     }
@@ -98,8 +97,7 @@ int throat_inputs_missing(Weld_Conn_Rec *rec, Throat_Rec &t, FILE *doc, int leve
     t.lever_needed = std::fabs(rec->M_p) > 0.001 && !t.eccentric;
     if (t.lever_needed && rec->plate2.t < 0.001) {
         if (level >= 2) Doc_Printf(doc, kHeadingForces, P);
-        Doc_Printf(doc, "%sBlechdicke t╬\\2╬r = 0  ê  Kräfte nicht ermittelbar %s\n", P,
-                   Nachweis_Mark_Red(doc));
+        Nachweis_Red_Line(doc, NACHWEIS_RED_CALC, "Blechdicke t╬\\2╬r = 0  ê  Kräfte nicht ermittelbar");
         zero_throat_forces(rec);
         return 1;
     }
@@ -310,8 +308,7 @@ void print_resultant(const Weld_Conn_Rec *rec, const Throat_Rec &t, FILE *doc, i
     print_resultant(rec, t, doc, level);
     const double a = rec->weld.a;
     if (a < 0.001 && t.F_w > 0.001) {
-        Doc_Printf(doc, "%swirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar %s\n", doc_message_prefix,
-                   Nachweis_Mark_Red(doc));
+        Nachweis_Red_Line(doc, NACHWEIS_RED_CALC, "wirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar");
         rec->F_w_Ed_work = 0.0;
         return 1;
     }
@@ -349,8 +346,8 @@ void print_resultant(const Weld_Conn_Rec *rec, const Throat_Rec &t, FILE *doc, i
             if (a < 0.001) {
                 if (any_force) {
                     if (level >= 2) Doc_Printf(doc, kHeadingStresses, P);
-                    Doc_Printf(doc, "%swirksame Nahtdicke = 0  ê  Spannungen nicht ermittelbar %s\n", P,
-                               Nachweis_Mark_Red(doc));
+                    Nachweis_Red_Line(doc, NACHWEIS_RED_CALC,
+                                      "wirksame Nahtdicke = 0  ê  Spannungen nicht ermittelbar");
                     return fail_stresses();
                 }
                 rec->sigma_s = rec->tau_s = rec->tau_p = 0.0;
@@ -435,7 +432,7 @@ void print_resultant(const Weld_Conn_Rec *rec, const Throat_Rec &t, FILE *doc, i
                 print_f2();
             }
             if (rec->sigma_w2_Ed < -0.001) {
-                Doc_Printf(doc, "%s╬HFehler╬r: ╠╬\\2,w,Ed╬r < 0 %s\n", P, Nachweis_Mark_Red(doc));
+                Nachweis_Red_Line(doc, NACHWEIS_RED_CALC, "╬HFehler╬r: ╠╬\\2,w,Ed╬r < 0");
                 return 1;
             }
             switch (Nachweis_Guard_Resistance(doc, "f╬\\2w,d╬r", f2)) {
@@ -479,7 +476,7 @@ void print_resultant(const Weld_Conn_Rec *rec, const Throat_Rec &t, FILE *doc, i
         return negative;
     }
     if (rec->F_w_Ed_work < -0.001) {
-        Doc_Printf(doc, "%s╬HFehler╬r: F╬\\w,Ed╬r < 0 %s\n", P, Nachweis_Mark_Red(doc));
+        Nachweis_Red_Line(doc, NACHWEIS_RED_CALC, "╬HFehler╬r: F╬\\w,Ed╬r < 0");
         return 1;
     }
     switch (Nachweis_Guard_Resistance(doc, "F╬\\w,Rd╬r", rec->F_w_Rd)) {
@@ -665,8 +662,7 @@ int Weld_Calc_Throat_Forces(Weld_Conn_Rec *rec, FILE *doc, int level)
     case 1:
         if (a < 0.001 && rec->F_w_Ed > 0.001) {
             if (level >= 2) Doc_Printf(doc, kHeadingResultant, P);
-            Doc_Printf(doc, "%swirksame Nahtdicke = 0  ê  Kraft nicht wirksam %s\n", P,
-                       Nachweis_Mark_Red(doc));
+            Nachweis_Red_Line(doc, NACHWEIS_RED_CALC, "wirksame Nahtdicke = 0  ê  Kraft nicht wirksam");
             rec->F_w_Ed_work = 0.0;
             return 1;
         }
@@ -683,8 +679,7 @@ int Weld_Calc_Throat_Forces(Weld_Conn_Rec *rec, FILE *doc, int level)
     case 2:
         if (a < 0.001 && rec->sigma_w_Ed > 0.001) {
             if (level >= 2) Doc_Printf(doc, kHeadingResultant, P);
-            Doc_Printf(doc, "%swirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar %s\n", P,
-                       Nachweis_Mark_Red(doc));
+            Nachweis_Red_Line(doc, NACHWEIS_RED_CALC, "wirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar");
             rec->F_w_Ed_work = 0.0;
             return 1;
         }
@@ -803,10 +798,8 @@ int Weld_Calc(Weld_Conn_Rec *rec, FILE *doc, int level, int messages, const char
     // Every resistance reads gamma_M2 through the record: without partial
     // factors the weld cannot be verified.
     if (!rec->gamma) {
-        Doc_Printf(doc,
-                   "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden "
-                   "%s\n",
-                   P, Nachweis_Mark_Red(doc));
+        Nachweis_Red_Line(doc, NACHWEIS_RED_INPUT,
+                          "╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden");
         rec->result_flags |= WELD_RESULT_NOT_VERIFIED;
         rec->U_max = -1.0;
         summary(rec, doc, level);

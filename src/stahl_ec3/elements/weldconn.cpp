@@ -71,8 +71,10 @@ bool has_normal_loads(const Weld_Conn_Rec *rec)
 {
     const Weld_Rec &w = rec->weld;
     const double t1 = rec->plate1.t, d_req = 4.0 * t1;
+    const Nachweis_Rule_Rec rule{"Lochdurchmesser d", "%.1lf mm", "4╬/.╬rt",
+                                 "%.1lf mm",          nullptr,    NACHWEIS_FAILS_RED};
     const Nachweis_Condition_Rec c =
-        Nachweis_Condition(w.d, NACHWEIS_AT_LEAST, d_req, NACHWEIS_TOLERANCE_FINE);
+        Nachweis_Rule_Condition(rule, w.d, NACHWEIS_AT_LEAST, d_req, NACHWEIS_TOLERANCE_FINE);
     const int error = !c.ok;
     if (error || verbose)
         Doc_Printf(doc, "%sLochdurchmesser d = %.1lf mm %s 4%st = %.1lf mm  %s\n", doc_message_prefix, w.d,
@@ -90,8 +92,10 @@ bool has_normal_loads(const Weld_Conn_Rec *rec)
     const Weld_Rec &w = rec->weld;
     const double t1 = rec->plate1.t, d_req = t1 + 8.0;
     int error = 0;
+    const Nachweis_Rule_Rec hole_rule{"Lochdurchmesser d", "%.1lf mm", "8 mm + t",
+                                      "%.1lf mm",          nullptr,    NACHWEIS_FAILS_RED};
     const Nachweis_Condition_Rec hole =
-        Nachweis_Condition(w.d, NACHWEIS_AT_LEAST, d_req, NACHWEIS_TOLERANCE_FINE);
+        Nachweis_Rule_Condition(hole_rule, w.d, NACHWEIS_AT_LEAST, d_req, NACHWEIS_TOLERANCE_FINE);
     const int small_hole = !hole.ok;
     if (small_hole || verbose)
         Doc_Printf(doc, "%sLochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm  %s\n", doc_message_prefix,
@@ -101,7 +105,14 @@ bool has_normal_loads(const Weld_Conn_Rec *rec)
         if (messages) Matl_Show_Box("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", w.d, d_req);
     }
     if (t1 <= 16.0) {
-        const Nachweis_Condition_Rec equal = Nachweis_Condition_Equal(w.a, t1, NACHWEIS_TOLERANCE_FINE);
+        const Nachweis_Rule_Rec rule{"Dicke der Lochschweißung für t ¾ 16 mm: a",
+                                     "%.1lf mm",
+                                     "t",
+                                     "%.1lf mm",
+                                     nullptr,
+                                     NACHWEIS_FAILS_RED};
+        const Nachweis_Condition_Rec equal =
+            Nachweis_Rule_Condition_Equal(rule, w.a, t1, NACHWEIS_TOLERANCE_FINE);
         const int differs = !equal.ok;
         if (differs || verbose)
             Doc_Printf(doc, "%sDicke der Lochschweißung für t ¾ 16 mm:  a = %.1lf mm %s t = %.1lf mm  %s\n",
@@ -112,8 +123,15 @@ bool has_normal_loads(const Weld_Conn_Rec *rec)
         }
     } else {
         const double a_req = std::max(t1 / 2.0, 16.0);
+        const Nachweis_Rule_Rec rule{t1 > 32.0 ? "Dicke der Lochschweißung für t > 32 mm: a"
+                                               : "Dicke der Lochschweißung für t > 16 mm: a",
+                                     "%.1lf mm",
+                                     t1 > 32.0 ? "t/2" : nullptr,
+                                     "%.1lf mm",
+                                     nullptr,
+                                     NACHWEIS_FAILS_RED};
         const Nachweis_Condition_Rec c =
-            Nachweis_Condition(w.a, NACHWEIS_AT_LEAST, a_req, NACHWEIS_TOLERANCE_FINE);
+            Nachweis_Rule_Condition(rule, w.a, NACHWEIS_AT_LEAST, a_req, NACHWEIS_TOLERANCE_FINE);
         const int thin = !c.ok;
         if (thin || verbose) {
             const char *sign = c.relation;
@@ -308,10 +326,8 @@ int Weld_Conn_Check(Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
     if (w.type == WELD_FILLET && rules)
         Weld_Print_Effective_Length(WELD_FILLET, w.full_penetration, w.a, rec->l_eff, doc, "", verbose);
     if (error && doc)
-        Doc_Printf(doc,
-                   "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden "
-                   "%s\n",
-                   P, Nachweis_Mark_Red(doc));
+        Nachweis_Red_Line(doc, NACHWEIS_RED_INPUT,
+                          "╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden");
     w.a = saved_a;
     return error;
 }

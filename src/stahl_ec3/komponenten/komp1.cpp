@@ -162,8 +162,14 @@ int Comp1_Calc(Comp1_Rec *rec, FILE *doc, int detail)
     }
     // d_c / t_w <= 69 epsilon; NaN fails the test.
     const double s = t_eff > 0.0 ? rec->d_wc / t_eff : NAN;
+    const Nachweis_Rule_Rec rule{"Schlankheit des Stützenstegs d╬\\c╬r/t╬\\wc╬r",
+                                 "%.2lf",
+                                 "69╬/.¥",
+                                 "%.2lf",
+                                 "Verfahren nicht anwendbar",
+                                 NACHWEIS_FAILS_RED};
     const Nachweis_Condition_Rec slender =
-        Nachweis_Condition(s, NACHWEIS_AT_MOST, limit, NACHWEIS_TOLERANCE_FINE);
+        Nachweis_Rule_Condition(rule, s, NACHWEIS_AT_MOST, limit, NACHWEIS_TOLERANCE_FINE);
     const bool applicable = slender.ok;
     if (doc) {
         Doc_Printf(doc, "%sSchlankheit des Stützenstegs d╬\\c╬r/t╬\\wc╬r = %.2lf  %s  69%s¥ = %.2lf", P, s,

@@ -156,10 +156,8 @@ int bolts_in_compression(const Comp15_Rec *rec, const Layer_State &s, double h_m
     const bool pr = doc && detail >= 1, full = doc && detail >= 2;
     if (!compressed) n_d = rec->n_s;
     if (n_d < 0) {
-        if (doc)
-            Doc_Printf(doc,
-                       "%s╬HDie Querkraft kann nicht übertragen werden (0 Schrauben im Druckbereich) %s\n", P,
-                       Nachweis_Mark_Red(doc));
+        Nachweis_Red_Line(doc, NACHWEIS_RED_CALC,
+                          "╬HDie Querkraft kann nicht übertragen werden (0 Schrauben im Druckbereich)");
         return -1;
     }
     if (pr) Doc_Printf(doc, "%sNachweis der Schrauben:\n", P);
@@ -422,9 +420,7 @@ double Comp15_Calc_Layer_And_Bolts(Comp15_Rec *rec, int detail, FILE *doc)
         h_m = effective_length(rec, s, C, M_b, doc, detail);
         // NaN fails here as well.
         if (!(h_m >= EPS)) {
-            if (doc)
-                Doc_Printf(doc, "%sh╬\\m╬r ¾ 0  ê  Fehler: kein Druckbereich vorhanden %s\n", P,
-                           Nachweis_Mark_Red(doc));
+            Nachweis_Red_Line(doc, NACHWEIS_RED_CALC, "h╬\\m╬r ¾ 0  ê  Fehler: kein Druckbereich vorhanden");
             return finish(-1.0);
         }
         const double sigma_m = mean_compression(rec, s, C, M_b, doc, detail);
@@ -573,11 +569,9 @@ void Comp15_Set_Defaults(Comp15_Rec *rec)
 int Comp15_Check(Comp15_Rec *rec, FILE *doc, int, int msg)
 {
     if (!rec) return 0;
-    const char *P = doc_message_prefix;
     if (!(std::fabs(rec->N) >= EPS) && !(std::fabs(rec->M) >= EPS) && !(std::fabs(rec->F_p_C) >= EPS)) {
-        if (doc)
-            Doc_Printf(doc, "%skeine Belastung vorhanden  ê  Tragfähigkeit nicht ermittelbar %s\n", P,
-                       Nachweis_Mark_Red(doc));
+        Nachweis_Red_Line(doc, NACHWEIS_RED_INPUT,
+                          "keine Belastung vorhanden  ê  Tragfähigkeit nicht ermittelbar");
         return 1;
     }
     int failed = 0;
@@ -594,27 +588,23 @@ int Comp15_Check(Comp15_Rec *rec, FILE *doc, int, int msg)
     if (failed) return 1;
     rec->u_e = std::clamp(rec->u_e, 0.0, rec->layer.t);
     if (rec->layer.t > rec->t_p + EPS) {
-        if (doc)
-            Doc_Printf(doc, "%sDie Trennschichtdicke ist größer als die Stirnblechdicke %s\n", P,
-                       Nachweis_Mark_Red(doc));
+        Nachweis_Red_Line(doc, NACHWEIS_RED_INPUT,
+                          "Die Trennschichtdicke ist größer als die Stirnblechdicke");
         return 1;
     }
     const double above = rec->z_s - rec->z_se, below = (rec->h_b - rec->z_s) - (rec->layer.l - rec->z_se);
     if ((above > EPS || below > EPS) && rec->u_e > EPS) {
-        if (doc)
-            Doc_Printf(doc, "%sDie Trennschichtlänge deckt nicht die gesamte Trägerhöhe ab %s\n", P,
-                       Nachweis_Mark_Red(doc));
+        Nachweis_Red_Line(doc, NACHWEIS_RED_INPUT,
+                          "Die Trennschichtlänge deckt nicht die gesamte Trägerhöhe ab");
         return 1;
     }
     if (rec->F_p_C > 0.01) {
         const double allowed = Bolt_Calc_Preload(rec->bolt.f_ub, rec->bolt.area_s, 0.0, nullptr, 0);
         if (!(rec->F_p_C <= allowed + EPS)) {
-            if (doc)
-                Doc_Printf(doc,
-                           "%sVorspannkraft überschreitet zul. Vorspannkraft (F╬\\p,C╬r = %.1lf kN > zul "
-                           "F╬\\p,C╬r = "
-                           "%.1lf kN) %s\n",
-                           P, Unit_N_To_kN(rec->F_p_C), Unit_N_To_kN(allowed), Nachweis_Mark_Red(doc));
+            Nachweis_Red_Line(doc, NACHWEIS_RED_INPUT,
+                              "Vorspannkraft überschreitet zul. Vorspannkraft (F╬\\p,C╬r = %.1lf kN > zul "
+                              "F╬\\p,C╬r = %.1lf kN)",
+                              Unit_N_To_kN(rec->F_p_C), Unit_N_To_kN(allowed));
             return 1;
         }
     }

@@ -152,6 +152,13 @@ double k_wc_factor(const Comp2_Rec *rec, double f_y, FILE *doc, int detail)
     }
     const double ratio = sigma / f_y;
     const double k = 1.7 - ratio;
+    // A negative factor is filed whether or not its line is printed.
+    const char *zero_mark = ratio > 1.7 ? Nachweis_Mark_Red_Line(lines ? doc : nullptr, NACHWEIS_RED_CALC,
+                                                                 "Abminderungsbeiwert k╬\\w╬r = "
+                                                                 "1.7-╠╬\\com,Ed╬r/f╬\\y,w╬r = %.3lf < 0  ê  "
+                                                                 "k╬\\w╬r = 0",
+                                                                 k)
+                                        : "";
     if (lines) {
         Doc_Printf(doc, "%sAbminderungsbeiwert", P);
         if (detail >= 2) {
@@ -160,7 +167,7 @@ double k_wc_factor(const Comp2_Rec *rec, double f_y, FILE *doc, int detail)
             if (ratio > 1.7) Doc_Printf(doc, "\n%s ", P);
         }
         Doc_Printf(doc, " k╬\\w╬r = 1.7-╠╬\\com,Ed╬r/f╬\\y,w╬r = %.3lf", k);
-        if (ratio > 1.7) Doc_Printf(doc, " < 0  ê  k╬\\w╬r = 0 %s", Nachweis_Mark_Red(doc));
+        if (ratio > 1.7) Doc_Printf(doc, " < 0  ê  k╬\\w╬r = 0 %s", zero_mark);
         Doc_Printf(doc, "\n");
     }
     return ratio > 1.7 ? 0.0 : k;
@@ -247,8 +254,11 @@ double transverse_stiffeners(const Comp2_Rec *rec, const Web_Values &w, FILE *do
     const double I_st = std::pow(2.0 * b + t_w, 3) * t / 12.0;
     const bool short_panel = ratio < SQRT2 - 0.001;
     const double I_min = short_panel ? 1.5 * std::pow(h_w * t_w, 3) / (a * a) : 0.75 * h_w * std::pow(t_w, 3);
-    const Nachweis_Condition_Rec stiff =
-        Nachweis_Condition(I_min, NACHWEIS_AT_MOST, I_st, NACHWEIS_TOLERANCE_FINE);
+    const Nachweis_Rule_Rec stiff_rule{
+        "I╬\\st,min╬r",    "%.2lf cm╬/4╬r", "I╬\\st╬r", "%.2lf cm╬/4╬r", "Quersteifen nicht wirksam",
+        NACHWEIS_FAILS_RED};
+    const Nachweis_Condition_Rec stiff = Nachweis_Rule_Condition(
+        stiff_rule, I_min, NACHWEIS_AT_MOST, I_st, NACHWEIS_TOLERANCE_FINE, Unit_mm4_To_cm4(1.0));
     const bool I_ok = stiff.ok;
     if (doc) {
         heading(doc, detail, "Mindestanforderung an das Trägheitsmoment der Steifen");
@@ -280,8 +290,11 @@ double transverse_stiffeners(const Comp2_Rec *rec, const Web_Values &w, FILE *do
     const double I_T = b * std::pow(t, 3) / 3.0;
     const double I_p = (b * std::pow(t, 3) + t * std::pow(b, 3)) / 12.0;
     const double q = I_p > 0.0 ? I_T / I_p : 0.0, q_min = 5.3 * f_y / E;
+    const Nachweis_Rule_Rec torsion_rule{"I╬\\T╬r / I╬\\p╬r",           "%.3lf",
+                                         "5.3╬/.╬rf╬\\y,st╬r/E╬\\st╬r", "%.3lf",
+                                         "Quersteifen nicht wirksam",   NACHWEIS_FAILS_RED};
     const Nachweis_Condition_Rec torsion =
-        Nachweis_Condition(q, NACHWEIS_AT_LEAST, q_min, NACHWEIS_TOLERANCE_FINE);
+        Nachweis_Rule_Condition(torsion_rule, q, NACHWEIS_AT_LEAST, q_min, NACHWEIS_TOLERANCE_FINE);
     const bool T_ok = torsion.ok;
     if (doc) {
         heading(doc, detail, "Anforderung an die Steifen zur Vermeidung von Drillknicken");

@@ -67,18 +67,20 @@ void take_profile(Comp20_Rec *rec)
 }
 
 // One dimension rule of the haunch, a against b by relation (tolerance
-// 0.001, NaN breaks); printed when broken or when all are asked for, b only
-// where the format has its place.
-bool dimension_rule(FILE *doc, bool print_all, const char *format, double a, int relation, double b,
-                    bool limit_printed)
+// 0.001, NaN breaks), filed where it is broken; printed when broken or when
+// all are asked for: "<what> = <a> <sign> [<limit_name> = ]<b>" and the
+// verdict.
+bool dimension_rule(FILE *doc, bool print_all, const Nachweis_Rule_Rec &rule, double a, int relation,
+                    double b)
 {
-    const Nachweis_Condition_Rec c = Nachweis_Condition(a, relation, b, NACHWEIS_TOLERANCE_FINE);
+    const Nachweis_Condition_Rec c = Nachweis_Rule_Condition(rule, a, relation, b, NACHWEIS_TOLERANCE_FINE);
     if (doc && (print_all || !c.ok)) {
-        if (limit_printed)
-            Doc_Printf(doc, format, doc_message_prefix, a, c.relation, b);
-        else
-            Doc_Printf(doc, format, doc_message_prefix, a, c.relation);
-        Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, c.ok));
+        Doc_Printf(doc, "%s%s = ", doc_message_prefix, rule.what);
+        Doc_Printf(doc, rule.value_format, a);
+        Doc_Printf(doc, " %s ", c.relation);
+        if (rule.limit_name) Doc_Printf(doc, "%s = ", rule.limit_name);
+        Doc_Printf(doc, rule.limit_format, b);
+        Doc_Printf(doc, "    %s\n", Nachweis_Verdict(doc, c.ok));
     }
     return c.ok;
 }
@@ -86,27 +88,36 @@ bool dimension_rule(FILE *doc, bool print_all, const char *format, double a, int
 // The four dimension rules; 1 when one is broken.
 [[nodiscard]] int check_dimension_rules(const Comp20_Rec *rec, FILE *doc, int print_all)
 {
+    const Nachweis_Rule_Rec web{"Stegblechdicke der Voute t╬\\wv╬r",
+                                "%.1lf mm",
+                                "Trägerstegdicke t╬\\wb╬r",
+                                "%.1lf mm",
+                                nullptr,
+                                NACHWEIS_FAILS_RED};
+    const Nachweis_Rule_Rec flange{"Flanschdicke der Voute t╬\\fv╬r",
+                                   "%.1lf mm",
+                                   "Trägerflanschdicke t╬\\fb╬r",
+                                   "%.1lf mm",
+                                   nullptr,
+                                   NACHWEIS_FAILS_RED};
+    const Nachweis_Rule_Rec width{"Flanschbreite der Voute b╬\\fv╬r",
+                                  "%.1lf mm",
+                                  "Trägerflanschbreite b╬\\fb╬r",
+                                  "%.1lf mm",
+                                  nullptr,
+                                  NACHWEIS_FAILS_RED};
+    const Nachweis_Rule_Rec angle{"Winkel zwischen Voutenflansch und Trägerflansch ║╬\\v╬r",
+                                  "%.1lf°",
+                                  nullptr,
+                                  "%.0lf°",
+                                  nullptr,
+                                  NACHWEIS_FAILS_RED};
     int failed = 0;
     const bool all = print_all != 0;
-    if (!dimension_rule(
-            doc, all,
-            "%sStegblechdicke der Voute t╬\\wv╬r = %.1lf mm %s Trägerstegdicke t╬\\wb╬r = %.1lf mm  ",
-            rec->t_w_v, NACHWEIS_AT_LEAST, rec->t_w_b, true))
-        failed = 1;
-    if (!dimension_rule(
-            doc, all,
-            "%sFlanschdicke der Voute t╬\\fv╬r = %.1lf mm %s Trägerflanschdicke t╬\\fb╬r = %.1lf mm  ",
-            rec->t_f_v, NACHWEIS_AT_LEAST, rec->t_f_b, true))
-        failed = 1;
-    if (!dimension_rule(
-            doc, all,
-            "%sFlanschbreite der Voute b╬\\fv╬r = %.1lf mm %s Trägerflanschbreite b╬\\fb╬r = %.1lf mm  ",
-            rec->b_f_v, NACHWEIS_AT_LEAST, rec->b_f_b, true))
-        failed = 1;
-    if (!dimension_rule(doc, all,
-                        "%sWinkel zwischen Voutenflansch und Trägerflansch ║╬\\v╬r = %.1lf° %s 45°  ",
-                        rec->alpha_v, NACHWEIS_AT_MOST, 45.0, false))
-        failed = 1;
+    if (!dimension_rule(doc, all, web, rec->t_w_v, NACHWEIS_AT_LEAST, rec->t_w_b)) failed = 1;
+    if (!dimension_rule(doc, all, flange, rec->t_f_v, NACHWEIS_AT_LEAST, rec->t_f_b)) failed = 1;
+    if (!dimension_rule(doc, all, width, rec->b_f_v, NACHWEIS_AT_LEAST, rec->b_f_b)) failed = 1;
+    if (!dimension_rule(doc, all, angle, rec->alpha_v, NACHWEIS_AT_MOST, 45.0)) failed = 1;
     if (doc && all) Doc_Add_Space(0.3);
     return failed;
 }
@@ -306,13 +317,19 @@ int Comp20_Calc(Comp20_Rec *rec, FILE *doc, int detail)
     const int k =
         Xsect_Check_Element_Ct(XSECT_ELEMENT_OUTSTAND, c, rec->t_f_v, m.f_y, 0.0, rec->gamma_M0, nullptr, 0);
     const bool class_ok = k >= 1 && k <= 3;
+    const char *class_relation =
+        Nachweis_Condition(k, NACHWEIS_AT_MOST, 3.0, NACHWEIS_TOLERANCE_NONE).relation;
+    if (!class_ok) {
+        const Nachweis_Rule_Rec rule{
+            "Querschnittsklasse des Voutenflanschs", "%.0lf", nullptr, "%.0lf", nullptr, NACHWEIS_FAILS_RED};
+        Nachweis_Record_Rule(rule, k, class_relation, 3.0);
+    }
     if (doc) {
         Doc_Printf(doc,
                    detail == 0 ? "%sQuerschnittsklasse des Voutenflanschs "
                                : "%sVoraussetzung: Voutenflansch nicht beulgefährdet:  ",
                    P);
-        Doc_Printf(doc, "%d %s %d", k,
-                   Nachweis_Condition(k, NACHWEIS_AT_MOST, 3.0, NACHWEIS_TOLERANCE_NONE).relation, 3);
+        Doc_Printf(doc, "%d %s %d", k, class_relation, 3);
         Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, class_ok));
     }
     if (!class_ok) return 1;

@@ -680,7 +680,11 @@ namespace {
             Doc_Printf(doc, "%sb╬\\eff╬r = %.2lf mm ╬H<╬r (f╬\\y,p╬r/f╬\\u,p╬r)%sb╬\\p╬r = %.1lf mm", P,
                        b_eff, x, limit);
             if (detailed) Doc_Printf(doc, ",  f╬\\u,p╬r = %.1lf N/mm²,  b╬\\p╬r = %.1lf mm", mp.f_u, b_p);
-            Doc_Printf(doc, "  ê  Verfahren nicht anwendbar %s\n", Nachweis_Mark_Red(doc));
+            Doc_Printf(doc, "  ê  Verfahren nicht anwendbar %s\n",
+                       Nachweis_Mark_Red_Line(doc, NACHWEIS_RED_CALC,
+                                              "b╬\\eff╬r = %.2lf mm < (f╬\\y,p╬r/f╬\\u,p╬r)╬/.b╬\\p╬r = "
+                                              "%.1lf mm  ê  Verfahren nicht anwendbar",
+                                              b_eff, limit));
         }
         b_eff = 0.0;
     }
@@ -707,7 +711,7 @@ namespace {
             Doc_Printf(doc, "\n");
         }
         if (Nachweis_U_Over(U)) {
-            if (doc) Doc_Printf(doc, "%sU > 1  ê  Verfahren nicht anwendbar %s\n", P, Nachweis_Mark_Red(doc));
+            Nachweis_Red_Line(doc, NACHWEIS_RED_CALC, "U > 1  ê  Verfahren nicht anwendbar");
             b_eff = 0.0;
         }
     }

@@ -713,11 +713,11 @@ bool row_bolts(Plate_Calc &c, int i, double *e, double *w)
                 ts.l_stub = 1;
             } else if (c.doc) {
                 const bool by_distance = std::fabs(d_i - d_x) > 0.5 * d_x;
-                Doc_Printf(c.doc,
-                           "%sT-Stummel-Modell: korrespondierende Schraubenreihe nicht vorhanden (%.2lf > "
-                           "%.2lf) %s\n",
-                           P, by_distance ? std::fabs(d_i - d_x) : std::fabs(a_1 - a_0),
-                           by_distance ? d_x : 0.25 * a_0, Nachweis_Mark_Red(c.doc));
+                Nachweis_Red_Line(
+                    c.doc, NACHWEIS_RED_CALC,
+                    "T-Stummel-Modell: korrespondierende Schraubenreihe nicht vorhanden (%.2lf > %.2lf)",
+                    by_distance ? std::fabs(d_i - d_x) : std::fabs(a_1 - a_0),
+                    by_distance ? d_x : 0.25 * a_0);
             }
         }
     }
@@ -987,8 +987,8 @@ void reduce_plate_width(Plate_Calc &c)
                    P, de);
     if (e2_ <= 1.2 * (rec->bolt.d + rec->bolt.delta_d) - 0.001) {
         if (c.printing)
-            Doc_Printf(doc, "%sDie Gültigkeit des Verfahrens ist nicht gewährleistet %s\n", P,
-                       Nachweis_Mark_Red(doc));
+            Nachweis_Red_Line(doc, NACHWEIS_RED_CALC,
+                              "Die Gültigkeit des Verfahrens ist nicht gewährleistet");
     } else {
         c.b_p = rec->b_fb + 2.2627416997969525 * rec->a_f;
         c.e2 = e2_;

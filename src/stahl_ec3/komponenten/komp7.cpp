@@ -107,19 +107,24 @@ bool shear_interaction(Comp7_Rec *rec, double &f_y, FILE *doc, int detail)
         const double rho = (f - 1.0) * (f - 1.0);
         const double f_y_red = (1.0 - rho) * f_y;
         ok = f_y_red >= EPS;
+        // A strength reduced to nothing is filed whether or not its line is printed.
+        const char *mark =
+            ok ? ""
+               : Nachweis_Mark_Red_Line(pr ? doc : nullptr, NACHWEIS_RED_CALC,
+                                        "f╬\\y╬r* = (1-╦)╬/.f╬\\y╬r = %.1lf N/mm² ¾ 0", f_y_red);
         if (pr) {
             Doc_Printf(doc, "%sV╬\\Ed╬r > V╬\\pl,Rd╬r/2 = %.1lf kN  ê  Streckgrenze abmindern !\n",
                        full ? P : "", rec->V_pl_Rd * 0.0005);
             if (!full) {
                 Doc_Printf(doc, "f╬\\y╬r* = (1-╦)%sf╬\\y╬r = %.1lf N/mm²", X, f_y_red);
-                if (!ok) Doc_Printf(doc, " ¾ 0 %s╬r", Nachweis_Mark_Red(doc));
+                if (!ok) Doc_Printf(doc, " ¾ 0 %s╬r", mark);
                 Doc_Printf(doc, "  mit  ╦ = %.3lf\n", rho);
             } else {
                 Doc_Printf(doc, "%sf = 2%sV╬\\Ed╬r/V╬\\pl,Rd╬r = %.3lf %s 1  mit  V╬\\Ed╬r = %.1lf kN", P, X,
                            f, Nachweis_Condition_U(f, NACHWEIS_AT_MOST).relation, Unit_N_To_kN(V));
                 Doc_Printf(doc, " ê  ╦ = (f-1)² = %.3lf\n", rho);
                 Doc_Printf(doc, "%sf╬\\y╬r* = (1-╦)%sf╬\\y╬r = %.1lf N/mm²", P, X, f_y_red);
-                if (!ok) Doc_Printf(doc, " ¾ 0 %s╬r", Nachweis_Mark_Red(doc));
+                if (!ok) Doc_Printf(doc, " ¾ 0 %s╬r", mark);
                 Doc_Printf(doc, ",  f╬\\y╬r = %.1lf N/mm²\n", f_y);
             }
         }

@@ -297,7 +297,7 @@ int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double
 
     if (!broken) return 0;
     if (check_mode) return 1;
-    if (doc) Doc_Printf(doc, "%sAbmessungen des Stegblechs überprüfen %s\n", p, Nachweis_Mark_Red(doc));
+    Nachweis_Red_Line(doc, NACHWEIS_RED_INPUT, "Abmessungen des Stegblechs überprüfen");
     return 0;
 }
 
@@ -493,7 +493,7 @@ int Comp_Apply_Closing_Rule(double R, FILE *doc)
 {
     // The marks are only asked for with a document: the red one flags the document.
     if (R < -0.001) {
-        if (doc) Doc_Printf(doc, "%s╬HWiderstand < 0 %s\n", doc_message_prefix, Nachweis_Mark_Red(doc));
+        Nachweis_Red_Line(doc, NACHWEIS_RED_CALC, "╬HWiderstand < 0");
         return 1;
     }
     if (R < 0.001) {

@@ -194,8 +194,7 @@ const Comp_Ops_Rec *comp_ops(int n)
 
 void print_input_error(FILE *doc)
 {
-    if (doc)
-        Doc_Printf(doc, "%s╬HFehler in den Eingabedaten %s\n", doc_message_prefix, Nachweis_Mark_Red(doc));
+    Nachweis_Red_Line(doc, NACHWEIS_RED_INPUT, "╬HFehler in den Eingabedaten");
 }
 
 constexpr double EPS = 0.001;

@@ -167,12 +167,11 @@ void Compute_Case(Wconn_Rec *work, Xsect_Weld_Group_Rec *group, int i, FILE *str
                     error_way = !(entry->U_sigma >= -NONE && entry->U_ct >= -NONE);
                     if (!error_way) ok = Welds_Ok(work, group, entry, stream, level, sketches, intermediate);
                 }
-            } else if (stream) {
-                Doc_Printf(stream,
-                           (bits & 0x80000)
-                               ? "%sFür diese Stahlgüte kann der Nachweis nicht geführt werden %s\n"
-                               : "%sDer Nachweis kann nicht geführt werden %s\n",
-                           doc_message_prefix, Nachweis_Mark_Red(stream));
+            } else {
+                Nachweis_Red_Line(stream, NACHWEIS_RED_CALC, "%s",
+                                  (bits & 0x80000)
+                                      ? "Für diese Stahlgüte kann der Nachweis nicht geführt werden"
+                                      : "Der Nachweis kann nicht geführt werden");
             }
             if (!(bits & 0x100)) entry->U_sigma = -1.0;
             if (error_way) {
@@ -376,12 +375,9 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
     Xsect_Weld_Group_Rec group;
     Wconn_Setup_Weld_Group(work, &group);
     if (refused != 0) {
-        if (stream) {
-            Doc_Add_Space(0.3);
-            Doc_Printf(stream, "%s╬HFehler in den Eingabedaten %s\n", doc_message_prefix,
-                       Nachweis_Mark_Red(stream));
-            Doc_Add_Space(0.3);
-        }
+        if (stream) Doc_Add_Space(0.3);
+        Nachweis_Red_Line(stream, NACHWEIS_RED_INPUT, "╬HFehler in den Eingabedaten");
+        if (stream) Doc_Add_Space(0.3);
         work->error_flag = 1;
     } else if ((work->standard == 1 && work->weld.section.type == XSECT_Z) || work->loaded_case_count == 0) {
         if (stream) {

@@ -190,7 +190,7 @@ double Xsect_Calc_Bolt_Group_Forces(int n, const double *y, const double *z, con
                            "%sMaximale Beanspruchung  max T╬\\i╬r = T╬\\%d╬r = %.2lf kN  bei %d Schrauben\n",
                            p, governing + 1, Unit_N_To_kN(result), n);
             else
-                Doc_Printf(doc, "%sMaximale Beanspruchung nicht ermittelbar %s\n", p, Nachweis_Mark_Red(doc));
+                Nachweis_Red_Line(doc, NACHWEIS_RED_CALC, "Maximale Beanspruchung nicht ermittelbar");
         } else {
             int k = point + 1;
             Doc_Printf(doc, "%s%s %d: ╬t", p, "Punkt", k);

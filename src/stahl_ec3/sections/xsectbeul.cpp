@@ -17,11 +17,15 @@ const char *method_name(int method) { return method == 0 ? "Elastisch-Elastisch"
 
 void print_red_gt(FILE *doc) { Doc_Printf(doc, " %s╬H>╬r%s ", Doc_Get_Color_Red(), Doc_Get_Color_Reset()); }
 
+// The end of a buckling rule's line that is not kept; the rule is filed
+// where it is judged.
 void print_exact_needed(FILE *doc)
 {
     Doc_Printf(doc, "  ê  genauer Nachweis erforderlich %s", Nachweis_Mark_Red(doc));
     Doc_Printf(doc, "\n");
 }
+
+const char *const kExactNeeded = "genauer Nachweis erforderlich";
 
 // The class of the profile (web 0) or of its web plate (web 1) against the
 // class the method allows.
@@ -41,6 +45,14 @@ void print_exact_needed(FILE *doc)
     const char *line =
         web ? "%sPlattenbeulen: Q-Klasse des Stegblechs %d" : "%sPlattenbeulen: Q-Klasse des Profils %d";
     if (cls > allowed) {
+        const Nachweis_Rule_Rec rule{web ? "Plattenbeulen: Q-Klasse des Stegblechs"
+                                         : "Plattenbeulen: Q-Klasse des Profils",
+                                     "%.0lf",
+                                     nullptr,
+                                     "%.0lf",
+                                     kExactNeeded,
+                                     NACHWEIS_FAILS_RED};
+        Nachweis_Record_Rule(rule, cls, ">", allowed);
         if (!doc) return 1;
         Doc_Printf(doc, line, doc_message_prefix, cls);
         print_red_gt(doc);
@@ -80,8 +92,10 @@ int Xsect_Check_Shear_Buckling(double h_p, double t_p, double f_y, double E, FIL
     double limit = 72.0 * Xsect_Calc_Epsilon(f_y, E, nullptr) / eta;
     double ratio = h_p / t_p;
     // A ratio that is no number fails.
+    const Nachweis_Rule_Rec rule{
+        "Schubbeulen: h╬\\p╬r/t╬\\p╬r", "%.2lf", "72╬/.¥/┴", "%.2lf", kExactNeeded, NACHWEIS_FAILS_RED};
     const Nachweis_Condition_Rec kept =
-        Nachweis_Condition(ratio, NACHWEIS_AT_MOST, limit, NACHWEIS_TOLERANCE_FINE);
+        Nachweis_Rule_Condition(rule, ratio, NACHWEIS_AT_MOST, limit, NACHWEIS_TOLERANCE_FINE);
     const bool exceeded = !kept.ok;
     if (!doc) return exceeded ? 1 : 0;
     Doc_Printf(doc, "%sSchubbeulen: ", doc_message_prefix);

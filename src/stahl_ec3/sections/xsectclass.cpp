@@ -432,6 +432,11 @@ int Xsect_Check_Stiffener_Class(double b, double t, double f_y, double E, double
     } else {
         cls = Xsect_Classify_Element(XSECT_ELEMENT_OUTSTAND, 0, nullptr, b / t, f_y, 0.0, 1.0, N / (b * t),
                                      gamma_M0, doc, detail, nullptr);
+        if (cls > 3) {
+            const Nachweis_Rule_Rec rule{"Q-Klasse der Steifen", "%.0lf", nullptr, "%.0lf", nullptr,
+                                         NACHWEIS_FAILS_RED};
+            Nachweis_Record_Rule(rule, cls, ">", 3.0);
+        }
         if (!doc) return cls > 3 ? 1 : 0;
         if (detail == 0) Doc_Printf(doc, "%sQ-Klasse der Steifen %d", doc_message_prefix, cls);
         if (cls > 3) {

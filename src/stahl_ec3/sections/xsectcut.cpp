@@ -15,9 +15,7 @@ namespace {
 
 void print_not_computable(FILE *doc)
 {
-    if (doc)
-        Doc_Printf(doc, "%sQuerschnittswerte nicht ermittelbar %s\n", doc_message_prefix,
-                   Nachweis_Mark_Red(doc));
+    Nachweis_Red_Line(doc, NACHWEIS_RED_CALC, "Querschnittswerte nicht ermittelbar");
 }
 
 // The stress factors of the first n points of the cut on the model the

@@ -144,11 +144,11 @@ unsigned Xsect_Check_Elastic(const Xsect_Rec *s, double gamma_M0, int no_raise, 
     if (method >= 1) {
         const char *refusal = nullptr;
         if (imported && method == 1)
-            refusal = "%sOrvo-Skarn-Profil: Nachweis nicht möglich %s\n";
+            refusal = "Orvo-Skarn-Profil: Nachweis nicht möglich";
         else if (!imported && (bar || (method == 1 && Xsect_Is_In_Class(9, s->type))))
-            refusal = "%splastischer Nachweis für dieses Profil nicht möglich %s\n";
+            refusal = "plastischer Nachweis für dieses Profil nicht möglich";
         if (refusal) {
-            if (print) Doc_Printf(doc, refusal, doc_message_prefix, Nachweis_Mark_Red(doc));
+            Nachweis_Red_Line(print ? doc : nullptr, NACHWEIS_RED_CALC, "%s", refusal);
             return 0;
         }
     }

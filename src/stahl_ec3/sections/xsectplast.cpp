@@ -134,19 +134,22 @@ bool Refused(const Work &w)
 {
     const Xsect_Rec *s = w.s;
     const char *refusal = nullptr;
+    int kind = NACHWEIS_RED_CALC;
     if (s->source == XSECT_SOURCE_IMPORTED)
-        refusal = "%sOrvo-Skarn-Profil: Berechnung nicht möglich %s\n";
+        refusal = "Orvo-Skarn-Profil: Berechnung nicht möglich";
     else if (s->type == XSECT_ROUND || !(w.I_like || w.hollow || w.flat))
-        refusal = "%sBerechnung nach EC 3-1-1, 6.2 für dieses Profil nicht möglich %s\n";
+        refusal = "Berechnung nach EC 3-1-1, 6.2 für dieses Profil nicht möglich";
     else if (w.I_like && (std::fabs(s->b_fo - s->b_fu) > 0.1 * std::max(s->b_fo, s->b_fu) ||
                           std::fabs(s->t_fo - s->t_fu) > 0.1 * std::max(s->t_fo, s->t_fu)))
-        refusal = "%sI-Profil mit ungleichen Flanschen: Berechnung nach EC 3-1-1, 6.2 nicht möglich %s\n";
+        refusal = "I-Profil mit ungleichen Flanschen: Berechnung nach EC 3-1-1, 6.2 nicht möglich";
     // Without a positive strength and partial factor every resistance would be
     // zero or infinite and the utilisations meaningless: refused as well.
-    else if (!(s->matl.f_y > 0) || !(w.gamma_M0 > 0) || !std::isfinite(s->matl.f_y / w.gamma_M0))
-        refusal = "%sFehler in den Eingabedaten: f╬\\y╬r/└╬\\M0╬r ungültig %s\n";
+    else if (!(s->matl.f_y > 0) || !(w.gamma_M0 > 0) || !std::isfinite(s->matl.f_y / w.gamma_M0)) {
+        refusal = "Fehler in den Eingabedaten: f╬\\y╬r/└╬\\M0╬r ungültig";
+        kind = NACHWEIS_RED_INPUT;
+    }
     if (!refusal) return false;
-    if (w.print) Doc_Printf(w.doc, refusal, w.p, Nachweis_Mark_Red(w.doc));
+    Nachweis_Red_Line(w.print ? w.doc : nullptr, kind, "%s", refusal);
     return true;
 }
 
@@ -210,7 +213,7 @@ bool Needs_Buckling_Check(const Work &w)
         exact = Xsect_Check_Profile_Buckling(w.s, 1, w.used, w.gamma_M0, out, 1) != 0;
     if (!exact && (std::fabs(w.V_y) > 10 || std::fabs(w.V_z) > 10))
         exact = Xsect_Check_Shear_Buckling(w.h_w, w.s->t_w, w.f_y, w.E, out, 1) != 0;
-    if (exact && w.heading) Doc_Printf(w.doc, "%sNachweis nicht möglich %s\n", w.p, Nachweis_Mark_Red(w.doc));
+    if (exact) Nachweis_Red_Line(w.heading ? w.doc : nullptr, NACHWEIS_RED_CALC, "Nachweis nicht möglich");
     return exact;
 }
 
@@ -226,9 +229,8 @@ bool Warping_Refused(Work &w)
         w.T_w = w.B = 0;
         return false;
     }
-    if (w.heading)
-        Doc_Printf(w.doc, "%sWölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich %s\n", w.p,
-                   Nachweis_Mark_Red(w.doc));
+    Nachweis_Red_Line(w.heading ? w.doc : nullptr, NACHWEIS_RED_CALC,
+                      "Wölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich");
     return true;
 }
 

@@ -467,7 +467,7 @@ void Xsect_Print(Xsect_Rec *rec, FILE *doc, int long_form, int with_values, int 
     double indent = Doc_Get_Left_Indent();
     Doc_Set_Left_Indent(indent + 0.3);
     if (rec->type <= 0 || rec->type >= XSECT_TYPE_COUNT) {
-        Doc_Printf(doc, "%s╬HProfil nicht möglich %s\n", doc_message_prefix, Nachweis_Mark_Red(doc));
+        Nachweis_Red_Line(doc, NACHWEIS_RED_INPUT, "╬HProfil nicht möglich");
         Doc_Set_Left_Indent(indent);
         return;
     }

@@ -159,7 +159,11 @@ void print_tsv_member(FILE *doc, const Tsv_Member &m, double f_yd, double tau_Rd
             Doc_Printf(doc, "Biegespannung ╠╬\\%s╬r = %.2lf N/mm²  ê  U╬\\╠,%s╬r = %.3lf", m.index,
                        10 * m.U_sigma * f_yd * m.c, m.index, m.U_sigma);
         else
-            Doc_Printf(doc, "keine weitere Lastaufnahme möglich %s", Nachweis_Mark_Red(doc));
+            Doc_Printf(doc, "keine weitere Lastaufnahme möglich %s",
+                       Nachweis_Mark_Red_Line(doc, NACHWEIS_RED_CALC,
+                                              "%s: Gurtbiegung M╬\\╠,%s╬r = %.2lf kNm, keine weitere "
+                                              "Lastaufnahme möglich",
+                                              m.title, m.index, 0.01 * m.M_sigma));
     }
     if (c) {
         next_part();
@@ -205,7 +209,11 @@ void print_tsv(FILE *doc, const TSV_Result_Rec &t)
                            0.01 * t.Mmax_R, 0.01 * t.Mmin_R);
                 if (t.U_My > 0.001) Doc_Printf(doc, "  ê  U╬\\My╬r = %.3lf", t.U_My);
             } else {
-                Doc_Printf(doc, "keine weitere Lastaufnahme möglich %s", Nachweis_Mark_Red(doc));
+                Doc_Printf(doc, "keine weitere Lastaufnahme möglich %s",
+                           Nachweis_Mark_Red_Line(doc, NACHWEIS_RED_CALC,
+                                                  "Hauptbieg.: M╬\\y╬r = %.2lf kNm, keine weitere "
+                                                  "Lastaufnahme möglich",
+                                                  0.01 * t.My_R));
             }
         }
         Doc_Printf(doc, "\n");
@@ -323,18 +331,16 @@ void print_report(FILE *doc, int detail, int verify, bool plastic, int is_tube, 
                   int shape)
 {
     if (flags & 0x8000) {
-        Doc_Printf(doc, "%sDer Querschnitt kann nicht nachgewiesen werden %s\n", doc_message_prefix,
-                   Nachweis_Mark_Red(doc));
+        Nachweis_Red_Line(doc, NACHWEIS_RED_CALC, "Der Querschnitt kann nicht nachgewiesen werden");
         return;
     }
     if (plastic && !(checks & 0x1500001)) {
-        Doc_Printf(doc, "%sDer Querschnitt kann plastisch nicht nachgewiesen werden", doc_message_prefix);
-        if (checks & 0x31c) {
-            Doc_Printf(doc, " %s\n", Nachweis_Mark_Red(doc));
-        } else {
-            Doc_Printf(doc, "\n");
+        if (!(checks & 0x31c)) {
+            Doc_Printf(doc, "%sDer Querschnitt kann plastisch nicht nachgewiesen werden\n",
+                       doc_message_prefix);
             return;
         }
+        Nachweis_Red_Line(doc, NACHWEIS_RED_CALC, "Der Querschnitt kann plastisch nicht nachgewiesen werden");
     }
     if (!verify) {
         Doc_Printf(doc, "%s", doc_message_prefix);

@@ -219,9 +219,7 @@ void Axial_Write_Output(Axial_Rec *rec, FILE *doc)
         if (doc) Write_Loads(rec, doc);
         Axial_Print_Input_Errors(input_errors, doc, !rec->auto_calc);
         // The closing line of every report whose input cannot be verified.
-        if (doc)
-            Doc_Printf(doc, "%s╬HFehler in den Eingabedaten %s\n", doc_message_prefix,
-                       Nachweis_Mark_Red(doc));
+        Nachweis_Red_Line(doc, NACHWEIS_RED_INPUT, "╬HFehler in den Eingabedaten");
         rec->calc_error = 1;
         return;
     }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "output/diagnose.h"
 #include "output/olidoc.h"
 #include "platform/kiv.h"
 #include "stahl_ec3/elements/boltcheck.h"
@@ -139,6 +142,43 @@ TEST_F(Conn_Test, DistanceErrorsAndHints)
         Bolt_Doc doc;
         EXPECT_EQ(Bolt_Conn_Check(&c, doc.f(), 0), 1);
         EXPECT_TRUE(Bolt_Contains(doc.text(), "Fehler bei den Schraubenabständen"));
+    }
+}
+
+// The distance rules are listed in the diagnostics sink without a report,
+// as the window calculates: e1 = 20 < 1.2 * 22 = 26.4 mm refuses the input
+// with its rule, the note on minima and the closing line; e1 = 200 > 4 * 10
+// + 40 = 80 mm is a hint only.
+TEST_F(Conn_Test, SilentDistanceRulesAreListed)
+{
+    struct Case {
+        double e1;
+        int verdict;
+        std::vector<std::pair<int, std::string>> records;
+    };
+    const Case cases[] = {
+        {20.0,
+         1,
+         {{DIAG_INPUT_ERROR, "Randabstand: e1 = 20.0 mm < 1.2×d0 = 26.4 mm"},
+          {DIAG_INPUT_ERROR, "Minimale Rand- und Lochabstände müssen immer eingehalten werden"},
+          {DIAG_INPUT_ERROR, "Fehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden"}}},
+        // Each plate has its own maximum, from its own thickness.
+        {200.0,
+         0,
+         {{DIAG_HINT, "Randabstand: e1 = 200.0 mm > 80.0 mm"},
+          {DIAG_HINT, "Randabstand: e1 = 200.0 mm > 88.0 mm"}}},
+    };
+    for (const Case &k : cases) {
+        SetUp();
+        c.e1 = c.e1_2 = k.e1;
+        Diag_List list;
+        {
+            Diag_Scope scope(&list);
+            EXPECT_EQ(Bolt_Conn_Check(&c, nullptr, 0), k.verdict) << k.e1;
+        }
+        std::vector<std::pair<int, std::string>> found;
+        for (const Diag_Rec &r : list.records) found.emplace_back(r.kind, r.text);
+        EXPECT_EQ(found, k.records) << k.e1;
     }
 }
 

@@ -7,10 +7,12 @@
 // bolts, sum l_eff,1 = sum l_eff,2 = 200 mm given, m = 40, e_min = 50 mm.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "output/diagnose.h"
 #include "output/olimark.h"
 #include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/elements/boltcheck.h"
@@ -283,6 +285,39 @@ TEST_F(TstubRes, InputErrorsAndInvalidLengths)
     EXPECT_EQ(Tstub_Calc_Resistance(&r, nullptr, 0, 1), 1);
     EXPECT_EQ(r.U_max, -1.0);
     EXPECT_EQ(r.F_T_Rd, 0.0);
+}
+
+// The input errors of the T-stub are listed in the diagnostics sink when it
+// is calculated silently (as a component's silent pass calculates it): the
+// missing partial factors and a row count beyond the load slots, each with
+// its line's text.
+TEST_F(TstubRes, SilentInputErrorsAreListed)
+{
+    struct Case {
+        const char *what;
+        void (*change)(Tstub_Rec &);
+        const char *record;
+    };
+    const Case cases[] = {
+        {"no partial factors", [](Tstub_Rec &t) { t.gamma = nullptr; },
+         "Äquivalenter T-Stummel (Zug): Teilsicherheitsbeiwerte └M0, └M2 fehlen"},
+        {"21 rows", [](Tstub_Rec &t) { t.n_b = 21; },
+         "Äquivalenter T-Stummel (Zug): Anzahl Schraubenreihen nb = 21 unzulässig"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        SetUp();
+        k.change(r);
+        Diag_List list;
+        {
+            Diag_Scope scope(&list);
+            EXPECT_EQ(Tstub_Calc_Resistance(&r, nullptr, 0, 1), 1);
+        }
+        const auto found = std::find_if(list.records.begin(), list.records.end(),
+                                        [&](const Diag_Rec &d) { return d.text == k.record; });
+        ASSERT_NE(found, list.records.end());
+        EXPECT_EQ(found->kind, DIAG_INPUT_ERROR);
+    }
 }
 
 TEST_F(TstubRes, FourBoltsHandbookMode3WithF4)

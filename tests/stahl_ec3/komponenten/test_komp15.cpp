@@ -17,6 +17,7 @@
 #include <string>
 
 #include "komp_test_util.h"
+#include "output/diagnose.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
 
 namespace {
@@ -209,6 +210,41 @@ TEST_F(Comp15_Test, InputRules)
     c.u_e = 15.0;
     EXPECT_EQ(Comp15_Check(&c, nullptr, 0, 0), 0);
     EXPECT_EQ(c.u_e, 10.0);
+}
+
+// The refusals of the input check are listed in the diagnostics sink when
+// nothing is printed, as the window calculates: each once, with the text of
+// its report line.
+TEST_F(Comp15_Test, ARefusedInputIsListedWithoutAReport)
+{
+    struct Case {
+        const char *what;
+        void (*change)(Comp15_Rec &);
+        int kind;
+        const char *record;
+    };
+    const Case cases[] = {
+        {"no load", [](Comp15_Rec &r) { r.N = r.M = r.F_p_C = 0.0; }, DIAG_INPUT_ERROR,
+         "keine Belastung vorhanden ê Tragfähigkeit nicht ermittelbar"},
+        {"layer thicker than the end plate", [](Comp15_Rec &r) { r.layer.t = 25.0; }, DIAG_INPUT_ERROR,
+         "Die Trennschichtdicke ist größer als die Stirnblechdicke"},
+        // 0.7 f_ub A_s = 0.7 * 800 * 245 = 137.2 kN.
+        {"preload above 0.7 f_ub A_s", [](Comp15_Rec &r) { r.F_p_C = 140000.0; }, DIAG_INPUT_ERROR,
+         "Vorspannkraft überschreitet zul. Vorspannkraft (Fp,C = 140.0 kN > zul Fp,C = 137.2 kN)"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        SetUp();
+        k.change(c);
+        Diag_List list;
+        {
+            Diag_Scope scope(&list);
+            EXPECT_EQ(Comp15_Check(&c, nullptr, 0, 0), 1);
+        }
+        ASSERT_EQ(list.records.size(), 1u);
+        EXPECT_EQ(list.records[0].kind, k.kind);
+        EXPECT_EQ(list.records[0].text, k.record);
+    }
 }
 
 TEST_F(Comp15_Test, DataBlock)

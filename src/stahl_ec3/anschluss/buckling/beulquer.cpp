@@ -472,12 +472,12 @@ void Flange_Induced_Buckling(Run &r, bool ok, double N, double M)
     const double h_w = X.h - X.t_fo - X.t_fu, A_w = h_w * X.t_w;
     int compression_flange = -1; // 0 top, 1 bottom
     if (!ok || q < 1 || q > 4) {
-        if (out) Doc_Printf(out, "%sQuerschnittsklasse nicht ermittelbar %s\n", P, Nachweis_Mark_Red(out));
+        Nachweis_Red_Line(out, NACHWEIS_RED_CALC, "Querschnittsklasse nicht ermittelbar");
         r.failed = true;
     } else {
         compression_flange = Compression_Flange(r);
         if (compression_flange < 0) {
-            if (out) Doc_Printf(out, "%skein Druckflansch vorhanden %s\n", P, Nachweis_Mark_Red(out));
+            Nachweis_Red_Line(out, NACHWEIS_RED_CALC, "kein Druckflansch vorhanden");
             r.failed = true;
         }
     }
@@ -504,9 +504,8 @@ void Flange_Induced_Buckling(Run &r, bool ok, double N, double M)
         }
     }
     if (!kept) {
-        if (out)
-            Doc_Printf(out, "%sflanschinduziertes Stegbeulen kann nicht ausgeschlossen werden %s\n", P,
-                       Nachweis_Mark_Red(out));
+        Nachweis_Red_Line(out, NACHWEIS_RED_CALC,
+                          "flanschinduziertes Stegbeulen kann nicht ausgeschlossen werden");
         r.failed = true;
     }
 }

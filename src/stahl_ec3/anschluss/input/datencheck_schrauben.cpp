@@ -11,9 +11,11 @@
 #include <cmath>
 #include <string>
 
+#include "output/diagnose.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "output/textfmt.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/anschluss/model/geometrie.h"
 #include "stahl_ec3/elements/boltcheck.h"
@@ -51,14 +53,15 @@ struct Side_Rules {
         strict_seen = true;
     }
     // A rule whose refusal is a strict violation in mode 2 and advice with a
-    // box and a failed check in mode 1; the two lines carry the values v
-    // and the red mark, the box the values.
+    // box and a failed check in mode 1; the two red lines' texts carry the
+    // values v, the box the values.
     template <class... V>
     void Refuse(const char *strict_line, const char *advice_line, const char *box, V... v)
     {
-        if (stream)
-            Doc_Printf(stream, strict ? strict_line : advice_line, doc_message_prefix, v...,
-                       Nachweis_Mark_Red(stream));
+        if constexpr (sizeof...(V) == 0)
+            Nachweis_Red_Line(stream, NACHWEIS_RED_INPUT, "%s", strict ? strict_line : advice_line);
+        else
+            Nachweis_Red_Line(stream, NACHWEIS_RED_INPUT, strict ? strict_line : advice_line, v...);
         if (strict) {
             Strict_Violation();
             return;
@@ -98,11 +101,10 @@ void Check_Beam_Flange_Edge(Side_Rules &r, double w)
     if (!found) m = std::max({d[0], d[1], d[2]});
     if (m >= -0.001) return;
     r.violation = true;
-    if (r.stream)
-        Doc_Printf(r.stream,
-                   "%sDer seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs beträgt "
-                   "úe╬\\2╬r = %.1lf mm < 0 %s\n",
-                   doc_message_prefix, m, Nachweis_Mark_Red(r.stream));
+    Nachweis_Red_Line(r.stream, NACHWEIS_RED_INPUT,
+                      "Der seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs beträgt "
+                      "úe╬\\2╬r = %.1lf mm < 0",
+                      m);
 }
 
 // The bolts' room on the column flange and beside the column web.
@@ -111,20 +113,17 @@ void Check_Column_Distances(Side_Rules &r, double w)
     const Joint_Geom_Rec &g = r.g;
     const double e2c = (g.column.b_fu - w) / 2.0;
     if (!(e2c >= 0.001))
-        r.Refuse(
-            "%sSeitl. Schraubenabstände zum Stützenflansch nicht ausführbar (e'╬\\2╬r = %.1lf mm ¾ 0) %s\n",
-            "%sSeitl. Schraubenabstände zum Stützenflansch überprüfen (e'╬\\2╬r = %.1lf mm ¾ 0) %s\n",
-            "Seitl. Schraubenabstände zum Stützenflansch überprüfen (e'2 = %.1lf mm ¾ 0) !", e2c);
+        r.Refuse("Seitl. Schraubenabstände zum Stützenflansch nicht ausführbar (e'╬\\2╬r = %.1lf mm ¾ 0)",
+                 "Seitl. Schraubenabstände zum Stützenflansch überprüfen (e'╬\\2╬r = %.1lf mm ¾ 0)",
+                 "Seitl. Schraubenabstände zum Stützenflansch überprüfen (e'2 = %.1lf mm ¾ 0) !", e2c);
     double top = 0.0, bottom = 0.0;
     Xsect_Get_Corner_Sizes(&g.column, &top, &bottom, nullptr);
     double c = std::max(top, bottom);
     if (g.col_web_plates > 0) c = std::max(c, g.col_web_plate.t);
     const double e_wc = (w - g.column.t_w) / 2.0 - c - r.s.bolt.washer_d / 2.0;
     if (!(e_wc >= -0.001)) {
-        if (r.stream)
-            Doc_Printf(r.stream,
-                       "%sSchraubenabstände zum Stützensteg überprüfen (úe╬\\wc╬r = %.1lf mm ¾ 0) %s\n",
-                       doc_message_prefix, e_wc, Nachweis_Mark_Red(r.stream));
+        Nachweis_Red_Line(r.stream, NACHWEIS_RED_INPUT,
+                          "Schraubenabstände zum Stützensteg überprüfen (úe╬\\wc╬r = %.1lf mm ¾ 0)", e_wc);
         r.Strict_Violation();
     }
 }
@@ -136,17 +135,16 @@ void Check_Tstub_Row(Side_Rules &r, const char *which, double x, double y)
     // The row's distance y to the flange lies within x of x (0 to 2 x).
     const Nachweis_Condition_Rec c = Nachweis_Condition_Near(y, x, x);
     if (c.ok) return;
-    if (r.stream) {
+    if (r.stream)
         Doc_Printf(r.stream,
                    "%sT-Stummel-Modell: Abstand der %s Schraubenreihe zum Flansch %.1lf mm %s %.1lf mm.\n",
                    doc_message_prefix, which, y, c.relation, x);
-        if (r.g.projection_row_option == 0)
-            Doc_Printf(r.stream, "%sDie Gültigkeit des Verfahrens ist nicht gewährleistet %s\n",
-                       doc_message_prefix, Nachweis_Mark_Red(r.stream));
-        else
-            Doc_Printf(r.stream, "%s ê  Berechnung als L-Stummel %s\n", doc_message_prefix,
-                       Doc_Get_Mark_Violet());
-    }
+    if (r.g.projection_row_option == 0)
+        Nachweis_Red_Line(r.stream, NACHWEIS_RED_INPUT,
+                          "Die Gültigkeit des Verfahrens ist nicht gewährleistet");
+    else if (r.stream)
+        Doc_Printf(r.stream, "%s ê  Berechnung als L-Stummel %s\n", doc_message_prefix,
+                   Doc_Get_Mark_Violet());
     r.Strict_Violation();
 }
 
@@ -204,17 +202,16 @@ void Check_Weld_Distances(Side_Rules &r, double L)
     }
     r.violation = true;
     if (r.show_boxes) PrintMessage("Schraubenabstände zu den Schweißnähten überprüfen !");
-    if (!r.stream) return;
-    Doc_Printf(r.stream, "%sSchraubenabstände zu den Schweißnähten überprüfen (", doc_message_prefix);
-    bool first = true;
+    if (!r.stream && !Diag_Active()) return;
+    std::string refused_values;
     for (int i = 0; i < 3; i++) {
         if (values[i] >= -0.001) continue;
-        if (!first) Doc_Printf(r.stream, ", ");
-        Doc_Printf(r.stream, names[i], values[i]);
-        first = false;
+        if (!refused_values.empty()) refused_values += ", ";
+        if (Util_Format_Append(refused_values, names[i], values[i]) != 0) return;
     }
-    Doc_Printf(r.stream, ") %s\n", Nachweis_Mark_Red(r.stream));
-    Doc_Add_Space(0.3);
+    Nachweis_Red_Line(r.stream, NACHWEIS_RED_INPUT, "Schraubenabstände zu den Schweißnähten überprüfen (%s)",
+                      refused_values.c_str());
+    if (r.stream) Doc_Add_Space(0.3);
 }
 
 // The element checks of one plate: every call's code folded into one, with
@@ -263,11 +260,9 @@ void Summarise_Spacing(Side_Rules &r, int codes, const char *line, const char *b
         r.violation = true;
     }
     if (min_violated) {
-        if (stream) {
-            Doc_Printf(stream, "%s╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden %s\n",
-                       doc_message_prefix, Nachweis_Mark_Red(stream));
-            Doc_Printf(stream, line, doc_message_prefix, Nachweis_Mark_Red(stream));
-        }
+        Nachweis_Red_Line(stream, NACHWEIS_RED_INPUT,
+                          "╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden");
+        Nachweis_Red_Line(stream, NACHWEIS_RED_INPUT, "%s", line);
         if (r.show_boxes) PrintMessage(box);
         r.violation = r.advice_seen = true;
         r.error = 1;
@@ -303,7 +298,7 @@ void Check_End_Plate_Elements(Side_Rules &r, double L, double w)
             c.Check(e_c, 0.0, 0, nullptr);
         }
     }
-    Summarise_Spacing(r, c.codes, "%sSchraubenabstände am Stirnblech überprüfen %s\n",
+    Summarise_Spacing(r, c.codes, "Schraubenabstände am Stirnblech überprüfen",
                       "Schraubenabstände am Stirnblech überprüfen !");
 }
 
@@ -314,14 +309,14 @@ void Check_Cleats(Side_Rules &r, double w)
     const Bolt_Rec &b = s.bolt;
     const double m = 0.5 * std::max(b.washer_d, (b.head_s + b.head_e) / 2.0);
     if (r.Has_Column() && !((g.column.b_fu - w) / 2.0 >= m))
-        r.Refuse("%sStützenflansch: Abstände nicht ausführbar %s\n",
-                 "%sStützenflansch: Abstände überprüfen %s\n", "Stützenflansch: Abstände überprüfen !");
+        r.Refuse("Stützenflansch: Abstände nicht ausführbar", "Stützenflansch: Abstände überprüfen",
+                 "Stützenflansch: Abstände überprüfen !");
     if (!((s.section.b_fo - w) / 2.0 >= m))
-        r.Refuse("%sTrägerflansch: Abstände nicht ausführbar %s\n",
-                 "%sTrägerflansch: Abstände überprüfen %s\n", "Trägerflansch: Abstände überprüfen !");
+        r.Refuse("Trägerflansch: Abstände nicht ausführbar", "Trägerflansch: Abstände überprüfen",
+                 "Trägerflansch: Abstände überprüfen !");
     if (!((s.cleat_length - w) / 2.0 >= m) || !(s.e_o >= m))
-        r.Refuse("%sFlanschwinkel: Abstände nicht ausführbar %s\n",
-                 "%sFlanschwinkel: Abstände überprüfen %s\n", "Flanschwinkel: Abstände überprüfen !\n");
+        r.Refuse("Flanschwinkel: Abstände nicht ausführbar", "Flanschwinkel: Abstände überprüfen",
+                 "Flanschwinkel: Abstände überprüfen !\n");
     if (s.cleat_rows <= 0) return;
     Spacing_Checks c{r, std::min(s.section2.t_fo, s.section.t_fo),
                      Weathering(s.section2.matl, s.section.matl)};
@@ -336,7 +331,7 @@ void Check_Cleats(Side_Rules &r, double w)
     c.Check(s.cleat_e_t, 0.0, 1, nullptr);
     // One row has no pitch.
     if (s.cleat_rows > 1) c.Check(0.0, s.cleat_p_t, 1, nullptr);
-    Summarise_Spacing(r, c.codes, "%sSchraubenabstände an den Winkelschenkeln überprüfen %s\n",
+    Summarise_Spacing(r, c.codes, "Schraubenabstände an den Winkelschenkeln überprüfen",
                       "Schraubenabstände an den Winkelschenkeln überprüfen !");
 }
 

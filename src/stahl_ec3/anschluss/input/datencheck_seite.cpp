@@ -238,8 +238,8 @@ void Inner_Width(Joint_Side_Rec &s)
     s.side_value_b = 0.0;
     s.layer_gamma = 1.0;
     if (a.judge && !(layer.t <= ep.t + 0.001)) {
-        Doc_Printf(a.stream, "%sDie Trennschichtdicke ist größer als die Stirnblechdicke %s\n",
-                   doc_message_prefix, Nachweis_Mark_Red(a.stream));
+        Nachweis_Red_Line(a.stream, NACHWEIS_RED_INPUT,
+                          "Die Trennschichtdicke ist größer als die Stirnblechdicke");
         if (a.show_boxes) PrintMessage("Trennschichtdicke größer Stirnblechdicke!");
         error = 1;
     }
@@ -318,8 +318,8 @@ void Connection_Welds(const Joint_Geom_Rec &g, Joint_Side_Rec &s)
         Plate_Complete(&s.filler);
     }
     if (a.judge && s.bolt.fitted && s.thread_in_shear_plane > 0) {
-        Doc_Printf(a.stream, "%sBei Passschrauben liegt der Schaft in der Scherfuge %s\n", doc_message_prefix,
-                   Nachweis_Mark_Red(a.stream));
+        Nachweis_Red_Line(a.stream, NACHWEIS_RED_INPUT,
+                          "Bei Passschrauben liegt der Schaft in der Scherfuge");
         if (a.show_boxes) PrintMessage("Bei Passschrauben liegt der Schaft in der Scherfuge !");
         error = 1;
     }
@@ -329,19 +329,18 @@ void Connection_Welds(const Joint_Geom_Rec &g, Joint_Side_Rec &s)
             if (a.show_boxes)
                 PrintMessage(
                     "Es kann maximal eine Schraubenreihe im Überstand (oben) berücksichtigt werden !");
-            Doc_Printf(a.stream,
-                       "%sEs kann maximal eine Schraubenreihe im Überstand (oben) berücksichtigt werden %s\n",
-                       doc_message_prefix, Nachweis_Mark_Red(a.stream));
+            Nachweis_Red_Line(
+                a.stream, NACHWEIS_RED_INPUT,
+                "Es kann maximal eine Schraubenreihe im Überstand (oben) berücksichtigt werden");
             error = 1;
         }
         if (s.e_u < s.end_plate_h_u && n >= 2 && s.e_u + s.row_pitch[n - 2] <= s.end_plate_h_u) {
             if (a.show_boxes)
                 PrintMessage(
                     "Es kann maximal eine Schraubenreihe im Überstand (unten) berücksichtigt werden !");
-            Doc_Printf(
-                a.stream,
-                "%sEs kann maximal eine Schraubenreihe im Überstand (unten) berücksichtigt werden %s\n",
-                doc_message_prefix, Nachweis_Mark_Red(a.stream));
+            Nachweis_Red_Line(
+                a.stream, NACHWEIS_RED_INPUT,
+                "Es kann maximal eine Schraubenreihe im Überstand (unten) berücksichtigt werden");
             error = 1;
         }
     }

@@ -126,10 +126,10 @@ void Web_Plate_Material(const Xsect_Rec &web, Plate_Rec &plate, double &a, int c
     int error = Plate_Check(&plate, a.stream, a.show_boxes, 'a', "Zugblech: ") ? 1 : 0;
     const double t_min = std::min({g.side[k].section.t_fo, plate.t, g.column.t_fo});
     if (!(a_f <= t_min + 0.001)) {
-        Doc_Printf(a.stream,
-                   "%sSchweißnaht am Zugblech a╬\\z,f╬r = %.1lf mm > Blechdicke min(t╬\\z╬r, t╬\\c,fo╬r, "
-                   "t╬\\b,fo╬r) = %.2lf mm %s\n",
-                   doc_message_prefix, a_f, t_min, Nachweis_Mark_Red(a.stream));
+        Nachweis_Red_Line(a.stream, NACHWEIS_RED_INPUT,
+                          "Schweißnaht am Zugblech a╬\\z,f╬r = %.1lf mm > Blechdicke min(t╬\\z╬r, "
+                          "t╬\\c,fo╬r, t╬\\b,fo╬r) = %.2lf mm",
+                          a_f, t_min);
         if (a.show_boxes) PrintMessage("Schweißnaht am Zugblech überprüfen!");
         error = 1;
     }

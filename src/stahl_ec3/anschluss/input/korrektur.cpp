@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "output/nachweis.h"
 #include "output/olidoc.h"
@@ -86,13 +87,19 @@ void Complete_Web_Plate(Plate_Rec &plate, double &a_s, const Xsect_Rec &s)
     return error;
 }
 
-// A rule of a haunch's plates: the haunch's value a at least the member's b.
-// Only a broken rule is printed, with its sign and the EC 3 condition.
-void Haunch_Rule(FILE *stream, const char *format, double a, const char *member, double b)
+// A rule of a haunch's plates: the haunch's value a ("<what> = a") at least
+// the member's b ("<member><limit> = b"). Only a broken rule is filed and
+// printed, with its sign and the EC 3 condition.
+void Haunch_Rule(FILE *stream, const char *what, double a, const char *member, const char *limit, double b)
 {
-    const Nachweis_Condition_Rec c = Nachweis_Condition(a, NACHWEIS_AT_LEAST, b, NACHWEIS_TOLERANCE_FINE);
+    const std::string limit_name = std::string(member) + limit;
+    const Nachweis_Rule_Rec rule{what,       "%.1lf mm", limit_name.c_str(),
+                                 "%.1lf mm", nullptr,    NACHWEIS_FAILS_EC3};
+    const Nachweis_Condition_Rec c =
+        Nachweis_Rule_Condition(rule, a, NACHWEIS_AT_LEAST, b, NACHWEIS_TOLERANCE_FINE);
     if (c.ok || !stream) return;
-    Doc_Printf(stream, format, doc_message_prefix, a, c.relation, member, b);
+    Doc_Printf(stream, "%s%s = %.1lf mm %s %s = %.1lf mm", doc_message_prefix, what, a, c.relation,
+               limit_name.c_str(), b);
     Doc_Printf(stream, "  %s\n", Nachweis_Condition_Verdict(stream, c.ok, NACHWEIS_FAILS_EC3));
     doc_ec3_hint_pending = 1;
 }
@@ -205,14 +212,13 @@ void Haunch_Rules(const Joint_Side_Rec &s, double d, const char *member, FILE *s
     const Xsect_Rec &x = s.section;
     const double t = s.haunch_both_sides ? std::max(x.t_fu, x.t_fo) : x.t_fu;
     const double b = s.haunch_both_sides ? std::max(x.b_fu, x.b_fo) : x.b_fu;
-    Haunch_Rule(stream, "%sVoutenflanschdicke t╬\\f,v╬r = %.1lf mm %s %sflanschdicke t╬\\f,b╬r = %.1lf mm",
-                s.haunch_t_f, member, t);
-    Haunch_Rule(stream, "%sVoutenflanschbreite b╬\\f,v╬r = %.1lf mm %s %sflanschbreite b╬\\f,b╬r = %.1lf mm",
-                s.haunch_b_f, member, b);
-    Haunch_Rule(stream, "%sVoutenstegdicke t╬\\w,v╬r = %.1lf mm %s %sstegdicke t╬\\w,b╬r = %.1lf mm",
-                s.haunch_t_w, member, x.t_w);
+    Haunch_Rule(stream, "Voutenflanschdicke t╬\\f,v╬r", s.haunch_t_f, member, "flanschdicke t╬\\f,b╬r", t);
+    Haunch_Rule(stream, "Voutenflanschbreite b╬\\f,v╬r", s.haunch_b_f, member, "flanschbreite b╬\\f,b╬r", b);
+    Haunch_Rule(stream, "Voutenstegdicke t╬\\w,v╬r", s.haunch_t_w, member, "stegdicke t╬\\w,b╬r", x.t_w);
+    const Nachweis_Rule_Rec slope_rule{
+        "Voutenneigung ú║╬\\v╬r = ║╬\\v╬r-║╬\\b╬r", "%.1lf°", nullptr, "%.0lf°", nullptr, NACHWEIS_FAILS_EC3};
     const Nachweis_Condition_Rec slope =
-        Nachweis_Condition(d, NACHWEIS_AT_MOST, 45.0, NACHWEIS_TOLERANCE_FINE);
+        Nachweis_Rule_Condition(slope_rule, d, NACHWEIS_AT_MOST, 45.0, NACHWEIS_TOLERANCE_FINE);
     if (stream && !slope.ok) {
         Doc_Printf(stream, "%sVoutenneigung ú║╬\\v╬r = ║╬\\v╬r-║╬\\b╬r = %.1lf° %s 45°", doc_message_prefix,
                    d, slope.relation);

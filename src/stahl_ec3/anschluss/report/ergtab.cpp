@@ -397,11 +397,24 @@ void Joint_Print_Final_Table(const Joint_Rec *joint, FILE *stream)
             Print_Residual(stream, Unit_N_To_kN(e.sum_h));
             Print_Residual(stream, Unit_N_To_kN(e.sum_v));
             Print_Residual(stream, Unit_Nmm_To_kNm(e.sum_m));
-            // A residual that is not a number fails its condition.
-            const bool ok =
-                Nachweis_Condition(e.sum_h, NACHWEIS_AT_MOST, 1000.0, NACHWEIS_TOLERANCE_NONE).ok &&
-                Nachweis_Condition(e.sum_v, NACHWEIS_AT_MOST, 1000.0, NACHWEIS_TOLERANCE_NONE).ok &&
-                Nachweis_Condition(e.sum_m, NACHWEIS_AT_MOST, 1e6, NACHWEIS_TOLERANCE_NONE).ok;
+            // A residual that is not a number fails its condition; each one
+            // that fails is filed as a hint.
+            const Nachweis_Rule_Rec h{"Gleichgewicht ▓H", "%.3lf kN", nullptr,
+                                      "%.0lf kN",         nullptr,    NACHWEIS_FAILS_HINT};
+            const Nachweis_Rule_Rec v{"Gleichgewicht ▓V", "%.3lf kN", nullptr,
+                                      "%.0lf kN",         nullptr,    NACHWEIS_FAILS_HINT};
+            const Nachweis_Rule_Rec m{"Gleichgewicht ▓M", "%.3lf kNm", nullptr,
+                                      "%.0lf kNm",        nullptr,     NACHWEIS_FAILS_HINT};
+            const bool ok_h = Nachweis_Rule_Condition(h, e.sum_h, NACHWEIS_AT_MOST, 1000.0,
+                                                      NACHWEIS_TOLERANCE_NONE, Unit_N_To_kN(1.0))
+                                  .ok;
+            const bool ok_v = Nachweis_Rule_Condition(v, e.sum_v, NACHWEIS_AT_MOST, 1000.0,
+                                                      NACHWEIS_TOLERANCE_NONE, Unit_N_To_kN(1.0))
+                                  .ok;
+            const bool ok_m = Nachweis_Rule_Condition(m, e.sum_m, NACHWEIS_AT_MOST, 1e6,
+                                                      NACHWEIS_TOLERANCE_NONE, Unit_Nmm_To_kNm(1.0))
+                                  .ok;
+            const bool ok = ok_h && ok_v && ok_m;
             std::fprintf(stream, " %s ", Nachweis_Condition_Verdict(stream, ok, NACHWEIS_FAILS_HINT));
         }
         std::fputc('\n', stream);

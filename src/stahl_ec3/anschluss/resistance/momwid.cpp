@@ -707,15 +707,13 @@ void Report_Component_Failures(const Moment_Work &w, const std::string &failures
 // 10. Components that were listed but not computed.
 void Report_Uncomputed(const Moment_Work &w)
 {
-    if (!w.stream) return;
     bool any = false;
     for (int i = 0; i < w.count; i++) {
         if (Done(w.B, w.list[i])) continue;
-        Doc_Printf(w.stream, "%sGrundkomponente %d wurde nicht berechnet %s\n", doc_message_prefix, w.list[i],
-                   Nachweis_Mark_Red(w.stream));
+        Nachweis_Red_Line(w.stream, NACHWEIS_RED_CALC, "Grundkomponente %d wurde nicht berechnet", w.list[i]);
         any = true;
     }
-    if (any) Doc_Add_Space(0.3);
+    if (any && w.stream) Doc_Add_Space(0.3);
 }
 
 // 12. The resistance chapter and the check of the column's web plate; false
@@ -746,10 +744,8 @@ bool Open_Resistance_Chapter(const Moment_Work &w)
                                         B.comp.b_eff_c_wc, B.comp.b_eff_t_wc, 0.0, G.check_web_plate_dims,
                                         stream, 0, 0) == 0)
         return true;
-    if (stream) {
-        Doc_Printf(stream, "%s╬HFehler in den Abmessungen des Stegblechs %s\n", P, Nachweis_Mark_Red(stream));
-        Doc_Add_Space(0.3);
-    }
+    Nachweis_Red_Line(stream, NACHWEIS_RED_INPUT, "╬HFehler in den Abmessungen des Stegblechs");
+    if (stream) Doc_Add_Space(0.3);
     Close_Chapter(stream);
     return false;
 }

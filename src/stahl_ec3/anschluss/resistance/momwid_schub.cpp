@@ -138,8 +138,10 @@ void Clearance_Rule(const Shear_Rows &w, double k, Joint_Shear_Stage_Rec &res)
         const double F_b = w.ep       ? B.comp.F_b_Rd_row[r]
                            : w.cleats ? (r == 0 ? B.comp.F_b_Rd_cleat_col : B.comp.F_b_Rd_cleat_beam)
                                       : 0.0;
-        const Nachweis_Condition_Rec kept =
-            Nachweis_Condition(F_v, NACHWEIS_AT_MOST, F_b, NACHWEIS_TOLERANCE_FINE);
+        const Nachweis_Rule_Rec rule{"F'╬\\vr,Rd╬r", "%.2lf kN", "F╬\\br,Rd╬r",
+                                     "%.2lf kN",     nullptr,    NACHWEIS_FAILS_RED};
+        const Nachweis_Condition_Rec kept = Nachweis_Rule_Condition(
+            rule, F_v, NACHWEIS_AT_MOST, F_b, NACHWEIS_TOLERANCE_FINE, Unit_N_To_kN(1.0));
         const bool ok = kept.ok;
         if (out) {
             Doc_Printf(out, "%sReihe %d: ╬tF'╬\\vr,Rd╬r = %.2lf kN %s %.2lf kN = F╬\\br,Rd╬r", P, r + 1,

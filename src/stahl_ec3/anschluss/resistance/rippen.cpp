@@ -282,9 +282,8 @@ bool Rib_Class(Rib_Work &w)
         return false;
     w.section_class =
         Xsect_Check_Element_Ct(XSECT_ELEMENT_OUTSTAND, width, w.t_R, m.f_y, w.F_1, w.gamma_M0, nullptr, 0);
-    if (w.section_class > 3 && w.stream)
-        Doc_Printf(w.stream, "%sHinweis: Drucksteife in Querschnittsklasse 4 %s\n", doc_message_prefix,
-                   Nachweis_Mark_Red(w.stream));
+    if (w.section_class > 3)
+        Nachweis_Red_Line(w.stream, NACHWEIS_RED_CALC, "Hinweis: Drucksteife in Querschnittsklasse 4");
     return true;
 }
 
@@ -525,12 +524,10 @@ int Joint_Check_Head_Plate(const Xsect_Rec *c, int kind, int directional, double
         section_class =
             std::max(1, Xsect_Check_Element_Ct(XSECT_ELEMENT_OUTSTAND, b_z, t_pk, plate->material.f_y, F,
                                                gamma_M0, L >= 2 ? stream : nullptr, L));
-        if (stream && L >= 1) {
-            Doc_Printf(stream, "\n");
-            if (section_class >= 4)
-                Doc_Printf(stream, "%sHinweis: Drucksteife in Querschnittsklasse 4 %s\n", P,
-                           Nachweis_Mark_Red(stream));
-        }
+        if (stream && L >= 1) Doc_Printf(stream, "\n");
+        if (section_class >= 4)
+            Nachweis_Red_Line(L >= 1 ? stream : nullptr, NACHWEIS_RED_CALC,
+                              "Hinweis: Drucksteife in Querschnittsklasse 4");
     }
     const double F_Rd = Plate_Resistance(r, plate->material, t_pk, b_z, kind == 1 ? 1 : 0, section_class,
                                          gamma_M0, gamma_M2, Lw);

@@ -1032,8 +1032,7 @@ Beam_Forces Calc_Beam_Forces(const Joint_Result_Rec &r, int side)
         Splice_Eval_Cut_Stresses(&w.g, &w.cut_set, &w.cut, w.f.N, w.f.M, w.out, w.D, points);
     if (points_heading) Doc_Add_Space(0.3);
     if (cut_failed == 0) return 0;
-    Doc_Printf(w.out, "%sQuerschnittsspannungen nicht ermittelbar %s\n", doc_message_prefix,
-               Nachweis_Mark_Red(w.out));
+    Nachweis_Red_Line(w.out, NACHWEIS_RED_CALC, "Querschnittsspannungen nicht ermittelbar");
     return 1;
 }
 
@@ -1144,8 +1143,7 @@ void Print_Web_Forces(const Beam_Work &w)
     Splice_Print_Plate_Bending_Head(out, w.D, points, wf.N, w.M_star, wf.V, a_r, M_r);
     Splice_Cut_Stress_Rec ps{};
     if (Splice_Eval_Cut_Stresses(&w.g, &w.plate_cut_set, &ps, wf.N / 2, M_r / 2, out, w.D, points) != 0) {
-        Doc_Printf(out, "%sQuerschnittsspannungen nicht ermittelbar %s\n", doc_message_prefix,
-                   Nachweis_Mark_Red(out));
+        Nachweis_Red_Line(out, NACHWEIS_RED_CALC, "Querschnittsspannungen nicht ermittelbar");
         return 1;
     }
     const Plate_Rec &p = w.grp.outer_plate;
@@ -1780,8 +1778,7 @@ bool Flange_In_Compression(const Xsect_Rec &x, double N, double M, double z)
 
 void Print_Not_Computable(FILE *stream)
 {
-    Doc_Printf(stream, "%sQuerschnittsspannungen nicht ermittelbar %s\n", doc_message_prefix,
-               Nachweis_Mark_Red(stream));
+    Nachweis_Red_Line(stream, NACHWEIS_RED_CALC, "Querschnittsspannungen nicht ermittelbar");
 }
 
 // The depth of the middle of flange f (0 top, 1 bottom) of section s.
@@ -1930,7 +1927,7 @@ int Splice_Eval_Cut_Stresses(const Joint_Geom_Rec *geom, const Splice_Cut_Set_Re
     const Splice_Cut_Section_Rec &c = set->holes[static_cast<size_t>(mask)];
     Replay(c.records);
     if (c.state == SPLICE_CUT_ROWS_DO_NOT_FIT) {
-        if (stream) Print_Not_Computable(stream);
+        Print_Not_Computable(stream);
         return 1;
     }
     // The net values (printed at detail 2 and above), then the stresses at
@@ -1947,7 +1944,7 @@ int Splice_Eval_Cut_Stresses(const Joint_Geom_Rec *geom, const Splice_Cut_Set_Re
     f.N = N;
     f.M_y = M_y + N * (s.z_s - c.net.z_s);
     if (c.state != SPLICE_CUT_READY || Xsect_Eval_Stress_Points(c.factors.data(), n, sp, &f) != 0) {
-        if (stream) Print_Not_Computable(stream);
+        Print_Not_Computable(stream);
         return 1;
     }
 
@@ -2027,7 +2024,7 @@ void Splice_Fill_Case(Joint_Rec *joint, const Splice_Case_Setup_Rec *setup, int 
     const int D = std::min(joint->out_opts.results, 2);
     const char *P = doc_message_prefix;
     if (!Has_Plates(g)) {
-        Doc_Printf(stream, "%skeine Laschen vorhanden  ê  kein Nachweis %s\n", P, Nachweis_Mark_Red(stream));
+        Nachweis_Red_Line(stream, NACHWEIS_RED_INPUT, "keine Laschen vorhanden  ê  kein Nachweis");
         return;
     }
     const bool flat_left = g.side[0].section.type == XSECT_FLAT;

@@ -122,8 +122,7 @@ namespace {
     }
     FILE *o = D >= 1 ? out : nullptr;
     if (number == 0 || Xsect_Weld_Group_Check(&w, o, D <= 1 ? 0 : D, 0, sketch, 0) != 0) {
-        Doc_Printf(out, "%sFehler: Lastaufteilung nicht ermittelbar %s\n", doc_message_prefix,
-                   Nachweis_Mark_Red(out));
+        Nachweis_Red_Line(out, NACHWEIS_RED_CALC, "Fehler: Lastaufteilung nicht ermittelbar");
         return 1;
     }
     res->top_flange.normal_force = Lines_Force(w, lines, {0, 1, 5});

@@ -214,8 +214,8 @@ double Joint_Calc_Equivalent_Stiffness(const Joint_Geom_Rec *geom, int side,
     double k_eq = 0.0;
     if (z_eq > 0.001)
         k_eq = sum / z_eq;
-    else if (stream)
-        Doc_Printf(stream, "%s╬Hk╬\\eq╬r╬H nicht ermittelbar %s\n", P, Nachweis_Mark_Red(stream));
+    else
+        Nachweis_Red_Line(stream, NACHWEIS_RED_CALC, "╬Hk╬\\eq╬r╬H nicht ermittelbar");
     if (stream && level >= 1) {
         if (k_eq >= INF) {
             Doc_Printf(stream, "%sk╬\\eq╬r = ý", P);

@@ -263,8 +263,11 @@ void Print_Axial_Force_Check(const Stiffness_Work &w)
     }
     const double N_pl = w.x->A * w.x->matl.f_y / w.joint->gamma.gamma_M0;
     const double limit = 0.05 * N_pl;
-    const Nachweis_Condition_Rec small =
-        Nachweis_Condition(N_b_Ed, NACHWEIS_AT_MOST, limit, NACHWEIS_TOLERANCE_FINE);
+    const Nachweis_Rule_Rec rule{
+        "|N╬\\b,Ed╬r|",     "%.2lf kN", "5%╬/.╬rN╬\\pl,Rd╬r", "%.2lf kN", "Rotationssteifigkeit ggf. ungenau",
+        NACHWEIS_FAILS_HINT};
+    const Nachweis_Condition_Rec small = Nachweis_Rule_Condition(rule, N_b_Ed, NACHWEIS_AT_MOST, limit,
+                                                                 NACHWEIS_TOLERANCE_FINE, Unit_N_To_kN(1.0));
     Doc_Printf(stream, "%s|N╬\\b,Ed╬r| = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r = %.2lf kN", P, Unit_N_To_kN(N_b_Ed),
                small.relation, X, Unit_N_To_kN(limit));
     if (small.ok)

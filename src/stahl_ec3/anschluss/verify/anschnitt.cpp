@@ -97,12 +97,10 @@ int Joint_Check_Section_At_Cut(Joint_Rec *joint, int side, Joint_Result_Rec *res
         const bool zero = kept.N == 0.0 && kept.M_y == 0.0 && kept.V_z == 0.0;
         if (flags == 0 && zero) {
         } else if (!(flags & XSECT_CHECK_DONE)) {
-            if (stream)
-                Doc_Printf(stream,
-                           flags & XSECT_CHECK_GRADE_UNUSABLE
-                               ? "%sFür diese Stahlgüte kann der Nachweis nicht geführt werden %s\n"
-                               : "%sDer Nachweis kann nicht geführt werden %s\n",
-                           P, Nachweis_Mark_Red(stream));
+            Nachweis_Red_Line(stream, NACHWEIS_RED_CALC, "%s",
+                              flags & XSECT_CHECK_GRADE_UNUSABLE
+                                  ? "Für diese Stahlgüte kann der Nachweis nicht geführt werden"
+                                  : "Der Nachweis kann nicht geführt werden");
             failed = true;
         } else if (!(flags & XSECT_CHECK_NOT_VERIFIABLE) &&
                    (J.section_method != 1 || (flags & XSECT_CHECK_RESULT))) {

@@ -188,9 +188,8 @@ bool Fill_Group(const Run &r, Xsect_Weld_Group_Rec &w)
 
 void Announce(const Run &r)
 {
-    if (r.out)
-        Doc_Printf(r.out, "%sUmlenkkräfte aus Flanschneigung sind gesondert nachzuweisen %s\n",
-                   doc_message_prefix, Nachweis_Mark_Red(r.out));
+    Nachweis_Red_Line(r.out, NACHWEIS_RED_CALC,
+                      "Umlenkkräfte aus Flanschneigung sind gesondert nachzuweisen");
 }
 
 // One flange weld under its deviation force by the directional method.

@@ -854,9 +854,10 @@ struct Silent_Outcome {
 } // namespace
 
 // A silent case takes the resistances of the bar and the plates (by kind of
-// load) and of the web bolts from the set-up before the cases; it gives the
-// utilisations and files the records that computing them in the case gives
-// (the set-up with nothing shared), and the hand values. Fixture: plates in
+// load), of the web bolts and over the plates' height from the set-up before
+// the cases; it gives the utilisations and files the records that computing
+// them in the case gives (the set-up with nothing shared), and the hand
+// values. Fixture: plates in
 // tension 2·0.9·(200-44)·12·360/1.25 = 970.44 kN, in compression
 // 2·200·12·235 = 1128 kN; the bar 0.9·(200-44)·20·360/1.25 = 808.70 kN and
 // 200·20·235 = 940 kN; a bolt in double shear 188.16 kN against a quarter of
@@ -905,7 +906,8 @@ TEST_F(SpliceVerify, ASilentCaseSharesTheSetUpsResistancesAndFilesWhatItWould)
         for (auto &side : own->plate_resistance)
             for (auto &part : side)
                 for (Splice_Plate_Resistance_Rec &kind : part) kind.shared = false;
-        for (Splice_Bolt_Shear_Rec &bolt : own->web_bolt_shear) bolt.shared = false;
+        for (Splice_Resistance_Rec &bolt : own->web_bolt_shear) bolt.shared = false;
+        for (Splice_Resistance_Rec &height : own->plate_height_shear) height.shared = false;
         const Silent_Outcome computed = run(*own);
         EXPECT_EQ(shared.u_plates, computed.u_plates);
         EXPECT_EQ(shared.u_bar, computed.u_bar);
@@ -926,6 +928,9 @@ TEST_F(SpliceVerify, ASilentCaseSharesTheSetUpsResistancesAndFilesWhatItWould)
             EXPECT_EQ(shared.u_case, -1.0);
         } else {
             EXPECT_TRUE(setup->web_bolt_shear[0].shared && setup->web_bolt_shear[1].shared);
+            // The bar 200·20·235/√3 = 542.71 kN against 2·200·12·235/√3 = 651.26 kN.
+            EXPECT_TRUE(setup->plate_height_shear[1].shared);
+            EXPECT_NEAR(setup->plate_height_shear[1].R, 542.71e3, 10.0);
         }
     }
 }

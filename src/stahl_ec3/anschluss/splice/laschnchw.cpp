@@ -605,7 +605,7 @@ Comp11_Rec Web_Bolt_Shear_Component(const Web_Bolt_Work &w)
 
 // The shear resistance of a web bolt of beam `side`, silently, for the cases
 // to share; none without web plates, whose bolts are not checked.
-void Setup_Web_Bolt_Shear(const Joint_Rec &j, int side, Splice_Bolt_Shear_Rec &rec)
+void Setup_Web_Bolt_Shear(const Joint_Rec &j, int side, Splice_Resistance_Rec &rec)
 {
     const Web_Bolt_Work w(j, side, nullptr, std::min(j.out_opts.results, 2), 0);
     rec = {};
@@ -615,18 +615,18 @@ void Setup_Web_Bolt_Shear(const Joint_Rec &j, int side, Splice_Bolt_Shear_Rec &r
         return Comp11_Check(&c11, nullptr, j.out_opts.extra_info, 0) == 0 &&
                Calc_Bolt_Shear(c11, nullptr, w.D) == 0;
     });
-    if (rec.shared) rec.F_v_Rd = c11.F_v_Rd;
+    if (rec.shared) rec.R = c11.F_v_Rd;
 }
 
 // Double shear, one bolt, against the largest bolt force. A silent case
 // takes the resistance of `shared` where the set-up could share it. 1 when
 // the check could not be carried out.
-[[nodiscard]] int Check_Web_Bolt_Shear(Web_Bolt_Work &w, int governing, const Splice_Bolt_Shear_Rec &shared,
+[[nodiscard]] int Check_Web_Bolt_Shear(Web_Bolt_Work &w, int governing, const Splice_Resistance_Rec &shared,
                                        Splice_Part_Result_Rec &web)
 {
     const Joint_Rec &j = w.j;
     FILE *out = w.out;
-    double F_v_Rd = shared.F_v_Rd;
+    double F_v_Rd = shared.R;
     if (out || !shared.shared) {
         Comp11_Rec c11 = Web_Bolt_Shear_Component(w);
         if (out) {
@@ -848,15 +848,51 @@ void Print_Web_Bearing(const Web_Bolt_Work &w, int governing_bearing)
     }
 }
 
-// Plastic shear over the plate height in the middle of the bolt pattern
-// (EN 1993-1-1 6.2.6, gross section).
-void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, Splice_Part_Result_Rec &web)
+// The plastic shear resistance over the plate height: the bar (or a
+// profile's web) against both cover plates (EN 1993-1-1 6.2.6, gross
+// section), with its lines into o (null: silent).
+double Plate_Height_Shear_Resistance(const Web_Bolt_Work &w, FILE *o)
 {
-    FILE *out = w.out;
-    const int D = w.D;
     const Xsect_Rec &bar = w.bar;
     const Plate_Rec &plate = w.plate;
     const double gM0 = w.j.gamma.gamma_M0;
+    // Each resistance line follows on the line naming its part: the bar or
+    // a profile's web, then one cover plate.
+    if (o) Doc_Printf(o, "%s%s: ╬t", doc_message_prefix, w.name);
+    const double V_bar = Plate_Calc_Shear_Resistance(bar.matl.f_y, bar.matl.f_u, bar.t_w, plate.b, plate.b,
+                                                     gM0, 0.0, o, w.D, "V╬\\pl,Rd╬r");
+    if (o) Doc_Printf(o, "%sje Lasche: ╬t", doc_message_prefix);
+    const double V_plate = Plate_Calc_Shear_Resistance(plate.material.f_y, plate.material.f_u, plate.t,
+                                                       plate.b, plate.b, gM0, 0.0, o, w.D, "V╬\\pl,Rd╬r");
+    const double V_Rd = std::min(V_bar, 2 * V_plate);
+    if (o)
+        Doc_Printf(o, "%sMinimale Schubtragfähigkeit:  min V╬\\Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN\n",
+                   doc_message_prefix, Unit_N_To_kN(V_bar), doc_multiply_sign, Unit_N_To_kN(V_plate),
+                   Unit_N_To_kN(V_Rd));
+    return V_Rd;
+}
+
+// That resistance of beam `side`, silently, for the cases to share.
+void Setup_Plate_Height_Shear(const Joint_Rec &j, int side, Splice_Resistance_Rec &rec)
+{
+    const Web_Bolt_Work w(j, side, nullptr, std::min(j.out_opts.results, 2), 0);
+    rec = {};
+    rec.shared = Shareable_Step([&] {
+        rec.R = Plate_Height_Shear_Resistance(w, nullptr);
+        return true;
+    });
+    if (!rec.shared) rec.R = 0.0;
+}
+
+// Plastic shear over the plate height in the middle of the bolt pattern
+// (EN 1993-1-1 6.2.6, gross section). A case without its lines takes the
+// resistance of `shared` where the set-up could share it.
+void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, const Splice_Resistance_Rec &shared,
+                                   Splice_Part_Result_Rec &web)
+{
+    FILE *out = w.out;
+    const int D = w.D;
+    const Plate_Rec &plate = w.plate;
     double sum = 0.0;
     for (int b = 0; b < w.n; b++) sum += std::hypot(w.Ty[b], w.Tz[b]);
     const double V_Ed = sum / 2;
@@ -873,19 +909,7 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, Splice_Part_Result_Re
                        doc_message_prefix, Unit_N_To_kN(V_Ed));
     }
     FILE *o = D >= 1 ? out : nullptr;
-    // Each resistance line follows on the line naming its part: the bar or
-    // a profile's web, then one cover plate.
-    if (o) Doc_Printf(o, "%s%s: ╬t", doc_message_prefix, w.name);
-    const double V_bar = Plate_Calc_Shear_Resistance(bar.matl.f_y, bar.matl.f_u, bar.t_w, plate.b, plate.b,
-                                                     gM0, 0.0, o, D, "V╬\\pl,Rd╬r");
-    if (o) Doc_Printf(o, "%sje Lasche: ╬t", doc_message_prefix);
-    const double V_plate = Plate_Calc_Shear_Resistance(plate.material.f_y, plate.material.f_u, plate.t,
-                                                       plate.b, plate.b, gM0, 0.0, o, D, "V╬\\pl,Rd╬r");
-    const double V_Rd = std::min(V_bar, 2 * V_plate);
-    if (o)
-        Doc_Printf(o, "%sMinimale Schubtragfähigkeit:  min V╬\\Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN\n",
-                   doc_message_prefix, Unit_N_To_kN(V_bar), doc_multiply_sign, Unit_N_To_kN(V_plate),
-                   Unit_N_To_kN(V_Rd));
+    const double V_Rd = o || !shared.shared ? Plate_Height_Shear_Resistance(w, o) : shared.R;
     if (w.report) Print_Check(out, "max V╬\\Ed╬r", "min V╬\\Rd╬r", V_Ed, V_Rd, web.u_bolt_shear);
 }
 
@@ -893,8 +917,10 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, Splice_Part_Result_Re
 // directions and the plastic shear over the plate height. 1 when a check
 // could not be carried out.
 [[nodiscard]] int Bolt_Checks(const Joint_Rec &j, const Splice_Web_Bearing_Rec &bearing,
-                              const Splice_Bolt_Shear_Rec &shared_shear, int side, const Beam_Forces &f,
-                              double M_star, FILE *out, int D, int sketch, Splice_Part_Result_Rec &web)
+                              const Splice_Resistance_Rec &shared_shear,
+                              const Splice_Resistance_Rec &shared_height_shear, int side,
+                              const Beam_Forces &f, double M_star, FILE *out, int D, int sketch,
+                              Splice_Part_Result_Rec &web)
 {
     Web_Bolt_Work w(j, side, out, D, sketch);
     if (w.n < 1 || w.n > MAX_WEB_BOLTS) {
@@ -937,7 +963,7 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, Splice_Part_Result_Re
     if (Nachweis_U_Failed(u_bearing)) failed = true;
 
     named.emplace("Schub in Mitte des Schraubenbilds");
-    if (w.pat.rows > 1) Check_Shear_Over_Plate_Height(w, web);
+    if (w.pat.rows > 1) Check_Shear_Over_Plate_Height(w, shared_height_shear, web);
     if (Nachweis_U_Failed(web.u_bolt_shear)) failed = true;
     // Room after the bolts before what follows.
     if (out) {
@@ -1227,8 +1253,8 @@ void Check_Plates_And_Web(Beam_Work &w)
     } else {
         Check_Plates_And_Web(w);
     }
-    if (Bolt_Checks(j, setup.bearing[side], setup.web_bolt_shear[side], side, wf, w.M_star, out, D, w.sketch,
-                    w.web) != 0)
+    if (Bolt_Checks(j, setup.bearing[side], setup.web_bolt_shear[side], setup.plate_height_shear[side], side,
+                    wf, w.M_star, out, D, w.sketch, w.web) != 0)
         w.failed = 1;
     return w.failed;
 }
@@ -1993,6 +2019,7 @@ void Splice_Setup_Cases(const Joint_Rec *joint, Splice_Case_Setup_Rec *setup)
         Setup_Web_Bearing(*joint, side, setup->bearing[side]);
         Setup_Plate_Resistances(*joint, side, setup->plate_resistance[side]);
         Setup_Web_Bolt_Shear(*joint, side, setup->web_bolt_shear[side]);
+        Setup_Plate_Height_Shear(*joint, side, setup->plate_height_shear[side]);
         for (int plates = 0; plates < 2; plates++)
             setup->block[side][plates] = Governing_Block(*joint, side, plates);
     }

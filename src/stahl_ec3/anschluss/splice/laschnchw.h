@@ -94,10 +94,11 @@ struct Splice_Plate_Resistance_Rec : Splice_Shared_Rec {
     double N_t_Rd = 0.0, N_c_Rd = 0.0, V_Rd = 0.0; // N
 };
 
-// The shear resistance of one web bolt (basic component 11), which no force
-// changes.
-struct Splice_Bolt_Shear_Rec : Splice_Shared_Rec {
-    double F_v_Rd = 0.0; // N
+// A resistance that no force changes: the shear resistance of one web bolt
+// (basic component 11), the plastic shear resistance over the web plates'
+// height (the bar and both plates).
+struct Splice_Resistance_Rec : Splice_Shared_Rec {
+    double R = 0.0; // N
 };
 
 // What every load case of a splice shares and no force changes, found once
@@ -107,15 +108,17 @@ struct Splice_Bolt_Shear_Rec : Splice_Shared_Rec {
 // resistances, the governing blocks of the bar and the plates of each beam
 // (by beam, then 0 the bar, 1 the plates), the resistances of the bar and
 // the plates by kind of load (by beam, bar or plates, kind), the shear
-// resistance of a web bolt of each beam, and whether both beams are alike
-// (the same section and bolt patterns), so that one beam stands for both.
+// resistance of a web bolt and the shear resistance over the plates' height
+// of each beam, and whether both beams are alike (the same section and bolt
+// patterns), so that one beam stands for both.
 struct Splice_Case_Setup_Rec {
     bool same_sides = false;
     Splice_Cut_Set_Rec beam[2], plate[2];
     Splice_Web_Bearing_Rec bearing[2];
     Splice_Block_Tearing_Rec block[2][2];
     Splice_Plate_Resistance_Rec plate_resistance[2][2][SPLICE_PLATE_LOAD_KINDS];
-    Splice_Bolt_Shear_Rec web_bolt_shear[2];
+    Splice_Resistance_Rec web_bolt_shear[2];
+    Splice_Resistance_Rec plate_height_shear[2];
 };
 void Splice_Setup_Cases(const Joint_Rec *joint, Splice_Case_Setup_Rec *setup);
 

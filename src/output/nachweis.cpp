@@ -3,6 +3,7 @@
 #include "output/nachweis.h"
 
 #include <cmath>
+#include <cstdarg>
 #include <cstring>
 #include <new>
 #include <string>
@@ -427,6 +428,16 @@ void Nachweis_Print_Summary(FILE *out, int detail, double u_max, bool failed)
     Doc_Print_EC3_Condition_Hint(out);
 }
 
+std::string Nachweis_Format_Text(const char *format, ...)
+{
+    std::string text;
+    va_list args;
+    va_start(args, format);
+    (void)Util_Vformat_Append(text, format, args);
+    va_end(args);
+    return text;
+}
+
 Nachweis_Outcome_Rec &Nachweis_Add_Outcome(Nachweis_Outcome_List &list, int kind, int from_mode,
                                            std::string line, int mark, std::string tail)
 {
@@ -522,7 +533,7 @@ void Nachweis_Print_Outcomes(FILE *out, const Nachweis_Outcome_List &list, int m
 {
     if (!out) return;
     for (const Nachweis_Outcome_Rec &o : list) {
-        if (o.from_mode > mode) continue;
+        if (o.from_mode > mode || o.until_mode < mode) continue;
         switch (o.kind) {
         case NACHWEIS_OUTCOME_SPACE:
             Doc_Add_Space(o.amount);

@@ -289,7 +289,8 @@ enum {
 };
 struct Nachweis_Outcome_Rec {
     int kind = NACHWEIS_OUTCOME_ERROR; // NACHWEIS_OUTCOME_*
-    int from_mode = 0;                 // printed at this check mode and above
+    int from_mode = 0;                 // printed at this check mode and above,
+    int until_mode = 1000;             // up to this one
     std::string line;                  // the report text from the line's start up to its mark (markup)
     int mark = NACHWEIS_MARK_NONE;     // NACHWEIS_MARK_*
     std::string tail = "\n";           // the report text after the mark, with the line end
@@ -303,6 +304,9 @@ struct Nachweis_Outcome_Rec {
 };
 using Nachweis_Outcome_List = std::vector<Nachweis_Outcome_Rec>;
 
+// What printf prints for format and its arguments, as a string (for the
+// texts of outcomes).
+std::string Nachweis_Format_Text(const char *format, ...) __attribute__((format(printf, 1, 2)));
 // Appends a report line of the kind to the list and returns it, for its box
 // and its entry to be set.
 Nachweis_Outcome_Rec &Nachweis_Add_Outcome(Nachweis_Outcome_List &list, int kind, int from_mode,

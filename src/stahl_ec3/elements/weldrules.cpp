@@ -53,6 +53,19 @@ std::string Throat_Text(const Throat_Outcome &o, const char *prefix, const char 
     return text + o.tail;
 }
 
+// The throat against the limit of one rule, judged.
+Throat_Outcome Judge_Throat(const Nachweis_Rule_Rec &rule, const char *lead, const char *line_limit,
+                            const char *tail, double a, int relation, double limit)
+{
+    return {rule,
+            lead,
+            line_limit,
+            tail,
+            a,
+            limit,
+            Nachweis_Condition(a, relation, limit, NACHWEIS_TOLERANCE_FINE)};
+}
+
 // Where the rules' lines go: the list, the prefix of every line and the
 // mode from which the lines of kept rules are printed.
 struct Throat_Run {
@@ -139,13 +152,8 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, Throat_R
     const std::string what = std::string(run.prefix) + "Nahtdicke a";
     const Nachweis_Rule_Rec rule{
         what.c_str(), "%.1lf mm", "t╬\\min╬r", "%.1lf mm", "Kehlnaht nicht ausführbar", NACHWEIS_FAILS_RED};
-    const Throat_Outcome o{rule,
-                           "",
-                           "t╬\\min╬r",
-                           ": Kehlnaht nicht ausführbar",
-                           a,
-                           t_min,
-                           Nachweis_Condition(a, NACHWEIS_AT_MOST, t_min, NACHWEIS_TOLERANCE_FINE)};
+    const Throat_Outcome o =
+        Judge_Throat(rule, "", "t╬\\min╬r", ": Kehlnaht nicht ausführbar", a, NACHWEIS_AT_MOST, t_min);
     if (o.c.ok) return 0;
     run.Throat(o, true, NACHWEIS_MARK_FAILED);
     return 1;
@@ -183,13 +191,8 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, Throat_R
         double t_min = std::min(t1, t2);
         if (t_min < 2.499) t_min = t1 > 2.499 ? t1 : t2;
         if (t_max > 29.999) {
-            const Throat_Outcome o{de_5mm,
-                                   from_30mm,
-                                   "a╬\\min╬r",
-                                   "",
-                                   a,
-                                   5.0,
-                                   Nachweis_Condition(a, NACHWEIS_AT_LEAST, 5.0, NACHWEIS_TOLERANCE_FINE)};
+            const Throat_Outcome o =
+                Judge_Throat(de_5mm, from_30mm, "a╬\\min╬r", "", a, NACHWEIS_AT_LEAST, 5.0);
             if (!o.c.ok) too_thin = 1;
             run.Throat(o, true, Verdict_Mark(o.c.ok, NACHWEIS_FAILS_RED));
             // From 30 mm on the annex waives a >= sqrt(t_max) - 0.5 (NA.1)
@@ -199,25 +202,17 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, Throat_R
             // in the sink as a hint, without a box.
             if (o.c.ok) {
                 const double a_na1 = std::sqrt(t_max) - 0.5;
-                const Throat_Outcome na1{
-                    de_na1,
-                    from_30mm,
-                    "t╬\\max╬r╬/1/2╬r - 0.5",
-                    " (Schweisstechnik: Gl. (NA.1) entfällt je nach Schweißbedingungen)",
-                    a,
-                    a_na1,
-                    Nachweis_Condition(a, NACHWEIS_AT_LEAST, a_na1, NACHWEIS_TOLERANCE_FINE)};
+                const Throat_Outcome na1 =
+                    Judge_Throat(de_na1, from_30mm, "t╬\\max╬r╬/1/2╬r - 0.5",
+                                 " (Schweisstechnik: Gl. (NA.1) entfällt je nach Schweißbedingungen)", a,
+                                 NACHWEIS_AT_LEAST, a_na1);
                 run.Throat(na1, false, Verdict_Mark(na1.c.ok, NACHWEIS_FAILS_HINT));
             }
         } else if (t_max > 2.999) {
             const double a_min = std::sqrt(t_max) - 0.5;
-            const Throat_Outcome o{de_root,
-                                   "NA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: ",
-                                   "a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5",
-                                   "",
-                                   a,
-                                   a_min,
-                                   Nachweis_Condition(a, NACHWEIS_AT_LEAST, a_min, NACHWEIS_TOLERANCE_FINE)};
+            const Throat_Outcome o = Judge_Throat(
+                de_root, "NA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: ", "a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5", "", a,
+                NACHWEIS_AT_LEAST, a_min);
             run.Throat(o, true, Verdict_Mark(o.c.ok, NACHWEIS_FAILS_EC3));
             if (!o.c.ok) too_thin = 1;
         }
@@ -230,13 +225,9 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, Throat_R
                                            "%.1lf mm",
                                            "(Schweisstechnik, s. DIN 18800)",
                                            NACHWEIS_FAILS_HINT};
-            const Throat_Outcome o{de_max,
-                                   "",
-                                   limit_name.c_str(),
-                                   " (Schweisstechnik, s. DIN 18800)",
-                                   a,
-                                   a_max,
-                                   Nachweis_Condition(a, NACHWEIS_AT_MOST, a_max, NACHWEIS_TOLERANCE_FINE)};
+            const Throat_Outcome o =
+                Judge_Throat(de_max, "", limit_name.c_str(), " (Schweisstechnik, s. DIN 18800)", a,
+                             NACHWEIS_AT_MOST, a_max);
             // The hint stands in the report, and in the sink, from a tenth of
             // a millimetre above the limit.
             const bool shown = !Nachweis_Condition(a, NACHWEIS_AT_MOST, a_max, NACHWEIS_TOLERANCE_COARSE).ok;
@@ -249,13 +240,7 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, Throat_R
             }
         }
     }
-    const Throat_Outcome o{ec3_3mm,
-                           "",
-                           "a╬\\min╬r",
-                           "",
-                           a,
-                           3.0,
-                           Nachweis_Condition(a, NACHWEIS_AT_LEAST, 3.0, NACHWEIS_TOLERANCE_FINE)};
+    const Throat_Outcome o = Judge_Throat(ec3_3mm, "", "a╬\\min╬r", "", a, NACHWEIS_AT_LEAST, 3.0);
     run.Throat(o, true, Verdict_Mark(o.c.ok, NACHWEIS_FAILS_EC3));
     if (!o.c.ok) too_thin = 1;
     return too_thick | too_thin;

@@ -287,14 +287,17 @@ enum {
     NACHWEIS_MARK_VIOLET = 4, // the violet "!!" of a hint
     NACHWEIS_MARK_EC3 = 5,    // the red "EC 3-Bedingung !!": leaves the EC 3 hint pending
 };
+// A check mode no report prints at: the verbose lines of a check judged with
+// it are never printed.
+constexpr int NACHWEIS_NO_VERBOSE_MODE = 1000;
 struct Nachweis_Outcome_Rec {
-    int kind = NACHWEIS_OUTCOME_ERROR; // NACHWEIS_OUTCOME_*
-    int from_mode = 0;                 // printed at this check mode and above,
-    int until_mode = 1000;             // up to this one
-    std::string line;                  // the report text from the line's start up to its mark (markup)
-    int mark = NACHWEIS_MARK_NONE;     // NACHWEIS_MARK_*
-    std::string tail = "\n";           // the report text after the mark, with the line end
-    std::string box;                   // the message box's text (plain); empty: no box
+    int kind = NACHWEIS_OUTCOME_ERROR;         // NACHWEIS_OUTCOME_*
+    int from_mode = 0;                         // printed at this check mode and above,
+    int until_mode = NACHWEIS_NO_VERBOSE_MODE; // up to this one
+    std::string line;              // the report text from the line's start up to its mark (markup)
+    int mark = NACHWEIS_MARK_NONE; // NACHWEIS_MARK_*
+    std::string tail = "\n";       // the report text after the mark, with the line end
+    std::string box;               // the message box's text (plain); empty: no box
     // Boxes of one title that follow each other in the list come up as one
     // box under that title; a box without a title comes up alone.
     std::string box_title;

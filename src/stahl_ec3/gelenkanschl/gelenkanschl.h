@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "output/nachweis.h"
 #include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/elements/gamma.h"
 #include "stahl_ec3/elements/matl.h"
@@ -209,6 +210,11 @@ struct Hinge_Rec {
     int loaded_case_count;
     int shear_y;
     int checks_active;
+    // What the host's input check of the geometry said (Hinge_Judge_Input),
+    // beside its verdict geom.host_judgement: the report prints it at its
+    // mode and shows its boxes instead of judging again. Empty while no host
+    // judged the geometry as it stands.
+    Nachweis_Outcome_List host_check;
 };
 
 // The record the driver computes on, read by the report sections and sketches.

@@ -11,11 +11,8 @@
 #include "nad/nadset.h"
 #include "output/diagnose.h"
 #include "output/nachweis.h"
-#include "output/olidoc.h"
 #include "output/olimark.h"
 #include "output/textfmt.h"
-#include "platform/quorwin.h"
-#include "stahl_ec3/elements/matl.h"
 
 namespace {
 

@@ -158,8 +158,9 @@ struct Hinge_Geom_Rec {
     double support_half_thickness; // derived
     int embedded_a;                // joint-type switch: shear table, throats written back
     int embedded_b;                // runs inside a host program
-    // HINGE_JUDGED_*: the host's input check of the geometry it completed, so
-    // that the calculation judges it again only where it prints the check.
+    // HINGE_JUDGED_*: the host's input check of the geometry it completed,
+    // whose outcomes the record keeps (Hinge_Rec::host_check), so that the
+    // calculation prints them instead of judging again.
     int host_judgement;
     int no_ecc_y; // the eccentricity of the connection is neglected
 };

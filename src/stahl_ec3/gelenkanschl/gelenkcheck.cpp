@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "output/nachweis.h"
-#include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/elements/boltcheck.h"

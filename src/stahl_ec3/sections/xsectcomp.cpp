@@ -9,7 +9,6 @@
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
-#include "platform/quorwin.h"
 #include "stahl_ec3/sections/xsectvals.h"
 
 namespace {

@@ -500,9 +500,12 @@ void Nachweis_Outcome_Texts(Nachweis_Outcome_Rec &o, int diag_kind, const char *
     o.box = Nachweis_Box_Text((led ? o.line.substr(lead) : o.line) + o.tail);
 }
 
-Diag_Rec Nachweis_Rule_Entry(const Nachweis_Rule_Rec &rule, double value, const char *relation, double limit)
+void Nachweis_Set_Outcome_Rule(Nachweis_Outcome_Rec &o, const Nachweis_Rule_Rec &rule, double value,
+                               const char *relation, double limit)
 {
-    return Rule_Entry(Rule_Kind(rule.fails), rule, value, relation, limit);
+    o.filed = true;
+    o.entry = Rule_Entry(Rule_Kind(rule.fails), rule, value, relation, limit);
+    o.relation = relation ? relation : "?";
 }
 
 namespace {

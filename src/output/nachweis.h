@@ -301,8 +301,9 @@ struct Nachweis_Outcome_Rec {
     // Boxes of one title that follow each other in the list come up as one
     // box under that title; a box without a title comes up alone.
     std::string box_title;
-    bool filed = false; // entry goes into the diagnostics sink
-    Diag_Rec entry;     // the rule as the sink keeps it: what, value, limit, unit, text
+    bool filed = false;   // entry goes into the diagnostics sink
+    Diag_Rec entry;       // the rule as the sink keeps it: what, value, limit, unit, text
+    std::string relation; // the sign of its value against its limit, where the rule has them
     double amount = 0.0;
 };
 using Nachweis_Outcome_List = std::vector<Nachweis_Outcome_Rec>;
@@ -331,8 +332,10 @@ void Nachweis_Append_Outcomes(Nachweis_Outcome_List &list, const Nachweis_Outcom
 void Nachweis_Outcome_Texts(Nachweis_Outcome_Rec &o, int diag_kind, const char *box_lead);
 // A document text as a message box says it (see Nachweis_Outcome_Texts).
 std::string Nachweis_Box_Text(const std::string &markup);
-// The sink entry of a rule not kept, as Nachweis_Record_Rule files it.
-Diag_Rec Nachweis_Rule_Entry(const Nachweis_Rule_Rec &rule, double value, const char *relation, double limit);
+// An outcome's rule not kept: its relation sign, and its sink entry (filed)
+// as Nachweis_Record_Rule files it.
+void Nachweis_Set_Outcome_Rule(Nachweis_Outcome_Rec &o, const Nachweis_Rule_Rec &rule, double value,
+                               const char *relation, double limit);
 
 // Prints the outcomes of the list that the check mode prints into out: each
 // line with its mark (which raises its flag here), the space and the tab

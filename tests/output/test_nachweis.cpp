@@ -1027,4 +1027,19 @@ TEST_F(Kit, AnOutcomesBoxAndSinkEntrySayItsLine)
     EXPECT_EQ(entry, filed.records[0].text);
     EXPECT_EQ(DIAG_HINT, filed.records[1].kind);
     EXPECT_EQ("l = 25.0 mm < 30 mm", filed.records[1].text);
+
+    // A rule of the kit's record: its entry in the rule's formats, with its
+    // value, limit, unit and relation, filed as its kind of failure says.
+    Nachweis_Outcome_Rec rule;
+    Nachweis_Set_Outcome_Rule(
+        rule, {"Nahtdicke a", "%.1lf mm", "a╬\\min╬r", "%.0lf mm", "EC 3-Bedingung", NACHWEIS_FAILS_EC3}, 2.5,
+        "<", 3.0);
+    EXPECT_TRUE(rule.filed);
+    EXPECT_EQ("<", rule.relation);
+    EXPECT_EQ(DIAG_INPUT_ERROR, rule.entry.kind);
+    EXPECT_EQ("Nahtdicke a", rule.entry.what);
+    EXPECT_EQ("Nahtdicke a = 2.5 mm < amin = 3 mm EC 3-Bedingung", rule.entry.text);
+    EXPECT_EQ(2.5, rule.entry.value);
+    EXPECT_EQ(3.0, rule.entry.limit);
+    EXPECT_EQ("mm", rule.entry.unit);
 }

@@ -208,6 +208,7 @@ struct Spacing_Check {
             o.filed = true;
             o.entry = Clause(DIAG_INPUT_ERROR, symbol, line_format, label, value,
                              Nachweis_Rule_Sign(above_min), f, min);
+            o.relation = Nachweis_Side_Sign(above_min);
             o.box = Nachweis_Format_Text(box_format, "Schraubenabstand ", index, f, min);
         }
         if (exceeded) {
@@ -216,6 +217,7 @@ struct Spacing_Check {
             hint.filed = true;
             hint.entry = Clause(DIAG_HINT, symbol, max_format, doc_message_prefix, value, within_max.relation,
                                 0.0, max);
+            hint.relation = within_max.relation;
         }
     }
 };

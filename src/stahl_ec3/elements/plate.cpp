@@ -36,7 +36,9 @@ void Dimension_Error(Nachweis_Outcome_List &list, const char *prefix, const char
 {
     char text[32];
     Entered_Value(text, value);
-    std::string line = std::string(doc_message_prefix) + prefix + what + " = " + text + " mm < ";
+    const std::string relation = "<";
+    std::string line =
+        std::string(doc_message_prefix) + prefix + what + " = " + text + " mm " + relation + " ";
     (void)Util_Format_Append(line, "%.0lf mm  ", 1.0);
     Nachweis_Outcome_Rec &o =
         Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_ERROR, 0, std::move(line), NACHWEIS_MARK_FAILED);
@@ -46,6 +48,7 @@ void Dimension_Error(Nachweis_Outcome_List &list, const char *prefix, const char
     o.entry.limit = 1.0;
     o.entry.has_value = true;
     o.entry.unit = "mm";
+    o.relation = relation;
 }
 
 } // namespace

@@ -241,10 +241,7 @@ int Weld_Judge_Effective_Length(int type, int full_penetration, double a, double
             list, c.ok ? NACHWEIS_OUTCOME_OK : NACHWEIS_OUTCOME_HINT, c.ok ? verbose_mode : 0,
             text + (c.ok ? "  " : "  ê  statisch nicht wirksam "),
             c.ok ? NACHWEIS_MARK_OK : NACHWEIS_MARK_VIOLET);
-        if (!c.ok) {
-            o.filed = true;
-            o.entry = Nachweis_Rule_Entry(r, l_eff, c.relation, limit);
-        }
+        if (!c.ok) Nachweis_Set_Outcome_Rule(o, r, l_eff, c.relation, limit);
     };
     const std::string six_a = std::string("6") + doc_mult_dot + "a";
     (void)rule({what.c_str(), "%.1lf mm", nullptr, "%.0lf mm",

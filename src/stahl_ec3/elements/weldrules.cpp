@@ -88,8 +88,7 @@ struct Throat_Run {
             list, o.c.ok ? NACHWEIS_OUTCOME_OK : kind, o.c.ok ? verbose_mode : 0,
             std::string(doc_message_prefix) + Throat_Text(o, prefix, o.line_limit) + "  ", mark);
         if (o.c.ok) return;
-        r.filed = true;
-        r.entry = Nachweis_Rule_Entry(o.rule, o.a, o.c.relation, o.limit);
+        Nachweis_Set_Outcome_Rule(r, o.rule, o.a, o.c.relation, o.limit);
         if (with_box) r.box = Diag_Plain_Text(Throat_Text(o, prefix, o.rule.limit_name).c_str());
     }
 };
@@ -231,10 +230,7 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, Throat_R
             Nachweis_Outcome_Rec &r =
                 run.Line(!shown, NACHWEIS_OUTCOME_HINT, Throat_Text(o, "", o.line_limit) + "  ",
                          Verdict_Mark(o.c.ok, NACHWEIS_FAILS_HINT));
-            if (shown) {
-                r.filed = true;
-                r.entry = Nachweis_Rule_Entry(de_max, a, o.c.relation, a_max);
-            }
+            if (shown) Nachweis_Set_Outcome_Rule(r, de_max, a, o.c.relation, a_max);
         }
     }
     const Throat_Outcome o = Judge_Throat(ec3_3mm, "", "a╬\\min╬r", "", a, NACHWEIS_AT_LEAST, 3.0);

@@ -304,7 +304,7 @@ struct Nachweis_Outcome_Rec {
     bool filed = false;   // entry goes into the diagnostics sink
     Diag_Rec entry;       // the rule as the sink keeps it: what, value, limit, unit, text
     std::string relation; // the sign of its value against its limit, where the rule has them
-    double amount = 0.0;
+    double amount = 0.0;  // a space or a tab step: cm
 };
 using Nachweis_Outcome_List = std::vector<Nachweis_Outcome_Rec>;
 
@@ -312,7 +312,7 @@ using Nachweis_Outcome_List = std::vector<Nachweis_Outcome_Rec>;
 // texts of outcomes).
 std::string Nachweis_Format_Text(const char *format, ...) __attribute__((format(printf, 1, 2)));
 // Appends a report line of the kind to the list and returns it, for its box
-// and its entry to be set.
+// and its entry to be set (the reference holds until the list grows).
 Nachweis_Outcome_Rec &Nachweis_Add_Outcome(Nachweis_Outcome_List &list, int kind, int from_mode,
                                            std::string line, int mark, std::string tail = "\n");
 // Appends space before the next paragraph (cm), or a tab step (cm, unit 2).

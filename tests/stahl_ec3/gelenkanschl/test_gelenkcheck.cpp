@@ -189,6 +189,7 @@ TEST(Hinge_Check_Input, EachRuleSaysItsNumbersAlikeInLineBoxAndSink)
         void (*change)(Hinge_Rec &);
         const char *line; // empty: no error
         const char *box;
+        bool under_title = true; // a line of the side's box; else a box of its own
     };
     const Case cases[] = {
         {"sound", [](Hinge_Rec &) {}, "", ""},
@@ -230,6 +231,10 @@ TEST(Hinge_Check_Input, EachRuleSaysItsNumbersAlikeInLineBoxAndSink)
         {"plate into the bottom flange", [](Hinge_Rec &r) { r.geom.side[0].overhang_top = 130; },
          "Fehler Anschlussblech: ü╬\\u╬r = 20.0 mm < t╬\\fu╬r+r╬\\u╬r = 25.7 mm",
          "Fehler Anschlussblech: üu = 20.0 mm < tfu+ru = 25.7 mm -> bF <= 144.3 mm"},
+        // The plate's own check, in a box of its own: t = 0 below 1 mm.
+        {"fin plate without thickness", [](Hinge_Rec &r) { r.geom.side[0].fin_plate.t = 0; },
+         "Träger rechts: Blechdicke t = 0.0 mm < 1 mm  ╬{C 1 230 0 0}╬Hnicht ok !!",
+         "Blechdicke t = 0.0 mm < 1 mm", false},
     };
     testutil::Take_Message_Boxes();
     for (const Case &c : cases) {
@@ -254,10 +259,14 @@ TEST(Hinge_Check_Input, EachRuleSaysItsNumbersAlikeInLineBoxAndSink)
         EXPECT_EQ(result, 1) << c.what;
         EXPECT_TRUE(testutil::Contains(text, c.line)) << c.what << "\n" << text;
         ASSERT_FALSE(boxes.empty()) << c.what;
-        // One box under the side's title, a line for each rule of the side.
-        EXPECT_EQ(0u, boxes[0].find("Träger rechts: \n")) << c.what;
-        EXPECT_TRUE(testutil::Contains(boxes[0] + "\n", "\n" + std::string(c.box) + "\n")) << c.what << "\n"
-                                                                                           << boxes[0];
+        // One box under the side's title, a line for each rule of the side;
+        // the rules of the shared checks each in a box of their own.
+        bool shown = false;
+        for (const std::string &b : boxes)
+            shown |= c.under_title ? b.find("Träger rechts: \n") == 0 &&
+                                         testutil::Contains(b + "\n", "\n" + std::string(c.box) + "\n")
+                                   : b == std::string("Träger rechts: ") + c.box;
+        EXPECT_TRUE(shown) << c.what << "\n" << boxes[0];
         bool in_sink = false;
         for (const Diag_Rec &r : filed.records)
             if (r.kind == DIAG_INPUT_ERROR &&

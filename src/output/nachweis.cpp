@@ -12,6 +12,7 @@
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "output/textfmt.h"
+#include "platform/quorwin.h"
 
 namespace {
 
@@ -89,8 +90,8 @@ try {
 // The kind of record of a rule that fails in the way fails says.
 int Rule_Kind(int fails) { return fails == NACHWEIS_FAILS_HINT ? DIAG_HINT : DIAG_INPUT_ERROR; }
 
-void Add_Rule(int kind, const Nachweis_Rule_Rec &rule, double value, const char *relation, double limit)
-try {
+Diag_Rec Rule_Entry(int kind, const Nachweis_Rule_Rec &rule, double value, const char *relation, double limit)
+{
     Diag_Rec rec;
     rec.kind = kind;
     rec.what = Diag_Plain_Text(rule.what);
@@ -105,7 +106,12 @@ try {
     Append_Value(text, rule.limit_format ? rule.limit_format : rule.value_format, limit);
     if (rule.consequence) text += std::string("  ") + rule.consequence;
     rec.text = Diag_Plain_Text(text.c_str());
-    Diag_Add(rec);
+    return rec;
+}
+
+void Add_Rule(int kind, const Nachweis_Rule_Rec &rule, double value, const char *relation, double limit)
+try {
+    Diag_Add(Rule_Entry(kind, rule, value, relation, limit));
 } catch (const std::bad_alloc &) {
     // Memory ran out: the record is lost, as the sink drops what it cannot keep.
 }
@@ -486,4 +492,167 @@ void Nachweis_Print_Summary(FILE *out, int detail, double u_max, bool failed)
     }
     Nachweis_Print_Case_Verdict(out, detail, Nachweis_Case_Ok(u_max, failed));
     Doc_Print_EC3_Condition_Hint(out);
+}
+
+std::string Nachweis_Format_Text(const char *format, ...)
+{
+    std::string text;
+    va_list args;
+    va_start(args, format);
+    (void)Util_Vformat_Append(text, format, args);
+    va_end(args);
+    return text;
+}
+
+Nachweis_Outcome_Rec &Nachweis_Add_Outcome(Nachweis_Outcome_List &list, int kind, int from_mode,
+                                           std::string line, int mark, std::string tail)
+{
+    Nachweis_Outcome_Rec &o = list.emplace_back();
+    o.kind = kind;
+    o.from_mode = from_mode;
+    o.line = std::move(line);
+    o.mark = mark;
+    o.tail = std::move(tail);
+    return o;
+}
+
+void Nachweis_Add_Space(Nachweis_Outcome_List &list, int from_mode, double cm)
+{
+    Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_SPACE, from_mode, "", NACHWEIS_MARK_NONE, "").amount = cm;
+}
+
+void Nachweis_Add_Tab_Step(Nachweis_Outcome_List &list, double cm)
+{
+    Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_TAB_STEP, 0, "", NACHWEIS_MARK_NONE, "").amount = cm;
+}
+
+void Nachweis_Add_Box(Nachweis_Outcome_List &list, std::string box, std::string box_title)
+{
+    Nachweis_Outcome_Rec &o = Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_BOX, 0, "", NACHWEIS_MARK_NONE, "");
+    o.box = std::move(box);
+    o.box_title = std::move(box_title);
+}
+
+void Nachweis_Append_Outcomes(Nachweis_Outcome_List &list, const Nachweis_Outcome_List &more)
+{
+    list.insert(list.end(), more.begin(), more.end());
+}
+
+std::string Nachweis_Box_Text(const std::string &markup)
+{
+    const std::string plain = Diag_Plain_Text(markup.c_str());
+    std::string box;
+    for (const char c : plain) {
+        if (c == '¾')
+            box += "<=";
+        else if (c == '‗')
+            box += ">=";
+        else if (c == 'ê')
+            box += "->";
+        else
+            box += c;
+    }
+    return box;
+}
+
+void Nachweis_Outcome_Texts(Nachweis_Outcome_Rec &o, int diag_kind, const char *box_lead)
+{
+    o.filed = true;
+    o.entry.kind = diag_kind;
+    o.entry.text = Diag_Plain_Text((o.line + o.tail).c_str());
+    if (!box_lead) return;
+    const size_t lead = std::strlen(box_lead);
+    const bool led = o.line.compare(0, lead, box_lead) == 0;
+    o.box = Nachweis_Box_Text((led ? o.line.substr(lead) : o.line) + o.tail);
+}
+
+void Nachweis_Set_Outcome_Rule(Nachweis_Outcome_Rec &o, const Nachweis_Rule_Rec &rule, double value,
+                               const char *relation, double limit)
+{
+    o.filed = true;
+    o.entry = Rule_Entry(Rule_Kind(rule.fails), rule, value, relation, limit);
+    o.relation = relation ? relation : "?";
+}
+
+namespace {
+
+// The mark of a line as the report prints it, at the place it is printed.
+const char *Outcome_Mark(FILE *out, int mark)
+{
+    switch (mark) {
+    case NACHWEIS_MARK_RED:
+        return Nachweis_Mark_Red(out);
+    case NACHWEIS_MARK_FAILED:
+        return Nachweis_Verdict(out, false);
+    case NACHWEIS_MARK_OK:
+        return Nachweis_Verdict(out, true);
+    case NACHWEIS_MARK_VIOLET:
+        return Doc_Get_Mark_Violet();
+    case NACHWEIS_MARK_EC3:
+        doc_ec3_hint_pending = 1;
+        return Doc_Get_Verdict_EC3_Condition();
+    default:
+        return "";
+    }
+}
+
+} // namespace
+
+void Nachweis_Print_Outcomes(FILE *out, const Nachweis_Outcome_List &list, int mode)
+{
+    if (!out) return;
+    for (const Nachweis_Outcome_Rec &o : list) {
+        if (o.from_mode > mode || o.until_mode < mode) continue;
+        switch (o.kind) {
+        case NACHWEIS_OUTCOME_SPACE:
+            Doc_Add_Space(o.amount);
+            break;
+        case NACHWEIS_OUTCOME_TAB_STEP:
+            Doc_Set_Tab_Step(2, o.amount);
+            break;
+        case NACHWEIS_OUTCOME_BOX:
+            break;
+        default: {
+            const std::string text = o.line + Outcome_Mark(out, o.mark) + o.tail;
+            if (!text.empty()) Doc_Write_Text(out, text.data(), text.size());
+            break;
+        }
+        }
+    }
+}
+
+void Nachweis_Show_Outcome_Boxes(const Nachweis_Outcome_List &list)
+{
+    size_t i = 0;
+    while (i < list.size()) {
+        const Nachweis_Outcome_Rec &o = list[i++];
+        if (o.box.empty()) continue;
+        if (o.box_title.empty()) {
+            PrintMessage(o.box.c_str());
+            continue;
+        }
+        // The boxes of one title that follow, up to the next box of another.
+        Init_Message();
+        Fill_Message(o.box_title.c_str());
+        Fill_Message(o.box.c_str());
+        while (i < list.size() && (list[i].box.empty() || list[i].box_title == o.box_title)) {
+            if (!list[i].box.empty()) Fill_Message(list[i].box.c_str());
+            i++;
+        }
+        Draw_Message();
+    }
+}
+
+void Nachweis_File_Outcomes(const Nachweis_Outcome_List &list)
+{
+    if (!Diag_Active()) return;
+    for (const Nachweis_Outcome_Rec &o : list)
+        if (o.filed) Diag_Add(o.entry);
+}
+
+void Nachweis_Report_Outcomes(FILE *out, const Nachweis_Outcome_List &list, int mode, int boxes)
+{
+    Nachweis_File_Outcomes(list);
+    Nachweis_Print_Outcomes(out, list, mode);
+    if (boxes) Nachweis_Show_Outcome_Boxes(list);
 }

@@ -20,7 +20,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "output/diagnose.h"
 #include "output/textfmt.h"
 
 // A utilisation above 1 but below this limit counts as exactly 1.
@@ -293,3 +296,92 @@ void Nachweis_Print_Marked_Cell(FILE *out, double u, double governing, bool star
 // the largest utilisation (when it lies between 0.001 and 999.999; bold from
 // detail 2), the verdict of the case and the pending EC 3 hint.
 void Nachweis_Print_Summary(FILE *out, int detail, double u_max, bool failed);
+
+// The outcomes of an input check: what each rule it judged says, kept as
+// records, so that a check is judged once and its report lines, message
+// boxes and sink entries are made from the same records wherever and
+// whenever they are wanted. A check that judges into a list prints nothing,
+// shows nothing and files nothing; the three formatters below do.
+enum {
+    NACHWEIS_OUTCOME_ERROR = 0,    // an input refused: a red line
+    NACHWEIS_OUTCOME_HINT = 1,     // a rule not kept that the calculation goes on past
+    NACHWEIS_OUTCOME_OK = 2,       // a rule kept (a line of the verbose modes)
+    NACHWEIS_OUTCOME_VERDICT = 3,  // the verdict line of the check
+    NACHWEIS_OUTCOME_HEADING = 4,  // a heading of the printed block
+    NACHWEIS_OUTCOME_SPACE = 5,    // space before the next paragraph, amount cm
+    NACHWEIS_OUTCOME_TAB_STEP = 6, // the tab step (in cm) of the lines after it
+    NACHWEIS_OUTCOME_BOX = 7,      // a message box alone, without a report line
+};
+// The mark a report line prints at its place. It is made when the line is
+// printed, so that the flag a red one raises (and the EC 3 hint) stands
+// where the line stands in the report, and plain-text mode is the one of the
+// report that prints it.
+enum {
+    NACHWEIS_MARK_NONE = 0,
+    NACHWEIS_MARK_RED = 1,    // the red "!!" (Nachweis_Mark_Red): raises the failed-check flag
+    NACHWEIS_MARK_FAILED = 2, // "nicht ok !!" (Nachweis_Verdict failed): raises the failed-check flag
+    NACHWEIS_MARK_OK = 3,     // "ok" (Nachweis_Verdict passed)
+    NACHWEIS_MARK_VIOLET = 4, // the violet "!!" of a hint
+    NACHWEIS_MARK_EC3 = 5,    // the red "EC 3-Bedingung !!": leaves the EC 3 hint pending
+};
+// A check mode no report prints at: the verbose lines of a check judged with
+// it are never printed.
+constexpr int NACHWEIS_NO_VERBOSE_MODE = 1000;
+struct Nachweis_Outcome_Rec {
+    int kind = NACHWEIS_OUTCOME_ERROR;         // NACHWEIS_OUTCOME_*
+    int from_mode = 0;                         // printed at this check mode and above,
+    int until_mode = NACHWEIS_NO_VERBOSE_MODE; // up to this one
+    std::string line;              // the report text from the line's start up to its mark (markup)
+    int mark = NACHWEIS_MARK_NONE; // NACHWEIS_MARK_*
+    std::string tail = "\n";       // the report text after the mark, with the line end
+    std::string box;               // the message box's text (plain); empty: no box
+    // Boxes of one title that follow each other in the list come up as one
+    // box under that title; a box without a title comes up alone.
+    std::string box_title;
+    bool filed = false;   // entry goes into the diagnostics sink
+    Diag_Rec entry;       // the rule as the sink keeps it: what, value, limit, unit, text
+    std::string relation; // the sign of its value against its limit, where the rule has them
+    double amount = 0.0;  // a space or a tab step: cm
+};
+using Nachweis_Outcome_List = std::vector<Nachweis_Outcome_Rec>;
+
+// What printf prints for format and its arguments, as a string (for the
+// texts of outcomes).
+std::string Nachweis_Format_Text(const char *format, ...) __attribute__((format(printf, 1, 2)));
+// Appends a report line of the kind to the list and returns it, for its box
+// and its entry to be set (the reference holds until the list grows).
+Nachweis_Outcome_Rec &Nachweis_Add_Outcome(Nachweis_Outcome_List &list, int kind, int from_mode,
+                                           std::string line, int mark, std::string tail = "\n");
+// Appends space before the next paragraph (cm), or a tab step (cm, unit 2).
+void Nachweis_Add_Space(Nachweis_Outcome_List &list, int from_mode, double cm);
+void Nachweis_Add_Tab_Step(Nachweis_Outcome_List &list, double cm);
+// Appends a message box without a report line.
+void Nachweis_Add_Box(Nachweis_Outcome_List &list, std::string box, std::string box_title = "");
+// Appends every outcome of more, in its order.
+void Nachweis_Append_Outcomes(Nachweis_Outcome_List &list, const Nachweis_Outcome_List &more);
+
+// The texts of one outcome made from its report line, so that the box and the
+// sink entry say what the line says with the same digits: the plain text of
+// the line and its tail (the mark left out) as the sink's text, filed as
+// diag_kind; with box_lead, the same text without the lead the line begins
+// with (the box's title) as the box's text, the document's relation signs
+// spelled for a box ("¾" as "<=", "‗" as ">=", the arrow "ê" as "->").
+void Nachweis_Outcome_Texts(Nachweis_Outcome_Rec &o, int diag_kind, const char *box_lead);
+// A document text as a message box says it (see Nachweis_Outcome_Texts).
+std::string Nachweis_Box_Text(const std::string &markup);
+// An outcome's rule not kept: its relation sign, and its sink entry (filed)
+// as Nachweis_Record_Rule files it.
+void Nachweis_Set_Outcome_Rule(Nachweis_Outcome_Rec &o, const Nachweis_Rule_Rec &rule, double value,
+                               const char *relation, double limit);
+
+// Prints the outcomes of the list that the check mode prints into out: each
+// line with its mark (which raises its flag here), the space and the tab
+// steps. Nothing, and no flag, for a null stream.
+void Nachweis_Print_Outcomes(FILE *out, const Nachweis_Outcome_List &list, int mode);
+// Shows the message boxes of the list, in its order.
+void Nachweis_Show_Outcome_Boxes(const Nachweis_Outcome_List &list);
+// Files the sink entries of the list, in its order (nothing without an open scope).
+void Nachweis_File_Outcomes(const Nachweis_Outcome_List &list);
+// The three of them, for a check that reports where it judges: prints at the
+// mode into out (may be null), shows the boxes with boxes, files the entries.
+void Nachweis_Report_Outcomes(FILE *out, const Nachweis_Outcome_List &list, int mode, int boxes);

@@ -1031,3 +1031,150 @@ TEST_F(Kit, ARuleJudgedInItsOwnUnitIsFiledInThePrintedOne)
     EXPECT_EQ(list.records[0].unit, "kN");
     EXPECT_EQ(list.records[1].text, "a = 8.0 mm != t = 10.0 mm");
 }
+
+// A check's outcomes printed at a mode: each line from its mode on (and up
+// to the last mode it is printed at), with its mark made where it is
+// printed. A red mark raises the failed-check flag and the EC 3 verdict
+// leaves the hint pending only where their lines go into a document; a null
+// stream prints nothing and raises nothing.
+TEST_F(Kit, OutcomesPrintAtTheirModesAndRaiseTheirFlagsWherePrinted)
+{
+    Nachweis_Outcome_List list;
+    Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_HEADING, 1, "╬HDatencheck", NACHWEIS_MARK_NONE);
+    Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_ERROR, 0, "Blechdicke t = 0.0 mm < 1 mm  ",
+                         NACHWEIS_MARK_FAILED);
+    Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_ERROR, 0, "p = 30.0 mm < 48.4 mm  ", NACHWEIS_MARK_RED)
+        .until_mode = 0;
+    Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_ERROR, 1, "p = 30.0 mm < 48.4 mm,  p < 200.0 mm  ",
+                         NACHWEIS_MARK_RED);
+    Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_OK, 2, "e = 40.0 mm > 26.4 mm  ", NACHWEIS_MARK_OK);
+    Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_ERROR, 0, "a = 2.5 mm < a╬\\min╬r = 3 mm  ",
+                         NACHWEIS_MARK_EC3);
+    Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_HINT, 0, "Lochabstand ", NACHWEIS_MARK_VIOLET,
+                         "╬r überprüfen\n");
+    const std::string red = Doc_Get_Mark_Red(), ec3 = Doc_Get_Verdict_EC3_Condition(),
+                      violet = Doc_Get_Mark_Violet();
+    const std::string lines[] = {
+        " ╬HDatencheck\n",
+        " Blechdicke t = 0.0 mm < 1 mm  " + not_ok + "\n",
+        " p = 30.0 mm < 48.4 mm  " + red + "\n",
+        " p = 30.0 mm < 48.4 mm,  p < 200.0 mm  " + red + "\n",
+        " e = 40.0 mm > 26.4 mm  " + ok + "\n",
+        " a = 2.5 mm < a╬\\min╬r = 3 mm  " + ec3 + "\n",
+        " Lochabstand " + violet + "╬r überprüfen\n",
+    };
+    struct Case {
+        int mode;
+        bool printed[7];
+    };
+    const Case cases[] = {
+        {0, {false, true, true, false, false, true, true}},
+        {1, {true, true, false, true, false, true, true}},
+        {2, {true, true, false, true, true, true, true}},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        Doc_Stream d;
+        Nachweis_Print_Outcomes(d.f, list, c.mode);
+        std::string expected;
+        for (int i = 0; i < 7; i++)
+            if (c.printed[i]) expected += lines[i];
+        // After the paragraph's opening record, the lines of the mode and nothing else.
+        const std::string text = d.text();
+        ASSERT_GE(text.size(), expected.size()) << c.mode;
+        EXPECT_EQ(text.substr(text.size() - expected.size()), expected) << c.mode;
+        EXPECT_EQ(1, doc_failed_check_flag) << c.mode;
+        EXPECT_EQ(1, doc_ec3_hint_pending) << c.mode;
+    }
+    SetUp();
+    Nachweis_Print_Outcomes(nullptr, list, 2);
+    EXPECT_EQ(0, doc_failed_check_flag);
+    EXPECT_EQ(0, doc_ec3_hint_pending);
+    // A red line the mode does not print raises nothing.
+    Nachweis_Outcome_List short_line(list.begin() + 2, list.begin() + 3);
+    Doc_Stream d;
+    Nachweis_Print_Outcomes(d.f, short_line, 1);
+    EXPECT_EQ("", d.text());
+    EXPECT_EQ(0, doc_failed_check_flag);
+}
+
+// The boxes of a list in its order: a box without a title alone, the boxes
+// of one title that follow each other (lines without a box between them
+// included) in one box under the title. Space and tab steps are printed and
+// show nothing.
+TEST_F(Kit, OutcomeBoxesComeInTheirOrderUnderTheirTitles)
+{
+    Nachweis_Outcome_List list;
+    Nachweis_Add_Box(list, "Stahldicke t = 140.0 mm > 80 mm");
+    Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_ERROR, 0, "Träger rechts: p = 0 ", NACHWEIS_MARK_RED)
+        .box_title = "Träger rechts: ";
+    list.back().box = "p = 0";
+    Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_HINT, 0, "Hinweis ", NACHWEIS_MARK_VIOLET);
+    Nachweis_Add_Space(list, 0, 0.3);
+    Nachweis_Add_Box(list, "e = 0", "Träger rechts: ");
+    Nachweis_Add_Box(list, "e = -5.0 mm", "Träger links: ");
+    Nachweis_Add_Box(list, "Fehler bei den Schraubenabständen !!");
+    testutil::Take_Message_Boxes();
+    Nachweis_Show_Outcome_Boxes(list);
+    const std::vector<std::string> expected = {"Stahldicke t = 140.0 mm > 80 mm",
+                                               "Träger rechts: \np = 0\ne = 0", "Träger links: \ne = -5.0 mm",
+                                               "Fehler bei den Schraubenabständen !!"};
+    EXPECT_EQ(expected, testutil::Take_Message_Boxes());
+    Doc_Stream d;
+    Nachweis_Print_Outcomes(d.f, list, 0);
+    // After the paragraph's opening record the two lines, and no box.
+    const std::string lines = " Träger rechts: p = 0 " + std::string(Doc_Get_Mark_Red()) + "\n Hinweis " +
+                              Doc_Get_Mark_Violet() + "\n";
+    const std::string text = d.text();
+    ASSERT_GE(text.size(), lines.size());
+    EXPECT_EQ(lines, text.substr(text.size() - lines.size()));
+}
+
+// One outcome's texts made from its line: the sink entry says the line (and
+// what follows its mark) in plain words, the box the same without the lead
+// of its title and with the document's signs spelled for a box; the entries
+// are filed in the list's order, only those of outcomes filed, and only into
+// an open scope.
+TEST_F(Kit, AnOutcomesBoxAndSinkEntrySayItsLine)
+{
+    Nachweis_Outcome_List list;
+    Nachweis_Outcome_Rec &o = Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_ERROR, 0,
+                                                   "Träger rechts: Fehler: ü╬\\u╬r = 20.0 mm ¾ 25.7 mm ",
+                                                   NACHWEIS_MARK_RED, "╬r  ê  b╬\\a╬r ‗ 144.3 mm\n");
+    Nachweis_Outcome_Texts(o, DIAG_INPUT_ERROR, "Träger rechts: ");
+    EXPECT_EQ("Fehler: üu = 20.0 mm <= 25.7 mm -> ba >= 144.3 mm", o.box);
+    EXPECT_EQ("Träger rechts: Fehler: üu = 20.0 mm ¾ 25.7 mm ê ba ‗ 144.3 mm", o.entry.text);
+    EXPECT_TRUE(o.filed);
+    const std::string entry = o.entry.text; // the list grows: o moves
+    Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_OK, 1, "ok ", NACHWEIS_MARK_OK);
+    Nachweis_Outcome_Texts(
+        Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_HINT, 0, "l = 25.0 mm < 30 mm ", NACHWEIS_MARK_VIOLET),
+        DIAG_HINT, nullptr);
+    EXPECT_TRUE(list.back().box.empty());
+    Nachweis_File_Outcomes(list); // no scope: nothing kept
+    Diag_List filed;
+    {
+        Diag_Scope scope(&filed);
+        Nachweis_File_Outcomes(list);
+    }
+    ASSERT_EQ(2u, filed.records.size());
+    EXPECT_EQ(DIAG_INPUT_ERROR, filed.records[0].kind);
+    EXPECT_EQ(entry, filed.records[0].text);
+    EXPECT_EQ(DIAG_HINT, filed.records[1].kind);
+    EXPECT_EQ("l = 25.0 mm < 30 mm", filed.records[1].text);
+
+    // A rule of the kit's record: its entry in the rule's formats, with its
+    // value, limit, unit and relation, filed as its kind of failure says.
+    Nachweis_Outcome_Rec rule;
+    Nachweis_Set_Outcome_Rule(
+        rule, {"Nahtdicke a", "%.1lf mm", "a╬\\min╬r", "%.0lf mm", "EC 3-Bedingung", NACHWEIS_FAILS_EC3}, 2.5,
+        "<", 3.0);
+    EXPECT_TRUE(rule.filed);
+    EXPECT_EQ("<", rule.relation);
+    EXPECT_EQ(DIAG_INPUT_ERROR, rule.entry.kind);
+    EXPECT_EQ("Nahtdicke a", rule.entry.what);
+    EXPECT_EQ("Nahtdicke a = 2.5 mm < amin = 3 mm EC 3-Bedingung", rule.entry.text);
+    EXPECT_EQ(2.5, rule.entry.value);
+    EXPECT_EQ(3.0, rule.entry.limit);
+    EXPECT_EQ("mm", rule.entry.unit);
+}

@@ -74,10 +74,19 @@ void Complete_Rivet_Or_Pin(Bolt_Rec *b)
     if (pin && b->bore_diameter < b->pin_diameter) b->bore_diameter = b->pin_diameter;
 }
 
+// A red line of the bolt's rules with its box; the sink entry says the line.
+void Refuse(Nachweis_Outcome_List &list, const std::string &text, const std::string &box)
+{
+    Nachweis_Outcome_Rec &o = Nachweis_Add_Outcome(
+        list, NACHWEIS_OUTCOME_ERROR, 0, std::string(doc_message_prefix) + text + " ", NACHWEIS_MARK_RED);
+    Nachweis_Outcome_Texts(o, DIAG_INPUT_ERROR, nullptr);
+    o.box = box;
+}
+
 // The rules of a rivet or pin on the record as entered and as completed: the
 // material as entered against its diameter, the completed grade against the
 // German annex, the bore and pin diameters as entered.
-int Rivet_Or_Pin_Check(const Bolt_Rec &entered, const Bolt_Rec &completed, FILE *out, int show_boxes)
+int Rivet_Or_Pin_Check(const Bolt_Rec &entered, const Bolt_Rec &completed, Nachweis_Outcome_List &list)
 {
     const bool pin = entered.type == BOLT_TYPE_PIN;
     const int de = German_Rules();
@@ -85,39 +94,37 @@ int Rivet_Or_Pin_Check(const Bolt_Rec &entered, const Bolt_Rec &completed, FILE 
     bool space = false;
     if (entered.fastener_material == 2) {
         const double t = pin ? entered.pin_diameter : entered.bore_diameter;
-        if (Matl_Check(&entered.material, t, out, show_boxes, nullptr)) err = 1;
+        if (Matl_Judge(&entered.material, t, nullptr, list)) err = 1;
         const Matl_Rec &m = completed.material;
         const bool admitted = Grade_Is_S235(m.grade) || (pin && Grade_Is_S355(m.grade));
         if (de && !m.user_values && !admitted) {
             const char *name = Grade_Get_EC3_Name(m.user_values, m.grade);
-            Bolt_Show_Box(show_boxes,
-                          pin ? "NA-DE: Stahlgüte %s nicht zugelassen\n"
-                              : "NA-DE: Stahlgüte %s nicht zugelassen",
-                          name);
-            Doc_Printf(out, "%sNA-DE: Stahlgüte %s nicht zugelassen %s\n", doc_message_prefix, name,
-                       Nachweis_Mark_Red(out));
+            Refuse(list, Nachweis_Format_Text("NA-DE: Stahlgüte %s nicht zugelassen", name),
+                   Nachweis_Format_Text(pin ? "NA-DE: Stahlgüte %s nicht zugelassen\n"
+                                            : "NA-DE: Stahlgüte %s nicht zugelassen",
+                                        name));
             err = 1;
         }
-    } else if (!de && out) {
-        Doc_Printf(out,
-                   pin ? "%sBolzenwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n"
-                       : "%sNietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n",
-                   doc_message_prefix);
+    } else if (!de) {
+        Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_OK, 0,
+                             std::string(doc_message_prefix) +
+                                 (pin ? "Bolzenwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)"
+                                      : "Nietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)"),
+                             NACHWEIS_MARK_NONE);
         space = true;
     }
     if (!pin && entered.bore_diameter < 0.001) {
-        Bolt_Show_Box(show_boxes, "Nietlochdurchmesser = %.1lf mm", entered.bore_diameter);
-        Doc_Printf(out, "%sNietlochdurchmesser = %.1lf mm %s\n", doc_message_prefix, entered.bore_diameter,
-                   Nachweis_Mark_Red(out));
+        const std::string text =
+            Nachweis_Format_Text("Nietlochdurchmesser = %.1lf mm", entered.bore_diameter);
+        Refuse(list, text, text);
         err = 1;
     }
     if (pin && entered.pin_diameter < 0.001) {
-        Bolt_Show_Box(show_boxes, "Bolzendurchmesser = %.1lf mm", entered.pin_diameter);
-        Doc_Printf(out, "%sBolzendurchmesser = %.1lf mm %s\n", doc_message_prefix, entered.pin_diameter,
-                   Nachweis_Mark_Red(out));
+        const std::string text = Nachweis_Format_Text("Bolzendurchmesser = %.1lf mm", entered.pin_diameter);
+        Refuse(list, text, text);
         err = 1;
     }
-    if (space) Doc_Add_Space(0.3);
+    if (space) Nachweis_Add_Space(list, 0, 0.3);
     return err;
 }
 
@@ -137,13 +144,13 @@ void Fill_From_Size_Table(Bolt_Rec *b)
     b->nut_m = Bolt_Get_Nut_Height(i, b->nut_m, b->hv_set);
 }
 
-// One distance of Bolt_Check_Spacing: the minimum min = f * d0 and, with
-// with_max, the maximum; a violated minimum goes into a message box, and the
-// document line is written when the minimum is violated or always is set.
+// One distance of Bolt_Judge_Spacing: the minimum min = f * d0 and, with
+// with_max, the maximum. A violated minimum is a red line with its box,
+// which every mode prints; the verbose mode prints every distance with its
+// maximum beside the minimum.
 struct Spacing_Check {
-    FILE *out;
-    int show_boxes;
-    int always;
+    Nachweis_Outcome_List &list;
+    int verbose_mode;
     const char *index;
     int result = 0;
 
@@ -152,10 +159,9 @@ struct Spacing_Check {
     // maximum's format, which takes the limit alone after the sign). A
     // minimum refuses the input; a maximum exceeded is a hint, after which
     // the calculation goes on.
-    void Add_Clause(int kind, const char *symbol, const char *format, const char *label, double value,
-                    const char *sign, double f, double limit)
+    Diag_Rec Clause(int kind, const char *symbol, const char *format, const char *label, double value,
+                    const char *sign, double f, double limit) const
     {
-        if (!Diag_Active()) return;
         std::string text;
         if (f != 0.0)
             (void)Util_Format_Append(text, format, label, index, value, sign, f, doc_times_sign, limit);
@@ -169,7 +175,7 @@ struct Spacing_Check {
         rec.has_value = true;
         rec.unit = "mm";
         rec.text = Diag_Plain_Text(text.c_str());
-        Diag_Add(rec);
+        return rec;
     }
 
     void Distance(const char *symbol, const char *label, const char *line_format, const char *box_format,
@@ -181,27 +187,38 @@ struct Spacing_Check {
         const Nachweis_Condition_Rec within_max =
             Nachweis_Condition(value, NACHWEIS_AT_MOST, max, NACHWEIS_TOLERANCE_FINE);
         const bool exceeded = with_max && !within_max.ok;
-        if (violated) {
-            result |= BOLT_SPACING_MIN_VIOLATED;
-            Bolt_Show_Box(show_boxes, box_format, "Schraubenabstand ", index, f, min);
-        }
+        if (violated) result |= BOLT_SPACING_MIN_VIOLATED;
         if (exceeded) result |= BOLT_SPACING_MAX_EXCEEDED;
+        const std::string line = Nachweis_Format_Text(line_format, label, index, value,
+                                                      Nachweis_Rule_Sign(above_min), f, doc_times_sign, min);
+        const int kind = violated   ? NACHWEIS_OUTCOME_ERROR
+                         : exceeded ? NACHWEIS_OUTCOME_HINT
+                                    : NACHWEIS_OUTCOME_OK;
+        const int mark = violated ? NACHWEIS_MARK_RED : exceeded ? NACHWEIS_MARK_VIOLET : NACHWEIS_MARK_NONE;
+        // Below the verbose mode only a violated minimum stands, without its maximum.
+        if (violated) Nachweis_Add_Outcome(list, kind, 0, line + "  ", mark).until_mode = verbose_mode - 1;
+        std::string full = line;
+        if (with_max)
+            full += ",  " + Nachweis_Format_Text(max_format, doc_message_prefix, index, value,
+                                                 within_max.relation, doc_times_sign, max);
+        Nachweis_Outcome_Rec &o = Nachweis_Add_Outcome(list, kind, verbose_mode,
+                                                       mark == NACHWEIS_MARK_NONE ? full : full + "  ", mark);
         // The sink names only the clause that fails, whole.
-        if (violated)
-            Add_Clause(DIAG_INPUT_ERROR, symbol, line_format, label, value, Nachweis_Rule_Sign(above_min), f,
-                       min);
-        if (exceeded)
-            Add_Clause(DIAG_HINT, symbol, max_format, doc_message_prefix, value, within_max.relation, 0.0,
-                       max);
-        if (!violated && !always) return;
-        Doc_Printf(out, line_format, label, index, value, Nachweis_Rule_Sign(above_min), f, doc_times_sign,
-                   min);
-        if (always && with_max) {
-            Doc_Printf(out, ",  ");
-            Doc_Printf(out, max_format, doc_message_prefix, index, value, within_max.relation, doc_times_sign,
-                       max);
+        if (violated) {
+            o.filed = true;
+            o.entry = Clause(DIAG_INPUT_ERROR, symbol, line_format, label, value,
+                             Nachweis_Rule_Sign(above_min), f, min);
+            o.relation = Nachweis_Side_Sign(above_min);
+            o.box = Nachweis_Format_Text(box_format, "Schraubenabstand ", index, f, min);
         }
-        Bolt_Print_Distance_Mark(out, violated, exceeded);
+        if (exceeded) {
+            Nachweis_Outcome_Rec &hint =
+                Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_HINT, 0, "", NACHWEIS_MARK_NONE, "");
+            hint.filed = true;
+            hint.entry = Clause(DIAG_HINT, symbol, max_format, doc_message_prefix, value, within_max.relation,
+                                0.0, max);
+            hint.relation = within_max.relation;
+        }
     }
 };
 
@@ -279,23 +296,21 @@ void Complete_Strengths(Bolt_Rec *b)
 // injection bolt), a stainless class against the completed diameter, an
 // entered yield strength the completion could not take down; the preload
 // the completion took from a countersunk bolt is a note, not an error.
-int Strengths_Check(const Bolt_Rec &entered, const Bolt_Rec &completed, FILE *out, int show_boxes)
+int Strengths_Check(const Bolt_Rec &entered, const Bolt_Rec &completed, Nachweis_Outcome_List &list)
 {
     const bool injection = entered.type == BOLT_TYPE_INJECTION;
     int err = 0;
     if (!entered.user_strengths) {
         const int c = entered.class_index;
         if (!injection && German_Rules() && (c == 1 || c == 3 || c == 4)) {
-            const char *name = Bolt_Get_Class_Name(c);
-            Bolt_Show_Box(show_boxes, "NA-DE: Schraubenklasse %s nicht zugelassen", name);
-            Doc_Printf(out, "%sNA-DE: Schraubenklasse %s nicht zugelassen %s\n", doc_message_prefix, name,
-                       Nachweis_Mark_Red(out));
+            const std::string text =
+                Nachweis_Format_Text("NA-DE: Schraubenklasse %s nicht zugelassen", Bolt_Get_Class_Name(c));
+            Refuse(list, text, text);
             err = 1;
         } else if (injection && c != 5 && c != 6) {
-            const char *name = Bolt_Get_Class_Name(c);
-            Bolt_Show_Box(show_boxes, "Schraubenklasse %s nicht zugelassen", name);
-            Doc_Printf(out, "%sSchraubenklasse %s nicht zugelassen %s\n", doc_message_prefix, name,
-                       Nachweis_Mark_Red(out));
+            const std::string text =
+                Nachweis_Format_Text("Schraubenklasse %s nicht zugelassen", Bolt_Get_Class_Name(c));
+            Refuse(list, text, text);
             err = 1;
         }
         if (!injection && Is_Stainless(c) && completed.d > Bolt_Class_Tab.max_d[c]) {
@@ -306,21 +321,21 @@ int Strengths_Check(const Bolt_Rec &entered, const Bolt_Rec &completed, FILE *ou
                 snprintf(size, sizeof size, "%s", Bolt_Get_Size_Name(completed.size_index));
             char cls[16];
             snprintf(cls, sizeof cls, "%s", Bolt_Get_Class_Name(c));
-            Bolt_Show_Box(show_boxes, "Edelstahl FK %s: Schraubengröße %s nicht zugelassen", cls, size);
-            Doc_Printf(out, "%sEdelstahl FK %s: Schraubengröße %s nicht zugelassen", doc_message_prefix, cls,
-                       size);
-            Doc_Printf(out, " %s\n", Nachweis_Mark_Red(out));
+            const std::string text =
+                Nachweis_Format_Text("Edelstahl FK %s: Schraubengröße %s nicht zugelassen", cls, size);
+            Refuse(list, text, text);
             err = 1;
         }
     } else if (completed.f_ub < completed.f_yb) {
-        Bolt_Show_Box(show_boxes, "Streckgrenze > Zugfestigkeit");
-        Doc_Printf(out, "%sStreckgrenze > Zugfestigkeit %s\n", doc_message_prefix, Nachweis_Mark_Red(out));
+        Refuse(list, "Streckgrenze > Zugfestigkeit", "Streckgrenze > Zugfestigkeit");
         err = 1;
     }
     // Only that correction clears the HV set of a bolt.
     if (entered.hv_set && !completed.hv_set) {
-        Bolt_Show_Box(show_boxes, "Senkschraube: Vorspannung der Schraube nicht möglich");
-        Doc_Printf(out, "%sSenkschraube: Vorspannung der Schraube nicht möglich\n", doc_message_prefix);
+        const char *text = "Senkschraube: Vorspannung der Schraube nicht möglich";
+        Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_HINT, 0, std::string(doc_message_prefix) + text,
+                             NACHWEIS_MARK_NONE)
+            .box = text;
     }
     return err;
 }
@@ -392,38 +407,44 @@ void Complete_Record(Bolt_Rec *b)
 // The rules of the whole record on the record as entered and as completed:
 // a hole kind outside the tables, the sizes of an injection bolt (which
 // always takes its table values), then the rules of the strength steps.
-int Record_Check(const Bolt_Rec &entered, const Bolt_Rec &completed, FILE *out, int show_boxes)
+int Record_Check(const Bolt_Rec &entered, const Bolt_Rec &completed, Nachweis_Outcome_List &list)
 {
     if (entered.type == BOLT_TYPE_RIVET || entered.type == BOLT_TYPE_PIN)
-        return Rivet_Or_Pin_Check(entered, completed, out, show_boxes);
+        return Rivet_Or_Pin_Check(entered, completed, list);
     if (entered.type != BOLT_TYPE_BOLT && entered.type != BOLT_TYPE_INJECTION) return 0;
     int err = 0;
     if (entered.kind_of_hole < 0 || entered.kind_of_hole >= BOLT_HOLE_KIND_COUNT) {
-        Bolt_Show_Box(show_boxes, "Lochart %d nicht definiert", entered.kind_of_hole);
-        Doc_Printf(out, "%sLochart %d nicht definiert %s\n", doc_message_prefix, entered.kind_of_hole,
-                   Nachweis_Mark_Red(out));
+        const std::string text = Nachweis_Format_Text("Lochart %d nicht definiert", entered.kind_of_hole);
+        Refuse(list, text, text);
         err = 1;
     }
     if (entered.type == BOLT_TYPE_INJECTION && !entered.user_diameter && entered.size_index < 4) {
         const char *name = Bolt_Get_Size_Name(entered.size_index);
-        Bolt_Show_Box(show_boxes, "Schraubengröße %s nicht zugelassen\n", name);
-        Doc_Printf(out, "%sSchraubengröße %s nicht zugelassen %s\n", doc_message_prefix, name,
-                   Nachweis_Mark_Red(out));
+        Refuse(list, Nachweis_Format_Text("Schraubengröße %s nicht zugelassen", name),
+               Nachweis_Format_Text("Schraubengröße %s nicht zugelassen\n", name));
         err = 1;
     }
-    if (Strengths_Check(entered, completed, out, show_boxes)) err = 1;
+    if (Strengths_Check(entered, completed, list)) err = 1;
     return err;
 }
 
 } // namespace
 
-int Bolt_Check(const Bolt_Rec *bolt, FILE *out, int show_boxes)
+int Bolt_Judge(const Bolt_Rec *bolt, Nachweis_Outcome_List &list)
 {
     if (!bolt) return 0;
     // Judged as Bolt_Complete completes it, on a copy: the caller's record stays as it is.
     Bolt_Rec completed = *bolt;
     Complete_Record(&completed);
-    return Record_Check(*bolt, completed, out, show_boxes);
+    return Record_Check(*bolt, completed, list);
+}
+
+int Bolt_Check(const Bolt_Rec *bolt, FILE *out, int show_boxes)
+{
+    Nachweis_Outcome_List list;
+    const int err = Bolt_Judge(bolt, list);
+    Nachweis_Report_Outcomes(out, list, 0, show_boxes);
+    return err;
 }
 
 void Bolt_Complete(Bolt_Rec *bolt)
@@ -436,7 +457,10 @@ int Bolt_Check_Strengths(const Bolt_Rec *bolt, FILE *out, int show_boxes)
     if (!bolt) return 0;
     Bolt_Rec completed = *bolt;
     Complete_Strengths(&completed);
-    return Strengths_Check(*bolt, completed, out, show_boxes);
+    Nachweis_Outcome_List list;
+    const int err = Strengths_Check(*bolt, completed, list);
+    Nachweis_Report_Outcomes(out, list, 0, show_boxes);
+    return err;
 }
 
 void Bolt_Complete_Strengths(Bolt_Rec *bolt)
@@ -444,12 +468,12 @@ void Bolt_Complete_Strengths(Bolt_Rec *bolt)
     if (bolt) Complete_Strengths(bolt);
 }
 
-int Bolt_Check_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int direction_1, int weathering,
-                       const char *name, FILE *out, int show_boxes, int always, int check_max)
+int Bolt_Judge_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int direction_1, int weathering,
+                       const char *name, int check_max, int verbose_mode, Nachweis_Outcome_List &list)
 {
     if (!bolt) return 0;
     const double d0 = Bolt_Get_Hole_Diameter(bolt);
-    if (out) Doc_Set_Tab_Step(2, 3.0);
+    Nachweis_Add_Tab_Step(list, 3.0);
     const char *index = direction_1 ? "1" : "2";
     char edge_label[128], spacing_label[128];
     if (!name) {
@@ -465,7 +489,7 @@ int Bolt_Check_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int d
     }
     const bool slotted = bolt->kind_of_hole > 1;
 
-    Spacing_Check check{out, show_boxes, always, index};
+    Spacing_Check check{list, verbose_mode, index};
     if (std::fabs(e) > 0.01) {
         const double f = slotted ? 1.5 : 1.2;
         check.Distance("e", edge_label, "%se╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm",
@@ -483,4 +507,13 @@ int Bolt_Check_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int d
                                   : "%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 200 mm) = %.1lf mm");
     }
     return check.result;
+}
+
+int Bolt_Check_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int direction_1, int weathering,
+                       const char *name, FILE *out, int show_boxes, int always, int check_max)
+{
+    Nachweis_Outcome_List list;
+    const int result = Bolt_Judge_Spacing(bolt, t, e, p, direction_1, weathering, name, check_max, 1, list);
+    Nachweis_Report_Outcomes(out, list, always ? 1 : 0, show_boxes);
+    return result;
 }

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "output/nachweis.h"
+
 #include "stahl_ec3/elements/bolt.h"
 
 // Judges the record as Bolt_Complete corrects and completes it, without
@@ -24,6 +26,15 @@ enum { BOLT_SPACING_MIN_VIOLATED = 0x1, BOLT_SPACING_MAX_EXCEEDED = 0x2 };
 [[nodiscard]] int Bolt_Check_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int direction_1,
                                      int weathering, const char *name, FILE *out, int show_boxes, int always,
                                      int check_max);
+
+// The same judgement into a list of outcomes (output/nachweis.h), printed,
+// shown and filed by nothing: a violated minimum is printed at every mode,
+// every distance with its maximum from verbose_mode on.
+[[nodiscard]] int Bolt_Judge_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int direction_1,
+                                     int weathering, const char *name, int check_max, int verbose_mode,
+                                     Nachweis_Outcome_List &list);
+// The judgement of Bolt_Check into a list of outcomes.
+[[nodiscard]] int Bolt_Judge(const Bolt_Rec *bolt, Nachweis_Outcome_List &list);
 
 // Ends a distance line of the document: the red mark when the minimum is
 // violated, else the violet one when the maximum is exceeded, then the line end.

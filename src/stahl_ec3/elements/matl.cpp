@@ -311,14 +311,15 @@ void complete_alu_grade(Matl_Rec *m)
     m->alpha_T = 2.3;
 }
 
-// Each fault as a report line and, with show_messages, a message box.
-void print_faults(const Matl_Faults &faults, FILE *out, int show_messages, const char *prefix)
+// Each fault as a failed report line with its box, filed by the line.
+void add_faults(const Matl_Faults &faults, const char *prefix, Nachweis_Outcome_List &list)
 {
     for (int i = 0; i < faults.count; i++) {
-        if (out)
-            Doc_Printf(out, "%s%s%s  %s\n", doc_message_prefix, prefix, faults.item[i].line,
-                       Nachweis_Verdict(out, false));
-        if (show_messages) Matl_Show_Box("%s%s", prefix, faults.item[i].box);
+        Nachweis_Outcome_Rec &o = Nachweis_Add_Outcome(
+            list, NACHWEIS_OUTCOME_ERROR, 0,
+            std::string(doc_message_prefix) + prefix + faults.item[i].line + "  ", NACHWEIS_MARK_FAILED);
+        Nachweis_Outcome_Texts(o, DIAG_INPUT_ERROR, nullptr);
+        o.box = std::string(prefix) + faults.item[i].box;
     }
 }
 
@@ -493,16 +494,28 @@ int Matl_Read_Fields(Util_Fields_Rec *r, Matl_Rec *m)
     return 0;
 }
 
-int Matl_Check(const Matl_Rec *m, double t, FILE *out, int show_messages, const char *prefix)
+int Matl_Judge(const Matl_Rec *m, double t, const char *prefix, Nachweis_Outcome_List &list)
 {
     if (!m) return 0;
     if (!prefix) prefix = "";
-    if (m->kind == 0 && t > 80.1 && !m->user_values && show_messages)
-        Matl_Show_Box("%sStahldicke t = %.1lf mm > 80 mm: Materialparameter überprüfen (ggf. vorgeben)",
-                      prefix, t);
+    if (m->kind == 0 && t > 80.1 && !m->user_values) {
+        std::string box;
+        (void)Util_Format_Append(
+            box, "%sStahldicke t = %.1lf mm > 80 mm: Materialparameter überprüfen (ggf. vorgeben)", prefix,
+            t);
+        Nachweis_Add_Box(list, box);
+    }
     Matl_Faults faults;
     const int result = Matl_Check_Faults(m, t, &faults);
-    print_faults(faults, out, show_messages, prefix);
+    add_faults(faults, prefix, list);
+    return result;
+}
+
+int Matl_Check(const Matl_Rec *m, double t, FILE *out, int show_messages, const char *prefix)
+{
+    Nachweis_Outcome_List list;
+    const int result = Matl_Judge(m, t, prefix, list);
+    Nachweis_Report_Outcomes(out, list, 0, show_messages);
     return result;
 }
 

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "output/nachweis.h"
+
 struct Util_Fields_Rec;
 
 struct Matl_Rec {
@@ -56,6 +58,9 @@ int Matl_Compare(const Matl_Rec *a, const Matl_Rec *b);
 // and, with show_messages, into a message box. 1 when the record holds an
 // input error.
 [[nodiscard]] int Matl_Check(const Matl_Rec *m, double t, FILE *out, int show_messages, const char *prefix);
+// The same judgement into a list of outcomes (output/nachweis.h), printed,
+// shown and filed by nothing.
+[[nodiscard]] int Matl_Judge(const Matl_Rec *m, double t, const char *prefix, Nachweis_Outcome_List &list);
 // Completes the record for thickness t (the strengths of its band, E, G),
 // silently; a caller that also wants the verdict calls Matl_Check first.
 void Matl_Complete(Matl_Rec *m, double t);

@@ -30,15 +30,25 @@ void Entered_Value(char (&text)[32], double value)
     std::snprintf(text, sizeof text, "%g", value);
 }
 
-// One dimension below its minimum of 1 mm: the report line and the box.
-void Dimension_Error(FILE *out, int show_messages, const char *prefix, const char *what, double value)
+// One dimension below its minimum of 1 mm: the failed line, which its box
+// and its sink entry say, with the value and the limit.
+void Dimension_Error(Nachweis_Outcome_List &list, const char *prefix, const char *what, double value)
 {
     char text[32];
     Entered_Value(text, value);
-    if (out)
-        Doc_Printf(out, "%s%s%s = %s mm < %.0lf mm  %s\n", doc_message_prefix, prefix, what, text, 1.0,
-                   Nachweis_Verdict(out, false));
-    if (show_messages) Matl_Show_Box("%s%s = %s mm < %.0lf mm", prefix, what, text, 1.0);
+    const std::string relation = "<";
+    std::string line =
+        std::string(doc_message_prefix) + prefix + what + " = " + text + " mm " + relation + " ";
+    (void)Util_Format_Append(line, "%.0lf mm  ", 1.0);
+    Nachweis_Outcome_Rec &o =
+        Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_ERROR, 0, std::move(line), NACHWEIS_MARK_FAILED);
+    Nachweis_Outcome_Texts(o, DIAG_INPUT_ERROR, doc_message_prefix);
+    o.entry.what = Diag_Plain_Text(what);
+    o.entry.value = value;
+    o.entry.limit = 1.0;
+    o.entry.has_value = true;
+    o.entry.unit = "mm";
+    o.relation = relation;
 }
 
 } // namespace
@@ -50,7 +60,7 @@ void Plate_Init(Plate_Rec *p)
     p->t = p->b = p->l = 0.0;
 }
 
-int Plate_Check(const Plate_Rec *p, FILE *out, int show_messages, int flags, const char *prefix)
+int Plate_Judge(const Plate_Rec *p, int flags, const char *prefix, Nachweis_Outcome_List &list)
 {
     if (!p) return 0;
     if (!prefix) prefix = "";
@@ -58,19 +68,27 @@ int Plate_Check(const Plate_Rec *p, FILE *out, int show_messages, int flags, con
     // Written so that NaN fails every limit.
     if ((flags & PLATE_CHECK_THICKNESS) && !(p->t >= 1.0)) {
         error = 1;
-        Dimension_Error(out, show_messages, prefix, "Blechdicke t", p->t);
+        Dimension_Error(list, prefix, "Blechdicke t", p->t);
     }
     if ((flags & PLATE_CHECK_LENGTH) && !(p->l >= 1.0)) {
         error = 1;
-        Dimension_Error(out, show_messages, prefix, "Blechlänge l", p->l);
+        Dimension_Error(list, prefix, "Blechlänge l", p->l);
     }
     if ((flags & PLATE_CHECK_WIDTH) && !(p->b >= 1.0)) {
         error = 1;
-        Dimension_Error(out, show_messages, prefix, "Blechbreite b", p->b);
+        Dimension_Error(list, prefix, "Blechbreite b", p->b);
     }
     if ((flags & PLATE_CHECK_MATERIAL) &&
-        Matl_Check(&p->material, Plate_Get_Nominal_Thickness(p), out, show_messages, prefix))
+        Matl_Judge(&p->material, Plate_Get_Nominal_Thickness(p), prefix, list))
         error = 1;
+    return error;
+}
+
+int Plate_Check(const Plate_Rec *p, FILE *out, int show_messages, int flags, const char *prefix)
+{
+    Nachweis_Outcome_List list;
+    const int error = Plate_Judge(p, flags, prefix, list);
+    Nachweis_Report_Outcomes(out, list, 0, show_messages);
     return error;
 }
 

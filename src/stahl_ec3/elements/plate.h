@@ -28,6 +28,9 @@ void Plate_Init(Plate_Rec *p);
 // 1 when the plate holds an input error.
 [[nodiscard]] int Plate_Check(const Plate_Rec *p, FILE *out, int show_messages, int flags,
                               const char *prefix);
+// The same judgement into a list of outcomes (output/nachweis.h), printed,
+// shown and filed by nothing.
+[[nodiscard]] int Plate_Judge(const Plate_Rec *p, int flags, const char *prefix, Nachweis_Outcome_List &list);
 // Completes the plate's material for its nominal thickness (Matl_Complete).
 void Plate_Complete(Plate_Rec *p);
 // The thickness that picks the plate's strength band: t, or the width b where

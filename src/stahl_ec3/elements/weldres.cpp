@@ -217,53 +217,54 @@ double Weld_Calc_Effective_Length(Weld_Conn_Rec *rec, FILE *doc)
     return l_eff;
 }
 
-int Weld_Check_Effective_Length(int type, int full_penetration, double a, double l_eff, FILE *doc,
-                                const char *prefix, int verbose)
+int Weld_Judge_Effective_Length(int type, int full_penetration, double a, double l_eff, const char *prefix,
+                                int verbose_mode, Nachweis_Outcome_List &list)
 {
     if (!(type == WELD_FILLET || (type == WELD_BUTT && !full_penetration))) return 0;
     if (l_eff < 0.001) return 0;
-    Weld_Print_Effective_Length(type, full_penetration, a, l_eff, doc, prefix, verbose);
+    if (!prefix) prefix = "";
+    // A weld too short carries no load (EN 1993-1-8 4.5.1(2)): each rule not
+    // kept is filed as the hint it is; the module says what follows for the
+    // connection. Each line stands where its rule is not kept, and from the
+    // verbose mode on.
+    const std::string what = std::string(prefix) + "wirksame Nahtlänge l╬\\eff╬r";
+    const auto rule = [&](const Nachweis_Rule_Rec &r, std::string text, double limit) {
+        const Nachweis_Condition_Rec c =
+            Nachweis_Condition(l_eff, NACHWEIS_AT_LEAST, limit, NACHWEIS_TOLERANCE_FINE);
+        text = std::string(doc_message_prefix) + prefix + text;
+        (void)Util_Format_Append(text, " = %.1lf mm %s ", l_eff, c.relation);
+        if (r.limit_name)
+            (void)Util_Format_Append(text, "%s = %.1lf mm", r.limit_name, limit);
+        else
+            (void)Util_Format_Append(text, "%.0lf mm", limit);
+        Nachweis_Outcome_Rec &o = Nachweis_Add_Outcome(
+            list, c.ok ? NACHWEIS_OUTCOME_OK : NACHWEIS_OUTCOME_HINT, c.ok ? verbose_mode : 0,
+            text + (c.ok ? "  " : "  ê  statisch nicht wirksam "),
+            c.ok ? NACHWEIS_MARK_OK : NACHWEIS_MARK_VIOLET);
+        if (!c.ok) Nachweis_Set_Outcome_Rule(o, r, l_eff, c.relation, limit);
+    };
+    const std::string six_a = std::string("6") + doc_mult_dot + "a";
+    (void)rule({what.c_str(), "%.1lf mm", nullptr, "%.0lf mm",
+                "statisch nicht wirksam (EN 1993-1-8 4.5.1(2))", NACHWEIS_FAILS_HINT},
+               "wirksame Nahtlänge l╬\\eff╬r", 30.0);
+    (void)rule({what.c_str(), "%.1lf mm", six_a.c_str(), "%.1lf mm",
+                "statisch nicht wirksam (EN 1993-1-8 4.5.1(2))", NACHWEIS_FAILS_HINT},
+               "wirksame Nahtlänge l╬\\eff╬r", 6.0 * a);
+    // Not load-bearing as the lines say, without their tolerance.
     return l_eff < 30.0 || l_eff < 6.0 * a;
+}
+
+int Weld_Check_Effective_Length(int type, int full_penetration, double a, double l_eff, FILE *doc,
+                                const char *prefix, int verbose)
+{
+    Nachweis_Outcome_List list;
+    const int error = Weld_Judge_Effective_Length(type, full_penetration, a, l_eff, prefix, 1, list);
+    Nachweis_Report_Outcomes(doc, list, verbose ? 1 : 0, 0);
+    return error;
 }
 
 void Weld_Print_Effective_Length(int type, int full_penetration, double a, double l_eff, FILE *doc,
                                  const char *prefix, int verbose)
 {
-    if (!(type == WELD_FILLET || (type == WELD_BUTT && !full_penetration))) return;
-    if (l_eff < 0.001) return;
-    if (!prefix) prefix = "";
-    // A weld too short carries no load (EN 1993-1-8 4.5.1(2)): each rule not
-    // kept is filed as the hint it is; the module says what follows for the
-    // connection.
-    const std::string what = std::string(prefix) + "wirksame Nahtlänge l╬\\eff╬r";
-    const Nachweis_Condition_Rec long_30 =
-        Nachweis_Rule_Condition({what.c_str(), "%.1lf mm", nullptr, "%.0lf mm",
-                                 "statisch nicht wirksam (EN 1993-1-8 4.5.1(2))", NACHWEIS_FAILS_HINT},
-                                l_eff, NACHWEIS_AT_LEAST, 30.0, NACHWEIS_TOLERANCE_FINE);
-    const Nachweis_Condition_Rec long_6a =
-        Nachweis_Rule_Condition({what.c_str(), "%.1lf mm", "6╬/.╬ra", "%.1lf mm",
-                                 "statisch nicht wirksam (EN 1993-1-8 4.5.1(2))", NACHWEIS_FAILS_HINT},
-                                l_eff, NACHWEIS_AT_LEAST, 6.0 * a, NACHWEIS_TOLERANCE_FINE);
-    const int short_30 = !long_30.ok;
-    const int short_6a = !long_6a.ok;
-    const int first = short_30 || verbose;
-    if (first) {
-        Doc_Printf(doc, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 30 mm", doc_message_prefix, prefix,
-                   l_eff, long_30.relation);
-        if (short_30)
-            Doc_Printf(doc, "  ê  statisch nicht wirksam %s", Doc_Get_Mark_Violet());
-        else
-            Doc_Printf(doc, "  %s", Nachweis_Condition_Verdict(doc, long_30.ok, NACHWEIS_FAILS_HINT));
-        Doc_Printf(doc, "\n");
-    }
-    const int ended = short_30 && !verbose && !short_6a;
-    if ((first && !ended) || short_6a) {
-        Doc_Printf(doc, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 6%sa = %.1lf mm", doc_message_prefix,
-                   prefix, l_eff, long_6a.relation, doc_mult_dot, 6.0 * a);
-        if (short_6a)
-            Doc_Printf(doc, "  ê  statisch nicht wirksam %s", Doc_Get_Mark_Violet());
-        else
-            Doc_Printf(doc, "  %s", Nachweis_Condition_Verdict(doc, long_6a.ok, NACHWEIS_FAILS_HINT));
-        Doc_Printf(doc, "\n");
-    }
+    (void)Weld_Check_Effective_Length(type, full_penetration, a, l_eff, doc, prefix, verbose);
 }

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "output/nachweis.h"
+
 #include "stahl_ec3/elements/weld.h"
 
 // f_vw,d = (f_u/sqrt 3) / (beta_w gamma_M2), N/mm²; 0 when the denominator is 0.
@@ -26,6 +28,12 @@ double Weld_Calc_Effective_Length(Weld_Conn_Rec *rec, FILE *doc);
 // lines as Weld_Print_Effective_Length writes them.
 [[nodiscard]] int Weld_Check_Effective_Length(int type, int full_penetration, double a, double l_eff,
                                               FILE *doc, const char *prefix, int verbose);
+// The same judgement into a list of outcomes (output/nachweis.h), printed,
+// shown and filed by nothing: a rule not kept is printed at every mode, a
+// kept one from verbose_mode on.
+[[nodiscard]] int Weld_Judge_Effective_Length(int type, int full_penetration, double a, double l_eff,
+                                              const char *prefix, int verbose_mode,
+                                              Nachweis_Outcome_List &list);
 // The lines of the same rules: each violated one, and with verbose every one.
 void Weld_Print_Effective_Length(int type, int full_penetration, double a, double l_eff, FILE *doc,
                                  const char *prefix, int verbose);

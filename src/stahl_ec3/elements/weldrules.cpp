@@ -11,11 +11,8 @@
 #include "nad/nadset.h"
 #include "output/diagnose.h"
 #include "output/nachweis.h"
-#include "output/olidoc.h"
 #include "output/olimark.h"
 #include "output/textfmt.h"
-#include "platform/quorwin.h"
-#include "stahl_ec3/elements/matl.h"
 
 namespace {
 
@@ -53,70 +50,108 @@ std::string Throat_Text(const Throat_Outcome &o, const char *prefix, const char 
     return text + o.tail;
 }
 
-// The line of a throat rule with the word of its verdict (made by the kit
-// for the document) where it is not kept or verbose; where it is not kept
-// and messages are on, its box, in plain text and naming the limit as the
-// sink entry does (Nachweis_Rule_Condition filed that one).
-void Write_Throat(const Throat_Outcome &o, FILE *doc, int messages, const char *prefix, bool verbose,
-                  const char *verdict)
+// The throat against the limit of one rule, judged.
+Throat_Outcome Judge_Throat(const Nachweis_Rule_Rec &rule, const char *lead, const char *line_limit,
+                            const char *tail, double a, int relation, double limit)
 {
-    if (!o.c.ok || verbose)
-        Doc_Printf(doc, "%s%s  %s\n", doc_message_prefix, Throat_Text(o, prefix, o.line_limit).c_str(),
-                   verdict);
-    if (!o.c.ok && messages)
-        Matl_Show_Box("%s", Diag_Plain_Text(Throat_Text(o, prefix, o.rule.limit_name).c_str()).c_str());
+    return {rule,
+            lead,
+            line_limit,
+            tail,
+            a,
+            limit,
+            Nachweis_Condition(a, relation, limit, NACHWEIS_TOLERANCE_FINE)};
+}
+
+// Where the rules' lines go: the list, the prefix of every line and the
+// mode from which the lines of kept rules are printed.
+struct Throat_Run {
+    Nachweis_Outcome_List &list;
+    const char *prefix;
+    int verbose_mode;
+
+    // A line printed where its rule is not kept, and from the verbose mode
+    // on where it is.
+    Nachweis_Outcome_Rec &Line(bool kept, int kind, std::string text, int mark)
+    {
+        return Nachweis_Add_Outcome(list, kept ? NACHWEIS_OUTCOME_OK : kind, kept ? verbose_mode : 0,
+                                    std::string(doc_message_prefix) + prefix + text, mark);
+    }
+
+    // The line of a throat rule with the mark of its verdict; where it is not
+    // kept, its sink entry and, with_box, its box, in plain text and naming
+    // the limit as the sink entry does.
+    void Throat(const Throat_Outcome &o, bool with_box, int mark)
+    {
+        const int kind = o.rule.fails == NACHWEIS_FAILS_HINT ? NACHWEIS_OUTCOME_HINT : NACHWEIS_OUTCOME_ERROR;
+        Nachweis_Outcome_Rec &r = Nachweis_Add_Outcome(
+            list, o.c.ok ? NACHWEIS_OUTCOME_OK : kind, o.c.ok ? verbose_mode : 0,
+            std::string(doc_message_prefix) + Throat_Text(o, prefix, o.line_limit) + "  ", mark);
+        if (o.c.ok) return;
+        Nachweis_Set_Outcome_Rule(r, o.rule, o.a, o.c.relation, o.limit);
+        if (with_box) r.box = Diag_Plain_Text(Throat_Text(o, prefix, o.rule.limit_name).c_str());
+    }
+};
+
+// The mark of a condition's verdict (Nachweis_Condition_Verdict) at its place.
+int Verdict_Mark(bool ok, int fails)
+{
+    if (ok) return NACHWEIS_MARK_OK;
+    return fails == NACHWEIS_FAILS_HINT  ? NACHWEIS_MARK_VIOLET
+           : fails == NACHWEIS_FAILS_EC3 ? NACHWEIS_MARK_EC3
+                                         : NACHWEIS_MARK_RED;
+}
+
+// A rule whose line ends with its verdict: the failed one is an input error
+// with its box, filed by its line.
+void Verdict_Line(Throat_Run &run, bool ok, std::string text, std::string box)
+{
+    Nachweis_Outcome_Rec &o =
+        run.Line(ok, NACHWEIS_OUTCOME_ERROR, std::move(text), ok ? NACHWEIS_MARK_OK : NACHWEIS_MARK_FAILED);
+    if (ok) return;
+    Nachweis_Outcome_Texts(o, DIAG_INPUT_ERROR, nullptr);
+    o.box = std::move(box);
 }
 
 // Minimum plate thickness of one part (index 1 or 2); 1 on an input error.
-[[nodiscard]] int plate_thickness_rule(double t, int index, int hollow, FILE *doc, int messages,
-                                       const char *prefix, int verbose)
+[[nodiscard]] int plate_thickness_rule(double t, int index, int hollow, Throat_Run &run)
 {
     if (!hollow) {
         if (t <= 2.499) return 0; // not given
         const Nachweis_Condition_Rec c =
             Nachweis_Condition(t, NACHWEIS_AT_LEAST, 4.0, NACHWEIS_TOLERANCE_FINE);
-        const int error = !c.ok;
-        if (error || verbose)
-            Doc_Printf(doc, "%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s 4 mm  %s\n", doc_message_prefix, prefix,
-                       index, t, c.relation, Nachweis_Verdict(doc, c.ok));
-        if (error && messages) Matl_Show_Box("Blechdicke t%d = %.1lf mm < 4 mm", index, t);
-        return error;
+        Verdict_Line(run, c.ok,
+                     Nachweis_Format_Text("Blechdicke t╬\\%d╬r = %.1lf mm %s 4 mm  ", index, t, c.relation),
+                     Nachweis_Format_Text("Blechdicke t%d = %.1lf mm < 4 mm", index, t));
+        return !c.ok;
     }
     // Hollow sections: walls of at least 2.5 mm. A thickness of 0 is not given.
     if (t <= 0.001) return 0;
     const Nachweis_Condition_Rec c = Nachweis_Condition(t, NACHWEIS_AT_LEAST, 2.5, NACHWEIS_TOLERANCE_FINE);
-    const int error = !c.ok;
-    if (error || verbose)
-        Doc_Printf(doc, "%s%sHohlprofil: Blechdicke t╬\\%d╬r = %.1lf mm %s 2.5 mm  %s\n", doc_message_prefix,
-                   prefix, index, t, c.relation, Nachweis_Verdict(doc, c.ok));
-    if (error && messages) Matl_Show_Box("Hohlprofil: Blechdicke t%d = %.1lf mm < 2.5 mm", index, t);
-    return error;
+    Verdict_Line(
+        run, c.ok,
+        Nachweis_Format_Text("Hohlprofil: Blechdicke t╬\\%d╬r = %.1lf mm %s 2.5 mm  ", index, t, c.relation),
+        Nachweis_Format_Text("Hohlprofil: Blechdicke t%d = %.1lf mm < 2.5 mm", index, t));
+    return !c.ok;
 }
 
 // A fillet weld's throat beyond the thickness of the thinner part it joins
 // cannot be made: an input error, whatever the annex. (Hollow-section walls
 // take throats above their thickness for full strength and are left out.)
 // A part without a thickness (below 2.5 mm) takes no part.
-int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *doc, int messages,
-                            const char *prefix)
+int fillet_throat_too_thick(double a, double t1, double t2, int hollow, Throat_Run &run)
 {
     if (hollow) return 0;
     double t_min = std::min(t1, t2);
     if (t_min < 2.499) t_min = std::max(t1, t2);
     if (!(t_min >= 2.499)) return 0;
-    const std::string what = std::string(prefix) + "Nahtdicke a";
+    const std::string what = std::string(run.prefix) + "Nahtdicke a";
     const Nachweis_Rule_Rec rule{
         what.c_str(), "%.1lf mm", "t╬\\min╬r", "%.1lf mm", "Kehlnaht nicht ausführbar", NACHWEIS_FAILS_RED};
-    const Throat_Outcome o{
-        rule,
-        "",
-        "t╬\\min╬r",
-        ": Kehlnaht nicht ausführbar",
-        a,
-        t_min,
-        Nachweis_Rule_Condition(rule, a, NACHWEIS_AT_MOST, t_min, NACHWEIS_TOLERANCE_FINE)};
+    const Throat_Outcome o =
+        Judge_Throat(rule, "", "t╬\\min╬r", ": Kehlnaht nicht ausführbar", a, NACHWEIS_AT_MOST, t_min);
     if (o.c.ok) return 0;
-    Write_Throat(o, doc, messages, prefix, false, Nachweis_Verdict(doc, false));
+    run.Throat(o, true, NACHWEIS_MARK_FAILED);
     return 1;
 }
 
@@ -125,14 +160,12 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
 // weld must meet: a throat below one is an input error, so that no report
 // shows the failed condition beside a passed verdict. The maximum throat
 // 0.7 t_min stays a note of welding practice.
-[[nodiscard]] int fillet_rules(const Weld_Rec *weld, double t1, double t2, int hollow, FILE *doc,
-                               int messages, const char *prefix, int verbose)
+[[nodiscard]] int fillet_rules(const Weld_Rec *weld, double t1, double t2, int hollow, Throat_Run &run)
 {
     const double a = weld->a;
-    const int too_thick = fillet_throat_too_thick(a, t1, t2, hollow, doc, messages, prefix);
+    const int too_thick = fillet_throat_too_thick(a, t1, t2, hollow, run);
     int too_thin = 0;
-    // Each minimum throat not kept is filed with its rule.
-    const std::string what = std::string(prefix) + "Nahtdicke a";
+    const std::string what = std::string(run.prefix) + "Nahtdicke a";
     const Nachweis_Rule_Rec de_5mm{
         what.c_str(),      "%.1lf mm", "a╬\\min╬r", "%.0lf mm", "NA-DE: Blechdicke t╬\\max╬r ab 30 mm",
         NACHWEIS_FAILS_RED};
@@ -141,7 +174,7 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
     const Nachweis_Rule_Rec ec3_3mm{
         what.c_str(),      "%.1lf mm", "a╬\\min╬r", "%.0lf mm", "EC 3-Bedingung (EN 1993-1-8 4.5.2(2))",
         NACHWEIS_FAILS_EC3};
-    // The note of welding practice beside the 5 mm rule, filed as a hint.
+    // The note of welding practice beside the 5 mm rule, a hint.
     const Nachweis_Rule_Rec de_na1{what.c_str(),
                                    "%.1lf mm",
                                    "Wurzel(t╬\\max╬r) - 0.5",
@@ -154,18 +187,10 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
         double t_min = std::min(t1, t2);
         if (t_min < 2.499) t_min = t1 > 2.499 ? t1 : t2;
         if (t_max > 29.999) {
-            const Throat_Outcome o{
-                de_5mm,
-                from_30mm,
-                "a╬\\min╬r",
-                "",
-                a,
-                5.0,
-                Nachweis_Rule_Condition(de_5mm, a, NACHWEIS_AT_LEAST, 5.0, NACHWEIS_TOLERANCE_FINE)};
+            const Throat_Outcome o =
+                Judge_Throat(de_5mm, from_30mm, "a╬\\min╬r", "", a, NACHWEIS_AT_LEAST, 5.0);
             if (!o.c.ok) too_thin = 1;
-            Write_Throat(o, doc, messages, prefix, verbose,
-                         o.c.ok ? Nachweis_Condition_Verdict(doc, true, NACHWEIS_FAILS_RED)
-                                : Nachweis_Mark_Red(doc));
+            run.Throat(o, true, Verdict_Mark(o.c.ok, NACHWEIS_FAILS_RED));
             // From 30 mm on the annex waives a >= sqrt(t_max) - 0.5 (NA.1)
             // depending on the welding conditions, which the program cannot
             // know: the 5 mm rule above judges, and a throat that keeps it
@@ -173,33 +198,19 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
             // in the sink as a hint, without a box.
             if (o.c.ok) {
                 const double a_na1 = std::sqrt(t_max) - 0.5;
-                const Throat_Outcome na1{
-                    de_na1,
-                    from_30mm,
-                    "t╬\\max╬r╬/1/2╬r - 0.5",
-                    " (Schweisstechnik: Gl. (NA.1) entfällt je nach Schweißbedingungen)",
-                    a,
-                    a_na1,
-                    Nachweis_Rule_Condition(de_na1, a, NACHWEIS_AT_LEAST, a_na1, NACHWEIS_TOLERANCE_FINE)};
-                Write_Throat(na1, doc, 0, prefix, verbose,
-                             Nachweis_Condition_Verdict(doc, na1.c.ok, NACHWEIS_FAILS_HINT));
+                const Throat_Outcome na1 =
+                    Judge_Throat(de_na1, from_30mm, "t╬\\max╬r╬/1/2╬r - 0.5",
+                                 " (Schweisstechnik: Gl. (NA.1) entfällt je nach Schweißbedingungen)", a,
+                                 NACHWEIS_AT_LEAST, a_na1);
+                run.Throat(na1, false, Verdict_Mark(na1.c.ok, NACHWEIS_FAILS_HINT));
             }
         } else if (t_max > 2.999) {
             const double a_min = std::sqrt(t_max) - 0.5;
-            const Throat_Outcome o{
-                de_root,
-                "NA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: ",
-                "a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5",
-                "",
-                a,
-                a_min,
-                Nachweis_Rule_Condition(de_root, a, NACHWEIS_AT_LEAST, a_min, NACHWEIS_TOLERANCE_FINE)};
-            Write_Throat(o, doc, messages, prefix, verbose,
-                         Nachweis_Condition_Verdict(doc, o.c.ok, NACHWEIS_FAILS_EC3));
-            if (!o.c.ok) {
-                doc_ec3_hint_pending = 1;
-                too_thin = 1;
-            }
+            const Throat_Outcome o = Judge_Throat(
+                de_root, "NA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: ", "a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5", "", a,
+                NACHWEIS_AT_LEAST, a_min);
+            run.Throat(o, true, Verdict_Mark(o.c.ok, NACHWEIS_FAILS_EC3));
+            if (!o.c.ok) too_thin = 1;
         }
         if (!hollow && t_min > 0.001 && !too_thick) {
             const double a_max = 0.7 * t_min;
@@ -210,47 +221,30 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
                                            "%.1lf mm",
                                            "(Schweisstechnik, s. DIN 18800)",
                                            NACHWEIS_FAILS_HINT};
-            const Throat_Outcome o{de_max,
-                                   "",
-                                   limit_name.c_str(),
-                                   " (Schweisstechnik, s. DIN 18800)",
-                                   a,
-                                   a_max,
-                                   Nachweis_Condition(a, NACHWEIS_AT_MOST, a_max, NACHWEIS_TOLERANCE_FINE)};
+            const Throat_Outcome o =
+                Judge_Throat(de_max, "", limit_name.c_str(), " (Schweisstechnik, s. DIN 18800)", a,
+                             NACHWEIS_AT_MOST, a_max);
             // The hint stands in the report, and in the sink, from a tenth of
             // a millimetre above the limit.
             const bool shown = !Nachweis_Condition(a, NACHWEIS_AT_MOST, a_max, NACHWEIS_TOLERANCE_COARSE).ok;
-            if (shown) Nachweis_Record_Rule(de_max, a, o.c.relation, a_max);
-            if (shown || verbose)
-                Doc_Printf(doc, "%s%s  %s\n", doc_message_prefix,
-                           Throat_Text(o, prefix, o.line_limit).c_str(),
-                           Nachweis_Condition_Verdict(doc, o.c.ok, NACHWEIS_FAILS_HINT));
+            Nachweis_Outcome_Rec &r =
+                run.Line(!shown, NACHWEIS_OUTCOME_HINT, Throat_Text(o, "", o.line_limit) + "  ",
+                         Verdict_Mark(o.c.ok, NACHWEIS_FAILS_HINT));
+            if (shown) Nachweis_Set_Outcome_Rule(r, de_max, a, o.c.relation, a_max);
         }
     }
-    const Throat_Outcome o{
-        ec3_3mm,
-        "",
-        "a╬\\min╬r",
-        "",
-        a,
-        3.0,
-        Nachweis_Rule_Condition(ec3_3mm, a, NACHWEIS_AT_LEAST, 3.0, NACHWEIS_TOLERANCE_FINE)};
-    Write_Throat(o, doc, messages, prefix, verbose,
-                 Nachweis_Condition_Verdict(doc, o.c.ok, NACHWEIS_FAILS_EC3));
-    if (!o.c.ok) {
-        doc_ec3_hint_pending = 1;
-        too_thin = 1;
-    }
+    const Throat_Outcome o = Judge_Throat(ec3_3mm, "", "a╬\\min╬r", "", a, NACHWEIS_AT_LEAST, 3.0);
+    run.Throat(o, true, Verdict_Mark(o.c.ok, NACHWEIS_FAILS_EC3));
+    if (!o.c.ok) too_thin = 1;
     return too_thick | too_thin;
 }
 
 // Partially penetrated butt weld: the throat against the remaining thickness.
-[[nodiscard]] int partial_butt_rule(const Weld_Rec *weld, double t1, double t2, int side, FILE *doc,
-                                    int messages, const char *prefix, int verbose)
+[[nodiscard]] int partial_butt_rule(const Weld_Rec *weld, double t1, double t2, int side, Throat_Run &run)
 {
     const double a = weld->a;
     if (a < 0.1) {
-        Doc_Printf(doc, "%s%sNahtdicke a = 0  ê  kein Check\n", doc_message_prefix, prefix);
+        run.Line(false, NACHWEIS_OUTCOME_OK, "Nahtdicke a = 0  ê  kein Check", NACHWEIS_MARK_NONE);
         return 0;
     }
     // Thickness of the connected plate measured along the base surface; an
@@ -277,32 +271,16 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, FILE *do
     const int one_sided = side == 1 || side == 2;
     const double a_lim = one_sided ? limit : limit / 2.0;
     const Nachweis_Condition_Rec c = Nachweis_Condition(a, NACHWEIS_AT_MOST, a_lim, NACHWEIS_TOLERANCE_FINE);
-    const int error = !c.ok;
-    if (error || verbose) {
-        const char *sign = c.relation;
-        const char *verdict = Nachweis_Verdict(doc, c.ok);
-        if (one_sided)
-            Doc_Printf(doc,
-                       "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-út = %.1lf mm, t = "
-                       "%.1lf mm, út = %.1lf mm  %s\n",
-                       doc_message_prefix, prefix, a, sign, a_lim, limit + dt, dt, verdict);
-        else
-            Doc_Printf(doc,
-                       "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-út)/2 = %.1lf mm, "
-                       "t = %.1lf mm, út = %.1lf mm  %s\n",
-                       doc_message_prefix, prefix, a, sign, a_lim, limit + dt, dt, verdict);
-    }
-    if (error && messages) {
-        if (one_sided)
-            Matl_Show_Box("nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ t-út = %.1lf mm, t = %.1lf "
-                          "mm, út = %.1lf mm\n",
-                          a, a_lim, limit + dt, dt);
-        else
-            Matl_Show_Box("nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ (t-út)/2 = %.1lf mm, t = "
-                          "%.1lf mm, út = %.1lf mm\n",
-                          a, a_lim, limit + dt, dt);
-    }
-    return error;
+    const char *remaining = one_sided ? "t-út" : "(t-út)/2";
+    Verdict_Line(
+        run, c.ok,
+        Nachweis_Format_Text("nicht durchgeschweißt: Nahtdicke a = %.1lf mm %s %s = %.1lf mm, t = "
+                             "%.1lf mm, út = %.1lf mm  ",
+                             a, c.relation, remaining, a_lim, limit + dt, dt),
+        Nachweis_Format_Text("nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ %s = %.1lf mm, t = %.1lf "
+                             "mm, út = %.1lf mm\n",
+                             a, remaining, a_lim, limit + dt, dt));
+    return !c.ok;
 }
 
 } // namespace
@@ -327,8 +305,8 @@ void Weld_Complete_Throat_Rules(Weld_Rec *weld)
     if (weld->type == WELD_PLUG && weld->l < weld->d) weld->l = weld->d;
 }
 
-int Weld_Check_Throat_Rules(const Weld_Rec *judged, double t1, double t2, int side, int hollow, FILE *doc,
-                            int messages, const char *prefix, int verbose)
+int Weld_Judge_Throat_Rules(const Weld_Rec *judged, double t1, double t2, int side, int hollow,
+                            const char *prefix, int verbose_mode, Nachweis_Outcome_List &list)
 {
     if (!judged || !Has_Throat_Rules(*judged)) return 0;
     if (!prefix) prefix = "";
@@ -337,22 +315,26 @@ int Weld_Check_Throat_Rules(const Weld_Rec *judged, double t1, double t2, int si
     Weld_Rec w = *judged;
     Complete_Angle(w);
     const Weld_Rec *weld = &w;
+    Throat_Run run{list, prefix, verbose_mode};
 
     int error = 0;
-    error |= plate_thickness_rule(t1, 1, hollow, doc, messages, prefix, verbose);
-    error |= plate_thickness_rule(t2, 2, hollow, doc, messages, prefix, verbose);
+    error |= plate_thickness_rule(t1, 1, hollow, run);
+    error |= plate_thickness_rule(t2, 2, hollow, run);
 
     switch (weld->type) {
     case WELD_FILLET:
-        if (weld->a >= 0.1) error |= fillet_rules(weld, t1, t2, hollow, doc, messages, prefix, verbose);
+        if (weld->a >= 0.1) error |= fillet_rules(weld, t1, t2, hollow, run);
         break;
     case WELD_BUTT:
-        error |= partial_butt_rule(weld, t1, t2, side, doc, messages, prefix, verbose);
+        error |= partial_butt_rule(weld, t1, t2, side, run);
         break;
     case WELD_SLOT:
         if (weld->l < weld->d + 0.001) {
-            Doc_Printf(doc, "%s%sLochlänge l = %.1lf mm ¾ Schlitzdurchmesser d\n", doc_message_prefix, prefix,
-                       weld->l);
+            Nachweis_Outcome_Rec &o =
+                run.Line(false, NACHWEIS_OUTCOME_ERROR,
+                         Nachweis_Format_Text("Lochlänge l = %.1lf mm ¾ Schlitzdurchmesser d", weld->l),
+                         NACHWEIS_MARK_NONE);
+            Nachweis_Outcome_Texts(o, DIAG_INPUT_ERROR, nullptr);
             error = 1;
         }
         break;
@@ -360,18 +342,35 @@ int Weld_Check_Throat_Rules(const Weld_Rec *judged, double t1, double t2, int si
         // A hole shorter than its diameter is lengthened to it.
         const Nachweis_Condition_Rec c =
             Nachweis_Condition(weld->l, NACHWEIS_AT_LEAST, weld->d, NACHWEIS_TOLERANCE_NONE);
-        if (!c.ok) {
-            Doc_Printf(doc, "%s%sLochlänge l = %.1lf mm %s Lochdurchmesser d  ê  l = d\n", doc_message_prefix,
-                       prefix, weld->l, c.relation);
-        } else if (verbose) {
-            Doc_Printf(doc, "%s%sLochlänge l = %.1lf mm %s Lochdurchmesser d  %s\n", doc_message_prefix,
-                       prefix, weld->l, c.relation,
-                       Nachweis_Condition_Verdict(doc, c.ok, NACHWEIS_FAILS_RED));
-        }
+        if (!c.ok)
+            run.Line(false, NACHWEIS_OUTCOME_HINT,
+                     Nachweis_Format_Text("Lochlänge l = %.1lf mm %s Lochdurchmesser d  ê  l = d", weld->l,
+                                          c.relation),
+                     NACHWEIS_MARK_NONE);
+        else
+            run.Line(
+                true, NACHWEIS_OUTCOME_OK,
+                Nachweis_Format_Text("Lochlänge l = %.1lf mm %s Lochdurchmesser d  ", weld->l, c.relation),
+                NACHWEIS_MARK_OK);
         break;
     }
     default:
         break;
     }
+    return error;
+}
+
+int Weld_Check_Throat_Rules(const Weld_Rec *judged, double t1, double t2, int side, int hollow, FILE *doc,
+                            int messages, const char *prefix, int verbose)
+{
+    Nachweis_Outcome_List list;
+    const int error = Weld_Judge_Throat_Rules(judged, t1, t2, side, hollow, prefix, 1, list);
+    Nachweis_Report_Outcomes(doc, list, verbose ? 1 : 0, messages);
+    // A rule of EN 1993-1-8 not kept leaves the EC 3 hint pending where its
+    // line is printed; a silent check leaves it pending all the same, as the
+    // report that follows it states the hint.
+    if (!doc)
+        for (const Nachweis_Outcome_Rec &o : list)
+            if (o.mark == NACHWEIS_MARK_EC3) doc_ec3_hint_pending = 1;
     return error;
 }

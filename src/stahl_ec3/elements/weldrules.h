@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "output/nachweis.h"
+
 #include "stahl_ec3/elements/weld.h"
 
 // 1 when an input error was found, else 0; judges the weld with the opening
@@ -12,6 +14,11 @@
 // sqrt(t_max) - 0.5 and 5 mm from t_max = 30 mm on) is an input error.
 [[nodiscard]] int Weld_Check_Throat_Rules(const Weld_Rec *weld, double t1, double t2, int side, int hollow,
                                           FILE *doc, int messages, const char *prefix, int verbose);
+// The same judgement into a list of outcomes (output/nachweis.h), printed,
+// shown and filed by nothing: a rule not kept is printed at every mode, a
+// rule kept from verbose_mode on.
+[[nodiscard]] int Weld_Judge_Throat_Rules(const Weld_Rec *weld, double t1, double t2, int side, int hollow,
+                                          const char *prefix, int verbose_mode, Nachweis_Outcome_List &list);
 // What the rules correct: the opening angle of a slot, plug or fillet weld
 // without one (90°) and a plug weld's hole length below its diameter (l = d).
 void Weld_Complete_Throat_Rules(Weld_Rec *weld);

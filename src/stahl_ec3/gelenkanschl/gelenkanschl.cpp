@@ -194,6 +194,7 @@ void Hinge_Reset(Hinge_Rec *rec)
     rec->loaded_case_count = 0;
     rec->shear_y = 0;
     rec->checks_active = 0;
+    rec->host_check.clear();
 }
 
 void Hinge_Free(Hinge_Rec *rec)
@@ -206,6 +207,7 @@ void Hinge_Free(Hinge_Rec *rec)
     Util_Free(__FILE__, __LINE__, "Hinge_Result_Tab", rec->results);
     rec->results = nullptr;
     Axial_Free_Output_Options(&rec->output_options);
+    Nachweis_Outcome_List().swap(rec->host_check);
 }
 
 void Hinge_Side_Copy(const Hinge_Side_Rec *src, Hinge_Side_Rec *dst)
@@ -276,6 +278,7 @@ void Hinge_Copy(const Hinge_Rec *src, Hinge_Rec *dst)
     b.embedded_a = a.embedded_a;
     b.embedded_b = a.embedded_b;
     b.host_judgement = a.host_judgement;
+    dst->host_check = src->host_check;
     b.no_ecc_y = a.no_ecc_y;
     Hinge_Load_Copy(&src->loads, &dst->loads);
     Axial_Copy_Output_Options(&src->output_options, &dst->output_options);

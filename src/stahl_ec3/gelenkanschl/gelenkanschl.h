@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "output/nachweis.h"
 #include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/elements/gamma.h"
 #include "stahl_ec3/elements/matl.h"
@@ -157,8 +158,9 @@ struct Hinge_Geom_Rec {
     double support_half_thickness; // derived
     int embedded_a;                // joint-type switch: shear table, throats written back
     int embedded_b;                // runs inside a host program
-    // HINGE_JUDGED_*: the host's input check of the geometry it completed, so
-    // that the calculation judges it again only where it prints the check.
+    // HINGE_JUDGED_*: the host's input check of the geometry it completed,
+    // whose outcomes the record keeps (Hinge_Rec::host_check), so that the
+    // calculation prints them instead of judging again.
     int host_judgement;
     int no_ecc_y; // the eccentricity of the connection is neglected
 };
@@ -209,6 +211,11 @@ struct Hinge_Rec {
     int loaded_case_count;
     int shear_y;
     int checks_active;
+    // What the host's input check of the geometry said (Hinge_Judge_Input),
+    // beside its verdict geom.host_judgement: the report prints it at its
+    // mode and shows its boxes instead of judging again. Empty while no host
+    // judged the geometry as it stands.
+    Nachweis_Outcome_List host_check;
 };
 
 // The record the driver computes on, read by the report sections and sketches.

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "output/nachweis.h"
-#include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/elements/boltcheck.h"
@@ -37,41 +36,36 @@ double Sum(const double *p, int n)
     return s;
 }
 
-// One side's run of the rules: its label, where errors go, and whether one
-// was found.
+// One side's run of the rules: its label, the list its outcomes go to, and
+// whether an error was found.
 struct Side_Run {
-    FILE *stream;
-    int messages;
+    Nachweis_Outcome_List &list;
     const char *label;
-    std::vector<std::string> box;
     bool error = false;
 
-    // A failed rule: its box line and its document line. The document format
-    // takes the prefix and the side label first and the red mark last. The
-    // rule is filed in the diagnostics sink by its box line, with the side
-    // and without the box's closing marks, whether a document is written or not.
+    // A failed rule: its red line, formatted after the report's prefix and
+    // the side's label, with the red mark at its end. Its sink entry (with
+    // the side) and its box (under the side's label) say what the line says.
     template <typename... A>
-    void Fail(const char *box_line, const char *format, A... args)
+    void Fail(const char *format, A... args)
+    {
+        Fail_Line(Nachweis_Format_Text(format, doc_message_prefix, label, args...) + " ", "\n");
+    }
+    // A failed rule whose line goes on after its red mark with tail.
+    void Fail_Line(std::string line, std::string tail)
     {
         error = true;
-        if (messages) box.emplace_back(box_line);
-        std::string rule = std::string(label) + box_line;
-        while (!rule.empty() && (rule.back() == '!' || rule.back() == ' ')) rule.pop_back();
-        const char *mark = Nachweis_Mark_Red(stream, rule.c_str());
-        if (stream) Doc_Printf(stream, format, doc_message_prefix, label, args..., mark);
+        Nachweis_Outcome_Rec &o = Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_ERROR, 0, std::move(line),
+                                                       NACHWEIS_MARK_RED, std::move(tail));
+        Nachweis_Outcome_Texts(o, DIAG_INPUT_ERROR, (std::string(doc_message_prefix) + label).c_str());
+        o.box_title = label;
     }
-    template <typename... A>
-    void Hint(const char *format, A... args)
+    // A rule not kept that the calculation goes on past: its violet line.
+    void Hint(const char *format)
     {
-        if (stream) Doc_Printf(stream, format, doc_message_prefix, label, args..., Doc_Get_Mark_Violet());
-    }
-    void Show_Box()
-    {
-        if (!messages || box.empty()) return;
-        Init_Message();
-        Fill_Message(label);
-        for (const std::string &line : box) Fill_Message(line.c_str());
-        Draw_Message();
+        Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_HINT, 0,
+                             Nachweis_Format_Text(format, doc_message_prefix, label) + " ",
+                             NACHWEIS_MARK_VIOLET);
     }
 };
 
@@ -107,9 +101,8 @@ void Rule_Pattern_Limits(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, Side_
     const bool beam = Beam_Bolted(g.conn_type) && refused(s.nt_rows, s.nt_cols);
     const bool support = g.conn_type <= HINGE_TYPE_END_PLATE && refused(s.ht_rows, s.ht_cols);
     if (beam || support)
-        run.Fail("Fehler bei der Schraubenanzahl: höchstens 21 Reihen und 100 Schrauben je Schraubenbild !!",
-                 "%s%sFehler bei der Schraubenanzahl: höchstens 21 Reihen und 100 Schrauben je Schraubenbild "
-                 "%s\n");
+        run.Fail(
+            "%s%sFehler bei der Schraubenanzahl: höchstens 21 Reihen und 100 Schrauben je Schraubenbild");
 }
 
 // Rule: the notches.
@@ -118,22 +111,18 @@ void Rules_Notch(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, const Side_Si
     const Xsect_Rec &b = s.nt_section;
     const Xsect_Rec &m = g.ht_section;
     if (s.nt_web_flag_a && s.notch_top_e < b.t_fo + z.r_o - 0.01)
-        run.Fail("Fehler in den Abmessungen der Ausklinkung (eo) !!",
-                 "%s%sFehler Ausklinkung: e╬\\o╬r = %.1lf mm < t╬\\fo╬r+r╬\\o╬r = %.1lf mm %s\n",
-                 s.notch_top_e, b.t_fo + z.r_o);
+        run.Fail("%s%sFehler Ausklinkung: e╬\\o╬r = %.1lf mm < t╬\\fo╬r+r╬\\o╬r = %.1lf mm", s.notch_top_e,
+                 b.t_fo + z.r_o);
     if (s.nt_web_flag_b && s.notch_bottom_e < b.t_fu + z.r_u - 0.01)
-        run.Fail("Fehler in den Abmessungen der Ausklinkung (eu) !!",
-                 "%s%sFehler Ausklinkung: e╬\\u╬r = %.1lf mm < t╬\\fu╬r+r╬\\u╬r = %.1lf mm %s\n",
-                 s.notch_bottom_e, b.t_fu + z.r_u);
+        run.Fail("%s%sFehler Ausklinkung: e╬\\u╬r = %.1lf mm < t╬\\fu╬r+r╬\\u╬r = %.1lf mm", s.notch_bottom_e,
+                 b.t_fu + z.r_u);
     if (s.nt_web_flag_a && s.gap_s + s.notch_top_a < (m.b_fo - m.t_w) / 2.0 + 0.01 &&
         s.support_top < b.t_fo + z.r_o - 0.01)
-        run.Fail("Fehler in den Abmessungen der Ausklinkung (ao) !!",
-                 "%s%sFehler Ausklinkung: s+a╬\\o╬r = %.1lf mm < (b╬\\fo╬r-t╬\\w╬r)/2 = %.1lf mm %s\n",
+        run.Fail("%s%sFehler Ausklinkung: s+a╬\\o╬r = %.1lf mm < (b╬\\fo╬r-t╬\\w╬r)/2 = %.1lf mm",
                  s.gap_s + s.notch_top_a, (m.b_fo - m.t_w) / 2.0);
     if (s.nt_web_flag_b && s.gap_s + s.notch_bottom_a < (m.b_fu - m.t_w) / 2.0 + 0.01 &&
         s.support_bottom < b.t_fu + z.r_u - 0.01)
-        run.Fail("Fehler in den Abmessungen der Ausklinkung (au) !!",
-                 "%s%sFehler Ausklinkung: s+a╬\\u╬r = %.1lf mm < (b╬\\fu╬r-t╬\\w╬r)/2 = %.1lf mm %s\n",
+        run.Fail("%s%sFehler Ausklinkung: s+a╬\\u╬r = %.1lf mm < (b╬\\fu╬r-t╬\\w╬r)/2 = %.1lf mm",
                  s.gap_s + s.notch_bottom_a, (m.b_fu - m.t_w) / 2.0);
 }
 
@@ -143,19 +132,15 @@ void Rules_Bolts_Support(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, const
 {
     if (g.conn_type == HINGE_TYPE_FIN_PLATE && !hollow && !g.embedded_b && s.nt_cols == 1 && s.nt_rows == 1)
         run.Fail(
-            "Fehler bei der Schraubenanzahl am Nebenträger: Es müssen mindestens 2 Schrauben angeordnet sein "
-            "!!",
             "%s%sFehler bei der Schraubenanzahl am Nebenträger: Es müssen mindestens 2 Schrauben angeordnet "
-            "sein %s\n");
+            "sein");
     if (g.conn_type > HINGE_TYPE_END_PLATE) return;
     for (int i = 1; i < std::min(s.ht_rows, static_cast<int>(HINGE_MAX_ROWS)); i++)
         if (s.ht_pitch_z[i - 1] < 0.01)
-            run.Fail("Fehler beim Schraubenabstand am Hauptträger !!",
-                     "%s%sFehler Schraubenabstand am Hauptträger: p╬\\z,%d-%d╬r ¾ 0 %s\n", i, i + 1);
+            run.Fail("%s%sFehler Schraubenabstand am Hauptträger: p╬\\z,%d-%d╬r ¾ 0", i, i + 1);
     const double e_n = z.L - s.ht_edge_z - Sum(s.ht_pitch_z, s.ht_rows);
     if (s.ht_rows >= 1 && e_n < 0.01)
-        run.Fail("Fehler beim Schraubenrandabstand am Hauptträger !!",
-                 "%s%sFehler Schraubenrandabstand am Hauptträger: e╬\\z,n╬r = %.1lf mm ¾ 0 %s\n", e_n);
+        run.Fail("%s%sFehler Schraubenrandabstand am Hauptträger: e╬\\z,n╬r = %.1lf mm ¾ 0", e_n);
 }
 
 // Rule: web reinforcement and gap.
@@ -177,52 +162,43 @@ void Rules_Reinforcement(int standard, const Hinge_Geom_Rec &g, const Hinge_Side
             const double need = s.gap_s + a_n + z.rad;
             if (a.h < need - 0.001)
                 run.Fail(
-                    "Fehler Stegverstärkung (Schenkellänge l1) !!",
                     "%s%sFehler Stegverstärkung (Schenkellänge 1 des Winkels): l╬\\1╬r = %.1lf mm < s+a%s = "
-                    "%.1lf mm %s\n",
+                    "%.1lf mm",
                     a.h, Rad_Suffix(z.rad), need);
             if (a.t_w < t_w - 0.001)
-                run.Fail("Fehler Stegverstärkung (Schenkeldicke t1) !!",
-                         "%s%sFehler Stegverstärkung (Schenkeldicke 1 des Winkels): t╬\\1╬r = %.1lf mm < "
+                run.Fail("%s%sFehler Stegverstärkung (Schenkeldicke 1 des Winkels): t╬\\1╬r = %.1lf mm < "
                          "t╬\\w╬r = "
-                         "%.1lf mm %s\n",
+                         "%.1lf mm",
                          a.t_w, t_w);
             if (s.weld_a_s > t_w + 0.001)
-                run.Fail(
-                    "Fehler Stegverstärkung (Stirnnaht aw,s) !!",
-                    "%s%sFehler Stegverstärkung (Stirnnaht): a╬\\w,s╬r = %.1lf mm > t╬\\w╬r = %.1lf mm %s\n",
-                    s.weld_a_s, t_w);
+                run.Fail("%s%sFehler Stegverstärkung (Stirnnaht): a╬\\w,s╬r = %.1lf mm > t╬\\w╬r = %.1lf mm",
+                         s.weld_a_s, t_w);
             const double s_min = std::min(s.weld_a_s * SQRT2, t_w / 2.0);
             if (s.gap_s < s_min - 0.001)
-                run.Fail("Fehler Stegverstärkung (s) !!",
-                         "%s%sFehler Stegverstärkung: s = %.1lf mm < min(a╬\\w,s╬r%s2╬/1/2╬r,t╬\\w╬r/2) = "
-                         "%.1lf mm "
-                         "%s\n",
+                run.Fail("%s%sFehler Stegverstärkung: s = %.1lf mm < min(a╬\\w,s╬r%s2╬/1/2╬r,t╬\\w╬r/2) = "
+                         "%.1lf mm",
                          s.gap_s, doc_multiply_sign, s_min);
             if (s.gap_s > a.t_fo + r_p + 0.001)
-                run.Fail("Fehler Stegverstärkung (s) !!",
-                         "%s%sFehler Stegverstärkung (Schenkeldicke 2 des Winkels): s = %.1lf mm > t╬\\2╬r+r "
+                run.Fail("%s%sFehler Stegverstärkung (Schenkeldicke 2 des Winkels): s = %.1lf mm > t╬\\2╬r+r "
                          "= %.1lf "
-                         "mm %s\n",
+                         "mm",
                          s.gap_s, a.t_fo + r_p);
             const double cut = std::max(s.nt_web_flag_b ? z.rad + s.notch_bottom_a : 0.0,
                                         s.nt_web_flag_a ? z.rad + s.notch_top_a : 0.0);
             std::string prefix = std::string(doc_message_prefix) + "Fehler Stegverstärkung: " + run.label;
-            if (Weld_Check_Effective_Length(0, 0, s.weld_a, a.h - s.gap_s - cut, run.stream, prefix.c_str(),
-                                            0)) {
+            if (Weld_Judge_Effective_Length(0, 0, s.weld_a, a.h - s.gap_s - cut, prefix.c_str(),
+                                            NACHWEIS_NO_VERBOSE_MODE, run.list)) {
                 run.error = true;
-                if (run.messages)
-                    run.box.emplace_back("Fehler Stegverstärkung, Verankerungslänge der Schweißnähte !!");
+                Nachweis_Add_Box(run.list, "Fehler Stegverstärkung, Verankerungslänge der Schweißnähte !!",
+                                 run.label);
             }
         } else if (standard == 1 && s.gap_s > 4.0 * a.t_fo + 0.001) {
-            run.Fail("Fehler in den Abmessungen (s) !!",
-                     "%s%sFehler in den Abmessungen: s = %.1lf mm > 4%st╬\\2╬r = %.1lf mm %s\n", s.gap_s,
+            run.Fail("%s%sFehler in den Abmessungen: s = %.1lf mm > 4%st╬\\2╬r = %.1lf mm", s.gap_s,
                      doc_multiply_sign, 4.0 * a.t_fo);
         }
     }
     if (g.conn_type == HINGE_TYPE_FIN_PLATE && s.weld_a > 0.01 && s.gap_s < s.weld_a - 0.001)
-        run.Fail("Fehler in den Abmessungen (s) !!",
-                 "%s%sFehler in den Abmessungen: s = %.1lf mm < a╬\\w╬r = %.1lf mm %s\n", s.gap_s, s.weld_a);
+        run.Fail("%s%sFehler in den Abmessungen: s = %.1lf mm < a╬\\w╬r = %.1lf mm", s.gap_s, s.weld_a);
 }
 
 // The hole width across a slot of the bolt: d + enlargement + the nominal
@@ -239,24 +215,20 @@ void Rules_Bolts_Beam(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, const Si
     if (!Beam_Bolted(g.conn_type) || hollow) return;
     for (int i = 1; i < std::min(s.nt_rows, static_cast<int>(HINGE_MAX_ROWS)); i++)
         if (s.nt_pitch_z[i - 1] < 0.01)
-            run.Fail("Fehler beim Schraubenabstand am Nebenträger !!",
-                     "%s%sFehler Schraubenabstand am Nebenträger: p╬\\z,%d-%d╬r ¾ 0 %s\n", i, i + 1);
-    const char *edge_box = "Fehler beim Schraubenrandabstand am Nebenträger !!";
-    const char *edge_z = "%s%sFehler Schraubenrandabstand am Nebenträger: e╬\\z,1╬r = %.1lf mm ¾ 0 %s\n";
+            run.Fail("%s%sFehler Schraubenabstand am Nebenträger: p╬\\z,%d-%d╬r ¾ 0", i, i + 1);
+    const char *edge_z = "%s%sFehler Schraubenrandabstand am Nebenträger: e╬\\z,1╬r = %.1lf mm ¾ 0";
     const double e_zn = z.L - s.nt_edge_z - Sum(s.nt_pitch_z, s.nt_rows);
-    if (s.nt_rows >= 1 && e_zn < 0.01) run.Fail(edge_box, edge_z, e_zn);
-    if (s.nt_edge_z < 0.01) run.Fail(edge_box, edge_z, s.nt_edge_z);
+    if (s.nt_rows >= 1 && e_zn < 0.01) run.Fail(edge_z, e_zn);
+    if (s.nt_edge_z < 0.01) run.Fail(edge_z, s.nt_edge_z);
     const double e_xn = z.E - s.nt_edge_x - s.gap_s - Sum(s.nt_pitch_x, s.nt_cols);
     if (s.nt_cols >= 1 && e_xn < 0.01)
-        run.Fail(edge_box, "%s%sFehler Schraubenrandabstand am Nebenträger: e╬\\x,1╬r = %.1lf mm ¾ 0 %s\n",
-                 e_xn);
+        run.Fail("%s%sFehler Schraubenrandabstand am Nebenträger: e╬\\x,1╬r = %.1lf mm ¾ 0", e_xn);
     const int kind = s.nt_bolt.kind_of_hole;
     if (g.conn_type == HINGE_TYPE_ANGLES_BOLTED && (kind == 1 || kind == 2 || kind == 4) && s.nt_rows >= 2) {
         const double gap = z.E - s.nt_edge_x - Sum(s.nt_pitch_x, s.nt_cols);
         if (gap - Hole_Width(s.nt_bolt) / 2.0 < s.angle_section.t_fo + z.r_o - 0.01)
             for (int i = 1; i < s.nt_rows; i++)
-                run.Fail("Fehler beim Schraubenlochabstand zur Ausrundung des Winkels am Nebenträger !!",
-                         "%s%sFehler Schraubenlochabstand zur Ausrundung des Winkels am Nebenträger %s\n");
+                run.Fail("%s%sFehler Schraubenlochabstand zur Ausrundung des Winkels am Nebenträger");
     }
 }
 
@@ -290,8 +262,7 @@ void Rule_Support_Clearance(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, bo
         if (!hollow) b += s.angle_section.t_w;
     }
     if (a < b + 0.01)
-        run.Fail("Fehler beim Schraubenabstand am Hauptträger !!",
-                 "%s%sFehler Schraubenabstand am Hauptträger: p╬\\x,HT╬r = %.1lf mm ¾ %.1lf %s\n", 2.0 * a,
+        run.Fail("%s%sFehler Schraubenabstand am Hauptträger: p╬\\x,HT╬r = %.1lf mm ¾ %.1lf", 2.0 * a,
                  2.0 * b);
 }
 
@@ -302,50 +273,38 @@ void Rules_Position(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, const Side
     const Xsect_Rec &b = s.nt_section;
     if (hollow) {
         if (s.overhang_top > 0.001)
-            run.Fail("Fehler in den Abmessungen des Anschlussblechs (üo) !!",
-                     "%s%sFehler Anschlussblech: ü╬\\o╬r = %.1lf mm > 0 %s\n", s.overhang_top);
+            run.Fail("%s%sFehler Anschlussblech: ü╬\\o╬r = %.1lf mm > 0", s.overhang_top);
         if (s.overhang_bottom > 0.001)
-            run.Fail("Fehler in den Abmessungen des Anschlussblechs (üu) !!",
-                     "%s%sFehler Anschlussblech: ü╬\\u╬r = %.1lf mm > 0 %s\n", s.overhang_bottom);
+            run.Fail("%s%sFehler Anschlussblech: ü╬\\u╬r = %.1lf mm > 0", s.overhang_bottom);
         return;
     }
     if (g.conn_type == HINGE_TYPE_END_PLATE) return;
     if (s.nt_web_flag_a) {
         if (s.overhang_top < s.notch_top_e + z.rad - 0.001)
-            run.Fail("Fehler in den Abmessungen des Aschlussblechs (üo) !!",
-                     "%s%sFehler Anschlussblech: ü╬\\o╬r = %.1lf mm < e╬\\o╬r%s = %.1lf mm %s\n",
-                     s.overhang_top, Rad_Suffix(z.rad), s.notch_top_e + z.rad);
+            run.Fail("%s%sFehler Anschlussblech: ü╬\\o╬r = %.1lf mm < e╬\\o╬r%s = %.1lf mm", s.overhang_top,
+                     Rad_Suffix(z.rad), s.notch_top_e + z.rad);
     } else if (s.overhang_top < b.t_fo + z.r_o - 0.001) {
-        run.Fail("Fehler in den Abmessungen des Anschlussblechs (üo) !!",
-                 "%s%sFehler Anschlussblech: ü╬\\o╬r = %.1lf mm < t╬\\fo╬r+r╬\\o╬r = %.1lf mm %s\n",
+        run.Fail("%s%sFehler Anschlussblech: ü╬\\o╬r = %.1lf mm < t╬\\fo╬r+r╬\\o╬r = %.1lf mm",
                  s.overhang_top, b.t_fo + z.r_o);
     }
     const bool fin = g.conn_type == HINGE_TYPE_FIN_PLATE;
-    const char *box = fin ? "Fehler in den Abmessungen des Aschlussblechs (bF) !!"
-                          : "Fehler in den Abmessungen des Aschlussblechs (ba) !!";
     const char *length = fin ? "b╬\\F╬r" : "b╬\\a╬r";
     // The mark comes before the admissible length in these lines.
     auto fail_bottom = [&](const char *format, const char *suffix, double limit) {
-        run.error = true;
-        if (run.messages) run.box.emplace_back(box);
-        if (run.stream)
-            Doc_Printf(run.stream, format, doc_message_prefix, run.label, s.overhang_bottom, suffix, limit,
-                       Nachweis_Mark_Red(run.stream), length, z.L + s.overhang_bottom - limit);
+        run.Fail_Line(
+            Nachweis_Format_Text(format, doc_message_prefix, run.label, s.overhang_bottom, suffix, limit),
+            Nachweis_Format_Text("╬r  ê  %s ¾ %.1lf mm\n", length, z.L + s.overhang_bottom - limit));
     };
     if (s.nt_web_flag_b) {
         const double limit = s.notch_bottom_e + z.rad;
         if (s.overhang_bottom < limit - 0.001)
-            fail_bottom(
-                "%s%sFehler Anschlussblech: ü╬\\u╬r = %.1lf mm < e╬\\u╬r%s = %.1lf mm %s╬r  ê  %s ¾ %.1lf "
-                "mm\n",
-                Rad_Suffix(z.rad), limit);
+            fail_bottom("%s%sFehler Anschlussblech: ü╬\\u╬r = %.1lf mm < e╬\\u╬r%s = %.1lf mm ",
+                        Rad_Suffix(z.rad), limit);
     } else {
         const double limit = b.t_fu + z.r_u;
         if (s.overhang_bottom < limit - 0.001)
-            fail_bottom(
-                "%s%sFehler Anschlussblech: ü╬\\u╬r = %.1lf mm < t╬\\fu╬r+r╬\\u╬r%s = %.1lf mm %s╬r  ê  %s "
-                "¾ %.1lf mm\n",
-                "", limit);
+            fail_bottom("%s%sFehler Anschlussblech: ü╬\\u╬r = %.1lf mm < t╬\\fu╬r+r╬\\u╬r%s = %.1lf mm ", "",
+                        limit);
     }
 }
 
@@ -359,25 +318,19 @@ void Rules_Beam_At_Main(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, Side_R
     struct Zone {
         double b_f, t_f, R, h, e, a;
         int notched;
-        const char *box_s, *doc_s, *box_h, *doc_h, *box_he, *doc_he, *hint;
+        const char *doc_s, *doc_h, *doc_he, *hint;
     };
     const Zone zones[2] = {
         {m.b_fo, m.t_fo, R_o, s.support_top, s.notch_top_e, s.notch_top_a, s.nt_web_flag_a,
-         "Fehler in den Abmessungen von NT an HT (ho,s) !!",
-         "%s%sFehler NT an HT: úl╬\\o╬r = %.1lf mm ‗ r╬\\o╬r = %.1lf mm %s\n",
-         "Fehler in den Abmessungen von NT an HT (ho) !!",
-         "%s%sFehler NT an HT: h╬\\o╬r = %.1lf mm < t╬\\fo╬r+r╬\\o╬r/2 = %.1lf mm %s\n",
-         "Fehler in den Abmessungen von NT an HT (ho+eo) !!",
-         "%s%sFehler NT an HT: h╬\\o╬r+e╬\\o╬r = %.1lf mm < t╬\\fo╬r = %.1lf mm %s\n",
-         "%s%sDas Anschlussblech ragt oben in die Ausrundung des Hauptträgers %s\n"},
+         "%s%sFehler NT an HT: úl╬\\o╬r = %.1lf mm ‗ r╬\\o╬r = %.1lf mm",
+         "%s%sFehler NT an HT: h╬\\o╬r = %.1lf mm < t╬\\fo╬r+r╬\\o╬r/2 = %.1lf mm",
+         "%s%sFehler NT an HT: h╬\\o╬r+e╬\\o╬r = %.1lf mm < t╬\\fo╬r = %.1lf mm",
+         "%s%sDas Anschlussblech ragt oben in die Ausrundung des Hauptträgers"},
         {m.b_fu, m.t_fu, R_u, s.support_bottom, s.notch_bottom_e, s.notch_bottom_a, s.nt_web_flag_b,
-         "Fehler in den Abmessungen von NT an HT (hu,s) !!",
-         "%s%sFehler NT an HT: úl╬\\u╬r = %.1lf mm ‗ r╬\\u╬r = %.1lf mm %s\n",
-         "Fehler in den Abmessungen von NT an HT (hu) !!",
-         "%s%sFehler NT an HT: h╬\\u╬r = %.1lf mm < t╬\\fu╬r+r╬\\u╬r/2 = %.1lf mm %s\n",
-         "Fehler in den Abmessungen von NT an HT (hu+eu) !!",
-         "%s%sFehler NT an HT: h╬\\u╬r+e╬\\u╬r = %.1lf mm < t╬\\fu╬r = %.1lf mm %s\n",
-         "%s%sDas Anschlussblech ragt unten in die Ausrundung des Hauptträgers %s\n"},
+         "%s%sFehler NT an HT: úl╬\\u╬r = %.1lf mm ‗ r╬\\u╬r = %.1lf mm",
+         "%s%sFehler NT an HT: h╬\\u╬r = %.1lf mm < t╬\\fu╬r+r╬\\u╬r/2 = %.1lf mm",
+         "%s%sFehler NT an HT: h╬\\u╬r+e╬\\u╬r = %.1lf mm < t╬\\fu╬r = %.1lf mm",
+         "%s%sDas Anschlussblech ragt unten in die Ausrundung des Hauptträgers"},
     };
     for (int k = 0; k < 2; k++) {
         const Zone &z = zones[k];
@@ -385,22 +338,22 @@ void Rules_Beam_At_Main(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, Side_R
         if (!z.notched) {
             const double dy = z.R - s.gap_s, dz = z.h - (z.R + z.t_f);
             const double dist = std::sqrt(dy * dy + dz * dz);
-            if (dy > -0.001 && dz < 0.001 && dist > z.R - 0.001) run.Fail(z.box_s, z.doc_s, dist, z.R);
+            if (dy > -0.001 && dz < 0.001 && dist > z.R - 0.001) run.Fail(z.doc_s, dist, z.R);
         } else {
             // The bottom zone's bound carries the tolerance, the top zone's does not.
             const double tol = k == 0 ? 0.0 : 0.001;
             if (s.gap_s + z.a < z.b_f / 2.0 - m.t_w - 0.001 && z.h < z.t_f + z.R / 2.0 - tol)
-                run.Fail(z.box_h, z.doc_h, z.h, z.t_f + z.R / 2.0);
+                run.Fail(z.doc_h, z.h, z.t_f + z.R / 2.0);
         }
         if (z.h + z.e < z.t_f - 0.001)
-            run.Fail(z.box_he, z.doc_he, z.h + z.e, z.t_f);
+            run.Fail(z.doc_he, z.h + z.e, z.t_f);
         else if (z.h + z.e < z.t_f + z.R / 2.0 - 0.001)
             run.Hint(z.hint);
     }
 }
 
 // Rule: weld throats.
-void Rules_Weld_Throat(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, int right, int mode, Side_Run &run)
+void Rules_Weld_Throat(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, int right, Side_Run &run)
 {
     if (g.embedded_b || g.conn_type == HINGE_TYPE_ANGLES_BOLTED) return;
     double t1 = 0.0, t2 = 0.0;
@@ -426,8 +379,8 @@ void Rules_Weld_Throat(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, int rig
     Weld_Rec weld;
     Weld_Init(&weld);
     weld.a = s.weld_a;
-    if (Weld_Check_Throat_Rules(&weld, t1, t2, element, 0, run.stream, run.messages, run.label, mode > 1))
-        run.error = true;
+    // The lines of kept throat rules stand from the detailed mode on.
+    if (Weld_Judge_Throat_Rules(&weld, t1, t2, element, 0, run.label, 2, run.list)) run.error = true;
 }
 
 // Completion: the element described in the forms of the other kinds.
@@ -491,13 +444,13 @@ void Rule_Element(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, Side_Run &ru
     switch (g.conn_type) {
     case HINGE_TYPE_ANGLES_WELDED:
     case HINGE_TYPE_ANGLES_BOLTED:
-        error = Xsect_Validate(&s.angle_section, run.stream, run.messages, run.label) != 0;
+        error = Xsect_Judge(&s.angle_section, run.label, run.list) != 0;
         break;
     case HINGE_TYPE_END_PLATE:
-        error = Plate_Check(&s.end_plate, run.stream, run.messages, PLATE_CHECK_FORM, run.label) != 0;
+        error = Plate_Judge(&s.end_plate, PLATE_CHECK_FORM, run.label, run.list) != 0;
         break;
     case HINGE_TYPE_FIN_PLATE:
-        error = Plate_Check(&s.fin_plate, run.stream, run.messages, PLATE_CHECK_FORM, run.label) != 0;
+        error = Plate_Judge(&s.fin_plate, PLATE_CHECK_FORM, run.label, run.list) != 0;
         break;
     default:
         break;
@@ -668,24 +621,32 @@ void Restrict(int standard, Hinge_Geom_Rec &g)
     Matl_Gamma_Refresh_From_NAD(&g.gamma);
 }
 
-// The bolt spacings against EN 1993-1-8.
+// The bolt spacings against EN 1993-1-8, each distance of every mode from
+// the standard one on, and a violated minimum at every mode. The distances
+// show no box of their own: one box for all of them follows their lines.
 struct Spacing_Run {
-    FILE *stream;
-    int print;
+    Nachweis_Outcome_List &list;
     int result = 0;
     void Check(const Bolt_Rec &b, double t, double e, double p, int direction_1, int weathering,
                bool horizontal)
     {
-        result |= Bolt_Check_Spacing(&b, t, e, p, direction_1, weathering,
-                                     horizontal ? "horizontal:" : "vertikal:  ", stream, 0, print, 1);
+        Nachweis_Outcome_List distances;
+        result |= Bolt_Judge_Spacing(&b, t, e, p, direction_1, weathering,
+                                     horizontal ? "horizontal:" : "vertikal:  ", 1, 1, distances);
+        for (Nachweis_Outcome_Rec &o : distances) o.box.clear();
+        Nachweis_Append_Outcomes(list, distances);
+    }
+    void Heading(std::string text)
+    {
+        Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_HEADING, 1,
+                             std::string(doc_message_prefix) + "╬_Schraubenabstände" + text,
+                             NACHWEIS_MARK_NONE);
     }
 };
 
 void Spacings_Support(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, bool left, Spacing_Run &run)
 {
-    if (run.stream && run.print)
-        Doc_Printf(run.stream, "%s╬_Schraubenabstände am Hauptträger (%s)\n", doc_message_prefix,
-                   left ? "links" : "rechts");
+    run.Heading(std::string(" am Hauptträger (") + (left ? "links" : "rechts") + ")");
     const Xsect_Rec &m = g.ht_section;
     const bool angles = Angles(g.conn_type);
     const double t_el = angles ? s.angle_section.t_fo : s.end_plate.t;
@@ -712,11 +673,7 @@ void Spacings_Support(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, bool lef
 
 void Spacings_Beam(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, bool left, Spacing_Run &run)
 {
-    if (run.stream && run.print) {
-        Doc_Printf(run.stream, "%s╬_Schraubenabstände", doc_message_prefix);
-        if (!g.embedded_b) Doc_Printf(run.stream, " am Nebenträger (%s)", left ? "links" : "rechts");
-        Doc_Printf(run.stream, "\n");
-    }
+    run.Heading(g.embedded_b ? "" : std::string(" am Nebenträger (") + (left ? "links" : "rechts") + ")");
     const bool fin = g.conn_type == HINGE_TYPE_FIN_PLATE;
     const Matl_Rec &m1 = fin ? s.fin_plate.material : s.angle_section.matl;
     const Matl_Rec &m2 = fin ? s.nt_section.matl : s.angle_section.matl;
@@ -743,28 +700,30 @@ void Spacings_Beam(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, bool left, 
               weathering, false);
 }
 
-bool Check_Spacings(const Hinge_Geom_Rec &g, FILE *stream, int mode, int messages)
+bool Check_Spacings(const Hinge_Geom_Rec &g, Nachweis_Outcome_List &list)
 {
-    Spacing_Run run{stream, mode > 0};
+    Spacing_Run run{list};
     for (int side : {HINGE_LEFT, HINGE_RIGHT})
         if (g.side[side].present && g.conn_type <= HINGE_TYPE_END_PLATE)
             Spacings_Support(g, g.side[side], side == HINGE_LEFT, run);
     for (int side : {HINGE_LEFT, HINGE_RIGHT})
         if (g.side[side].present && Beam_Bolted(g.conn_type) && !Hinge_Side_Beam_Is_Hollow(&g.side[side]))
             Spacings_Beam(g, g.side[side], side == HINGE_LEFT, run);
-    if ((run.result & BOLT_SPACING_MAX_EXCEEDED) && stream) {
-        Doc_Printf(stream, "%s╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion ",
-                   doc_message_prefix);
-        Doc_Printf(stream, "sowie zur Verhinderung lokalen Beulens eingehalten werden.\n");
-    }
+    if (run.result & BOLT_SPACING_MAX_EXCEEDED)
+        Nachweis_Add_Outcome(
+            list, NACHWEIS_OUTCOME_HINT, 0,
+            std::string(doc_message_prefix) +
+                "╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion sowie zur "
+                "Verhinderung lokalen Beulens eingehalten werden.",
+            NACHWEIS_MARK_NONE);
     if (!(run.result & BOLT_SPACING_MIN_VIOLATED)) return false;
-    if (stream) {
-        Doc_Printf(stream, "%s╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden %s\n",
-                   doc_message_prefix, Nachweis_Mark_Red(stream));
-        Doc_Printf(stream, "%sSchraubenabstände überprüfen %s\n", doc_message_prefix,
-                   Nachweis_Mark_Red(stream));
-    }
-    if (messages) PrintMessage("Fehler bei den Schraubenabständen !!");
+    for (const char *text : {"╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden ",
+                             "Schraubenabstände überprüfen "})
+        Nachweis_Outcome_Texts(Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_ERROR, 0,
+                                                    std::string(doc_message_prefix) + text,
+                                                    NACHWEIS_MARK_RED),
+                               DIAG_INPUT_ERROR, nullptr);
+    Nachweis_Add_Box(list, "Fehler bei den Schraubenabständen !!");
     return true;
 }
 
@@ -850,34 +809,34 @@ void Complete(int standard, Hinge_Geom_Rec &g, int messages, bool reported)
 
 } // namespace
 
-int Hinge_Validate_Input(int standard, const Hinge_Geom_Rec *geom, FILE *stream, int mode, int messages)
+int Hinge_Judge_Input(int standard, const Hinge_Geom_Rec *geom, Nachweis_Outcome_List &list)
 {
     if (!geom) return 1;
     const Hinge_Geom_Rec &g = *geom;
     bool error = false;
-    if (stream && mode > 0) Doc_Printf(stream, "%s╬HDatencheck\n", doc_message_prefix);
-    if (Xsect_Validate(&g.ht_section, stream, messages, "Hauptträger: ")) error = true;
+    Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_HEADING, 1, std::string(doc_message_prefix) + "╬HDatencheck",
+                         NACHWEIS_MARK_NONE);
+    if (Xsect_Judge(&g.ht_section, "Hauptträger: ", list)) error = true;
     if (!g.side[HINGE_RIGHT].present && !g.side[HINGE_LEFT].present) {
-        if (stream)
-            Doc_Printf(stream, "%skeine Nebenträger vorhanden  ê  Berechnung wird nicht durchgeführt %s\n",
-                       doc_message_prefix, Nachweis_Mark_Red(stream));
+        Nachweis_Outcome_Texts(
+            Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_ERROR, 0,
+                                 std::string(doc_message_prefix) +
+                                     "keine Nebenträger vorhanden  ê  Berechnung wird nicht durchgeführt ",
+                                 NACHWEIS_MARK_RED),
+            DIAG_INPUT_ERROR, nullptr);
         error = true;
     }
     for (int side : {HINGE_RIGHT, HINGE_LEFT}) {
         const Hinge_Side_Rec &s = g.side[side];
         if (!s.present) continue;
-        Side_Run run{stream, messages, side == HINGE_RIGHT ? "Träger rechts: " : "Träger links: ", {}};
-        if (Xsect_Validate(&s.nt_section, stream, messages, run.label)) run.error = true;
+        Side_Run run{list, side == HINGE_RIGHT ? "Träger rechts: " : "Träger links: "};
+        if (Xsect_Judge(&s.nt_section, run.label, list)) run.error = true;
         Rule_Element(g, s, run);
         const Side_Sizes z = Sizes_Of(g, s);
         const bool hollow = Hinge_Side_Beam_Is_Hollow(&s);
         if (g.conn_type == HINGE_TYPE_END_PLATE && hollow)
-            run.Fail("Fehler Anschlussprofil: Der Anschluss mit einer Stirnplatte kann nur für ein "
-                     "Doppel-T-Profil "
-                     "erfolgen !!",
-                     "%s%sFehler Anschlussprofil: Der Anschluss mit einer Stirnplatte kann nur für ein "
-                     "Doppel-T-Profil "
-                     "erfolgen %s\n");
+            run.Fail("%s%sFehler Anschlussprofil: Der Anschluss mit einer Stirnplatte kann nur für ein "
+                     "Doppel-T-Profil erfolgen");
         Rule_Pattern_Limits(g, s, run);
         Rules_Notch(g, s, z, run);
         Rules_Bolts_Support(g, s, z, hollow, run);
@@ -886,36 +845,45 @@ int Hinge_Validate_Input(int standard, const Hinge_Geom_Rec *geom, FILE *stream,
         Rule_Support_Clearance(g, s, hollow, run);
         Rules_Position(g, s, z, hollow, run);
         Rules_Beam_At_Main(g, s, run);
-        run.Show_Box();
-        Rules_Weld_Throat(g, s, side == HINGE_RIGHT, mode, run);
+        Rules_Weld_Throat(g, s, side == HINGE_RIGHT, run);
         if (run.error) error = true;
     }
     for (int side : {HINGE_LEFT, HINGE_RIGHT}) {
         const Hinge_Side_Rec &s = g.side[side];
         if (!s.present) continue;
-        if (Beam_Bolted(g.conn_type) && Bolt_Check(&s.nt_bolt, stream, messages)) error = true;
-        if (Bolt_Check(&s.ht_bolt, stream, messages)) error = true;
+        if (Beam_Bolted(g.conn_type) && Bolt_Judge(&s.nt_bolt, list)) error = true;
+        if (Bolt_Judge(&s.ht_bolt, list)) error = true;
     }
     if (!error) {
-        if (g.conn_type == HINGE_TYPE_FIN_PLATE && stream && mode > 0) {
+        if (g.conn_type == HINGE_TYPE_FIN_PLATE) {
             for (int side : {HINGE_RIGHT, HINGE_LEFT}) {
                 const Hinge_Side_Rec &s = g.side[side];
                 if (s.present && !Hinge_Side_Beam_Is_Hollow(&s) && (s.nt_cols == 1 || s.nt_rows == 1) &&
                     s.nt_bolt.washer_count == 1) {
-                    Doc_Printf(stream,
-                               "%sEinschnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung: "
-                               "Unterlegscheiben beidseitig %s\n",
-                               doc_message_prefix, Doc_Get_Mark_Violet());
+                    Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_HINT, 1,
+                                         std::string(doc_message_prefix) +
+                                             "Einschnittiger Anschluss mit nur einer Schraubenreihe in "
+                                             "Kraftrichtung: Unterlegscheiben beidseitig ",
+                                         NACHWEIS_MARK_VIOLET);
                     break;
                 }
             }
         }
-        if (stream && mode > 0)
-            Doc_Printf(stream, "%s%s\n", doc_message_prefix, Nachweis_Verdict(stream, !error));
-        if (g.check_spacings && Check_Spacings(g, stream, mode, messages)) error = true;
+        Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_VERDICT, 1, doc_message_prefix, NACHWEIS_MARK_OK);
+        if (g.check_spacings && Check_Spacings(g, list)) error = true;
     }
-    if (stream && (mode > 0 || error)) Doc_Add_Space(0.3);
+    // Space after the check where it printed lines: at every mode after an
+    // error, else from the standard mode on.
+    Nachweis_Add_Space(list, error ? 0 : 1, 0.3);
     return error ? 1 : 0;
+}
+
+int Hinge_Validate_Input(int standard, const Hinge_Geom_Rec *geom, FILE *stream, int mode, int messages)
+{
+    Nachweis_Outcome_List list;
+    const int error = Hinge_Judge_Input(standard, geom, list);
+    Nachweis_Report_Outcomes(stream, list, mode, messages);
+    return error;
 }
 
 int Hinge_Check_Input(int standard, Hinge_Geom_Rec *geom, FILE *stream, int mode, int messages)

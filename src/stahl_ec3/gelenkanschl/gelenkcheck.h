@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "output/nachweis.h"
+
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 
 // Completes the geometry in place (Hinge_Complete_Input, reported when a
@@ -28,6 +30,13 @@ void Hinge_Complete_Reported_Input(int standard, Hinge_Geom_Rec *geom, FILE *str
 // throat rules; messages 1 shows message boxes.
 [[nodiscard]] int Hinge_Validate_Input(int standard, const Hinge_Geom_Rec *geom, FILE *stream, int mode,
                                        int messages);
+// The same rules judged into a list of outcomes (output/nachweis.h), printed,
+// shown and filed by nothing: the verdict (1 for an input error) and what
+// every rule says, each line with the mode it is printed from, so that one
+// judgement serves the report of every mode, its boxes and the sink.
+// Hinge_Validate_Input prints that list at its mode, shows its boxes and
+// files its entries.
+[[nodiscard]] int Hinge_Judge_Input(int standard, const Hinge_Geom_Rec *geom, Nachweis_Outcome_List &list);
 
 // Copies the common material and the common bolt into every section, plate
 // and bolt group when the uniform switches are on.

@@ -1471,12 +1471,13 @@ void Hinge_Draw_Report_Sketches(Hinge_Rec *work, int plot_file, FILE *stream)
     if (!work || !stream) return;
     Hinge_Rec &w = *work;
     // Plot files only for a geometry without input errors; one a host judged
-    // comes with its judgement.
+    // comes with its verdict. Another is judged for its verdict alone: the
+    // report's data check prints and files the outcomes.
     if (plot_file) {
         const int judged = w.geom.host_judgement;
-        const bool errors = judged == HINGE_JUDGED_NONE
-                                ? Hinge_Validate_Input(w.standard, &w.geom, nullptr, 0, 0) != 0
-                                : judged == HINGE_JUDGED_ERRORS;
+        Nachweis_Outcome_List unused;
+        const bool errors = judged == HINGE_JUDGED_NONE ? Hinge_Judge_Input(w.standard, &w.geom, unused) != 0
+                                                        : judged == HINGE_JUDGED_ERRORS;
         if (errors) plot_file = 0;
     }
     Doc_End_Paragraph(stream);

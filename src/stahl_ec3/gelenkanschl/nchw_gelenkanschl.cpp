@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,6 @@
 #include "nad/nadset.h"
 #include "nad/normen.h"
 #include "output/datafld.h"
-#include "output/diagnose.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -854,10 +852,12 @@ int Hinge_Judge_Host_Input(Hinge_Rec *rec)
 {
     Hinge_Geom_Rec &g = rec->geom;
     Hinge_Complete_Reported_Input(rec->standard, &g, nullptr, 0);
-    bool silent = false;
-    const int mode = Report_Check_Mode(*rec, &silent);
-    // The boxes come up where the report prints the rules, once.
-    const int errors = Hinge_Validate_Input(rec->standard, &g, nullptr, mode, 0);
+    // The rules are judged once, here: their outcomes are kept for the
+    // report, which prints them at its mode and shows their boxes, and filed
+    // in the diagnostics sink now, for the window's calculation without one.
+    rec->host_check.clear();
+    const int errors = Hinge_Judge_Input(rec->standard, &g, rec->host_check);
+    Nachweis_File_Outcomes(rec->host_check);
     g.host_judgement = errors ? HINGE_JUDGED_ERRORS : HINGE_JUDGED_OK;
     return errors;
 }
@@ -900,6 +900,7 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
         Hinge_Complete_Reported_Input(w.standard, &w.geom, check_stream, check_messages);
         // What the host judged is no longer the geometry computed.
         w.geom.host_judgement = HINGE_JUDGED_NONE;
+        w.host_check.clear();
     }
 
     // 6. The facts of the load table, once for every case; 7. the run.
@@ -913,22 +914,21 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
     if (w.geom.embedded_b && !w.checks_active) return;
 
     // 8. The input check with the report, on the completed working copy. A
-    // host's judgement stands, and its check filed its rules in the
-    // diagnostics sink already: where this report prints the rules or shows
-    // their boxes, it writes them up here at its own mode, and what they
-    // would file again goes into a list of its own. The flags the printed
-    // lines raise (a failed check, the EC 3 hint) are raised here, where the
-    // lines stand.
-    const bool judged = w.geom.host_judgement != HINGE_JUDGED_NONE;
-    int errors = judged ? w.geom.host_judgement == HINGE_JUDGED_ERRORS : 0;
-    if (!judged) {
-        errors = Hinge_Validate_Input(w.standard, &w.geom, check_stream, mode, check_messages);
-    } else if (check_stream || check_messages) {
-        Diag_List filed_by_host;
-        std::optional<Diag_Scope> written_up;
-        if (Diag_Active()) written_up.emplace(&filed_by_host);
-        (void)Hinge_Validate_Input(w.standard, &w.geom, check_stream, mode, check_messages);
+    // host's judgement stands with its outcomes, which its check filed in
+    // the diagnostics sink already: this report prints them at its own mode
+    // and shows their boxes. A geometry no host judged as it stands is
+    // judged here, once, and its outcomes filed. The flags the printed lines
+    // raise (a failed check, the EC 3 hint) are raised here, where the lines
+    // stand.
+    int errors = 0;
+    if (w.geom.host_judgement != HINGE_JUDGED_NONE) {
+        errors = w.geom.host_judgement == HINGE_JUDGED_ERRORS;
+    } else {
+        errors = Hinge_Judge_Input(w.standard, &w.geom, w.host_check);
+        Nachweis_File_Outcomes(w.host_check);
     }
+    Nachweis_Print_Outcomes(check_stream, w.host_check, mode);
+    if (check_messages) Nachweis_Show_Outcome_Boxes(w.host_check);
     bool computed = false;
     if (errors) {
         if (stream)

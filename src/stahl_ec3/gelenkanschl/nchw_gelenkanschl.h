@@ -20,11 +20,11 @@ extern int hinge_message_boxes;
 // judged by its own input check (Hinge_Judge_Host_Input).
 void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream);
 
-// A host's one completion and judgement of the geometry it filled in rec
-// (with its output options): silent and without message boxes, the verdict
-// kept in rec->geom.host_judgement; the rules it files in the diagnostics
-// sink are filed here. The report prints the rules at its own mode, shows
-// their boxes and raises their report flags where it prints them, and its
-// rules are not filed in the sink again.
+// A host's one completion and judgement of the geometry it filled in rec:
+// silent and without message boxes, the verdict kept in
+// rec->geom.host_judgement and the outcomes in rec->host_check; their sink
+// entries are filed here. The report prints the outcomes at its own mode,
+// shows their boxes and raises their report flags where it prints them, and
+// files nothing of them again.
 // 1 when the input has an error, else 0.
 [[nodiscard]] int Hinge_Judge_Host_Input(Hinge_Rec *rec);

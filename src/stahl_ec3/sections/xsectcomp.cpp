@@ -9,7 +9,6 @@
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
-#include "platform/quorwin.h"
 #include "stahl_ec3/sections/xsectvals.h"
 
 namespace {
@@ -222,10 +221,13 @@ bool build_parts(const Xsect_Rec *s, Moments &m, double &axis_x)
     }
 }
 
-void report(FILE *doc, int msgbox, const char *prefix, const char *what)
+// A section refused: its red line, which its box and its sink entry say.
+void refuse(Nachweis_Outcome_List &list, const char *prefix, const char *what)
 {
-    if (doc) Doc_Printf(doc, "%s%s%s %s\n", doc_message_prefix, prefix, what, Nachweis_Mark_Red(doc));
-    if (msgbox) PrintMessage((std::string(prefix) + what).c_str());
+    Nachweis_Outcome_Rec &o =
+        Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_ERROR, 0,
+                             std::string(doc_message_prefix) + prefix + what + " ", NACHWEIS_MARK_RED);
+    Nachweis_Outcome_Texts(o, DIAG_INPUT_ERROR, doc_message_prefix);
 }
 
 // A dimension, radius or throat that is not a finite number describes no section.
@@ -643,19 +645,27 @@ void Xsect_Complete_Values(Xsect_Rec *s)
         Matl_Complete(&s->matl, Xsect_Get_Max_Thickness(s));
 }
 
-int Xsect_Validate(const Xsect_Rec *s, FILE *doc, int msgbox, const char *prefix)
+int Xsect_Judge(const Xsect_Rec *s, const char *prefix, Nachweis_Outcome_List &list)
 {
     if (left_alone(s)) return 0;
     if (!prefix) prefix = "";
     if (s->source == XSECT_SOURCE_LIBRARY && blank_free_name(s).size() < 3) {
-        report(doc, msgbox, prefix, "Fehler bei der Profilauswahl");
+        refuse(list, prefix, "Fehler bei der Profilauswahl");
         return 1;
     }
     if (!dimensions_valid(s)) {
-        report(doc, msgbox, prefix, "Fehler bei der Querschnittsbeschreibung");
+        refuse(list, prefix, "Fehler bei der Querschnittsbeschreibung");
         return 1;
     }
-    return Matl_Check(&s->matl, Xsect_Get_Max_Thickness(s), doc, msgbox, prefix) ? 1 : 0;
+    return Matl_Judge(&s->matl, Xsect_Get_Max_Thickness(s), prefix, list) ? 1 : 0;
+}
+
+int Xsect_Validate(const Xsect_Rec *s, FILE *doc, int msgbox, const char *prefix)
+{
+    Nachweis_Outcome_List list;
+    const int refused = Xsect_Judge(s, prefix, list);
+    Nachweis_Report_Outcomes(doc, list, 0, msgbox);
+    return refused;
 }
 
 int Xsect_Complete(Xsect_Rec *s, FILE *doc, int msgbox, const char *prefix)

@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+#include "output/nachweis.h"
+
 #include "stahl_ec3/elements/plate.h"
 #include "stahl_ec3/sections/xsect.h"
 
@@ -25,6 +27,9 @@ void Xsect_Complete_Values(Xsect_Rec *rec);
 // Judges a completed record without changing it, with the errors and output
 // of Xsect_Complete; 1 on an error.
 [[nodiscard]] int Xsect_Validate(const Xsect_Rec *rec, FILE *doc, int msgbox, const char *prefix);
+// The same judgement into a list of outcomes (output/nachweis.h), printed,
+// shown and filed by nothing: each error line after prefix (null: "").
+[[nodiscard]] int Xsect_Judge(const Xsect_Rec *rec, const char *prefix, Nachweis_Outcome_List &list);
 
 // A parametrised flat bar 100 x 10 mm of the default grade, completed silently.
 void Xsect_Set_Default_Flat(Xsect_Rec *rec);

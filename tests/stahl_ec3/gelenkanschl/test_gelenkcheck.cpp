@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "hinge_test_util.h"
+#include "output/diagnose.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "platform/kiv.h"
 #include "stahl_ec3/check_complete.h"
@@ -174,31 +176,37 @@ TEST(Hinge_Check_Input, NoSideIsAnErrorAlsoWithoutStream)
         testutil::Contains(doc.text(), "keine Nebenträger vorhanden  ê  Berechnung wird nicht durchgeführt"));
 }
 
-TEST(Hinge_Check_Input, BeamBoltRulesReportInTheDocumentAndTheBox)
+// Each rule of the check is judged once into an outcome, and its report
+// line, its message box and its sink entry are made from it: the three say
+// the same values with the same digits. The line as the report prints it
+// (markup), the box as it is shown (under the side's title, the document's
+// signs spelled for a box), the sink entry as the line's plain text with the
+// side.
+TEST(Hinge_Check_Input, EachRuleSaysItsNumbersAlikeInLineBoxAndSink)
 {
     struct Case {
         const char *what;
         void (*change)(Hinge_Rec &);
         const char *line; // empty: no error
         const char *box;
+        bool under_title = true; // a line of the side's box; else a box of its own
     };
     const Case cases[] = {
         {"sound", [](Hinge_Rec &) {}, "", ""},
         {"zero spacing rows 1-2", [](Hinge_Rec &r) { r.geom.side[0].nt_pitch_z[0] = 0; },
          "Träger rechts: Fehler Schraubenabstand am Nebenträger: p╬\\z,1-2╬r ¾ 0",
-         "Fehler beim Schraubenabstand am Nebenträger !!"},
+         "Fehler Schraubenabstand am Nebenträger: pz,1-2 <= 0"},
         // L - e_z,0 - p_z = 150 - 40 - 120 = -10.
         {"rows past the plate", [](Hinge_Rec &r) { r.geom.side[0].nt_pitch_z[0] = 120; },
          "Fehler Schraubenrandabstand am Nebenträger: e╬\\z,1╬r = -10.0 mm ¾ 0",
-         "Fehler beim Schraubenrandabstand am Nebenträger !!"},
+         "Fehler Schraubenrandabstand am Nebenträger: ez,1 = -10.0 mm <= 0"},
         // E - e_x,0 - s = 100 - 95 - 10 = -5.
         {"column past the gap", [](Hinge_Rec &r) { r.geom.side[0].nt_edge_x = 95; },
          "Fehler Schraubenrandabstand am Nebenträger: e╬\\x,1╬r = -5.0 mm ¾ 0",
-         "Fehler beim Schraubenrandabstand am Nebenträger !!"},
+         "Fehler Schraubenrandabstand am Nebenträger: ex,1 = -5.0 mm <= 0"},
         {"single bolt", [](Hinge_Rec &r) { r.geom.side[0].nt_rows = 1; },
          "Fehler bei der Schraubenanzahl am Nebenträger: Es müssen mindestens 2 Schrauben angeordnet sein",
-         "Fehler bei der Schraubenanzahl am Nebenträger: Es müssen mindestens 2 Schrauben angeordnet sein "
-         "!!"},
+         "Fehler bei der Schraubenanzahl am Nebenträger: Es müssen mindestens 2 Schrauben angeordnet sein"},
         {"single bolt, embedded",
          [](Hinge_Rec &r) {
              r.geom.side[0].nt_rows = 1;
@@ -209,14 +217,24 @@ TEST(Hinge_Check_Input, BeamBoltRulesReportInTheDocumentAndTheBox)
         // dy = R_o - s = 21 - 10 = 11, dz = h_o - (R_o + t_fo) = -34.5, sqrt(dy² + dz²) = 36.2 > R_o.
         {"no top notch", [](Hinge_Rec &r) { r.geom.side[0].notch_top = 0; },
          "Fehler NT an HT: úl╬\\o╬r = 36.2 mm ‗ r╬\\o╬r = 21.0 mm",
-         "Fehler in den Abmessungen von NT an HT (ho,s) !!"},
+         "Fehler NT an HT: úlo = 36.2 mm >= ro = 21.0 mm"},
         // 22 rows do not fit the 20 spacings of the record.
         {"22 rows", [](Hinge_Rec &r) { r.geom.side[0].nt_rows = 22; },
          "Fehler bei der Schraubenanzahl: höchstens 21 Reihen und 100 Schrauben je Schraubenbild",
-         "Fehler bei der Schraubenanzahl: höchstens 21 Reihen und 100 Schrauben je Schraubenbild !!"},
+         "Fehler bei der Schraubenanzahl: höchstens 21 Reihen und 100 Schrauben je Schraubenbild"},
         // s = 3 below a_w = 4.
         {"gap below the throat", [](Hinge_Rec &r) { r.geom.side[0].gap_s = 3; },
-         "Fehler in den Abmessungen: s = 3.0 mm < a╬\\w╬r = 4.0 mm", "Fehler in den Abmessungen (s) !!"},
+         "Fehler in den Abmessungen: s = 3.0 mm < a╬\\w╬r = 4.0 mm",
+         "Fehler in den Abmessungen: s = 3.0 mm < aw = 4.0 mm"},
+        // ü_u = h - ü_o - L = 300 - 130 - 150 = 20 below t_fu + r_u = 10.7 + 15 = 25.7; the
+        // plate may be L + ü_u - 25.7 = 144.3 long: the line goes on after its red mark.
+        {"plate into the bottom flange", [](Hinge_Rec &r) { r.geom.side[0].overhang_top = 130; },
+         "Fehler Anschlussblech: ü╬\\u╬r = 20.0 mm < t╬\\fu╬r+r╬\\u╬r = 25.7 mm",
+         "Fehler Anschlussblech: üu = 20.0 mm < tfu+ru = 25.7 mm -> bF <= 144.3 mm"},
+        // The plate's own check, in a box of its own: t = 0 below 1 mm.
+        {"fin plate without thickness", [](Hinge_Rec &r) { r.geom.side[0].fin_plate.t = 0; },
+         "Träger rechts: Blechdicke t = 0.0 mm < 1 mm  ╬{C 1 230 0 0}╬Hnicht ok !!",
+         "Blechdicke t = 0.0 mm < 1 mm", false},
     };
     testutil::Take_Message_Boxes();
     for (const Case &c : cases) {
@@ -224,19 +242,37 @@ TEST(Hinge_Check_Input, BeamBoltRulesReportInTheDocumentAndTheBox)
         Fill_Fin_Plate(&h.rec);
         c.change(h.rec);
         testutil::Doc_Capture doc;
-        const int result = Hinge_Check_And_Complete_Input(0, &h.rec.geom, doc.stream(), 1, 1);
+        Diag_List filed;
+        int result = 0;
+        {
+            Diag_Scope scope(&filed);
+            result = Hinge_Check_And_Complete_Input(0, &h.rec.geom, doc.stream(), 1, 1);
+        }
         const std::string text = doc.text();
         const auto boxes = testutil::Take_Message_Boxes();
         if (!c.line[0]) {
             EXPECT_EQ(result, 0) << c.what << "\n" << text;
             EXPECT_TRUE(testutil::Contains(text, "ok")) << c.what;
+            EXPECT_TRUE(boxes.empty()) << c.what;
             continue;
         }
         EXPECT_EQ(result, 1) << c.what;
         EXPECT_TRUE(testutil::Contains(text, c.line)) << c.what << "\n" << text;
         ASSERT_FALSE(boxes.empty()) << c.what;
-        EXPECT_TRUE(testutil::Contains(boxes[0], "Träger rechts: ")) << c.what;
-        EXPECT_TRUE(testutil::Contains(boxes[0], c.box)) << c.what << "\n" << boxes[0];
+        // One box under the side's title, a line for each rule of the side;
+        // the rules of the shared checks each in a box of their own.
+        bool shown = false;
+        for (const std::string &b : boxes)
+            shown |= c.under_title ? b.find("Träger rechts: \n") == 0 &&
+                                         testutil::Contains(b + "\n", "\n" + std::string(c.box) + "\n")
+                                   : b == std::string("Träger rechts: ") + c.box;
+        EXPECT_TRUE(shown) << c.what << "\n" << boxes[0];
+        bool in_sink = false;
+        for (const Diag_Rec &r : filed.records)
+            if (r.kind == DIAG_INPUT_ERROR &&
+                Nachweis_Box_Text(r.text) == std::string("Träger rechts: ") + c.box)
+                in_sink = true;
+        EXPECT_TRUE(in_sink) << c.what;
     }
 }
 

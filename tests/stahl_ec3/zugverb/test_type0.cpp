@@ -2,11 +2,13 @@
 // module as a fin plate: the fill of the module record, the resistances and
 // utilisations of every combination against hand calculations, the two
 // passes of the report and the exchange file.
+#include "mtools/moliwrt.h"
 #include "output/diagnose.h"
 #include "output/olimark.h"
 #include "position_results.h"
 #include "stahl_ec3/gelenkanschl/gelenkcheck.h"
 #include "stahl_ec3/gelenkanschl/gelenkfile.h"
+#include "stahl_ec3/gelenkanschl/nchw_gelenkanschl.h"
 #include "stahl_ec3/zugverb/axialexport.h"
 #include "stahl_ec3/zugverb/axialmod.h"
 #include "testutil.h"
@@ -421,6 +423,83 @@ TEST_F(Type0_Test, TheDataChecksFlagsAreRaisedWhereTheReportPrintsIt)
     EXPECT_EQ(1, doc_failed_check_flag);
     EXPECT_EQ(1, rec.calc_error);
     doc_failed_check_flag = 0;
+}
+
+// The report of a geometry the host judged prints the outcomes the fill
+// kept; one whose judgement is dropped (as where the report's restrictions
+// change the geometry) is judged in place. Both give the same report byte
+// for byte, the same message boxes in the same order, and the same rules in
+// the sink (which the kept report takes from the fill's filing), at every
+// detail level, for a sound and a refused position (22 bolts along).
+TEST_F(Type0_Test, AReportFromTheKeptOutcomesIsTheOneJudgedInPlace)
+{
+    refresh_mode = 0;
+    const int old_boxes = hinge_message_boxes;
+    hinge_message_boxes = 1;
+    struct Printed {
+        std::string doc, boxes;
+        std::vector<std::string> rules;
+    };
+    const auto rules_of = [](const Diag_List &list) {
+        std::vector<std::string> t;
+        for (const Diag_Rec &r : list.records)
+            if (r.kind == DIAG_INPUT_ERROR || r.kind == DIAG_HINT) t.push_back(r.text);
+        return t;
+    };
+    const auto report = [&](bool kept) {
+        Hinge_Rec copy{};
+        Hinge_Reset(&copy);
+        Hinge_Copy(&axial_hinge_rec, &copy);
+        if (!kept) {
+            copy.geom.host_judgement = HINGE_JUDGED_NONE;
+            copy.host_check.clear();
+        }
+        Diag_List filed;
+        testutil::Doc_Capture doc;
+        Reset_Headings(0, 0, 1); // each report numbers its chapters from 1, as in its own document
+        {
+            Diag_Scope scope(&filed);
+            Hinge_Calc_Report(&copy, doc.stream());
+        }
+        Hinge_Free(&copy);
+        Printed p{doc.raw(), zvtest::Messages(), rules_of(filed)};
+        Quorwin_Clear_Message_Log();
+        return p;
+    };
+    rec.neglect_eccentricity = 1;
+    Set_Loads({100000.0});
+    for (bool refused : {false, true}) {
+        if (refused) Set_Refused_Pattern();
+        for (int detail : {OUTPUT_RESULTS_MINIMAL, OUTPUT_RESULTS_STANDARD, OUTPUT_RESULTS_DETAILED,
+                           OUTPUT_RESULTS_TABULAR, OUTPUT_RESULTS_GOVERNING}) {
+            rec.output_options.results = detail;
+            Diag_List by_fill;
+            {
+                Diag_Scope scope(&by_fill);
+                EXPECT_EQ(refused ? 1 : 0, Axial_Run_Module(&rec, 0)) << detail;
+            }
+            ASSERT_NE(HINGE_JUDGED_NONE, axial_hinge_rec.geom.host_judgement);
+            Quorwin_Clear_Message_Log();
+            const Printed from_list = report(true), in_place = report(false);
+            // Where they part, if they do: the first byte that differs.
+            const size_t at = static_cast<size_t>(
+                std::mismatch(from_list.doc.begin(),
+                              from_list.doc.begin() + std::min(from_list.doc.size(), in_place.doc.size()),
+                              in_place.doc.begin())
+                    .first -
+                from_list.doc.begin());
+            EXPECT_TRUE(from_list.doc == in_place.doc)
+                << refused << " " << detail << ", from the list:\n"
+                << from_list.doc.substr(at, 300) << "\njudged in place:\n"
+                << in_place.doc.substr(std::min(at, in_place.doc.size()), 300);
+            EXPECT_EQ(from_list.boxes, in_place.boxes) << refused << " " << detail;
+            EXPECT_EQ(refused, !from_list.boxes.empty()) << detail;
+            EXPECT_EQ(rules_of(by_fill), in_place.rules) << refused << " " << detail;
+            EXPECT_EQ(refused ? 1 : 0, testutil::Count(from_list.doc, "Fehler in den Eingabedaten"))
+                << detail;
+        }
+    }
+    hinge_message_boxes = old_boxes;
 }
 
 // The hinged module's refusals and notes show as boxes only on a report asked

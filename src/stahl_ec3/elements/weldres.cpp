@@ -6,6 +6,7 @@
 #include <string>
 
 #include "nad/nadset.h"
+#include "output/diagnose.h"
 #include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
@@ -217,11 +218,24 @@ double Weld_Calc_Effective_Length(Weld_Conn_Rec *rec, FILE *doc)
     return l_eff;
 }
 
+namespace {
+
+// Whether the rules of the effective length apply: to fillet welds and
+// partially penetrated butt welds of a given length.
+bool Has_Length_Rules(int type, int full_penetration, double l_eff)
+{
+    return (type == WELD_FILLET || (type == WELD_BUTT && !full_penetration)) && !(l_eff < 0.001);
+}
+
+// Not load-bearing as the rules' lines say, without their tolerance.
+int Too_Short(double a, double l_eff) { return l_eff < 30.0 || l_eff < 6.0 * a; }
+
+} // namespace
+
 int Weld_Judge_Effective_Length(int type, int full_penetration, double a, double l_eff, const char *prefix,
                                 int verbose_mode, Nachweis_Outcome_List &list)
 {
-    if (!(type == WELD_FILLET || (type == WELD_BUTT && !full_penetration))) return 0;
-    if (l_eff < 0.001) return 0;
+    if (!Has_Length_Rules(type, full_penetration, l_eff)) return 0;
     if (!prefix) prefix = "";
     // A weld too short carries no load (EN 1993-1-8 4.5.1(2)): each rule not
     // kept is filed as the hint it is; the module says what follows for the
@@ -250,13 +264,15 @@ int Weld_Judge_Effective_Length(int type, int full_penetration, double a, double
     (void)rule({what.c_str(), "%.1lf mm", six_a.c_str(), "%.1lf mm",
                 "statisch nicht wirksam (EN 1993-1-8 4.5.1(2))", NACHWEIS_FAILS_HINT},
                "wirksame Nahtlänge l╬\\eff╬r", 6.0 * a);
-    // Not load-bearing as the lines say, without their tolerance.
-    return l_eff < 30.0 || l_eff < 6.0 * a;
+    return Too_Short(a, l_eff);
 }
 
 int Weld_Check_Effective_Length(int type, int full_penetration, double a, double l_eff, FILE *doc,
                                 const char *prefix, int verbose)
 {
+    // Without a document or a sink nothing reads the lines: the verdict alone.
+    if (!doc && !Diag_Active())
+        return Has_Length_Rules(type, full_penetration, l_eff) ? Too_Short(a, l_eff) : 0;
     Nachweis_Outcome_List list;
     const int error = Weld_Judge_Effective_Length(type, full_penetration, a, l_eff, prefix, 1, list);
     Nachweis_Report_Outcomes(doc, list, verbose ? 1 : 0, 0);

@@ -63,19 +63,33 @@ Throat_Outcome Judge_Throat(const Nachweis_Rule_Rec &rule, const char *lead, con
             Nachweis_Condition(a, relation, limit, NACHWEIS_TOLERANCE_FINE)};
 }
 
-// Where the rules' lines go: the list, the prefix of every line and the
-// mode from which the lines of kept rules are printed.
+// Where the rules' lines go: the list (null: the verdict alone, for a check
+// whose lines nothing prints, shows or files), the prefix of every line and
+// the mode from which the lines of kept rules are printed. A line's words
+// are made by `text`, called only where there is a list.
 struct Throat_Run {
-    Nachweis_Outcome_List &list;
+    Nachweis_Outcome_List *list;
     const char *prefix;
     int verbose_mode;
+    // Without a list: whether a rule of EN 1993-1-8 was not kept (its mark
+    // leaves the EC 3 hint pending), and the record that stands for each
+    // outcome.
+    bool ec3_not_kept = false;
+    Nachweis_Outcome_Rec unlisted{};
+
+    bool texts() const { return list != nullptr; }
 
     // A line printed where its rule is not kept, and from the verbose mode
     // on where it is.
-    Nachweis_Outcome_Rec &Line(bool kept, int kind, std::string text, int mark)
+    template <typename Text>
+    Nachweis_Outcome_Rec &Line(bool kept, int kind, const Text &text, int mark)
     {
-        return Nachweis_Add_Outcome(list, kept ? NACHWEIS_OUTCOME_OK : kind, kept ? verbose_mode : 0,
-                                    std::string(doc_message_prefix) + prefix + text, mark);
+        if (!list) {
+            if (mark == NACHWEIS_MARK_EC3) ec3_not_kept = true;
+            return unlisted;
+        }
+        return Nachweis_Add_Outcome(*list, kept ? NACHWEIS_OUTCOME_OK : kind, kept ? verbose_mode : 0,
+                                    std::string(doc_message_prefix) + prefix + text(), mark);
     }
 
     // The line of a throat rule with the mark of its verdict; where it is not
@@ -84,10 +98,9 @@ struct Throat_Run {
     void Throat(const Throat_Outcome &o, bool with_box, int mark)
     {
         const int kind = o.rule.fails == NACHWEIS_FAILS_HINT ? NACHWEIS_OUTCOME_HINT : NACHWEIS_OUTCOME_ERROR;
-        Nachweis_Outcome_Rec &r = Nachweis_Add_Outcome(
-            list, o.c.ok ? NACHWEIS_OUTCOME_OK : kind, o.c.ok ? verbose_mode : 0,
-            std::string(doc_message_prefix) + Throat_Text(o, prefix, o.line_limit) + "  ", mark);
-        if (o.c.ok) return;
+        Nachweis_Outcome_Rec &r = Line(
+            o.c.ok, kind, [&] { return Throat_Text(o, "", o.line_limit) + "  "; }, mark);
+        if (o.c.ok || !list) return;
         Nachweis_Set_Outcome_Rule(r, o.rule, o.a, o.c.relation, o.limit);
         if (with_box) r.box = Diag_Plain_Text(Throat_Text(o, prefix, o.rule.limit_name).c_str());
     }
@@ -104,13 +117,14 @@ int Verdict_Mark(bool ok, int fails)
 
 // A rule whose line ends with its verdict: the failed one is an input error
 // with its box, filed by its line.
-void Verdict_Line(Throat_Run &run, bool ok, std::string text, std::string box)
+template <typename Text, typename Box>
+void Verdict_Line(Throat_Run &run, bool ok, const Text &text, const Box &box)
 {
     Nachweis_Outcome_Rec &o =
-        run.Line(ok, NACHWEIS_OUTCOME_ERROR, std::move(text), ok ? NACHWEIS_MARK_OK : NACHWEIS_MARK_FAILED);
-    if (ok) return;
+        run.Line(ok, NACHWEIS_OUTCOME_ERROR, text, ok ? NACHWEIS_MARK_OK : NACHWEIS_MARK_FAILED);
+    if (ok || !run.texts()) return;
     Nachweis_Outcome_Texts(o, DIAG_INPUT_ERROR, nullptr);
-    o.box = std::move(box);
+    o.box = box();
 }
 
 // Minimum plate thickness of one part (index 1 or 2); 1 on an input error.
@@ -120,9 +134,12 @@ void Verdict_Line(Throat_Run &run, bool ok, std::string text, std::string box)
         if (t <= 2.499) return 0; // not given
         const Nachweis_Condition_Rec c =
             Nachweis_Condition(t, NACHWEIS_AT_LEAST, 4.0, NACHWEIS_TOLERANCE_FINE);
-        Verdict_Line(run, c.ok,
-                     Nachweis_Format_Text("Blechdicke t╬\\%d╬r = %.1lf mm %s 4 mm  ", index, t, c.relation),
-                     Nachweis_Format_Text("Blechdicke t%d = %.1lf mm < 4 mm", index, t));
+        Verdict_Line(
+            run, c.ok,
+            [&] {
+                return Nachweis_Format_Text("Blechdicke t╬\\%d╬r = %.1lf mm %s 4 mm  ", index, t, c.relation);
+            },
+            [&] { return Nachweis_Format_Text("Blechdicke t%d = %.1lf mm < 4 mm", index, t); });
         return !c.ok;
     }
     // Hollow sections: walls of at least 2.5 mm. A thickness of 0 is not given.
@@ -130,8 +147,11 @@ void Verdict_Line(Throat_Run &run, bool ok, std::string text, std::string box)
     const Nachweis_Condition_Rec c = Nachweis_Condition(t, NACHWEIS_AT_LEAST, 2.5, NACHWEIS_TOLERANCE_FINE);
     Verdict_Line(
         run, c.ok,
-        Nachweis_Format_Text("Hohlprofil: Blechdicke t╬\\%d╬r = %.1lf mm %s 2.5 mm  ", index, t, c.relation),
-        Nachweis_Format_Text("Hohlprofil: Blechdicke t%d = %.1lf mm < 2.5 mm", index, t));
+        [&] {
+            return Nachweis_Format_Text("Hohlprofil: Blechdicke t╬\\%d╬r = %.1lf mm %s 2.5 mm  ", index, t,
+                                        c.relation);
+        },
+        [&] { return Nachweis_Format_Text("Hohlprofil: Blechdicke t%d = %.1lf mm < 2.5 mm", index, t); });
     return !c.ok;
 }
 
@@ -145,7 +165,7 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, Throat_R
     double t_min = std::min(t1, t2);
     if (t_min < 2.499) t_min = std::max(t1, t2);
     if (!(t_min >= 2.499)) return 0;
-    const std::string what = std::string(run.prefix) + "Nahtdicke a";
+    const std::string what = run.texts() ? std::string(run.prefix) + "Nahtdicke a" : std::string();
     const Nachweis_Rule_Rec rule{
         what.c_str(), "%.1lf mm", "t╬\\min╬r", "%.1lf mm", "Kehlnaht nicht ausführbar", NACHWEIS_FAILS_RED};
     const Throat_Outcome o =
@@ -165,7 +185,7 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, Throat_R
     const double a = weld->a;
     const int too_thick = fillet_throat_too_thick(a, t1, t2, hollow, run);
     int too_thin = 0;
-    const std::string what = std::string(run.prefix) + "Nahtdicke a";
+    const std::string what = run.texts() ? std::string(run.prefix) + "Nahtdicke a" : std::string();
     const Nachweis_Rule_Rec de_5mm{
         what.c_str(),      "%.1lf mm", "a╬\\min╬r", "%.0lf mm", "NA-DE: Blechdicke t╬\\max╬r ab 30 mm",
         NACHWEIS_FAILS_RED};
@@ -214,7 +234,8 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, Throat_R
         }
         if (!hollow && t_min > 0.001 && !too_thick) {
             const double a_max = 0.7 * t_min;
-            const std::string limit_name = std::string("a╬\\max╬r = 0.7") + doc_mult_dot + "t╬\\min╬r";
+            const std::string limit_name =
+                run.texts() ? std::string("a╬\\max╬r = 0.7") + doc_mult_dot + "t╬\\min╬r" : std::string();
             const Nachweis_Rule_Rec de_max{what.c_str(),
                                            "%.1lf mm",
                                            limit_name.c_str(),
@@ -227,10 +248,10 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, Throat_R
             // The hint stands in the report, and in the sink, from a tenth of
             // a millimetre above the limit.
             const bool shown = !Nachweis_Condition(a, NACHWEIS_AT_MOST, a_max, NACHWEIS_TOLERANCE_COARSE).ok;
-            Nachweis_Outcome_Rec &r =
-                run.Line(!shown, NACHWEIS_OUTCOME_HINT, Throat_Text(o, "", o.line_limit) + "  ",
-                         Verdict_Mark(o.c.ok, NACHWEIS_FAILS_HINT));
-            if (shown) Nachweis_Set_Outcome_Rule(r, de_max, a, o.c.relation, a_max);
+            Nachweis_Outcome_Rec &r = run.Line(
+                !shown, NACHWEIS_OUTCOME_HINT, [&] { return Throat_Text(o, "", o.line_limit) + "  "; },
+                Verdict_Mark(o.c.ok, NACHWEIS_FAILS_HINT));
+            if (shown && run.texts()) Nachweis_Set_Outcome_Rule(r, de_max, a, o.c.relation, a_max);
         }
     }
     const Throat_Outcome o = Judge_Throat(ec3_3mm, "", "a╬\\min╬r", "", a, NACHWEIS_AT_LEAST, 3.0);
@@ -244,7 +265,9 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, Throat_R
 {
     const double a = weld->a;
     if (a < 0.1) {
-        run.Line(false, NACHWEIS_OUTCOME_OK, "Nahtdicke a = 0  ê  kein Check", NACHWEIS_MARK_NONE);
+        run.Line(
+            false, NACHWEIS_OUTCOME_OK, [] { return std::string("Nahtdicke a = 0  ê  kein Check"); },
+            NACHWEIS_MARK_NONE);
         return 0;
     }
     // Thickness of the connected plate measured along the base surface; an
@@ -274,12 +297,17 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, Throat_R
     const char *remaining = one_sided ? "t-út" : "(t-út)/2";
     Verdict_Line(
         run, c.ok,
-        Nachweis_Format_Text("nicht durchgeschweißt: Nahtdicke a = %.1lf mm %s %s = %.1lf mm, t = "
-                             "%.1lf mm, út = %.1lf mm  ",
-                             a, c.relation, remaining, a_lim, limit + dt, dt),
-        Nachweis_Format_Text("nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ %s = %.1lf mm, t = %.1lf "
-                             "mm, út = %.1lf mm\n",
-                             a, remaining, a_lim, limit + dt, dt));
+        [&] {
+            return Nachweis_Format_Text("nicht durchgeschweißt: Nahtdicke a = %.1lf mm %s %s = %.1lf mm, t = "
+                                        "%.1lf mm, út = %.1lf mm  ",
+                                        a, c.relation, remaining, a_lim, limit + dt, dt);
+        },
+        [&] {
+            return Nachweis_Format_Text(
+                "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ %s = %.1lf mm, t = %.1lf "
+                "mm, út = %.1lf mm\n",
+                a, remaining, a_lim, limit + dt, dt);
+        });
     return !c.ok;
 }
 
@@ -305,17 +333,17 @@ void Weld_Complete_Throat_Rules(Weld_Rec *weld)
     if (weld->type == WELD_PLUG && weld->l < weld->d) weld->l = weld->d;
 }
 
-int Weld_Judge_Throat_Rules(const Weld_Rec *judged, double t1, double t2, int side, int hollow,
-                            const char *prefix, int verbose_mode, Nachweis_Outcome_List &list)
+namespace {
+
+// The rules of the weld into run; 1 on an input error.
+int Judge_Throat_Rules(const Weld_Rec *judged, double t1, double t2, int side, int hollow, Throat_Run &run)
 {
     if (!judged || !Has_Throat_Rules(*judged)) return 0;
-    if (!prefix) prefix = "";
     if (hollow) side = 1;
     // The rules read the opening angle as completed.
     Weld_Rec w = *judged;
     Complete_Angle(w);
     const Weld_Rec *weld = &w;
-    Throat_Run run{list, prefix, verbose_mode};
 
     int error = 0;
     error |= plate_thickness_rule(t1, 1, hollow, run);
@@ -330,11 +358,13 @@ int Weld_Judge_Throat_Rules(const Weld_Rec *judged, double t1, double t2, int si
         break;
     case WELD_SLOT:
         if (weld->l < weld->d + 0.001) {
-            Nachweis_Outcome_Rec &o =
-                run.Line(false, NACHWEIS_OUTCOME_ERROR,
-                         Nachweis_Format_Text("Lochlänge l = %.1lf mm ¾ Schlitzdurchmesser d", weld->l),
-                         NACHWEIS_MARK_NONE);
-            Nachweis_Outcome_Texts(o, DIAG_INPUT_ERROR, nullptr);
+            Nachweis_Outcome_Rec &o = run.Line(
+                false, NACHWEIS_OUTCOME_ERROR,
+                [&] {
+                    return Nachweis_Format_Text("Lochlänge l = %.1lf mm ¾ Schlitzdurchmesser d", weld->l);
+                },
+                NACHWEIS_MARK_NONE);
+            if (run.texts()) Nachweis_Outcome_Texts(o, DIAG_INPUT_ERROR, nullptr);
             error = 1;
         }
         break;
@@ -343,14 +373,20 @@ int Weld_Judge_Throat_Rules(const Weld_Rec *judged, double t1, double t2, int si
         const Nachweis_Condition_Rec c =
             Nachweis_Condition(weld->l, NACHWEIS_AT_LEAST, weld->d, NACHWEIS_TOLERANCE_NONE);
         if (!c.ok)
-            run.Line(false, NACHWEIS_OUTCOME_HINT,
-                     Nachweis_Format_Text("Lochlänge l = %.1lf mm %s Lochdurchmesser d  ê  l = d", weld->l,
-                                          c.relation),
-                     NACHWEIS_MARK_NONE);
+            run.Line(
+                false, NACHWEIS_OUTCOME_HINT,
+                [&] {
+                    return Nachweis_Format_Text("Lochlänge l = %.1lf mm %s Lochdurchmesser d  ê  l = d",
+                                                weld->l, c.relation);
+                },
+                NACHWEIS_MARK_NONE);
         else
             run.Line(
                 true, NACHWEIS_OUTCOME_OK,
-                Nachweis_Format_Text("Lochlänge l = %.1lf mm %s Lochdurchmesser d  ", weld->l, c.relation),
+                [&] {
+                    return Nachweis_Format_Text("Lochlänge l = %.1lf mm %s Lochdurchmesser d  ", weld->l,
+                                                c.relation);
+                },
                 NACHWEIS_MARK_OK);
         break;
     }
@@ -360,9 +396,26 @@ int Weld_Judge_Throat_Rules(const Weld_Rec *judged, double t1, double t2, int si
     return error;
 }
 
+} // namespace
+
+int Weld_Judge_Throat_Rules(const Weld_Rec *judged, double t1, double t2, int side, int hollow,
+                            const char *prefix, int verbose_mode, Nachweis_Outcome_List &list)
+{
+    Throat_Run run{&list, prefix ? prefix : "", verbose_mode};
+    return Judge_Throat_Rules(judged, t1, t2, side, hollow, run);
+}
+
 int Weld_Check_Throat_Rules(const Weld_Rec *judged, double t1, double t2, int side, int hollow, FILE *doc,
                             int messages, const char *prefix, int verbose)
 {
+    // Without a document, boxes or a sink nothing reads the lines: the
+    // verdict alone, and the EC 3 hint that a silent check leaves pending.
+    if (!doc && !messages && !Diag_Active()) {
+        Throat_Run run{nullptr, prefix ? prefix : "", 1};
+        const int error = Judge_Throat_Rules(judged, t1, t2, side, hollow, run);
+        if (run.ec3_not_kept) doc_ec3_hint_pending = 1;
+        return error;
+    }
     Nachweis_Outcome_List list;
     const int error = Weld_Judge_Throat_Rules(judged, t1, t2, side, hollow, prefix, 1, list);
     Nachweis_Report_Outcomes(doc, list, verbose ? 1 : 0, messages);

@@ -10,6 +10,7 @@
 #include "platform/kiv.h"
 #include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/elements/test_weld_util.h"
+#include "stahl_ec3/elements/weldres.h"
 
 namespace {
 
@@ -380,6 +381,88 @@ TEST_F(WeldRules, PartialPenetrationButtWeld)
     Weld_Doc doc2;
     EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&b, 12.0, 12.0, 0, 0, doc2.f(), 0, "", 0), 0);
     EXPECT_EQ(doc2.text(), "Nahtdicke a = 0  ê  kein Check\n");
+}
+
+// A check whose lines nothing prints, shows or files judges without making
+// them: it gives the same verdict as the check with a document, and leaves
+// the EC 3 hint pending where that check's report marks a rule of
+// EN 1993-1-8 as not kept. Verdicts by hand: 4 mm on 10 mm plates keeps
+// 3 mm; 2.5 mm < 3 mm (EN 1993-1-8 4.5.2(2)); NA-DE 2.0 mm < sqrt(10) - 0.5
+// = 2.66 mm; NA-DE 4 mm < 5 mm from t_max = 30 mm; 5.2 mm under sqrt(36) -
+// 0.5 = 5.50 mm only a note; 6 mm > t_min = 5 mm; NA-DE 8 mm > 0.7 x 10 mm
+// a note; a 3 mm plate < 4 mm; a partial butt weld 5 mm > (10 - 3)/2 =
+// 3.5 mm; a slot no longer than wide; a plug's hole shorter than wide is
+// corrected, not refused.
+TEST_F(WeldRules, ASilentCheckGivesTheVerdictAndHintOfTheCheckWithADocument)
+{
+    struct Case {
+        const char *name;
+        int de, type;
+        double a, t1, t2, l, d;
+        int error, hint;
+    };
+    const Case cases[] = {
+        {"kept", 0, WELD_FILLET, 4.0, 10.0, 10.0, 0.0, 0.0, 0, 0},
+        {"below 3 mm", 0, WELD_FILLET, 2.5, 10.0, 10.0, 0.0, 0.0, 1, 1},
+        {"NA-DE root rule", 1, WELD_FILLET, 2.0, 10.0, 10.0, 0.0, 0.0, 1, 1},
+        {"NA-DE 5 mm", 1, WELD_FILLET, 4.0, 40.0, 10.0, 0.0, 0.0, 1, 0},
+        {"NA-DE note NA.1", 1, WELD_FILLET, 5.2, 36.0, 36.0, 0.0, 0.0, 0, 0},
+        {"too thick", 0, WELD_FILLET, 6.0, 5.0, 10.0, 0.0, 0.0, 1, 0},
+        {"NA-DE maximum", 1, WELD_FILLET, 8.0, 10.0, 10.0, 0.0, 0.0, 0, 0},
+        {"thin plate", 0, WELD_FILLET, 3.0, 3.0, 10.0, 0.0, 0.0, 1, 0},
+        {"partial butt", 0, WELD_BUTT, 5.0, 20.0, 10.0, 0.0, 0.0, 1, 0},
+        {"slot", 0, WELD_SLOT, 10.0, 10.0, 10.0, 20.0, 20.0, 1, 0},
+        {"plug", 0, WELD_PLUG, 10.0, 10.0, 10.0, 10.0, 20.0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Weld_De_Rules de(c.de);
+        Weld_Rec w;
+        Weld_Reset(&w);
+        w.type = c.type;
+        w.a = c.a;
+        w.l = c.l;
+        w.d = c.d;
+        w.theta = 90.0;
+        doc_ec3_hint_pending = 0;
+        const int silent = Weld_Check_Throat_Rules(&w, c.t1, c.t2, 0, 0, nullptr, 0, "", 0);
+        const int silent_hint = doc_ec3_hint_pending;
+        EXPECT_TRUE(Weld_Take_Boxes().empty());
+        doc_ec3_hint_pending = 0;
+        Weld_Doc doc;
+        const int printed = Weld_Check_Throat_Rules(&w, c.t1, c.t2, 0, 0, doc.f(), 0, "", 1);
+        EXPECT_EQ(c.error, silent);
+        EXPECT_EQ(c.error, printed) << doc.text();
+        EXPECT_EQ(c.hint, silent_hint);
+        EXPECT_EQ(c.hint, doc_ec3_hint_pending) << doc.text();
+    }
+    doc_ec3_hint_pending = 0;
+}
+
+// The effective length's silent check gives the verdict its lines state:
+// l_eff >= 30 mm and >= 6 a (EN 1993-1-8 4.5.1(2)), for fillet welds and
+// partially penetrated butt welds only.
+TEST_F(WeldRules, ASilentLengthCheckGivesTheVerdictOfItsLines)
+{
+    struct Case {
+        const char *name;
+        int type, full;
+        double a, l_eff;
+        int short_weld;
+    };
+    const Case cases[] = {
+        {"long", WELD_FILLET, 0, 5.0, 40.0, 0},       {"below 30 mm", WELD_FILLET, 0, 4.0, 29.0, 1},
+        {"below 6 a", WELD_FILLET, 0, 6.0, 35.0, 1},  {"exactly 6 a", WELD_FILLET, 0, 6.0, 36.0, 0},
+        {"partial butt", WELD_BUTT, 0, 5.0, 25.0, 1}, {"full butt", WELD_BUTT, 1, 5.0, 25.0, 0},
+        {"no length", WELD_FILLET, 0, 5.0, 0.0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Weld_Doc doc;
+        EXPECT_EQ(c.short_weld, Weld_Check_Effective_Length(c.type, c.full, c.a, c.l_eff, nullptr, "", 0));
+        EXPECT_EQ(c.short_weld, Weld_Check_Effective_Length(c.type, c.full, c.a, c.l_eff, doc.f(), "", 1))
+            << doc.text();
+    }
 }
 
 } // namespace

@@ -238,7 +238,9 @@ namespace {
 void Hand_Loads_Type1(const Axial_Rec *rec)
 {
     Joint_Rec *j = &axial_joint_rec;
-    Joint_Load_Alloc(&j->loads, rec->load_count, JOINT_LOADS_NODE);
+    // The calculation reads the loads at the node alone: the table holds no
+    // other array, nor does the working copy made from it.
+    Joint_Load_Alloc_Active(&j->loads, rec->load_count, JOINT_LOADS_NODE);
     for (int i = 0; rec->loads && i < rec->load_count && i < j->loads.count; i++) {
         Joint_Load_Rec &e = j->loads.node[i];
         std::snprintf(e.name, sizeof e.name, "%.*s", AXIAL_LOAD_NAME_SIZE - 1, rec->loads[i].name);

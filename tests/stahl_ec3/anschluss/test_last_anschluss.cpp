@@ -1,7 +1,9 @@
 // The joint load table: allocation, copies, load detection, removal of empty cases.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "stahl_ec3/anschluss/model/last_anschluss.h"
 
@@ -91,6 +93,81 @@ TEST_F(LoadTable, CopyIsIndependentAndCopyArrayFillsFromActiveType)
     Joint_Load_Copy_Array(&tab, 7, 0); // no such source: empty entries
     EXPECT_STREQ(tab.face[1].name, "");
     EXPECT_EQ(tab.face[1].n_b, 0.0);
+}
+
+namespace {
+
+// What Joint_Load_Write puts in a file, and whether it succeeded.
+std::string Written(Joint_Load_Tab &tab)
+{
+    FILE *f = std::tmpfile();
+    if (!f) return "no temporary file";
+    std::string text = Joint_Load_Write(f, &tab) ? "failed" : "";
+    std::rewind(f);
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    std::fclose(f);
+    return text;
+}
+
+} // namespace
+
+// A table of the active array alone (the loads the calculation is handed)
+// holds no other array, nor does its copy; it is written to a file as the
+// full table with the same cases, so the file reads back whole.
+TEST_F(LoadTable, AnActiveTableHoldsOneArrayAndWritesAsAFullOne)
+{
+    Joint_Load_Alloc_Active(&tab, 3, JOINT_LOADS_NODE);
+    ASSERT_EQ(tab.count, 3);
+    ASSERT_NE(tab.node, nullptr);
+    EXPECT_EQ(tab.face, nullptr);
+    EXPECT_EQ(tab.normal, nullptr);
+    EXPECT_STREQ(tab.node[2].name, " ");
+    std::strcpy(tab.node[1].name, "G+Q");
+    tab.node[1].n_b = -250e3;
+    EXPECT_EQ(Joint_Load_Has_Value(&tab, 0), 0);
+    EXPECT_EQ(Joint_Load_Has_Value(&tab, 1), 1);
+
+    Joint_Load_Tab copy{};
+    Joint_Load_Copy(&tab, &copy);
+    ASSERT_EQ(copy.count, 3);
+    EXPECT_EQ(copy.face, nullptr);
+    EXPECT_EQ(copy.normal, nullptr);
+    EXPECT_STREQ(copy.node[1].name, "G+Q");
+    EXPECT_EQ(copy.node[1].n_b, -250e3);
+    Joint_Load_Free(&copy);
+
+    Joint_Load_Tab full{};
+    Joint_Load_Alloc(&full, 3, JOINT_LOADS_NODE);
+    std::strcpy(full.node[1].name, "G+Q");
+    full.node[1].n_b = -250e3;
+    const std::string text = Written(tab);
+    EXPECT_EQ(text, Written(full));
+    Joint_Load_Free(&full);
+
+    FILE *f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    std::fputs(text.c_str(), f);
+    std::rewind(f);
+    Joint_Load_Tab read{};
+    EXPECT_EQ(Joint_Load_Read(f, &read), 0);
+    std::fclose(f);
+    ASSERT_EQ(read.count, 3);
+    EXPECT_STREQ(read.node[1].name, "G+Q");
+    EXPECT_EQ(read.node[1].n_b, -250e3);
+    EXPECT_STREQ(read.face[1].name, "");
+    Joint_Load_Free(&read);
+
+    // The face loads of either face type; a full allocation afterwards
+    // holds all three again.
+    Joint_Load_Alloc_Active(&tab, 1, JOINT_LOADS_FACE_4);
+    EXPECT_NE(tab.face, nullptr);
+    EXPECT_EQ(tab.node, nullptr);
+    Joint_Load_Alloc(&tab, 1, JOINT_LOADS_NODE);
+    EXPECT_NE(tab.face, nullptr);
+    EXPECT_NE(tab.node, nullptr);
+    EXPECT_NE(tab.normal, nullptr);
 }
 
 // ---------------------------------------------------------------------------

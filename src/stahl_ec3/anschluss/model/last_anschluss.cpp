@@ -140,18 +140,41 @@ Joint_Load_Rec *Joint_Load_Active_Array(const Joint_Load_Tab *tab)
     return tab ? Active_Array(tab, tab->type) : nullptr;
 }
 
-void Joint_Load_Alloc(Joint_Load_Tab *tab, int n, int type)
+namespace {
+
+// (Re)allocates the arrays of the table for max(n, 1) blank cases: each of
+// the three where `wanted` says so, the others freed and left null.
+void Alloc_Arrays(Joint_Load_Tab *tab, int n, int type, const bool wanted[3])
 {
-    if (!tab) return;
     tab->load_option = 0;
     tab->unhaunched_axis = 0;
     tab->count = n < 1 ? 1 : n;
     tab->type = type;
-    for (Joint_Load_Rec **a : {&tab->face, &tab->node, &tab->normal}) {
-        Free_Array(*a);
-        *a = New_Array(tab->count);
-        for (int i = 0; i < tab->count; i++) Set_Blank_Name((*a)[i]);
+    Joint_Load_Rec **arrays[3] = {&tab->face, &tab->node, &tab->normal};
+    for (int k = 0; k < 3; k++) {
+        Joint_Load_Rec *&a = *arrays[k];
+        Free_Array(a);
+        if (!wanted[k]) continue;
+        a = New_Array(tab->count);
+        for (int i = 0; i < tab->count; i++) Set_Blank_Name(a[i]);
     }
+}
+
+} // namespace
+
+void Joint_Load_Alloc(Joint_Load_Tab *tab, int n, int type)
+{
+    if (!tab) return;
+    const bool all[3] = {true, true, true};
+    Alloc_Arrays(tab, n, type, all);
+}
+
+void Joint_Load_Alloc_Active(Joint_Load_Tab *tab, int n, int type)
+{
+    if (!tab) return;
+    const bool active[3] = {type == JOINT_LOADS_FACE || type == JOINT_LOADS_FACE_4, type == JOINT_LOADS_NODE,
+                            type == JOINT_LOADS_NORMAL};
+    Alloc_Arrays(tab, n, type, active);
 }
 
 void Joint_Load_Free(Joint_Load_Tab *tab)
@@ -166,7 +189,9 @@ void Joint_Load_Free(Joint_Load_Tab *tab)
 void Joint_Load_Copy(const Joint_Load_Tab *source, Joint_Load_Tab *target)
 {
     if (!source || !target || source == target) return;
-    Joint_Load_Alloc(target, source->count, source->type);
+    // The copy holds the arrays its source holds.
+    const bool held[3] = {source->face != nullptr, source->node != nullptr, source->normal != nullptr};
+    Alloc_Arrays(target, source->count, source->type, held);
     target->load_option = source->load_option;
     target->unhaunched_axis = source->unhaunched_axis;
     for (int i = 0; i < source->count; i++) {
@@ -224,9 +249,14 @@ int Joint_Load_Write(FILE *stream, Joint_Load_Tab *tab)
     if (fprintf(stream, " %d\n", LOAD_SECTION_VERSION) < 0) return 1;
     if (fprintf(stream, " %d %d %d %d\n", tab->type, tab->count, tab->load_option, tab->unhaunched_axis) < 0)
         return 1;
+    // The file holds all three arrays; one the table does not hold is
+    // written as the blank cases it would hold.
     for (Joint_Load_Rec *a : {tab->face, tab->node, tab->normal})
-        for (int i = 0; a && i < tab->count; i++)
-            if (Write_Case(stream, a[i])) return 1;
+        for (int i = 0; i < tab->count; i++) {
+            Joint_Load_Rec blank{};
+            if (!a) Set_Blank_Name(blank);
+            if (Write_Case(stream, a ? a[i] : blank)) return 1;
+        }
     return 0;
 }
 

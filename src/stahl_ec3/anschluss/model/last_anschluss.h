@@ -31,8 +31,14 @@ struct Joint_Load_Tab {
 // (Re)allocates the three arrays for max(n, 1) cases named " " with zero
 // values and sets the type; out of memory ends the program.
 void Joint_Load_Alloc(Joint_Load_Tab *tab, int n, int type);
+// The same for the array that `type` names alone; the other two are freed
+// and null. For a table that is read through its active array only, as the
+// calculation reads the loads it is handed.
+void Joint_Load_Alloc_Active(Joint_Load_Tab *tab, int n, int type);
 // Frees the three arrays (count 0 afterwards).
 void Joint_Load_Free(Joint_Load_Tab *tab);
+// The target made a copy of the source, with the arrays the source holds
+// (an array the source lacks is null in the copy).
 void Joint_Load_Copy(const Joint_Load_Tab *source, Joint_Load_Tab *target);
 // Fills array `target_kind` (0 face, 1 node, 2 normal) from the array of
 // `source_type`.

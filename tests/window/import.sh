@@ -104,12 +104,15 @@ xdotool key Return >/dev/null
 await "Enter ends the path's editor" "$work/path_kept.png" \
     "text:420,505-822,535:ffffff:000000:Lasten ä/lk öffentlich.txt" 819,521!=ffffff
 # The file gone before OK: the box names it in its own characters and says
-# why in German; Enter closes it and page 4 is as it was.
+# why in German; Enter closes it and page 4 is as it was. The line is
+# looked for whole, from its start: the ink of a glyph runs into its
+# neighbour's, so a piece of the line that begins after the work folder's
+# random name would hold pixels that differ with the name's last letter.
 mv "$work/home/Lasten ä/lk öffentlich.txt" "$work/away.txt"
 xdotool mousemove 806 555 click 1 >/dev/null
 await "a file that cannot be opened is named with the system's reason" "$work/open_failed.png" \
     440,462!=$bar 640,460=000080 \
-    "text:300,470-1000,530:d4d0c8:000000:/home/Lasten ä/lk öffentlich.txt kann nicht geöffnet werden." \
+    "text:300,470-1000,530:d4d0c8:000000:Die Datei: $work/home/Lasten ä/lk öffentlich.txt kann nicht geöffnet werden." \
     "text:300,470-1000,530:d4d0c8:000000:Ursache: Datei oder Ordner nicht vorhanden"
 xdotool key Return >/dev/null
 await "Enter closes that box" "$work/open_failed_closed.png" 640,460!=000080 310,135-360,160=000000

@@ -719,7 +719,8 @@ namespace {
     rec->b_eff = b_eff;
     if (!(b_eff > 0.001)) {
         rec->b_eff = 0.0;
-        if (doc) Doc_Print_Red_Message(doc, "Der Anschluss ist auszusteifen (Stegsteifen)");
+        // Filed whether or not the line is printed.
+        Doc_Print_Red_Message(doc, "Der Anschluss ist auszusteifen (Stegsteifen)");
         return 1;
     }
     const double f = rec->tstub_opt_a ? mp.f_u : mp.f_y;

@@ -159,7 +159,8 @@ TEST_F(Comp4_Test, WeldedBeamFlange)
 // b_eff = t_wc + 2 s + 7 k t_fc = 11 + 54 + 84.23 = 149.23 mm, below
 // (f_y,p/f_u,p) b_p = (235/360) 250 = 163.19 mm: the method does not apply.
 // The refusal is filed once, with the text of the printed line, whether the
-// calculation prints or runs silently.
+// calculation prints or runs silently, and so is what follows from it: with
+// no effective width the joint needs web stiffeners.
 TEST_F(Comp4_Test, WeldedFlangeTooNarrowForTheMethodIsFiledWithOrWithoutReport)
 {
     c.bolted = 0;
@@ -171,6 +172,9 @@ TEST_F(Comp4_Test, WeldedFlangeTooNarrowForTheMethodIsFiledWithOrWithoutReport)
             testutil::Run_Filed([&](FILE *doc) { EXPECT_EQ(calc(doc, 1), 1); }, printing);
         EXPECT_EQ(c.b_eff, 0.0);
         EXPECT_EQ(testutil::Record_Count(run.records, DIAG_CALC_ERROR, record), 1);
+        EXPECT_EQ(testutil::Record_Count(run.records, DIAG_CALC_ERROR,
+                                         "Der Anschluss ist auszusteifen (Stegsteifen)"),
+                  1);
         if (printing) {
             EXPECT_EQ(testutil::Plain_Line_With(run.text, "Verfahren nicht anwendbar"), record);
         }

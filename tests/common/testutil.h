@@ -21,6 +21,7 @@
 
 #include <unistd.h>
 
+#include "output/diagnose.h"
 #include "output/olidoc.h"
 #include "platform/quorwin.h"
 
@@ -246,6 +247,48 @@ public:
 private:
     FILE *file_ = nullptr;
 };
+
+// What one run of a check files in a diagnostics scope of its own, and the
+// text it prints: run(stream) with a captured document (printing true) or
+// with the null stream (printing false, the text empty).
+struct Filed_Run {
+    Diag_List records;
+    std::string text;
+};
+template <class Run>
+Filed_Run Run_Filed(Run run, bool printing)
+{
+    Filed_Run r;
+    Doc_Capture doc;
+    {
+        Diag_Scope scope(&r.records);
+        run(printing ? doc.stream() : nullptr);
+    }
+    if (printing) r.text = doc.text();
+    return r;
+}
+
+// How many records of the list are of the kind and have the text.
+inline int Record_Count(const Diag_List &list, int kind, const std::string &text)
+{
+    int n = 0;
+    for (const Diag_Rec &r : list.records)
+        if (r.kind == kind && r.text == text) n++;
+    return n;
+}
+
+// The first line of a document's text that holds part, as plain text
+// (Diag_Plain_Text: the markup and the red mark removed); empty without one.
+inline std::string Plain_Line_With(const std::string &text, const std::string &part)
+{
+    std::string found;
+    For_Each_Line(text, [&](const std::string &line) {
+        if (line.find(part) == std::string::npos) return true;
+        found = Diag_Plain_Text(line.c_str());
+        return false;
+    });
+    return found;
+}
 
 // The bytes of a UTF-8 literal (u8"..."), which the compiler does not turn
 // into code page 850 as it does the program's own texts.

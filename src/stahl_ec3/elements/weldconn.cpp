@@ -325,7 +325,8 @@ int Weld_Conn_Check(Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
     // A weld too short to bear prints its own lines; it is no input error.
     if (w.type == WELD_FILLET && rules)
         Weld_Print_Effective_Length(WELD_FILLET, w.full_penetration, w.a, rec->l_eff, doc, "", verbose);
-    if (error && doc)
+    // The closing line is filed whether or not it is printed.
+    if (error)
         Nachweis_Red_Line(doc, NACHWEIS_RED_INPUT,
                           "╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden");
     w.a = saved_a;

@@ -676,15 +676,16 @@ namespace {
     }
     const double limit = mp.f_y / mp.f_u * b_p;
     if (!(b_eff >= limit - 0.001)) {
+        // The refusal is filed whether or not the line is printed.
+        const char *mark = Nachweis_Mark_Red_Line(doc, NACHWEIS_RED_CALC,
+                                                  "b╬\\eff╬r = %.2lf mm < (f╬\\y,p╬r/f╬\\u,p╬r)╬/.b╬\\p╬r = "
+                                                  "%.1lf mm  ê  Verfahren nicht anwendbar",
+                                                  b_eff, limit);
         if (doc) {
             Doc_Printf(doc, "%sb╬\\eff╬r = %.2lf mm ╬H<╬r (f╬\\y,p╬r/f╬\\u,p╬r)%sb╬\\p╬r = %.1lf mm", P,
                        b_eff, x, limit);
             if (detailed) Doc_Printf(doc, ",  f╬\\u,p╬r = %.1lf N/mm²,  b╬\\p╬r = %.1lf mm", mp.f_u, b_p);
-            Doc_Printf(doc, "  ê  Verfahren nicht anwendbar %s\n",
-                       Nachweis_Mark_Red_Line(doc, NACHWEIS_RED_CALC,
-                                              "b╬\\eff╬r = %.2lf mm < (f╬\\y,p╬r/f╬\\u,p╬r)╬/.b╬\\p╬r = "
-                                              "%.1lf mm  ê  Verfahren nicht anwendbar",
-                                              b_eff, limit));
+            Doc_Printf(doc, "  ê  Verfahren nicht anwendbar %s\n", mark);
         }
         b_eff = 0.0;
     }
@@ -718,7 +719,8 @@ namespace {
     rec->b_eff = b_eff;
     if (!(b_eff > 0.001)) {
         rec->b_eff = 0.0;
-        if (doc) Doc_Print_Red_Message(doc, "Der Anschluss ist auszusteifen (Stegsteifen)");
+        // Filed whether or not the line is printed.
+        Doc_Print_Red_Message(doc, "Der Anschluss ist auszusteifen (Stegsteifen)");
         return 1;
     }
     const double f = rec->tstub_opt_a ? mp.f_u : mp.f_y;

@@ -711,7 +711,8 @@ bool row_bolts(Plate_Calc &c, int i, double *e, double *w)
             if (rec->check_corr_row) {
                 // The T-stub treats a lone extension row as an L-stub.
                 ts.l_stub = 1;
-            } else if (c.doc) {
+            } else {
+                // Filed whether or not the line is printed.
                 const bool by_distance = std::fabs(d_i - d_x) > 0.5 * d_x;
                 Nachweis_Red_Line(
                     c.doc, NACHWEIS_RED_CALC,
@@ -986,9 +987,9 @@ void reduce_plate_width(Plate_Calc &c)
                    "úe╬\\2╬r = %.1lf mm < 0.\n",
                    P, de);
     if (e2_ <= 1.2 * (rec->bolt.d + rec->bolt.delta_d) - 0.001) {
-        if (c.printing)
-            Nachweis_Red_Line(doc, NACHWEIS_RED_CALC,
-                              "Die Gültigkeit des Verfahrens ist nicht gewährleistet");
+        // Filed whether or not the line is printed.
+        Nachweis_Red_Line(c.printing ? doc : nullptr, NACHWEIS_RED_CALC,
+                          "Die Gültigkeit des Verfahrens ist nicht gewährleistet");
     } else {
         c.b_p = rec->b_fb + 2.2627416997969525 * rec->a_f;
         c.e2 = e2_;

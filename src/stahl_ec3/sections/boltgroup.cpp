@@ -92,6 +92,9 @@ void Bolt_Components(const Group_Rec &g, int i, const double *y, const double *z
     *tz_out = tz;
 }
 
+// The red line of a group whose largest bolt force is no positive number.
+const char *const NO_MAXIMUM = "Maximale Beanspruchung nicht ermittelbar";
+
 } // namespace
 
 void Xsect_Calc_Bolt_Group_Components(int n, const double *y, const double *z, const double *w, double V_y,
@@ -152,6 +155,9 @@ double Xsect_Calc_Bolt_Group_Forces(int n, const double *y, const double *z, con
         *T_z_out = T_z;
     }
 
+    // Without a report the failure is filed all the same.
+    if (!doc && point < 0 && !(result > 0.001))
+        Nachweis_Red_Line(nullptr, NACHWEIS_RED_CALC, "%s", NO_MAXIMUM);
     if (doc) {
         const char *p = doc_message_prefix;
         const char *dot = doc_mult_dot;
@@ -190,7 +196,7 @@ double Xsect_Calc_Bolt_Group_Forces(int n, const double *y, const double *z, con
                            "%sMaximale Beanspruchung  max T╬\\i╬r = T╬\\%d╬r = %.2lf kN  bei %d Schrauben\n",
                            p, governing + 1, Unit_N_To_kN(result), n);
             else
-                Nachweis_Red_Line(doc, NACHWEIS_RED_CALC, "Maximale Beanspruchung nicht ermittelbar");
+                Nachweis_Red_Line(doc, NACHWEIS_RED_CALC, "%s", NO_MAXIMUM);
         } else {
             int k = point + 1;
             Doc_Printf(doc, "%s%s %d: ╬t", p, "Punkt", k);

@@ -2,9 +2,11 @@
 #include "stahl_ec3/sections/xsectstress.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
+#include "output/diagnose.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -125,6 +127,53 @@ struct Tsv_Member {
     bool bending, shear_alone;
 };
 
+// A flange bent beyond what it can take: its bending moment leaves it no
+// further load.
+bool flange_exhausted(const Tsv_Member &m) { return m.bending && counts(m.M_sigma) && !(m.U_sigma > 0.001); }
+
+// The red mark of an exhausted flange for doc; the whole line is filed.
+const char *flange_exhausted_mark(FILE *doc, const Tsv_Member &m)
+{
+    return Nachweis_Mark_Red_Line(
+        doc, NACHWEIS_RED_CALC, "%s: Gurtbiegung M╬\\╠,%s╬r = %.2lf kNm, keine weitere Lastaufnahme möglich",
+        m.title, m.index, 0.01 * m.M_sigma);
+}
+
+// Main bending without limit moments: the section takes no further load.
+bool main_bending_exhausted(const TSV_Result_Rec &t)
+{
+    return counts(t.My_R) && !(counts(t.Mmax_R) || counts(t.Mmin_R));
+}
+
+// The red mark of main bending without limit moments for doc; the whole
+// line is filed.
+const char *main_bending_exhausted_mark(FILE *doc, const TSV_Result_Rec &t)
+{
+    return Nachweis_Mark_Red_Line(doc, NACHWEIS_RED_CALC,
+                                  "Hauptbieg.: M╬\\y╬r = %.2lf kNm, keine weitere Lastaufnahme möglich",
+                                  0.01 * t.My_R);
+}
+
+// The two flanges and the web of the partial internal forces.
+std::array<Tsv_Member, 3> tsv_members(const TSV_Result_Rec &t)
+{
+    return {{{"Obergurt", "O", t.V_o, t.Mxp_o, t.U_tau_o, t.MSa_o, t.U_MS_o, t.rho_o, t.Nmax_o, t.Nmin_o,
+              true, false},
+             {"Untergurt", "U", t.V_u, t.Mxp_u, t.U_tau_u, t.MSa_u, t.U_MS_u, t.rho_u, t.Nmax_u, t.Nmin_u,
+              true, false},
+             {"Steg", "S", t.V_s, t.Mxp_s, t.U_tau_s, 0, 0, 0, t.Nmax_s, t.Nmin_s, false, true}}};
+}
+
+// The red lines of the partial internal forces where they are not printed:
+// filed only.
+void file_tsv_exhausted(const TSV_Result_Rec &t)
+{
+    if (!Diag_Active()) return;
+    for (const Tsv_Member &m : tsv_members(t))
+        if (flange_exhausted(m)) (void)flange_exhausted_mark(nullptr, m);
+    if (main_bending_exhausted(t)) (void)main_bending_exhausted_mark(nullptr, t);
+}
+
 void print_tsv_member(FILE *doc, const Tsv_Member &m, double f_yd, double tau_Rd)
 {
     const bool a = counts(m.V) || counts(m.T_p) || (m.shear_alone && m.U_tau > 0.001);
@@ -155,15 +204,11 @@ void print_tsv_member(FILE *doc, const Tsv_Member &m, double f_yd, double tau_Rd
     if (b) {
         next_part();
         Doc_Printf(doc, "Gurtbiegung M╬\\╠,%s╬r = %.2lf kNm, ", m.index, 0.01 * m.M_sigma);
-        if (m.U_sigma > 0.001)
+        if (!flange_exhausted(m))
             Doc_Printf(doc, "Biegespannung ╠╬\\%s╬r = %.2lf N/mm²  ê  U╬\\╠,%s╬r = %.3lf", m.index,
                        10 * m.U_sigma * f_yd * m.c, m.index, m.U_sigma);
         else
-            Doc_Printf(doc, "keine weitere Lastaufnahme möglich %s",
-                       Nachweis_Mark_Red_Line(doc, NACHWEIS_RED_CALC,
-                                              "%s: Gurtbiegung M╬\\╠,%s╬r = %.2lf kNm, keine weitere "
-                                              "Lastaufnahme möglich",
-                                              m.title, m.index, 0.01 * m.M_sigma));
+            Doc_Printf(doc, "keine weitere Lastaufnahme möglich %s", flange_exhausted_mark(doc, m));
     }
     if (c) {
         next_part();
@@ -179,16 +224,7 @@ void print_tsv(FILE *doc, const TSV_Result_Rec &t)
     Doc_Set_Tabs(0, nullptr, &tab, 1);
     Doc_Printf(doc, "%szul. Normal-/Schubspannung: ╠╬\\x,Rd╬r = %.1lf N/mm²,  Í╬\\Rd╬r = %.1lf N/mm²\n",
                doc_message_prefix, 10 * t.f_y, 10 * t.tau_R);
-    print_tsv_member(doc,
-                     {"Obergurt", "O", t.V_o, t.Mxp_o, t.U_tau_o, t.MSa_o, t.U_MS_o, t.rho_o, t.Nmax_o,
-                      t.Nmin_o, true, false},
-                     t.f_y, t.tau_R);
-    print_tsv_member(doc,
-                     {"Untergurt", "U", t.V_u, t.Mxp_u, t.U_tau_u, t.MSa_u, t.U_MS_u, t.rho_u, t.Nmax_u,
-                      t.Nmin_u, true, false},
-                     t.f_y, t.tau_R);
-    print_tsv_member(doc, {"Steg", "S", t.V_s, t.Mxp_s, t.U_tau_s, 0, 0, 0, t.Nmax_s, t.Nmin_s, false, true},
-                     t.f_y, t.tau_R);
+    for (const Tsv_Member &m : tsv_members(t)) print_tsv_member(doc, m, t.f_y, t.tau_R);
     if (counts(t.N) || counts(t.My_R)) {
         Doc_Printf(doc, "%sHauptbieg.: ╬t", doc_message_prefix);
         bool n_part = false;
@@ -204,16 +240,12 @@ void print_tsv(FILE *doc, const TSV_Result_Rec &t)
         if (counts(t.My_R)) {
             if (n_part) Doc_Printf(doc, "\n ╬t");
             Doc_Printf(doc, "M╬\\y╬r = %.2lf kNm, ", 0.01 * t.My_R);
-            if (counts(t.Mmax_R) || counts(t.Mmin_R)) {
+            if (!main_bending_exhausted(t)) {
                 Doc_Printf(doc, "Grenzmomente M╬\\y,max╬r = %.2lf kNm, M╬\\y,min╬r = %.2lf kNm",
                            0.01 * t.Mmax_R, 0.01 * t.Mmin_R);
                 if (t.U_My > 0.001) Doc_Printf(doc, "  ê  U╬\\My╬r = %.3lf", t.U_My);
             } else {
-                Doc_Printf(doc, "keine weitere Lastaufnahme möglich %s",
-                           Nachweis_Mark_Red_Line(doc, NACHWEIS_RED_CALC,
-                                                  "Hauptbieg.: M╬\\y╬r = %.2lf kNm, keine weitere "
-                                                  "Lastaufnahme möglich",
-                                                  0.01 * t.My_R));
+                Doc_Printf(doc, "keine weitere Lastaufnahme möglich %s", main_bending_exhausted_mark(doc, t));
             }
         }
         Doc_Printf(doc, "\n");
@@ -325,10 +357,12 @@ void print_compact(FILE *doc, const Values &u)
     Doc_Printf(doc, "\n");
 }
 
-// The messages and the report of a check that was made.
-void print_report(FILE *doc, int detail, int verify, bool plastic, int is_tube, unsigned flags,
-                  unsigned checks, const Sclass_Check_Result_Rec &rec, const Values &u, double M_pl,
-                  int shape)
+// The messages and the report of a check that was made. Its red lines are
+// filed whether or not they are printed: without a document (doc null)
+// nothing is printed, but the refusals and the parts of the partial internal
+// forces that take no further load are filed as the printed lines file them.
+void report(FILE *doc, int detail, int verify, bool plastic, int is_tube, unsigned flags, unsigned checks,
+            const Sclass_Check_Result_Rec &rec, const Values &u, double M_pl, int shape)
 {
     if (flags & 0x8000) {
         Nachweis_Red_Line(doc, NACHWEIS_RED_CALC, "Der Querschnitt kann nicht nachgewiesen werden");
@@ -343,6 +377,7 @@ void print_report(FILE *doc, int detail, int verify, bool plastic, int is_tube, 
         Nachweis_Red_Line(doc, NACHWEIS_RED_CALC, "Der Querschnitt kann plastisch nicht nachgewiesen werden");
     }
     if (!verify) {
+        if (!doc) return;
         Doc_Printf(doc, "%s", doc_message_prefix);
         if (rec.result & 0x4000) {
             if (detail >= 1) Doc_Printf(doc, "plastisches Grenzmoment: ");
@@ -350,7 +385,7 @@ void print_report(FILE *doc, int detail, int verify, bool plastic, int is_tube, 
         }
         return;
     }
-    if (detail >= 1) {
+    if (doc && detail >= 1) {
         if (!(rec.result & 0x4000) && detail != 1) print_elastic_maxima(doc, rec);
         if (checks & SCLASS_CHK_TSV)
             print_tsv(doc, rec.tsv);
@@ -359,7 +394,8 @@ void print_report(FILE *doc, int detail, int verify, bool plastic, int is_tube, 
         print_ct(doc, detail, is_tube, rec.class_index, u);
         return;
     }
-    if (detail == 0) print_compact(doc, u);
+    if (checks & SCLASS_CHK_TSV) file_tsv_exhausted(rec.tsv);
+    if (doc && detail == 0) print_compact(doc, u);
 }
 
 } // namespace
@@ -418,8 +454,6 @@ unsigned Xsect_Check_Section_Stresses(const Qsect_Rec *model, const int options[
     // an elastic result stands for the plastic method that could not verify
     // the section
     if (plastic && !(flags & 0x4000) && (checks & 0x31c)) flags |= 0x4000;
-    if (doc)
-        print_report(doc, detail, verify, plastic, is_tube, flags, checks, rec, u, M_pl,
-                     model ? model->type : -1);
+    report(doc, detail, verify, plastic, is_tube, flags, checks, rec, u, M_pl, model ? model->type : -1);
     return flags;
 }

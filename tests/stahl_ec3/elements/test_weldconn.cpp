@@ -81,6 +81,41 @@ TEST_F(WeldConn, PlugWeldRules)
         Weld_Contains(doc3.text(), "Dicke der Lochschweißung für t > 32 mm:  a = 18.0 mm < t/2 = 20.0 mm  "));
 }
 
+// The closing line of a plug or slot weld its rules refuse is filed once,
+// with the text of the printed line, whether the check prints or runs
+// silently: a plug d = 26 < t_1 + 8 = 28 mm in a 20 mm plate, a slot
+// d = 39 < 4 t_1 = 40 mm in the 10 mm plate.
+TEST_F(WeldConn, RefusedHoleWeldClosingLineIsFiledWithOrWithoutReport)
+{
+    struct Case {
+        const char *what;
+        int type;
+        double d, l, a, t1;
+    };
+    const Case cases[] = {
+        {"plug", WELD_PLUG, 26.0, 26.0, 16.0, 20.0},
+        {"slot", WELD_SLOT, 39.0, 100.0, 5.0, 10.0},
+    };
+    const std::string record = "Fehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden";
+    for (const Case &k : cases) {
+        for (const bool printing : {false, true}) {
+            SCOPED_TRACE(std::string(k.what) + (printing ? ", printed" : ", silent"));
+            SetUp();
+            c.weld.type = k.type;
+            c.weld.d = k.d;
+            c.weld.l = k.l;
+            c.weld.a = k.a;
+            c.plate1 = Weld_Test_Plate(k.t1);
+            const testutil::Filed_Run run = testutil::Run_Filed(
+                [&](FILE *doc) { EXPECT_EQ(Weld_Conn_Check(&c, doc, 0, 0), 1); }, printing);
+            EXPECT_EQ(testutil::Record_Count(run.records, DIAG_INPUT_ERROR, record), 1);
+            if (printing) {
+                EXPECT_EQ(testutil::Plain_Line_With(run.text, "Fehler in den Eingabedaten"), record);
+            }
+        }
+    }
+}
+
 TEST_F(WeldConn, SlotWeldRules)
 {
     // 10 mm plate, d = 40 mm = 4 t: the rule d >= 4 t holds exactly, its

@@ -154,6 +154,33 @@ TEST_F(Comp4_Test, WeldedBeamFlange)
     EXPECT_NEAR(h.u(0), 0.5, 1e-3);
 }
 
+// A beam flange 30 x 250 (S235, f_y = 235, f_u = 360 up to 40 mm) on the
+// HEB300 flange: k = (t_fc/t_p)(f_y,fc/f_y,p) = 19/30 = 0.633,
+// b_eff = t_wc + 2 s + 7 k t_fc = 11 + 54 + 84.23 = 149.23 mm, below
+// (f_y,p/f_u,p) b_p = (235/360) 250 = 163.19 mm: the method does not apply.
+// The refusal is filed once, with the text of the printed line, whether the
+// calculation prints or runs silently, and so is what follows from it: with
+// no effective width the joint needs web stiffeners.
+TEST_F(Comp4_Test, WeldedFlangeTooNarrowForTheMethodIsFiledWithOrWithoutReport)
+{
+    c.bolted = 0;
+    Set_Plate(c.beam_flange, 30.0, 250.0, 0);
+    const std::string record = "beff = 149.23 mm < (fy,p/fu,p)×bp = 163.2 mm ê Verfahren nicht anwendbar";
+    for (const bool printing : {false, true}) {
+        SCOPED_TRACE(printing ? "printed" : "silent");
+        const testutil::Filed_Run run =
+            testutil::Run_Filed([&](FILE *doc) { EXPECT_EQ(calc(doc, 1), 1); }, printing);
+        EXPECT_EQ(c.b_eff, 0.0);
+        EXPECT_EQ(testutil::Record_Count(run.records, DIAG_CALC_ERROR, record), 1);
+        EXPECT_EQ(testutil::Record_Count(run.records, DIAG_CALC_ERROR,
+                                         "Der Anschluss ist auszusteifen (Stegsteifen)"),
+                  1);
+        if (printing) {
+            EXPECT_EQ(testutil::Plain_Line_With(run.text, "Verfahren nicht anwendbar"), record);
+        }
+    }
+}
+
 TEST_F(Comp4_Test, RowsOfTheVerification)
 {
     // 100 kN per bolt: rows 200 kN against 308.31 kN (U = 0.649), the group 400 kN against 535.79 kN.

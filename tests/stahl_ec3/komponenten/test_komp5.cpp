@@ -148,6 +148,49 @@ TEST_F(Comp5_Test, RowInTheExtension)
     EXPECT_EQ(c.gov_rows, 0); // one row between the flanges forms no group
 }
 
+// The two refusals of the plate's rows, each filed once with the text of its
+// printed line, whether the calculation prints or runs silently:
+// - extension row e_1 = 40 below h_pu = 80 (d_x = 40) and the next row
+//   p = 153.5 on (d_i = 40 + 153.5 - 80 - 13.5 = 100): |d_i - d_x| = 60 > d_x,
+//   no corresponding row, and by the distance since 60 > 0.5 d_x;
+// - a plate 300 wide with e_2 = 50: the bolts w = 300 - 100 = 200 mm apart
+//   stand outside the 180 mm flange, e_2' = 0.5 (180 - 300) + 50 = -10 mm
+//   ¾ 1.2 d_0 = 26.4 mm.
+TEST_F(Comp5_Test, RefusalsOfTheRowsAreFiledWithOrWithoutReport)
+{
+    struct Case {
+        const char *what;
+        void (*change)(Comp5_Rec &);
+        const char *record;
+    };
+    const Case cases[] = {
+        {"no corresponding row",
+         [](Comp5_Rec &r) {
+             r.h_pu = 80.0;
+             r.e1 = 40.0;
+             r.end_plate.l = 480.0;
+             r.check_corr_row = 0;
+             komp_test::Set_Rows(r, 2, 2, 153.5);
+         },
+         "T-Stummel-Modell: korrespondierende Schraubenreihe nicht vorhanden (60.00 > 40.00)"},
+        {"bolts outside the flange", [](Comp5_Rec &r) { r.end_plate.b = 300.0; },
+         "Die Gültigkeit des Verfahrens ist nicht gewährleistet"},
+    };
+    for (const Case &k : cases) {
+        for (const bool printing : {false, true}) {
+            SCOPED_TRACE(std::string(k.what) + (printing ? ", printed" : ", silent"));
+            SetUp();
+            k.change(c);
+            const testutil::Filed_Run run =
+                testutil::Run_Filed([&](FILE *doc) { (void)calc(doc, 1); }, printing);
+            EXPECT_EQ(testutil::Record_Count(run.records, DIAG_CALC_ERROR, k.record), 1);
+            if (printing) {
+                EXPECT_EQ(testutil::Plain_Line_With(run.text, k.record), k.record) << run.text;
+            }
+        }
+    }
+}
+
 TEST_F(Comp5_Test, VerificationPerRow)
 {
     // 100 kN per bolt: 200 kN per row against 312.13 kN.

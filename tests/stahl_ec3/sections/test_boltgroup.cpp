@@ -176,6 +176,40 @@ TEST(BoltGroup, SingleBoltCannotCarryTheEccentricity)
         << text;
 }
 
+// One bolt under a moment alone (M_x = 1 kNm, no shear): no direct force
+// (V/A = 0) and I_p' = 0, so the moment is not carried either; the largest
+// force max T_i = 0 cannot be determined. The failure is filed once with the
+// text of the printed line, whether the group's lines are printed or not.
+TEST(BoltGroup, NoLargestForceIsFiledWithOrWithoutReport)
+{
+    const double y1[1] = {0}, z1[1] = {0};
+    const std::string record = "Maximale Beanspruchung nicht ermittelbar";
+    for (const bool printing : {false, true}) {
+        SCOPED_TRACE(printing ? "printed" : "silent");
+        double result = -1.0;
+        const testutil::Filed_Run run = testutil::Run_Filed(
+            [&](FILE *doc) {
+                result = Xsect_Calc_Bolt_Group_Forces(1, y1, z1, nullptr, 0, 0, 1e6, 0, 0, -1, 0, nullptr,
+                                                      nullptr, nullptr, doc, 0);
+            },
+            printing);
+        EXPECT_EQ(result, 0.0);
+        EXPECT_EQ(testutil::Record_Count(run.records, DIAG_CALC_ERROR, record), 1);
+        if (printing) {
+            EXPECT_EQ(testutil::Plain_Line_With(run.text, record), record) << run.text;
+        }
+    }
+    // A single bolt's force (a point asked for) is no largest force: nothing is filed.
+    double ty = 0, tz = 0;
+    const testutil::Filed_Run point = testutil::Run_Filed(
+        [&](FILE *doc) {
+            (void)Xsect_Calc_Bolt_Group_Forces(1, y1, z1, nullptr, 0, 0, 1e6, 0, 0, 0, 0, &ty, &tz, nullptr,
+                                               doc, 0);
+        },
+        false);
+    EXPECT_EQ(testutil::Record_Count(point.records, DIAG_CALC_ERROR, record), 0);
+}
+
 TEST(BoltGroup, Epsilon)
 {
     const struct {

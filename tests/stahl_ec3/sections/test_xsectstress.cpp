@@ -4,6 +4,7 @@
 // σ_v = √(σ² + 3τ²) ≤ f_y/γ_M0), and the c/t classes of EN 1993-1-1 Table 5.2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -337,6 +338,46 @@ TEST(XsectPlastic, RefusedSections)
 // Report variants of one check of IPE 300 under N = 200 kN, M_y = 50 kNm, V_z = 100 kN,
 // and an angle 100 × 10 (welded, A = 100·10 + 90·10 = 1900 mm²) under N = 50 kN:
 // σ = 50 000/1900 = 26.32 N/mm² everywhere.
+// IPE 300 plastically by partial internal forces, V_y = 450 kN, M_z = 10 kNm,
+// M_y = 10 kNm: each flange takes V_y/2 = 225 kN, more than its plastic shear
+// resistance b·t_f·f_y/√3 = 150·10.7·235/√3 = 217.77 kN, so neither flange
+// takes its bending M_z/2 = 5 kNm, and without the flanges main bending has
+// no limit moments. Each of the three red lines is filed once, silently, in
+// the report without details (the lines not printed) and in the detailed
+// report, where the printed line (after its part's name) says the same.
+TEST(XsectStress, PartsThatTakeNoFurtherLoadAreFiledWithOrWithoutTheirLines)
+{
+    const Xsect_Rec s = library("IPE300");
+    struct Line {
+        const char *part;    // the name the record begins with
+        const char *printed; // what finds the printed line
+        const char *rest;    // the printed line as plain text
+    };
+    const Line lines[] = {
+        {"Obergurt: ", "M╬\\╠,O╬r = 5.00 kNm",
+         "Gurtbiegung M╠,O = 5.00 kNm, keine weitere Lastaufnahme möglich"},
+        {"Untergurt: ", "M╬\\╠,U╬r = 5.00 kNm",
+         "Gurtbiegung M╠,U = 5.00 kNm, keine weitere Lastaufnahme möglich"},
+        {"", "Hauptbieg.: ", "Hauptbieg.: My = 10.00 kNm, keine weitere Lastaufnahme möglich"},
+    };
+    for (const int detail : {-1, 0, 1}) {
+        SCOPED_TRACE(detail);
+        const testutil::Filed_Run run = testutil::Run_Filed(
+            [&](FILE *doc) {
+                const Result r = check(s, 1, 0, 10, 10, 450, 0, doc, std::max(detail, 0));
+                EXPECT_TRUE(r.flags & XSECT_CHECK_DONE);
+            },
+            detail >= 0);
+        for (const Line &l : lines) {
+            SCOPED_TRACE(l.rest);
+            EXPECT_EQ(testutil::Record_Count(run.records, DIAG_CALC_ERROR, std::string(l.part) + l.rest), 1);
+            if (detail == 1) {
+                EXPECT_EQ(testutil::Plain_Line_With(run.text, l.printed), l.rest) << run.text;
+            }
+        }
+    }
+}
+
 TEST(XsectStress, ReportVariants)
 {
     Xsect_Rec s = library("IPE300");

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "mtools/oliframe.h"
 #include "output/basepath.h"
@@ -36,24 +37,49 @@ Hinge_Load_Rec *Alloc_Entries(Hinge_Load_Rec *old, int n)
 
 } // namespace
 
-void Hinge_Load_Alloc(Hinge_Load_Tab *tab, int n, int kind)
+namespace {
+
+// (Re)allocates the table's arrays for max(n, 1) empty cases: each where
+// its flag says so, the other freed and left null.
+void Alloc_Arrays(Hinge_Load_Tab *tab, int n, int kind, bool with_0, bool with_1)
 {
-    if (!tab) return;
     n = std::max(n, 1);
     tab->count = n;
     tab->kind = kind;
-    tab->entries_0 = Alloc_Entries(tab->entries_0, n);
-    tab->entries_1 = Alloc_Entries(tab->entries_1, n);
+    for (auto [array, wanted] : {std::pair{&tab->entries_0, with_0}, std::pair{&tab->entries_1, with_1}}) {
+        if (wanted) {
+            *array = Alloc_Entries(*array, n);
+        } else {
+            Util_Free(__FILE__, __LINE__, "Hinge_Load_Rec", *array);
+            *array = nullptr;
+        }
+    }
+}
+
+} // namespace
+
+void Hinge_Load_Alloc(Hinge_Load_Tab *tab, int n, int kind)
+{
+    if (!tab) return;
+    Alloc_Arrays(tab, n, kind, true, true);
+}
+
+void Hinge_Load_Alloc_Active(Hinge_Load_Tab *tab, int n, int kind)
+{
+    if (!tab) return;
+    Alloc_Arrays(tab, n, kind, kind != 1, kind != 0);
 }
 
 void Hinge_Load_Copy(const Hinge_Load_Tab *source, Hinge_Load_Tab *target)
 {
     if (!source || !target || source == target) return;
-    Hinge_Load_Alloc(target, source->count, source->kind);
+    // The copy holds the arrays its source holds.
+    Alloc_Arrays(target, source->count, source->kind, source->entries_0 != nullptr,
+                 source->entries_1 != nullptr);
     const int n = std::max(source->count, 1);
     for (int i = 0; i < n; i++) {
-        target->entries_0[i] = source->entries_0[i];
-        target->entries_1[i] = source->entries_1[i];
+        if (source->entries_0) target->entries_0[i] = source->entries_0[i];
+        if (source->entries_1) target->entries_1[i] = source->entries_1[i];
     }
 }
 
@@ -71,20 +97,32 @@ bool Any_Above(std::initializer_list<double> v, double limit)
     return false;
 }
 
+// One case: its name as a token of 40 characters, its forces. The name in
+// memory is left as the file holds it, trimmed.
+[[nodiscard]] int Write_Case(FILE *f, Hinge_Load_Rec &c)
+{
+    char token[HINGE_LOAD_NAME_SIZE];
+    std::snprintf(token, sizeof token, "%s", c.name);
+    Util_Pad_Blanks(token, HINGE_LOAD_WRITE_WIDTH);
+    Util_Convert_Blank_To_Tilde(token);
+    if (std::fprintf(f, " %s\n", token) < 0) return 1;
+    Util_Convert_Tilde_To_Blank(token);
+    Util_Trim_Blanks(token);
+    std::snprintf(c.name, sizeof c.name, "%s", token);
+    if (std::fprintf(f, " %lf %lf %lf %lf", c.n_1, c.v_1z, c.n_2, c.v_2z) < 0) return 1;
+    if (std::fprintf(f, " %lf %lf", c.v_1y, c.v_2y) < 0) return 1;
+    std::fprintf(f, "\n");
+    return 0;
+}
+
 [[nodiscard]] int Write_Names_And_Forces(FILE *f, Hinge_Load_Rec *e, int n)
 {
     for (int i = 0; i < n; ++i) {
-        char token[HINGE_LOAD_NAME_SIZE];
-        std::snprintf(token, sizeof token, "%s", e[i].name);
-        Util_Pad_Blanks(token, HINGE_LOAD_WRITE_WIDTH);
-        Util_Convert_Blank_To_Tilde(token);
-        if (std::fprintf(f, " %s\n", token) < 0) return 1;
-        Util_Convert_Tilde_To_Blank(token);
-        Util_Trim_Blanks(token);
-        std::snprintf(e[i].name, sizeof e[i].name, "%s", token);
-        if (std::fprintf(f, " %lf %lf %lf %lf", e[i].n_1, e[i].v_1z, e[i].n_2, e[i].v_2z) < 0) return 1;
-        if (std::fprintf(f, " %lf %lf", e[i].v_1y, e[i].v_2y) < 0) return 1;
-        std::fprintf(f, "\n");
+        // An array the table does not hold is written as the empty cases it
+        // would hold (name " ", forces 0), so that the file holds both.
+        Hinge_Load_Rec blank{};
+        std::strcpy(blank.name, " ");
+        if (Write_Case(f, e ? e[i] : blank)) return 1;
     }
     return 0;
 }

@@ -31,7 +31,13 @@ struct Hinge_Load_Tab {
 // the given kind. Nothing for a null table; a failed allocation ends the
 // program.
 void Hinge_Load_Alloc(Hinge_Load_Tab *tab, int n, int kind);
-// Makes target a deep copy of source; nothing when either is null.
+// The same for the array that kind makes active alone (kind 0 or 1; both
+// arrays for another kind); the other is freed and null. For a table that is
+// read through its active array only, as the calculation reads the loads it
+// is handed.
+void Hinge_Load_Alloc_Active(Hinge_Load_Tab *tab, int n, int kind);
+// Makes target a deep copy of source, with the arrays source holds (an array
+// source lacks is null in the copy); nothing when either is null.
 void Hinge_Load_Copy(const Hinge_Load_Tab *source, Hinge_Load_Tab *target);
 
 // The load block of the module's data file; 0 on success, 1 on failure. The

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mtools/moliwrt.h"
@@ -75,10 +76,8 @@ bool Restrict_Input(Hinge_Rec &w)
 {
     Hinge_Load_Tab &t = w.loads;
     // The y-shear switch is always on in this program: V_y is dropped.
-    for (int i = 0; i < t.count; i++) {
-        t.entries_0[i].v_1y = t.entries_0[i].v_2y = 0.0;
-        t.entries_1[i].v_1y = t.entries_1[i].v_2y = 0.0;
-    }
+    for (Hinge_Load_Rec *e : {t.entries_0, t.entries_1})
+        for (int i = 0; e && i < t.count; i++) e[i].v_1y = e[i].v_2y = 0.0;
     Hinge_Geom_Rec &g = w.geom;
     const bool din = w.standard == 1;
     bool changed = false;
@@ -96,10 +95,8 @@ bool Restrict_Input(Hinge_Rec &w)
             message("DIN 18800: Es werden nur einseitige Anschlüsse (rechts) nachgewiesen.");
         } else if (!r.present) {
             Hinge_Side_Copy(&l, &r);
-            for (int i = 0; i < t.count; i++) {
-                t.entries_0[i].v_1z = t.entries_0[i].v_1y = 0.0;
-                t.entries_1[i].v_1z = t.entries_1[i].v_1y = 0.0;
-            }
+            for (Hinge_Load_Rec *e : {t.entries_0, t.entries_1})
+                for (int i = 0; e && i < t.count; i++) e[i].v_1z = e[i].v_1y = 0.0;
         }
         l.present = 0;
         if (g.support != HINGE_SUPPORT_WEB) {
@@ -771,8 +768,31 @@ void Print_Chapters_After(const Hinge_Rec &w, FILE *stream)
     }
 }
 
+// What of a case's entry goes back into the caller's record: the
+// utilisations and flags, and of an embedded record the plate's required
+// thickness and least V_Rd; the rest stays 0.
+Hinge_Result_Tab Handed_Back(const Hinge_Result_Tab &a, bool embedded)
+{
+    Hinge_Result_Tab b{};
+    for (int i = 0; i < 2; i++) {
+        b.u_sigma[i] = a.u_sigma[i];
+        b.u_ct[i] = a.u_ct[i];
+        b.u_shear[i] = a.u_shear[i];
+        b.u_normal[i] = a.u_normal[i];
+        b.u_interaction[i] = a.u_interaction[i];
+        b.u_weld[i] = a.u_weld[i];
+        b.u_conn[i] = a.u_conn[i];
+        if (embedded) {
+            b.case_req_plate_t[i] = a.case_req_plate_t[i];
+            b.case_min_v_rd[i] = a.case_min_v_rd[i];
+        }
+    }
+    b.result_flags = a.result_flags;
+    return b;
+}
+
 // Step 14: what goes back into the caller's record.
-void Write_Back(const Hinge_Rec &w, Hinge_Rec *rec)
+void Write_Back(Hinge_Rec &w, Hinge_Rec *rec)
 {
     for (int i = 0; i < 2; i++) {
         rec->geom.side[i].u_max = w.geom.side[i].u_max;
@@ -786,24 +806,20 @@ void Write_Back(const Hinge_Rec &w, Hinge_Rec *rec)
     rec->governing_case = w.governing_case;
     rec->max_utilisation_ct = w.max_utilisation_ct;
     rec->error_flag = w.error_flag;
-    for (int c = 0; c < rec->loads.count && c < w.loads.count; c++) {
-        const Hinge_Result_Tab &a = w.results[c];
-        Hinge_Result_Tab &b = rec->results[c];
-        for (int i = 0; i < 2; i++) {
-            b.u_sigma[i] = a.u_sigma[i];
-            b.u_ct[i] = a.u_ct[i];
-            b.u_shear[i] = a.u_shear[i];
-            b.u_normal[i] = a.u_normal[i];
-            b.u_interaction[i] = a.u_interaction[i];
-            b.u_weld[i] = a.u_weld[i];
-            b.u_conn[i] = a.u_conn[i];
-            if (w.geom.embedded_a) {
-                b.case_req_plate_t[i] = a.case_req_plate_t[i];
-                b.case_min_v_rd[i] = a.case_min_v_rd[i];
-            }
-        }
-        b.result_flags = a.result_flags;
+    const bool embedded = w.geom.embedded_a != 0;
+    // The caller's table was allocated empty for this calculation (step 1).
+    // Of the same size, it takes the working copy's table over, each entry
+    // cut to what goes back, which is what copying into it leaves; the
+    // working copy keeps the caller's empty table, in which the detailed case
+    // computes its one entry afresh. So the combinations' results are not
+    // written into a second table of their size.
+    if (rec->loads.count == w.loads.count) {
+        for (int c = 0; c < w.loads.count; c++) w.results[c] = Handed_Back(w.results[c], embedded);
+        std::swap(rec->results, w.results);
+        return;
     }
+    for (int c = 0; c < rec->loads.count && c < w.loads.count; c++)
+        rec->results[c] = Handed_Back(w.results[c], embedded);
 }
 
 // Step 15: one case in detail after the chapters, chosen by its number in

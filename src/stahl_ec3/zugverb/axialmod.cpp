@@ -163,7 +163,9 @@ namespace {
 void Hand_Loads_Type0(const Axial_Rec *rec)
 {
     Hinge_Rec *h = &axial_hinge_rec;
-    Hinge_Load_Alloc(&h->loads, rec->load_count, 1);
+    // The calculation reads the active array alone: the table holds no other,
+    // nor does the working copy made from it.
+    Hinge_Load_Alloc_Active(&h->loads, rec->load_count, 1);
     for (int i = 0; rec->loads && i < rec->load_count && i < h->loads.count; i++) {
         Hinge_Load_Rec &e = h->loads.entries_1[i];
         std::snprintf(e.name, sizeof e.name, "%.*s", AXIAL_LOAD_NAME_SIZE - 1, rec->loads[i].name);

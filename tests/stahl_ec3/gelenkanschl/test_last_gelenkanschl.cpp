@@ -50,6 +50,48 @@ TEST(HingeLoadBlock, RoundTripKeepsNamesForcesAndBothArrays)
     EXPECT_DOUBLE_EQ(t.entries_0[1].v_2z, 7.5);
 }
 
+// A table of the active array alone (the loads the calculation is handed)
+// holds no other array, nor does its copy; its block in the data file is
+// that of the full table with the same cases, so it reads back whole.
+TEST(HingeLoadBlock, AnActiveTableHoldsOneArrayAndWritesAsAFullOne)
+{
+    Hinge_Holder active, full;
+    Hinge_Load_Alloc_Active(&active.rec.loads, 3, 1);
+    Hinge_Load_Alloc(&full.rec.loads, 3, 1);
+    ASSERT_NE(active.rec.loads.entries_1, nullptr);
+    EXPECT_EQ(active.rec.loads.entries_0, nullptr);
+    EXPECT_STREQ(active.rec.loads.entries_1[2].name, " ");
+    for (Hinge_Holder *h : {&active, &full}) Set_Case(h->rec.loads.entries_1[1], "G+Q", -250e3, 40e3);
+    EXPECT_EQ(Hinge_Load_Case_Nonzero(&active.rec.loads, 1), 1);
+
+    Hinge_Holder copy;
+    Hinge_Load_Copy(&active.rec.loads, &copy.rec.loads);
+    ASSERT_EQ(copy.rec.loads.count, 3);
+    EXPECT_EQ(copy.rec.loads.entries_0, nullptr);
+    EXPECT_STREQ(copy.rec.loads.entries_1[1].name, "G+Q");
+    EXPECT_DOUBLE_EQ(copy.rec.loads.entries_1[1].v_1z, 40e3);
+
+    testutil::Doc_Stream a, f;
+    ASSERT_EQ(Hinge_Load_Write(a.f, &active.rec.loads), 0);
+    ASSERT_EQ(Hinge_Load_Write(f.f, &full.rec.loads), 0);
+    const std::string text = a.text();
+    EXPECT_EQ(text, f.text());
+    Hinge_Holder back;
+    testutil::Input in(text);
+    ASSERT_EQ(Hinge_Load_Read(in.f, &back.rec.loads), 0);
+    ASSERT_EQ(back.rec.loads.count, 3);
+    EXPECT_STREQ(back.rec.loads.entries_1[1].name, "G+Q");
+    EXPECT_DOUBLE_EQ(back.rec.loads.entries_1[1].n_1, -250e3);
+    EXPECT_STREQ(back.rec.loads.entries_0[1].name, "");
+
+    // Kind 0 holds its own array; a full allocation afterwards holds both.
+    Hinge_Load_Alloc_Active(&active.rec.loads, 1, 0);
+    EXPECT_NE(active.rec.loads.entries_0, nullptr);
+    EXPECT_EQ(active.rec.loads.entries_1, nullptr);
+    Hinge_Load_Alloc(&active.rec.loads, 1, 0);
+    EXPECT_NE(active.rec.loads.entries_1, nullptr);
+}
+
 TEST(HingeLoadBlock, LongNameIsCutToFortyInFileAndMemory)
 {
     Hinge_Holder h;

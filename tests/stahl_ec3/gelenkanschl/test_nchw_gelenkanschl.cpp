@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hinge_test_util.h"
+#include "mtools/moliwrt.h"
 #include "nad/registry.h"
 #include "output/olidoc.h"
 #include "platform/kiv.h"
@@ -160,6 +161,43 @@ TEST(Hinge_Calc_Report, SilentRunFillsTheCallersResults)
     Fill_Loaded(&b.rec, {40.0e3, 80.0e3});
     Report(&b.rec);
     EXPECT_DOUBLE_EQ(b.rec.max_utilisation, a.rec.max_utilisation);
+}
+
+// What goes back into the caller's entries of the cases is their
+// utilisations and flags and nothing else (not the case's forces nor the
+// bolts' own utilisations), with a report or without; and a calculation
+// handed its loads in the active array alone (as the program hands them)
+// reports byte for byte as one handed both arrays.
+TEST(Hinge_Calc_Report, TheCallersEntriesHoldWhatGoesBackAndNothingElse)
+{
+    Refresh_Guard refresh;
+    Hinge_Holder silent, printed, active;
+    Fill_Loaded(&silent.rec, {40.0e3, 80.0e3});
+    Fill_Loaded(&printed.rec, {40.0e3, 80.0e3});
+    Hinge_Calc_Report(&silent.rec, nullptr);
+    // Each report numbers its headings from 1, as a refresh starts it.
+    Reset_Headings(0, 0, 1);
+    const std::string report = Report(&printed.rec);
+    for (Hinge_Holder *h : {&silent, &printed}) {
+        ASSERT_EQ(h->rec.loads.count, 2);
+        for (int c = 0; c < 2; c++) {
+            SCOPED_TRACE(c);
+            const Hinge_Result_Tab &e = h->rec.results[c];
+            EXPECT_GT(e.u_conn[0], 0.001);
+            EXPECT_EQ(e.u_conn[0], silent.rec.results[c].u_conn[0]);
+            EXPECT_EQ(e.u_sigma[0], silent.rec.results[c].u_sigma[0]);
+            EXPECT_EQ(e.vz_ed[0], 0.0);
+            EXPECT_EQ(e.u_bolt_shear[0], 0.0);
+            EXPECT_EQ(e.case_min_n_rd[0], 0.0);
+        }
+    }
+    Fill_Loaded(&active.rec, {40.0e3, 80.0e3});
+    const Hinge_Load_Rec first = active.rec.loads.entries_0[0], second = active.rec.loads.entries_0[1];
+    Hinge_Load_Alloc_Active(&active.rec.loads, 2, 0);
+    active.rec.loads.entries_0[0] = first;
+    active.rec.loads.entries_0[1] = second;
+    Reset_Headings(0, 0, 1);
+    EXPECT_EQ(Report(&active.rec), report);
 }
 
 TEST(Hinge_Calc_Report, ToleranceOfTheFinalResult)

@@ -774,18 +774,19 @@ int Weld_Calc(Weld_Conn_Rec *rec, FILE *doc, int level, int messages, const char
     const char *P = doc_message_prefix;
     clear_results(rec);
 
-    if (!rec->checked && Weld_Conn_Check(rec, doc, messages, level > 1)) {
+    int not_load_bearing = 0;
+    if (!rec->checked && Weld_Conn_Check(rec, doc, messages, level > 1, &not_load_bearing)) {
         rec->result_flags |= WELD_RESULT_NOT_VERIFIED;
         rec->U_max = -1.0;
         summary(rec, doc, level);
         return 1;
     }
+    if (rec->checked) not_load_bearing = Weld_Conn_Not_Load_Bearing(rec);
     Weld_Rec &w = rec->weld;
     // A fillet weld shorter than 30 mm or 6 a may not be designed to carry
     // load (EN 1993-1-8 4.5.1): the input check has marked it "statisch nicht
     // wirksam"; it has no resistance and cannot be verified.
-    if (w.type == WELD_FILLET && !(rec->options & WELD_OPT_NO_RULES) &&
-        Weld_Check_Effective_Length(WELD_FILLET, w.full_penetration, w.a, rec->l_eff, nullptr, "", 0)) {
+    if (not_load_bearing) {
         rec->result_flags |= WELD_RESULT_NOT_VERIFIED;
         rec->U_max = -1.0;
         summary(rec, doc, level);

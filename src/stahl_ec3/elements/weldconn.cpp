@@ -280,8 +280,27 @@ int Weld_Conn_Read(FILE *file, Weld_Conn_Rec *rec)
     return 0;
 }
 
-int Weld_Conn_Check(Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
+namespace {
+
+// The effective length's rules apply to a fillet weld whose rules are not
+// switched off.
+bool Has_Length_Rules(const Weld_Conn_Rec &rec)
 {
+    return rec.weld.type == WELD_FILLET && !(rec.options & WELD_OPT_NO_RULES);
+}
+
+} // namespace
+
+int Weld_Conn_Not_Load_Bearing(const Weld_Conn_Rec *rec)
+{
+    if (!rec || !Has_Length_Rules(*rec)) return 0;
+    return Weld_Check_Effective_Length(WELD_FILLET, rec->weld.full_penetration, rec->weld.a, rec->l_eff,
+                                       nullptr, "", 0);
+}
+
+int Weld_Conn_Check(Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose, int *not_load_bearing)
+{
+    if (not_load_bearing) *not_load_bearing = 0;
     if (!rec) return 1;
     Weld_Rec &w = rec->weld;
     const double saved_a = w.a;
@@ -323,8 +342,11 @@ int Weld_Conn_Check(Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
 
     rec->l_eff = Weld_Calc_Effective_Length(rec, verbose ? doc : nullptr);
     // A weld too short to bear prints its own lines; it is no input error.
-    if (w.type == WELD_FILLET && rules)
-        Weld_Print_Effective_Length(WELD_FILLET, w.full_penetration, w.a, rec->l_eff, doc, "", verbose);
+    if (Has_Length_Rules(*rec)) {
+        const int too_short =
+            Weld_Check_Effective_Length(WELD_FILLET, w.full_penetration, w.a, rec->l_eff, doc, "", verbose);
+        if (not_load_bearing) *not_load_bearing = too_short;
+    }
     // The closing line is filed whether or not it is printed.
     if (error)
         Nachweis_Red_Line(doc, NACHWEIS_RED_INPUT,

@@ -258,12 +258,12 @@ int Weld_Judge_Effective_Length(int type, int full_penetration, double a, double
         if (!c.ok) Nachweis_Set_Outcome_Rule(o, r, l_eff, c.relation, limit);
     };
     const std::string six_a = std::string("6") + doc_mult_dot + "a";
-    (void)rule({what.c_str(), "%.1lf mm", nullptr, "%.0lf mm",
-                "statisch nicht wirksam (EN 1993-1-8 4.5.1(2))", NACHWEIS_FAILS_HINT},
-               "wirksame Nahtlänge l╬\\eff╬r", 30.0);
-    (void)rule({what.c_str(), "%.1lf mm", six_a.c_str(), "%.1lf mm",
-                "statisch nicht wirksam (EN 1993-1-8 4.5.1(2))", NACHWEIS_FAILS_HINT},
-               "wirksame Nahtlänge l╬\\eff╬r", 6.0 * a);
+    rule({what.c_str(), "%.1lf mm", nullptr, "%.0lf mm", "statisch nicht wirksam (EN 1993-1-8 4.5.1(2))",
+          NACHWEIS_FAILS_HINT},
+         "wirksame Nahtlänge l╬\\eff╬r", 30.0);
+    rule({what.c_str(), "%.1lf mm", six_a.c_str(), "%.1lf mm",
+          "statisch nicht wirksam (EN 1993-1-8 4.5.1(2))", NACHWEIS_FAILS_HINT},
+         "wirksame Nahtlänge l╬\\eff╬r", 6.0 * a);
     return Too_Short(a, l_eff);
 }
 
@@ -277,10 +277,4 @@ int Weld_Check_Effective_Length(int type, int full_penetration, double a, double
     const int error = Weld_Judge_Effective_Length(type, full_penetration, a, l_eff, prefix, 1, list);
     Nachweis_Report_Outcomes(doc, list, verbose ? 1 : 0, 0);
     return error;
-}
-
-void Weld_Print_Effective_Length(int type, int full_penetration, double a, double l_eff, FILE *doc,
-                                 const char *prefix, int verbose)
-{
-    (void)Weld_Check_Effective_Length(type, full_penetration, a, l_eff, doc, prefix, verbose);
 }

@@ -24,8 +24,8 @@ double Weld_Calc_Strength_Cond1(const Plate_Rec *plate1, const Plate_Rec *plate2
 [[nodiscard]] int Weld_Calc_Fvw_Frd(Weld_Conn_Rec *rec, FILE *doc, int level);
 [[nodiscard]] int Weld_Calc_Resistance_Per_Length(Weld_Conn_Rec *rec, FILE *doc, int level);
 double Weld_Calc_Effective_Length(Weld_Conn_Rec *rec, FILE *doc);
-// 1 when the weld is not load-bearing (l_eff < 30 mm or l_eff < 6 a); its
-// lines as Weld_Print_Effective_Length writes them.
+// 1 when the weld is not load-bearing (l_eff < 30 mm or l_eff < 6 a); into
+// doc the line of each rule not kept, and with verbose of every rule.
 [[nodiscard]] int Weld_Check_Effective_Length(int type, int full_penetration, double a, double l_eff,
                                               FILE *doc, const char *prefix, int verbose);
 // The same judgement into a list of outcomes (output/nachweis.h), printed,
@@ -34,9 +34,6 @@ double Weld_Calc_Effective_Length(Weld_Conn_Rec *rec, FILE *doc);
 [[nodiscard]] int Weld_Judge_Effective_Length(int type, int full_penetration, double a, double l_eff,
                                               const char *prefix, int verbose_mode,
                                               Nachweis_Outcome_List &list);
-// The lines of the same rules: each violated one, and with verbose every one.
-void Weld_Print_Effective_Length(int type, int full_penetration, double a, double l_eff, FILE *doc,
-                                 const char *prefix, int verbose);
 
 // Governing material of a weld between two plates: f_u and beta_w of plate 1,
 // or of plate 2 when its f_u is smaller; under the German annex a plate over

@@ -847,6 +847,7 @@ struct Shared_Case {
 
 // The utilisations and the sink's records of one silent case.
 struct Silent_Outcome {
+    int verdict; // Splice_Verify_Case: 0 verified, 1 failed
     double u_plates, u_bar, u_bolt, u_case;
     std::vector<std::string> records;
 };
@@ -887,11 +888,13 @@ TEST_F(SpliceVerify, ASilentCaseSharesTheSetUpsResistancesAndFilesWhatItWould)
                 side.v_d = c.V * 1000.0;
             }
             Diag_List list;
+            int verdict = 0;
             {
                 Diag_Scope scope(&list);
-                (void)Splice_Verify_Case(&joint, &s, 0, &r, nullptr, 0);
+                verdict = Splice_Verify_Case(&joint, &s, 0, &r, nullptr, 0);
             }
-            Silent_Outcome o{r.sides[1].web.u_outer_plates,
+            Silent_Outcome o{verdict,
+                             r.sides[1].web.u_outer_plates,
                              r.sides[1].web.u_beam_web,
                              r.sides[1].web.u_bolt_shear,
                              r.u_case,
@@ -909,12 +912,15 @@ TEST_F(SpliceVerify, ASilentCaseSharesTheSetUpsResistancesAndFilesWhatItWould)
         for (Splice_Resistance_Rec &bolt : own->web_bolt_shear) bolt.shared = false;
         for (Splice_Resistance_Rec &height : own->plate_height_shear) height.shared = false;
         const Silent_Outcome computed = run(*own);
+        EXPECT_EQ(shared.verdict, computed.verdict);
         EXPECT_EQ(shared.u_plates, computed.u_plates);
         EXPECT_EQ(shared.u_bar, computed.u_bar);
         EXPECT_EQ(shared.u_bolt, computed.u_bolt);
         EXPECT_EQ(shared.u_case, computed.u_case);
         EXPECT_EQ(shared.records, computed.records);
         if (c.u_plates > 0.0) {
+            // Every utilisation below 1: verified.
+            EXPECT_EQ(shared.verdict, 0);
             EXPECT_NEAR(shared.u_plates, c.u_plates, 1e-4);
             EXPECT_NEAR(shared.u_bar, c.u_bar, 1e-4);
             EXPECT_NEAR(shared.u_bolt, c.u_bolt, 1e-4);
@@ -925,6 +931,7 @@ TEST_F(SpliceVerify, ASilentCaseSharesTheSetUpsResistancesAndFilesWhatItWould)
             for (const auto &side : setup->plate_resistance)
                 for (const auto &part : side) EXPECT_FALSE(part[2].shared);
             EXPECT_FALSE(shared.records.empty());
+            EXPECT_EQ(shared.verdict, 1);
             EXPECT_EQ(shared.u_case, -1.0);
         } else {
             EXPECT_TRUE(setup->web_bolt_shear[0].shared && setup->web_bolt_shear[1].shared);

@@ -171,6 +171,38 @@ TEST_F(WeldConn, RulesLeftToTheCaller)
     EXPECT_EQ(Weld_Conn_Check(&c, nullptr, 0, 0), 1);
 }
 
+// The check hands out whether a fillet weld is too short to carry load
+// (EN 1993-1-8 4.5.1(2): l_eff >= 30 mm and >= 6 a), which is no input error,
+// and the silent verdict for a record checked before says the same. Not full
+// length: l_eff = l_w - 2 a. With the rules left to the caller neither says so.
+TEST_F(WeldConn, TheCheckHandsOutWhetherAFilletWeldCarriesLoad)
+{
+    struct Case {
+        double a, l_w;
+        int full_length, options, not_load_bearing;
+    };
+    const Case cases[] = {
+        {5.0, 39.0, 0, 0, 1},                 // l_eff = 39 - 10 = 29 < 30
+        {5.0, 40.0, 0, 0, 0},                 // l_eff = 30 = 6 a
+        {8.0, 40.0, 1, 0, 1},                 // l_eff = 40 < 6 x 8 = 48
+        {8.0, 48.0, 1, 0, 0},                 // l_eff = 48 = 6 a
+        {5.0, 29.0, 1, WELD_OPT_NO_RULES, 0}, // the caller's rules
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << "a " << k.a << " l_w " << k.l_w);
+        c.weld.a = k.a;
+        c.weld.l_w = k.l_w;
+        c.weld.full_length = k.full_length;
+        c.options = k.options;
+        c.plate1 = Weld_Test_Plate(20.0);
+        c.plate2 = Weld_Test_Plate(20.0);
+        int not_load_bearing = -1;
+        EXPECT_EQ(Weld_Conn_Check(&c, nullptr, 0, 0, &not_load_bearing), 0);
+        EXPECT_EQ(not_load_bearing, k.not_load_bearing);
+        EXPECT_EQ(Weld_Conn_Not_Load_Bearing(&c), k.not_load_bearing);
+    }
+}
+
 TEST_F(WeldConn, PenetrationIsLimited)
 {
     // 90°, a = 5: e_lim1 = 5 / cos 45° - sin 45° * 5 / sin 90° = 3.536 mm.

@@ -88,8 +88,10 @@ TEST_F(WeldRules, EachThroatRuleSaysItsNumbersAlikeInLineBoxAndSink)
         Weld_Doc doc;
         Diag_List sink;
         {
+            // The rules judge the weld as entered; nothing is completed here.
             Diag_Scope scope(&sink);
-            (void)Weld_Check_And_Complete_Throat_Rules(&w, c.t1, c.t2, 0, 0, doc.f(), 1, "", 0);
+            EXPECT_EQ(Weld_Check_Throat_Rules(&w, c.t1, c.t2, 0, 0, doc.f(), 1, "", 0),
+                      c.kind == DIAG_INPUT_ERROR ? 1 : 0);
         }
         const std::string text = doc.text();
         const size_t at = text.find(c.line_head);

@@ -181,8 +181,11 @@ TEST_F(Comp5_Test, RefusalsOfTheRowsAreFiledWithOrWithoutReport)
             SCOPED_TRACE(std::string(k.what) + (printing ? ", printed" : ", silent"));
             SetUp();
             k.change(c);
+            int verdict = -1;
             const testutil::Filed_Run run =
-                testutil::Run_Filed([&](FILE *doc) { (void)calc(doc, 1); }, printing);
+                testutil::Run_Filed([&](FILE *doc) { verdict = calc(doc, 1); }, printing);
+            // A red line marks the report; the calculation goes on to its end.
+            EXPECT_EQ(verdict, 0);
             EXPECT_EQ(testutil::Record_Count(run.records, DIAG_CALC_ERROR, k.record), 1);
             if (printing) {
                 EXPECT_EQ(testutil::Plain_Line_With(run.text, k.record), k.record) << run.text;

@@ -199,12 +199,15 @@ TEST(BoltGroup, NoLargestForceIsFiledWithOrWithoutReport)
             EXPECT_EQ(testutil::Plain_Line_With(run.text, record), record) << run.text;
         }
     }
-    // A single bolt's force (a point asked for) is no largest force: nothing is filed.
+    // A single bolt's force (a point asked for) is no largest force: nothing
+    // is filed. The lone bolt at the group's centre takes no force from the
+    // moment.
     double ty = 0, tz = 0;
     const testutil::Filed_Run point = testutil::Run_Filed(
         [&](FILE *doc) {
-            (void)Xsect_Calc_Bolt_Group_Forces(1, y1, z1, nullptr, 0, 0, 1e6, 0, 0, 0, 0, &ty, &tz, nullptr,
-                                               doc, 0);
+            EXPECT_EQ(Xsect_Calc_Bolt_Group_Forces(1, y1, z1, nullptr, 0, 0, 1e6, 0, 0, 0, 0, &ty, &tz,
+                                                   nullptr, doc, 0),
+                      0.0);
         },
         false);
     EXPECT_EQ(testutil::Record_Count(point.records, DIAG_CALC_ERROR, record), 0);

@@ -49,11 +49,10 @@ void simplified_verdict(Weld_Conn_Rec *rec, FILE *doc, const char *label)
 // Verdict line of one condition of the directional method.
 void stress_verdict(Weld_Conn_Rec *rec, FILE *doc, const char *label, int condition, double sigma, double f)
 {
-    const std::string e = "╠╬\\" + std::to_string(condition) + ",w,Ed╬r";
-    const std::string r = "f╬\\" + std::to_string(condition) + "w,d╬r";
+    const char *e = condition == 1 ? "╠╬\\1,w,Ed╬r" : "╠╬\\2,w,Ed╬r";
+    const char *r = condition == 1 ? "f╬\\1w,d╬r" : "f╬\\2w,d╬r";
     const std::string u = u_name(label);
-    const Nachweis_Line_Rec line{nullptr,   e.c_str(),     "%.2lf N/mm²", 1.0,
-                                 r.c_str(), "%.2lf N/mm²", 1.0,           u.c_str()};
+    const Nachweis_Line_Rec line{nullptr, e, "%.2lf N/mm²", 1.0, r, "%.2lf N/mm²", 1.0, u.c_str()};
     rec->U_max = Nachweis_Max_U(rec->U_max, Nachweis_Print_Check(doc, line, sigma, f));
 }
 

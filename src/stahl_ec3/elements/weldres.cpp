@@ -267,12 +267,16 @@ int Weld_Judge_Effective_Length(int type, int full_penetration, double a, double
     return Too_Short(a, l_eff);
 }
 
+int Weld_Effective_Length_Verdict(int type, int full_penetration, double a, double l_eff)
+{
+    return Has_Length_Rules(type, full_penetration, l_eff) ? Too_Short(a, l_eff) : 0;
+}
+
 int Weld_Check_Effective_Length(int type, int full_penetration, double a, double l_eff, FILE *doc,
                                 const char *prefix, int verbose)
 {
     // Without a document or a sink nothing reads the lines: the verdict alone.
-    if (!doc && !Diag_Active())
-        return Has_Length_Rules(type, full_penetration, l_eff) ? Too_Short(a, l_eff) : 0;
+    if (!doc && !Diag_Active()) return Weld_Effective_Length_Verdict(type, full_penetration, a, l_eff);
     Nachweis_Outcome_List list;
     const int error = Weld_Judge_Effective_Length(type, full_penetration, a, l_eff, prefix, 1, list);
     Nachweis_Report_Outcomes(doc, list, verbose ? 1 : 0, 0);

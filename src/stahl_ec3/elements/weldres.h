@@ -28,6 +28,8 @@ double Weld_Calc_Effective_Length(Weld_Conn_Rec *rec, FILE *doc);
 // doc the line of each rule not kept, and with verbose of every rule.
 [[nodiscard]] int Weld_Check_Effective_Length(int type, int full_penetration, double a, double l_eff,
                                               FILE *doc, const char *prefix, int verbose);
+// The verdict alone, printed and filed by nothing.
+[[nodiscard]] int Weld_Effective_Length_Verdict(int type, int full_penetration, double a, double l_eff);
 // The same judgement into a list of outcomes (output/nachweis.h), printed,
 // shown and filed by nothing: a rule not kept is printed at every mode, a
 // kept one from verbose_mode on.

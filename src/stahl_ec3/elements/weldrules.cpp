@@ -405,15 +405,24 @@ int Weld_Judge_Throat_Rules(const Weld_Rec *judged, double t1, double t2, int si
     return Judge_Throat_Rules(judged, t1, t2, side, hollow, run);
 }
 
+int Weld_Throat_Rules_Verdict(const Weld_Rec *judged, double t1, double t2, int side, int hollow,
+                              bool *ec3_not_kept)
+{
+    Throat_Run run{nullptr, "", 1};
+    const int error = Judge_Throat_Rules(judged, t1, t2, side, hollow, run);
+    if (ec3_not_kept) *ec3_not_kept = run.ec3_not_kept;
+    return error;
+}
+
 int Weld_Check_Throat_Rules(const Weld_Rec *judged, double t1, double t2, int side, int hollow, FILE *doc,
                             int messages, const char *prefix, int verbose)
 {
     // Without a document, boxes or a sink nothing reads the lines: the
     // verdict alone, and the EC 3 hint that a silent check leaves pending.
     if (!doc && !messages && !Diag_Active()) {
-        Throat_Run run{nullptr, prefix ? prefix : "", 1};
-        const int error = Judge_Throat_Rules(judged, t1, t2, side, hollow, run);
-        if (run.ec3_not_kept) doc_ec3_hint_pending = 1;
+        bool ec3_not_kept = false;
+        const int error = Weld_Throat_Rules_Verdict(judged, t1, t2, side, hollow, &ec3_not_kept);
+        if (ec3_not_kept) doc_ec3_hint_pending = 1;
         return error;
     }
     Nachweis_Outcome_List list;

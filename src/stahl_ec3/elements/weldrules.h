@@ -19,6 +19,12 @@
 // rule kept from verbose_mode on.
 [[nodiscard]] int Weld_Judge_Throat_Rules(const Weld_Rec *weld, double t1, double t2, int side, int hollow,
                                           const char *prefix, int verbose_mode, Nachweis_Outcome_List &list);
+// The verdict alone, as a check without a document, boxes or sink gives it:
+// nothing is printed, shown, filed or left pending; ec3_not_kept (may be
+// null) tells whether a rule of EN 1993-1-8 was not kept, whose mark leaves
+// the report's EC 3 hint pending where the check runs.
+[[nodiscard]] int Weld_Throat_Rules_Verdict(const Weld_Rec *weld, double t1, double t2, int side, int hollow,
+                                            bool *ec3_not_kept);
 // What the rules correct: the opening angle of a slot, plug or fillet weld
 // without one (90°) and a plug weld's hole length below its diameter (l = d).
 void Weld_Complete_Throat_Rules(Weld_Rec *weld);

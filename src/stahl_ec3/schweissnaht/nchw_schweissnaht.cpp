@@ -97,7 +97,7 @@ std::string Trimmed(const char *name)
 }
 
 // The welds of one case: the case fails when the check fails.
-bool Welds_Ok(Wconn_Rec *work, Xsect_Weld_Group_Rec *group, Wconn_Result_Rec *entry, FILE *stream, int level,
+bool Welds_Ok(Wconn_Rec *work, Wconn_Weld_Setup_Rec *group, Wconn_Result_Rec *entry, FILE *stream, int level,
               int sketches, int intermediate)
 {
     if (Wconn_Check_Welds(work, group, entry, stream, level, sketches, intermediate) == 0) return true;
@@ -109,7 +109,7 @@ bool Welds_Ok(Wconn_Rec *work, Xsect_Weld_Group_Rec *group, Wconn_Result_Rec *en
 // One load case (step 6 of the calculation) with the weld group of the
 // calculation; a case that failed raises the record's error flag.
 // with_heading: the case heading of the all-cases run.
-void Compute_Case(Wconn_Rec *work, Xsect_Weld_Group_Rec *group, int i, FILE *stream, bool with_heading)
+void Compute_Case(Wconn_Rec *work, Wconn_Weld_Setup_Rec *group, int i, FILE *stream, bool with_heading)
 {
     const Output_Options_Rec &o = work->options;
     const int level = o.results;
@@ -258,7 +258,7 @@ void Build_Work(const Wconn_Rec *rec, Wconn_Rec *work)
         work->loaded_case_count += Wconn_Load_Case_Has_Forces(work, i);
 }
 
-void Print_Chapters_After(Wconn_Rec *work, Xsect_Weld_Group_Rec *group, const std::vector<int> &empty,
+void Print_Chapters_After(Wconn_Rec *work, Wconn_Weld_Setup_Rec *group, const std::vector<int> &empty,
                           FILE *stream)
 {
     const Output_Options_Rec &o = work->options;
@@ -372,7 +372,7 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
     const int refused =
         Wconn_Check_Input(&work->weld, stream, check_level, !refresh_mode && wconn_message_boxes);
     // What no load case changes: the weld group of the completed input.
-    Xsect_Weld_Group_Rec group;
+    Wconn_Weld_Setup_Rec group;
     Wconn_Setup_Weld_Group(work, &group);
     if (refused != 0) {
         if (stream) Doc_Add_Space(0.3);
@@ -423,9 +423,10 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
 // ---------------------------------------------------------------------------
 // Weld check of one case
 
-void Wconn_Setup_Weld_Group(Wconn_Rec *work, Xsect_Weld_Group_Rec *group_rec)
+void Wconn_Setup_Weld_Group(Wconn_Rec *work, Wconn_Weld_Setup_Rec *setup)
 {
-    if (!work || !group_rec) return;
+    if (!work || !setup) return;
+    Xsect_Weld_Group_Rec *group_rec = &setup->group;
     Wconn_Weld_Rec &w = work->weld;
     const int type = w.section.type;
     if (w.all_round) {
@@ -486,12 +487,14 @@ void Wconn_Setup_Weld_Group(Wconn_Rec *work, Xsect_Weld_Group_Rec *group_rec)
         for (int i = 0; i < WCONN_SLOTS; i++)
             if (group.weld_no[i] >= 1 && group.l_w[i] < 0.01) group.a_w[i] = 0.0;
     }
+    setup->layout = Xsect_Weld_Group_Setup(&group);
 }
 
-int Wconn_Check_Welds(Wconn_Rec *work, Xsect_Weld_Group_Rec *group, Wconn_Result_Rec *entry, FILE *stream,
+int Wconn_Check_Welds(Wconn_Rec *work, Wconn_Weld_Setup_Rec *setup, Wconn_Result_Rec *entry, FILE *stream,
                       int level, int sketches, int intermediate)
 {
-    if (!work || !group || !entry) return 1;
+    if (!work || !setup || !entry) return 1;
+    Xsect_Weld_Group_Rec *group = &setup->group;
     if (stream) Sub_Heading(stream, "Nachweis der Schweißnähte", level);
     group->N = entry->N;
     group->M_y = entry->M_y;
@@ -499,8 +502,8 @@ int Wconn_Check_Welds(Wconn_Rec *work, Xsect_Weld_Group_Rec *group, Wconn_Result
     group->V_y = entry->V_y;
     group->V_z = entry->V_z;
     group->M_x = entry->M_x;
-    const int result =
-        Xsect_Weld_Group_Check(group, stream, level, work->options.extra_info, sketches, intermediate);
+    const int result = Xsect_Weld_Group_Check_Case(group, setup->layout.get(), stream, level,
+                                                   work->options.extra_info, sketches, intermediate);
     entry->U_w = group->U_w;
     // A weld check that stopped before its utilisation (no weld left to
     // carry the forces: 0; not a number) marks the case as failed, so that

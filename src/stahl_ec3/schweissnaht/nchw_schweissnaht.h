@@ -27,11 +27,16 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream);
 // the section, the plate, the welds' throats and lengths and the method, with
 // no forces (an all-round weld takes the section's edges into work's slots
 // first). Made once per calculation, before the first case.
-void Wconn_Setup_Weld_Group(Wconn_Rec *work, Xsect_Weld_Group_Rec *group);
+// With it its layout (Xsect_Weld_Group_Setup), which every case's check reads.
+struct Wconn_Weld_Setup_Rec {
+    Xsect_Weld_Group_Rec group;
+    Xsect_Weld_Group_Layout layout;
+};
+void Wconn_Setup_Weld_Group(Wconn_Rec *work, Wconn_Weld_Setup_Rec *setup);
 
 // The weld check of one case with the group of Wconn_Setup_Weld_Group, which
 // takes the case's forces, into entry->U_w: 0 verified, non-zero failed.
-[[nodiscard]] int Wconn_Check_Welds(Wconn_Rec *work, Xsect_Weld_Group_Rec *group, Wconn_Result_Rec *entry,
+[[nodiscard]] int Wconn_Check_Welds(Wconn_Rec *work, Wconn_Weld_Setup_Rec *setup, Wconn_Result_Rec *entry,
                                     FILE *stream, int level, int sketches, int intermediate);
 
 // Report sections, from the working copy.

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 
 #include "stahl_ec3/elements/gamma.h"
 #include "stahl_ec3/elements/matl.h"
@@ -90,3 +91,23 @@ void Xsect_Weld_Group_Setup_Conn(const Xsect_Weld_Group_Rec *rec, Weld_Conn_Rec 
 // computes the same silently.
 [[nodiscard]] int Xsect_Weld_Group_Check(Xsect_Weld_Group_Rec *rec, FILE *doc, int detail, int print_limits,
                                          int sketch, int print_split);
+
+// What no case changes of a weld group, worked out once by
+// Xsect_Weld_Group_Setup from the record as it stands (everything but the
+// forces): the weld lines with their constructive limits judged (silently,
+// nothing filed), the line section and its end points, the weld check's
+// connection. A calculation of many cases sets it up once, before them, and
+// hands it to the check of each case; the check above is the two in one.
+struct Xsect_Weld_Group_Layout_Rec;
+struct Xsect_Weld_Group_Layout_Deleter {
+    void operator()(Xsect_Weld_Group_Layout_Rec *layout) const;
+};
+using Xsect_Weld_Group_Layout = std::unique_ptr<Xsect_Weld_Group_Layout_Rec, Xsect_Weld_Group_Layout_Deleter>;
+[[nodiscard]] Xsect_Weld_Group_Layout Xsect_Weld_Group_Setup(Xsect_Weld_Group_Rec *rec);
+// The check of one case (the record's forces) on the layout set up from the
+// same record: the same results, report and diagnostics as
+// Xsect_Weld_Group_Check. The case works on the layout's copy of its lines,
+// one case at a time. 1 without a record or layout.
+[[nodiscard]] int Xsect_Weld_Group_Check_Case(Xsect_Weld_Group_Rec *rec, Xsect_Weld_Group_Layout_Rec *layout,
+                                              FILE *doc, int detail, int print_limits, int sketch,
+                                              int print_split);

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <span>
 #include <string>
 
 #include "mtools/mavo.h"
@@ -25,6 +26,8 @@
 #include "platform/quorgrft.h"
 #include "stahl_ec3/elements/gamma.h"
 #include "stahl_ec3/elements/weld.h"
+#include "stahl_ec3/elements/weldres.h"
+#include "stahl_ec3/elements/weldrules.h"
 #include "stahl_ec3/sections/xsectskizze.h"
 #include "ui/plotpens.h"
 
@@ -32,7 +35,7 @@ namespace {
 
 constexpr double TOL = 0.001;
 enum { DIR_H = 0, DIR_V = 1, DIR_RING = 2 };
-enum { POINTS = 8 };
+enum { POINTS = 4 }; // a line has its two end points, a ring four
 
 bool is_i_like(int type) { return Xsect_Is_In_Class(4, type) != 0; }
 bool is_tee(int type) { return type == XSECT_T || type == XSECT_HALF_I; }
@@ -256,7 +259,7 @@ struct Check {
     bool symmetric = false;
     bool round = false;
     double N = 0, My = 0, Mz = 0, Vy = 0, Vz = 0, Mx = 0;
-    Line line[XSECT_WELD_SLOTS];
+    std::span<Line> line;        // the lines by slot
     int order[XSECT_WELD_SLOTS]; // slots in the order of their weld numbers 1 to 12
     int order_n = 0;
     double Aw = 0, Awy = 0, Awz = 0, Sy = 0, Sz = 0, Iwy = 0, Iwz = 0, Iwyz = 0, a_min = 0;
@@ -395,8 +398,12 @@ void find_symmetry(Check &c)
     c.Mz = c.Vy = c.Mx = 0.0;
 }
 
-// Constructive limits and the lines; false when a throat rule failed.
-[[nodiscard]] bool build_lines(Check &c)
+// Constructive limits and the lines; false when a throat rule failed. With
+// report the limits' lines go where the check's lines go (the document, the
+// message boxes, the diagnostic sink); without it the rules are judged alone,
+// nothing printed or filed, and ec3_hint tells whether a rule of EN 1993-1-8
+// was not kept.
+[[nodiscard]] bool build_lines(Check &c, bool report, bool *ec3_hint)
 {
     Xsect_Weld_Group_Rec &r = *c.rec;
     const Xsect_Rec &s = r.xsect;
@@ -444,8 +451,8 @@ void find_symmetry(Check &c)
         const bool mirrored = c.symmetric && mirror_of(slot) >= 0;
         FILE *out = mirrored ? nullptr : doc;
         const bool checked = !g.end_face && (!r.all_round || slot == g.lead || half);
-        char label[64];
-        std::snprintf(label, sizeof label, "%s %d: ", c.word, r.weld_no[slot]);
+        char label[64] = "";
+        if (report) std::snprintf(label, sizeof label, "%s %d: ", c.word, r.weld_no[slot]);
         if (checked && r.no_throat_check == 0) {
             const bool show_label = c.print_limits && out;
             if (show_label) {
@@ -455,8 +462,12 @@ void find_symmetry(Check &c)
                 indent(out, 1.3);
             }
             weld.a = a;
-            const int violated = Weld_Check_Throat_Rules(&weld, r.plate.t, g.t2, g.mode, g.hollow, out, 0,
-                                                         label, c.print_limits);
+            bool not_kept = false;
+            const int violated =
+                report ? Weld_Check_Throat_Rules(&weld, r.plate.t, g.t2, g.mode, g.hollow, out, 0, label,
+                                                 c.print_limits)
+                       : Weld_Throat_Rules_Verdict(&weld, r.plate.t, g.t2, g.mode, g.hollow, &not_kept);
+            if (not_kept && ec3_hint) *ec3_hint = true;
             Weld_Complete_Throat_Rules(&weld);
             // A round section whose weld breaks a throat rule fails like any
             // other: an empty ring must not read as a weld without load.
@@ -479,8 +490,9 @@ void find_symmetry(Check &c)
             if (r.weld_type == WELD_FILLET && r.ends_reduced)
                 l -= split && (slot == 0 || slot == 3 || half) ? a : 2 * a;
             if (!r.no_length_check && !g.end_face &&
-                Weld_Check_Effective_Length(r.weld_type, r.full_pen, a, l, c.detail >= 1 ? out : nullptr,
-                                            label, c.print_limits))
+                (report ? Weld_Check_Effective_Length(r.weld_type, r.full_pen, a, l,
+                                                      c.detail >= 1 ? out : nullptr, label, c.print_limits)
+                        : Weld_Effective_Length_Verdict(r.weld_type, r.full_pen, a, l)))
                 continue;
         }
         if (!(l > TOL)) continue;
@@ -1199,22 +1211,40 @@ void report_weld_material(const Check &c, Weld_Conn_Rec conn)
     }
 }
 
-void check_welds(Check &c, Governing &gov)
+// What the weld checks at the points start from: the connection of one weld
+// between the plate and the profile, and the angle of the throat.
+struct Weld_Setup {
+    Weld_Conn_Rec conn;
+    Matl_Gamma_Rec gamma; // conn's partial factors
+    double theta = 0.0, cos_th = 0.0, sin_th = 0.0;
+};
+
+void setup_weld(Xsect_Weld_Group_Rec &r, Weld_Setup &w)
+{
+    const bool full_butt = r.weld_type == WELD_BUTT && r.full_pen == 1;
+    w.theta = full_butt ? 0.0 : r.angle / 2.0;
+    const double th = w.theta * M_PI / 180.0;
+    w.cos_th = std::cos(th);
+    w.sin_th = std::sin(th);
+    Xsect_Weld_Group_Setup_Conn(&r, &w.conn, &w.gamma);
+    Plate_Copy(&r.plate, &w.conn.plate1);
+    Matl_Copy(&r.xsect.matl, &w.conn.plate2.material);
+    w.conn.options = WELD_OPT_NO_RULES | (r.directional ? WELD_OPT_DIRECTIONAL : 0);
+    w.conn.load_mode = 2;
+}
+
+// The name each point's checks give in the diagnostics.
+using Point_Names = char[XSECT_WELD_SLOTS][POINTS][24];
+
+void check_welds(Check &c, Governing &gov, const Weld_Setup &setup, const Point_Names &names)
 {
     Xsect_Weld_Group_Rec &r = *c.rec;
     FILE *doc = c.doc;
     const int detail = doc ? c.detail : 0;
-    const bool full_butt = r.weld_type == WELD_BUTT && r.full_pen == 1;
-    const double theta = full_butt ? 0.0 : r.angle / 2.0;
-    const double th = theta * M_PI / 180.0;
-
-    Weld_Conn_Rec conn;
-    Matl_Gamma_Rec gamma;
-    Xsect_Weld_Group_Setup_Conn(&r, &conn, &gamma);
-    Plate_Copy(&r.plate, &conn.plate1);
-    Matl_Copy(&r.xsect.matl, &conn.plate2.material);
-    conn.options = WELD_OPT_NO_RULES | (r.directional ? WELD_OPT_DIRECTIONAL : 0);
-    conn.load_mode = 2;
+    const double theta = setup.theta;
+    Weld_Conn_Rec conn = setup.conn;
+    Matl_Gamma_Rec gamma = setup.gamma;
+    conn.gamma = &gamma;
 
     if (detail >= 1) {
         if (detail >= 2) space(doc);
@@ -1263,8 +1293,8 @@ void check_welds(Check &c, Governing &gov)
                 tw = p.ty, tpar = p.tz;
             double sp = 0, tp = 0;
             if (r.directional) {
-                sp = p.sx * std::cos(th) - tw * std::sin(th);
-                tp = p.sx * std::sin(th) + tw * std::cos(th);
+                sp = p.sx * setup.cos_th - tw * setup.sin_th;
+                tp = p.sx * setup.sin_th + tw * setup.cos_th;
                 conn.sigma_s = sp, conn.tau_s = tp, conn.tau_p = tpar;
             } else {
                 conn.sigma_w_Ed = std::sqrt(p.sx * p.sx + p.ty * p.ty + p.tz * p.tz + p.tt * p.tt);
@@ -1282,14 +1312,9 @@ void check_welds(Check &c, Governing &gov)
                 report_point_formula(c, ln, p, theta, sp, tp, tpar);
             }
             // The checks of the point say in the diagnostics which weld and point they are.
-            char part[48];
-            if (c.round)
-                std::snprintf(part, sizeof part, "Pkt. %d", i);
-            else
-                std::snprintf(part, sizeof part, "Naht %d, Pkt. %d", ln.number, i);
             int failed = 0;
             {
-                const Diag_Part_Scope named(part);
+                const Diag_Part_Scope named(names[slot][i]);
                 failed = Weld_Calc(&conn, out, out ? 1 : 0, 0, "w");
             }
             if (out) indent(out, -0.3);
@@ -1391,16 +1416,22 @@ void report_result(Check &c, const Governing &gov)
 
 namespace {
 
-bool finite_input(const Xsect_Weld_Group_Rec &r)
+bool finite_geometry(const Xsect_Weld_Group_Rec &r)
 {
-    const double v[] = {r.N,          r.M_y,        r.M_z,        r.V_y,        r.V_z,           r.M_x,
-                        r.gamma_M2,   r.angle,      r.plate.t,    r.xsect.h,    r.contact_share, r.xsect.t_w,
+    const double v[] = {r.gamma_M2,   r.angle,      r.plate.t,    r.xsect.h,    r.contact_share, r.xsect.t_w,
                         r.xsect.b_fo, r.xsect.t_fo, r.xsect.b_fu, r.xsect.t_fu, r.xsect.y_s,     r.xsect.z_s};
     for (double x : v)
         if (!std::isfinite(x)) return false;
     for (int i = 0; i < XSECT_WELD_SLOTS; ++i)
         if (!std::isfinite(r.a_w[i]) || !std::isfinite(r.l_w[i])) return false;
     return true;
+}
+
+bool finite_input(const Xsect_Weld_Group_Rec &r)
+{
+    for (double x : {r.N, r.M_y, r.M_z, r.V_y, r.V_z, r.M_x})
+        if (!std::isfinite(x)) return false;
+    return finite_geometry(r);
 }
 
 [[nodiscard]] int stop(Check &c, double U)
@@ -1410,23 +1441,48 @@ bool finite_input(const Xsect_Weld_Group_Rec &r)
     return 1;
 }
 
-[[nodiscard]] int run_check(Check &c)
+void set_words(Check &c)
 {
-    Xsect_Weld_Group_Rec &r = *c.rec;
-    FILE *doc = c.doc;
-    const Xsect_Rec &s = r.xsect;
-    r.U_w = 0.0;
-    r.sig_perp = r.tau_perp = r.tau_par = r.sig1_Ed = r.f1_d = r.sig2_Ed = r.f2_d = 0.0;
-    r.sig_w_x = r.tau_w_y = r.tau_w_z = r.F_w_Ed = r.F_w_Rd = 0.0;
-    for (int i = 0; i < XSECT_WELD_SLOTS; ++i) r.U_line[i] = 0.0;
-    if (!finite_input(r)) return stop(c, -1.0);
-    if (r.contact_share > 0.75) r.contact_share = 0.75;
-    c.round = is_round(s.type);
-    c.N = r.N * 1e-3, c.Vy = r.V_y * 1e-3, c.Vz = r.V_z * 1e-3;
-    c.My = r.M_y * 1e-6, c.Mz = r.M_z * 1e-6, c.Mx = r.M_x * 1e-6;
-    find_symmetry(c);
+    const bool lines = c.rec->line_mode < 0;
+    c.word = lines ? "Linie" : "Naht";
+    c.words = lines ? "Linien" : "Nähte";
+    c.list_heading = lines ? "Querschnittslinien" : "Schweißnähte";
+}
 
-    if (!build_lines(c)) return stop(c, -1.0);
+} // namespace
+
+// What no case changes: the lines of the group with their constructive limits
+// judged and their end points, the line section about its centroid, the
+// torsion modulus of a weld ring, the weld check's connection and the points'
+// names.
+struct Xsect_Weld_Group_Layout_Rec {
+    Line built[XSECT_WELD_SLOTS]; // the lines as the set-up built them
+    Line work[XSECT_WELD_SLOTS];  // the lines of the case being checked, copied from built
+    Check lines{};                // the line section, on built
+    bool limits_kept = true;      // every throat rule of the checked welds kept
+    bool ec3_hint = false;        // a rule of EN 1993-1-8 not kept: the report's EC 3 hint
+    Weld_Setup weld;
+    Point_Names names{};
+};
+
+namespace {
+
+void setup_layout(Xsect_Weld_Group_Rec &r, Xsect_Weld_Group_Layout_Rec &L)
+{
+    Check &c = L.lines;
+    c.line = std::span<Line>(L.built);
+    c.rec = &r;
+    c.doc = nullptr;
+    c.detail = c.print_limits = c.sketch = c.print_split = 0;
+    set_words(c);
+    const Xsect_Rec &s = r.xsect;
+    c.round = is_round(s.type);
+    setup_weld(r, L.weld);
+    // A group whose geometry is not finite is refused by every case before
+    // its lines are read.
+    if (!finite_geometry(r)) return;
+    L.limits_kept = build_lines(c, false, &L.ec3_hint);
+    if (!L.limits_kept) return;
     clamp_points(c);
     visit_order(c);
 
@@ -1442,6 +1498,78 @@ bool finite_input(const Xsect_Weld_Group_Rec &r)
     if (!(c.Wt > TOL) && c.count > 0 && ring > 0 && (c.count == ring || (r.all_round && c.count >= ring)))
         c.Wt = 2 * s.A * c.a_min;
 
+    // The line section about its own centroid.
+    if (c.Aw > TOL) {
+        c.yw = c.Sz / c.Aw;
+        c.zw = c.Sy / c.Aw;
+        c.Iwyz -= c.Aw * c.yw * c.zw;
+        c.Iwy -= c.Aw * c.zw * c.zw;
+        c.Iwz -= c.Aw * c.yw * c.yw;
+    }
+
+    for (int k = 0; k < c.order_n; ++k) {
+        const int slot = c.order[k];
+        const Line &ln = c.line[slot];
+        for (int i = 0; i < POINTS; ++i) {
+            // A ring's points follow the case's forces, among the first four.
+            if (c.round ? i >= 4 : !ln.p[i].used()) continue;
+            if (c.round)
+                std::snprintf(L.names[slot][i], sizeof L.names[slot][i], "Pkt. %d", i);
+            else
+                std::snprintf(L.names[slot][i], sizeof L.names[slot][i], "Naht %d, Pkt. %d", ln.number, i);
+        }
+    }
+}
+
+// A full-penetration butt weld has no short faces left out.
+struct Skip_Short_Scope {
+    Xsect_Weld_Group_Rec &r;
+    int saved;
+    explicit Skip_Short_Scope(Xsect_Weld_Group_Rec &rec) : r(rec), saved(rec.skip_short)
+    {
+        if (r.weld_type == WELD_BUTT && r.full_pen == 1) r.skip_short = 1;
+    }
+    ~Skip_Short_Scope() { r.skip_short = saved; }
+    Skip_Short_Scope(const Skip_Short_Scope &) = delete;
+    Skip_Short_Scope &operator=(const Skip_Short_Scope &) = delete;
+};
+
+[[nodiscard]] int run_check(Check &c, const Xsect_Weld_Group_Layout_Rec &L)
+{
+    Xsect_Weld_Group_Rec &r = *c.rec;
+    FILE *doc = c.doc;
+    r.U_w = 0.0;
+    r.sig_perp = r.tau_perp = r.tau_par = r.sig1_Ed = r.f1_d = r.sig2_Ed = r.f2_d = 0.0;
+    r.sig_w_x = r.tau_w_y = r.tau_w_z = r.F_w_Ed = r.F_w_Rd = 0.0;
+    for (int i = 0; i < XSECT_WELD_SLOTS; ++i) r.U_line[i] = 0.0;
+    if (!finite_input(r)) return stop(c, -1.0);
+    if (r.contact_share > 0.75) r.contact_share = 0.75;
+    c.N = r.N * 1e-3, c.Vy = r.V_y * 1e-3, c.Vz = r.V_z * 1e-3;
+    c.My = r.M_y * 1e-6, c.Mz = r.M_z * 1e-6, c.Mx = r.M_x * 1e-6;
+    find_symmetry(c);
+
+    // The constructive limits' lines where anything reads them (the report,
+    // the diagnostic sink); the verdict is the layout's.
+    if (doc || Diag_Active()) {
+        Line lines[XSECT_WELD_SLOTS];
+        Check shown{};
+        shown.line = std::span<Line>(lines);
+        shown.rec = c.rec, shown.doc = doc, shown.detail = c.detail, shown.print_limits = c.print_limits;
+        shown.sketch = c.sketch, shown.print_split = c.print_split, shown.symmetric = c.symmetric;
+        set_words(shown);
+        (void)build_lines(shown, true, nullptr);
+    } else if (L.ec3_hint) {
+        doc_ec3_hint_pending = 1;
+    }
+    if (!L.limits_kept) return stop(c, -1.0);
+    if (c.symmetric)
+        for (int slot = 0; slot < XSECT_WELD_SLOTS; ++slot) {
+            Line &ln = c.line[slot];
+            if (!ln.used || mirror_of(slot) < 0) continue;
+            ln.mirrored = true;
+            ln.mirror_no = r.weld_no[mirror_of(slot)];
+        }
+
     report_sections_list(c);
     report_forces(c);
     // A torsion moment that no weld ring carries cannot be verified: the
@@ -1454,13 +1582,6 @@ bool finite_input(const Xsect_Weld_Group_Rec &r)
     if (!(c.Wt > TOL) || !(std::fabs(c.Mx) > TOL)) c.Mx = 0.0;
     c.tauT = c.Mx != 0.0 ? c.Mx * 1e6 / c.Wt : 0.0;
 
-    if (c.Aw > TOL) {
-        c.yw = c.Sz / c.Aw;
-        c.zw = c.Sy / c.Aw;
-        c.Iwyz -= c.Aw * c.yw * c.zw;
-        c.Iwy -= c.Aw * c.zw * c.zw;
-        c.Iwz -= c.Aw * c.yw * c.yw;
-    }
     if (c.symmetric) c.Awy = 0.0;
     if (!(c.Aw > TOL) && !(c.Awz > TOL) && !(c.Wt > TOL) && !(c.Iwy > TOL) && !(c.Iwz > TOL) &&
         !(c.Awy > TOL))
@@ -1504,7 +1625,7 @@ bool finite_input(const Xsect_Weld_Group_Rec &r)
     }
     if (r.line_mode == 0) return 0;
     Governing gov;
-    check_welds(c, gov);
+    check_welds(c, gov, L.weld, L.names);
     report_result(c, gov);
     if (c.detail >= 1) space(doc);
     Doc_End_Paragraph(doc);
@@ -1513,24 +1634,41 @@ bool finite_input(const Xsect_Weld_Group_Rec &r)
 
 } // namespace
 
-int Xsect_Weld_Group_Check(Xsect_Weld_Group_Rec *rec, FILE *doc, int detail, int print_limits, int sketch,
-                           int print_split)
+void Xsect_Weld_Group_Layout_Deleter::operator()(Xsect_Weld_Group_Layout_Rec *layout) const { delete layout; }
+
+Xsect_Weld_Group_Layout Xsect_Weld_Group_Setup(Xsect_Weld_Group_Rec *rec)
 {
-    if (!rec) return 1;
-    Check c;
+    if (!rec) return nullptr;
+    Xsect_Weld_Group_Layout layout(new Xsect_Weld_Group_Layout_Rec);
+    const Skip_Short_Scope skip(*rec);
+    setup_layout(*rec, *layout);
+    return layout;
+}
+
+int Xsect_Weld_Group_Check_Case(Xsect_Weld_Group_Rec *rec, Xsect_Weld_Group_Layout_Rec *layout, FILE *doc,
+                                int detail, int print_limits, int sketch, int print_split)
+{
+    if (!rec || !layout) return 1;
+    // The case works on copies of the built lines; a slot without a line is
+    // never written by a case.
+    for (int slot = 0; slot < XSECT_WELD_SLOTS; ++slot)
+        if (layout->built[slot].used) layout->work[slot] = layout->built[slot];
+    Check c = layout->lines;
+    c.line = std::span<Line>(layout->work);
     c.rec = rec;
     c.doc = doc;
     c.detail = doc ? detail : 0;
     c.print_limits = print_limits;
     c.sketch = sketch;
     c.print_split = print_split;
-    const bool lines = rec->line_mode < 0;
-    c.word = lines ? "Linie" : "Naht";
-    c.words = lines ? "Linien" : "Nähte";
-    c.list_heading = lines ? "Querschnittslinien" : "Schweißnähte";
-    const int saved_skip = rec->skip_short;
-    if (rec->weld_type == WELD_BUTT && rec->full_pen == 1) rec->skip_short = 1;
-    const int result = run_check(c);
-    rec->skip_short = saved_skip;
-    return result;
+    const Skip_Short_Scope skip(*rec);
+    return run_check(c, *layout);
+}
+
+int Xsect_Weld_Group_Check(Xsect_Weld_Group_Rec *rec, FILE *doc, int detail, int print_limits, int sketch,
+                           int print_split)
+{
+    if (!rec) return 1;
+    const Xsect_Weld_Group_Layout layout = Xsect_Weld_Group_Setup(rec);
+    return Xsect_Weld_Group_Check_Case(rec, layout.get(), doc, detail, print_limits, sketch, print_split);
 }

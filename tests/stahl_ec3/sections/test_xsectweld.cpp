@@ -16,6 +16,7 @@
 
 #include "nad/nadset.h"
 #include "output/olidoc.h"
+#include "output/olimark.h"
 #include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/elements/weld.h"
 #include "stahl_ec3/sections/xsectcomp.h"
@@ -184,6 +185,52 @@ TEST(XsectWeldGroupCheck, FlatBarLayoutsAgainstHandCalculation)
             EXPECT_NEAR(FVW * 5 * 1000, g.F_w_Rd, 1e-3);
         }
     }
+}
+
+// One layout, set up before the cases, serves cases of alternating sign: each
+// gets the hand values of its own forces, nothing carried over from the case
+// before (A_w = A_w,z = 2000 mm²: sigma_w = N / 2000, tau = V_z / 2000).
+TEST(XsectWeldGroupCheck, ALayoutServesCasesOfAlternatingSign)
+{
+    Xsect_Weld_Group_Rec g = both_sides(1);
+    Xsect_Weld_Group_Layout layout = Xsect_Weld_Group_Setup(&g);
+    ASSERT_TRUE(layout);
+    const struct {
+        double N, V_z, U;
+    } cases[] = {{300e3, 0, u_directional(150, 0)},
+                 {-300e3, 100e3, u_directional(-150, 50)},
+                 {300e3, 0, u_directional(150, 0)},
+                 {-100e3, 0, u_directional(-50, 0)}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.N);
+        g.N = k.N;
+        g.V_z = k.V_z;
+        ASSERT_EQ(0, Xsect_Weld_Group_Check_Case(&g, layout.get(), nullptr, 0, 0, 0, 0));
+        EXPECT_NEAR(k.U, g.U_w, 0.0005);
+        EXPECT_NEAR(k.N / 2000, g.sig_w_x, 1e-9);
+        EXPECT_NEAR(k.V_z / 2000, g.tau_par, 1e-9);
+    }
+    EXPECT_EQ(1, Xsect_Weld_Group_Check_Case(&g, nullptr, nullptr, 0, 0, 0, 0));
+}
+
+// A throat below 3 mm (EN 1993-1-8 4.5.2(2)) fails every case of the layout,
+// whose judgement is silent: each case leaves the EC 3 hint pending as the
+// check on its own does.
+TEST(XsectWeldGroupCheck, ALayoutsThroatRuleFailsEveryCase)
+{
+    Xsect_Weld_Group_Rec g = both_sides(1);
+    g.a_w[1] = g.a_w[2] = 2.5;
+    doc_ec3_hint_pending = 0;
+    Xsect_Weld_Group_Layout layout = Xsect_Weld_Group_Setup(&g);
+    EXPECT_EQ(0, doc_ec3_hint_pending);
+    for (double N : {300e3, -300e3}) {
+        doc_ec3_hint_pending = 0;
+        g.N = N;
+        EXPECT_EQ(1, Xsect_Weld_Group_Check_Case(&g, layout.get(), nullptr, 0, 0, 0, 0));
+        EXPECT_EQ(-1.0, g.U_w);
+        EXPECT_EQ(1, doc_ec3_hint_pending);
+    }
+    doc_ec3_hint_pending = 0;
 }
 
 // A moment about y on the welds of both sides: I_w,y = 2 a l³/12

@@ -647,6 +647,7 @@ void Axial_Init(Axial_Rec *rec)
     rec->max_utilisation = 0.0;
     rec->governing_case = -1;
     rec->calc_error = 0;
+    rec->file_notes.clear();
 }
 
 void Axial_Reset(Axial_Rec *rec) { Axial_Init(rec); }
@@ -660,6 +661,7 @@ void Axial_Free(Axial_Rec *rec)
     rec->results = nullptr;
     rec->load_count = rec->result_count = 0;
     Axial_Free_Output_Options(&rec->output_options);
+    std::vector<Axial_File_Note>().swap(rec->file_notes);
 }
 
 namespace {

@@ -277,7 +277,7 @@ std::vector<Row> Build_Rows()
                             &Bolt_Rec::d, nullptr, Bolt_Table));
     rows.push_back(Bolt_Row(14, "Lochspiel", " for a size of the table: its value (fitted: 0)", REAL, "mm",
                             &Bolt_Rec::delta_d, nullptr, Bolt_Table));
-    rows.push_back(Bolt_Row(16, "Schaftquerschnitt A", " for a size of the table: pi d²/4", REAL, "mm²",
+    rows.push_back(Bolt_Row(16, "Schaftquerschnitt A", " for a size of the table: pi d^2 / 4", REAL, "mm²",
                             &Bolt_Rec::area, nullptr, Bolt_Table));
     const struct {
         int field;
@@ -355,7 +355,7 @@ std::vector<Axial_File_Note> Axial_Note_Completed_Fields(const Axial_Rec &stored
     // The record as every calculation completes it (a copy: the load arrays
     // are shared, and completing reads none).
     Axial_Rec completed = stored;
-    completed.file_notes.clear();
+    completed.file_notes = nullptr; // the stored record's
     Axial_Complete(&completed);
     std::vector<Axial_File_Note> notes;
     const std::vector<Row> &rows = Rows();
@@ -390,10 +390,10 @@ std::vector<Axial_File_Note> Axial_Note_Completed_Fields(const Axial_Rec &stored
 
 void Axial_Print_File_Notes(const Axial_Rec *rec, FILE *doc)
 {
-    if (!rec || rec->file_notes.empty()) return;
+    if (!rec || !rec->file_notes) return;
     const std::vector<Row> &rows = Rows();
     Nachweis_Outcome_List list;
-    for (const Axial_File_Note &note : rec->file_notes) {
+    for (const Axial_File_Note &note : *rec->file_notes) {
         if (note.row < 0 || static_cast<size_t>(note.row) >= rows.size()) continue;
         const Row &row = rows[static_cast<size_t>(note.row)];
         if (row.shown != TEXT && !Same(Value(row, *rec), note.used)) continue;

@@ -219,7 +219,8 @@ int Axial_Read_Record(FILE *file, Axial_Rec *rec, std::string *reason)
     stored.material = steel;
     stored.plate_1.material = plate_1_steel;
     stored.plate_2.material = plate_2_steel;
-    rec->file_notes = Axial_Note_Completed_Fields(stored, bolt_version);
+    std::vector<Axial_File_Note> notes = Axial_Note_Completed_Fields(stored, bolt_version);
+    if (!notes.empty()) rec->file_notes = new std::vector<Axial_File_Note>(std::move(notes));
     return 0;
 }
 

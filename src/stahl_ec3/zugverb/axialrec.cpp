@@ -647,7 +647,8 @@ void Axial_Init(Axial_Rec *rec)
     rec->max_utilisation = 0.0;
     rec->governing_case = -1;
     rec->calc_error = 0;
-    rec->file_notes.clear();
+    delete rec->file_notes;
+    rec->file_notes = nullptr;
 }
 
 void Axial_Reset(Axial_Rec *rec) { Axial_Init(rec); }
@@ -661,7 +662,8 @@ void Axial_Free(Axial_Rec *rec)
     rec->results = nullptr;
     rec->load_count = rec->result_count = 0;
     Axial_Free_Output_Options(&rec->output_options);
-    std::vector<Axial_File_Note>().swap(rec->file_notes);
+    delete rec->file_notes;
+    rec->file_notes = nullptr;
 }
 
 namespace {

@@ -91,9 +91,10 @@ struct Axial_Rec {
     double max_utilisation;    // largest utilisation of the last calculation
     int governing_case;        // number (from 1) of the governing combination; -1 none
     int calc_error;            // nonzero when the module cannot verify the connection
-    // The values of the input file read last that its completion replaced,
-    // each said by the report as a hint while the value it names is used.
-    std::vector<Axial_File_Note> file_notes;
+    // The values of the input file read last that its completion replaced
+    // (owned, as the load array; null: none), each said by the report as a
+    // hint while the value it names is used.
+    std::vector<Axial_File_Note> *file_notes;
 };
 
 // The plausible range of an input value, limits included, in the record's

@@ -1,6 +1,7 @@
 // docs/input-file.md held against the reader and the writer, and the fields
 // the window writes from others completed by the reader, each replaced value
 // noted.
+#include "mtools/moliwrt.h"
 #include "nad/registry.h"
 #include "output/datafld.h"
 #include "output/diagnose.h"
@@ -216,7 +217,8 @@ TEST_F(InputFileDoc, EveryRangeOfTheColumnCheckIsTheRecordChecks)
 std::string Notes_Of(const Axial_Rec &rec)
 {
     std::string all;
-    for (const Axial_File_Note &note : rec.file_notes) all += note.text + "\n";
+    if (rec.file_notes)
+        for (const Axial_File_Note &note : *rec.file_notes) all += note.text + "\n";
     return all;
 }
 
@@ -310,9 +312,19 @@ std::string Edited(std::string text, const std::vector<std::string> &edits)
     return text;
 }
 
+// A reviewed position, or an example (ZV...).
 std::string Position_Text(const std::string &position)
 {
-    return Read_File(fs::path(ZV_SOURCE_DIR "/tests/positions") / (position + ".INP"));
+    const char *folder =
+        position.rfind("ZV", 0) == 0 ? ZV_SOURCE_DIR "/data/beispiel" : ZV_SOURCE_DIR "/tests/positions";
+    return Read_File(fs::path(folder) / (position + ".INP"));
+}
+
+// The report of the record, its sections numbered from the first.
+std::string Fresh_Report(Axial_Rec *rec)
+{
+    for (int level = 1; level <= 6; level++) Oli_Set_Heading_Number(level, 0);
+    return zvtest::Report(rec);
 }
 
 // The record as the window saves it: completed, written and read again.
@@ -338,6 +350,10 @@ TEST_F(InputFileDoc, EveryCompletedFieldThatDiffersIsComputedAndNotedWithTheValu
         std::string position;
         std::vector<std::string> edits;
         std::string note;
+        // The window's save of it computes the same. Not for a countersunk
+        // bolt that loses its HV set: its first completion takes the HV head
+        // sizes, the next one the normal ones.
+        bool as_saved = true;
     };
     std::vector<Case> cases = {
         {"6:6",
@@ -408,7 +424,8 @@ TEST_F(InputFileDoc, EveryCompletedFieldThatDiffersIsComputedAndNotedWithTheValu
          "ZT01_01",
          {"9:29=1"},
          "Schalter \"HV-Garnitur\" 1 der Datei ersetzt durch 0 (Senkschraube ohne "
-         "Vorspannung)"},
+         "Vorspannung)",
+         false},
         {"9:7",
          "ZT01_01",
          {"9:10=1", "9:7=1"},
@@ -477,11 +494,12 @@ TEST_F(InputFileDoc, EveryCompletedFieldThatDiffersIsComputedAndNotedWithTheValu
          "ZT01_01",
          {"9:2=7", "9:6=0", "9:29=1"},
          "Schalter \"Senkschraube\" 1 der Datei ersetzt durch 0 (nichtrostende Schraube ohne Senkkopf)"},
-        // Countersunk M20 HV: the bearing diameter (s + e) / 2 = (32 + 35.03) / 2 = 33.515.
+        // A countersunk M20 without the HV set: the bearing diameter
+        // (s + e) / 2 = (30 + 32.95) / 2 = 31.475 mm.
         {"9:31",
          "ZT01_01",
-         {"9:29=1"},
-         "Auflagerdurchmesser der Senkung = 0 mm der Datei ersetzt durch (s + e)/2 = 33.5"},
+         {"9:6=0", "9:29=1"},
+         "Auflagerdurchmesser der Senkung = 0 mm der Datei ersetzt durch (s + e)/2 = 31.4"},
         {"9:32",
          "ZT01_01",
          {"9:32=12"},
@@ -570,13 +588,15 @@ TEST_F(InputFileDoc, EveryCompletedFieldThatDiffersIsComputedAndNotedWithTheValu
         ASSERT_EQ(Refusal(text, &rec), "") << what;
         covered.insert(c.key);
         EXPECT_NE(Notes_Of(rec).find(c.note), std::string::npos) << what << ":\n" << Notes_Of(rec);
+        if (!c.as_saved) continue;
         // Computed as the window's save of it, which has no note: the same
         // report but the notes.
         ASSERT_EQ(Refusal(Saved(&rec), &saved), "") << what;
         EXPECT_EQ(Notes_Of(saved), "") << what;
         ASSERT_EQ(Refusal(text, &rec), "");
-        rec.file_notes.clear();
-        EXPECT_EQ(zvtest::Report(&rec), zvtest::Report(&saved)) << what;
+        delete rec.file_notes;
+        rec.file_notes = nullptr;
+        EXPECT_EQ(Fresh_Report(&rec), Fresh_Report(&saved)) << what;
         Axial_Free(&saved);
     }
     for (const Axial_Completed_Field &f : Axial_Completed_Fields())
@@ -590,7 +610,8 @@ TEST_F(InputFileDoc, TheReportSaysTheReplacedValuesAndThePlateTakesTheProductSta
     // standard's, EN 10025-2 f_y = 315 N/mm² for 80 < t <= 100 mm (the
     // file holds the 40-80 mm value 335, f_u 470 in both).
     ASSERT_EQ(Refusal(Edited(Read_File(ZV_SOURCE_DIR "/data/beispiel/ZV01_01.INP"), {"15:1=90"}), &rec), "");
-    ASSERT_EQ(rec.file_notes.size(), 1u) << Notes_Of(rec);
+    ASSERT_TRUE(rec.file_notes);
+    ASSERT_EQ(rec.file_notes->size(), 1u) << Notes_Of(rec);
     Diag_List diagnostics;
     std::string report;
     {

@@ -163,25 +163,16 @@ cases=(
     # Above 80 mm a grade without product-standard values, S235 above 200 mm.
     "ZT21_01|S:1=5 S:10=355 S:11=490 S:12=335 S:13=470 S:14=0 S:15=0 20:1=90|1|keine Festigkeitswerte hinterlegt"
     "ZT32_01|S:1=7 S:10=460 S:11=540 S:12=430 S:13=540 S:14=0 S:15=0 20:1=120|1|keine Festigkeitswerte hinterlegt"
-    # Fields the window writes from others (docs/input-file.md): a file that holds another
-    # value there is damaged, the field and the value the window writes named.
-    "ZT01_01|9:13=18|2|Schraube beschädigt (Zeile 9, Wert 13: Schraubendurchmesser d 18 statt 20 der Schraubentabelle)"
-    "ZT11_01|17:10=300|2|Blech 1 beschädigt (Zeile 17, Wert 10: Streckgrenze fy (t <= 40 mm) 300 statt 235 des Werkstoffs der Verbindung)"
-    "ZT01_01|24:5=30|2|Schraubenbild beschädigt (Zeile 24, Wert 5: Randabstand ez1 30 statt 35"
+    # The fastener of this program is the bolt: a rivet is a damaged file.
+    "ZT01_01|9:1=1|2|Schraube unlesbar (Zeile 9, Wert 1: Verbindungsmittel 1 statt 0"
     # Weld lengths out of range are refused, not cut to the plate width.
     "ZT21_01|25:2=1e308|1|Nahtlänge"
     "ZT32_01|25:2=1e308|1|Nahtlänge"
 )
 
-passed=0
-failed=0
-n=0
-for row in "${cases[@]}"; do
-    IFS='|' read -r position edits want_rc want_text <<<"$row"
-    n=$((n + 1))
-    dir="$scratch/c$n"
-    mkdir -p "$dir"
-    script=""
+# The position's input file with the edits "line:field=value" into $2/P_01.INP.
+write_edited() {
+    local position=$1 dir=$2 edits=$3 script="" edit line rest lines
     for edit in $edits; do
         line=${edit%%:*}
         rest=${edit#*:}
@@ -192,6 +183,26 @@ for row in "${cases[@]}"; do
         done
     done
     LC_ALL=C awk "$script {print}" "$here/$position.INP" >"$dir/P_01.INP"
+}
+
+passed=0
+failed=0
+n=0
+# Counts a case: passed without a reason $2, else failed with it and the start of file $3.
+count_case() {
+    if [ -n "$2" ]; then
+        echo "FAILED $1: ${2#; }: $(head -c 300 "$3")"
+        failed=$((failed + 1))
+    else
+        passed=$((passed + 1))
+    fi
+}
+for row in "${cases[@]}"; do
+    IFS='|' read -r position edits want_rc want_text <<<"$row"
+    n=$((n + 1))
+    dir="$scratch/c$n"
+    mkdir -p "$dir"
+    write_edited "$position" "$dir" "$edits"
     # A refused file keeps the report of the last refresh.
     [ "$want_rc" -eq 2 ] && printf 'alter Bericht\n' >"$dir/P_01.OLI"
     rc=0
@@ -207,12 +218,32 @@ for row in "${cases[@]}"; do
     if [ "$want_rc" -eq 2 ] && [ "$(cat "$dir/P_01.OLI" 2>/dev/null)" != "alter Bericht" ]; then
         why="$why; the old report was not kept"
     fi
-    if [ -n "$why" ]; then
-        echo "FAILED $position $edits: ${why#; }: $(head -c 300 "$dir/err")"
-        failed=$((failed + 1))
-    else
-        passed=$((passed + 1))
-    fi
+    count_case "$position $edits" "$why" "$dir/err"
+done
+# Fields the window writes from others (docs/input-file.md): a file that holds another
+# value there is computed with the completed one, and the report names the field, the
+# file's value and the value used. ZV01_01 with plate 1 at 90 mm: S355 above 80 mm is
+# EN 10025-2's f_y = 315 N/mm² (80 < t <= 100 mm), the file holds the 40-80 mm value.
+completed=(
+    "ZT01_01|9:13=18|1|Schraubendurchmesser d = 18 mm der Datei ersetzt durch M20 HV der Schraubentabelle = 20 mm"
+    "ZT11_01|17:10=300|1|Blech 1: Streckgrenze fy (t <= 40 mm) = 300 N/mm² der Datei ersetzt durch Werkstoff der Verbindung = 235 N/mm²"
+    "ZT01_01|24:5=30|1|Randabstand ez1 = 30 mm der Datei ersetzt durch (b1 - (nz - 1) x pz)/2 = 35 mm"
+    "../../data/beispiel/ZV01_01|15:1=90|1|Streckgrenze fy (t > 80 mm) = 335 N/mm² der Datei ersetzt durch Stahlsorte S355 nach EN 10025-2 für 80 < t <= 100 mm = 315 N/mm²"
+    "../../data/beispiel/ZV01_01|S:8=81000 S:9=0.000012|1|Schubmodul G = 81000 N/mm² der Datei ersetzt durch E/2.6 = 80769.23 N/mm²"
+)
+for row in "${completed[@]}"; do
+    IFS='|' read -r position edits want_rc want_text <<<"$row"
+    n=$((n + 1))
+    dir="$scratch/c$n"
+    mkdir -p "$dir"
+    write_edited "$position" "$dir" "$edits"
+    rc=0
+    "$prog" "$dir/P" 0 1 1 -refresh 2>"$dir/err" || rc=$?
+    text=$(iconv -f CP850 -t UTF-8 "$dir/P_01.OLI" 2>/dev/null)
+    why=""
+    [ "$rc" -ne "$want_rc" ] && why="exit code $rc, not $want_rc"
+    [[ "$text" == *"$want_text"* ]] || why="$why; no \"$want_text\""
+    count_case "$position $edits" "$why" "$dir/err"
 done
 # A user folder (DRAM) that cannot be made: the refresh says so on standard error, with
 # the folder's path in '/', and writes nothing to standard output.

@@ -115,7 +115,7 @@ int Bolt_Read(FILE *fp, Bolt_Rec *bolt)
     return Bolt_Read_Fields(&r, bolt);
 }
 
-int Bolt_Read_Fields(Util_Fields_Rec *in, Bolt_Rec *bolt)
+int Bolt_Read_Fields(Util_Fields_Rec *in, Bolt_Rec *bolt, int *block_version)
 {
     if (!in || !in->stream || !bolt) return 1;
     int version = 0;
@@ -153,6 +153,7 @@ int Bolt_Read_Fields(Util_Fields_Rec *in, Bolt_Rec *bolt)
         return 1;
     if (Util_Fields_End_Line(in) != 0 || Matl_Read_Fields(in, &r.material) != 0) return 1;
     *bolt = r;
+    if (block_version) *block_version = version;
     return 0;
 }
 

@@ -66,8 +66,9 @@ int Bolt_Compare(const Bolt_Rec *a, const Bolt_Rec *b);
 [[nodiscard]] int Bolt_Read(FILE *fp, Bolt_Rec *bolt);
 // The same block through a field reader (output/datafld.h). In line mode the
 // type, strength class, size and hole kind must be rows of their tables; any
-// other index is a damaged file.
-[[nodiscard]] int Bolt_Read_Fields(Util_Fields_Rec *r, Bolt_Rec *bolt);
+// other index is a damaged file. version (may be null) gets the block's
+// version, whose fields the block holds.
+[[nodiscard]] int Bolt_Read_Fields(Util_Fields_Rec *r, Bolt_Rec *bolt, int *version = nullptr);
 
 // The hole diameter d0: a rivet's bore, else d plus the clearance (the large
 // clearance for an oversized hole).

@@ -361,6 +361,21 @@ void Matl_Faults::add(const char *line, const char *box)
     count++;
 }
 
+bool Matl_Thick_Band(int grade, double t, double *from, double *to)
+{
+    if (!(t > 80.1)) return false;
+    const Thick_Band *band = thick_band(grade, t);
+    if (!band) return false;
+    double lower = 80.0;
+    for (const Thick_Band &b : thick_bands) {
+        if (&b == band) break;
+        lower = b.t_max;
+    }
+    if (from) *from = lower;
+    if (to) *to = band->t_max;
+    return true;
+}
+
 int Matl_Check_Faults(const Matl_Rec *m, double t, Matl_Faults *faults)
 {
     if (!m || !faults) return 0;
@@ -459,7 +474,7 @@ int Matl_Read(FILE *fp, Matl_Rec *m)
     return Matl_Read_Fields(&r, m);
 }
 
-int Matl_Read_Fields(Util_Fields_Rec *r, Matl_Rec *m)
+int Matl_Read_Fields(Util_Fields_Rec *r, Matl_Rec *m, Matl_Rec *stored)
 {
     if (!r || !r->stream || !m) return 1;
     int version = 0;
@@ -488,6 +503,7 @@ int Matl_Read_Fields(Util_Fields_Rec *r, Matl_Rec *m)
             Util_Convert_Tilde_To_Blank(m->designation);
         }
     }
+    if (stored) *stored = *m;
     // Completes the record only; a faulty value is reported when the record is
     // checked for its thickness, and does not make the read fail.
     Matl_Complete(m, 0.0);

@@ -51,7 +51,10 @@ int Matl_Compare(const Matl_Rec *a, const Matl_Rec *b);
 // The same block through a field reader (output/datafld.h). In line mode a
 // grade of the EN 1993-1-1 list (kind 0) outside its table (0 to 25, and 26
 // for a stainless steel with its own strengths) is refused as a damaged file.
-[[nodiscard]] int Matl_Read_Fields(Util_Fields_Rec *r, Matl_Rec *m);
+// The record is completed after reading; stored (may be null) gets it as the
+// block holds it, before the completion (version 0's single strengths in
+// every band).
+[[nodiscard]] int Matl_Read_Fields(Util_Fields_Rec *r, Matl_Rec *m, Matl_Rec *stored = nullptr);
 
 // Judges the record as it is completed for thickness t, user values
 // included, without changing it; writes each error to `out` (may be null)
@@ -64,6 +67,12 @@ int Matl_Compare(const Matl_Rec *a, const Matl_Rec *b);
 // Completes the record for thickness t (the strengths of its band, E, G),
 // silently; a caller that also wants the verdict calls Matl_Check first.
 void Matl_Complete(Matl_Rec *m, double t);
+
+// The band of the product standard (EN 10025-2) whose strengths the
+// completion of a grade of the EN 1993-1-1 list takes for a plate thicker
+// than 80 mm: true and its ends *from < t <= *to, false where the grade has
+// none there (or t is no thickness above 80 mm).
+bool Matl_Thick_Band(int grade, double t, double *from, double *to);
 
 // Input errors found by one checking completion, in the order found: the
 // report line (markup, without prefix and verdict) and the message-box text

@@ -150,13 +150,13 @@ int Plate_Read(FILE *fp, Plate_Rec *p)
     return Plate_Read_Fields(&r, p);
 }
 
-int Plate_Read_Fields(Util_Fields_Rec *r, Plate_Rec *p)
+int Plate_Read_Fields(Util_Fields_Rec *r, Plate_Rec *p, Matl_Rec *stored)
 {
     if (!r || !r->stream || !p) return 1;
     int version = 0;
     if (Util_Fields_Version(r, &version, PLATE_DATA_VERSION, 0) != 0) return 1;
     if (Util_Fields_Line(r, &p->t, &p->b, &p->l) != 0) return 1;
-    return Matl_Read_Fields(r, &p->material);
+    return Matl_Read_Fields(r, &p->material, stored);
 }
 
 int Plate_Check_Thickness_Over_80(Plate_Rec *p, const char *prefix, int show_messages)

@@ -48,8 +48,9 @@ void Plate_Copy(const Plate_Rec *src, Plate_Rec *dst);
 int Plate_Compare(const Plate_Rec *a, const Plate_Rec *b);
 [[nodiscard]] int Plate_Write(FILE *fp, const Plate_Rec *p);
 [[nodiscard]] int Plate_Read(FILE *fp, Plate_Rec *p);
-// The same block through a field reader (output/datafld.h).
-[[nodiscard]] int Plate_Read_Fields(Util_Fields_Rec *r, Plate_Rec *p);
+// The same block through a field reader (output/datafld.h); stored (may be
+// null) gets the plate's steel as the block holds it (Matl_Read_Fields).
+[[nodiscard]] int Plate_Read_Fields(Util_Fields_Rec *r, Plate_Rec *p, Matl_Rec *stored = nullptr);
 [[nodiscard]] int Plate_Check_Thickness_Over_80(Plate_Rec *p, const char *prefix, int show_messages);
 
 // Resistances in N; a partial factor of 0 switches its part off.

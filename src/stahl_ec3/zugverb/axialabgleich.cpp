@@ -1,264 +1,407 @@
-// The fields the window writes from others, judged against what it writes.
+// The fields the window writes from others, and the notes of what their
+// completion replaced.
 #include "stahl_ec3/zugverb/axialabgleich.h"
 
-#include <algorithm>
+#include "output/diagnose.h"
+#include "output/nachweis.h"
+#include "output/olidoc.h"
+#include "output/olimark.h"
+#include "stahl_ec3/elements/bolttab.h"
+#include "stahl_ec3/zugverb/axialtyp.h"
+
 #include <cmath>
+#include <cstring>
 #include <string>
-#include <tuple>
-#include <vector>
 
 namespace {
 
-// Equal as far as a value written with six decimals and read again can be.
-bool Same(double file, double written)
+// The element of the record a row belongs to.
+enum { STEEL, PLATE_1, PLATE_2, BOLT, LAYOUT };
+// How a row's value is said: a number with its unit, or one of a set by its
+// name (a grade, a class, a size, a switch), or a text.
+enum { REAL, GRADE, BOLT_CLASS, BOLT_SIZE, INTEGER, TEXT };
+
+struct Row {
+    Axial_Completed_Field doc{};
+    int block = STEEL;
+    int shown = REAL;
+    const char *unit = "";
+    // The field in the record: one of these.
+    double Matl_Rec::*steel_real = nullptr;
+    int Matl_Rec::*steel_int = nullptr;
+    double Bolt_Rec::*bolt_real = nullptr;
+    int Bolt_Rec::*bolt_int = nullptr;
+    double Axial_Rec::*rec_real = nullptr;
+    int from_version = 0; // the bolt block version from which on the block holds the field
+    // Where the completion took the value from, said of the completed record.
+    std::string (*source)(const Axial_Rec &completed) = nullptr;
+    // Whether the field is completed at all for the record as stored (null: always).
+    bool (*completed_for)(const Axial_Rec &stored) = nullptr;
+};
+
+const Matl_Rec &Steel_Of(const Axial_Rec &rec, int block)
 {
-    return std::fabs(file - written) <= 1e-4 + 1e-9 * std::fabs(written);
+    return block == PLATE_1 ? rec.plate_1.material : block == PLATE_2 ? rec.plate_2.material : rec.material;
 }
 
+double Value(const Row &row, const Axial_Rec &rec)
+{
+    const Matl_Rec &steel = Steel_Of(rec, row.block);
+    if (row.steel_real) return steel.*(row.steel_real);
+    if (row.steel_int) return steel.*(row.steel_int);
+    if (row.bolt_real) return rec.bolt.*(row.bolt_real);
+    if (row.bolt_int) return rec.bolt.*(row.bolt_int);
+    if (row.rec_real) return rec.*(row.rec_real);
+    return 0.0;
+}
+
+// The designation without the blanks the writer pads it with.
+std::string Designation(const Matl_Rec &steel)
+{
+    std::string text(steel.designation, strnlen(steel.designation, sizeof steel.designation));
+    const size_t begin = text.find_first_not_of(' '), end = text.find_last_not_of(' ');
+    return begin == std::string::npos ? "" : text.substr(begin, end - begin + 1);
+}
+
+// Equal as far as a value written with six decimals and read again can be.
+bool Same(double file, double used) { return std::fabs(file - used) <= 1e-4 + 1e-9 * std::fabs(used); }
+
+// A number as the hint says it: two decimals from 1 on, below that two
+// significant digits at least ("0.000012"), trailing zeros removed.
 std::string Number(double value)
 {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.10g", value);
-    return text;
-}
-
-// Sets in's reason at the field: "<name> <value> statt <written> <source>".
-int Refuse(Util_Fields_Rec *in, int line, int field, const char *name, double value, double written,
-           const char *source)
-{
-    in->line = line;
-    in->field = field;
-    return Util_Fields_Fail(in, std::string(name) + " " + Number(value) + " statt " + Number(written) + " " +
-                                    source);
-}
-
-// A steel block as the file holds it: its version, the numbers of its line
-// (9 in the first version, 15 after it) and its designation (version 2).
-struct Raw_Steel {
-    int version = 0;
-    int line = 0; // the line of the numbers
-    std::vector<double> values;
-    std::string designation;
-};
-
-// The version that opens the block at `at`, read again.
-bool Read_Version(FILE *file, Axial_Block_At at, int *version)
-{
-    if (at.offset < 0 || std::fseek(file, at.offset, SEEK_SET) != 0) return false;
-    Util_Fields_Rec r = Util_Fields_Open(file, 1);
-    return Util_Fields_Int(&r, version) == 0;
-}
-
-bool Skip_Line(FILE *file)
-{
-    int c;
-    while ((c = std::fgetc(file)) != EOF && c != '\n') {
+    int decimals = 2;
+    if (value != 0.0 && std::fabs(value) < 1.0)
+        decimals = std::min(12, 2 - static_cast<int>(std::floor(std::log10(std::fabs(value)))));
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::string number = text;
+    if (number.find('.') != std::string::npos) {
+        while (number.back() == '0') number.pop_back();
+        if (number.back() == '.') number.pop_back();
     }
-    return c == '\n';
+    return number == "-0" ? "0" : number;
 }
 
-// Reads the steel block that begins `skip` lines after the block's start
-// again, as it stands in the file (it was read whole once, so only a stream
-// that cannot go back fails here).
-bool Read_Raw_Steel(FILE *file, Axial_Block_At at, int skip, Raw_Steel *steel)
+std::string Grade_Name(int grade)
 {
-    if (at.offset < 0 || std::fseek(file, at.offset, SEEK_SET) != 0) return false;
-    for (int i = 0; i < skip; i++)
-        if (!Skip_Line(file)) return false;
-    Util_Fields_Rec r = Util_Fields_Open(file, 1);
-    if (Util_Fields_Int(&r, &steel->version) != 0 || Util_Fields_End_Line(&r) != 0) return false;
-    steel->line = at.line + skip + 1;
-    steel->values.assign(steel->version <= 0 ? 9 : 15, 0.0);
-    for (double &value : steel->values)
-        if (Util_Fields_Double(&r, &value) != 0) return false;
-    if (steel->version < 2) return true;
-    char designation[sizeof(Matl_Rec::designation)] = {};
-    if (Util_Fields_End_Line(&r) != 0 || Util_Fields_Text(&r, designation, sizeof designation) != 0)
-        return false;
-    steel->designation = designation;
-    return true;
+    std::string name = Grade_Get_EC3_Name(0, grade);
+    const size_t end = name.find_last_not_of(' ');
+    return end == std::string::npos ? "" : name.substr(0, end + 1);
 }
 
-const char *const steel_names[15] = {"Stahlsorte",
-                                     "Schalter \"Vorgabe\"",
-                                     "Streckgrenze fy",
-                                     "Zugfestigkeit fu",
-                                     "Korrelationsbeiwert betaw",
-                                     "E-Modul E",
-                                     "Querdehnzahl nu",
-                                     "Schubmodul G",
-                                     "Wärmedehnzahl alphaT",
-                                     "Streckgrenze fy (t <= 40 mm)",
-                                     "Zugfestigkeit fu (t <= 40 mm)",
-                                     "Streckgrenze fy (40 < t <= 80 mm)",
-                                     "Zugfestigkeit fu (40 < t <= 80 mm)",
-                                     "Streckgrenze fy (t > 80 mm)",
-                                     "Zugfestigkeit fu (t > 80 mm)"};
-
-// The connection's steel: what the window writes from the grade (its
-// strengths for the thicker plate, E, alphaT) and from E (nu, G), and the two
-// fields of the first block version that later versions write as 0. The
-// correlation factor of a grade follows the national annex, which the file
-// names only after the record: it is taken from the grade when computed.
-int Judge_Steel(Util_Fields_Rec *in, const Raw_Steel &raw, const Matl_Rec &written)
+// A value of a set by its name.
+std::string Shown(const Row &row, double value)
 {
-    const char *grade = "der Stahlsorte", *modulus = "aus dem E-Modul", *zero = "(ab Version 1 stets 0)";
-    std::vector<std::tuple<int, double, const char *>> derived = {{7, written.nu, modulus},
-                                                                  {8, written.G, modulus}};
-    if (raw.version >= 1) derived.insert(derived.end(), {{3, 0.0, zero}, {4, 0.0, zero}});
-    if (!written.user_values) {
-        derived.insert(derived.end(), {{6, written.E, grade}, {9, written.alpha_T, grade}});
-        if (raw.version >= 1)
-            derived.insert(derived.end(), {{10, written.f_y_40, grade},
-                                           {11, written.f_u_40, grade},
-                                           {12, written.f_y_80, grade},
-                                           {13, written.f_u_80, grade},
-                                           {14, written.f_y_over_80, grade},
-                                           {15, written.f_u_over_80, grade}});
+    const int index = static_cast<int>(value);
+    if (row.shown == GRADE) {
+        const std::string name = Grade_Name(index);
+        return name.empty() ? std::to_string(index) : name;
     }
-    std::sort(derived.begin(), derived.end());
-    for (const auto &[field, value, source] : derived) {
-        const double file = raw.values[static_cast<size_t>(field - 1)];
-        if (!Same(file, value))
-            return Refuse(in, raw.line, field, steel_names[field - 1], file, value, source);
-    }
-    return 0;
+    if (row.shown == BOLT_CLASS) return Bolt_Get_Class_Name(index);
+    if (row.shown == BOLT_SIZE) return Bolt_Get_Size_Name(index);
+    if (row.shown == INTEGER) return std::to_string(index);
+    return Number(value);
 }
 
-// A plate's steel is the connection's: the window writes that block into
-// both plates (the correlation factor of a grade aside, see above).
-int Judge_Plate_Steel(Util_Fields_Rec *in, const Raw_Steel &plate, const Raw_Steel &steel, int user_values)
+std::string Steel_Words(const Axial_Rec &c)
 {
-    const char *source = "des Werkstoffs der Verbindung";
-    if (plate.version != steel.version)
-        return Refuse(in, plate.line - 1, 1, "Version", plate.version, steel.version, source);
-    for (size_t i = 0; i < plate.values.size(); i++) {
-        if (i == 4 && !user_values) continue;
-        if (!Same(plate.values[i], steel.values[i]))
-            return Refuse(in, plate.line, static_cast<int>(i) + 1, steel_names[i], plate.values[i],
-                          steel.values[i], source);
-    }
-    if (plate.designation != steel.designation) {
-        in->line = plate.line + 1;
-        in->field = 1;
-        return Util_Fields_Fail(in, "Bezeichnung \"" + plate.designation + "\" statt \"" + steel.designation +
-                                        "\" " + source);
-    }
-    return 0;
+    const std::string name = Grade_Name(c.material.grade);
+    return name.empty() ? "Stahl" : "Stahlsorte " + name;
+}
+std::string Grade_Strength(const Axial_Rec &c) { return Steel_Words(c) + " nach EN 1993-1-1 Tabelle 3.1"; }
+// The band above 80 mm: the product standard's for a plate thicker than
+// 80 mm, else the 40-80 mm values.
+std::string Over_80_Strength(const Axial_Rec &c)
+{
+    const double t = std::max(c.plate_1.t, c.plate_2.t);
+    double from = 0.0, to = 0.0;
+    if (Matl_Thick_Band(c.material.grade, t, &from, &to))
+        return Steel_Words(c) + " nach EN 10025-2 für " + Number(from) + " < t <= " + Number(to) + " mm";
+    if (t > 80.1) return Steel_Words(c) + " ohne Werte für t = " + Number(t) + " mm";
+    return Steel_Words(c) + " wie für 40 < t <= 80 mm";
+}
+std::string Steel(const Axial_Rec &c) { return Steel_Words(c); }
+std::string Shear_Modulus(const Axial_Rec &) { return "E/2.6"; }
+std::string Poisson(const Axial_Rec &) { return "Stahl"; }
+std::string Connection_Steel(const Axial_Rec &) { return "Werkstoff der Verbindung"; }
+
+std::string Bolt_Table(const Axial_Rec &c)
+{
+    std::string words = Bolt_Get_Size_Name(c.bolt.size_index);
+    if (c.bolt.fitted) words += " Passschraube";
+    if (c.bolt.hv_set) words += " HV";
+    return words + " der Schraubentabelle";
+}
+std::string Bolt_Class(const Axial_Rec &c)
+{
+    return std::string("Festigkeitsklasse ") + Bolt_Get_Class_Name(c.bolt.class_index) +
+           " nach EN 1993-1-8 Tabelle 3.1";
+}
+std::string Nearest_Class(const Axial_Rec &c) { return "nächste zu fub = " + Number(c.bolt.f_ub) + " N/mm²"; }
+std::string Nearest_Size(const Axial_Rec &c) { return "nächste zu d = " + Number(c.bolt.d) + " mm"; }
+std::string Washers(const Axial_Rec &) { return "nach Lochart und Vorspannung"; }
+std::string Slip(const Axial_Rec &) { return "ohne Vorspannung nicht gleitfest"; }
+std::string Hole_Kind(const Axial_Rec &) { return "nach Passschraube, Senkschraube und Gleitfestigkeit"; }
+std::string Hv_Set(const Axial_Rec &) { return "Senkschraube ohne Vorspannung"; }
+std::string Fitted(const Axial_Rec &) { return "mit vorgegebenen Abmessungen keine Passschraube"; }
+std::string Countersunk(const Axial_Rec &) { return "nichtrostende Schraube ohne Senkkopf"; }
+std::string Large_Clearance(const Axial_Rec &) { return "mindestens das Lochspiel"; }
+std::string Countersink_Bearing(const Axial_Rec &) { return "(s + e)/2"; }
+std::string Edge_Distance(const Axial_Rec &) { return "(b1 - (nz - 1) x pz)/2"; }
+std::string Weld_Length(const Axial_Rec &c) { return c.type == AXIAL_TYPE_BUTT_WELD ? "min(b1, b2)" : "b1"; }
+
+bool User_Values(const Axial_Rec &stored) { return stored.material.user_values != 0; }
+
+Row Base_Row(int block, int line, int field, const char *name, const char *doc, int shown, const char *unit,
+             std::string (*source)(const Axial_Rec &))
+{
+    Row row;
+    row.doc = {line, field, name, doc};
+    row.block = block;
+    row.shown = shown;
+    row.unit = unit;
+    row.source = source;
+    return row;
 }
 
-// A field of the bolt's line and where the window takes it from.
-struct Bolt_Field {
-    int field;
-    const char *name;
-    double Bolt_Rec::*real;
-    int Bolt_Rec::*integer;
-};
-
-double Value(const Bolt_Rec &bolt, const Bolt_Field &f)
+Row Steel_Row(int block, int line, int field, const char *name, const char *doc, int shown, const char *unit,
+              double Matl_Rec::*real, int Matl_Rec::*integer, std::string (*source)(const Axial_Rec &),
+              bool (*completed_for)(const Axial_Rec &) = nullptr)
 {
-    return f.real ? bolt.*(f.real) : static_cast<double>(bolt.*(f.integer));
+    Row row = Base_Row(block, line, field, name, doc, shown, unit, source);
+    row.steel_real = real;
+    row.steel_int = integer;
+    row.completed_for = completed_for;
+    return row;
 }
 
-// The dimensions of a bolt of the table (by its size, fitted or not, HV set
-// or not, the washers by its hole and preloading).
-constexpr Bolt_Field table_dimensions[] = {
-    {13, "Schraubendurchmesser d", &Bolt_Rec::d, nullptr},
-    {14, "Lochspiel", &Bolt_Rec::delta_d, nullptr},
-    {16, "Schaftquerschnitt A", &Bolt_Rec::area, nullptr},
-    {17, "Spannungsquerschnitt As", &Bolt_Rec::area_s, nullptr},
-    {18, "Schlüsselweite s", &Bolt_Rec::head_s, nullptr},
-    {19, "Eckmaß e", &Bolt_Rec::head_e, nullptr},
-    {20, "Scheibendicke", &Bolt_Rec::washer_t, nullptr},
-    {21, "Scheibendurchmesser", &Bolt_Rec::washer_d, nullptr},
-    {22, "Kopfhöhe k", &Bolt_Rec::head_k, nullptr},
-    {23, "Mutterhöhe m", &Bolt_Rec::nut_m, nullptr},
-    {34, "Anzahl der Unterlegscheiben", nullptr, &Bolt_Rec::washer_count},
-};
-// The strengths of a class of the table.
-constexpr Bolt_Field table_strengths[] = {
-    {11, "Streckgrenze fyb", &Bolt_Rec::f_yb, nullptr},
-    {12, "Zugfestigkeit fub", &Bolt_Rec::f_ub, nullptr},
-    {32, "Bruchdehnung", &Bolt_Rec::elongation, nullptr},
-};
-constexpr Bolt_Field nearest_class{2, "Festigkeitsklasse", nullptr, &Bolt_Rec::class_index};
-constexpr Bolt_Field nearest_size{8, "Schraubengröße", nullptr, &Bolt_Rec::size_index};
-constexpr Bolt_Field fastener_type{1, "Verbindungsmittel", nullptr, &Bolt_Rec::type};
-
-// The fields of a block version that holds them (elongation from 3, the
-// washers from 5).
-int Bolt_Field_Version(int field) { return field == 34 ? 5 : field == 32 ? 3 : 0; }
-
-int Judge_Bolt(Util_Fields_Rec *in, int line, int version, const Bolt_Rec &file, const Bolt_Rec &written)
+Row Bolt_Row(int field, const char *name, const char *doc, int shown, const char *unit,
+             double Bolt_Rec::*real, int Bolt_Rec::*integer, std::string (*source)(const Axial_Rec &),
+             int from_version = 0)
 {
-    // The window's bolt is always a bolt ("Schraube").
-    if (file.type != BOLT_TYPE_BOLT)
-        return Refuse(in, line, 1, fastener_type.name, file.type, BOLT_TYPE_BOLT, "(Schraube)");
-    std::vector<std::pair<Bolt_Field, const char *>> derived;
-    if (!written.user_diameter)
-        for (const Bolt_Field &f : table_dimensions) derived.push_back({f, "der Schraubentabelle"});
-    else
-        derived.push_back({nearest_size, "nach dem Durchmesser d"});
-    if (!written.user_strengths)
-        for (const Bolt_Field &f : table_strengths) derived.push_back({f, "der Festigkeitsklasse"});
-    else
-        derived.push_back({nearest_class, "nach der Zugfestigkeit fub"});
-    std::sort(derived.begin(), derived.end(),
-              [](const auto &a, const auto &b) { return a.first.field < b.first.field; });
-    for (const auto &[f, source] : derived) {
-        if (version < Bolt_Field_Version(f.field)) continue;
-        if (!Same(Value(file, f), Value(written, f)))
-            return Refuse(in, line, f.field, f.name, Value(file, f), Value(written, f), source);
-    }
-    return 0;
+    Row row = Base_Row(BOLT, 9, field, name, doc, shown, unit, source);
+    row.bolt_real = real;
+    row.bolt_int = integer;
+    row.from_version = from_version;
+    return row;
 }
 
-// e_z1 of the bolted types (the rows centred on plate 1) and the weld length
-// of the welded ones (cut to the plates' widths), as the window derives them.
-int Judge_Layout(Util_Fields_Rec *in, const Axial_Block_Places &at, const Axial_Rec &file,
-                 const Axial_Rec &written, const char **block)
+Row Layout_Row(int line, int field, const char *name, const char *doc, double Axial_Rec::*value,
+               std::string (*source)(const Axial_Rec &))
 {
-    if (!Same(file.e_z1, written.e_z1)) {
-        *block = "Schraubenbild";
-        return Refuse(in, at.layout_line, 5, "Randabstand ez1", file.e_z1, written.e_z1,
-                      "(Schraubenreihen mittig auf Blech 1)");
+    Row row = Base_Row(LAYOUT, line, field, name, doc, REAL, "mm", source);
+    row.rec_real = value;
+    return row;
+}
+
+// The steel's strengths and moduli, in the connection's block and in each
+// plate's copy of it.
+void Add_Steel_Rows(std::vector<Row> &rows, int block, int line)
+{
+    const bool plate = block != STEEL;
+    const char *grade = plate ? ": the connection's steel (line 6)" : " for a grade of the table: its value";
+    const auto source = [plate](std::string (*own)(const Axial_Rec &)) {
+        return plate ? Connection_Steel : own;
+    };
+    if (plate) {
+        rows.push_back(Steel_Row(block, line, 1, "Stahlsorte", grade, GRADE, "", nullptr, &Matl_Rec::grade,
+                                 Connection_Steel));
+        rows.push_back(Steel_Row(block, line, 2, "Schalter \"Vorgabe\"", grade, INTEGER, "", nullptr,
+                                 &Matl_Rec::user_values, Connection_Steel));
+        rows.push_back(Steel_Row(block, line, 5, "Korrelationsbeiwert betaw",
+                                 " with user strengths: the connection's steel (line 6)", REAL, "",
+                                 &Matl_Rec::beta_w, nullptr, Connection_Steel, User_Values));
     }
-    if (!Same(file.l_w, written.l_w)) {
-        *block = "Naht";
-        return Refuse(in, at.weld_line, 2, "Nahtlänge lw", file.l_w, written.l_w,
-                      "(höchstens die Blechbreite)");
+    rows.push_back(Steel_Row(block, line, 6, "E-Modul E", plate ? grade : " for a grade of the table: 210000",
+                             REAL, "N/mm²", &Matl_Rec::E, nullptr, source(Steel)));
+    rows.push_back(Steel_Row(block, line, 7, "Querdehnzahl nu", plate ? grade : ": 0.3", REAL, "",
+                             &Matl_Rec::nu, nullptr, source(Poisson)));
+    rows.push_back(Steel_Row(block, line, 8, "Schubmodul G", plate ? grade : ": E / 2.6", REAL, "N/mm²",
+                             &Matl_Rec::G, nullptr, source(Shear_Modulus)));
+    rows.push_back(Steel_Row(block, line, 9, "Wärmedehnzahl alphaT",
+                             plate ? grade : " for a grade of the table: 1.2", REAL, "10^-5/K",
+                             &Matl_Rec::alpha_T, nullptr, source(Steel)));
+    const struct {
+        int field;
+        const char *name;
+        double Matl_Rec::*value;
+    } bands[] = {{10, "Streckgrenze fy (t <= 40 mm)", &Matl_Rec::f_y_40},
+                 {11, "Zugfestigkeit fu (t <= 40 mm)", &Matl_Rec::f_u_40},
+                 {12, "Streckgrenze fy (40 < t <= 80 mm)", &Matl_Rec::f_y_80},
+                 {13, "Zugfestigkeit fu (40 < t <= 80 mm)", &Matl_Rec::f_u_80},
+                 {14, "Streckgrenze fy (t > 80 mm)", &Matl_Rec::f_y_over_80},
+                 {15, "Zugfestigkeit fu (t > 80 mm)", &Matl_Rec::f_u_over_80}};
+    for (const auto &b : bands) {
+        const bool over_80 = b.field >= 14;
+        const char *doc =
+            plate     ? grade
+            : over_80 ? " for a grade of the table: the product standard's value (EN 10025-2) for the "
+                        "thicker plate above 80 mm, 0 where the grade has none, else the 40-80 mm value"
+                      : " for a grade of the table: its value";
+        rows.push_back(Steel_Row(block, line, b.field, b.name, doc, REAL, "N/mm²", b.value, nullptr,
+                                 source(over_80 ? Over_80_Strength : Grade_Strength)));
     }
-    return 0;
+    if (plate)
+        rows.push_back(Steel_Row(block, line + 1, 1, "Bezeichnung", ": the connection's steel (line 7)", TEXT,
+                                 "", nullptr, nullptr, Connection_Steel));
+}
+
+std::vector<Row> Build_Rows()
+{
+    std::vector<Row> rows;
+    Add_Steel_Rows(rows, STEEL, 6);
+    const char *table_size = " for a size of the table: its value";
+    const char *table_class = " for a class of the table: its value";
+    rows.push_back(Bolt_Row(2, "Festigkeitsklasse", " with user strengths: the class nearest to f_ub",
+                            BOLT_CLASS, "", nullptr, &Bolt_Rec::class_index, Nearest_Class));
+    rows.push_back(Bolt_Row(3, "Schalter \"gleitfest\"", ": 0 for a bolt that cannot be preloaded", INTEGER,
+                            "", nullptr, &Bolt_Rec::slip_resistant, Slip));
+    rows.push_back(Bolt_Row(4, "Lochart",
+                            ": 0 for a fitted or countersunk bolt; slotted holes 4, 5 of a bolt not "
+                            "slip-resistant as 2, 3",
+                            INTEGER, "", nullptr, &Bolt_Rec::kind_of_hole, Hole_Kind));
+    rows.push_back(Bolt_Row(6, "Schalter \"HV-Garnitur\"",
+                            ": 0 for a countersunk bolt that would be preloaded", INTEGER, "", nullptr,
+                            &Bolt_Rec::hv_set, Hv_Set));
+    rows.push_back(Bolt_Row(7, "Schalter \"Passschraube\"", ": 0 with user dimensions", INTEGER, "", nullptr,
+                            &Bolt_Rec::fitted, Fitted));
+    rows.push_back(Bolt_Row(8, "Schraubengröße", " with user dimensions: the size nearest to d", BOLT_SIZE,
+                            "", nullptr, &Bolt_Rec::size_index, Nearest_Size));
+    rows.push_back(
+        Bolt_Row(11, "Streckgrenze fyb", table_class, REAL, "N/mm²", &Bolt_Rec::f_yb, nullptr, Bolt_Class));
+    rows.push_back(
+        Bolt_Row(12, "Zugfestigkeit fub", table_class, REAL, "N/mm²", &Bolt_Rec::f_ub, nullptr, Bolt_Class));
+    rows.push_back(Bolt_Row(13, "Schraubendurchmesser d",
+                            " for a size of the table: its value (fitted: d + 1 mm)", REAL, "mm",
+                            &Bolt_Rec::d, nullptr, Bolt_Table));
+    rows.push_back(Bolt_Row(14, "Lochspiel", " for a size of the table: its value (fitted: 0)", REAL, "mm",
+                            &Bolt_Rec::delta_d, nullptr, Bolt_Table));
+    rows.push_back(Bolt_Row(16, "Schaftquerschnitt A", " for a size of the table: pi d^2 / 4", REAL, "mm²",
+                            &Bolt_Rec::area, nullptr, Bolt_Table));
+    const struct {
+        int field;
+        const char *name, *unit;
+        double Bolt_Rec::*value;
+    } dimensions[] = {{17, "Spannungsquerschnitt As", "mm²", &Bolt_Rec::area_s},
+                      {18, "Schlüsselweite s", "mm", &Bolt_Rec::head_s},
+                      {19, "Eckmaß e", "mm", &Bolt_Rec::head_e},
+                      {20, "Scheibendicke", "mm", &Bolt_Rec::washer_t},
+                      {21, "Scheibendurchmesser", "mm", &Bolt_Rec::washer_d},
+                      {22, "Kopfhöhe k", "mm", &Bolt_Rec::head_k},
+                      {23, "Mutterhöhe m", "mm", &Bolt_Rec::nut_m}};
+    for (const auto &d : dimensions)
+        rows.push_back(Bolt_Row(d.field, d.name, table_size, REAL, d.unit, d.value, nullptr, Bolt_Table));
+    rows.push_back(Bolt_Row(25, "Großes Lochspiel", ": at least the hole clearance for hole kind 1", REAL,
+                            "mm", &Bolt_Rec::extra_clearance, nullptr, Large_Clearance));
+    rows.push_back(Bolt_Row(29, "Schalter \"Senkschraube\"", ": 0 for a stainless class of the table",
+                            INTEGER, "", nullptr, &Bolt_Rec::countersunk, Countersunk, 2));
+    rows.push_back(Bolt_Row(31, "Auflagerdurchmesser der Senkung",
+                            ": (s + e) / 2 where it is below the hole of a countersunk bolt", REAL, "mm",
+                            &Bolt_Rec::countersink_diameter, nullptr, Countersink_Bearing, 2));
+    rows.push_back(
+        Bolt_Row(32, "Bruchdehnung", table_class, REAL, "%", &Bolt_Rec::elongation, nullptr, Bolt_Class, 3));
+    rows.push_back(Bolt_Row(34, "Anzahl der Unterlegscheiben",
+                            " for a size of the table: by hole kind and preloading", INTEGER, "", nullptr,
+                            &Bolt_Rec::washer_count, Washers, 5));
+    Add_Steel_Rows(rows, PLATE_1, 17);
+    Add_Steel_Rows(rows, PLATE_2, 22);
+    rows.push_back(
+        Layout_Row(24, 5, "Randabstand ez1",
+                   " for types 0, 1: (b1 - (bolts_across - 1) p_z) / 2, the rows centred on plate 1",
+                   &Axial_Rec::e_z1, Edge_Distance));
+    rows.push_back(Layout_Row(25, 2, "Nahtlänge lw",
+                              " for types 2, 3: at most the plate widths (type 2: min(b1, b2); type 3 with "
+                              "welds on both sides: b1)",
+                              &Axial_Rec::l_w, Weld_Length));
+    return rows;
+}
+
+const std::vector<Row> &Rows()
+{
+    static const std::vector<Row> rows = Build_Rows();
+    return rows;
+}
+
+// "<name> = <file> <unit> der Datei ersetzt durch <source> = <used> <unit>"
+// for a number, "<name> <file> der Datei ersetzt durch <used> (<source>)" for
+// a value of a set or a text; a plate's field begins with the plate.
+std::string Note_Text(const Row &row, const std::string &file, const std::string &used,
+                      const Axial_Rec &completed)
+{
+    std::string text = row.block == PLATE_1 ? "Blech 1: " : row.block == PLATE_2 ? "Blech 2: " : "";
+    const std::string unit = *row.unit ? std::string(" ") + row.unit : "";
+    if (row.shown == REAL)
+        return text + row.doc.name + " = " + file + unit + " der Datei ersetzt durch " +
+               row.source(completed) + " = " + used + unit;
+    return text + row.doc.name + " " + file + " der Datei ersetzt durch " + used + " (" +
+           row.source(completed) + ")";
 }
 
 } // namespace
 
-int Axial_Judge_Derived_Fields(FILE *file, const Axial_Rec *rec, const Axial_Block_Places &at,
-                               Util_Fields_Rec *in, const char **block)
+const std::vector<Axial_Completed_Field> &Axial_Completed_Fields()
 {
-    const char *unused = nullptr;
-    if (!block) block = &unused;
-    *block = "Werkstoff";
-    if (!file || !rec || !in) return 1;
-    // What the window writes: the record completed as every save completes
-    // it (a copy: the load arrays are shared, and completing reads none).
-    Axial_Rec written = *rec;
-    Axial_Complete(&written);
+    static const std::vector<Axial_Completed_Field> fields = [] {
+        std::vector<Axial_Completed_Field> out;
+        for (const Row &row : Rows()) out.push_back(row.doc);
+        return out;
+    }();
+    return fields;
+}
 
-    Raw_Steel steel, plate_1, plate_2;
-    int bolt_version = 0;
-    const bool read =
-        Read_Version(file, at.bolt, &bolt_version) && Read_Raw_Steel(file, at.steel, 0, &steel) &&
-        Read_Raw_Steel(file, at.plate_1, 2, &plate_1) && Read_Raw_Steel(file, at.plate_2, 2, &plate_2);
-    (void)std::fseek(file, 0, SEEK_END);
-    if (!read) return Util_Fields_Fail(in, "Werkstoffe nicht erneut lesbar");
-    if (Judge_Steel(in, steel, written.material) != 0) return 1;
-    const int user_values = rec->material.user_values;
-    *block = "Blech 1";
-    if (Judge_Plate_Steel(in, plate_1, steel, user_values) != 0) return 1;
-    *block = "Blech 2";
-    if (Judge_Plate_Steel(in, plate_2, steel, user_values) != 0) return 1;
-    *block = "Schraube";
-    if (Judge_Bolt(in, at.bolt.line + 1, bolt_version, rec->bolt, written.bolt) != 0) return 1;
-    return Judge_Layout(in, at, *rec, written, block);
+std::vector<Axial_File_Note> Axial_Note_Completed_Fields(const Axial_Rec &stored, int bolt_version)
+{
+    // The record as every calculation completes it (a copy: the load arrays
+    // are shared, and completing reads none).
+    Axial_Rec completed = stored;
+    completed.file_notes = nullptr; // the stored record's
+    Axial_Complete(&completed);
+    std::vector<Axial_File_Note> notes;
+    const std::vector<Row> &rows = Rows();
+    for (size_t i = 0; i < rows.size(); i++) {
+        const Row &row = rows[i];
+        if (row.block == BOLT && bolt_version < row.from_version) continue;
+        if (row.completed_for && !row.completed_for(stored)) continue;
+        const bool plate = row.block == PLATE_1 || row.block == PLATE_2;
+        if (row.shown == TEXT) {
+            // A plate's designation: the connection's.
+            const std::string file = Designation(Steel_Of(stored, row.block)),
+                              used = Designation(Steel_Of(completed, row.block));
+            if (file == used || file == Designation(stored.material)) continue;
+            notes.push_back({static_cast<int>(i), 0.0,
+                             Note_Text(row, "\"" + file + "\"", "\"" + used + "\"", completed)});
+            continue;
+        }
+        const double file = Value(row, stored), used = Value(row, completed);
+        if (Same(file, used)) continue;
+        // A plate's copy that holds what the connection's block holds is
+        // said by the note of the connection's block.
+        if (plate) {
+            Row connection = row;
+            connection.block = STEEL;
+            if (Same(file, Value(connection, stored))) continue;
+        }
+        notes.push_back(
+            {static_cast<int>(i), used, Note_Text(row, Shown(row, file), Shown(row, used), completed)});
+    }
+    return notes;
+}
+
+void Axial_Print_File_Notes(const Axial_Rec *rec, FILE *doc)
+{
+    if (!rec || !rec->file_notes) return;
+    const std::vector<Row> &rows = Rows();
+    Nachweis_Outcome_List list;
+    for (const Axial_File_Note &note : *rec->file_notes) {
+        if (note.row < 0 || static_cast<size_t>(note.row) >= rows.size()) continue;
+        const Row &row = rows[static_cast<size_t>(note.row)];
+        if (row.shown != TEXT && !Same(Value(row, *rec), note.used)) continue;
+        Nachweis_Outcome_Rec &o = Nachweis_Add_Outcome(
+            list, NACHWEIS_OUTCOME_HINT, 0, doc_message_prefix + note.text + " ", NACHWEIS_MARK_VIOLET);
+        Nachweis_Outcome_Texts(o, DIAG_HINT, nullptr);
+    }
+    if (list.empty()) return;
+    Nachweis_Report_Outcomes(doc, list, 0, 0);
+    if (doc) Doc_End_Paragraph(doc);
 }

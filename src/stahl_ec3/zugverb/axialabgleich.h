@@ -1,38 +1,39 @@
 // The fields of the input file that the window writes from other fields (the
-// plates' steel from the connection's, a table bolt's dimensions and
-// strengths from its size and class, the steel's strengths from its grade,
-// e_z1 and l_w from the plates) and the calculation takes from those others
-// again. A file where one of them differs from what the window writes there
-// was written by no save of the program: it is a damaged file, never a
-// position computed with other values than the file holds. See
-// docs/input-file.md for every field and which of them are judged here.
+// plates' steel from the connection's, the steel's strengths, E and alpha_T
+// from its grade, nu and G from E, a table bolt's dimensions and strengths
+// from its size and class, e_z1 and l_w from the plates): one table of where
+// each stands, what it is called and where the completion takes it from. The
+// calculation completes every record from those others again (Axial_Complete),
+// whatever the file holds there. The reader keeps a note of each stored value
+// that the completion replaces, and the report says it as a hint, so that a
+// file another writer filled differently is computed and says what it was
+// computed with. docs/input-file.md calls these fields "completed"; a test
+// holds the document against this table.
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
-#include "output/datafld.h"
 #include "stahl_ec3/zugverb/axialrec.h"
 
-// Where an element block of the input file begins: its first line and its
-// place in the stream (-1: unknown).
-struct Axial_Block_At {
-    int line = 0;
-    long offset = -1;
+// One row of the table as the document lists it.
+struct Axial_Completed_Field {
+    int line;         // the line in a file of the current block versions
+    int field;        // its place on the line, from 1
+    const char *name; // as the hint names it ("Schubmodul G")
+    const char *doc;  // the document's words after "completed" in the field's use
 };
+// Every row, in the order of the file.
+const std::vector<Axial_Completed_Field> &Axial_Completed_Fields();
 
-// The blocks the judgement reads again or names: the steel blocks are read a
-// second time from the stream, because their reader completes the record and
-// so no longer holds what the file said.
-struct Axial_Block_Places {
-    Axial_Block_At steel, bolt, plate_1, plate_2;
-    int layout_line = 0, weld_line = 0;
-};
+// stored: the record as the file holds it (each steel block as stored, before
+// its completion); bolt_version: the version of its bolt block, whose fields
+// the block holds. The notes of every value the completion of the record
+// replaces, in the order of the table.
+std::vector<Axial_File_Note> Axial_Note_Completed_Fields(const Axial_Rec &stored, int bolt_version);
 
-// Judges the record just read (rec, from file) against what the window
-// writes from it: 0 sound; 1 damaged, with in's reason naming the line, the
-// field, its value and the value the window writes there
-// ("Zeile 9, Wert 13: Schraubendurchmesser d 18 statt 16 der Schraubentabelle"),
-// and *block the block's name for the message around it ("Schraube"). The
-// stream is left at its end.
-[[nodiscard]] int Axial_Judge_Derived_Fields(FILE *file, const Axial_Rec *rec, const Axial_Block_Places &at,
-                                             Util_Fields_Rec *in, const char **block);
+// The hints of the record's notes whose replacing value the record, completed,
+// still uses (one the user changed since says nothing): each a violet line in
+// doc (may be null) and a hint in the diagnostics sink, which the window's
+// page lists.
+void Axial_Print_File_Notes(const Axial_Rec *rec, FILE *doc);

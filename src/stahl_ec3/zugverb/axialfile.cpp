@@ -169,23 +169,27 @@ int Axial_Read_Record(FILE *file, Axial_Rec *rec, std::string *reason)
 
     if (Matl_Gamma_Read_Fields(&in, &rec->partial_factors) != 0)
         return fail("Teilsicherheitsbeiwerte unlesbar");
-    // Where the element blocks begin, for the judgement of the fields the
-    // window writes from others, after the whole record is read.
-    Axial_Block_Places at;
-    const auto here = [file, &in] { return Axial_Block_At{in.line, std::ftell(file)}; };
-    at.steel = here();
-    if (Matl_Read_Fields(&in, &rec->material) != 0) return fail("Werkstoff unlesbar");
-    at.bolt = here();
-    if (Bolt_Read_Fields(&in, &rec->bolt) != 0) return fail("Schraube unlesbar");
+    // The steel blocks as the file holds them, before their completion, for
+    // the notes of what the completion replaces.
+    Matl_Rec steel{}, plate_1_steel{}, plate_2_steel{};
+    if (Matl_Read_Fields(&in, &rec->material, &steel) != 0) return fail("Werkstoff unlesbar");
+    const int bolt_line = in.line + 1;
+    int bolt_version = 0;
+    if (Bolt_Read_Fields(&in, &rec->bolt, &bolt_version) != 0) return fail("Schraube unlesbar");
+    // The fastener of this program is the bolt; a rivet or pin the
+    // calculation would take for one.
+    if (rec->bolt.type != BOLT_TYPE_BOLT) {
+        in.line = bolt_line;
+        in.field = 1;
+        (void)Util_Fields_Fail(&in, "Verbindungsmittel " + std::to_string(rec->bolt.type) +
+                                        " statt 0 (Schraube, das Verbindungsmittel dieses Programms)");
+        return fail("Schraube unlesbar");
+    }
     if (Util_Fields_Int_In(&in, &rec->thread_in_shear_plane, "Schalter", 0, 1) != 0 ||
         Util_Fields_End_Line(&in) != 0)
         return fail("Scherfuge unlesbar");
-    at.plate_1 = here();
-    if (Plate_Read_Fields(&in, &rec->plate_1) != 0) return fail("Blech 1 unlesbar");
-    at.plate_2 = here();
-    if (Plate_Read_Fields(&in, &rec->plate_2) != 0) return fail("Blech 2 unlesbar");
-    at.layout_line = in.line;
-    at.weld_line = in.line + 1;
+    if (Plate_Read_Fields(&in, &rec->plate_1, &plate_1_steel) != 0) return fail("Blech 1 unlesbar");
+    if (Plate_Read_Fields(&in, &rec->plate_2, &plate_2_steel) != 0) return fail("Blech 2 unlesbar");
     if (const char *block = Read_Layout(&in, rec)) return fail(block);
 
     // The count sizes an allocation: a number beyond what a position can hold
@@ -209,9 +213,14 @@ int Axial_Read_Record(FILE *file, Axial_Rec *rec, std::string *reason)
     if (Util_Fields_Int_In(&in, &rec->auto_calc, "Schalter", 0, 1) != 0 || Util_Fields_End_Line(&in) != 0)
         return fail("Schalter der automatischen Berechnung unlesbar");
     if (Check_Tail(&in) != 0) return fail("Datei nach dem Datensatz beschädigt");
-    const char *block = nullptr;
-    if (Axial_Judge_Derived_Fields(file, rec, at, &in, &block) != 0)
-        return fail(std::string(block) + " beschädigt");
+    // What the completion of every calculation replaces of what the file
+    // holds, said by the report.
+    Axial_Rec stored = *rec;
+    stored.material = steel;
+    stored.plate_1.material = plate_1_steel;
+    stored.plate_2.material = plate_2_steel;
+    std::vector<Axial_File_Note> notes = Axial_Note_Completed_Fields(stored, bolt_version);
+    if (!notes.empty()) rec->file_notes = new std::vector<Axial_File_Note>(std::move(notes));
     return 0;
 }
 

@@ -43,12 +43,13 @@ constexpr int AXIAL_MAX_LOADS = 10000;
 // switch other than 0 or 1, a table index of the steel or the bolt outside
 // its table, a selector of the output options out of its choices, bolts along
 // or across outside 0 to AXIAL_MAX_BOLTS, a connection type outside 0 to 3, a
-// load count below 1 or above AXIAL_MAX_LOADS), a tolerance of the output
-// options outside 0 to OUTPUT_TOLERANCE_MAX, a load name longer than 40
-// characters, a missing auto_calc, or a line after the record that is neither
-// blank nor the annex block, or a field the window writes from others that
-// holds another value than it writes there (axialabgleich.h; every field and
-// its use: docs/input-file.md).
+// load count below 1 or above AXIAL_MAX_LOADS, a fastener other than the
+// bolt), a tolerance of the output options outside 0 to OUTPUT_TOLERANCE_MAX,
+// a load name longer than 40 characters, a missing auto_calc, or a line after
+// the record that is neither blank nor the annex block. A field the window
+// writes from others is read as the file holds it; the record keeps a note
+// of each such value that its completion replaces, which the report says
+// (axialabgleich.h; every field and its use: docs/input-file.md).
 // A negative record version is the data files' request for the defaults:
 // with nothing after it but blank lines and the annex block the record gets
 // them (Axial_Set_Defaults) and the reader returns 0; anything more of a

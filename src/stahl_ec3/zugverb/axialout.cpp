@@ -10,6 +10,7 @@
 #include "output/olimark.h"
 #include "output/textfmt.h"
 #include "platform/quorgrft.h"
+#include "stahl_ec3/zugverb/axialabgleich.h"
 #include "stahl_ec3/zugverb/axialmod.h"
 #include "stahl_ec3/zugverb/axialtyp.h"
 
@@ -216,6 +217,7 @@ void Axial_Write_Output(Axial_Rec *rec, FILE *doc)
     // calculation is off, so that recalculations after every change raise
     // none. Nothing is verified: an error, not a utilisation of 0.
     if (inconsistent) {
+        Axial_Print_File_Notes(rec, doc);
         if (doc) Write_Loads(rec, doc);
         Axial_Print_Input_Errors(input_errors, doc, !rec->auto_calc);
         // The closing line of every report whose input cannot be verified.
@@ -229,6 +231,9 @@ void Axial_Write_Output(Axial_Rec *rec, FILE *doc)
     const int module_refuses = Axial_Run_Module(rec, 0);
     const Axial_Type_Rec *type = Axial_Type(rec->type);
     if (type && module_refuses == 0) Axial_Input_Pass(*type, doc);
+    // The values of the input file that the completion replaced close the
+    // input echo.
+    Axial_Print_File_Notes(rec, doc);
     if (doc) Write_Loads(rec, doc);
 
     if (type) Axial_Result_Pass(*type, rec, doc);

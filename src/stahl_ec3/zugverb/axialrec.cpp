@@ -647,6 +647,8 @@ void Axial_Init(Axial_Rec *rec)
     rec->max_utilisation = 0.0;
     rec->governing_case = -1;
     rec->calc_error = 0;
+    delete rec->file_notes;
+    rec->file_notes = nullptr;
 }
 
 void Axial_Reset(Axial_Rec *rec) { Axial_Init(rec); }
@@ -660,6 +662,8 @@ void Axial_Free(Axial_Rec *rec)
     rec->results = nullptr;
     rec->load_count = rec->result_count = 0;
     Axial_Free_Output_Options(&rec->output_options);
+    delete rec->file_notes;
+    rec->file_notes = nullptr;
 }
 
 namespace {

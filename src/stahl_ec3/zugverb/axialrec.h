@@ -49,6 +49,15 @@ struct Axial_Result_Rec {
     double utilisation;
 };
 
+// A value of the input file that its completion replaced (axialabgleich.h):
+// the row of the completion's table, the value used instead and the hint
+// that says so.
+struct Axial_File_Note {
+    int row;
+    double used;
+    std::string text;
+};
+
 struct Axial_Rec {
     Matl_Gamma_Rec partial_factors;
     Matl_Rec material;         // steel grade of both plates
@@ -82,6 +91,10 @@ struct Axial_Rec {
     double max_utilisation;    // largest utilisation of the last calculation
     int governing_case;        // number (from 1) of the governing combination; -1 none
     int calc_error;            // nonzero when the module cannot verify the connection
+    // The values of the input file read last that its completion replaced
+    // (owned, as the load array; null: none), each said by the report as a
+    // hint while the value it names is used.
+    std::vector<Axial_File_Note> *file_notes;
 };
 
 // The plausible range of an input value, limits included, in the record's

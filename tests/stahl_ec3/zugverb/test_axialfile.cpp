@@ -598,7 +598,7 @@ std::vector<Int_Field> Integer_Fields(int loads, int remarks_length)
         {26, 2, 0, 1, false},    {26, 3, 0, 1, false},  {26, 4, 0, 1, false}, {26, 5, 0, 1, false},
         {27, 1, 1, 10000, true}, // load count
         {8, 1, 0, 5, true},      // bolt: version, then type, class, slip-resistant, hole kind, HV set,
-        {9, 1, 0, 3, false},     // fitted, size, user strengths, user dimensions, pin replaceable,
+        {9, 1, 0, 0, false},     // fitted, size, user strengths, user dimensions, pin replaceable,
         {9, 2, 0, 9, false},     // material of rivets and pins, countersunk, washers
         {9, 3, 0, 1, false},     {9, 4, 0, 5, false},   {9, 6, 0, 1, false},  {9, 7, 0, 1, false},
         {9, 8, 0, 11, false},    {9, 9, 0, 1, false},   {9, 10, 0, 1, false}, {9, 27, 0, 1, false},
@@ -663,12 +663,9 @@ TEST_F(File_Test, EveryIntegerFieldOfTheExamplesHoldsToItsSet)
                 const std::string where = entry.path().filename().string() + " " + std::to_string(f.line) +
                                           ":" + std::to_string(f.field) + "=" + text;
                 if (value >= f.lowest && value <= f.highest) {
-                    // Read, or refused only where the window writes the
-                    // field from others and the file now holds another
-                    // value (docs/input-file.md, "judged").
-                    if (!reason.empty()) {
-                        EXPECT_NE(reason.find(" beschädigt (Zeile "), std::string::npos) << where;
-                    }
+                    // Read: a field the window writes from others is
+                    // completed and noted (docs/input-file.md, "completed").
+                    EXPECT_EQ(reason, "") << where;
                     continue;
                 }
                 EXPECT_NE(reason, "") << where;

@@ -1,7 +1,12 @@
 // docs/input-file.md held against the reader and the writer, and the fields
-// the window writes from others judged by the reader.
+// the window writes from others completed by the reader, each replaced value
+// noted.
+#include "mtools/moliwrt.h"
 #include "nad/registry.h"
 #include "output/datafld.h"
+#include "output/diagnose.h"
+#include "output/olimark.h"
+#include "stahl_ec3/zugverb/axialabgleich.h"
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/zugverb.h"
 #include "zvtest.h"
@@ -208,18 +213,55 @@ TEST_F(InputFileDoc, EveryRangeOfTheColumnCheckIsTheRecordChecks)
     for (const auto &[key, range] : ranges) EXPECT_TRUE(documented.count(key)) << key << " without its range";
 }
 
-TEST_F(InputFileDoc, JudgedFieldsAreRefusedAndIgnoredOnesRead)
+// The notes of the record read last, one text a line.
+std::string Notes_Of(const Axial_Rec &rec)
 {
-    // Each field marked "judged" changed in each example whose type it names:
-    // a damaged file, named by its line and field; each one marked "ignored"
-    // changed: the file is read.
-    int judged = 0, ignored = 0;
+    std::string all;
+    if (rec.file_notes)
+        for (const Axial_File_Note &note : *rec.file_notes) all += note.text + "\n";
+    return all;
+}
+
+TEST_F(InputFileDoc, TheCompletedFieldsAreTheCompletionsTable)
+{
+    // A field is "completed" in the document exactly where the completion's
+    // table has a row, and the document says what the table says.
+    std::map<std::string, const Axial_Completed_Field *> table;
+    for (const Axial_Completed_Field &f : Axial_Completed_Fields())
+        EXPECT_TRUE(table.emplace(std::to_string(f.line) + ":" + std::to_string(f.field), &f).second)
+            << f.line << ":" << f.field << " twice";
+    std::set<std::string> documented;
+    for (const Doc_Row &row : rows) {
+        const std::string key = row.label + ":" + std::to_string(row.field);
+        const auto found = table.find(key);
+        if (row.use.find("completed") == std::string::npos) {
+            EXPECT_EQ(found, table.end()) << key << " is completed but documented as \"" << row.use << "\"";
+            continue;
+        }
+        documented.insert(key);
+        ASSERT_NE(found, table.end()) << key << " is documented as completed: " << row.use;
+        EXPECT_NE(row.use.find(std::string("completed") + found->second->doc), std::string::npos)
+            << key << ": \"" << row.use << "\" without \"completed" << found->second->doc << "\"";
+    }
+    for (const auto &[key, field] : table) EXPECT_TRUE(documented.count(key)) << key << " undocumented";
+}
+
+TEST_F(InputFileDoc, CompletedFieldsAreNotedAndIgnoredOnesRead)
+{
+    // Each field whose use begins with "completed", changed in each example
+    // whose type it names: read, and a note names it; each one marked
+    // "ignored" changed: read without a note. The examples have none.
+    std::map<std::string, std::string> names;
+    for (const Axial_Completed_Field &f : Axial_Completed_Fields())
+        names[std::to_string(f.line) + ":" + std::to_string(f.field)] = f.name;
+    int completed = 0, ignored = 0;
     for (const auto &[text, n] : Examples()) {
         ASSERT_EQ(Refusal(text, &rec), "");
+        EXPECT_EQ(Notes_Of(rec), "");
         const int type = rec.type;
         for (const Doc_Row &row : rows) {
             const std::string use = First_Word(row.use);
-            if ((use != "judged" && use != "ignored") || row.kind == "version" ||
+            if ((use != "completed" && use != "ignored") || row.kind == "version" ||
                 !Types_Of(row.use).count(type))
                 continue;
             for (int line : Lines_Of(row.label, n)) {
@@ -227,28 +269,30 @@ TEST_F(InputFileDoc, JudgedFieldsAreRefusedAndIgnoredOnesRead)
                 ASSERT_LE(row.field, static_cast<int>(words.size())) << row.name;
                 const std::string &now = words[static_cast<size_t>(row.field - 1)];
                 std::string other = "X";
-                // An integer stays in its set, so that the judgement is what refuses it.
+                // An integer stays in its set, so that the file is read.
                 const bool at_top =
                     !row.file_range.empty() && row.file_range.substr(row.file_range.find("..") + 2) == now;
                 if (row.kind == "int") other = std::to_string(std::stoi(now) + (at_top ? -1 : 1));
                 if (row.kind == "real") other = std::to_string(std::stod(now) + 1000.0);
                 const std::string reason = Refusal(Edit_Field(text, line, row.field, other), &rec);
-                const std::string where = row.name + " (" + row.label + ":" + std::to_string(row.field) +
-                                          ") " + now + " -> " + other + ": " + reason;
+                const std::string key = row.label + ":" + std::to_string(row.field);
+                const std::string where = row.name + " (" + key + ") " + now + " -> " + other;
+                EXPECT_EQ(reason, "") << where;
                 if (use == "ignored") {
-                    EXPECT_EQ(reason, "") << where;
+                    EXPECT_EQ(Notes_Of(rec), "") << where;
                     ignored++;
                 } else {
-                    EXPECT_NE(reason.find("beschädigt (Zeile " + std::to_string(line) + ", Wert " +
-                                          std::to_string(row.field) + ":"),
-                              std::string::npos)
-                        << where;
-                    judged++;
+                    const std::string plate = line == 17 || line == 18   ? "Blech 1: "
+                                              : line == 22 || line == 23 ? "Blech 2: "
+                                                                         : "";
+                    EXPECT_EQ(Notes_Of(rec).rfind(plate + names[key], 0), 0u)
+                        << where << ": " << Notes_Of(rec);
+                    completed++;
                 }
             }
         }
     }
-    EXPECT_GT(judged, 4 * 40);
+    EXPECT_GT(completed, 4 * 40);
     EXPECT_GT(ignored, 4 * 20);
 }
 
@@ -268,79 +312,328 @@ std::string Edited(std::string text, const std::vector<std::string> &edits)
     return text;
 }
 
+// A reviewed position, or an example (ZV...).
+std::string Position_Text(const std::string &position)
+{
+    const char *folder =
+        position.rfind("ZV", 0) == 0 ? ZV_SOURCE_DIR "/data/beispiel" : ZV_SOURCE_DIR "/tests/positions";
+    return Read_File(fs::path(folder) / (position + ".INP"));
+}
+
+// The report of the record, its sections numbered from the first.
+std::string Fresh_Report(Axial_Rec *rec)
+{
+    for (int level = 1; level <= 6; level++) Oli_Set_Heading_Number(level, 0);
+    return zvtest::Report(rec);
+}
+
+// The record as the window saves it: completed, written and read again.
+std::string Saved(Axial_Rec *rec)
+{
+    Axial_Complete(rec);
+    return testutil::Written([&](FILE *f) { EXPECT_EQ(Axial_Write_Record(f, rec), 0); });
+}
+
 } // namespace
 
-TEST_F(InputFileDoc, AFieldTheWindowWritesFromOthersMustHoldWhatItWrites)
+TEST_F(InputFileDoc, EveryCompletedFieldThatDiffersIsComputedAndNotedWithTheValueUsed)
 {
-    // ZT01_01: type 0, S235 (f_y 235, f_u 360 up to 40 mm), M20 10.9 from the
-    // tables: d = 20, clearance 2, A = pi 20²/4 = 314.1592654, A_s = 245,
-    // f_yb = 900, f_ub = 1000; b1 = 140, two rows at p_z = 70: e_z1 =
-    // (140 - 70) / 2 = 35. ZT21_01: type 2, b1 = 140 < b2 = 160.
-    const struct {
-        const char *position;
+    // ZT01_01: type 0, S235 (EN 1993-1-1 Table 3.1: f_y 235 / f_u 360 up to
+    // 40 mm, 215 / 360 up to 80 mm), E 210000, G = 210000 / 2.6 =
+    // 80769.23, M20 10.9 HV preloaded: EN 1993-1-8 Table 3.1 f_yb 900,
+    // f_ub 1000; d 20, clearance 2, A = pi 20²/4 = 314.16, A_s 245, the HV
+    // set s 32, e 35.03, washer 4 x 37, k 12.5, m 16, two washers; b1 = 140,
+    // two rows at p_z = 70: e_z1 = (140 - 70) / 2 = 35. ZT21_01: type 2,
+    // b1 = 140 < b2 = 160. ZV01_01: S355, plates of 20 mm.
+    struct Case {
+        std::string key; // the table's row "line:field"
+        std::string position;
         std::vector<std::string> edits;
-        const char *reason; // "" read
-    } cases[] = {
-        {"ZT01_01",
-         {"9:13=16"},
-         "Schraube beschädigt (Zeile 9, Wert 13: Schraubendurchmesser d 16 statt 20 der Schraubentabelle)"},
-        {"ZT01_01", {"9:14=3"}, "(Zeile 9, Wert 14: Lochspiel 3 statt 2 der Schraubentabelle)"},
-        {"ZT01_01",
-         {"9:16=300"},
-         "(Zeile 9, Wert 16: Schaftquerschnitt A 300 statt 314.1592654 der Schraubentabelle)"},
-        {"ZT01_01",
-         {"9:17=200"},
-         "(Zeile 9, Wert 17: Spannungsquerschnitt As 200 statt 245 der Schraubentabelle)"},
-        {"ZT01_01",
-         {"9:12=800"},
-         "(Zeile 9, Wert 12: Zugfestigkeit fub 800 statt 1000 der Festigkeitsklasse)"},
-        {"ZT01_01", {"9:1=1"}, "(Zeile 9, Wert 1: Verbindungsmittel 1 statt 0 (Schraube))"},
-        // User strengths f_ub = 800: the class nearest to it is 8.8 (index 5).
-        {"ZT01_01",
-         {"9:9=1", "9:12=800"},
-         "(Zeile 9, Wert 2: Festigkeitsklasse 6 statt 5 nach der Zugfestigkeit fub)"},
-        {"ZT01_01",
-         {"17:10=355"},
-         "Blech 1 beschädigt (Zeile 17, Wert 10: Streckgrenze fy (t <= 40 mm) 355 statt 235 des Werkstoffs "
-         "der Verbindung)"},
-        {"ZT01_01",
-         {"22:1=2"},
-         "Blech 2 beschädigt (Zeile 22, Wert 1: Stahlsorte 2 statt 0 des Werkstoffs der Verbindung)"},
-        {"ZT01_01",
-         {"6:11=400"},
-         "Werkstoff beschädigt (Zeile 6, Wert 11: Zugfestigkeit fu (t <= 40 mm) 400 statt 360 der "
-         "Stahlsorte)"},
-        // G = E / 2.6 = 210000 / 2.6 = 80769.23077.
-        {"ZT01_01", {"S:8=81000"}, "(Zeile 6, Wert 8: Schubmodul G 81000 statt 80769.23077 aus dem E-Modul)"},
-        {"ZT01_01",
-         {"24:5=30"},
-         "Schraubenbild beschädigt (Zeile 24, Wert 5: Randabstand ez1 30 statt 35 (Schraubenreihen mittig "
-         "auf Blech 1))"},
-        {"ZT21_01",
-         {"25:2=150"},
-         "Naht beschädigt (Zeile 25, Wert 2: Nahtlänge lw 150 statt 140 (höchstens die Blechbreite))"},
-        // Files a save can have written: read.
-        {"ZT01_01",
-         {"9:10=1", "9:8=5", "9:13=16", "9:16=201.06193", "9:17=157"},
-         ""},                                                               // M16 by its dimensions
-        {"ZT01_01", {"9:7=1", "9:13=21", "9:14=0", "9:16=346.360590"}, ""}, // fitted: d + 1, no clearance
-        {"ZT01_01",
-         {"S:1=2", "S:5=0.9", "S:10=355", "S:11=490", "S:12=335", "S:13=470", "S:14=335", "S:15=470"},
-         ""},
-        // A 90 mm plate of S235: EN 10025-2 gives 215 and 360 N/mm² for 80 < t <= 100 mm.
-        {"ZT21_01", {"20:1=90", "S:14=215", "S:15=360"}, ""},
-        {"ZT21_01", {"25:2=100"}, ""},
-        {"ZT01_01", {"S:5=0.95"}, ""}, // beta_w of a grade: taken from the grade and the annex
-        {"ZT01_01", {"9:15=12", "9:24=99", "9:26=30", "11:1=2"}, ""}, // the fields of rivets and pins
+        std::string note;
+        // The window's save of it computes the same. Not for a countersunk
+        // bolt that loses its HV set: its first completion takes the HV head
+        // sizes, the next one the normal ones.
+        bool as_saved = true;
     };
-    for (const auto &c : cases) {
-        const std::string text =
-            Read_File(fs::path(ZV_SOURCE_DIR "/tests/positions") / (std::string(c.position) + ".INP"));
-        const std::string reason = Refusal(Edited(text, c.edits), &rec);
-        const std::string what = std::string(c.position) + " " + c.edits.front();
-        if (!*c.reason)
-            EXPECT_EQ(reason, "") << what;
-        else
-            EXPECT_NE(reason.find(c.reason), std::string::npos) << what << ": " << reason;
+    std::vector<Case> cases = {
+        {"6:6",
+         "ZT01_01",
+         {"S:6=200000"},
+         "E-Modul E = 200000 N/mm² der Datei ersetzt durch Stahlsorte S235 = 210000 N/mm²"},
+        {"6:7", "ZT01_01", {"S:7=0.28"}, "Querdehnzahl nu = 0.28 der Datei ersetzt durch Stahl = 0.3"},
+        {"6:8",
+         "ZT01_01",
+         {"S:8=81000"},
+         "Schubmodul G = 81000 N/mm² der Datei ersetzt durch E/2.6 = 80769.23 N/mm²"},
+        {"6:9",
+         "ZT01_01",
+         {"S:9=0.000012"},
+         "Wärmedehnzahl alphaT = 0.000012 10^-5/K der Datei ersetzt durch Stahlsorte S235 = 1.2 10^-5/K"},
+        {"6:10",
+         "ZT01_01",
+         {"S:10=240"},
+         "Streckgrenze fy (t <= 40 mm) = 240 N/mm² der Datei ersetzt durch Stahlsorte S235 nach EN 1993-1-1 "
+         "Tabelle 3.1 = 235 N/mm²"},
+        {"6:11",
+         "ZT01_01",
+         {"S:11=370"},
+         "Zugfestigkeit fu (t <= 40 mm) = 370 N/mm² der Datei ersetzt durch "
+         "Stahlsorte S235 nach EN 1993-1-1 Tabelle 3.1 = 360 N/mm²"},
+        {"6:12",
+         "ZT01_01",
+         {"S:12=225"},
+         "Streckgrenze fy (40 < t <= 80 mm) = 225 N/mm² der Datei ersetzt "
+         "durch Stahlsorte S235 nach EN 1993-1-1 Tabelle 3.1 = 215 N/mm²"},
+        {"6:13",
+         "ZT01_01",
+         {"S:13=340"},
+         "Zugfestigkeit fu (40 < t <= 80 mm) = 340 N/mm² der Datei ersetzt "
+         "durch Stahlsorte S235 nach EN 1993-1-1 Tabelle 3.1 = 360 N/mm²"},
+        // A 90 mm plate: EN 10025-2 gives S355 315 / 470 and S235 215 / 360
+        // N/mm² for 80 < t <= 100 mm; the file holds the 40-80 mm values.
+        {"6:14",
+         "ZV01_01",
+         {"15:1=90"},
+         "Streckgrenze fy (t > 80 mm) = 335 N/mm² der Datei ersetzt durch Stahlsorte S355 nach EN 10025-2 "
+         "für "
+         "80 < t <= 100 mm = 315 N/mm²"},
+        {"6:15",
+         "ZT21_01",
+         {"20:1=90", "S:14=215", "S:15=340"},
+         "Zugfestigkeit fu (t > 80 mm) = 340 N/mm² der Datei ersetzt durch Stahlsorte S235 nach EN 10025-2 "
+         "für "
+         "80 < t <= 100 mm = 360 N/mm²"},
+        // No plate above 80 mm: the band holds the 40-80 mm values.
+        {"6:14",
+         "ZT01_01",
+         {"S:14=300"},
+         "Streckgrenze fy (t > 80 mm) = 300 N/mm² der Datei ersetzt durch Stahlsorte S235 wie für 40 < t <= "
+         "80 "
+         "mm = 215 N/mm²"},
+        // User strengths f_ub 800: the class nearest to it is 8.8.
+        {"9:2",
+         "ZT01_01",
+         {"9:9=1", "9:11=640", "9:12=800"},
+         "Festigkeitsklasse 10.9 der Datei ersetzt durch 8.8 (nächste zu fub = 800 N/mm²)"},
+        {"9:3",
+         "ZT01_01",
+         {"9:6=0", "9:3=1"},
+         "Schalter \"gleitfest\" 1 der Datei ersetzt durch 0 (ohne Vorspannung nicht gleitfest)"},
+        {"9:4", "ZT01_01", {"9:4=4"}, "Lochart 4 der Datei ersetzt durch 2 ("},
+        {"9:6",
+         "ZT01_01",
+         {"9:29=1"},
+         "Schalter \"HV-Garnitur\" 1 der Datei ersetzt durch 0 (Senkschraube ohne "
+         "Vorspannung)",
+         false},
+        {"9:7",
+         "ZT01_01",
+         {"9:10=1", "9:7=1"},
+         "Schalter \"Passschraube\" 1 der Datei ersetzt durch 0 (mit vorgegebenen Abmessungen keine "
+         "Passschraube)"},
+        {"9:8",
+         "ZT01_01",
+         {"9:10=1", "9:13=16", "9:16=201.06193", "9:17=157"},
+         "Schraubengröße M20 der Datei ersetzt durch M16 (nächste zu d = 16 mm)"},
+        {"9:11",
+         "ZT01_01",
+         {"9:11=0"},
+         "Streckgrenze fyb = 0 N/mm² der Datei ersetzt durch Festigkeitsklasse 10.9 "
+         "nach EN 1993-1-8 Tabelle 3.1 = 900 N/mm²"},
+        {"9:12",
+         "ZT01_01",
+         {"9:12=800"},
+         "Zugfestigkeit fub = 800 N/mm² der Datei ersetzt durch "
+         "Festigkeitsklasse 10.9 nach EN 1993-1-8 Tabelle 3.1 = 1000 N/mm²"},
+        {"9:13",
+         "ZT01_01",
+         {"9:13=18"},
+         "Schraubendurchmesser d = 18 mm der Datei ersetzt durch M20 HV der Schraubentabelle = 20 mm"},
+        {"9:14",
+         "ZT01_01",
+         {"9:14=3"},
+         "Lochspiel = 3 mm der Datei ersetzt durch M20 HV der Schraubentabelle = 2 mm"},
+        {"9:16",
+         "ZT01_01",
+         {"9:16=300"},
+         "Schaftquerschnitt A = 300 mm² der Datei ersetzt durch M20 HV der Schraubentabelle = 314.16 mm²"},
+        {"9:17",
+         "ZT01_01",
+         {"9:17=200"},
+         "Spannungsquerschnitt As = 200 mm² der Datei ersetzt durch M20 HV der Schraubentabelle = 245 mm²"},
+        {"9:18",
+         "ZT01_01",
+         {"9:18=30"},
+         "Schlüsselweite s = 30 mm der Datei ersetzt durch M20 HV der Schraubentabelle = 32 mm"},
+        {"9:19",
+         "ZT01_01",
+         {"9:19=33"},
+         "Eckmaß e = 33 mm der Datei ersetzt durch M20 HV der Schraubentabelle = 35.03 mm"},
+        {"9:20",
+         "ZT01_01",
+         {"9:20=3"},
+         "Scheibendicke = 3 mm der Datei ersetzt durch M20 HV der Schraubentabelle = 4 mm"},
+        {"9:21",
+         "ZT01_01",
+         {"9:21=36"},
+         "Scheibendurchmesser = 36 mm der Datei ersetzt durch M20 HV der Schraubentabelle = 37 mm"},
+        {"9:22",
+         "ZT01_01",
+         {"9:22=13"},
+         "Kopfhöhe k = 13 mm der Datei ersetzt durch M20 HV der Schraubentabelle = 12.5 mm"},
+        {"9:23",
+         "ZT01_01",
+         {"9:23=18"},
+         "Mutterhöhe m = 18 mm der Datei ersetzt durch M20 HV der Schraubentabelle = 16 mm"},
+        {"9:25",
+         "ZT01_01",
+         {"9:4=1", "9:25=1"},
+         "Großes Lochspiel = 1 mm der Datei ersetzt durch mindestens das Lochspiel = 2 mm"},
+        // A stainless class (50) has no countersunk head.
+        {"9:29",
+         "ZT01_01",
+         {"9:2=7", "9:6=0", "9:29=1"},
+         "Schalter \"Senkschraube\" 1 der Datei ersetzt durch 0 (nichtrostende Schraube ohne Senkkopf)"},
+        // A countersunk M20 without the HV set: the bearing diameter
+        // (s + e) / 2 = (30 + 32.95) / 2 = 31.475 mm.
+        {"9:31",
+         "ZT01_01",
+         {"9:6=0", "9:29=1"},
+         "Auflagerdurchmesser der Senkung = 0 mm der Datei ersetzt durch (s + e)/2 = 31.4"},
+        {"9:32",
+         "ZT01_01",
+         {"9:32=12"},
+         "Bruchdehnung = 12 % der Datei ersetzt durch Festigkeitsklasse 10.9 nach "
+         "EN 1993-1-8 Tabelle 3.1 = 9 %"},
+        {"9:34",
+         "ZT01_01",
+         {"9:34=1"},
+         "Anzahl der Unterlegscheiben 1 der Datei ersetzt durch 2 (nach Lochart und Vorspannung)"},
+        {"24:5",
+         "ZT01_01",
+         {"24:5=30"},
+         "Randabstand ez1 = 30 mm der Datei ersetzt durch (b1 - (nz - 1) x pz)/2 = 35 mm"},
+        {"25:2",
+         "ZT21_01",
+         {"25:2=150"},
+         "Nahtlänge lw = 150 mm der Datei ersetzt durch min(b1, b2) = 140 mm"},
+    };
+    // Each plate's copy of the steel: the connection's S235.
+    for (const auto &[plate, line] : {std::pair<std::string, int>{"Blech 1: ", 17}, {"Blech 2: ", 22}}) {
+        const std::string l = std::to_string(line) + ":";
+        const struct {
+            int field;
+            std::string value, note;
+        } copies[] = {
+            {1, "2", "Stahlsorte S355 der Datei ersetzt durch S235 (Werkstoff der Verbindung)"},
+            {2, "1", "Schalter \"Vorgabe\" 1 der Datei ersetzt durch 0 (Werkstoff der Verbindung)"},
+            {6, "200000",
+             "E-Modul E = 200000 N/mm² der Datei ersetzt durch Werkstoff der Verbindung = 210000 N/mm²"},
+            {7, "0.28", "Querdehnzahl nu = 0.28 der Datei ersetzt durch Werkstoff der Verbindung = 0.3"},
+            {8, "81000",
+             "Schubmodul G = 81000 N/mm² der Datei ersetzt durch Werkstoff der Verbindung = 80769.23 N/mm²"},
+            {9, "1.1",
+             "Wärmedehnzahl alphaT = 1.1 10^-5/K der Datei ersetzt durch Werkstoff der Verbindung = 1.2 "
+             "10^-5/K"},
+            {10, "240",
+             "Streckgrenze fy (t <= 40 mm) = 240 N/mm² der Datei ersetzt durch Werkstoff der Verbindung = "
+             "235 N/mm²"},
+            {11, "370",
+             "Zugfestigkeit fu (t <= 40 mm) = 370 N/mm² der Datei ersetzt durch Werkstoff der Verbindung = "
+             "360 N/mm²"},
+            {12, "225",
+             "Streckgrenze fy (40 < t <= 80 mm) = 225 N/mm² der Datei ersetzt durch Werkstoff der Verbindung "
+             "= 215 N/mm²"},
+            {13, "370",
+             "Zugfestigkeit fu (40 < t <= 80 mm) = 370 N/mm² der Datei ersetzt durch Werkstoff der "
+             "Verbindung = 360 N/mm²"},
+            {14, "225",
+             "Streckgrenze fy (t > 80 mm) = 225 N/mm² der Datei ersetzt durch Werkstoff der Verbindung = 215 "
+             "N/mm²"},
+            {15, "370",
+             "Zugfestigkeit fu (t > 80 mm) = 370 N/mm² der Datei ersetzt durch Werkstoff der Verbindung = "
+             "360 N/mm²"},
+        };
+        for (const auto &c : copies)
+            cases.push_back({l + std::to_string(c.field),
+                             "ZT01_01",
+                             {l + std::to_string(c.field) + "=" + c.value},
+                             plate + c.note});
+        // The correlation factor of user strengths is the connection's.
+        cases.push_back(
+            {l + "5",
+             "ZT01_01",
+             {"S:2=1", l + "5=0.9"},
+             plate +
+                 "Korrelationsbeiwert betaw = 0.9 der Datei ersetzt durch Werkstoff der Verbindung = 0.8"});
+        cases.push_back(
+            {std::to_string(line + 1) + ":1",
+             "ZT01_01",
+             {std::to_string(line + 1) + ":1=Blech"},
+             plate + "Bezeichnung \"Blech\" der Datei ersetzt durch \"\" (Werkstoff der Verbindung)"});
     }
+    // G of the grade table and alpha_T in 1/K, as another writer writes them.
+    cases.push_back(
+        {"6:8",
+         "ZV01_01",
+         {"S:8=81000", "S:9=0.000012"},
+         "Schubmodul G = 81000 N/mm² der Datei ersetzt durch E/2.6 = 80769.23 N/mm²\nWärmedehnzahl alphaT = "
+         "0.000012 10^-5/K der Datei ersetzt durch Stahlsorte S355 = 1.2 10^-5/K"});
+
+    std::set<std::string> covered;
+    Axial_Rec saved{};
+    for (const Case &c : cases) {
+        const std::string what = c.position + " " + c.edits.back();
+        const std::string text = Edited(Position_Text(c.position), c.edits);
+        ASSERT_EQ(Refusal(text, &rec), "") << what;
+        covered.insert(c.key);
+        EXPECT_NE(Notes_Of(rec).find(c.note), std::string::npos) << what << ":\n" << Notes_Of(rec);
+        if (!c.as_saved) continue;
+        // Computed as the window's save of it, which has no note: the same
+        // report but the notes.
+        ASSERT_EQ(Refusal(Saved(&rec), &saved), "") << what;
+        EXPECT_EQ(Notes_Of(saved), "") << what;
+        ASSERT_EQ(Refusal(text, &rec), "");
+        delete rec.file_notes;
+        rec.file_notes = nullptr;
+        EXPECT_EQ(Fresh_Report(&rec), Fresh_Report(&saved)) << what;
+        Axial_Free(&saved);
+    }
+    for (const Axial_Completed_Field &f : Axial_Completed_Fields())
+        EXPECT_TRUE(covered.count(std::to_string(f.line) + ":" + std::to_string(f.field)))
+            << f.line << ":" << f.field << " " << f.name << " without a case";
+}
+
+TEST_F(InputFileDoc, TheReportSaysTheReplacedValuesAndThePlateTakesTheProductStandardsStrength)
+{
+    // ZV01_01 with plate 1 made 90 mm thick: S355 above 80 mm is the product
+    // standard's, EN 10025-2 f_y = 315 N/mm² for 80 < t <= 100 mm (the
+    // file holds the 40-80 mm value 335, f_u 470 in both).
+    ASSERT_EQ(Refusal(Edited(Read_File(ZV_SOURCE_DIR "/data/beispiel/ZV01_01.INP"), {"15:1=90"}), &rec), "");
+    ASSERT_TRUE(rec.file_notes);
+    ASSERT_EQ(rec.file_notes->size(), 1u) << Notes_Of(rec);
+    Diag_List diagnostics;
+    std::string report;
+    {
+        Diag_Scope scope(&diagnostics);
+        report = zvtest::Report(&rec);
+    }
+    EXPECT_EQ(rec.material.f_y_over_80, 315.0);
+    EXPECT_EQ(rec.plate_1.material.f_y_over_80, 315.0);
+    const std::string note =
+        "Streckgrenze fy (t > 80 mm) = 335 N/mm² der Datei ersetzt durch Stahlsorte S355 "
+        "nach EN 10025-2 für 80 < t <= 100 mm = 315 N/mm²";
+    EXPECT_NE(report.find(note + " " + Doc_Get_Mark_Violet()), std::string::npos) << report;
+    EXPECT_EQ(report.find("Fehler in den Eingabedaten"), std::string::npos);
+    // Plate 1's tension: N_pl,Rd = A f_y / gamma_M0 = 90 x 160 x 315 / 1.0 = 4536 kN (with the
+    // file's 335 it would be 4824 kN).
+    EXPECT_NE(report.find("= 4536.00 kN"), std::string::npos);
+    // The window's page lists it among the hints of the calculation.
+    bool hinted = false;
+    for (const Diag_Rec &d : diagnostics.records) hinted = hinted || (d.kind == DIAG_HINT && d.text == note);
+    EXPECT_TRUE(hinted);
+    // A note whose value the user changed since says nothing: a 20 mm plate
+    // again takes the 40-80 mm value that the file held.
+    rec.plate_1.t = 20.0;
+    EXPECT_EQ(zvtest::Report(&rec).find("der Datei ersetzt"), std::string::npos);
 }

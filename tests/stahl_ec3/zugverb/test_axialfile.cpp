@@ -346,11 +346,12 @@ TEST_F(File_Test, AnUnreadablePositionFile)
     Quorwin_Clear_Message_Log();
     EXPECT_EQ(Axial_Read_Input_File(), 0);
     // The box names the file and the reason in the refresh's words.
-    EXPECT_EQ(zvtest::Messages(), "[Lesefehler]\nDie Eingabedaten können nicht gelesen werden!\n" +
-                                      Input_File().string() + "\n@REASON@\n" +
-                                      "Der Datenzustand wird auf\nvoreingestellte Werte gesetzt!\n"
-                                      "Vor dem ersten Speichern wird die Datei\nunter neuem Namen daneben "
-                                      "aufbewahrt.\n");
+    EXPECT_EQ(zvtest::Messages(),
+              "[Lesefehler]\nDie Eingabedaten können nicht gelesen werden!\n" + Input_File().string() +
+                  "\nTeilsicherheitsbeiwerte unlesbar (Zeile 4, Wert 1: keine endliche Zahl (\"abc\"))\n" +
+                  "Der Datenzustand wird auf\nvoreingestellte Werte gesetzt!\n"
+                  "Vor dem ersten Speichern wird die Datei\nunter neuem Namen daneben "
+                  "aufbewahrt.\n");
     EXPECT_EQ(axial_main_rec.bolts_along, 3);
     EXPECT_DOUBLE_EQ(axial_main_rec.plate_1.b, 140.0);
 

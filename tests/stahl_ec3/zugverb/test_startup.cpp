@@ -328,13 +328,13 @@ TEST_F(Startup, TheTitleFileOfAKeyWithUmlautsIsNamedByItsFirstFourCharacters)
     Axial_Set_Defaults(&rec);
     Save_Position(key, rec);
     Axial_Free(&rec);
-    Run_Result r = Run_Program({key, "0", "7", "5", "-refresh"}, env, work);
+    Run_Result r = Run_Program({key, "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
     EXPECT_EQ(r.exit_code, 1) << r.err;
     EXPECT_EQ(r.err, "zugverb: Warnung: keine lesbare Titeldatei " + (work / "pos").string() +
                          "/Sto\xC3\x9F_07.TXT: der Bericht erscheint ohne Positionsnummer und Titel\n");
 
     std::ofstream(work / "pos" / "Sto\xC3\x9F_07.TXT") << "12:Zugstab\n";
-    r = Run_Program({key, "0", "7", "5", "-refresh"}, env, work);
+    r = Run_Program({key, "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
     EXPECT_EQ(r.exit_code, 1) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_NE(Read_File(work / "pos" / "Sto\xC3\x9F \xC3\x84_07.OLI").find(" POS. 12: Zugstab"),

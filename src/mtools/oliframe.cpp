@@ -12,6 +12,7 @@
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "platform/cp850.h"
 #include "platform/kiv.h"
 #include "platform/quorgrft.h"
 #include "platform/quorwin.h"
@@ -342,10 +343,14 @@ const char *Util_Position_File_Path(const char *key, char *path, size_t size)
     if (!key || !path || size == 0) return nullptr;
     // The title file is named by the first four characters of the object key. A
     // key given with its folder keeps the folder: only its last part is cut.
+    // The key is a name of the file system (UTF-8): four characters, not four
+    // bytes, so that "Stoß Ä" names "Stoß_NN.TXT" and never half of the "ß".
     const char *last = key;
     for (const char *c = key; *c; ++c)
         if (*c == '\\' || *c == '/') last = c + 1;
-    int n = std::snprintf(path, size, "%.*s%.4s%.*s", static_cast<int>(last - key), key, last, UTIL_MAX_PATH,
+    size_t head = 0;
+    for (int i = 0; i < 4 && last[head]; i++) head += Utf8_Char_Length(last + head);
+    int n = std::snprintf(path, size, "%.*s%.*s", static_cast<int>(last - key + head), key, UTIL_MAX_PATH,
                           position_file_name);
     if (n < 0 || n > UTIL_MAX_PATH || static_cast<size_t>(n) >= size) return nullptr;
     return path;

@@ -56,11 +56,12 @@ int Doc_Print_Real_7_1(FILE *stream, double value);
 int Doc_Print_Real_9_2(FILE *stream, double value);
 
 // The title file's path: the key's folder, the first four characters of its
-// last part and position_file_name ("_NN.TXT"); null when it does not fit size
-// or is longer than UTIL_MAX_PATH.
+// last part (UTF-8 characters as Utf8_Char_Length counts them, not bytes) and
+// position_file_name ("_NN.TXT"); null when it does not fit size or is longer
+// than UTIL_MAX_PATH.
 const char *Util_Position_File_Path(const char *key, char *path, size_t size);
-// Reads the position file (the first 4 characters of the key followed by
-// position_file_name, relative to the current folder) into position_info.
+// Reads the position file (Util_Position_File_Path of the key, relative to the
+// current folder when the key has no folder) into position_info.
 // 0, or 1 when it cannot be opened or a required line is missing.
 [[nodiscard]] int Util_Read_Position_File(const char *key);
 [[nodiscard]] int Util_Read_Position_File_Path(const char *path);

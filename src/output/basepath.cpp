@@ -6,6 +6,7 @@
 #include "output/atomstate.h"
 #include "output/datafld.h"
 #include "platform/kiv.h"
+#include "platform/syserror.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -160,23 +161,65 @@ private:
     size_t size_ = 0;
 };
 
-// A file read into memory and the position of the stream over it.
+// A file read into memory and the position of the stream over it. A file
+// opened by its path is read as the stream reaches it (fd open until its end
+// is read), so that a reader that refuses the file at its head never reads
+// the rest: a few chunks of 64 KiB, doubled as it goes on. Its end and its
+// whole text (Util_Memory_Text) read it to the end first.
 struct Memory_File {
     Memory_Text text;
     size_t position = 0;
+    int fd = -1;
+    bool failed = false; // a read of the file failed
+    ~Memory_File()
+    {
+        if (fd >= 0) close(fd);
+    }
 };
+
+constexpr size_t MEMORY_CHUNK = 64 * 1024;
+
+// Reads on from the file until the text holds at least until bytes or the
+// file has ended; false when a read failed (now or before).
+bool Load_Until(Memory_File *m, size_t until)
+{
+    while (m->fd >= 0 && m->text.size() < until) {
+        const size_t done = m->text.size();
+        const size_t room = std::max(MEMORY_CHUNK, done);
+        try {
+            m->text.Reserve(done + room);
+        } catch (...) {
+            m->failed = true;
+        }
+        ssize_t n = -1;
+        if (!m->failed) do
+                n = read(m->fd, m->text.data() + done, room);
+            while (n < 0 && errno == EINTR);
+        if (n <= 0) {
+            m->failed = m->failed || n < 0;
+            close(m->fd);
+            m->fd = -1;
+            break;
+        }
+        m->text.Set_Size(done + static_cast<size_t>(n));
+    }
+    return !m->failed;
+}
+
+bool Load_All(Memory_File *m) { return Load_Until(m, SIZE_MAX); }
 
 // The streams over files in memory that are open now: a few at a time, so a
 // plain list, which the compiler builds (nothing runs before main).
 struct Memory_Stream_Entry {
     FILE *stream;
-    const Memory_File *file;
+    Memory_File *file;
 };
 constinit std::vector<Memory_Stream_Entry> memory_files;
 
 ssize_t Memory_Read(void *cookie, char *buffer, size_t size)
 {
     auto *m = static_cast<Memory_File *>(cookie);
+    if (!Load_Until(m, m->position > SIZE_MAX - size ? SIZE_MAX : m->position + size)) return -1;
     if (m->position >= m->text.size()) return 0;
     const size_t n = std::min(size, m->text.size() - m->position);
     std::memcpy(buffer, m->text.data() + m->position, n);
@@ -189,6 +232,10 @@ ssize_t Memory_Read(void *cookie, char *buffer, size_t size)
 int Memory_Seek(void *cookie, off64_t *offset, int whence)
 {
     auto *m = static_cast<Memory_File *>(cookie);
+    if (whence == SEEK_END && !Load_All(m)) {
+        errno = EIO;
+        return -1;
+    }
     const off64_t base = whence == SEEK_SET   ? 0
                          : whence == SEEK_CUR ? static_cast<off64_t>(m->position)
                          : whence == SEEK_END ? static_cast<off64_t>(m->text.size())
@@ -241,38 +288,6 @@ FILE *Memory_Stream(Memory_File *m)
     return memory;
 }
 
-// Reads what a regular file holds from its start into text, as
-// Util_Load_Into_Memory reads a stream. False on a failed read. A read that
-// asked for more than the size fstat gave and ended exactly there has met the
-// end of the file: a file grown before it would have filled the room, and one
-// that grows after it is read as it stood, as by any later read. Only then is
-// the read that would give nothing left out.
-[[nodiscard]] bool Read_All(int fd, const struct stat &st, Memory_Text &text)
-{
-    const size_t known = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
-    size_t capacity = (known > 0 ? known : 65536) + 1;
-    size_t done = 0;
-    for (;;) {
-        text.Reserve(capacity);
-        while (done < capacity) {
-            ssize_t n = read(fd, text.data() + done, capacity - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) return false;
-            if (n == 0) {
-                text.Set_Size(done);
-                return true;
-            }
-            done += static_cast<size_t>(n);
-            if (known > 0 && done == known) {
-                text.Set_Size(done);
-                return true;
-            }
-        }
-        text.Set_Size(done);
-        capacity *= 2;
-    }
-}
-
 } // namespace
 
 FILE *Util_Load_Into_Memory(FILE *file)
@@ -314,14 +329,15 @@ FILE *Util_Open_In_Memory(const char *path)
     int fd = Open_Regular_Path(path, st);
     if (fd < 0) return nullptr;
     Memory_File *m = nullptr;
-    bool read_whole = false;
     try {
         m = new Memory_File;
-        read_whole = Read_All(fd, st, m->text);
     } catch (...) {
+        close(fd);
+        return nullptr;
     }
-    close(fd);
-    if (!read_whole) {
+    // The first chunk at once: a file that cannot be read fails the open.
+    m->fd = fd;
+    if (!Load_Until(m, 1)) {
         delete m;
         return nullptr;
     }
@@ -332,6 +348,7 @@ bool Util_Memory_Text(FILE *stream, const char **text, size_t *size)
 {
     for (const Memory_Stream_Entry &entry : memory_files) {
         if (!stream || entry.stream != stream) continue;
+        if (!Load_All(entry.file)) return false;
         *text = entry.file->text.data();
         *size = entry.file->text.size();
         return true;
@@ -559,7 +576,32 @@ bool Atomic_Target(const char *path, char *target, size_t size, bool *exists, st
     return true;
 }
 
+// A file its owner made read-only (the owner's write bit clear), judged by
+// the bits and not by access(), which lets root write every file: the
+// program never replaces it, whoever runs it.
+bool Owner_Made_Read_Only(const struct stat &st) { return S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR); }
+
+// True, with errno SYS_ERROR_READ_ONLY_FILE, when the file at name is one
+// its owner made read-only.
+bool Refuse_Read_Only(const char *name)
+{
+    struct stat st;
+    if (lstat(name, &st) != 0 || !Owner_Made_Read_Only(st)) return false;
+    errno = SYS_ERROR_READ_ONLY_FILE;
+    return true;
+}
+
 } // namespace
+
+int Util_Atomic_Target_Read_Only(const char *path)
+{
+    if (!path) return 0;
+    char target[4096];
+    struct stat st;
+    bool exists = false;
+    return Atomic_Target(path, target, sizeof target, &exists, &st) && exists && Owner_Made_Read_Only(st) ? 1
+                                                                                                          : 0;
+}
 
 FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec)
 {
@@ -571,6 +613,10 @@ FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec)
         struct stat st;
         bool exists = false;
         if (!Atomic_Target(path, rec->target, sizeof rec->target, &exists, &st)) return Fail_Atomic(rec);
+        if (exists && Owner_Made_Read_Only(st)) {
+            errno = SYS_ERROR_READ_ONLY_FILE;
+            return Fail_Atomic(rec);
+        }
         std::string t(rec->target);
         size_t slash = t.rfind('/');
         std::string folder = slash == std::string::npos ? std::string() : t.substr(0, slash + 1);
@@ -678,7 +724,8 @@ int Rename_New(const std::string &from, const std::string &to)
 // the shared temporary folder) the file or the folder belongs to this user.
 // id tells which file was looked at. False with errno set: the failed call's,
 // EISDIR for a folder, EINVAL for a FIFO or a device, EPERM for another
-// user's file in a sticky folder.
+// user's file in a sticky folder, SYS_ERROR_READ_ONLY_FILE for a file its
+// owner made read-only.
 bool Replaceable(const char *target, File_Id *id)
 {
     struct stat st, folder;
@@ -689,6 +736,7 @@ bool Replaceable(const char *target, File_Id *id)
         errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         return false;
     }
+    if (Refuse_Read_Only(target)) return false;
     if (stat(Folder_Of(target).c_str(), &folder) != 0) return false;
     const uid_t user = geteuid();
     if (!(folder.st_mode & S_ISVTX) || user == 0 || st.st_uid == user || folder.st_uid == user) return true;
@@ -799,6 +847,26 @@ void Note_Mixed(const std::vector<Set_Entry> &set)
     }
 }
 
+// The step's own files (a kept old file, the set record) that could not be
+// removed once the set was whole, with the reason, for the caller to say
+// (Util_Take_Leftover_Files).
+std::vector<Util_Leftover_File> &Leftover_Files()
+{
+    static std::vector<Util_Leftover_File> files;
+    return files;
+}
+
+// Removes a file of the step that is no longer needed; one that stays is noted.
+void Remove_Step_File(const std::string &name)
+{
+    if (file_calls->unlink(name.c_str()) == 0) return;
+    const int error = errno;
+    try {
+        Leftover_Files().push_back({name, error});
+    } catch (...) { // only what is said is short
+    }
+}
+
 enum class Set_Now { ALL_NEW, ALL_OLD, MIXED };
 
 // Makes a set whole from what stands under its names, so that it ends in one
@@ -819,7 +887,7 @@ Set_Now Make_Set_Whole(const std::vector<Set_Entry> &set)
         const std::string *old = Kept_Old(e);
         bool ok = true;
         if (all_new) {
-            if (old) (void)fs.unlink(old->c_str()); // what is left of it is a stale kept file
+            if (old) Remove_Step_File(*old); // what is left of it is a stale kept file
         } else if (Same(at, e.new_id)) {
             if (old)
                 ok = fs.rename(old->c_str(), e.target.c_str()) == 0;
@@ -998,7 +1066,7 @@ bool Publish_Set(Util_Atomic_Rec *const *recs, int n)
         if (!ok) Note_Error(recs[i], errno); // set[i] is recs[i]'s entry
     }
     const Set_Now now = Make_Set_Whole(set);
-    if (now != Set_Now::MIXED) (void)file_calls->unlink(record.name.c_str());
+    if (now != Set_Now::MIXED) Remove_Step_File(record.name);
     for (int fd : old_locks)
         if (fd >= 0) close(fd);
     if (record.lock >= 0) close(record.lock);
@@ -1022,7 +1090,8 @@ bool Publish_Set(Util_Atomic_Rec *const *recs, int n)
     sigprocmask(SIG_BLOCK, &all, &before);
     bool ok = true;
     if (n == 1) {
-        ok = file_calls->rename(recs[0]->temp, recs[0]->target) == 0;
+        // A file made read-only since it was opened is left too.
+        ok = !Refuse_Read_Only(recs[0]->target) && file_calls->rename(recs[0]->temp, recs[0]->target) == 0;
         if (!ok) {
             Note_Error(recs[0], errno);
             (void)unlink(recs[0]->temp);
@@ -1242,12 +1311,22 @@ int Util_Remove_Stale_Temps(const char *const *paths, int n)
     return removed;
 }
 
-std::vector<Util_Mixed_File> Util_Take_Mixed_Files(void)
+namespace {
+
+// What a list held, the list then empty.
+template <typename T>
+std::vector<T> Take(std::vector<T> &list)
 {
-    std::vector<Util_Mixed_File> files;
-    files.swap(Mixed_Files());
-    return files;
+    std::vector<T> taken;
+    taken.swap(list);
+    return taken;
 }
+
+} // namespace
+
+std::vector<Util_Mixed_File> Util_Take_Mixed_Files(void) { return Take(Mixed_Files()); }
+
+std::vector<Util_Leftover_File> Util_Take_Leftover_Files(void) { return Take(Leftover_Files()); }
 
 FILE *Util_Open_Base_Atomic(const char *name, const char *mode, Util_Atomic_Rec *rec)
 {
@@ -1627,3 +1706,91 @@ void Util_Free(const char *, int, const char *, void *block) { free(block); }
 int Util_Alloc_Check(void) { return 1; }
 void Util_Alloc_Hook(void) {}
 long Util_Alloc_Count(void) { return 0; }
+
+namespace {
+
+// Copies the file from into a new file to, made only where the name is free
+// (O_EXCL), with from's permission bits, whole on disk before it counts. 0, or
+// -1 with errno (EEXIST where the name is taken); a part written is removed.
+int Copy_To_New_File(const char *from, const char *to, mode_t mode)
+{
+    const int in = open(from, O_RDONLY | O_CLOEXEC);
+    if (in < 0) return -1;
+    const int out = open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 07777);
+    if (out < 0) {
+        const int error = errno;
+        close(in);
+        errno = error;
+        return -1;
+    }
+    char buffer[65536];
+    bool ok = true;
+    for (;;) {
+        ssize_t n = read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < n;) {
+            const ssize_t w = write(out, buffer + done, static_cast<size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            ok = w > 0;
+            if (ok) done += w;
+        }
+        if (!ok) break;
+    }
+    ok = ok && fsync(out) == 0;
+    const int error = errno;
+    ok = close(out) == 0 && ok;
+    close(in);
+    if (ok) return 0;
+    unlink(to);
+    errno = error ? error : EIO;
+    return -1;
+}
+
+} // namespace
+
+int Util_Keep_Beside(const char *path, const char *suffix, std::string *kept)
+{
+    if (!path || !suffix || !kept) {
+        errno = EINVAL;
+        return 1;
+    }
+    try {
+        char target[4096];
+        struct stat st;
+        bool exists = false;
+        if (!Atomic_Target(path, target, sizeof target, &exists, &st)) {
+            errno = ENAMETOOLONG;
+            return 1;
+        }
+        if (!exists) {
+            errno = ENOENT;
+            return 1;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            errno = EINVAL;
+            return 1;
+        }
+        for (int i = 1; i <= 999; i++) {
+            const std::string name = std::string(target) + suffix + (i > 1 ? "." + std::to_string(i) : "");
+            // A second name of the same file: made only where the name is free.
+            int made = link(target, name.c_str());
+            if (made != 0 && Unsupported(errno, {EPERM, EOPNOTSUPP, EMLINK, ENOSYS, EXDEV}))
+                made = Copy_To_New_File(target, name.c_str(), st.st_mode);
+            if (made == 0) {
+                Sync_Folder(name.c_str());
+                *kept = name;
+                return 0;
+            }
+            if (errno != EEXIST) return 1;
+        }
+        errno = EEXIST;
+        return 1;
+    } catch (...) {
+        errno = ENOMEM;
+        return 1;
+    }
+}

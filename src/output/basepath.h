@@ -63,11 +63,16 @@ FILE *Util_Fopen_Path(const char *path, const char *mode);
 // closed, when the file is null or a read fails.
 FILE *Util_Load_Into_Memory(FILE *file);
 // Util_Open_In_Memory opens a built path for reading as Util_Fopen_Path
-// does and gives the stream over its whole text in memory, read with the
-// system's calls alone; null when it cannot be opened or read.
+// does and gives a stream over its text in memory, read with the system's
+// calls alone as the stream reaches it (in chunks of 64 KiB and more, each
+// kept): a reader that refuses the file at its head reads no more of it,
+// and what was read is never read from the disk again. Null when it cannot
+// be opened or its first chunk cannot be read; a later read that fails
+// is the stream's error.
 FILE *Util_Open_In_Memory(const char *path);
-// The whole text of a stream Util_Load_Into_Memory or Util_Open_In_Memory gave, while it is open:
-// true and the text; false for every other stream.
+// The whole text of a stream Util_Load_Into_Memory or Util_Open_In_Memory
+// gave, while it is open (read to the end first): true and the text; false
+// for every other stream and where reading the rest failed.
 bool Util_Memory_Text(FILE *stream, const char **text, size_t *size);
 
 // The runtime's file services on a built path, mapped the same way.
@@ -89,7 +94,11 @@ int Util_Access_Path(const char *path, int mode = 0);
 // closes and removes the temporary file. After commit or abort the record is
 // free again; committing or aborting a free record does nothing (commit: 1).
 // A new file gets the permission bits 0666 less the umask; a replaced file
-// keeps its own. After the rename the folder is synced too, so that the new
+// keeps its own. A file whose owner's write bit is clear (made read-only, as
+// an engineer freezes a signed report) is never replaced, whoever runs the
+// program: the open fails with errno and error SYS_ERROR_READ_ONLY_FILE
+// (platform/syserror.h, "schreibgeschützt"), and so does the rename where
+// the file was made read-only meanwhile. After the rename the folder is synced too, so that the new
 // name itself survives a crash: what the user entered is never lost.
 // Util_Commit_Atomic_Derived does the same without that last sync, for a file
 // that the program makes anew from others every time (the output document):
@@ -119,7 +128,8 @@ struct Util_Atomic_Rec {
 // process's step; when one of them failed, none is renamed and all
 // temporary files go: 1). Before the first rename every target must be free
 // or a file (a link included) that this user may replace in its folder (in a
-// folder with the sticky bit: the user's file, or the user's folder), and
+// folder with the sticky bit: the user's file, or the user's folder) and
+// that its owner has not made read-only, and
 // the step writes its set record (".NAME.PID.set.XXXXXX" beside the first
 // target: every target, the names of its new and old file and which files
 // they are). Every file replaced is kept until the last rename has
@@ -164,6 +174,16 @@ struct Util_Mixed_File {
     std::string kept;
 };
 std::vector<Util_Mixed_File> Util_Take_Mixed_Files(void);
+// The files of publishing steps since the last call that could not be
+// removed once their set was whole (a kept old file, a set record: the
+// unlink failed, as where the folder's rights changed meanwhile), each with
+// the errno of its unlink; the list is then empty again. The set itself is
+// whole; the next refresh's cleaning removes them where it can.
+struct Util_Leftover_File {
+    std::string name;
+    int error;
+};
+std::vector<Util_Leftover_File> Util_Take_Leftover_Files(void);
 // The file-system calls of the publishing step, as a table that tests
 // replace to make one of them fail (Util_Set_File_Calls; null gives the
 // system's calls back, Util_System_File_Calls). Each answers as the system
@@ -182,6 +202,18 @@ const Util_File_Calls *Util_System_File_Calls(void);
 [[nodiscard]] int Util_Commit_Atomic(Util_Atomic_Rec *rec);
 [[nodiscard]] int Util_Commit_Atomic_Derived(Util_Atomic_Rec *rec);
 void Util_Abort_Atomic(Util_Atomic_Rec *rec);
+// 1 when the file an atomic write of path would replace (found as
+// Util_Open_Atomic finds it: mapped, through a link) is one its owner made
+// read-only, so that the write would be refused; else 0.
+int Util_Atomic_Target_Read_Only(const char *path);
+// Keeps the file at path (found as Util_Open_Atomic finds it: mapped,
+// through a link) beside it before it is replaced: under its name followed by
+// suffix, or where that is taken by suffix and ".2", ".3", ... up to ".999",
+// as a second name of the same file (a hard link) or, on a file system
+// without them, as a copy; never over a file that is there. 0 and kept the
+// full name; else 1 with errno: ENOENT no file there, EINVAL no regular
+// file, EEXIST every name taken, or the failed call's.
+[[nodiscard]] int Util_Keep_Beside(const char *path, const char *suffix, std::string *kept);
 // The same for base path + name; null also when the join is too long.
 FILE *Util_Open_Base_Atomic(const char *name, const char *mode, Util_Atomic_Rec *rec);
 

@@ -2,12 +2,12 @@
 #include "platform/syserror.h"
 
 #include <cerrno>
-#include <cstring>
 
 std::string Sys_Error_Reason(int error)
 {
     // The reasons a user meets on a save or in a folder, in words; the others
-    // keep the system's own text, with its number to look it up by.
+    // by their number to look them up by, with a German general reason (the
+    // system's own text is English).
     struct Reason {
         int error;
         const char *words;
@@ -21,11 +21,16 @@ std::string Sys_Error_Reason(int error)
         {EROFS, "Datenträger ist schreibgeschützt"},
         {EFBIG, "Datei zu groß"},
         {EISDIR, "ein Ordner steht, wo eine Datei stehen soll"},
+        {ENOTDIR, "ein Teil des Pfades ist kein Ordner"},
+        {ENAMETOOLONG, "Dateiname zu lang"},
+        {EIO, "Ein-/Ausgabefehler des Datenträgers"},
+        {EBUSY, "Datei oder Datenträger ist belegt"},
+        {SYS_ERROR_READ_ONLY_FILE, "schreibgeschützt"},
     };
     if (error == 0) return "unbekannt";
     for (const Reason &r : reasons)
         if (r.error == error) return r.words;
-    return "Systemfehler " + std::to_string(error) + " (" + std::strerror(error) + ")";
+    return "Systemfehler " + std::to_string(error) + " (Dateizugriff fehlgeschlagen)";
 }
 
 std::string Sys_Error_Cause(int error) { return "Ursache: " + Sys_Error_Reason(error); }

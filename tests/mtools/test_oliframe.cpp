@@ -294,6 +294,38 @@ TEST_F(Frame, PositionFile)
     EXPECT_STREQ(position_info.number, "alt"); // a file that cannot be opened changes nothing
 }
 
+// The title file's name takes the first four characters of the key's last
+// part, counted in UTF-8 as the file system names them: an umlaut or "ß" is
+// one character of two bytes, never cut in half; a shorter part is taken
+// whole, and a broken byte counts as one character.
+TEST(Frame_Title, ThePositionFileIsNamedByTheFirstFourCharactersOfTheKey)
+{
+    std::snprintf(position_file_name, sizeof position_file_name, "_%02d.TXT", 3);
+    const struct {
+        const char *key, *path;
+    } cases[] = {
+        {"Sto\xC3\x9F \xC3\x84", "Sto\xC3\x9F_03.TXT"},
+        {"/pos/\xC3\x84\xC3\xB6\xC3\xBC\xC3\x9F"
+         "Stab",
+         "/pos/\xC3\x84\xC3\xB6\xC3\xBC\xC3\x9F_03.TXT"},
+        {"C:\\Projekt\\Pos1Stoss", "C:\\Projekt\\Pos1_03.TXT"},
+        {"/pos/AB", "/pos/AB_03.TXT"},
+        {"\xE2\x82\xAC"
+         "123",
+         "\xE2\x82\xAC"
+         "123_03.TXT"}, // a three-byte character
+        {"AB\xC3"
+         "CD",
+         "AB\xC3"
+         "C_03.TXT"}, // a lead byte without its follower
+    };
+    for (const auto &c : cases) {
+        char path[300];
+        EXPECT_STREQ(Util_Position_File_Path(c.key, path, sizeof path), c.path) << c.key;
+    }
+    position_file_name[0] = '\0';
+}
+
 TEST_F(Frame, PositionFileByKey)
 {
     std::snprintf(position_file_name, sizeof position_file_name, "_%02d.TXT", 3);

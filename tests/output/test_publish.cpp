@@ -296,3 +296,34 @@ TEST_F(Publish_Dir, AFolderMadeAtATargetDuringTheStepStaysAndFailsTheStep)
         fs::remove_all(plot());
     }
 }
+
+// Where removing the step's own files fails after the last rename (the
+// folder's rights changed meanwhile), the set is new and whole, and every
+// file that stays is handed out with its reason: the kept old files and the
+// set record, each still there. A cleaning after the writer has ended then
+// removes them.
+TEST_F(Publish_Dir, FilesThatCannotBeRemovedAfterTheLastRenameAreNamedAndCleanedLater)
+{
+    for (const Way &w : ways) {
+        SCOPED_TRACE(w.name);
+        Start_Case(w, true);
+        plan.fault[UNLINK].error = EACCES;
+        const pid_t child = fork();
+        if (child == 0) {
+            const int published = Publish();
+            const std::vector<Util_Leftover_File> left = Util_Take_Leftover_Files();
+            bool named = left.size() == 3; // two old files and the set record
+            for (const Util_Leftover_File &f : left) named = named && f.error == EACCES && fs::exists(f.name);
+            named = named && left.back().name.find(".set.") != std::string::npos;
+            _exit(published == 0 && named && Util_Take_Leftover_Files().empty() ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_EQ(State(), "neu neu 5");
+        plan = Plan();
+        Clean();
+        EXPECT_EQ(State(), "neu neu 2");
+        EXPECT_TRUE(Util_Take_Leftover_Files().empty());
+    }
+}

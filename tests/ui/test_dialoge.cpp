@@ -6,6 +6,7 @@
 #include "output/basepath.h"
 #include "platform/quortrace.h"
 #include "platform/quorwin_keys.h"
+#include "platform/syserror.h"
 #include "testutil.h"
 #include "ui/dialoge.h"
 #include "ui/maskpal.h"
@@ -207,12 +208,16 @@ TEST(Error_Reason, SaysTheCommonReasonsInGermanAndOthersWithTheirNumber)
         {"disk full", ENOSPC, "Ursache: kein Platz mehr auf dem Datenträger"},
         {"read-only", EROFS, "Ursache: Datenträger ist schreibgeschützt"},
         {"file too large", EFBIG, "Ursache: Datei zu groß"},
+        {"a device that fails", EIO, "Ursache: Ein-/Ausgabefehler des Datenträgers"},
+        {"busy", EBUSY, "Ursache: Datei oder Datenträger ist belegt"},
+        {"a file its owner made read-only", SYS_ERROR_READ_ONLY_FILE, "Ursache: schreibgeschützt"},
         {"no number", 0, "Ursache: unbekannt"},
+        // Any other keeps its number, with a German general reason instead
+        // of the system's English text.
+        {"a FIFO where a file belongs", EINVAL, "Ursache: Systemfehler 22 (Dateizugriff fehlgeschlagen)"},
+        {"too many links", EMLINK, "Ursache: Systemfehler 31 (Dateizugriff fehlgeschlagen)"},
     };
     for (const Case &c : cases) EXPECT_EQ(Dlg_Error_Reason(c.error), c.line) << c.what;
-    // Any other keeps its number and the system's own text.
-    EXPECT_EQ(Dlg_Error_Reason(EIO),
-              "Ursache: Systemfehler " + std::to_string(EIO) + " (" + std::strerror(EIO) + ")");
     std::filesystem::remove_all(folder);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/quorhelp.h"
 #include "platform/quorwait.h"
 #include "platform/quorwin.h"
+#include "platform/syserror.h"
 #include "stahl_ec3/ausdruck.h"
 #include "stahl_ec3/elements/gamma.h"
 #include "stahl_ec3/zugverb/axialfile.h"
@@ -32,6 +33,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 int axial_current_page = 1;
@@ -55,6 +57,22 @@ void Axial_Export_Module_Data(void)
 }
 
 namespace {
+
+// The name of a file of the report's set that its owner made read-only, in
+// a box of title: nothing of the set is written, as a refresh writes none;
+// then what stays as it was (after). True when there is one.
+bool Refuse_Read_Only_Output(const char *title, const char *after)
+{
+    const char *file = Axial_Read_Only_Output_File();
+    if (!file) return false;
+    const char *report = Util_Join_Base_Path_Static(doc_output_path);
+    const bool is_report = report && std::strcmp(report, file) == 0;
+    const std::string text = std::string(is_report ? "Die Druckliste" : "Die Plotdatei") +
+                             " kann nicht geschrieben werden:\n" + Utf8_To_Cp850(file) + "\n" +
+                             Dlg_Error_Reason(SYS_ERROR_READ_ONLY_FILE) + "\n" + after;
+    Dlg_Message(title, text.c_str());
+    return true;
+}
 
 // Opens the document with the options, writes the report into it, closes it.
 void Write_Document_With(double reserved)
@@ -80,6 +98,7 @@ const char *File_Name(const char *name, char *buffer, int size)
 const char *Document_Name(char *buffer, int size) { return File_Name(doc_output_path, buffer, size); }
 
 const char *const kSaveTitle = "Speichern";
+const char *const kSetKept = "Die Druckliste und ihre Plotdateien bleiben, wie sie waren.";
 
 // Looks at the openers of the preview while the window waits for events:
 // one that ended without success is told, with where the preview is. Keeps
@@ -138,6 +157,7 @@ void Show_Document(int kind)
 // so and which plot files were written where (or that none were, and why).
 void Plot_Document(void)
 {
+    if (Refuse_Read_Only_Output("Plotten", kSetKept)) return;
     Plot_Forget_Written_Files();
     Axial_Write_Document();
     char tool[KIV_PATH_MAX];
@@ -174,6 +194,7 @@ void Plot_Document(void)
 
 void Axial_View_Output(void)
 {
+    if (Refuse_Read_Only_Output("Vorschau", kSetKept)) return;
     Output_Options_Rec saved{};
     Axial_Copy_Output_Options(&axial_main_rec.output_options, &saved);
     Axial_Set_Short_Output(&axial_main_rec.output_options);
@@ -256,6 +277,33 @@ int built_page = 0; // the page the form area was built with last
 int Save_Input_File()
 {
     Axial_Rec *rec = &axial_main_rec;
+    // A report or plot file made read-only stays, and so does the input
+    // file it was written from: nothing is saved.
+    if (Refuse_Read_Only_Output(kSaveTitle,
+                                "Die Eingabedaten wurden nicht gespeichert,\ndie bisherigen Dateien bleiben "
+                                "erhalten."))
+        return -1;
+    char name[UTIL_MAX_PATH + 1];
+    // An input file that could not be read is kept beside it first; where it
+    // cannot be kept, it is not replaced.
+    std::string kept;
+    int keep_error = 0;
+    if (Axial_Keep_Unreadable_Input(&kept, &keep_error) != 0) {
+        const std::string text =
+            std::string(
+                "Die Eingabedatei, die nicht gelesen werden konnte,\nkann nicht aufbewahrt werden:\n") +
+            Utf8_To_Cp850(File_Name(input_file_name, name, sizeof name)) + "\n" +
+            Dlg_Error_Reason(keep_error) +
+            "\nDie Eingabedaten wurden nicht gespeichert,\ndie bisherige Datei bleibt erhalten.";
+        Dlg_Message(kSaveTitle, text.c_str());
+        return -1;
+    }
+    if (!kept.empty()) {
+        const std::string text =
+            std::string("Die Eingabedatei, die nicht gelesen werden konnte,\nwurde aufbewahrt unter:\n") +
+            Utf8_To_Cp850(kept.c_str());
+        Dlg_Message(kSaveTitle, text.c_str());
+    }
     Axial_Sync_From_Mask(rec);
     {
         // This calculation completes the record for the input file; the
@@ -266,7 +314,6 @@ int Save_Input_File()
     }
     // The boxes name the file and what the system said about it (the
     // error number of the call that failed, taken at once).
-    char name[UTIL_MAX_PATH + 1];
     errno = 0;
     int code = -1;
     if (Axial_Save_Input_File(rec) != 0) {
@@ -402,12 +449,12 @@ int Axial_Serve_Command(unsigned command)
         (void)Axial_Output_Options_Dialog(&rec->output_options);
         break;
     case 2:
-        if (!Axial_Ask_Many_Loads()) break;
+        if (!Axial_Ask_Many_Loads() || Refuse_Read_Only_Output("Vorschau", kSetKept)) break;
         Axial_Write_Document();
         Show_Document(OLI_RENDER_HTML);
         break;
     case 3:
-        if (!Axial_Ask_Many_Loads()) break;
+        if (!Axial_Ask_Many_Loads() || Refuse_Read_Only_Output("Drucken", kSetKept)) break;
         Axial_Write_Document();
         Show_Document(OLI_RENDER_PDF);
         break;

@@ -157,15 +157,25 @@ const char *Axial_Name_Too_Long(const char *key)
 
 namespace {
 
+// Whether the window started on the defaults because the input file could
+// not be read: that file is kept before the first save replaces it.
+bool input_unreadable = false;
+
 // The read error of the position's input file outside refresh mode: the
-// message box, then the defaults.
-void Show_Read_Error_And_Set_Defaults(void)
+// message box with the file and the reason as a refresh words them, then the
+// defaults.
+void Show_Read_Error_And_Set_Defaults(const std::string &reason)
 {
+    input_unreadable = true;
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message("Die Eingabedaten können nicht gelesen werden!");
+    Fill_Message_Path(Util_Join_Base_Path_Static(input_file_name));
+    if (!reason.empty()) Fill_Message(reason.c_str());
     Fill_Message("Der Datenzustand wird auf");
     Fill_Message("voreingestellte Werte gesetzt!");
+    Fill_Message("Vor dem ersten Speichern wird die Datei");
+    Fill_Message("unter neuem Namen daneben aufbewahrt.");
     Draw_Message();
     Axial_Set_Defaults(&axial_main_rec);
 }
@@ -225,6 +235,30 @@ bool Say_Mixed_Files(void)
     return true;
 }
 
+// Says in one line which files of the publishing steps (a kept old file, a
+// set record) could not be removed once their set was whole: the set is
+// complete, and they stay until a later refresh of the position removes them.
+void Say_Leftover_Files(void)
+{
+    const std::vector<Util_Leftover_File> files = Util_Take_Leftover_Files();
+    if (files.empty()) return;
+    std::string names;
+    for (const Util_Leftover_File &f : files)
+        names += (names.empty() ? "" : ", ") + Err_Shown_Path(f.name.c_str());
+    const std::string cause = Err_Text(Sys_Error_Cause(files.front().error).c_str());
+    // The names are written as they stand, the reason is a text of the program.
+    if (files.size() == 1)
+        Err_Printf("zugverb: die Hilfsdatei des Schreibens %s kann nicht entfernt werden (%s): sie bleibt "
+                   "stehen, bis eine spätere Berechnung der Position sie entfernt; der Bericht und seine "
+                   "Plotdateien sind vollständig\n",
+                   names.c_str(), cause.c_str());
+    else
+        Err_Printf("zugverb: die Hilfsdateien des Schreibens %s können nicht entfernt werden (%s): sie "
+                   "bleiben stehen, bis eine spätere Berechnung der Position sie entfernt; der Bericht und "
+                   "seine Plotdateien sind vollständig\n",
+                   names.c_str(), cause.c_str());
+}
+
 } // namespace
 
 void Axial_Install_Refresh_Signals(void)
@@ -242,8 +276,11 @@ void Axial_Install_Refresh_Signals(void)
 int Axial_Read_Input_File(std::string *reason)
 {
     import_mode = 0;
-    // Read from the disk once: the record and the annex name that follows it
-    // (searched from the start) are read from the copy in memory.
+    input_unreadable = false;
+    // Read from the disk once, as far as the reader goes: the record and the
+    // annex name that follows it (searched from the start) are read from the
+    // copy in memory, and a file refused at its head (a count of combinations
+    // beyond the limit) is not read any further.
     const char *path = Util_Join_Base_Path_Static(input_file_name);
     FILE *f = path ? Util_Open_In_Memory(path) : nullptr;
     const int open_error = errno;
@@ -260,23 +297,63 @@ int Axial_Read_Input_File(std::string *reason)
         }
         // The file is there but cannot be opened: treated as unreadable, so
         // that the position is never taken for empty (and saved over).
-        if (refresh_mode) {
-            if (reason) *reason = Open_Failure_Cause(open_error);
-            return 1;
-        }
-        Show_Read_Error_And_Set_Defaults();
+        const std::string cause = Open_Failure_Cause(open_error);
+        if (reason) *reason = cause;
+        if (refresh_mode) return 1;
+        Show_Read_Error_And_Set_Defaults(cause);
         return 0;
     }
-    if (Axial_Read_Record(f, &axial_main_rec, reason) != 0) {
+    std::string why;
+    if (Axial_Read_Record(f, &axial_main_rec, &why) != 0) {
+        if (reason) *reason = why;
         if (refresh_mode) {
             std::fclose(f);
             return 1;
         }
-        Show_Read_Error_And_Set_Defaults();
+        Show_Read_Error_And_Set_Defaults(why);
     }
     Axial_Read_Annex_Name(f);
     std::fclose(f);
     return 0;
+}
+
+int Axial_Keep_Unreadable_Input(std::string *kept, int *error)
+{
+    kept->clear();
+    *error = 0;
+    if (!input_unreadable) return 0;
+    const char *path = Util_Join_Base_Path_Static(input_file_name);
+    if (!path) {
+        *error = ENAMETOOLONG;
+        return 1;
+    }
+    if (Util_Keep_Beside(path, ".unlesbar", kept) != 0) {
+        // Nothing there to lose: no file, or a folder or the like, which no save replaces.
+        if (errno == ENOENT || errno == EINVAL) {
+            input_unreadable = false;
+            return 0;
+        }
+        *error = errno;
+        return 1;
+    }
+    input_unreadable = false;
+    return 0;
+}
+
+const char *Axial_Read_Only_Output_File(void)
+{
+    static std::string found;
+    const char *report = Util_Join_Base_Path_Static(doc_output_path);
+    std::string report_path = report ? report : "";
+    for (const char *file :
+         {report_path.c_str(), static_cast<const char *>(plot_file_name),
+          static_cast<const char *>(plot_file_name_a), static_cast<const char *>(plot_file_name_b),
+          static_cast<const char *>(plot_file_name_c)})
+        if (file[0] && Util_Atomic_Target_Read_Only(file)) {
+            found = file;
+            return found.c_str();
+        }
+    return nullptr;
 }
 
 int Axial_Compute_And_Write_Output(void)
@@ -301,8 +378,9 @@ int Axial_Start_Window_Program(const char *program, char **argv)
     const std::string path = Path_Beside_Program(program);
     argv[0] = const_cast<char *>(path.c_str());
     execv(path.c_str(), argv);
+    const int error = errno;
     Err_Printf("zugverb: das Fensterprogramm %s kann nicht gestartet werden (%s)\n", path.c_str(),
-               strerror(errno));
+               Err_Text(Sys_Error_Cause(error).c_str()).c_str());
     return AXIAL_EXIT_NO_WINDOW;
 }
 
@@ -361,6 +439,7 @@ int Run_Refresh(bool no_title)
     }
     const int not_written = Axial_Compute_And_Write_Output();
     const bool mixed = Say_Mixed_Files();
+    Say_Leftover_Files();
     if (not_written != 0 || Util_First_Failed_Write()[0]) {
         Say_Write_Failure(mixed);
         return AXIAL_EXIT_REFRESH_FAILED;

@@ -60,10 +60,27 @@ void Axial_Build_File_Names(const char *key, int file_id, int pos_id);
 // axial_main_rec, then the annex name that follows the record. A missing file
 // is a new position: the connection of type 0 of Axial_Set_Type_Defaults
 // (in refresh mode the empty record, Axial_Reset). A file that cannot be read gives 1 in
-// refresh mode; otherwise the box "Lesefehler" and the defaults (result 0).
-// import_mode becomes 0. On a refresh's failure, reason (may be null) gets
-// what could not be read (empty when the file cannot be opened).
+// refresh mode; otherwise the box "Lesefehler", which names the file and the
+// reason in the refresh's words, and the defaults (result 0); the file is
+// then kept before the first save replaces it (Axial_Keep_Unreadable_Input).
+// import_mode becomes 0. On a failure, reason (may be null) gets what could
+// not be read: the block, line and value, or why the file cannot be opened.
 [[nodiscard]] int Axial_Read_Input_File(std::string *reason = nullptr);
+
+// Before the first save replaces an input file that the window could not
+// read, that file is kept beside it under a name that says so: the input
+// file's name followed by ".unlesbar" (".unlesbar.2", ... where that name is
+// taken; no file is ever replaced), by a second name of the same file or a
+// copy. 0 with kept empty when there is nothing to keep (the file was read,
+// or is gone, or is no regular file), 0 with kept naming the file when it
+// was kept now (once: later saves keep nothing more), 1 with error (an errno)
+// when it cannot be kept: the save must not replace it then.
+[[nodiscard]] int Axial_Keep_Unreadable_Input(std::string *kept, int *error);
+
+// The first of the report and the position's plot files (full names) that
+// its owner made read-only, which no write replaces (the window refuses its
+// save and its report before anything is written); null when none is.
+const char *Axial_Read_Only_Output_File(void);
 
 // Opens the output document (the position's number and name, no page break,
 // 16 cm reserved with "Grafik" set and 6 cm otherwise, numbering after switch

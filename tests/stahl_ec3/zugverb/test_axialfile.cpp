@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -344,8 +345,13 @@ TEST_F(File_Test, AnUnreadablePositionFile)
     refresh_mode = 0;
     Quorwin_Clear_Message_Log();
     EXPECT_EQ(Axial_Read_Input_File(), 0);
-    EXPECT_EQ(zvtest::Messages(), "[Lesefehler]\nDie Eingabedaten können nicht gelesen werden!\n"
-                                  "Der Datenzustand wird auf\nvoreingestellte Werte gesetzt!\n");
+    // The box names the file and the reason in the refresh's words.
+    EXPECT_EQ(zvtest::Messages(),
+              "[Lesefehler]\nDie Eingabedaten können nicht gelesen werden!\n" + Input_File().string() +
+                  "\nTeilsicherheitsbeiwerte unlesbar (Zeile 4, Wert 1: keine endliche Zahl (\"abc\"))\n" +
+                  "Der Datenzustand wird auf\nvoreingestellte Werte gesetzt!\n"
+                  "Vor dem ersten Speichern wird die Datei\nunter neuem Namen daneben "
+                  "aufbewahrt.\n");
     EXPECT_EQ(axial_main_rec.bolts_along, 3);
     EXPECT_DOUBLE_EQ(axial_main_rec.plate_1.b, 140.0);
 
@@ -354,6 +360,68 @@ TEST_F(File_Test, AnUnreadablePositionFile)
     zvtest::Write_File(Input_File(), text);
     refresh_mode = 1;
     EXPECT_EQ(Axial_Read_Input_File(), 1);
+}
+
+// An input file the window could not read is kept beside it before the
+// first save replaces it, under its name with ".unlesbar", never over a file
+// that is there (the next free ".unlesbar.2"), once; a file that was read,
+// or none, keeps nothing.
+TEST_F(File_Test, AnUnreadableFileIsKeptBesideItOnceBeforeItIsReplaced)
+{
+    std::string kept;
+    int error = -1;
+    const std::string damaged = " 0\n 2\n 1\n abc";
+    zvtest::Write_File(Input_File(), damaged);
+    zvtest::Write_File(dir / "AB12_01.INP.unlesbar", "schon da");
+    Quorwin_Clear_Message_Log();
+    ASSERT_EQ(Axial_Read_Input_File(), 0);
+    EXPECT_EQ(Axial_Keep_Unreadable_Input(&kept, &error), 0);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(kept, (dir / "AB12_01.INP.unlesbar.2").string());
+    EXPECT_EQ(Read_File(kept), damaged);
+    EXPECT_EQ(Read_File(dir / "AB12_01.INP.unlesbar"), "schon da");
+    ASSERT_EQ(Axial_Save_Input_File(&axial_main_rec), 0);
+    EXPECT_EQ(Read_File(kept), damaged) << "the save replaces the name, not the kept file";
+    EXPECT_EQ(Axial_Keep_Unreadable_Input(&kept, &error), 0);
+    EXPECT_EQ(kept, "") << "kept once";
+
+    // A file that was read is not kept; nor is one that is gone by the save.
+    ASSERT_EQ(Axial_Read_Input_File(), 0);
+    EXPECT_EQ(Axial_Keep_Unreadable_Input(&kept, &error), 0);
+    EXPECT_EQ(kept, "");
+    zvtest::Write_File(Input_File(), damaged);
+    ASSERT_EQ(Axial_Read_Input_File(), 0);
+    fs::remove(Input_File());
+    EXPECT_EQ(Axial_Keep_Unreadable_Input(&kept, &error), 0);
+    EXPECT_EQ(kept, "");
+}
+
+// A count of combinations beyond the limit is refused where it stands: the
+// rest of the file (10^6 lines of 55 bytes would be 55 MB) is not read. The
+// bytes the process reads (rchar of /proc/self/io) say so.
+TEST_F(File_Test, ACountBeyondTheLimitIsRefusedWithoutReadingTheRest)
+{
+    const auto bytes_read = [] {
+        std::ifstream io("/proc/self/io");
+        std::string key;
+        long long value = -1;
+        while (io >> key >> value)
+            if (key == "rchar:") return value;
+        return -1LL;
+    };
+    if (bytes_read() < 0) GTEST_SKIP() << "no /proc/self/io";
+    const std::string head = Replace(One_Load_Template(), "@COUNT@", "1000000");
+    zvtest::Write_File(Input_File(), head.substr(0, head.find("@NAME@")));
+    fs::resize_file(Input_File(), 64 * 1024 * 1024); // the rest: 64 MB, not on the disk
+    refresh_mode = 1;
+    std::string reason;
+    const long long before = bytes_read();
+    EXPECT_EQ(Axial_Read_Input_File(&reason), 1);
+    const long long read = bytes_read() - before;
+    EXPECT_NE(reason.find("Anzahl der Lastkombinationen 1000000 nicht zwischen 1 und 10000"),
+              std::string::npos)
+        << reason;
+    EXPECT_LT(read, 1024 * 1024) << "read " << read << " bytes";
 }
 
 TEST_F(File_Test, ADamagedLineIsRefusedNamingItsBlockAndLine)

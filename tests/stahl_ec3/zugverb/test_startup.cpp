@@ -317,6 +317,30 @@ TEST_F(Startup, ARefreshWithoutTitleFileWarnsAndReports)
     EXPECT_EQ(r.err.find("Titeldatei"), std::string::npos) << r.err;
 }
 
+// The title file is named by the first four characters of the key's last
+// part, not its first four bytes: "Stoß Ä" looks for "Stoß_07.TXT" (five
+// bytes of UTF-8), never for "Sto" and half of the "ß"; the warning names it
+// in valid UTF-8, and once it is there the report carries its number and title.
+TEST_F(Startup, TheTitleFileOfAKeyWithUmlautsIsNamedByItsFirstFourCharacters)
+{
+    const std::string key = (work / "pos" / "Sto\xC3\x9F \xC3\x84").string();
+    Axial_Rec rec{};
+    Axial_Set_Defaults(&rec);
+    Save_Position(key, rec);
+    Axial_Free(&rec);
+    Run_Result r = Run_Program({key, "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_EQ(r.err, "zugverb: Warnung: keine lesbare Titeldatei " + (work / "pos").string() +
+                         "/Sto\xC3\x9F_07.TXT: der Bericht erscheint ohne Positionsnummer und Titel\n");
+
+    std::ofstream(work / "pos" / "Sto\xC3\x9F_07.TXT") << "12:Zugstab\n";
+    r = Run_Program({key, "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(Read_File(work / "pos" / "Sto\xC3\x9F \xC3\x84_07.OLI").find(" POS. 12: Zugstab"),
+              std::string::npos);
+}
+
 TEST_F(Startup, RefusedStartsEndWithZeroAndSayWhy)
 {
     struct Case {
@@ -482,6 +506,9 @@ TEST_F(Startup, EachRefreshMessageIsOneGermanLineNamingTheFileAndTheReason)
         "zugverb: die Eingabedatei @POS@/AB12_07.INP gibt es nicht: mit -refresh wird nur eine vorhandene "
         "Position "
         "gerechnet, der Bericht bleibt, wie er war\n",
+        plot_line + " (Ursache: Systemfehler 22 (Dateizugriff fehlgeschlagen))" + kept,
+        report_line + " (Ursache: schreibgesch\xC3\xBCtzt)" + kept,
+        plot_line + " (Ursache: schreibgesch\xC3\xBCtzt)" + kept,
     };
     const Message_Case cases[] = {
         {"the plot file's name is a folder",
@@ -529,6 +556,23 @@ TEST_F(Startup, EachRefreshMessageIsOneGermanLineNamingTheFileAndTheReason)
              fs::remove(pos / "AB12_07.TXT");
          },
          false, 2, cases_lines[7].c_str()},
+        {"a FIFO where the plot file belongs: the general reason with its number, in German",
+         [](const fs::path &pos, std::vector<std::string> &, const fs::path &) {
+             ASSERT_EQ(mkfifo((pos / "AB120005.SPF").c_str(), 0644), 0);
+         },
+         false, 2, cases_lines[8].c_str()},
+        {"a report its owner made read-only",
+         [](const fs::path &pos, std::vector<std::string> &, const fs::path &) {
+             std::ofstream(pos / "AB12_07.OLI") << "alt\n";
+             fs::permissions(pos / "AB12_07.OLI", fs::perms::owner_read | fs::perms::group_read);
+         },
+         false, 2, cases_lines[9].c_str()},
+        {"a plot file its owner made read-only",
+         [](const fs::path &pos, std::vector<std::string> &, const fs::path &) {
+             std::ofstream(pos / "AB120005.SPF") << "alt\n";
+             fs::permissions(pos / "AB120005.SPF", fs::perms::owner_read | fs::perms::others_read);
+         },
+         false, 2, cases_lines[10].c_str()},
     };
     int number = 0;
     for (const Message_Case &c : cases) {
@@ -562,6 +606,40 @@ TEST_F(Startup, EachRefreshMessageIsOneGermanLineNamingTheFileAndTheReason)
         EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
         EXPECT_EQ(r.err, line);
         EXPECT_EQ(r.out, "");
+    }
+}
+
+// A report or a plot file its owner made read-only (a signed report frozen)
+// stays, and so does every other file of the set: judged by the file's bits,
+// so also where root runs the refresh, whom the system would let write it.
+TEST_F(Startup, AReadOnlyReportOrPlotFileLeavesTheWholeSetAsItWas)
+{
+    const char *files[] = {"AB12_07.OLI", "AB120005.SPF"};
+    for (const char *frozen : files) {
+        SCOPED_TRACE(frozen);
+        const fs::path pos = work / "pos";
+        fs::remove_all(pos);
+        fs::create_directories(pos);
+        fs::copy_file(fs::path(ZV_SOURCE_DIR "/data/beispiel/ZV01_02.INP"), pos / "AB12_07.INP");
+        std::ofstream(pos / "AB12_07.TXT") << "12:Stoss Zugstab\n";
+        for (const char *f : files) std::ofstream(pos / f) << "alt " << f << "\n";
+        fs::permissions(pos / frozen, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        const Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
+        EXPECT_EQ(r.exit_code, 2) << r.err;
+        EXPECT_NE(r.err.find((pos / frozen).string() + " kann nicht geschrieben werden (Ursache: "
+                                                       "schreibgesch\xC3\xBCtzt)"),
+                  std::string::npos)
+            << r.err;
+        for (const char *f : files) EXPECT_EQ(Read_File(pos / f), std::string("alt ") + f + "\n") << f;
+        EXPECT_EQ(fs::status(pos / frozen).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        int entries = 0;
+        for (const auto &e : fs::directory_iterator(pos)) entries += e.exists() ? 1 : 0;
+        EXPECT_EQ(entries, 4) << "no temporary file is left";
+        // Writable again, the refresh replaces both.
+        fs::permissions(pos / frozen, fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_EQ(Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work).exit_code, 1);
+        for (const char *f : files) EXPECT_NE(Read_File(pos / f), std::string("alt ") + f + "\n") << f;
     }
 }
 
@@ -812,7 +890,9 @@ TEST(Startup_Window, AWindowProgramThatCannotBeStartedEndsWithTheNoWindowCode)
     const int code = Axial_Start_Window_Program("zugverb_no_such_window_program", argv);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, AXIAL_EXIT_NO_WINDOW);
-    EXPECT_NE(err.find("zugverb_no_such_window_program kann nicht gestartet werden"), std::string::npos)
+    EXPECT_NE(err.find("zugverb_no_such_window_program kann nicht gestartet werden (Ursache: Datei oder "
+                       "Ordner nicht vorhanden)\n"),
+              std::string::npos)
         << err;
 }
 

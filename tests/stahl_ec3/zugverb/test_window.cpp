@@ -442,6 +442,51 @@ TEST_F(Window_Fixture, ARefusedSaveKeepsTheOldFileAndSaysSo)
         EXPECT_EQ(entry.path().filename().string().find(".ZV01_03.INP"), std::string::npos) << entry.path();
 }
 
+// A report its owner made read-only (a signed report frozen) stops the save
+// before anything is written: the input file it was written from stays too,
+// and the box names the report with the reason. "Vorschau" writes nothing
+// either and says the same; an export onto a read-only file is refused with
+// that reason. Judged by the file's bits, so also where root runs the tests.
+TEST_F(Window_Fixture, AReadOnlyReportStopsTheSaveThePreviewAndAnExportWithABox)
+{
+    const std::string input = zvtest::Read_File(Input_File());
+    const fs::path report = dir / "ZV01_03.OLI";
+    zvtest::Write_File(report, "signiert\n");
+    fs::permissions(report, fs::perms::owner_read | fs::perms::group_read);
+    const std::string named =
+        "Die Druckliste kann nicht geschrieben werden:\n" + report.string() + "\nUrsache: schreibgeschützt\n";
+    Type_Number(Field(1, &axial_main_rec.plate_1.t), "10");
+    Save_And_End();
+    EXPECT_EQ(Run(), AXIAL_EXIT_NOT_SAVED) << "the window stays after the box";
+    EXPECT_NE(zvtest::Messages().find("[Speichern]\n" + named +
+                                      "Die Eingabedaten wurden nicht gespeichert,\ndie bisherigen Dateien "
+                                      "bleiben erhalten.\n"),
+              std::string::npos)
+        << zvtest::Messages();
+    EXPECT_EQ(zvtest::Read_File(Input_File()), input);
+    EXPECT_EQ(zvtest::Read_File(report), "signiert\n");
+
+    Start_Again();
+    Icon(200); // "Vorschau"
+    Quorwin_Script_Move(600, 600);
+    EXPECT_EQ(Run(), AXIAL_EXIT_NOT_SAVED);
+    EXPECT_NE(zvtest::Messages().find("[Vorschau]\n" + named +
+                                      "Die Druckliste und ihre Plotdateien bleiben, wie sie waren.\n"),
+              std::string::npos)
+        << zvtest::Messages();
+    EXPECT_EQ(zvtest::Read_File(report), "signiert\n");
+    EXPECT_FALSE(fs::exists(dir / "ZV01_03.html"));
+    for (const auto &entry : fs::directory_iterator(dir)) // no temporary file left
+        EXPECT_EQ(entry.path().filename().string().find(".ZV01_03."), std::string::npos) << entry.path();
+
+    // Writable again, the save writes the report.
+    fs::permissions(report, fs::perms::owner_write, fs::perm_options::add);
+    Start_Again();
+    Save_And_End();
+    EXPECT_EQ(Run(), 1);
+    EXPECT_NE(zvtest::Read_File(report), "signiert\n");
+}
+
 TEST_F(Window_Fixture, ACommandOfTheIconBarAfterAnotherOneWithoutLeavingTheBar)
 {
     // "Vorschau" writes the document; then "Ende" right beside it, the
@@ -2307,6 +2352,25 @@ TEST_F(Window_Fixture, TheExportButtonReactsOnItsWholeFace)
     EXPECT_NE(zvtest::Messages().find("[Export]\nDie Daten wurden erfolgreich exportiert."),
               std::string::npos)
         << zvtest::Messages();
+}
+
+// An export onto a file its owner made read-only leaves it and says why.
+TEST_F(Window_Fixture, AnExportOntoAReadOnlyFileIsRefusedWithTheReason)
+{
+    const Point caption = Export_Caption(Input_File());
+    ASSERT_GE(caption.x, 0);
+    const fs::path exported = dir / "Orvo-Pamir#export.dat";
+    zvtest::Write_File(exported, "alt\n");
+    fs::permissions(exported, fs::perms::owner_read);
+    Quorwin_Script_Click(caption.x, caption.y);
+    Quorwin_Script_Move(600, 600);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_NE(
+        zvtest::Messages().find("[Export]\nFehler bei der Dateiöffnung\n" + exported.string() +
+                                "\nUrsache: schreibgeschützt\nDie Daten können nicht exportiert werden!"),
+        std::string::npos)
+        << zvtest::Messages();
+    EXPECT_EQ(zvtest::Read_File(exported), "alt\n");
 }
 
 namespace {

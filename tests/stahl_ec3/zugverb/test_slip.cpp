@@ -109,7 +109,7 @@ TEST_F(Slip_Resistant, CategoryCChecksTheNetSectionOfEveryJoinedPartWithItsYield
         }
         if (!c.slip) {
             EXPECT_TRUE(part.empty() && plates.empty() && bar.empty()) << what;
-            EXPECT_EQ(0u, Count(doc, "Kategorie C")) << what;
+            EXPECT_EQ(0u, Count(doc, "Schraubenkategorie C")) << what;
         } else {
             ASSERT_EQ(4u, part.size()) << what;
             ASSERT_EQ(2u, plates.size()) << what;
@@ -158,7 +158,8 @@ TEST_F(Slip_Resistant, TheSlipResistanceStandsUnderItsOwnHeadingWithItsValues)
         EXPECT_EQ(0u, Count(doc, "╬_Abscheren")) << what;
         const size_t lines = level == OUTPUT_RESULTS_MINIMAL ? 0u : 2u;
         EXPECT_EQ(lines, Count(doc, "Schraubenkategorie C (Gleitflächenklasse A, ã = 0.50):")) << what;
-        EXPECT_EQ(lines, Count(doc, "F╬\\p,C╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r = 171.5 kN")) << what;
+        // The preload stands in the echo and in each side's slip block.
+        EXPECT_EQ(1 + lines, Count(doc, "F╬\\p,C╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r = 171.5 kN")) << what;
         EXPECT_EQ(lines, Count(doc, "/ └╬\\M3╬r = 137.20 kN,  k╬\\s╬r = 1.00,  n = 2\n")) << what;
         EXPECT_EQ(2u, Count(doc, "F╬\\s,Rd╬r = 137.20 kN  ê  U = 0.948")) << what;
     }

@@ -288,10 +288,15 @@ Comp9_Rec Plate_Component(const Joint_Rec &j, const Xsect_Rec &bar, const Splice
 // part its bolts join in tension with N_net,Rd = A_net f_y / gamma_M0
 // (EN 1993-1-8 Table 3.2, EN 1993-1-1 6.2.3(4)), checked beside N_t,Rd of
 // the component, which keeps 0.9 A_net f_u / gamma_M2: the smaller governs.
-// 0 for bearing-type bolts, a plate not in tension or one without holes.
+// 0 for bearing-type bolts and a plate not in tension, which it does not
+// apply to; a plate in tension whose resistance is 0 fails the check.
+bool Net_Yield_Applies(const Splice_Bolt_Pattern_Rec &pat, bool tension)
+{
+    return tension && Comp_Bolt_Is_Friction_Grip(&pat.bolt);
+}
 double Net_Yield_Resistance(const Comp9_Rec &c, const Splice_Bolt_Pattern_Rec &pat, FILE *out, int D)
 {
-    if (!Comp_Bolt_Is_Friction_Grip(&pat.bolt) || !c.tension || !(c.net_width > 0.001)) return 0.0;
+    if (!Net_Yield_Applies(pat, c.tension != 0)) return 0.0;
     const Plate_Rec plate{c.material, c.thickness, c.width, c.length};
     const Matl_Rec m = Plate_Get_Strengths(&plate);
     return Plate_Calc_Net_Yield_Resistance(c.net_width * c.thickness, m.f_y, c.gamma_M0, out, D);
@@ -368,7 +373,7 @@ void Setup_Plate_Resistances(const Joint_Rec &j, int side,
         N_c_Rd = c.N_c_Rd;
         V_Rd = c.V_Rd;
         N_net_Rd = Net_Yield_Resistance(c, pat, nullptr, 0);
-        if (out && N_net_Rd > 0.0) net_part = c;
+        if (out && Net_Yield_Applies(pat, tension)) net_part = c;
     }
     // "Nachweis:" once at the check tab stop, the further lines indented
     // under it. Each plate takes the share f_a = 1/2 of the forces.
@@ -389,7 +394,7 @@ void Setup_Plate_Resistances(const Joint_Rec &j, int side,
     const Diag_Part_Scope named(plates ? "Laschen" : "Träger");
     if (compression) check("F╬\\Ed╬r", plates ? "F╬\\c,Rd╬r/f╬\\a╬r" : "F╬\\c,Rd╬r", -f.N, n * N_c_Rd);
     if (shear) check("V╬\\Ed╬r", plates ? "V╬\\Rd╬r/f╬\\a╬r" : "V╬\\Rd╬r", std::fabs(f.V), n * V_Rd);
-    if (tension && N_net_Rd > 0.0) {
+    if (Net_Yield_Applies(pat, tension)) {
         const Diag_Part_Scope net(plates ? "Laschen: Nettoquerschnitt N╬\\net,Rd╬r (Kategorie C)"
                                          : "Träger: Nettoquerschnitt N╬\\net,Rd╬r (Kategorie C)");
         if (out) {

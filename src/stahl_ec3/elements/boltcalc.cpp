@@ -16,6 +16,7 @@
 #include "stahl_ec3/elements/boltpre.h"
 #include "stahl_ec3/elements/boltres.h"
 #include "stahl_ec3/elements/boltstd.h"
+#include "stahl_ec3/elements/plate.h"
 
 namespace {
 
@@ -179,20 +180,12 @@ void Check_Net_Section(Bolt_Conn_Rec *c, FILE *out, int level)
     double n_net = 0.0;
     if (c->bolt.type != BOLT_TYPE_RIVET) {
         const double g = c->gamma ? c->gamma->gamma_M0 : 0.0;
-        const double f_y = c->plate1.material.f_y;
-        n_net = g > 0.001 ? c->a_net * f_y / g : 0.0;
-        if (level >= 2)
+        if (out && level >= 2)
             Doc_Printf(out,
                        "%sBemessungswert für den plastischen Widerstand des Nettoquerschnitts längs der "
                        "kritischen Risslinie durch die Löcher:\n",
                        doc_message_prefix);
-        if (level >= 1) {
-            Doc_Printf(
-                out, "%splastischer Zugwiderstand N╬\\net,Rd╬r = (A╬\\net╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN",
-                doc_message_prefix, X(), Unit_N_To_kN(n_net));
-            if (level >= 2) Doc_Printf(out, ",  f╬\\y╬r = %.1lf N/mm²", f_y);
-            Doc_Printf(out, "\n");
-        }
+        n_net = Plate_Calc_Net_Yield_Resistance(c->a_net, c->plate1.material.f_y, g, out, level);
     }
     c->n_net_rd = n_net;
     Bolt_Std_Result(c, out, level, KN_CHECK("▓F╬\\v,Ed╬r", "N╬\\net,Rd╬r", 0x7), Mag(c->sum_f_v_ed), n_net,

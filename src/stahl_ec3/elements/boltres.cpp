@@ -299,7 +299,7 @@ double Hole_Reduction(const Bolt_Conn_Rec *c, double f, FILE *out, int detail)
             f = 0.0;
             if (detail >= 1) Bolt_Print_Slot_No_Bearing(out);
         }
-    } else if (kind == 1 && b.extra_clearance > b.delta_d + 0.01 && !Bolt_Get_Clearance_Factor(&b, nullptr)) {
+    } else if (Bolt_Oversized_Bearing_Reduced(&b)) {
         f *= 0.8;
         if (detail >= 1)
             Doc_Printf(out,
@@ -311,6 +311,18 @@ double Hole_Reduction(const Bolt_Conn_Rec *c, double f, FILE *out, int detail)
 }
 
 } // namespace
+
+bool Bolt_Oversized_Bearing_Reduced(const Bolt_Rec *b)
+{
+    return b->kind_of_hole == 1 && b->extra_clearance > b->delta_d + 0.01 &&
+           !Bolt_Get_Clearance_Factor(b, nullptr);
+}
+
+void Bolt_Print_Oversized_Bearing_Reduction(FILE *out)
+{
+    Doc_Printf(out, "%sGroßes Lochspiel  ê  Lochleibungstragfähigkeit wird mit 0.8 abgemindert\n",
+               doc_message_prefix);
+}
 
 bool Bolt_Oversized_Has_No_Shear(const Bolt_Rec *b)
 {

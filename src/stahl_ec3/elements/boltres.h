@@ -117,6 +117,12 @@ void Bolt_Print_Block_Length_Error(FILE *out, const Bolt_Block_Rec &b);
 // line of that rule, as the bolt's shear writes it from detail 1 on.
 bool Bolt_Oversized_Has_No_Shear(const Bolt_Rec *bolt);
 void Bolt_Print_Oversized_No_Shear(FILE *out);
+// A bolt's oversized hole with a clearance above the normal one (and not under
+// the M12 rule) takes 0.8 of the bearing resistance of a normal hole
+// (EN 1993-1-8 Table 3.4 note 3); the rule's line without a value, for a
+// report level whose bearing lines print the reduced value alone.
+bool Bolt_Oversized_Bearing_Reduced(const Bolt_Rec *bolt);
+void Bolt_Print_Oversized_Bearing_Reduction(FILE *out);
 
 // A hole slotted along the bolt's force (bearing hole kind 3 or 5) with no
 // share of bearing admitted along it (below 0.1 %) has no bearing resistance.

@@ -231,6 +231,17 @@ double Plate_Calc_Net_Section_Resistance(double A_net, double f_u, double gamma_
     return gamma_M2 > 0.01 ? 0.9 * f_u * A_net / gamma_M2 : 0.0;
 }
 
+double Plate_Calc_Net_Yield_Resistance(double A_net, double f_y, double gamma_M0, FILE *out, int level)
+{
+    const double N = gamma_M0 > 0.001 ? A_net * f_y / gamma_M0 : 0.0;
+    if (!out || level < 1) return N;
+    Doc_Printf(out, "%splastischer Zugwiderstand N╬\\net,Rd╬r = (A╬\\net╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN",
+               doc_message_prefix, doc_times_sign, Unit_N_To_kN(N));
+    if (level >= 2) Doc_Printf(out, ",  f╬\\y╬r = %.1lf N/mm²", f_y);
+    Doc_Printf(out, "\n");
+    return N;
+}
+
 double Plate_Calc_Tension_Resistance(double f_y, double f_u, double t, double b, double b_net,
                                      double gamma_M0, double gamma_M2, FILE *out, int level)
 {

@@ -59,6 +59,12 @@ double Plate_Calc_Shear_Resistance(double f_y, double f_u, double t, double l, d
 // Tension resistance of a net section N_u,Rd = 0.9 A_net f_u / gamma_M2
 // (EN 1993-1-1 6.2.3 (2) b), A_net in mm²; 0 when gamma_M2 is 0.01 or less.
 double Plate_Calc_Net_Section_Resistance(double A_net, double f_u, double gamma_M2);
+// Plastic resistance of a net section N_net,Rd = A_net f_y / gamma_M0
+// (EN 1993-1-1 6.2.3 (4), the net section of a slip-resistant connection of
+// category C, EN 1993-1-8 Table 3.2), A_net in mm²; 0 when gamma_M0 is 0.001
+// or less. At level 1 and more its line "plastischer Zugwiderstand
+// N_net,Rd = ..." goes to out, from level 2 with f_y.
+double Plate_Calc_Net_Yield_Resistance(double A_net, double f_y, double gamma_M0, FILE *out, int level);
 double Plate_Calc_Tension_Resistance(double f_y, double f_u, double t, double b, double b_net,
                                      double gamma_M0, double gamma_M2, FILE *out, int level);
 double Plate_Calc_Torsion_Resistance(double f_y, double t, double h, double gamma_M0, FILE *out, int level,

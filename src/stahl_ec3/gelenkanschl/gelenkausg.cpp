@@ -16,6 +16,17 @@
 #include "stahl_ec3/elements/boltprint.h"
 #include "stahl_ec3/sections/xsectprint.h"
 
+const char *Hinge_Slip_Not_Verified_Text(void)
+{
+    return "Schrauben nachgewiesen als Scher-/Lochleibungsverbindung (Kategorie A): Gleitfestigkeit nicht "
+           "nachgewiesen";
+}
+
+void Hinge_Print_Slip_Not_Verified(const Bolt_Rec *bolt, FILE *stream)
+{
+    if (bolt && bolt->slip_resistant) Doc_Print_Violet_Hint(stream, Hinge_Slip_Not_Verified_Text());
+}
+
 namespace {
 
 constexpr double NONE = 0.001;
@@ -121,7 +132,9 @@ void Print_Support_Bolts(const Hinge_Side_Rec &s, int type, int uniform_bolt, in
     else
         line.Item("e╬\\x,0╬r = %.1lf mm", s.ht_edge_x);
     line.End();
-    if (!uniform_bolt) Bolt_Print(&s.ht_bolt, s.ht_bolt_print_flag & 1, 22, stream, extra);
+    if (uniform_bolt) return;
+    Bolt_Print(&s.ht_bolt, s.ht_bolt_print_flag & 1, 22, stream, extra);
+    Hinge_Print_Slip_Not_Verified(&s.ht_bolt, stream);
 }
 
 void Print_Beam_Bolts(const Hinge_Side_Rec &s, int type, int uniform_bolt, int extra, FILE *stream)
@@ -136,7 +149,9 @@ void Print_Beam_Bolts(const Hinge_Side_Rec &s, int type, int uniform_bolt, int e
     const int n_x = std::clamp(s.nt_cols, 0, static_cast<int>(HINGE_MAX_ROWS));
     for (int i = 1; i < n_x; i++) line.Item("p╬\\x,%d-%d╬r = %.1lf mm", i, i + 1, s.nt_pitch_x[i - 1]);
     line.End();
-    if (!uniform_bolt) Bolt_Print(&s.nt_bolt, s.nt_bolt_print_flag & 1, 22, stream, extra);
+    if (uniform_bolt) return;
+    Bolt_Print(&s.nt_bolt, s.nt_bolt_print_flag & 1, 22, stream, extra);
+    Hinge_Print_Slip_Not_Verified(&s.nt_bolt, stream);
 }
 
 void Print_Welds(const Hinge_Side_Rec &s, int type, bool hollow, FILE *stream)

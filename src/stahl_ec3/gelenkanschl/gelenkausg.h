@@ -8,6 +8,16 @@
 
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 
+struct Bolt_Rec;
+
+// The module verifies its bolts as a bearing-type connection (category A),
+// preloaded or not: the slip resistance of slip-resistant bolts is never
+// verified. The note that says so, and its line (violet) where the bolts
+// are slip-resistant: in the input echo beside the bolt and above the final
+// verdict; the calculation files it in the diagnostics sink.
+const char *Hinge_Slip_Not_Verified_Text(void);
+void Hinge_Print_Slip_Not_Verified(const Bolt_Rec *bolt, FILE *stream);
+
 // "Nachweisergebnis" of a case; detail is the result detail level.
 void Hinge_Print_Case_Result(const Hinge_Result_Tab *entry, FILE *stream, int detail);
 // The connecting element, plate distances, notches, bolt groups and welds of

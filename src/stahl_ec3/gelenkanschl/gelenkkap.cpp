@@ -337,6 +337,9 @@ double Bearing_Check(Cap_State &c, int site, double H, double Vv, double M, doub
         if (U_z_max) *U_z_max = -1;
         return -1.0;
     }
+    // The full report states an oversized hole's factor with each bolt's value, the others once.
+    if (c.print && !c.print_full && Bolt_Oversized_Bearing_Reduced(&s.nt_bolt))
+        Bolt_Print_Oversized_Bearing_Reduction(c.out);
     for (int k = 0; k < c.n; ++k) {
         const double ty = f.T_y[k], tz = f.T_z[k], T = f.T[k];
         if (T < 0.001) continue;

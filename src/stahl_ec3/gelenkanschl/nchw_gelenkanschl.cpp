@@ -16,6 +16,7 @@
 #include "nad/nadset.h"
 #include "nad/normen.h"
 #include "output/datafld.h"
+#include "output/diagnose.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -280,6 +281,7 @@ void Print_Input_Data(Hinge_Rec &w, FILE *stream)
                                                   : "Fahnenblech und Trägersteg",
                                    stream);
         g.bolt.kind_of_hole = hole;
+        Hinge_Print_Slip_Not_Verified(&g.bolt, stream);
     }
     Doc_Printf(stream, "%s╬HGeometrie\n", doc_message_prefix);
     const int plate_kind = g.conn_type == HINGE_TYPE_END_PLATE || g.conn_type == HINGE_TYPE_FIN_PLATE ? 2 : 0;
@@ -659,6 +661,21 @@ void Find_Maxima(Hinge_Rec &w)
     }
 }
 
+// The bolts of the connection that are slip-resistant, which the module
+// verifies as a bearing-type connection: the common bolt, or the first of
+// the present sides that is.
+const Bolt_Rec *First_Slip_Resistant_Bolt(const Hinge_Geom_Rec &g)
+{
+    if (g.conn_type == HINGE_TYPE_NONE) return nullptr;
+    if (g.uniform_bolt) return g.bolt.slip_resistant ? &g.bolt : nullptr;
+    for (const Hinge_Side_Rec &s : g.side) {
+        if (!s.present) continue;
+        if (s.ht_bolt.slip_resistant) return &s.ht_bolt;
+        if (s.nt_bolt.slip_resistant) return &s.nt_bolt;
+    }
+    return nullptr;
+}
+
 void Print_Final_Result(const Hinge_Rec &w, FILE *stream)
 {
     const Output_Options_Rec &o = w.output_options;
@@ -712,6 +729,7 @@ void Print_Final_Result(const Hinge_Rec &w, FILE *stream)
                               Hinge_Load_Case_Number(&w.loads, i));
                 Doc_Print_Red_Message(stream, text);
             }
+    Hinge_Print_Slip_Not_Verified(First_Slip_Resistant_Bolt(w.geom), stream);
     Nachweis_Print_Final_Verdict(stream, level, m, w.error_flag != 0, o.tolerance);
     if (w.standard == 0 && w.geom.conn_type == HINGE_TYPE_FIN_PLATE && w.geom.method == 0 && w.geom.no_ecc_y)
         Doc_Print_Violet_Hint(stream,
@@ -968,6 +986,11 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
         Run_Cases(w, case_stream, stream, -1);
         computed = true;
     }
+
+    // The note that slip-resistant bolts were verified as bearing-type
+    // ones, for the window, whether or not a report is written.
+    if (computed && w.checks_active && w.loaded_case_count > 0 && First_Slip_Resistant_Bolt(w.geom))
+        Diag_Add_Text(DIAG_HINT, Hinge_Slip_Not_Verified_Text());
 
     // 13. Maxima, the result table and the final result.
     if (computed && w.checks_active) Find_Maxima(w);

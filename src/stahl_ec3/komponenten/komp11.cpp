@@ -49,9 +49,11 @@ namespace {
         conn.shear_category = BOLT_CAT_C;
         conn.n_shear_planes = m;
         conn.slip_class = rec->friction_class;
+        // The friction class with its slip factor, which the slip resistance's line takes.
         if (doc && detail >= 1)
-            Doc_Printf(doc, "%sSchraubenkategorie C (Gleitflächenklasse %c):\n", P,
-                       Bolt_Conn_Get_Slip_Class_Letter(rec->friction_class));
+            Doc_Printf(doc, "%sSchraubenkategorie C (Gleitflächenklasse %c, ã = %.2lf):\n", P,
+                       Bolt_Conn_Get_Slip_Class_Letter(rec->friction_class),
+                       Bolt_Conn_Get_Slip_Factor_Mu(rec->friction_class));
         code = Bolt_Calc_Slip(&conn, doc, detail);
         per_bolt = conn.f_s_rd;
         rec->F_p_C = conn.f_p_c_used;

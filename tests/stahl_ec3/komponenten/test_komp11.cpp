@@ -122,7 +122,7 @@ TEST_F(Comp11_Test, SlipResistanceOfFrictionGripBolts)
     testutil::Doc_Capture doc;
     ASSERT_EQ(calc(doc.stream(), 1), 0);
     EXPECT_NEAR(c.F_v_Rd, 2.0 * 2.0 * 0.4 * 171500.0 / 1.25, 1e-6);
-    EXPECT_TRUE(testutil::Contains(doc.text(), "Schraubenkategorie C (Gleitflächenklasse B):\n"))
+    EXPECT_TRUE(testutil::Contains(doc.text(), "Schraubenkategorie C (Gleitflächenklasse B, ã = 0.40):\n"))
         << doc.text();
     // The slip resistance holds both surfaces already: the group line multiplies by n_s alone.
     EXPECT_TRUE(testutil::Contains(doc.text(),

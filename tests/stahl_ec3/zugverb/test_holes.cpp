@@ -14,6 +14,7 @@
 #include "output/basepath.h"
 #include "output/diagnose.h"
 #include "output/nachweis.h"
+#include "stahl_ec3/oliprops.h"
 #include "stahl_ec3/zugverb/axialpage.h"
 #include "stahl_ec3/zugverb/axialrec.h"
 #include "stahl_ec3/zugverb/zugverb.h"
@@ -323,6 +324,45 @@ TEST_F(Hole_Kinds, AnOversizedHoleStatesThatItHasNoShearResistance)
             << position;
         for (const std::string &line : Text_Lines(doc)) EXPECT_NE(" Abschertragfähigkeit ", line) << position;
         EXPECT_EQ(0u, Count(doc, "Nachweis erbracht")) << position;
+    }
+}
+
+// The oversized hole's factor 0.8 on the bearing resistance (EN 1993-1-8 Table 3.4) is stated
+// wherever a bearing resistance is printed: with each value in the detailed report, else once
+// under each bearing heading (type 0: the fin plate and the wider plate; type 1: both sides).
+// Type 1 with slip-resistant bolts, whose bolts keep a resistance in such a hole: k_s = 0.85,
+// F_s,Rd = 0.85·2·0.5·(0.7·800·245)/1.25 = 93.30 kN. Round holes state no factor.
+TEST_F(Hole_Kinds, TheOversizedHolesBearingFactorIsStatedWhereverBearingIsPrinted)
+{
+    const std::string bare = "Großes Lochspiel  ê  Lochleibungstragfähigkeit wird mit 0.8 abgemindert\n";
+    const std::string valued = "Großes Lochspiel  ê  Lochleibungstragfähigkeit wird mit 0.8 abgemindert (F";
+    struct Level_Case {
+        const char *position;
+        int level;
+        size_t bare;      // lines without a value
+        bool with_values; // the detailed lines
+    };
+    const Level_Case cases[] = {
+        {"ZT06_01", OUTPUT_RESULTS_STANDARD, 2, false}, {"ZT06_01", OUTPUT_RESULTS_DETAILED, 0, true},
+        {"ZT16_01", OUTPUT_RESULTS_MINIMAL, 2, false},  {"ZT16_01", OUTPUT_RESULTS_STANDARD, 2, false},
+        {"ZT16_01", OUTPUT_RESULTS_DETAILED, 0, true},
+    };
+    for (const Level_Case &c : cases) {
+        for (const bool oversized : {true, false}) {
+            Read_Position(c.position);
+            axial_main_rec.bolt.kind_of_hole = oversized ? 1 : 0;
+            axial_main_rec.bolt.extra_clearance = oversized ? 4.0 : 0.0;
+            axial_main_rec.output_options.results = c.level;
+            const bool type1 = axial_main_rec.type == AXIAL_TYPE_BOLTED_COVER;
+            if (type1) axial_main_rec.bolt.hv_set = axial_main_rec.bolt.slip_resistant = 1;
+            const std::string doc = Compute_Document();
+            const std::string what = std::string(c.position) + ", level " + std::to_string(c.level) +
+                                     (oversized ? ", oversized" : ", round");
+            EXPECT_EQ(oversized ? c.bare : 0u, Count(doc, bare)) << what;
+            EXPECT_EQ(oversized && c.with_values, Count(doc, valued) > 0) << what;
+            const size_t slip_checks = type1 && oversized ? 2u : 0u;
+            EXPECT_EQ(slip_checks, Count(doc, "F╬\\s,Rd╬r = 93.30 kN  ê  U =")) << what;
+        }
     }
 }
 

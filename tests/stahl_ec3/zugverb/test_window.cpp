@@ -890,6 +890,54 @@ TEST_F(Window_Fixture, APassedCalculationListsItsNotesBelowTheRow)
     EXPECT_FALSE(Has(Page_Texts(area, red), "Nahtdicke")) << testing::PrintToString(Page_Texts(area, red));
 }
 
+// Slip-resistant bolts on page 1. Type 0 (ZV01_01 with the bolts' slip-resistant switch set,
+// Lk 2 at 150 kN: 150/162.29 = 0.924, verified as a bearing-type connection) lists the note
+// that its bolts are verified as category A and their slip resistance is not. Type 1
+// (ZV01_02's bolts, slip-resistant, in the cover plates 2 x 10 x 150 and the bar 30 x 150
+// S235 of the reviewed position ZT18_01, 520 kN) names the cover plates' net section of
+// category C as governing: 2·10·(150 - 2·22)·235/1.0 = 498.20 kN, U = 520/498.20 = 1.044.
+TEST_F(Window_Fixture, SlipResistantBoltsSayOnPageOneHowTheyAreVerified)
+{
+    const int red = 0xff0000;
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    ASSERT_TRUE(Read_Example("ZV01_01"));
+    axial_main_rec.bolt.slip_resistant = 1;
+    axial_main_rec.loads[1].N_Ed = 150e3;
+    Axial_Sync_To_Mask(&axial_main_rec);
+    Axial_Recalculate();
+    ASSERT_EQ(axial_main_rec.calc_error, 0);
+    EXPECT_NEAR(axial_main_rec.max_utilisation, 0.924, 0.0005);
+    std::vector<std::string> notes;
+    for (const Quorwin_Draw_Rec &d : Page_Draws(area))
+        if (d.kind == QUORWIN_DRAW_TEXT && d.colour != red) notes.push_back(d.text);
+    const std::string shown = Joined(notes);
+    EXPECT_NE(shown.find("Scher-/Lochleibungsverbindung (Kategorie A): Gleitfestigkeit nicht nachgewiesen"),
+              std::string::npos)
+        << shown;
+
+    ASSERT_TRUE(Read_Example("ZV01_02"));
+    axial_main_rec.bolt.slip_resistant = 1;
+    axial_main_rec.material.grade = 0;
+    axial_main_rec.plate_1.t = 10.0;
+    axial_main_rec.plate_2.t = 30.0;
+    axial_main_rec.plate_1.b = axial_main_rec.plate_2.b = 150.0;
+    axial_main_rec.bolts_along = axial_main_rec.bolts_across = 2;
+    axial_main_rec.e_x1 = 60.0;
+    axial_main_rec.p_x = 80.0;
+    axial_main_rec.e_z1 = 40.0;
+    axial_main_rec.p_z = 70.0;
+    for (int i = 0; i < axial_main_rec.load_count; i++) axial_main_rec.loads[i].N_Ed = 520e3;
+    Axial_Sync_To_Mask(&axial_main_rec);
+    Axial_Recalculate();
+    ASSERT_EQ(axial_main_rec.calc_error, 0);
+    EXPECT_NEAR(axial_main_rec.max_utilisation, 1.044, 0.0005);
+    const std::string page = Joined(Page_Texts(area, red));
+    EXPECT_NE(page.find("maßgebend: "), std::string::npos) << page;
+    EXPECT_NE(page.find("Nettoquerschnitt"), std::string::npos) << page;
+    EXPECT_NE(page.find("(Kategorie C)"), std::string::npos) << page;
+    EXPECT_NE(page.find("498.20 kN"), std::string::npos) << page;
+}
+
 // Over the limit the row names the check that governs, whole; with the
 // automatic calculation off it says that nothing is computed; a refused
 // value's field is framed red.

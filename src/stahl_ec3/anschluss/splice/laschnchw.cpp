@@ -186,6 +186,13 @@ const char *Bolt_Shear_Symbol(const Bolt_Rec &bolt)
     return Comp_Bolt_Is_Friction_Grip(&bolt) ? "F╬\\s,Rd╬r" : "F╬\\v,Rd╬r";
 }
 
+// The heading of the bolts' shear check: the slip resistance of
+// slip-resistant bolts stands under a heading of its own.
+const char *Bolt_Shear_Heading(const Bolt_Rec &bolt)
+{
+    return Comp_Bolt_Is_Friction_Grip(&bolt) ? "Gleitfestigkeit" : "Abscheren";
+}
+
 // The shear resistance of one bolt, printed at detail level D (0 silent).
 // At level 1 a bolt in bearing prints its value after "Abschertragfähigkeit";
 // a slip-resistant bolt prints its category, its preload and its slip
@@ -277,6 +284,24 @@ Comp9_Rec Plate_Component(const Joint_Rec &j, const Xsect_Rec &bar, const Splice
     return c;
 }
 
+// A slip-resistant connection (category C) takes the net section of every
+// part its bolts join in tension with N_net,Rd = A_net f_y / gamma_M0
+// (EN 1993-1-8 Table 3.2, EN 1993-1-1 6.2.3(4)), checked beside N_t,Rd of
+// the component, which keeps 0.9 A_net f_u / gamma_M2: the smaller governs.
+// 0 for bearing-type bolts and a plate not in tension, which it does not
+// apply to; a plate in tension whose resistance is 0 fails the check.
+bool Net_Yield_Applies(const Splice_Bolt_Pattern_Rec &pat, bool tension)
+{
+    return tension && Comp_Bolt_Is_Friction_Grip(&pat.bolt);
+}
+double Net_Yield_Resistance(const Comp9_Rec &c, const Splice_Bolt_Pattern_Rec &pat, FILE *out, int D)
+{
+    if (!Net_Yield_Applies(pat, c.tension != 0)) return 0.0;
+    const Plate_Rec plate{c.material, c.thickness, c.width, c.length};
+    const Matl_Rec m = Plate_Get_Strengths(&plate);
+    return Plate_Calc_Net_Yield_Resistance(c.net_width * c.thickness, m.f_y, c.gamma_M0, out, D);
+}
+
 // The component's check and calculation, silent, as a silent load case
 // makes them: 0 passed, 1 the check failed, 2 the calculation failed.
 int Plate_Component_Silent(Comp9_Rec &c, const Joint_Rec &j, int D)
@@ -302,6 +327,7 @@ void Setup_Plate_Resistances(const Joint_Rec &j, int side,
             r.N_t_Rd = c.N_t_Rd;
             r.N_c_Rd = c.N_c_Rd;
             r.V_Rd = c.V_Rd;
+            r.N_net_Rd = Net_Yield_Resistance(c, pat, nullptr, 0);
         }
 }
 
@@ -317,7 +343,9 @@ void Setup_Plate_Resistances(const Joint_Rec &j, int side,
 {
     const bool tension = f.N > 0.001, compression = f.N<-0.001, shear = std::fabs(f.V)> 0.001;
     const Splice_Plate_Resistance_Rec &pre = shared[Plate_Load_Kind(tension, compression, shear)];
-    double N_t_Rd = pre.N_t_Rd, N_c_Rd = pre.N_c_Rd, V_Rd = pre.V_Rd;
+    double N_t_Rd = pre.N_t_Rd, N_c_Rd = pre.N_c_Rd, V_Rd = pre.V_Rd, N_net_Rd = pre.N_net_Rd;
+    // Category C: the net section's own heading and resistance after the component's checks.
+    std::optional<Comp9_Rec> net_part;
     if (out || boxes || !pre.shared) {
         Comp9_Rec c = Plate_Component(j, bar, pat, plates, tension, compression, shear);
         // The plates name their load from the standard report on; the bar's
@@ -344,6 +372,8 @@ void Setup_Plate_Resistances(const Joint_Rec &j, int side,
         N_t_Rd = c.N_t_Rd;
         N_c_Rd = c.N_c_Rd;
         V_Rd = c.V_Rd;
+        N_net_Rd = Net_Yield_Resistance(c, pat, nullptr, 0);
+        if (out && Net_Yield_Applies(pat, tension)) net_part = c;
     }
     // "Nachweis:" once at the check tab stop, the further lines indented
     // under it. Each plate takes the share f_a = 1/2 of the forces.
@@ -364,6 +394,17 @@ void Setup_Plate_Resistances(const Joint_Rec &j, int side,
     const Diag_Part_Scope named(plates ? "Laschen" : "Träger");
     if (compression) check("F╬\\Ed╬r", plates ? "F╬\\c,Rd╬r/f╬\\a╬r" : "F╬\\c,Rd╬r", -f.N, n * N_c_Rd);
     if (shear) check("V╬\\Ed╬r", plates ? "V╬\\Rd╬r/f╬\\a╬r" : "V╬\\Rd╬r", std::fabs(f.V), n * V_Rd);
+    if (Net_Yield_Applies(pat, tension)) {
+        const Diag_Part_Scope net(plates ? "Laschen: Nettoquerschnitt N╬\\net,Rd╬r (Kategorie C)"
+                                         : "Träger: Nettoquerschnitt N╬\\net,Rd╬r (Kategorie C)");
+        if (out) {
+            Doc_Printf(out, "%s╬_Nettoquerschnitt (Schraubenkategorie C, gleitfeste Verbindung)\n",
+                       doc_message_prefix);
+            if (D >= 1 && net_part) (void)Net_Yield_Resistance(*net_part, pat, out, std::min(D, 2));
+        }
+        Print_Check(out, "F╬\\Ed╬r", plates ? "N╬\\net,Rd╬r/f╬\\a╬r" : "N╬\\net,Rd╬r", f.N, n * N_net_Rd,
+                    field);
+    }
     return 0;
 }
 
@@ -633,7 +674,7 @@ void Setup_Web_Bolt_Shear(const Joint_Rec &j, int side, Splice_Resistance_Rec &r
             const bool listed = w.D >= 1 && j.out_opts.intermediate;
             Doc_Set_Left_Indent(w.margin);
             if (listed && w.sketch) Doc_Add_Space(0.3);
-            Doc_Printf(out, "%s╬_Abscheren\n", doc_message_prefix);
+            Doc_Printf(out, "%s╬_%s\n", doc_message_prefix, Bolt_Shear_Heading(w.pat.bolt));
             if (w.D >= 2) Doc_Set_Left_Indent(w.margin + 0.3);
         }
         if (Comp11_Check(&c11, out, j.out_opts.extra_info, 0) != 0) {
@@ -935,7 +976,9 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, const Splice_Resistan
     }
     const int governing = Web_Bolt_Forces(w, f, M_star);
     // The diagnostics name each check's part as the verdict names it.
-    std::optional<Diag_Part_Scope> named(std::in_place, "Schrauben (Abscheren)");
+    std::optional<Diag_Part_Scope> named(std::in_place, Comp_Bolt_Is_Friction_Grip(&w.pat.bolt)
+                                                            ? "Schrauben (Gleitfestigkeit)"
+                                                            : "Schrauben (Abscheren)");
     if (Check_Web_Bolt_Shear(w, governing, shared_shear, web)) {
         if (out) Doc_Set_Left_Indent(w.margin);
         return 1;
@@ -952,6 +995,9 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, const Splice_Resistan
         Doc_Printf(out, "%s╬_Lochleibung╬r%s\n", doc_message_prefix,
                    w.D >= 2 ? " (getrennt nach den Richtungen)" : "");
         if (w.D >= 2) Doc_Set_Left_Indent(w.margin + 0.3);
+        // The detailed lines state the oversized hole's factor with each value, the others once.
+        if (w.D <= 1 && Bolt_Oversized_Bearing_Reduced(&w.pat.bolt))
+            Bolt_Print_Oversized_Bearing_Reduction(out);
     }
     bool failed = false;
     double u_bearing = 0.0;
@@ -1548,7 +1594,7 @@ int Flange_Bolt_Forces(Flange_Work &w)
         if (std::fabs(F[k]) > std::fabs(F[governing])) governing = k;
     if (out && D >= 1) {
         if (inter && w.sketch) Doc_Add_Space(0.3);
-        Doc_Printf(out, "%s╬_Abscheren\n", P);
+        Doc_Printf(out, "%s╬_%s\n", P, Bolt_Shear_Heading(w.pat.bolt));
     }
     return governing;
 }

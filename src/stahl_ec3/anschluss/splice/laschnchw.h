@@ -90,8 +90,11 @@ struct Splice_Shared_Rec {
 // shear, not on the size of the forces. SPLICE_PLATE_LOAD_KINDS kinds:
 // 2 * (0 none, 1 tension, 2 compression) + (1 with shear).
 enum { SPLICE_PLATE_LOAD_KINDS = 6 };
+// N_net_Rd: with slip-resistant bolts (category C) in tension the plastic
+// resistance of the net section, else 0.
 struct Splice_Plate_Resistance_Rec : Splice_Shared_Rec {
     double N_t_Rd = 0.0, N_c_Rd = 0.0, V_Rd = 0.0; // N
+    double N_net_Rd = 0.0;                         // N
 };
 
 // A resistance that no force changes: the shear resistance of one web bolt

@@ -509,9 +509,9 @@ void Print_Notes(const Hinge_Rec &w, FILE *stream)
     return ok;
 }
 
-// Step 12 for one case, with the calculation's bolt resistances; a case
+// Step 12 for one case, with what the calculation's cases share; a case
 // that failed raises the record's error flag.
-void Compute_Case(Hinge_Rec &w, int i, FILE *stream, bool with_heading, const Hinge_Bolt_Table &bolts)
+void Compute_Case(Hinge_Rec &w, int i, FILE *stream, bool with_heading, const Hinge_Case_Setup_Rec &setup)
 {
     const Output_Options_Rec &o = w.output_options;
     const int detail = o.results;
@@ -539,7 +539,7 @@ void Compute_Case(Hinge_Rec &w, int i, FILE *stream, bool with_heading, const Hi
         Doc_Print_Calc_Error(stream, "der Anschlusstragfähigkeit");
         ok = false;
     } else {
-        if (w.resistance_check && Hinge_Check_Connection(entry, stream, detail, &bolts) != 0) {
+        if (w.resistance_check && Hinge_Check_Connection(entry, stream, detail, &setup) != 0) {
             Space(stream);
             Doc_Print_Calc_Error(stream, "der Anschlusstragfähigkeit");
             Space(stream);
@@ -603,17 +603,16 @@ void Run_Cases(Hinge_Rec &w, FILE *case_stream, FILE *stream, int only)
         w.error_flag = 1;
         return;
     }
-    // What no case changes, for the cases that compute silently (without a
-    // stream, or at the minimal detail, which prints no resistances): the
-    // bolts' bearing and shear resistances. A case that prints computes its own.
-    Hinge_Bolt_Table bolts;
-    const int detail = w.output_options.results;
-    if (w.resistance_check && w.standard != 1 && (!case_stream || detail == OUTPUT_RESULTS_MINIMAL))
-        Hinge_Setup_Bolt_Table(&w.geom, detail, &bolts);
+    // What no case changes, worked out once for every case, printing or silent: the
+    // resistances of the bolts and the plates that depend on the geometry alone.
+    Hinge_Case_Setup_Rec setup;
+    const Output_Options_Rec &o = w.output_options;
+    if (w.resistance_check && w.standard != 1)
+        Hinge_Setup_Cases(&w.geom, o.results, o.intermediate, o.extra_info, &setup);
     const int first = only >= 0 ? only : 0, last = only >= 0 ? only : w.loads.count - 1;
     for (int i = first; i <= last; i++) {
         if (i > first && !Hinge_Load_Case_Nonzero(&w.loads, i)) continue;
-        Compute_Case(w, i, case_stream, only < 0, bolts);
+        Compute_Case(w, i, case_stream, only < 0, setup);
     }
 }
 

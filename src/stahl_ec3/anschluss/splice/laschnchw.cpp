@@ -111,26 +111,17 @@ void Replay(const std::vector<Diag_Rec> &records)
     for (const Diag_Rec &r : records) Diag_Add(r);
 }
 
-// Runs a step of the set-up whose result a silent load case may share (see
-// Splice_Shared_Rec): true when the step says it passed, it added nothing to
-// the diagnostics sink and it raised neither of the report's flags (the
-// failed check, the EC 3 hint). The flags stand as before afterwards.
-template <typename Step>
-bool Shareable_Step(Step step)
+// A step of the set-up read by a load case: a case that prints (or may show
+// message boxes) runs `report`, the step with its lines; a silent case files
+// what the step filed. True where the step passed.
+template <typename Report>
+bool Read_Step(const Splice_Step_Rec &step, bool prints, Report report)
 {
-    const int failed_flag = doc_failed_check_flag, hint = doc_ec3_hint_pending;
-    doc_failed_check_flag = doc_ec3_hint_pending = 0;
-    Diag_List list;
-    bool passed = false;
-    {
-        Diag_Scope scope(&list);
-        passed = step();
-    }
-    const bool quiet =
-        list.records.empty() && list.dropped == 0 && !doc_failed_check_flag && !doc_ec3_hint_pending;
-    doc_failed_check_flag = failed_flag;
-    doc_ec3_hint_pending = hint;
-    return passed && quiet;
+    if (prints)
+        report();
+    else
+        Replay(step.records);
+    return step.passed;
 }
 
 // The I-like sections (types 4, 5, 7, 10, 13): flanges and a web.
@@ -277,12 +268,25 @@ Comp9_Rec Plate_Component(const Joint_Rec &j, const Xsect_Rec &bar, const Splice
     return c;
 }
 
-// The component's check and calculation, silent, as a silent load case
-// makes them: 0 passed, 1 the check failed, 2 the calculation failed.
-int Plate_Component_Silent(Comp9_Rec &c, const Joint_Rec &j, int D)
+// The component's check and calculation with their lines into out (null:
+// silent; `boxes`: the check's message boxes): 0 passed, 1 failed. The
+// plates (plates 1) show their sketch where `sketch`; a plate or bar in
+// tension names its net width in the detailed report.
+int Plate_Component_Report(Comp9_Rec &c, const Joint_Rec &j, int plates, bool tension, FILE *out, int D,
+                           int sketch, int boxes)
 {
-    if (Comp9_Check(&c, nullptr, j.out_opts.extra_info, 0) != 0) return 1;
-    return Comp9_Calc(&c, nullptr, D >= 2 ? 1 : 0) != 0 ? 2 : 0;
+    if (Comp9_Check(&c, out, j.out_opts.extra_info, boxes) != 0) {
+        Doc_Print_Data_Check_Error(out, "");
+        return 1;
+    }
+    // The web plates show their sketch; the bar taken as a plate does not.
+    if (sketch && plates) Component_Sketch(out, c);
+    // The detailed report names the net width of a plate or bar in tension.
+    if (out && D >= 2 && tension && c.net_width > 0.1) {
+        const std::string holes = std::string("n╬\\2╬r") + doc_multiply_sign + "d╬\\0╬r";
+        Print_Net_Width(out, c.width, c.net_width, c.thickness, holes.c_str());
+    }
+    return Comp9_Calc(&c, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0 ? 1 : 0;
 }
 
 // The resistances of the bar and the plates of beam `side` for every kind of load.
@@ -296,9 +300,10 @@ void Setup_Plate_Resistances(const Joint_Rec &j, int side,
         for (int kind = 0; kind < SPLICE_PLATE_LOAD_KINDS; kind++) {
             Splice_Plate_Resistance_Rec &r = rec[plates][kind];
             r = {};
-            Comp9_Rec c = Plate_Component(j, bar, pat, plates, kind / 2 == 1, kind / 2 == 2, kind % 2 == 1);
-            r.shared = Shareable_Step([&] { return Plate_Component_Silent(c, j, D) == 0; });
-            if (!r.shared) continue;
+            const bool tension = kind / 2 == 1;
+            Comp9_Rec c = Plate_Component(j, bar, pat, plates, tension, kind / 2 == 2, kind % 2 == 1);
+            Capture(r.records,
+                    [&] { r.passed = Plate_Component_Report(c, j, plates, tension, nullptr, D, 0, 0) == 0; });
             r.N_t_Rd = c.N_t_Rd;
             r.N_c_Rd = c.N_c_Rd;
             r.V_Rd = c.V_Rd;
@@ -307,18 +312,17 @@ void Setup_Plate_Resistances(const Joint_Rec &j, int side,
 
 // The web plates and the bar as plates through basic component 9, in
 // tension or compression and in shear. With plates 1 the resistance of one
-// plate is doubled (two plates, half of the force each). A silent case
-// without message boxes takes the resistances of `shared` where the set-up
-// could share them.
+// plate is doubled (two plates, half of the force each). The resistances are
+// the set-up's for the case's kind of load.
 [[nodiscard]] int Plate_Checks(const Joint_Rec &j, const Xsect_Rec &bar, const Splice_Bolt_Pattern_Rec &pat,
                                int plates, const Beam_Forces &f, FILE *out, int D, int sketch, int boxes,
-                               const Splice_Plate_Resistance_Rec (&shared)[SPLICE_PLATE_LOAD_KINDS],
+                               const Splice_Plate_Resistance_Rec (&setup)[SPLICE_PLATE_LOAD_KINDS],
                                double &field)
 {
     const bool tension = f.N > 0.001, compression = f.N<-0.001, shear = std::fabs(f.V)> 0.001;
-    const Splice_Plate_Resistance_Rec &pre = shared[Plate_Load_Kind(tension, compression, shear)];
-    double N_t_Rd = pre.N_t_Rd, N_c_Rd = pre.N_c_Rd, V_Rd = pre.V_Rd;
-    if (out || boxes || !pre.shared) {
+    const Splice_Plate_Resistance_Rec &pre = setup[Plate_Load_Kind(tension, compression, shear)];
+    const double N_t_Rd = pre.N_t_Rd, N_c_Rd = pre.N_c_Rd, V_Rd = pre.V_Rd;
+    const bool passed = Read_Step(pre, out || boxes, [&] {
         Comp9_Rec c = Plate_Component(j, bar, pat, plates, tension, compression, shear);
         // The plates name their load from the standard report on; the bar's
         // heading above stands alone below the detailed report.
@@ -329,22 +333,9 @@ void Setup_Plate_Resistances(const Joint_Rec &j, int side,
                                      : "",
                        (tension || compression) && shear ? " und " : "", shear ? "Schub" : "");
         }
-        if (Comp9_Check(&c, out, j.out_opts.extra_info, boxes) != 0) {
-            Doc_Print_Data_Check_Error(out, "");
-            return 1;
-        }
-        // The web plates show their sketch; the bar taken as a plate does not.
-        if (sketch && plates) Component_Sketch(out, c);
-        // The detailed report names the net width of a plate or bar in tension.
-        if (out && D >= 2 && tension && c.net_width > 0.1) {
-            const std::string holes = std::string("n╬\\2╬r") + doc_multiply_sign + "d╬\\0╬r";
-            Print_Net_Width(out, c.width, c.net_width, c.thickness, holes.c_str());
-        }
-        if (Comp9_Calc(&c, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0) return 1;
-        N_t_Rd = c.N_t_Rd;
-        N_c_Rd = c.N_c_Rd;
-        V_Rd = c.V_Rd;
-    }
+        (void)Plate_Component_Report(c, j, plates, tension, out, D, sketch, boxes);
+    });
+    if (!passed) return 1;
     // "Nachweis:" once at the check tab stop, the further lines indented
     // under it. Each plate takes the share f_a = 1/2 of the forces.
     if (out) Set_Check_Tab();
@@ -603,48 +594,47 @@ Comp11_Rec Web_Bolt_Shear_Component(const Web_Bolt_Work &w)
     return c11;
 }
 
-// The shear resistance of a web bolt of beam `side`, silently, for the cases
-// to share; none without web plates, whose bolts are not checked.
+// The web bolt's check and calculation with their lines into w.out (null:
+// silent): 0 passed, 1 failed. The long-joint reduction can govern: the
+// standard report names it too.
+int Web_Bolt_Shear_Report(const Web_Bolt_Work &w, Comp11_Rec &c11)
+{
+    if (Comp11_Check(&c11, w.out, w.j.out_opts.extra_info, 0) != 0) {
+        Doc_Print_Data_Check_Error(w.out, "");
+        return 1;
+    }
+    if (w.sketch) Component_Sketch(w.out, c11);
+    return Calc_Bolt_Shear(c11, w.out, w.D) != 0 ? 1 : 0;
+}
+
+// The shear resistance of a web bolt of beam `side`, silently, for the cases.
 void Setup_Web_Bolt_Shear(const Joint_Rec &j, int side, Splice_Resistance_Rec &rec)
 {
     const Web_Bolt_Work w(j, side, nullptr, std::min(j.out_opts.results, 2), 0);
     rec = {};
-    if (!w.grp.has_outer_plates || w.n < 1 || w.n > MAX_WEB_BOLTS) return;
     Comp11_Rec c11 = Web_Bolt_Shear_Component(w);
-    rec.shared = Shareable_Step([&] {
-        return Comp11_Check(&c11, nullptr, j.out_opts.extra_info, 0) == 0 &&
-               Calc_Bolt_Shear(c11, nullptr, w.D) == 0;
-    });
-    if (rec.shared) rec.R = c11.F_v_Rd;
+    Capture(rec.records, [&] { rec.passed = Web_Bolt_Shear_Report(w, c11) == 0; });
+    rec.R = c11.F_v_Rd;
 }
 
-// Double shear, one bolt, against the largest bolt force. A silent case
-// takes the resistance of `shared` where the set-up could share it. 1 when
-// the check could not be carried out.
-[[nodiscard]] int Check_Web_Bolt_Shear(Web_Bolt_Work &w, int governing, const Splice_Resistance_Rec &shared,
+// Double shear, one bolt, against the largest bolt force, with the set-up's
+// resistance. 1 when the check could not be carried out.
+[[nodiscard]] int Check_Web_Bolt_Shear(Web_Bolt_Work &w, int governing, const Splice_Resistance_Rec &setup,
                                        Splice_Part_Result_Rec &web)
 {
     const Joint_Rec &j = w.j;
     FILE *out = w.out;
-    double F_v_Rd = shared.R;
-    if (out || !shared.shared) {
+    const double F_v_Rd = setup.R;
+    const bool passed = Read_Step(setup, out != nullptr, [&] {
         Comp11_Rec c11 = Web_Bolt_Shear_Component(w);
-        if (out) {
-            const bool listed = w.D >= 1 && j.out_opts.intermediate;
-            Doc_Set_Left_Indent(w.margin);
-            if (listed && w.sketch) Doc_Add_Space(0.3);
-            Doc_Printf(out, "%s╬_Abscheren\n", doc_message_prefix);
-            if (w.D >= 2) Doc_Set_Left_Indent(w.margin + 0.3);
-        }
-        if (Comp11_Check(&c11, out, j.out_opts.extra_info, 0) != 0) {
-            Doc_Print_Data_Check_Error(out, "");
-            return 1;
-        }
-        if (w.sketch) Component_Sketch(out, c11);
-        // The long-joint reduction can govern: the standard report names it too.
-        if (Calc_Bolt_Shear(c11, out, w.D) != 0) return 1;
-        F_v_Rd = c11.F_v_Rd;
-    }
+        const bool listed = w.D >= 1 && j.out_opts.intermediate;
+        Doc_Set_Left_Indent(w.margin);
+        if (listed && w.sketch) Doc_Add_Space(0.3);
+        Doc_Printf(out, "%s╬_Abscheren\n", doc_message_prefix);
+        if (w.D >= 2) Doc_Set_Left_Indent(w.margin + 0.3);
+        (void)Web_Bolt_Shear_Report(w, c11);
+    });
+    if (!passed) return 1;
     if (!w.report) return 0;
     // With the bolts' forces listed, the line names the governing bolt (the
     // name is wanted where the line is printed or filed).
@@ -872,22 +862,18 @@ double Plate_Height_Shear_Resistance(const Web_Bolt_Work &w, FILE *o)
     return V_Rd;
 }
 
-// That resistance of beam `side`, silently, for the cases to share.
+// That resistance of beam `side`, silently, for the cases.
 void Setup_Plate_Height_Shear(const Joint_Rec &j, int side, Splice_Resistance_Rec &rec)
 {
     const Web_Bolt_Work w(j, side, nullptr, std::min(j.out_opts.results, 2), 0);
     rec = {};
-    rec.shared = Shareable_Step([&] {
-        rec.R = Plate_Height_Shear_Resistance(w, nullptr);
-        return true;
-    });
-    if (!rec.shared) rec.R = 0.0;
+    Capture(rec.records, [&] { rec.R = Plate_Height_Shear_Resistance(w, nullptr); });
+    rec.passed = true;
 }
 
 // Plastic shear over the plate height in the middle of the bolt pattern
-// (EN 1993-1-1 6.2.6, gross section). A case without its lines takes the
-// resistance of `shared` where the set-up could share it.
-void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, const Splice_Resistance_Rec &shared,
+// (EN 1993-1-1 6.2.6, gross section), with the set-up's resistance.
+void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, const Splice_Resistance_Rec &setup,
                                    Splice_Part_Result_Rec &web)
 {
     FILE *out = w.out;
@@ -909,7 +895,8 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, const Splice_Resistan
                        doc_message_prefix, Unit_N_To_kN(V_Ed));
     }
     FILE *o = D >= 1 ? out : nullptr;
-    const double V_Rd = o || !shared.shared ? Plate_Height_Shear_Resistance(w, o) : shared.R;
+    Read_Step(setup, o != nullptr, [&] { Plate_Height_Shear_Resistance(w, o); });
+    const double V_Rd = setup.R;
     if (w.report) Print_Check(out, "max V╬\\Ed╬r", "min V╬\\Rd╬r", V_Ed, V_Rd, web.u_bolt_shear);
 }
 

@@ -75,13 +75,14 @@ struct Splice_Block_Tearing_Rec {
     Bolt_Block_Rec block{};
 };
 
-// A resistance of the set-up that a silent load case may take as it stands:
-// `shared` only where its step passed its input check and its calculation
-// without a diagnostic or a raised flag of the report. Everywhere else (and
-// in every case that prints or may show message boxes) the case computes the
-// step itself, so that what it reports and files stays its own.
-struct Splice_Shared_Rec {
-    bool shared = false;
+// A step of the set-up as every load case reads it: whether its input check
+// and its calculation passed, and what it filed for the diagnostics (kept
+// where a diagnostics scope is open). A silent case files the records and
+// fails where the step failed; a case that prints or may show message boxes
+// prints the step's lines by its report. Both take the step's values.
+struct Splice_Step_Rec {
+    bool passed = false;
+    std::vector<Diag_Rec> records;
 };
 
 // The resistances of the web cover plates or of the bar taken as a plate
@@ -90,14 +91,14 @@ struct Splice_Shared_Rec {
 // shear, not on the size of the forces. SPLICE_PLATE_LOAD_KINDS kinds:
 // 2 * (0 none, 1 tension, 2 compression) + (1 with shear).
 enum { SPLICE_PLATE_LOAD_KINDS = 6 };
-struct Splice_Plate_Resistance_Rec : Splice_Shared_Rec {
+struct Splice_Plate_Resistance_Rec : Splice_Step_Rec {
     double N_t_Rd = 0.0, N_c_Rd = 0.0, V_Rd = 0.0; // N
 };
 
 // A resistance that no force changes: the shear resistance of one web bolt
 // (basic component 11), the plastic shear resistance over the web plates'
 // height (the bar and both plates).
-struct Splice_Resistance_Rec : Splice_Shared_Rec {
+struct Splice_Resistance_Rec : Splice_Step_Rec {
     double R = 0.0; // N
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,21 @@ struct Split_Rd {
     double h = -1, v = -1;
 };
 
+// A list of a phase's resistances (or of their flags) in a room of its own,
+// so that a case allocates nothing for it. No phase makes as many entries;
+// Add_V and Add_N fail the calculation rather than lose one.
+template <class T>
+struct Rd_List {
+    enum { ROOM = 24 };
+    T item[ROOM];
+    int count = 0;
+    int size() const { return count; }
+    bool empty() const { return count == 0; }
+    bool full() const { return count == ROOM; }
+    void push_back(T v) { item[count++] = v; }
+    const T &operator[](int i) const { return item[i]; }
+};
+
 // The working state of one call.
 struct Cap_State {
     Hinge_Geom_Rec *g;
@@ -57,7 +73,7 @@ struct Cap_State {
     double N, M, V, V_y;
     double y_V, z_N;
     int n; // bolts
-    std::vector<double> V_Rd, N_Rd;
+    Rd_List<double> V_Rd, N_Rd;
     // The heading of the check being computed, and of each entry the heading it was computed
     // under: the report's name of the resistance. Kept where someone reads them (`named`): the
     // report that prints the headings, or the diagnostics, which name the governing one.
@@ -65,7 +81,7 @@ struct Cap_State {
     std::string heading;
     std::vector<std::string> V_names, N_names;
     // Shear entries that do not apply to this connection (printed, but no resistance of it).
-    std::vector<bool> V_na;
+    Rd_List<bool> V_na;
     int v_bolt = -1, v_bear = -1, v_web = -1; // indices of shear entries used by the normal phase
     bool v_after_tension = false;
     // Resistances of shear entries 1 (bolts), 2 (bearing of the element) and 8 (bearing of
@@ -118,7 +134,7 @@ const Hinge_Setup_Value &Take(Cap_State &c, const Hinge_Setup_Value &v, Report r
         const bool error = c.error;
         report();
         c.error = error;
-    } else {
+    } else if (!v.records.empty()) {
         for (const Diag_Rec &r : v.records) Diag_Add(r);
     }
     if (v.error) c.error = true;
@@ -457,6 +473,10 @@ void Total_Line(Cap_State &c, const char *kind, const char *sym, int k, double v
 // legs where there are none).
 int Add_V(Cap_State &c, double v, bool applies = true)
 {
+    if (c.V_Rd.full()) {
+        c.error = true;
+        return c.V_Rd.size();
+    }
     c.V_Rd.push_back(v);
     c.V_na.push_back(!applies);
     if (c.named) c.V_names.push_back(c.heading);
@@ -465,6 +485,10 @@ int Add_V(Cap_State &c, double v, bool applies = true)
 
 int Add_N(Cap_State &c, double v)
 {
+    if (c.N_Rd.full()) {
+        c.error = true;
+        return c.N_Rd.size();
+    }
     c.N_Rd.push_back(v);
     if (c.named) c.N_names.push_back(c.heading);
     return static_cast<int>(c.N_Rd.size());
@@ -716,13 +740,13 @@ const Hinge_Setup_Value &Plate_Value(Cap_State &c, Hinge_Plate_Slot slot, const 
 // could not be determined) or not a number leaves the side without a
 // resistance: the result is -1, *g the first such entry, and the check against
 // it fails rather than passing on the other values. Entries that do not apply
-// take no part.
-double List_Min(const std::vector<double> &v, const std::vector<bool> &na, int *g)
+// take no part (`na`, where given).
+double List_Min(const Rd_List<double> &v, const Rd_List<bool> *na, int *g)
 {
     double m = INF_RD;
     *g = 0;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (i < na.size() && na[i]) continue;
+    for (int i = 0; i < v.size(); ++i) {
+        if (na && i < na->size() && (*na)[i]) continue;
         if (!(v[i] > 0.001)) {
             *g = static_cast<int>(i) + 1;
             return -1.0;
@@ -746,7 +770,7 @@ void Name_Governing(const std::vector<std::string> &names, int gi, char (&name)[
 
 // "<kind>tragfähigkeit: min <sym>_Rd,<sub> = <sym>_Rd,g = .. kN" in bold, or
 // with the failure verdict when the side has no resistance (-1).
-void Print_Min_Line(Cap_State &c, const char *kind, const char *sym, int gi, const std::vector<double> &v,
+void Print_Min_Line(Cap_State &c, const char *kind, const char *sym, int gi, const Rd_List<double> &v,
                     double min)
 {
     if (!c.print || !gi) return;
@@ -1307,7 +1331,7 @@ void Shear_Phase(Cap_State &c, bool any_loaded)
 
 bool Counts(double v) { return v > 0.1 && v < INF_RD; }
 
-double At(const std::vector<double> &v, int k) { return k >= 1 && k <= (int)v.size() ? v[k - 1] : 0.0; }
+double At(const Rd_List<double> &v, int k) { return k >= 1 && k <= v.size() ? v[k - 1] : 0.0; }
 
 // True when the redistribution is not ensured.
 bool Plastic_Redistribution(Cap_State &c, int g_idx)
@@ -1781,7 +1805,7 @@ void Normal_Minimum(Cap_State &c)
         return;
     }
     int gi = 0;
-    s.cap_n_rd = List_Min(c.N_Rd, {}, &gi);
+    s.cap_n_rd = List_Min(c.N_Rd, nullptr, &gi);
     Name_Governing(c.N_names, gi, s.cap_n_name, &s.cap_n_index);
     Print_Min_Line(c, c.N < -0.01 ? "Druck" : "Normalkraft", "N", gi, c.N_Rd, s.cap_n_rd);
 }
@@ -1936,7 +1960,7 @@ bool Shear_Capacity(Cap_State &c, bool any_loaded)
         return false;
     }
     int gi = 0;
-    s.cap_v_rd = List_Min(c.V_Rd, c.V_na, &gi);
+    s.cap_v_rd = List_Min(c.V_Rd, &c.V_na, &gi);
     Name_Governing(c.V_names, gi, s.cap_v_name, &s.cap_v_index);
     Print_Min_Line(c, "Querkraft", "V", gi, c.V_Rd, s.cap_v_rd);
     // A side without a shear resistance fails already; there is nothing to redistribute.
@@ -2038,15 +2062,15 @@ int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry
     if (!Has_Capacity(*geom, side)) return 0;
     Hinge_Side_Rec &s = geom->side[side];
     // A call without the calculation's set-up works out its side's own.
-    Hinge_Case_Setup_Rec::Side own;
-    if (!setup) Setup_Side(geom, side, detail, intermediate, explain, &own);
+    std::optional<Hinge_Case_Setup_Rec::Side> own;
+    if (!setup) Setup_Side(geom, side, detail, intermediate, explain, &own.emplace());
 
     const int saved_type = geom->conn_type;
     const int saved_level = report_heading_level;
     s.cap_v_rd = s.cap_n_rd = 0;
     Hinge_Clear_Governing_Names(&s);
     Cap_State c = Open_State(geom, entry, side, out, detail, intermediate, explain);
-    c.setup = setup ? &setup->side[side] : &own;
+    c.setup = setup ? &setup->side[side] : &*own;
     auto finish = [&](int r) {
         geom->conn_type = saved_type;
         report_heading_level = saved_level;

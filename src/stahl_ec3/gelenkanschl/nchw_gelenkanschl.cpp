@@ -587,8 +587,9 @@ void Compute_Case(Hinge_Rec &w, int i, FILE *stream, bool with_heading, const Hi
     }
 }
 
-// Steps 10 to 12: notes, pre-checks and the cases (all, or only `only`).
-void Run_Cases(Hinge_Rec &w, FILE *case_stream, FILE *stream, int only)
+// Steps 10 to 12: notes, pre-checks and the cases (all, or only `only`), with
+// what the calculation's cases share.
+void Run_Cases(Hinge_Rec &w, FILE *case_stream, FILE *stream, int only, const Hinge_Case_Setup_Rec &setup)
 {
     if (case_stream) Print_Notes(w, case_stream);
     if (w.resistance_check && !Pre_Checks(w, case_stream)) {
@@ -597,18 +598,12 @@ void Run_Cases(Hinge_Rec &w, FILE *case_stream, FILE *stream, int only)
             Space(case_stream);
         } else if (stream && !w.error_flag) {
             // Once more with the report, so that the failing check is printed.
-            Run_Cases(w, stream, stream, only);
+            Run_Cases(w, stream, stream, only, setup);
             return;
         }
         w.error_flag = 1;
         return;
     }
-    // What no case changes, worked out once for every case, printing or silent: the
-    // resistances of the bolts and the plates that depend on the geometry alone.
-    Hinge_Case_Setup_Rec setup;
-    const Output_Options_Rec &o = w.output_options;
-    if (w.resistance_check && w.standard != 1)
-        Hinge_Setup_Cases(&w.geom, o.results, o.intermediate, o.extra_info, &setup);
     const int first = only >= 0 ? only : 0, last = only >= 0 ? only : w.loads.count - 1;
     for (int i = first; i <= last; i++) {
         if (i > first && !Hinge_Load_Case_Nonzero(&w.loads, i)) continue;
@@ -824,7 +819,8 @@ void Write_Back(Hinge_Rec &w, Hinge_Rec *rec)
 // Step 15: one case in detail after the chapters, chosen by its number in
 // the input table; a chosen combination without forces says that it was not
 // computed.
-void Print_Detailed_Case(Hinge_Rec &w, FILE *stream, const std::vector<int> &without_forces)
+void Print_Detailed_Case(Hinge_Rec &w, FILE *stream, const std::vector<int> &without_forces,
+                         const Hinge_Case_Setup_Rec &setup)
 {
     const int governing = w.governing_case >= 1 ? Hinge_Load_Case_Number(&w.loads, w.governing_case - 1) : -1;
     const int number = Output_Detailed_Case_Number(&w.output_options, governing);
@@ -847,7 +843,7 @@ void Print_Detailed_Case(Hinge_Rec &w, FILE *stream, const std::vector<int> &wit
     Doc_Add_Space(0.3);
     w.output_options.results = OUTPUT_RESULTS_STANDARD;
     w.results[chosen] = Hinge_Result_Tab{};
-    Run_Cases(w, stream, stream, chosen);
+    Run_Cases(w, stream, stream, chosen, setup);
     Doc_End_Paragraph(stream);
 }
 
@@ -935,6 +931,13 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
     // judged here, once, and its outcomes filed. The flags the printed lines
     // raise (a failed check, the EC 3 hint) are raised here, where the lines
     // stand.
+    // What no case changes, worked out once for every case of the calculation,
+    // printing or silent, the detailed case after the chapters included: the
+    // resistances of the bolts and the plates that depend on the geometry alone.
+    Hinge_Case_Setup_Rec setup;
+    const Output_Options_Rec &o = w.output_options;
+    if (w.resistance_check && w.standard != 1)
+        Hinge_Setup_Cases(&w.geom, o.results, o.intermediate, o.extra_info, &setup);
     int errors = 0;
     if (w.geom.host_judgement != HINGE_JUDGED_NONE) {
         errors = w.geom.host_judgement == HINGE_JUDGED_ERRORS;
@@ -964,7 +967,7 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
         FILE *case_stream =
             silent_check || detail == OUTPUT_RESULTS_TABULAR || detail == OUTPUT_RESULTS_GOVERNING ? nullptr
                                                                                                    : stream;
-        Run_Cases(w, case_stream, stream, -1);
+        Run_Cases(w, case_stream, stream, -1, setup);
         computed = true;
     }
 
@@ -982,5 +985,5 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
     Write_Back(w, rec);
     if (!stream) return;
     Print_Chapters_After(w, stream);
-    Print_Detailed_Case(w, stream, without_forces);
+    Print_Detailed_Case(w, stream, without_forces, setup);
 }

@@ -119,7 +119,7 @@ bool Read_Step(const Splice_Step_Rec &step, bool prints, Report report)
 {
     if (prints)
         report();
-    else
+    else if (!step.records.empty())
         Replay(step.records);
     return step.passed;
 }

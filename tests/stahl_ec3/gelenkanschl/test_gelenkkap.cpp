@@ -630,7 +630,9 @@ TEST_F(HingeFinPlate, TheSetUpHoldsTheSidesResistancesAndEveryCaseReadsThem)
                                                      1, 0, &setup),
                       0);
             EXPECT_NEAR(s.cap_n_rd, v.n_rd, 1.0);
-            if (print) EXPECT_TRUE(Contains(doc.text(), "F╬\\b,Rd╬r = 87.27 kN")) << doc.text();
+            if (print) {
+                EXPECT_TRUE(Contains(doc.text(), "F╬\\b,Rd╬r = 87.27 kN")) << doc.text();
+            }
         }
     }
 }

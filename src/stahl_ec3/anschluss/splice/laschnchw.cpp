@@ -497,39 +497,43 @@ struct Web_Bolt_Work {
     // The name of the beam's part the plates join: the bar, or a web.
     const char *name;
     // Bolt positions, resultant forces and their components: the first n
-    // entries (at most MAX_WEB_BOLTS), set to 0 before they are filled.
-    std::array<double, MAX_WEB_BOLTS> x, z, F, Ty, Tz;
+    // entries (at most MAX_WEB_BOLTS); the positions are the set-up's, the
+    // forces set to 0 before they are filled.
+    const double *x, *z;
+    std::array<double, MAX_WEB_BOLTS> F, Ty, Tz;
     // The packing under the plates, the plates' upper edge in the beam.
     double packing = 0.0, top = 0.0;
     // The left margin before the bolts' report indents it.
     double margin = 0.0;
 
-    Web_Bolt_Work(const Joint_Rec &jr, int s, FILE *o, int d, int sk)
+    Web_Bolt_Work(const Joint_Rec &jr, int s, FILE *o, int d, int sk, const Splice_Web_Bolts_Rec &positions)
         : j(jr), side(s), out(o), D(d), sketch(sk), g(jr.geom), grp(g.plate_group[WEB_GROUP]),
           pat(Pattern(grp, s)), bar(g.side[s].section), plate(grp.outer_plate), n(pat.rows * pat.per_row),
-          report(jr.report_pass != 0), name(Splice_Web_Name(g))
+          report(jr.report_pass != 0), name(Splice_Web_Name(g)), x(positions.x), z(positions.z)
     {
         // A step of the outer faces is packed on the side it lowers.
         if (s == 1 && grp.step_outer_face > 0.001) packing = grp.step_outer_face;
         if (s == 0 && grp.step_outer_face < -0.001) packing = -grp.step_outer_face;
         top = Plate_Top_In_Beam(g, s);
-        if (n >= 1 && n <= MAX_WEB_BOLTS) Set_Positions();
-    }
-
-    // Bolt positions: x along the beam from the joint axis, z down from the
-    // plates' upper edge; row 0 is the row nearest the joint.
-    void Set_Positions()
-    {
-        const double sign = side == 1 ? -1.0 : 1.0;
-        std::fill_n(x.begin(), n, 0.0);
-        std::fill_n(z.begin(), n, 0.0);
-        for (int i = 0; i < pat.rows; i++)
-            for (int k = 0; k < pat.per_row; k++) {
-                x[i * pat.per_row + k] = sign * (grp.w1 / 2 + i * pat.p1);
-                z[i * pat.per_row + k] = pat.e2 + k * pat.p2;
-            }
     }
 };
+
+// The web bolts' positions of beam `side` for the set-up: x along the beam
+// from the joint axis, z down from the plates' upper edge; row 0 is the row
+// nearest the joint.
+void Setup_Web_Bolt_Positions(const Joint_Rec &j, int side, Splice_Web_Bolts_Rec &pos)
+{
+    const Splice_Plate_Group_Rec &grp = j.geom.plate_group[WEB_GROUP];
+    const Splice_Bolt_Pattern_Rec &pat = Pattern(grp, side);
+    const int n = pat.rows * pat.per_row;
+    if (n < 1 || n > MAX_WEB_BOLTS) return;
+    const double sign = side == 1 ? -1.0 : 1.0;
+    for (int i = 0; i < pat.rows; i++)
+        for (int k = 0; k < pat.per_row; k++) {
+            pos.x[i * pat.per_row + k] = sign * (grp.w1 / 2 + i * pat.p1);
+            pos.z[i * pat.per_row + k] = pat.e2 + k * pat.p2;
+        }
+}
 
 // The bolts' forces at their positions. With intermediate results the
 // report lists the bolts as a point section, each bolt's force on a line
@@ -562,12 +566,12 @@ int Web_Bolt_Forces(Web_Bolt_Work &w, const Beam_Forces &f, double M_star)
     // Without the list every bolt's force comes from one call, the same bits
     // as a call per bolt.
     if (!list)
-        Xsect_Calc_Bolt_Group_Components(n, w.x.data(), w.z.data(), nullptr, -s * f.N, s * f.V, s * M_star,
-                                         0.0, z_ref, 0, w.Ty.data(), w.Tz.data(), w.F.data());
+        Xsect_Calc_Bolt_Group_Components(n, w.x, w.z, nullptr, -s * f.N, s * f.V, s * M_star, 0.0, z_ref, 0,
+                                         w.Ty.data(), w.Tz.data(), w.F.data());
     for (int b = 0; b < n && list; b++)
-        w.F[b] = Xsect_Calc_Bolt_Group_Forces(n, w.x.data(), w.z.data(), nullptr, -s * f.N, s * f.V,
-                                              s * M_star, 0.0, z_ref, b, 0, &w.Ty[b], &w.Tz[b], nullptr, list,
-                                              w.D >= 2 && b == 0 ? 1 : 0);
+        w.F[b] =
+            Xsect_Calc_Bolt_Group_Forces(n, w.x, w.z, nullptr, -s * f.N, s * f.V, s * M_star, 0.0, z_ref, b,
+                                         0, &w.Ty[b], &w.Tz[b], nullptr, list, w.D >= 2 && b == 0 ? 1 : 0);
     int governing = 0;
     for (int b = 1; b < n; b++)
         if (w.F[b] > w.F[governing]) governing = b;
@@ -608,9 +612,10 @@ int Web_Bolt_Shear_Report(const Web_Bolt_Work &w, Comp11_Rec &c11)
 }
 
 // The shear resistance of a web bolt of beam `side`, silently, for the cases.
-void Setup_Web_Bolt_Shear(const Joint_Rec &j, int side, Splice_Resistance_Rec &rec)
+void Setup_Web_Bolt_Shear(const Joint_Rec &j, int side, const Splice_Web_Bolts_Rec &positions,
+                          Splice_Resistance_Rec &rec)
 {
-    const Web_Bolt_Work w(j, side, nullptr, std::min(j.out_opts.results, 2), 0);
+    const Web_Bolt_Work w(j, side, nullptr, std::min(j.out_opts.results, 2), 0, positions);
     rec = {};
     Comp11_Rec c11 = Web_Bolt_Shear_Component(w);
     Capture(rec.records, [&] { rec.passed = Web_Bolt_Shear_Report(w, c11) == 0; });
@@ -753,9 +758,10 @@ double Web_Bearing_U(const Web_Bolt_Work &w, int b, const double F_b[2])
 
 // The bearing resistances of every web bolt of beam `side`, silently; none
 // without web plates, whose bolts are not checked.
-void Setup_Web_Bearing(const Joint_Rec &j, int side, Splice_Web_Bearing_Rec &rec)
+void Setup_Web_Bearing(const Joint_Rec &j, int side, const Splice_Web_Bolts_Rec &positions,
+                       Splice_Web_Bearing_Rec &rec)
 {
-    const Web_Bolt_Work w(j, side, nullptr, 0, 0);
+    const Web_Bolt_Work w(j, side, nullptr, 0, 0, positions);
     const bool checked = w.grp.has_outer_plates && w.n >= 1 && w.n <= MAX_WEB_BOLTS;
     rec.n = checked ? w.n : 0;
     for (int b = 0; b < rec.n; b++)
@@ -863,9 +869,10 @@ double Plate_Height_Shear_Resistance(const Web_Bolt_Work &w, FILE *o)
 }
 
 // That resistance of beam `side`, silently, for the cases.
-void Setup_Plate_Height_Shear(const Joint_Rec &j, int side, Splice_Resistance_Rec &rec)
+void Setup_Plate_Height_Shear(const Joint_Rec &j, int side, const Splice_Web_Bolts_Rec &positions,
+                              Splice_Resistance_Rec &rec)
 {
-    const Web_Bolt_Work w(j, side, nullptr, std::min(j.out_opts.results, 2), 0);
+    const Web_Bolt_Work w(j, side, nullptr, std::min(j.out_opts.results, 2), 0, positions);
     rec = {};
     Capture(rec.records, [&] { rec.R = Plate_Height_Shear_Resistance(w, nullptr); });
     rec.passed = true;
@@ -903,13 +910,11 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, const Splice_Resistan
 // The web bolts of beam `side`: forces, double shear, bearing in the two
 // directions and the plastic shear over the plate height. 1 when a check
 // could not be carried out.
-[[nodiscard]] int Bolt_Checks(const Joint_Rec &j, const Splice_Web_Bearing_Rec &bearing,
-                              const Splice_Resistance_Rec &shared_shear,
-                              const Splice_Resistance_Rec &shared_height_shear, int side,
+[[nodiscard]] int Bolt_Checks(const Joint_Rec &j, const Splice_Case_Setup_Rec &setup, int side,
                               const Beam_Forces &f, double M_star, FILE *out, int D, int sketch,
                               Splice_Part_Result_Rec &web)
 {
-    Web_Bolt_Work w(j, side, out, D, sketch);
+    Web_Bolt_Work w(j, side, out, D, sketch, setup.web_bolts[side]);
     if (w.n < 1 || w.n > MAX_WEB_BOLTS) {
         Doc_Print_Calc_Error(out,
                              Util_Format_Static("%d Schrauben je Träger (1 bis %d)", w.n, MAX_WEB_BOLTS));
@@ -923,7 +928,7 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, const Splice_Resistan
     const int governing = Web_Bolt_Forces(w, f, M_star);
     // The diagnostics name each check's part as the verdict names it.
     std::optional<Diag_Part_Scope> named(std::in_place, "Schrauben (Abscheren)");
-    if (Check_Web_Bolt_Shear(w, governing, shared_shear, web)) {
+    if (Check_Web_Bolt_Shear(w, governing, setup.web_bolt_shear[side], web)) {
         if (out) Doc_Set_Left_Indent(w.margin);
         return 1;
     }
@@ -943,14 +948,14 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, const Splice_Resistan
     bool failed = false;
     double u_bearing = 0.0;
     named.emplace("Schrauben (Lochleibung)");
-    const int governing_bearing = Governing_Web_Bearing(w, bearing, failed, u_bearing);
+    const int governing_bearing = Governing_Web_Bearing(w, setup.bearing[side], failed, u_bearing);
     if (out && w.report) Print_Web_Bearing(w, governing_bearing);
     if (out) Doc_Set_Left_Indent(w.margin);
     if (w.report) Raise(web.u_bolt_bearing, u_bearing);
     if (Nachweis_U_Failed(u_bearing)) failed = true;
 
     named.emplace("Schub in Mitte des Schraubenbilds");
-    if (w.pat.rows > 1) Check_Shear_Over_Plate_Height(w, shared_height_shear, web);
+    if (w.pat.rows > 1) Check_Shear_Over_Plate_Height(w, setup.plate_height_shear[side], web);
     if (Nachweis_U_Failed(web.u_bolt_shear)) failed = true;
     // Room after the bolts before what follows.
     if (out) {
@@ -1240,9 +1245,7 @@ void Check_Plates_And_Web(Beam_Work &w)
     } else {
         Check_Plates_And_Web(w);
     }
-    if (Bolt_Checks(j, setup.bearing[side], setup.web_bolt_shear[side], setup.plate_height_shear[side], side,
-                    wf, w.M_star, out, D, w.sketch, w.web) != 0)
-        w.failed = 1;
+    if (Bolt_Checks(j, setup, side, wf, w.M_star, out, D, w.sketch, w.web) != 0) w.failed = 1;
     return w.failed;
 }
 
@@ -2003,10 +2006,11 @@ void Splice_Setup_Cases(const Joint_Rec *joint, Splice_Case_Setup_Rec *setup)
     for (int side = 0; side < 2; side++) {
         Splice_Setup_Cut_Set(&joint->geom, side, 0, &setup->beam[side]);
         Splice_Setup_Cut_Set(&joint->geom, side, 1, &setup->plate[side]);
-        Setup_Web_Bearing(*joint, side, setup->bearing[side]);
+        Setup_Web_Bolt_Positions(*joint, side, setup->web_bolts[side]);
+        Setup_Web_Bearing(*joint, side, setup->web_bolts[side], setup->bearing[side]);
         Setup_Plate_Resistances(*joint, side, setup->plate_resistance[side]);
-        Setup_Web_Bolt_Shear(*joint, side, setup->web_bolt_shear[side]);
-        Setup_Plate_Height_Shear(*joint, side, setup->plate_height_shear[side]);
+        Setup_Web_Bolt_Shear(*joint, side, setup->web_bolts[side], setup->web_bolt_shear[side]);
+        Setup_Plate_Height_Shear(*joint, side, setup->web_bolts[side], setup->plate_height_shear[side]);
         for (int plates = 0; plates < 2; plates++)
             setup->block[side][plates] = Governing_Block(*joint, side, plates);
     }

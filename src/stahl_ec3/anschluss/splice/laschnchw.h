@@ -68,6 +68,14 @@ struct Splice_Web_Bearing_Rec {
     std::vector<Diag_Rec> records[SPLICE_MAX_WEB_BOLTS]; // of each bolt's ply checks
 };
 
+// The positions of the web bolts of a beam (mm): x along the beam from the
+// joint axis, z down from the web plates' upper edge, row by row from the
+// joint; the first rows · per_row entries, none where the beam has no bolts
+// or more than SPLICE_MAX_WEB_BOLTS (the entries after them are not set).
+struct Splice_Web_Bolts_Rec {
+    double x[SPLICE_MAX_WEB_BOLTS], z[SPLICE_MAX_WEB_BOLTS];
+};
+
 // The governing block of the block tearing of a beam's end (the bar) or of
 // its web cover plates: `formed` false where the bolt group forms none.
 struct Splice_Block_Tearing_Rec {
@@ -105,7 +113,8 @@ struct Splice_Resistance_Rec : Splice_Step_Rec {
 // What every load case of a splice shares and no force changes, found once
 // per calculation before the load cases by Splice_Setup_Cases from the
 // joint's completed geometry, materials and partial factors: the cut
-// sections of the beams and of the web plates, the web bolts' bearing
+// sections of the beams and of the web plates, the web bolts' positions and
+// bearing
 // resistances, the governing blocks of the bar and the plates of each beam
 // (by beam, then 0 the bar, 1 the plates), the resistances of the bar and
 // the plates by kind of load (by beam, bar or plates, kind), the shear
@@ -115,6 +124,7 @@ struct Splice_Resistance_Rec : Splice_Step_Rec {
 struct Splice_Case_Setup_Rec {
     bool same_sides = false;
     Splice_Cut_Set_Rec beam[2], plate[2];
+    Splice_Web_Bolts_Rec web_bolts[2];
     Splice_Web_Bearing_Rec bearing[2];
     Splice_Block_Tearing_Rec block[2][2];
     Splice_Plate_Resistance_Rec plate_resistance[2][2][SPLICE_PLATE_LOAD_KINDS];

@@ -578,7 +578,9 @@ TEST_F(HingeFinPlate, EccentricityAboveOrBelowBendsThePlatesAlike)
 // plate under a horizontal force, each bolt: alpha_b = min(40/66, 70/66 - 1/4,
 // 800/360, 1) = 0.6061, k1 = min(2.8·150/22 - 1.7, 2.5) = 2.5, F_b,Rd =
 // 2.5·0.6061·360·20·10/1.25 = 87.27 kN, so N_Rd,2 = 2·87.27 = 174.55 kN governs
-// tension and compression (bolts 2·94.08 = 188.16 kN). The plate in tension
+// tension and compression (bolts 2·94.08 = 188.16 kN); under the ECCS method
+// with gamma_Mu = 1.1: 2.5·0.6061·360·20·10/1.1 = 99.17 kN, N_Rd,2 = 198.35 kN
+// (bolts 2·106.91 = 213.82 kN). The plate in tension
 // min(300·10·235/1.0, 0.9·(300 - 22)·10·360/1.25) = min(705.0, 720.6) = 705.0
 // kN, in compression 300·10·235/1.0 = 705.0 kN; the beam 300 x 20 in tension
 // min(300·20·235/1.0, 0.9·278·20·360/1.25) = min(1410.0, 1441.2) = 1410.0 kN.
@@ -590,12 +592,15 @@ TEST_F(HingeFinPlate, TheSetUpHoldsTheSidesResistancesAndEveryCaseReadsThem)
         const char *what;
         double n;
         int method;
-        double f_v_normal, n_rd;
+        double f_v_normal, f_b, n_rd;
+        const char *printed_f_b;
     };
     const Variant variants[] = {
-        {"tension", 150e3, 0, 94080.0, 174545.5},
-        {"compression", -150e3, 0, 94080.0, 174545.5},
-        {"tension under the ECCS method", 150e3, 1, 106909.1, 174545.5},
+        {"tension", 150e3, 0, 94080.0, 87272.7, 174545.5, "= 87.27 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm"},
+        {"compression", -150e3, 0, 94080.0, 87272.7, 174545.5,
+         "= 87.27 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm"},
+        {"tension under the ECCS method", 150e3, 1, 106909.1, 99173.6, 198347.1,
+         "= 99.17 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm"},
     };
     for (const Variant &v : variants) {
         SCOPED_TRACE(v.what);
@@ -611,7 +616,7 @@ TEST_F(HingeFinPlate, TheSetUpHoldsTheSidesResistancesAndEveryCaseReadsThem)
         ASSERT_EQ(t.f_b.size(), 16u);
         for (int k = 0; k < 2; ++k) {
             const Hinge_Setup_Value &f = t.f_b[(2 * 2 + k) * 2 + 1];
-            EXPECT_NEAR(f.value, 87272.7, 0.1) << k;
+            EXPECT_NEAR(f.value, v.f_b, 0.1) << k;
             EXPECT_FALSE(f.error);
             EXPECT_TRUE(f.records.empty());
         }
@@ -631,7 +636,7 @@ TEST_F(HingeFinPlate, TheSetUpHoldsTheSidesResistancesAndEveryCaseReadsThem)
                       0);
             EXPECT_NEAR(s.cap_n_rd, v.n_rd, 1.0);
             if (print) {
-                EXPECT_TRUE(Contains(doc.text(), "F╬\\b,Rd╬r = 87.27 kN")) << doc.text();
+                EXPECT_TRUE(Contains(doc.text(), v.printed_f_b)) << doc.text();
             }
         }
     }
@@ -639,16 +644,19 @@ TEST_F(HingeFinPlate, TheSetUpHoldsTheSidesResistancesAndEveryCaseReadsThem)
 
 // A step of the set-up that fails keeps its failure and what it filed for the
 // window: the case that reads it fails and files it, a case that does not read
-// it files nothing. Without gamma_M2 every bearing and bolt shear fails its
-// data check; a fin plate 300 mm thick has no strengths for its thickness, so
-// its bearing fails while the beam's web bears.
+// it fails nothing and files nothing. Without gamma_M2 every bearing and bolt
+// shear fails its data check (which files no record); a fin plate 300 mm thick
+// has no strengths for its thickness, so its bearing fails with a record
+// while the beam's web bears.
 TEST_F(HingeFinPlate, AFailedStepIsFiledByTheCaseThatReadsIt)
 {
     struct Variant {
         const char *what;
         double gamma_M2, t;
+        bool files;
     };
-    const Variant variants[] = {{"no gamma_M2", 0.0, 10}, {"a plate too thick for its grade", 1.25, 300}};
+    const Variant variants[] = {{"no gamma_M2", 0.0, 10, false},
+                                {"a plate too thick for its grade", 1.25, 300, true}};
     for (const Variant &v : variants) {
         SCOPED_TRACE(v.what);
         g.gamma.gamma_M2 = v.gamma_M2;
@@ -660,7 +668,7 @@ TEST_F(HingeFinPlate, AFailedStepIsFiledByTheCaseThatReadsIt)
         // The element's bearing in the normal phase (the third check) fails with records.
         const Hinge_Setup_Value &element = t.f_b[(2 * 2 + 0) * 2 + 1];
         EXPECT_TRUE(element.error);
-        EXPECT_FALSE(element.records.empty());
+        EXPECT_EQ(element.records.empty(), !v.files);
         // The web's (the fourth check) stands where only the plate fails.
         EXPECT_EQ(t.f_b[(3 * 2 + 0) * 2 + 1].error, v.gamma_M2 == 0.0);
         auto run = [&](double n) {
@@ -672,14 +680,20 @@ TEST_F(HingeFinPlate, AFailedStepIsFiledByTheCaseThatReadsIt)
                 Diag_Scope scope(&list);
                 result = Hinge_Calc_Connection_Capacity(&g, &e, HINGE_RIGHT, nullptr, 2, 1, 0, &setup);
             }
-            return std::make_pair(result, list.records.size());
+            return std::make_pair(result, list.records);
         };
         const auto loaded = run(150e3);
         EXPECT_EQ(loaded.first, 1);
-        EXPECT_GT(loaded.second, 0u);
+        if (v.files) {
+            ASSERT_FALSE(loaded.second.empty());
+            const std::string &filed = element.records.front().text;
+            EXPECT_TRUE(std::any_of(loaded.second.begin(), loaded.second.end(), [&](const Diag_Rec &r) {
+                return r.text == filed;
+            })) << filed;
+        }
         const auto unloaded = run(0.0);
         EXPECT_EQ(unloaded.first, 0);
-        EXPECT_EQ(unloaded.second, 0u);
+        EXPECT_TRUE(unloaded.second.empty());
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -588,8 +589,11 @@ void Compute_Case(Hinge_Rec &w, int i, FILE *stream, bool with_heading, const Hi
 }
 
 // Steps 10 to 12: notes, pre-checks and the cases (all, or only `only`), with
-// what the calculation's cases share.
-void Run_Cases(Hinge_Rec &w, FILE *case_stream, FILE *stream, int only, const Hinge_Case_Setup_Rec &setup)
+// what the calculation's cases share: `setup` is worked out here, before the
+// first cases of the calculation that pass the pre-checks, and every later run
+// of its cases (the detailed case after the chapters) reads the same.
+void Run_Cases(Hinge_Rec &w, FILE *case_stream, FILE *stream, int only,
+               std::optional<Hinge_Case_Setup_Rec> &setup)
 {
     if (case_stream) Print_Notes(w, case_stream);
     if (w.resistance_check && !Pre_Checks(w, case_stream)) {
@@ -604,10 +608,16 @@ void Run_Cases(Hinge_Rec &w, FILE *case_stream, FILE *stream, int only, const Hi
         w.error_flag = 1;
         return;
     }
+    if (!setup) {
+        const Output_Options_Rec &o = w.output_options;
+        setup.emplace();
+        if (w.resistance_check && w.standard != 1)
+            Hinge_Setup_Cases(&w.geom, o.results, o.intermediate, o.extra_info, &*setup);
+    }
     const int first = only >= 0 ? only : 0, last = only >= 0 ? only : w.loads.count - 1;
     for (int i = first; i <= last; i++) {
         if (i > first && !Hinge_Load_Case_Nonzero(&w.loads, i)) continue;
-        Compute_Case(w, i, case_stream, only < 0, setup);
+        Compute_Case(w, i, case_stream, only < 0, *setup);
     }
 }
 
@@ -820,7 +830,7 @@ void Write_Back(Hinge_Rec &w, Hinge_Rec *rec)
 // the input table; a chosen combination without forces says that it was not
 // computed.
 void Print_Detailed_Case(Hinge_Rec &w, FILE *stream, const std::vector<int> &without_forces,
-                         const Hinge_Case_Setup_Rec &setup)
+                         std::optional<Hinge_Case_Setup_Rec> &setup)
 {
     const int governing = w.governing_case >= 1 ? Hinge_Load_Case_Number(&w.loads, w.governing_case - 1) : -1;
     const int number = Output_Detailed_Case_Number(&w.output_options, governing);
@@ -933,11 +943,9 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
     // stand.
     // What no case changes, worked out once for every case of the calculation,
     // printing or silent, the detailed case after the chapters included: the
-    // resistances of the bolts and the plates that depend on the geometry alone.
-    Hinge_Case_Setup_Rec setup;
-    const Output_Options_Rec &o = w.output_options;
-    if (w.resistance_check && w.standard != 1)
-        Hinge_Setup_Cases(&w.geom, o.results, o.intermediate, o.extra_info, &setup);
+    // resistances of the bolts and the plates that depend on the geometry alone
+    // (made by the first run of the cases).
+    std::optional<Hinge_Case_Setup_Rec> setup;
     int errors = 0;
     if (w.geom.host_judgement != HINGE_JUDGED_NONE) {
         errors = w.geom.host_judgement == HINGE_JUDGED_ERRORS;

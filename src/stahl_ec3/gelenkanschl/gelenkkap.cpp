@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,21 @@ struct Split_Rd {
     double h = -1, v = -1;
 };
 
+// A list of a phase's resistances (or of their flags) in a room of its own,
+// so that a case allocates nothing for it. No phase makes as many entries;
+// Add_V and Add_N fail the calculation rather than lose one.
+template <class T>
+struct Rd_List {
+    enum { ROOM = 24 };
+    T item[ROOM];
+    int count = 0;
+    int size() const { return count; }
+    bool empty() const { return count == 0; }
+    bool full() const { return count == ROOM; }
+    void push_back(T v) { item[count++] = v; }
+    const T &operator[](int i) const { return item[i]; }
+};
+
 // The working state of one call.
 struct Cap_State {
     Hinge_Geom_Rec *g;
@@ -55,9 +71,9 @@ struct Cap_State {
     double f_eccs, gamma_mu;
     double h, b, t, f_y, f_u;
     double N, M, V, V_y;
-    double y_V, z_N, d0;
+    double y_V, z_N;
     int n; // bolts
-    std::vector<double> V_Rd, N_Rd;
+    Rd_List<double> V_Rd, N_Rd;
     // The heading of the check being computed, and of each entry the heading it was computed
     // under: the report's name of the resistance. Kept where someone reads them (`named`): the
     // report that prints the headings, or the diagnostics, which name the governing one.
@@ -65,14 +81,15 @@ struct Cap_State {
     std::string heading;
     std::vector<std::string> V_names, N_names;
     // Shear entries that do not apply to this connection (printed, but no resistance of it).
-    std::vector<bool> V_na;
+    Rd_List<bool> V_na;
     int v_bolt = -1, v_bear = -1, v_web = -1; // indices of shear entries used by the normal phase
     bool v_after_tension = false;
     // Resistances of shear entries 1 (bolts), 2 (bearing of the element) and 8 (bearing of
     // the web) split into the parts of the horizontal and the vertical bolt force (ECCS).
     Split_Rd bolts_split, element_bearing_split, web_bearing_split;
-    // The calculation's bolt resistances (gelenkkap.h), or null.
-    const Hinge_Bolt_Table *bolt_table = nullptr;
+    // What the cases of the calculation share for this side (gelenkkap.h); the set-up's own
+    // state has none.
+    const Hinge_Case_Setup_Rec::Side *setup = nullptr;
     bool error = false;
 };
 
@@ -83,27 +100,45 @@ enum Bearing_Site { SITE_SHEAR_ELEMENT, SITE_SHEAR_WEB, SITE_NORMAL_ELEMENT, SIT
 // The phases of the capacity, each with its own bolt shear resistance.
 enum Phase { PHASE_SHEAR, PHASE_NORMAL };
 
-size_t Table_Index(int bolts, int site, int k, bool vert)
+size_t Bearing_Index(int bolts, int site, int k, bool vert)
 {
     return (static_cast<size_t>(site) * bolts + k) * 2 + (vert ? 0 : 1);
 }
 
-// The table's side for a case of c, or null where the case computes in
-// place: it prints, or the table is not of its side and detail.
-const Hinge_Bolt_Table::Side *Table_Side(const Cap_State &c)
+// Runs a step of the set-up: silently, under a diagnostics scope of its own,
+// keeping its value, its failure and what it filed. `compute` returns the
+// value and may clear `entry`.
+template <class Compute>
+Hinge_Setup_Value Setup_Step(Cap_State &c, Compute compute)
 {
-    const Hinge_Bolt_Table *t = c.bolt_table;
-    if (!t || c.out || t->detail != c.detail) return nullptr;
-    const Hinge_Bolt_Table::Side &side = t->side[c.side];
-    return side.set && side.bolts == c.n ? &side : nullptr;
+    Hinge_Setup_Value v;
+    Diag_List records;
+    {
+        Diag_Scope scope(&records);
+        v.value = compute(&v.entry);
+    }
+    v.error = c.error;
+    c.error = false;
+    v.records = std::move(records.records);
+    return v;
 }
 
-// A plate resistance of the normal phase from the calculation's table in a
-// silent case, or -1 where the case computes it in place.
-double Table_Plate(const Cap_State &c, Hinge_Plate_Slot slot)
+// A value of the set-up in a case. A case with a stream prints the step's
+// lines by its report (`report`, the step run on the stream, which files what
+// the step files where the report puts it); a silent case files what the step
+// filed. Either takes the set-up's value and failure.
+template <class Report>
+const Hinge_Setup_Value &Take(Cap_State &c, const Hinge_Setup_Value &v, Report report)
 {
-    const Hinge_Bolt_Table::Side *t = Table_Side(c);
-    return t ? t->plate[slot] : -1.0;
+    if (c.out) {
+        const bool error = c.error;
+        report();
+        c.error = error;
+    } else if (!v.records.empty()) {
+        for (const Diag_Rec &r : v.records) Diag_Add(r);
+    }
+    if (v.error) c.error = true;
+    return v;
 }
 
 const char *P0() { return doc_message_prefix; }
@@ -293,17 +328,20 @@ Bearing_Part Part_Of(const Cap_State &c, const Bearing_Geom &bg, int k, bool ver
 }
 
 // Bolt k's bearing resistance in one direction at one of the checks (bg its
-// Site_Geom): from the calculation's table in a silent case, else computed
-// here.
-double Bolt_Bearing(Cap_State &c, const Bearing_Geom &bg, int site, int k, bool vert)
+// Site_Geom), with its lines where c has a stream: the set-up's step.
+double Bolt_Bearing_Rd(Cap_State &c, const Bearing_Geom &bg, int site, int k, bool vert)
 {
-    if (const Hinge_Bolt_Table::Side *t = Table_Side(c)) {
-        const double F = t->f_b[Table_Index(c.n, site, k, vert)];
-        if (F >= 0) return F;
-    }
     const Bearing_Part b = Part_Of(c, bg, k, vert);
     return Bearing(c, c.s->nt_bolt, b.hole_kind, bg.t, bg.b, *bg.m, b.e1, b.p1, b.e2, b.p2, bg.flag,
                    Site_Gamma(c, site));
+}
+
+// The same from the set-up in a case.
+double Bolt_Bearing(Cap_State &c, const Bearing_Geom &bg, int site, int k, bool vert)
+{
+    return Take(c, c.setup->f_b[Bearing_Index(c.n, site, k, vert)],
+                [&] { Bolt_Bearing_Rd(c, bg, site, k, vert); })
+        .value;
 }
 
 // Per-bolt bearing of the element or the web under the loads H (horizontal)
@@ -438,6 +476,10 @@ void Total_Line(Cap_State &c, const char *kind, const char *sym, int k, double v
 // legs where there are none).
 int Add_V(Cap_State &c, double v, bool applies = true)
 {
+    if (c.V_Rd.full()) {
+        c.error = true;
+        return c.V_Rd.size();
+    }
     c.V_Rd.push_back(v);
     c.V_na.push_back(!applies);
     if (c.named) c.V_names.push_back(c.heading);
@@ -446,6 +488,10 @@ int Add_V(Cap_State &c, double v, bool applies = true)
 
 int Add_N(Cap_State &c, double v)
 {
+    if (c.N_Rd.full()) {
+        c.error = true;
+        return c.N_Rd.size();
+    }
     c.N_Rd.push_back(v);
     if (c.named) c.N_names.push_back(c.heading);
     return static_cast<int>(c.N_Rd.size());
@@ -477,15 +523,19 @@ double Bolt_Shear(Cap_State &c, double gamma, double joint_length)
 
 // The bolts' shear resistance in a phase: in the shear phase with gamma_M2
 // and the rows along the force as the joint's length, in the normal phase
-// with gamma_Mu and the columns; from the calculation's table in a silent
-// case, else computed here.
-double Phase_Bolt_Shear(Cap_State &c, int phase)
+// with gamma_Mu and the columns: the set-up's step.
+double Phase_Bolt_Shear_Rd(Cap_State &c, int phase)
 {
-    if (const Hinge_Bolt_Table::Side *t = Table_Side(c); t && t->f_v[phase] >= 0) return t->f_v[phase];
     const Hinge_Side_Rec &s = *c.s;
     // Long joints: the bolts along the force.
     if (phase == PHASE_SHEAR) return Bolt_Shear(c, c.g->gamma.gamma_M2, Sum_Pitches(s.nt_pitch_z, s.nt_rows));
     return Bolt_Shear(c, c.gamma_mu, Sum_Pitches(s.nt_pitch_x, s.nt_cols));
+}
+
+// The same from the set-up in a case.
+double Phase_Bolt_Shear(Cap_State &c, int phase)
+{
+    return Take(c, c.setup->f_v[phase], [&] { Phase_Bolt_Shear_Rd(c, phase); }).value;
 }
 
 // Per-bolt utilisation of the bolts in shear under (H, V, M): the largest.
@@ -626,22 +676,15 @@ bool Governing_Block(const Cap_State &c, const Tear_Plate &p, Bolt_Block_Rec *bl
     return true;
 }
 
-// The governing block of the plate, from the calculation's table where a
-// silent case finds it there, else computed; printed with its heading.
-bool Normal_Block_Tearing(Cap_State &c, const Tear_Plate &p, const Hinge_Table_Block *table,
+// The set-up's governing block of the plate, printed with its heading.
+bool Normal_Block_Tearing(Cap_State &c, const Tear_Plate &p, const Hinge_Setup_Block &governing,
                           Bolt_Block_Rec *block)
 {
-    bool several = false;
-    if (table && table->state >= 0) {
-        if (table->state == 0) return false;
-        *block = table->block;
-        several = table->several;
-    } else if (!Governing_Block(c, p, block, &several)) {
-        return false;
-    }
+    if (!governing.formed) return false;
+    *block = governing.block;
     const Bolt_Block_Rec &b = *block;
     Print_Block_Heading(c, p.name, p.tsym, p.t, b.l_nt, p.l_v, "h╬\\net╬r", "b╬\\net╬r", b.planes,
-                        several ? Block_Name(b.kind) : nullptr);
+                        governing.several ? Block_Name(b.kind) : nullptr);
     if (c.print) {
         Bolt_Print_Block_Length_Error(c.out, b);
         if (b.lengths_ok) Bolt_Print_Block_Tearing(b.centric, b.V_eff, p.f_y, p.f_u, c.out, c.detail);
@@ -651,25 +694,16 @@ bool Normal_Block_Tearing(Cap_State &c, const Tear_Plate &p, const Hinge_Table_B
 
 // Net section of a plate in tension: min(A f_y/gamma_M0, 0.9 A_net f_u/gamma_M2)
 // (EN 1993-1-1 6.2.3), both lines printed.
-double Plate_Tension(Cap_State &c, const char *name, double f_y, double f_u, double t, double b, double b_net,
-                     Hinge_Plate_Slot slot)
+double Plate_Tension_Rd(Cap_State &c, double f_y, double f_u, double t, double b, double b_net)
 {
-    Heading0(c, "%s mit Zug (Netto)", name);
-    if (const double F = Table_Plate(c, slot); F >= 0) return F;
     return Plate_Calc_Tension_Resistance(f_y, f_u, t, b, b_net, c.g->gamma.gamma_M0, c.gamma_mu,
                                          c.print ? c.out : nullptr, std::max(c.detail, 1));
 }
 
 // A plate in compression (component 9, cross-section class 1): N_c,Rd = A f_y / gamma_M0.
-// No entry (-1 is not added) when its input check fails.
-bool Plate_Compression(Cap_State &c, const char *name, const Matl_Rec &m, double t, double b, double *N_c,
-                       Hinge_Plate_Slot slot)
+// No entry (*entry false) when its input check fails.
+double Plate_Compression_Rd(Cap_State &c, const Matl_Rec &m, double t, double b, bool *entry)
 {
-    Heading0(c, "%s mit Druck", name);
-    if (const double F = Table_Plate(c, slot); F >= 0) {
-        *N_c = F;
-        return true;
-    }
     Comp9_Rec r;
     Comp9_Init(&r);
     r.normed = 0;
@@ -686,11 +720,21 @@ bool Plate_Compression(Cap_State &c, const char *name, const Matl_Rec &m, double
     r.material.f_u_40 = r.material.f_u_80 = r.material.f_u_over_80 = m.f_u;
     if (Comp9_Check(&r, c.out, c.detail > 0 && c.legend, 0)) {
         Doc_Print_Data_Check_Error(c.out, "");
-        return false;
+        *entry = false;
+        return -1.0;
     }
     if (Comp9_Calc(&r, c.print ? c.out : nullptr, c.detail)) c.error = true;
-    *N_c = r.N_c_Rd;
-    return true;
+    return r.N_c_Rd;
+}
+
+// A plate resistance of the normal phase from the set-up in a case, under its
+// heading; `report` prints its lines.
+template <class Report>
+const Hinge_Setup_Value &Plate_Value(Cap_State &c, Hinge_Plate_Slot slot, const char *fmt, const char *name,
+                                     Report report)
+{
+    Heading0(c, fmt, name);
+    return Take(c, c.setup->plate[slot], report);
 }
 
 // The governing resistance of a list: the first smallest entry; its 1-based
@@ -699,13 +743,13 @@ bool Plate_Compression(Cap_State &c, const char *name, const Matl_Rec &m, double
 // could not be determined) or not a number leaves the side without a
 // resistance: the result is -1, *g the first such entry, and the check against
 // it fails rather than passing on the other values. Entries that do not apply
-// take no part.
-double List_Min(const std::vector<double> &v, const std::vector<bool> &na, int *g)
+// take no part (`na`, where given).
+double List_Min(const Rd_List<double> &v, const Rd_List<bool> *na, int *g)
 {
     double m = INF_RD;
     *g = 0;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (i < na.size() && na[i]) continue;
+    for (int i = 0; i < v.size(); ++i) {
+        if (na && i < na->size() && (*na)[i]) continue;
         if (!(v[i] > 0.001)) {
             *g = static_cast<int>(i) + 1;
             return -1.0;
@@ -729,7 +773,7 @@ void Name_Governing(const std::vector<std::string> &names, int gi, char (&name)[
 
 // "<kind>tragfähigkeit: min <sym>_Rd,<sub> = <sym>_Rd,g = .. kN" in bold, or
 // with the failure verdict when the side has no resistance (-1).
-void Print_Min_Line(Cap_State &c, const char *kind, const char *sym, int gi, const std::vector<double> &v,
+void Print_Min_Line(Cap_State &c, const char *kind, const char *sym, int gi, const Rd_List<double> &v,
                     double min)
 {
     if (!c.print || !gi) return;
@@ -1290,7 +1334,7 @@ void Shear_Phase(Cap_State &c, bool any_loaded)
 
 bool Counts(double v) { return v > 0.1 && v < INF_RD; }
 
-double At(const std::vector<double> &v, int k) { return k >= 1 && k <= (int)v.size() ? v[k - 1] : 0.0; }
+double At(const Rd_List<double> &v, int k) { return k >= 1 && k <= v.size() ? v[k - 1] : 0.0; }
 
 // True when the redistribution is not ensured.
 bool Plastic_Redistribution(Cap_State &c, int g_idx)
@@ -1447,10 +1491,10 @@ void Normal_Bearing(Cap_State &c, int site, double H, double V, double M)
 // The normal-force entry of the governing block of a plate, times the legs: the force N of
 // the group at which the block tears. A block that carries only the outer rows' share k/n of
 // N prints that share, and its entry n/k·V_eff,Rd (with the formula at every detail level).
-void Add_Block_Tearing(Cap_State &c, const Tear_Plate &p, const Hinge_Table_Block *table)
+void Add_Block_Tearing(Cap_State &c, const Tear_Plate &p, const Hinge_Setup_Block &governing)
 {
     Bolt_Block_Rec b{};
-    if (!Normal_Block_Tearing(c, p, table, &b)) return;
+    if (!Normal_Block_Tearing(c, p, governing, &b)) return;
     const bool share = Bolt_Print_Block_Share(c.print ? c.out : nullptr, b, "N");
     if (share && c.print) Doc_Printf(c.out, "\n");
     const double nr = c.n_legs * b.N_Rd;
@@ -1499,8 +1543,7 @@ void Normal_Bending(Cap_State &c, const Bending_Plate &p, Hinge_Plate_Slot slot)
             Doc_Printf(c.out, " einschl. Exzentrizitätsmoment infolge e╬\\y╬r╬S = %.1lf mm", e_y);
         Doc_Printf(c.out, "\n");
     }
-    double nr = Table_Plate(c, slot);
-    if (nr < 0) nr = Bending_Rd(c, p);
+    const double nr = Take(c, c.setup->plate[slot], [&] { Bending_Rd(c, p); }).value;
     if (nr < 0.001) {
         if (c.print) Doc_Printf(c.out, "%sNachweis nicht erforderlich %s\n", P0(), Doc_Get_Mark_Violet());
         return;
@@ -1579,23 +1622,45 @@ void Normal_Element_Bearing(Cap_State &c, double H, double V, double M)
         Normal_From_Shear(c, c.v_bear, "Lochleibungstragfähigkeit");
 }
 
-// 7. Tension or compression of the element.
-double Element_Tension(Cap_State &c)
+// 7. Tension or compression of the element: its net section, at a hollow
+// beam its gross section.
+double Element_Tension_Rd(Cap_State &c)
 {
     if (!c.hollow)
-        return Plate_Tension(c, c.elem_name, c.f_y, c.f_u, c.t, c.h,
-                             c.h - c.s->nt_rows * Hole(c, true).across, HINGE_ELEMENT_TENSION);
-    Heading0(c, "%s mit Zug", c.elem_name);
-    if (const double F = Table_Plate(c, HINGE_ELEMENT_TENSION); F >= 0) return F;
+        return Plate_Tension_Rd(c, c.f_y, c.f_u, c.t, c.h, c.h - c.s->nt_rows * Hole(c, true).across);
     return Plate_Calc_Tension_Resistance(c.f_y, 0, c.t, c.h, 0, c.g->gamma.gamma_M0, 0,
                                          c.print ? c.out : nullptr, c.detail);
 }
 
-bool Element_Compression(Cap_State &c, double *nr)
+double Element_Tension(Cap_State &c)
+{
+    return Plate_Value(c, HINGE_ELEMENT_TENSION, c.hollow ? "%s mit Zug" : "%s mit Zug (Netto)", c.elem_name,
+                       [&] { Element_Tension_Rd(c); })
+        .value;
+}
+
+double Element_Compression_Rd(Cap_State &c, bool *entry)
 {
     const Hinge_Side_Rec &s = *c.s;
-    return Plate_Compression(c, c.elem_name, c.fin ? s.fin_plate.material : s.angle_section.matl, c.t, c.h,
-                             nr, HINGE_ELEMENT_COMPRESSION);
+    return Plate_Compression_Rd(c, c.fin ? s.fin_plate.material : s.angle_section.matl, c.t, c.h, entry);
+}
+
+// A compression resistance of the normal phase from the set-up in *nr; false
+// where it gives no entry. `rd` is its step (the lines where c prints).
+template <class Rd>
+bool Compression_Value(Cap_State &c, Hinge_Plate_Slot slot, const char *name, Rd rd, double *nr)
+{
+    bool entry = true;
+    const Hinge_Setup_Value &v = Plate_Value(c, slot, "%s mit Druck", name, [&] { rd(&entry); });
+    if (v.entry) *nr = v.value;
+    return v.entry;
+}
+
+bool Element_Compression(Cap_State &c, double *nr)
+{
+    return Compression_Value(
+        c, HINGE_ELEMENT_COMPRESSION, c.elem_name,
+        [&](bool *entry) { return Element_Compression_Rd(c, entry); }, nr);
 }
 
 void Normal_Element_Axial(Cap_State &c)
@@ -1628,8 +1693,7 @@ Tear_Plate Element_Tear_Plate(const Cap_State &c)
 
 void Normal_Element_Block_Tearing(Cap_State &c)
 {
-    const Hinge_Bolt_Table::Side *t = Table_Side(c);
-    Add_Block_Tearing(c, Element_Tear_Plate(c), t ? &t->element_block : nullptr);
+    Add_Block_Tearing(c, Element_Tear_Plate(c), c.setup->element_block);
 }
 
 // 9. Bending of the element from the eccentricity of N.
@@ -1665,19 +1729,30 @@ bool Web_Axial_Applies(const Cap_State &c)
     return s.nt_section.type == XSECT_FLAT || (s.nt_web_flag_a && s.nt_web_flag_b);
 }
 
-double Web_Tension(Cap_State &c)
+double Web_Tension_Rd(Cap_State &c)
 {
     const Hinge_Side_Rec &s = *c.s;
     const Xsect_Rec &nt = s.nt_section;
     const double h_w = nt.type == XSECT_FLAT ? nt.h : nt.h - s.notch_top_e - s.notch_bottom_e;
-    return Plate_Tension(c, c.nt_name, nt.matl.f_y, nt.matl.f_u, nt.t_w, h_w,
-                         h_w - s.nt_rows * Hole(c, true).across, HINGE_WEB_TENSION);
+    return Plate_Tension_Rd(c, nt.matl.f_y, nt.matl.f_u, nt.t_w, h_w, h_w - s.nt_rows * Hole(c, true).across);
+}
+
+double Web_Tension(Cap_State &c)
+{
+    return Plate_Value(c, HINGE_WEB_TENSION, "%s mit Zug (Netto)", c.nt_name, [&] { Web_Tension_Rd(c); })
+        .value;
+}
+
+double Web_Compression_Rd(Cap_State &c, bool *entry)
+{
+    const Xsect_Rec &nt = c.s->nt_section;
+    return Plate_Compression_Rd(c, nt.matl, nt.t_w, nt.h, entry);
 }
 
 bool Web_Compression(Cap_State &c, double *nr)
 {
-    const Xsect_Rec &nt = c.s->nt_section;
-    return Plate_Compression(c, c.nt_name, nt.matl, nt.t_w, nt.h, nr, HINGE_WEB_COMPRESSION);
+    return Compression_Value(
+        c, HINGE_WEB_COMPRESSION, c.nt_name, [&](bool *entry) { return Web_Compression_Rd(c, entry); }, nr);
 }
 
 void Normal_Web_Axial(Cap_State &c)
@@ -1710,11 +1785,7 @@ Tear_Plate Web_Tear_Plate(const Cap_State &c)
     return p;
 }
 
-void Normal_Web_Block_Tearing(Cap_State &c)
-{
-    const Hinge_Bolt_Table::Side *t = Table_Side(c);
-    Add_Block_Tearing(c, Web_Tear_Plate(c), t ? &t->web_block : nullptr);
-}
+void Normal_Web_Block_Tearing(Cap_State &c) { Add_Block_Tearing(c, Web_Tear_Plate(c), c.setup->web_block); }
 
 // 12'. Bending of a flat secondary beam under a fin plate.
 Bending_Plate Web_Bending_Plate(const Cap_State &c)
@@ -1737,7 +1808,7 @@ void Normal_Minimum(Cap_State &c)
         return;
     }
     int gi = 0;
-    s.cap_n_rd = List_Min(c.N_Rd, {}, &gi);
+    s.cap_n_rd = List_Min(c.N_Rd, nullptr, &gi);
     Name_Governing(c.N_names, gi, s.cap_n_name, &s.cap_n_index);
     Print_Min_Line(c, c.N < -0.01 ? "Druck" : "Normalkraft", "N", gi, c.N_Rd, s.cap_n_rd);
 }
@@ -1829,7 +1900,6 @@ void Element_And_Loads(Cap_State &c)
     const Matl_Rec &em = c.fin ? s.fin_plate.material : s.angle_section.matl;
     c.f_y = em.f_y, c.f_u = em.f_u;
     c.N = entry->n_ed[side], c.M = entry->m_ed[side], c.V = entry->vz_ed[side], c.V_y = entry->vy_ed[side];
-    c.d0 = s.nt_bolt.d + s.nt_bolt.delta_d;
 
     std::fill(std::begin(hinge_bolt_y), std::end(hinge_bolt_y), 0.0);
     std::fill(std::begin(hinge_bolt_z), std::end(hinge_bolt_z), 0.0);
@@ -1893,7 +1963,7 @@ bool Shear_Capacity(Cap_State &c, bool any_loaded)
         return false;
     }
     int gi = 0;
-    s.cap_v_rd = List_Min(c.V_Rd, c.V_na, &gi);
+    s.cap_v_rd = List_Min(c.V_Rd, &c.V_na, &gi);
     Name_Governing(c.V_names, gi, s.cap_v_name, &s.cap_v_index);
     Print_Min_Line(c, "Querkraft", "V", gi, c.V_Rd, s.cap_v_rd);
     // A side without a shear resistance fails already; there is nothing to redistribute.
@@ -1933,101 +2003,77 @@ Cap_State Open_State(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int side, FI
     return c;
 }
 
-// Computes one resistance for the table as a silent case computes it: kept
-// only where that makes neither a failure nor a record for the diagnostics.
-template <class Compute>
-double Clean_Silent(Cap_State &c, Compute compute)
+// The governing block of a plate for the set-up.
+Hinge_Setup_Block Setup_Block(const Cap_State &c, const Tear_Plate &p)
 {
-    Diag_List records;
-    double F;
-    {
-        Diag_Scope scope(&records);
-        F = compute();
-    }
-    const bool clean = !c.error && records.records.empty() && records.dropped == 0;
-    c.error = false;
-    return clean && F >= 0 ? F : -1.0;
-}
-
-// The governing block of a plate for the table, as a silent case finds it.
-Hinge_Table_Block Clean_Block(Cap_State &c, const Tear_Plate &p)
-{
-    Hinge_Table_Block b;
-    const double state =
-        Clean_Silent(c, [&] { return Governing_Block(c, p, &b.block, &b.several) ? 1.0 : 0.0; });
-    b.state = static_cast<int>(state);
+    Hinge_Setup_Block b;
+    b.formed = Governing_Block(c, p, &b.block, &b.several);
     return b;
 }
 
-// The normal phase's plate resistances of the side for the table, each where
-// the normal phase uses it under a tension or a compression force (the
-// conditions of Normal_Phase but the sign of N).
-void Setup_Plates(Cap_State &c, Hinge_Bolt_Table::Side *t)
+// The set-up of side `side` of geom (its capacity applies): every resistance
+// a case of the side may read, each worked out whether or not a case reads it.
+void Setup_Side(Hinge_Geom_Rec *geom, int side, int detail, int intermediate, int explain,
+                Hinge_Case_Setup_Rec::Side *t)
 {
-    const bool open = !c.hollow;
-    double nr = 0;
-    t->plate[HINGE_ELEMENT_TENSION] = Clean_Silent(c, [&] { return Element_Tension(c); });
-    t->plate[HINGE_ELEMENT_COMPRESSION] =
-        Clean_Silent(c, [&] { return Element_Compression(c, &nr) ? nr : -1.0; });
-    if (const Bending_Plate p = Element_Bending_Plate(c); p.eccentric())
-        t->plate[HINGE_ELEMENT_BENDING] = Clean_Silent(c, [&] { return Bending_Rd(c, p); });
-    if (!open) return;
-    if (!c.eccs) t->element_block = Clean_Block(c, Element_Tear_Plate(c));
-    if (Web_Axial_Applies(c)) {
-        t->plate[HINGE_WEB_TENSION] = Clean_Silent(c, [&] { return Web_Tension(c); });
-        t->plate[HINGE_WEB_COMPRESSION] =
-            Clean_Silent(c, [&] { return Web_Compression(c, &nr) ? nr : -1.0; });
+    const int saved_type = geom->conn_type;
+    Hinge_Result_Tab no_load{};
+    Cap_State c = Open_State(geom, &no_load, side, nullptr, detail, intermediate, explain);
+    auto step = [&](auto compute) { return Setup_Step(c, compute); };
+    *t = Hinge_Case_Setup_Rec::Side{};
+    t->bolts = c.n;
+    t->f_b.resize(Bearing_Index(c.n, SITE_COUNT, 0, true));
+    for (int site = 0; site < SITE_COUNT; ++site) {
+        const Bearing_Geom bg = Site_Geom(c, site);
+        for (int k = 0; k < c.n; ++k)
+            for (const bool vert : {true, false})
+                t->f_b[Bearing_Index(c.n, site, k, vert)] =
+                    step([&](bool *) { return Bolt_Bearing_Rd(c, bg, site, k, vert); });
     }
-    if (!c.eccs) t->web_block = Clean_Block(c, Web_Tear_Plate(c));
-    if (const Bending_Plate p = Web_Bending_Plate(c);
-        c.fin && c.s->nt_section.type == XSECT_FLAT && p.eccentric())
-        t->plate[HINGE_WEB_BENDING] = Clean_Silent(c, [&] { return Bending_Rd(c, p); });
+    for (const int phase : {PHASE_SHEAR, PHASE_NORMAL})
+        t->f_v[phase] = step([&](bool *) { return Phase_Bolt_Shear_Rd(c, phase); });
+    Hinge_Setup_Value *plate = t->plate;
+    plate[HINGE_ELEMENT_TENSION] = step([&](bool *) { return Element_Tension_Rd(c); });
+    plate[HINGE_ELEMENT_COMPRESSION] = step([&](bool *entry) { return Element_Compression_Rd(c, entry); });
+    plate[HINGE_ELEMENT_BENDING] = step([&](bool *) { return Bending_Rd(c, Element_Bending_Plate(c)); });
+    plate[HINGE_WEB_TENSION] = step([&](bool *) { return Web_Tension_Rd(c); });
+    plate[HINGE_WEB_COMPRESSION] = step([&](bool *entry) { return Web_Compression_Rd(c, entry); });
+    plate[HINGE_WEB_BENDING] = step([&](bool *) { return Bending_Rd(c, Web_Bending_Plate(c)); });
+    t->element_block = Setup_Block(c, Element_Tear_Plate(c));
+    t->web_block = Setup_Block(c, Web_Tear_Plate(c));
+    geom->conn_type = saved_type;
 }
 
 } // namespace
 
-void Hinge_Setup_Bolt_Table(Hinge_Geom_Rec *geom, int detail, Hinge_Bolt_Table *table)
+void Hinge_Setup_Cases(Hinge_Geom_Rec *geom, int detail, int intermediate, int explain,
+                       Hinge_Case_Setup_Rec *setup)
 {
-    if (!table) return;
-    *table = Hinge_Bolt_Table{};
-    table->detail = detail;
+    if (!setup) return;
+    *setup = Hinge_Case_Setup_Rec{};
     if (!geom) return;
-    for (int side = 0; side < 2; ++side) {
-        if (!Has_Capacity(*geom, side)) continue;
-        const int saved_type = geom->conn_type;
-        Hinge_Result_Tab no_load{};
-        Cap_State c = Open_State(geom, &no_load, side, nullptr, detail, 0, 0);
-        Hinge_Bolt_Table::Side &t = table->side[side];
-        t.f_b.assign(Table_Index(c.n, SITE_COUNT, 0, true), -1.0);
-        for (int site = 0; site < SITE_COUNT; ++site) {
-            const Bearing_Geom bg = Site_Geom(c, site);
-            for (int k = 0; k < c.n; ++k)
-                for (const bool vert : {true, false})
-                    t.f_b[Table_Index(c.n, site, k, vert)] =
-                        Clean_Silent(c, [&] { return Bolt_Bearing(c, bg, site, k, vert); });
-        }
-        for (const int phase : {PHASE_SHEAR, PHASE_NORMAL})
-            t.f_v[phase] = Clean_Silent(c, [&] { return Phase_Bolt_Shear(c, phase); });
-        Setup_Plates(c, &t);
-        t.bolts = c.n;
-        t.set = true;
-        geom->conn_type = saved_type;
-    }
+    for (int side = 0; side < 2; ++side)
+        if (Has_Capacity(*geom, side))
+            Setup_Side(geom, side, detail, intermediate, explain, &setup->side[side]);
 }
 
 int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int side, FILE *out,
-                                   int detail, int intermediate, int explain, const Hinge_Bolt_Table *bolts)
+                                   int detail, int intermediate, int explain,
+                                   const Hinge_Case_Setup_Rec *setup)
 {
     if (!geom || !entry || side < 0 || side > 1) return 0;
     if (!Has_Capacity(*geom, side)) return 0;
     Hinge_Side_Rec &s = geom->side[side];
+    // A call without the calculation's set-up works out its side's own.
+    std::optional<Hinge_Case_Setup_Rec::Side> own;
+    if (!setup) Setup_Side(geom, side, detail, intermediate, explain, &own.emplace());
 
     const int saved_type = geom->conn_type;
     const int saved_level = report_heading_level;
     s.cap_v_rd = s.cap_n_rd = 0;
     Hinge_Clear_Governing_Names(&s);
     Cap_State c = Open_State(geom, entry, side, out, detail, intermediate, explain);
-    c.bolt_table = bolts;
+    c.setup = setup ? &setup->side[side] : &*own;
     auto finish = [&](int r) {
         geom->conn_type = saved_type;
         report_heading_level = saved_level;

@@ -219,7 +219,7 @@ int Hinge_Transform_Forces(Hinge_Result_Tab *entry, int load_case, FILE *out, in
     return result;
 }
 
-int Hinge_Check_Connection(Hinge_Result_Tab *entry, FILE *out, int detail, const Hinge_Bolt_Table *bolts)
+int Hinge_Check_Connection(Hinge_Result_Tab *entry, FILE *out, int detail, const Hinge_Case_Setup_Rec *setup)
 {
     Hinge_Rec &h = hinge_work_rec;
     Hinge_Geom_Rec &g = h.geom;
@@ -251,7 +251,7 @@ int Hinge_Check_Connection(Hinge_Result_Tab *entry, FILE *out, int detail, const
         for (int s : {HINGE_LEFT, HINGE_RIGHT}) {
             if (!present[s]) continue;
             if (Hinge_Side_Resistance(&g, entry, s, detail != 0 ? out : nullptr, detail, o.intermediate,
-                                      o.extra_info, bolts))
+                                      o.extra_info, setup))
                 failed = 1;
         }
         if (head) --report_heading_level;

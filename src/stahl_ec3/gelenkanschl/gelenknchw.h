@@ -9,7 +9,7 @@
 
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 
-struct Hinge_Bolt_Table; // the bolts' resistances of a calculation (gelenkkap.h)
+struct Hinge_Case_Setup_Rec; // what the cases of a calculation share (gelenkkap.h)
 
 // Design forces of both sides from load case `load_case` (0-based) into the
 // entry, printed under "Bemessungsgrößen". 1 when the case is not verified
@@ -19,10 +19,10 @@ struct Hinge_Bolt_Table; // the bolts' resistances of a calculation (gelenkkap.h
 // Resistances of each side ("Tragfähigkeit der Verbindung") and the checks
 // against them ("Nachweis der Verbindung"): U_v, U_t, U_vt and U_a of the
 // entry. Nonzero when a side's resistances are undetermined or the check of
-// both sides at the main beam web fails. `bolts`, where given, is the
-// calculation's table of the work record's geometry (gelenkkap.h).
+// both sides at the main beam web fails. `setup`, where given, is the
+// calculation's set-up of the work record's geometry (gelenkkap.h).
 [[nodiscard]] int Hinge_Check_Connection(Hinge_Result_Tab *entry, FILE *out, int detail,
-                                         const Hinge_Bolt_Table *bolts = nullptr);
+                                         const Hinge_Case_Setup_Rec *setup = nullptr);
 
 // The cross section of each secondary beam near the connection (at the
 // notches and, unless switched off, behind them): U_σ and U_c/t of the entry.

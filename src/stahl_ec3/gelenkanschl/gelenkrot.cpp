@@ -124,7 +124,7 @@ void Required_Thickness(Hinge_Geom_Rec &g, int side, FILE *out, int detail)
 } // namespace
 
 int Hinge_Calc_Side_Load_Case(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int side, FILE *out, int detail,
-                              int intermediate, int explain, const Hinge_Bolt_Table *bolts)
+                              int intermediate, int explain, const Hinge_Case_Setup_Rec *setup)
 {
     if (!geom || !entry || side < 0 || side > 1) return 0;
     Hinge_Side_Rec &s = geom->side[side];
@@ -138,14 +138,14 @@ int Hinge_Calc_Side_Load_Case(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int
         result = Hinge_Calc_Side_Resistance(geom, entry, 0, side, out, detail, intermediate, 0);
         if (!result)
             result =
-                Hinge_Calc_Connection_Capacity(geom, entry, side, out, detail, intermediate, explain, bolts);
+                Hinge_Calc_Connection_Capacity(geom, entry, side, out, detail, intermediate, explain, setup);
         break;
     case HINGE_TYPE_ANGLES_WELDED:
         result = Hinge_Calc_Side_Resistance(geom, entry, 0, side, out, detail, intermediate, 0);
         if (result || geom->conn_type != HINGE_TYPE_ANGLES_WELDED) break;
         if (Hinge_Side_Is_Hollow_NT(&s)) {
             result =
-                Hinge_Calc_Connection_Capacity(geom, entry, side, out, detail, intermediate, explain, bolts);
+                Hinge_Calc_Connection_Capacity(geom, entry, side, out, detail, intermediate, explain, setup);
         } else if (out && detail >= 1) {
             Doc_End_Paragraph(out);
             Oli_Printf_Heading(out, report_heading_level, "Winkelschenkel am Nebenträger");
@@ -159,7 +159,7 @@ int Hinge_Calc_Side_Load_Case(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int
         result = Hinge_Calc_Side_Resistance(geom, entry, 0, side, out, detail, intermediate, 0);
         break;
     case HINGE_TYPE_FIN_PLATE:
-        result = Hinge_Calc_Connection_Capacity(geom, entry, side, out, detail, intermediate, explain, bolts);
+        result = Hinge_Calc_Connection_Capacity(geom, entry, side, out, detail, intermediate, explain, setup);
         break;
     default:
         break;

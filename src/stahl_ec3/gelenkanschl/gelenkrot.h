@@ -8,15 +8,15 @@
 
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 
-struct Hinge_Bolt_Table; // the bolts' resistances of a calculation (gelenkkap.h)
+struct Hinge_Case_Setup_Rec; // what the cases of a calculation share (gelenkkap.h)
 
 // One side (0 right, 1 left) of one load case: the side resistance at the
 // main beam and/or the capacity at the secondary beam by connection type;
 // case_min_v_rd / case_min_n_rd of the entry. 1 when a resistance could not
-// be determined. `bolts`, where given, is the calculation's table of geom.
+// be determined. `setup`, where given, is the calculation's set-up of geom.
 [[nodiscard]] int Hinge_Calc_Side_Load_Case(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int side,
                                             FILE *out, int detail, int intermediate, int explain,
-                                            const Hinge_Bolt_Table *bolts = nullptr);
+                                            const Hinge_Case_Setup_Rec *setup = nullptr);
 // The side resistance without a load case (ECCS end plates).
 [[nodiscard]] int Hinge_Calc_Side_Capacity(Hinge_Geom_Rec *geom, int side, int skip_normal, FILE *out,
                                            int detail, int intermediate);
@@ -28,9 +28,9 @@ struct Hinge_Bolt_Table; // the bolts' resistances of a calculation (gelenkkap.h
 // The names the driver's connection check uses.
 [[nodiscard]] inline int Hinge_Side_Resistance(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry, int side,
                                                FILE *out, int detail, int intermediate, int explain,
-                                               const Hinge_Bolt_Table *bolts = nullptr)
+                                               const Hinge_Case_Setup_Rec *setup = nullptr)
 {
-    return Hinge_Calc_Side_Load_Case(geom, entry, side, out, detail, intermediate, explain, bolts);
+    return Hinge_Calc_Side_Load_Case(geom, entry, side, out, detail, intermediate, explain, setup);
 }
 [[nodiscard]] inline int Hinge_Check_Main_Web_Both_Sides(Hinge_Rec *rec, Hinge_Result_Tab *entry, FILE *out,
                                                          int detail)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -511,9 +512,9 @@ void Print_Notes(const Hinge_Rec &w, FILE *stream)
     return ok;
 }
 
-// Step 12 for one case, with the calculation's bolt resistances; a case
+// Step 12 for one case, with what the calculation's cases share; a case
 // that failed raises the record's error flag.
-void Compute_Case(Hinge_Rec &w, int i, FILE *stream, bool with_heading, const Hinge_Bolt_Table &bolts)
+void Compute_Case(Hinge_Rec &w, int i, FILE *stream, bool with_heading, const Hinge_Case_Setup_Rec &setup)
 {
     const Output_Options_Rec &o = w.output_options;
     const int detail = o.results;
@@ -541,7 +542,7 @@ void Compute_Case(Hinge_Rec &w, int i, FILE *stream, bool with_heading, const Hi
         Doc_Print_Calc_Error(stream, "der Anschlusstragfähigkeit");
         ok = false;
     } else {
-        if (w.resistance_check && Hinge_Check_Connection(entry, stream, detail, &bolts) != 0) {
+        if (w.resistance_check && Hinge_Check_Connection(entry, stream, detail, &setup) != 0) {
             Space(stream);
             Doc_Print_Calc_Error(stream, "der Anschlusstragfähigkeit");
             Space(stream);
@@ -589,8 +590,12 @@ void Compute_Case(Hinge_Rec &w, int i, FILE *stream, bool with_heading, const Hi
     }
 }
 
-// Steps 10 to 12: notes, pre-checks and the cases (all, or only `only`).
-void Run_Cases(Hinge_Rec &w, FILE *case_stream, FILE *stream, int only)
+// Steps 10 to 12: notes, pre-checks and the cases (all, or only `only`), with
+// what the calculation's cases share: `setup` is worked out here, before the
+// first cases of the calculation that pass the pre-checks, and every later run
+// of its cases (the detailed case after the chapters) reads the same.
+void Run_Cases(Hinge_Rec &w, FILE *case_stream, FILE *stream, int only,
+               std::optional<Hinge_Case_Setup_Rec> &setup)
 {
     if (case_stream) Print_Notes(w, case_stream);
     if (w.resistance_check && !Pre_Checks(w, case_stream)) {
@@ -599,23 +604,22 @@ void Run_Cases(Hinge_Rec &w, FILE *case_stream, FILE *stream, int only)
             Space(case_stream);
         } else if (stream && !w.error_flag) {
             // Once more with the report, so that the failing check is printed.
-            Run_Cases(w, stream, stream, only);
+            Run_Cases(w, stream, stream, only, setup);
             return;
         }
         w.error_flag = 1;
         return;
     }
-    // What no case changes, for the cases that compute silently (without a
-    // stream, or at the minimal detail, which prints no resistances): the
-    // bolts' bearing and shear resistances. A case that prints computes its own.
-    Hinge_Bolt_Table bolts;
-    const int detail = w.output_options.results;
-    if (w.resistance_check && w.standard != 1 && (!case_stream || detail == OUTPUT_RESULTS_MINIMAL))
-        Hinge_Setup_Bolt_Table(&w.geom, detail, &bolts);
+    if (!setup) {
+        const Output_Options_Rec &o = w.output_options;
+        setup.emplace();
+        if (w.resistance_check && w.standard != 1)
+            Hinge_Setup_Cases(&w.geom, o.results, o.intermediate, o.extra_info, &*setup);
+    }
     const int first = only >= 0 ? only : 0, last = only >= 0 ? only : w.loads.count - 1;
     for (int i = first; i <= last; i++) {
         if (i > first && !Hinge_Load_Case_Nonzero(&w.loads, i)) continue;
-        Compute_Case(w, i, case_stream, only < 0, bolts);
+        Compute_Case(w, i, case_stream, only < 0, *setup);
     }
 }
 
@@ -843,7 +847,8 @@ void Write_Back(Hinge_Rec &w, Hinge_Rec *rec)
 // Step 15: one case in detail after the chapters, chosen by its number in
 // the input table; a chosen combination without forces says that it was not
 // computed.
-void Print_Detailed_Case(Hinge_Rec &w, FILE *stream, const std::vector<int> &without_forces)
+void Print_Detailed_Case(Hinge_Rec &w, FILE *stream, const std::vector<int> &without_forces,
+                         std::optional<Hinge_Case_Setup_Rec> &setup)
 {
     const int governing = w.governing_case >= 1 ? Hinge_Load_Case_Number(&w.loads, w.governing_case - 1) : -1;
     const int number = Output_Detailed_Case_Number(&w.output_options, governing);
@@ -866,7 +871,7 @@ void Print_Detailed_Case(Hinge_Rec &w, FILE *stream, const std::vector<int> &wit
     Doc_Add_Space(0.3);
     w.output_options.results = OUTPUT_RESULTS_STANDARD;
     w.results[chosen] = Hinge_Result_Tab{};
-    Run_Cases(w, stream, stream, chosen);
+    Run_Cases(w, stream, stream, chosen, setup);
     Doc_End_Paragraph(stream);
 }
 
@@ -954,6 +959,11 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
     // judged here, once, and its outcomes filed. The flags the printed lines
     // raise (a failed check, the EC 3 hint) are raised here, where the lines
     // stand.
+    // What no case changes, worked out once for every case of the calculation,
+    // printing or silent, the detailed case after the chapters included: the
+    // resistances of the bolts and the plates that depend on the geometry alone
+    // (made by the first run of the cases).
+    std::optional<Hinge_Case_Setup_Rec> setup;
     int errors = 0;
     if (w.geom.host_judgement != HINGE_JUDGED_NONE) {
         errors = w.geom.host_judgement == HINGE_JUDGED_ERRORS;
@@ -983,7 +993,7 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
         FILE *case_stream =
             silent_check || detail == OUTPUT_RESULTS_TABULAR || detail == OUTPUT_RESULTS_GOVERNING ? nullptr
                                                                                                    : stream;
-        Run_Cases(w, case_stream, stream, -1);
+        Run_Cases(w, case_stream, stream, -1, setup);
         computed = true;
     }
 
@@ -1006,5 +1016,5 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
     Write_Back(w, rec);
     if (!stream) return;
     Print_Chapters_After(w, stream);
-    Print_Detailed_Case(w, stream, without_forces);
+    Print_Detailed_Case(w, stream, without_forces, setup);
 }

@@ -836,108 +836,92 @@ TEST_F(SpliceVerify, APlyRefusedByItsInputCheckInTheBearingStepSaysSo)
 namespace {
 
 // A load of the splice for the set-up's resistances: N in kN (tension
-// positive), V in kN, and what the partial factors are changed to.
-struct Shared_Case {
+// positive), V in kN, and the hand values of the utilisations of the plates,
+// the bar and the bolt shear.
+struct Set_Up_Case {
     const char *what;
     double N, V;
-    double gamma_M2;
-    // The hand values of the plates, the bar and the bolt shear (0: none).
     double u_plates, u_bar, u_bolt;
-};
-
-// The utilisations and the sink's records of one silent case.
-struct Silent_Outcome {
-    int verdict; // Splice_Verify_Case: 0 verified, 1 failed
-    double u_plates, u_bar, u_bolt, u_case;
-    std::vector<std::string> records;
 };
 
 } // namespace
 
-// A silent case takes the resistances of the bar and the plates (by kind of
-// load), of the web bolts and over the plates' height from the set-up before
-// the cases; it gives the utilisations and files the records that computing
-// them in the case gives (the set-up with nothing shared), and the hand
-// values. Fixture: plates in
-// tension 2·0.9·(200-44)·12·360/1.25 = 970.44 kN, in compression
-// 2·200·12·235 = 1128 kN; the bar 0.9·(200-44)·20·360/1.25 = 808.70 kN and
-// 200·20·235 = 940 kN; a bolt in double shear 188.16 kN against a quarter of
-// N. With gamma_M2 = 0 the plates' input check refuses every load: no case
-// may share it, and each silent case files the refusal as before.
-TEST_F(SpliceVerify, ASilentCaseSharesTheSetUpsResistancesAndFilesWhatItWould)
+// The set-up holds the resistances of the bar and the plates by kind of
+// load, of a web bolt and over the plates' height, and every case, silent or
+// printing, checks against them. Fixture: one plate in tension
+// min(200·12·235/1.0, 0.9·(200-44)·12·360/1.25) = min(564.0, 485.22) =
+// 485.22 kN (two: 970.44 kN), in compression 200·12·235 = 564.0 kN (two:
+// 1128 kN); the bar min(200·20·235, 0.9·(200-44)·20·360/1.25) = min(940.0,
+// 808.70) = 808.70 kN and 200·20·235 = 940.0 kN; a bolt in double shear
+// 2·0.6·800·245/1.25 = 188.16 kN against a quarter of N; over the plates'
+// height the bar 200·20·235/√3 = 542.71 kN against 2·200·12·235/√3 = 651.26 kN.
+TEST_F(SpliceVerify, EveryCaseChecksAgainstTheSetUpsResistances)
 {
-    const Shared_Case cases[] = {
-        {"tension", 300.0, 0.0, 1.25, 300.0 / 970.44, 300.0 / 808.70, 75.0 / 188.16},
-        {"compression", -300.0, 0.0, 1.25, 300.0 / 1128.0, 300.0 / 940.0, 75.0 / 188.16},
-        {"tension and shear", 300.0, 40.0, 1.25, -1.0, -1.0, -1.0},
-        {"compression and shear", -300.0, 40.0, 1.25, -1.0, -1.0, -1.0},
-        {"shear alone", 0.0, 40.0, 1.25, -1.0, -1.0, -1.0},
-        {"refused plates", 300.0, 0.0, 0.0, -1.0, -1.0, -1.0},
-    };
     joint.report_pass = 1;
-    for (const Shared_Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        joint.gamma.gamma_M2 = c.gamma_M2;
-        ASSERT_EQ(Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0), 0);
-        const auto setup = std::make_unique<Splice_Case_Setup_Rec>();
-        Splice_Setup_Cases(&joint, setup.get());
-        const auto run = [&](const Splice_Case_Setup_Rec &s) {
-            r = Joint_Result_Rec{};
-            for (Joint_Result_Side_Rec &side : r.sides) {
-                side.n_d = -c.N * 1000.0;
-                side.v_d = c.V * 1000.0;
-            }
-            Diag_List list;
-            int verdict = 0;
-            {
-                Diag_Scope scope(&list);
-                verdict = Splice_Verify_Case(&joint, &s, 0, &r, nullptr, 0);
-            }
-            Silent_Outcome o{verdict,
-                             r.sides[1].web.u_outer_plates,
-                             r.sides[1].web.u_beam_web,
-                             r.sides[1].web.u_bolt_shear,
-                             r.u_case,
-                             {}};
-            for (const Diag_Rec &d : list.records) o.records.push_back(d.text);
-            return o;
-        };
-        const Silent_Outcome shared = run(*setup);
-        // Nothing shared: every case computes its own resistances.
-        auto own = std::make_unique<Splice_Case_Setup_Rec>();
-        Splice_Setup_Cases(&joint, own.get());
-        for (auto &side : own->plate_resistance)
-            for (auto &part : side)
-                for (Splice_Plate_Resistance_Rec &kind : part) kind.shared = false;
-        for (Splice_Resistance_Rec &bolt : own->web_bolt_shear) bolt.shared = false;
-        for (Splice_Resistance_Rec &height : own->plate_height_shear) height.shared = false;
-        const Silent_Outcome computed = run(*own);
-        EXPECT_EQ(shared.verdict, computed.verdict);
-        EXPECT_EQ(shared.u_plates, computed.u_plates);
-        EXPECT_EQ(shared.u_bar, computed.u_bar);
-        EXPECT_EQ(shared.u_bolt, computed.u_bolt);
-        EXPECT_EQ(shared.u_case, computed.u_case);
-        EXPECT_EQ(shared.records, computed.records);
-        if (c.u_plates > 0.0) {
-            // Every utilisation below 1: verified.
-            EXPECT_EQ(shared.verdict, 0);
-            EXPECT_NEAR(shared.u_plates, c.u_plates, 1e-4);
-            EXPECT_NEAR(shared.u_bar, c.u_bar, 1e-4);
-            EXPECT_NEAR(shared.u_bolt, c.u_bolt, 1e-4);
-        }
-        const bool refused = c.gamma_M2 == 0.0;
-        if (refused) {
-            // Tension without shear, kind 2, of the bar and the plates of both beams.
-            for (const auto &side : setup->plate_resistance)
-                for (const auto &part : side) EXPECT_FALSE(part[2].shared);
-            EXPECT_FALSE(shared.records.empty());
-            EXPECT_EQ(shared.verdict, 1);
-            EXPECT_EQ(shared.u_case, -1.0);
-        } else {
-            EXPECT_TRUE(setup->web_bolt_shear[0].shared && setup->web_bolt_shear[1].shared);
-            // The bar 200·20·235/√3 = 542.71 kN against 2·200·12·235/√3 = 651.26 kN.
-            EXPECT_TRUE(setup->plate_height_shear[1].shared);
-            EXPECT_NEAR(setup->plate_height_shear[1].R, 542.71e3, 10.0);
-        }
+    ASSERT_EQ(Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0), 0);
+    const auto setup = std::make_unique<Splice_Case_Setup_Rec>();
+    Splice_Setup_Cases(&joint, setup.get());
+    const auto &plates = setup->plate_resistance[1][1], &bar = setup->plate_resistance[1][0];
+    // Kind 2: tension without shear, kind 4: compression without shear.
+    EXPECT_TRUE(plates[2].passed && plates[4].passed && bar[2].passed && bar[4].passed);
+    EXPECT_NEAR(plates[2].N_t_Rd, 485.22e3, 10.0);
+    EXPECT_NEAR(plates[4].N_c_Rd, 564.0e3, 10.0);
+    EXPECT_NEAR(bar[2].N_t_Rd, 808.70e3, 10.0);
+    EXPECT_NEAR(bar[4].N_c_Rd, 940.0e3, 10.0);
+    for (const Splice_Resistance_Rec &bolt : setup->web_bolt_shear) {
+        EXPECT_TRUE(bolt.passed);
+        EXPECT_NEAR(bolt.R, 188.16e3, 10.0);
     }
+    EXPECT_NEAR(setup->plate_height_shear[1].R, 542.71e3, 10.0);
+    const Set_Up_Case cases[] = {
+        {"tension", 300.0, 0.0, 300.0 / 970.44, 300.0 / 808.70, 75.0 / 188.16},
+        {"compression", -300.0, 0.0, 300.0 / 1128.0, 300.0 / 940.0, 75.0 / 188.16},
+    };
+    for (const Set_Up_Case &c : cases)
+        for (const bool print : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (print ? ", printed" : ", silent"));
+            r = Joint_Result_Rec{};
+            for (Joint_Result_Side_Rec &side : r.sides) side.n_d = -c.N * 1000.0;
+            testutil::Doc_Capture doc;
+            EXPECT_EQ(Splice_Verify_Case(&joint, setup.get(), 0, &r, print ? doc.stream() : nullptr, 0), 0);
+            EXPECT_NEAR(r.sides[1].web.u_outer_plates, c.u_plates, 1e-4);
+            EXPECT_NEAR(r.sides[1].web.u_beam_web, c.u_bar, 1e-4);
+            EXPECT_NEAR(r.sides[1].web.u_bolt_shear, c.u_bolt, 1e-4);
+        }
+}
+
+// A step of the set-up that its input check refuses keeps the refusal and
+// what it filed: without gamma_M2 the plates' component refuses every kind
+// of load, and a silent case that reads it fails and files the refusal.
+TEST_F(SpliceVerify, ARefusedStepIsFiledByTheCaseThatReadsIt)
+{
+    joint.report_pass = 1;
+    joint.gamma.gamma_M2 = 0.0;
+    ASSERT_EQ(Joint_Check_And_Complete_Data(&g, 0, nullptr, 0, 0), 0);
+    const auto setup = std::make_unique<Splice_Case_Setup_Rec>();
+    Diag_List setup_list;
+    {
+        Diag_Scope scope(&setup_list);
+        Splice_Setup_Cases(&joint, setup.get());
+    }
+    EXPECT_TRUE(setup_list.records.empty()); // the set-up files nothing itself
+    for (const auto &side : setup->plate_resistance)
+        for (const auto &part : side) {
+            EXPECT_FALSE(part[2].passed);
+            EXPECT_FALSE(part[2].records.empty());
+        }
+    r = Joint_Result_Rec{};
+    for (Joint_Result_Side_Rec &side : r.sides) side.n_d = -300e3;
+    Diag_List list;
+    int verdict = 0;
+    {
+        Diag_Scope scope(&list);
+        verdict = Splice_Verify_Case(&joint, setup.get(), 0, &r, nullptr, 0);
+    }
+    EXPECT_EQ(verdict, 1);
+    EXPECT_EQ(r.u_case, -1.0);
+    const std::vector<Diag_Rec> &refusal = setup->plate_resistance[1][1][2].records;
+    ASSERT_FALSE(refusal.empty());
+    EXPECT_TRUE(std::any_of(list.records.begin(), list.records.end(),
+                            [&](const Diag_Rec &d) { return d.text == refusal.front().text; }));
 }

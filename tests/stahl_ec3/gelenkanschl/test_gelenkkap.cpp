@@ -570,121 +570,130 @@ TEST_F(HingeFinPlate, EccentricityAboveOrBelowBendsThePlatesAlike)
     }
 }
 
-// A calculation works the bolts' bearing and shear resistances out once (its
-// bolt table) and every silent case takes them from there: each case must come
-// out as it does computing them in place, bit for bit, with the same records
-// for the window, whether the bearing governs, loads the bolts in both
-// directions, goes through slotted holes or fails its data check. The bolts'
+// The set-up of a calculation holds every resistance of a side that no force
+// changes, and each case reads it. The fin plate 10 mm with the eccentricity
+// neglected, two M20 8.8 bolts in one row (e = 40, p = 70, d_0 = 22):
 // F_v,Rd = 0.6·800·245/1.25 = 94.08 kN, under the ECCS method in the normal
-// phase with gamma_Mu = 1.1: 0.6·800·245/1.1 = 106.91 kN. The fin plate 10 mm with
-// the eccentricity neglected: its bearing governs tension and compression, alpha_b =
-// min(40/66, 70/66 - 1/4, 800/360, 1) = 0.6061, k1 = min(2.8·150/22 - 1.7,
-// 2.5) = 2.5, F_b,Rd = 2.5·0.6061·360·20·10/1.25 = 87.27 kN per bolt, N_Rd,2 =
-// 2·87.27 = 174.55 kN (bolts 2·94.08 = 188.16 kN, tension 300·10·235 = 705.0
-// kN, the wider plate's bearing 2·174.55 = 349.09 kN).
-TEST_F(HingeFinPlate, ABoltTableGivesEverySilentCaseWhatItComputesInPlace)
+// phase with gamma_Mu = 1.1: 0.6·800·245/1.1 = 106.91 kN. Bearing of the
+// plate under a horizontal force, each bolt: alpha_b = min(40/66, 70/66 - 1/4,
+// 800/360, 1) = 0.6061, k1 = min(2.8·150/22 - 1.7, 2.5) = 2.5, F_b,Rd =
+// 2.5·0.6061·360·20·10/1.25 = 87.27 kN, so N_Rd,2 = 2·87.27 = 174.55 kN governs
+// tension and compression (bolts 2·94.08 = 188.16 kN); under the ECCS method
+// with gamma_Mu = 1.1: 2.5·0.6061·360·20·10/1.1 = 99.17 kN, N_Rd,2 = 198.35 kN
+// (bolts 2·106.91 = 213.82 kN). The plate in tension
+// min(300·10·235/1.0, 0.9·(300 - 22)·10·360/1.25) = min(705.0, 720.6) = 705.0
+// kN, in compression 300·10·235/1.0 = 705.0 kN; the beam 300 x 20 in tension
+// min(300·20·235/1.0, 0.9·278·20·360/1.25) = min(1410.0, 1441.2) = 1410.0 kN.
+TEST_F(HingeFinPlate, TheSetUpHoldsTheSidesResistancesAndEveryCaseReadsThem)
 {
     g.no_ecc_y = 1;
+    s.fin_plate.t = 10;
     struct Variant {
         const char *what;
-        double n, v;
-        int method, hole_kind;
-        double gamma_M2, t;
+        double n;
+        int method;
+        double f_v_normal, f_b, n_rd;
+        const char *printed_f_b;
     };
     const Variant variants[] = {
-        {"tension, the plate's bearing governs", 150e3, 0, 0, 0, 1.25, 10},
-        {"compression", -150e3, 0, 0, 0, 1.25, 10},
-        {"shear and tension", 50e3, 100e3, 0, 0, 1.25, 10},
-        {"shear under the ECCS method", 0, 50e3, 1, 0, 1.25, 10},
-        {"slotted holes along y", 150e3, 30e3, 0, 2, 1.25, 10},
-        {"slotted holes across the force", 150e3, 0, 0, 3, 1.25, 10},
-        {"no gamma_M2: every bearing fails its data check", 150e3, 0, 0, 0, 0.0, 10},
-        {"a plate too thick for its grade's strengths", 150e3, 0, 0, 0, 1.25, 300},
+        {"tension", 150e3, 0, 94080.0, 87272.7, 174545.5, "= 87.27 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm"},
+        {"compression", -150e3, 0, 94080.0, 87272.7, 174545.5,
+         "= 87.27 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm"},
+        {"tension under the ECCS method", 150e3, 1, 106909.1, 99173.6, 198347.1,
+         "= 99.17 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm"},
     };
     for (const Variant &v : variants) {
         SCOPED_TRACE(v.what);
         g.method = v.method;
-        s.nt_bolt.kind_of_hole = v.hole_kind;
-        g.gamma.gamma_M2 = v.gamma_M2;
-        s.fin_plate.t = v.t;
-        struct Outcome {
-            int result;
-            double v_rd, n_rd, u_shear, u_normal, u_interaction;
-            int flags;
-            std::vector<std::string> records;
-        };
-        auto run = [&](const Hinge_Bolt_Table *table) {
+        Hinge_Case_Setup_Rec setup;
+        Hinge_Setup_Cases(&g, 2, 1, 0, &setup);
+        const Hinge_Case_Setup_Rec::Side &t = setup.side[HINGE_RIGHT];
+        ASSERT_EQ(t.bolts, 2);
+        EXPECT_TRUE(setup.side[HINGE_LEFT].f_b.empty());
+        EXPECT_NEAR(t.f_v[0].value, 94080.0, 0.1);
+        EXPECT_NEAR(t.f_v[1].value, v.f_v_normal, 0.1);
+        // The normal phase's bearing of the element (the third check), each bolt horizontally.
+        ASSERT_EQ(t.f_b.size(), 16u);
+        for (int k = 0; k < 2; ++k) {
+            const Hinge_Setup_Value &f = t.f_b[(2 * 2 + k) * 2 + 1];
+            EXPECT_NEAR(f.value, v.f_b, 0.1) << k;
+            EXPECT_FALSE(f.error);
+            EXPECT_TRUE(f.records.empty());
+        }
+        EXPECT_NEAR(t.plate[HINGE_ELEMENT_TENSION].value, 705000.0, 0.1);
+        EXPECT_NEAR(t.plate[HINGE_ELEMENT_COMPRESSION].value, 705000.0, 0.1);
+        EXPECT_TRUE(t.plate[HINGE_ELEMENT_COMPRESSION].entry);
+        EXPECT_NEAR(t.plate[HINGE_WEB_TENSION].value, 1410000.0, 0.1);
+        EXPECT_TRUE(t.element_block.formed);
+        // A silent case and a printing one take the same resistance from it.
+        for (const bool print : {false, true}) {
+            SCOPED_TRACE(print);
             e = Hinge_Result_Tab{};
             e.n_ed[HINGE_RIGHT] = v.n;
-            e.vz_ed[HINGE_RIGHT] = v.v;
+            Doc_Capture doc;
+            ASSERT_EQ(Hinge_Calc_Connection_Capacity(&g, &e, HINGE_RIGHT, print ? doc.stream() : nullptr, 2,
+                                                     1, 0, &setup),
+                      0);
+            EXPECT_NEAR(s.cap_n_rd, v.n_rd, 1.0);
+            if (print) {
+                EXPECT_TRUE(Contains(doc.text(), v.printed_f_b)) << doc.text();
+            }
+        }
+    }
+}
+
+// A step of the set-up that fails keeps its failure and what it filed for the
+// window: the case that reads it fails and files it, a case that does not read
+// it fails nothing and files nothing. Without gamma_M2 every bearing and bolt
+// shear fails its data check (which files no record); a fin plate 300 mm thick
+// has no strengths for its thickness, so its bearing fails with a record
+// while the beam's web bears.
+TEST_F(HingeFinPlate, AFailedStepIsFiledByTheCaseThatReadsIt)
+{
+    struct Variant {
+        const char *what;
+        double gamma_M2, t;
+        bool files;
+    };
+    const Variant variants[] = {{"no gamma_M2", 0.0, 10, false},
+                                {"a plate too thick for its grade", 1.25, 300, true}};
+    for (const Variant &v : variants) {
+        SCOPED_TRACE(v.what);
+        g.gamma.gamma_M2 = v.gamma_M2;
+        s.fin_plate.t = v.t;
+        Hinge_Case_Setup_Rec setup;
+        Hinge_Setup_Cases(&g, 2, 1, 0, &setup);
+        const Hinge_Case_Setup_Rec::Side &t = setup.side[HINGE_RIGHT];
+        ASSERT_EQ(t.f_b.size(), 16u);
+        // The element's bearing in the normal phase (the third check) fails with records.
+        const Hinge_Setup_Value &element = t.f_b[(2 * 2 + 0) * 2 + 1];
+        EXPECT_TRUE(element.error);
+        EXPECT_EQ(element.records.empty(), !v.files);
+        // The web's (the fourth check) stands where only the plate fails.
+        EXPECT_EQ(t.f_b[(3 * 2 + 0) * 2 + 1].error, v.gamma_M2 == 0.0);
+        auto run = [&](double n) {
+            e = Hinge_Result_Tab{};
+            e.n_ed[HINGE_RIGHT] = n;
             Diag_List list;
-            Outcome o{};
+            int result;
             {
                 Diag_Scope scope(&list);
-                o.result = Hinge_Calc_Connection_Capacity(&g, &e, HINGE_RIGHT, nullptr, 2, 1, 0, table);
+                result = Hinge_Calc_Connection_Capacity(&g, &e, HINGE_RIGHT, nullptr, 2, 1, 0, &setup);
             }
-            o.v_rd = s.cap_v_rd, o.n_rd = s.cap_n_rd;
-            o.u_shear = e.u_shear[HINGE_RIGHT], o.u_normal = e.u_normal[HINGE_RIGHT];
-            o.u_interaction = e.u_interaction[HINGE_RIGHT], o.flags = e.result_flags;
-            for (const Diag_Rec &r : list.records) o.records.push_back(r.what + ": " + r.text);
-            return o;
+            return std::make_pair(result, list.records);
         };
-        const Outcome in_place = run(nullptr);
-        Hinge_Bolt_Table table;
-        Hinge_Setup_Bolt_Table(&g, 2, &table);
-        const Hinge_Bolt_Table::Side &t = table.side[HINGE_RIGHT];
-        ASSERT_TRUE(t.set);
-        ASSERT_EQ(t.bolts, 2);
-        EXPECT_FALSE(table.side[HINGE_LEFT].set);
-        const std::vector<double> &f = t.f_b;
-        if (v.gamma_M2 == 0.0) {
-            EXPECT_LT(t.f_v[0], 0.0);
-            EXPECT_LT(t.f_v[1], 0.0);
-        } else {
-            EXPECT_NEAR(t.f_v[0], 94080.0, 0.1);
-            EXPECT_NEAR(t.f_v[1], v.method == 1 ? 106909.1 : 94080.0, 0.1);
+        const auto loaded = run(150e3);
+        EXPECT_EQ(loaded.first, 1);
+        if (v.files) {
+            ASSERT_FALSE(loaded.second.empty());
+            const std::string &filed = element.records.front().text;
+            EXPECT_TRUE(std::any_of(loaded.second.begin(), loaded.second.end(), [&](const Diag_Rec &r) {
+                return r.text == filed;
+            })) << filed;
         }
-        const bool fails = v.gamma_M2 == 0.0 || v.t > 250;
-        // The plates' normal resistances are in the table too: the fin plate 300 x 10 in tension
-        // min(300·10·235/1.0, 0.9·(300 - 22)·10·360/1.25) = min(705.0, 720.6) = 705.0 kN, in
-        // compression 300·10·235/1.0 = 705.0 kN; N is centric to it (no bending entry), and its
-        // block tearing is only checked by the conventional method.
-        if (!fails && v.hole_kind == 0) {
-            EXPECT_NEAR(t.plate[HINGE_ELEMENT_TENSION], 705000.0, 0.1);
-            EXPECT_NEAR(t.plate[HINGE_ELEMENT_COMPRESSION], 705000.0, 0.1);
-            EXPECT_EQ(t.element_block.state, v.method == 1 ? -1 : 1);
-        }
-        EXPECT_LT(t.plate[HINGE_ELEMENT_BENDING], 0.0);
-        auto failed = [](double x) { return x < 0; };
-        if (v.gamma_M2 == 0.0) {
-            EXPECT_TRUE(std::all_of(f.begin(), f.end(), failed));
-        } else if (fails) {
-            // the fin plate's bearing fails, the wider plate's stands
-            EXPECT_TRUE(std::any_of(f.begin(), f.end(), failed));
-            EXPECT_FALSE(std::all_of(f.begin(), f.end(), failed));
-        } else if (v.hole_kind == 0) {
-            EXPECT_TRUE(
-                std::any_of(f.begin(), f.end(), [](double x) { return std::fabs(x - 87272.7) < 0.1; }));
-        }
-        const Outcome from_table = run(&table);
-        EXPECT_EQ(from_table.result, in_place.result);
-        EXPECT_EQ(from_table.v_rd, in_place.v_rd);
-        EXPECT_EQ(from_table.n_rd, in_place.n_rd);
-        EXPECT_EQ(from_table.u_shear, in_place.u_shear);
-        EXPECT_EQ(from_table.u_normal, in_place.u_normal);
-        EXPECT_EQ(from_table.u_interaction, in_place.u_interaction);
-        EXPECT_EQ(from_table.flags, in_place.flags);
-        EXPECT_EQ(from_table.records, in_place.records);
-        if (v.v == 0 && v.hole_kind == 0 && !fails) {
-            EXPECT_NEAR(from_table.n_rd, 174545.5, 1.0);
-        }
-        // a slot across the force bears 0.6 F_b,Rd (EN 1993-1-8 Table 3.4, note 3): 104.73 kN
-        if (v.hole_kind == 3) {
-            EXPECT_NEAR(from_table.n_rd, 0.6 * 174545.5, 1.0);
-        }
-        if (fails) {
-            EXPECT_EQ(from_table.result, 1);
-        }
+        const auto unloaded = run(0.0);
+        EXPECT_EQ(unloaded.first, 0);
+        EXPECT_TRUE(unloaded.second.empty());
     }
 }
 

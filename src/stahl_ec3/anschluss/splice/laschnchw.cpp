@@ -111,26 +111,17 @@ void Replay(const std::vector<Diag_Rec> &records)
     for (const Diag_Rec &r : records) Diag_Add(r);
 }
 
-// Runs a step of the set-up whose result a silent load case may share (see
-// Splice_Shared_Rec): true when the step says it passed, it added nothing to
-// the diagnostics sink and it raised neither of the report's flags (the
-// failed check, the EC 3 hint). The flags stand as before afterwards.
-template <typename Step>
-bool Shareable_Step(Step step)
+// A step of the set-up read by a load case: a case that prints (or may show
+// message boxes) runs `report`, the step with its lines; a silent case files
+// what the step filed. True where the step passed.
+template <typename Report>
+bool Read_Step(const Splice_Step_Rec &step, bool prints, Report report)
 {
-    const int failed_flag = doc_failed_check_flag, hint = doc_ec3_hint_pending;
-    doc_failed_check_flag = doc_ec3_hint_pending = 0;
-    Diag_List list;
-    bool passed = false;
-    {
-        Diag_Scope scope(&list);
-        passed = step();
-    }
-    const bool quiet =
-        list.records.empty() && list.dropped == 0 && !doc_failed_check_flag && !doc_ec3_hint_pending;
-    doc_failed_check_flag = failed_flag;
-    doc_ec3_hint_pending = hint;
-    return passed && quiet;
+    if (prints)
+        report();
+    else if (!step.records.empty())
+        Replay(step.records);
+    return step.passed;
 }
 
 // The I-like sections (types 4, 5, 7, 10, 13): flanges and a web.
@@ -302,12 +293,25 @@ double Net_Yield_Resistance(const Comp9_Rec &c, const Splice_Bolt_Pattern_Rec &p
     return Plate_Calc_Net_Yield_Resistance(c.net_width * c.thickness, m.f_y, c.gamma_M0, out, D);
 }
 
-// The component's check and calculation, silent, as a silent load case
-// makes them: 0 passed, 1 the check failed, 2 the calculation failed.
-int Plate_Component_Silent(Comp9_Rec &c, const Joint_Rec &j, int D)
+// The component's check and calculation with their lines into out (null:
+// silent; `boxes`: the check's message boxes): 0 passed, 1 failed. The
+// plates (plates 1) show their sketch where `sketch`; a plate or bar in
+// tension names its net width in the detailed report.
+int Plate_Component_Report(Comp9_Rec &c, const Joint_Rec &j, int plates, bool tension, FILE *out, int D,
+                           int sketch, int boxes)
 {
-    if (Comp9_Check(&c, nullptr, j.out_opts.extra_info, 0) != 0) return 1;
-    return Comp9_Calc(&c, nullptr, D >= 2 ? 1 : 0) != 0 ? 2 : 0;
+    if (Comp9_Check(&c, out, j.out_opts.extra_info, boxes) != 0) {
+        Doc_Print_Data_Check_Error(out, "");
+        return 1;
+    }
+    // The web plates show their sketch; the bar taken as a plate does not.
+    if (sketch && plates) Component_Sketch(out, c);
+    // The detailed report names the net width of a plate or bar in tension.
+    if (out && D >= 2 && tension && c.net_width > 0.1) {
+        const std::string holes = std::string("n╬\\2╬r") + doc_multiply_sign + "d╬\\0╬r";
+        Print_Net_Width(out, c.width, c.net_width, c.thickness, holes.c_str());
+    }
+    return Comp9_Calc(&c, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0 ? 1 : 0;
 }
 
 // The resistances of the bar and the plates of beam `side` for every kind of load.
@@ -321,9 +325,10 @@ void Setup_Plate_Resistances(const Joint_Rec &j, int side,
         for (int kind = 0; kind < SPLICE_PLATE_LOAD_KINDS; kind++) {
             Splice_Plate_Resistance_Rec &r = rec[plates][kind];
             r = {};
-            Comp9_Rec c = Plate_Component(j, bar, pat, plates, kind / 2 == 1, kind / 2 == 2, kind % 2 == 1);
-            r.shared = Shareable_Step([&] { return Plate_Component_Silent(c, j, D) == 0; });
-            if (!r.shared) continue;
+            const bool tension = kind / 2 == 1;
+            Comp9_Rec c = Plate_Component(j, bar, pat, plates, tension, kind / 2 == 2, kind % 2 == 1);
+            Capture(r.records,
+                    [&] { r.passed = Plate_Component_Report(c, j, plates, tension, nullptr, D, 0, 0) == 0; });
             r.N_t_Rd = c.N_t_Rd;
             r.N_c_Rd = c.N_c_Rd;
             r.V_Rd = c.V_Rd;
@@ -333,20 +338,19 @@ void Setup_Plate_Resistances(const Joint_Rec &j, int side,
 
 // The web plates and the bar as plates through basic component 9, in
 // tension or compression and in shear. With plates 1 the resistance of one
-// plate is doubled (two plates, half of the force each). A silent case
-// without message boxes takes the resistances of `shared` where the set-up
-// could share them.
+// plate is doubled (two plates, half of the force each). The resistances are
+// the set-up's for the case's kind of load.
 [[nodiscard]] int Plate_Checks(const Joint_Rec &j, const Xsect_Rec &bar, const Splice_Bolt_Pattern_Rec &pat,
                                int plates, const Beam_Forces &f, FILE *out, int D, int sketch, int boxes,
-                               const Splice_Plate_Resistance_Rec (&shared)[SPLICE_PLATE_LOAD_KINDS],
+                               const Splice_Plate_Resistance_Rec (&setup)[SPLICE_PLATE_LOAD_KINDS],
                                double &field)
 {
     const bool tension = f.N > 0.001, compression = f.N<-0.001, shear = std::fabs(f.V)> 0.001;
-    const Splice_Plate_Resistance_Rec &pre = shared[Plate_Load_Kind(tension, compression, shear)];
-    double N_t_Rd = pre.N_t_Rd, N_c_Rd = pre.N_c_Rd, V_Rd = pre.V_Rd, N_net_Rd = pre.N_net_Rd;
+    const Splice_Plate_Resistance_Rec &pre = setup[Plate_Load_Kind(tension, compression, shear)];
+    const double N_t_Rd = pre.N_t_Rd, N_c_Rd = pre.N_c_Rd, V_Rd = pre.V_Rd, N_net_Rd = pre.N_net_Rd;
     // Category C: the net section's own heading and resistance after the component's checks.
     std::optional<Comp9_Rec> net_part;
-    if (out || boxes || !pre.shared) {
+    const bool passed = Read_Step(pre, out || boxes, [&] {
         Comp9_Rec c = Plate_Component(j, bar, pat, plates, tension, compression, shear);
         // The plates name their load from the standard report on; the bar's
         // heading above stands alone below the detailed report.
@@ -357,24 +361,11 @@ void Setup_Plate_Resistances(const Joint_Rec &j, int side,
                                      : "",
                        (tension || compression) && shear ? " und " : "", shear ? "Schub" : "");
         }
-        if (Comp9_Check(&c, out, j.out_opts.extra_info, boxes) != 0) {
-            Doc_Print_Data_Check_Error(out, "");
-            return 1;
-        }
-        // The web plates show their sketch; the bar taken as a plate does not.
-        if (sketch && plates) Component_Sketch(out, c);
-        // The detailed report names the net width of a plate or bar in tension.
-        if (out && D >= 2 && tension && c.net_width > 0.1) {
-            const std::string holes = std::string("n╬\\2╬r") + doc_multiply_sign + "d╬\\0╬r";
-            Print_Net_Width(out, c.width, c.net_width, c.thickness, holes.c_str());
-        }
-        if (Comp9_Calc(&c, D >= 1 ? out : nullptr, D >= 2 ? 1 : 0) != 0) return 1;
-        N_t_Rd = c.N_t_Rd;
-        N_c_Rd = c.N_c_Rd;
-        V_Rd = c.V_Rd;
-        N_net_Rd = Net_Yield_Resistance(c, pat, nullptr, 0);
-        if (out && Net_Yield_Applies(pat, tension)) net_part = c;
-    }
+        if (Plate_Component_Report(c, j, plates, tension, out, D, sketch, boxes) == 0 && out &&
+            Net_Yield_Applies(pat, tension))
+            net_part = c;
+    });
+    if (!passed) return 1;
     // "Nachweis:" once at the check tab stop, the further lines indented
     // under it. Each plate takes the share f_a = 1/2 of the forces.
     if (out) Set_Check_Tab();
@@ -547,39 +538,43 @@ struct Web_Bolt_Work {
     // The name of the beam's part the plates join: the bar, or a web.
     const char *name;
     // Bolt positions, resultant forces and their components: the first n
-    // entries (at most MAX_WEB_BOLTS), set to 0 before they are filled.
-    std::array<double, MAX_WEB_BOLTS> x, z, F, Ty, Tz;
+    // entries (at most MAX_WEB_BOLTS); the positions are the set-up's, the
+    // forces set to 0 before they are filled.
+    const double *x, *z;
+    std::array<double, MAX_WEB_BOLTS> F, Ty, Tz;
     // The packing under the plates, the plates' upper edge in the beam.
     double packing = 0.0, top = 0.0;
     // The left margin before the bolts' report indents it.
     double margin = 0.0;
 
-    Web_Bolt_Work(const Joint_Rec &jr, int s, FILE *o, int d, int sk)
+    Web_Bolt_Work(const Joint_Rec &jr, int s, FILE *o, int d, int sk, const Splice_Web_Bolts_Rec &positions)
         : j(jr), side(s), out(o), D(d), sketch(sk), g(jr.geom), grp(g.plate_group[WEB_GROUP]),
           pat(Pattern(grp, s)), bar(g.side[s].section), plate(grp.outer_plate), n(pat.rows * pat.per_row),
-          report(jr.report_pass != 0), name(Splice_Web_Name(g))
+          report(jr.report_pass != 0), name(Splice_Web_Name(g)), x(positions.x), z(positions.z)
     {
         // A step of the outer faces is packed on the side it lowers.
         if (s == 1 && grp.step_outer_face > 0.001) packing = grp.step_outer_face;
         if (s == 0 && grp.step_outer_face < -0.001) packing = -grp.step_outer_face;
         top = Plate_Top_In_Beam(g, s);
-        if (n >= 1 && n <= MAX_WEB_BOLTS) Set_Positions();
-    }
-
-    // Bolt positions: x along the beam from the joint axis, z down from the
-    // plates' upper edge; row 0 is the row nearest the joint.
-    void Set_Positions()
-    {
-        const double sign = side == 1 ? -1.0 : 1.0;
-        std::fill_n(x.begin(), n, 0.0);
-        std::fill_n(z.begin(), n, 0.0);
-        for (int i = 0; i < pat.rows; i++)
-            for (int k = 0; k < pat.per_row; k++) {
-                x[i * pat.per_row + k] = sign * (grp.w1 / 2 + i * pat.p1);
-                z[i * pat.per_row + k] = pat.e2 + k * pat.p2;
-            }
     }
 };
+
+// The web bolts' positions of beam `side` for the set-up: x along the beam
+// from the joint axis, z down from the plates' upper edge; row 0 is the row
+// nearest the joint.
+void Setup_Web_Bolt_Positions(const Joint_Rec &j, int side, Splice_Web_Bolts_Rec &pos)
+{
+    const Splice_Plate_Group_Rec &grp = j.geom.plate_group[WEB_GROUP];
+    const Splice_Bolt_Pattern_Rec &pat = Pattern(grp, side);
+    const int n = pat.rows * pat.per_row;
+    if (n < 1 || n > MAX_WEB_BOLTS) return;
+    const double sign = side == 1 ? -1.0 : 1.0;
+    for (int i = 0; i < pat.rows; i++)
+        for (int k = 0; k < pat.per_row; k++) {
+            pos.x[i * pat.per_row + k] = sign * (grp.w1 / 2 + i * pat.p1);
+            pos.z[i * pat.per_row + k] = pat.e2 + k * pat.p2;
+        }
+}
 
 // The bolts' forces at their positions. With intermediate results the
 // report lists the bolts as a point section, each bolt's force on a line
@@ -612,12 +607,12 @@ int Web_Bolt_Forces(Web_Bolt_Work &w, const Beam_Forces &f, double M_star)
     // Without the list every bolt's force comes from one call, the same bits
     // as a call per bolt.
     if (!list)
-        Xsect_Calc_Bolt_Group_Components(n, w.x.data(), w.z.data(), nullptr, -s * f.N, s * f.V, s * M_star,
-                                         0.0, z_ref, 0, w.Ty.data(), w.Tz.data(), w.F.data());
+        Xsect_Calc_Bolt_Group_Components(n, w.x, w.z, nullptr, -s * f.N, s * f.V, s * M_star, 0.0, z_ref, 0,
+                                         w.Ty.data(), w.Tz.data(), w.F.data());
     for (int b = 0; b < n && list; b++)
-        w.F[b] = Xsect_Calc_Bolt_Group_Forces(n, w.x.data(), w.z.data(), nullptr, -s * f.N, s * f.V,
-                                              s * M_star, 0.0, z_ref, b, 0, &w.Ty[b], &w.Tz[b], nullptr, list,
-                                              w.D >= 2 && b == 0 ? 1 : 0);
+        w.F[b] =
+            Xsect_Calc_Bolt_Group_Forces(n, w.x, w.z, nullptr, -s * f.N, s * f.V, s * M_star, 0.0, z_ref, b,
+                                         0, &w.Ty[b], &w.Tz[b], nullptr, list, w.D >= 2 && b == 0 ? 1 : 0);
     int governing = 0;
     for (int b = 1; b < n; b++)
         if (w.F[b] > w.F[governing]) governing = b;
@@ -644,48 +639,48 @@ Comp11_Rec Web_Bolt_Shear_Component(const Web_Bolt_Work &w)
     return c11;
 }
 
-// The shear resistance of a web bolt of beam `side`, silently, for the cases
-// to share; none without web plates, whose bolts are not checked.
-void Setup_Web_Bolt_Shear(const Joint_Rec &j, int side, Splice_Resistance_Rec &rec)
+// The web bolt's check and calculation with their lines into w.out (null:
+// silent): 0 passed, 1 failed. The long-joint reduction can govern: the
+// standard report names it too.
+int Web_Bolt_Shear_Report(const Web_Bolt_Work &w, Comp11_Rec &c11)
 {
-    const Web_Bolt_Work w(j, side, nullptr, std::min(j.out_opts.results, 2), 0);
-    rec = {};
-    if (!w.grp.has_outer_plates || w.n < 1 || w.n > MAX_WEB_BOLTS) return;
-    Comp11_Rec c11 = Web_Bolt_Shear_Component(w);
-    rec.shared = Shareable_Step([&] {
-        return Comp11_Check(&c11, nullptr, j.out_opts.extra_info, 0) == 0 &&
-               Calc_Bolt_Shear(c11, nullptr, w.D) == 0;
-    });
-    if (rec.shared) rec.R = c11.F_v_Rd;
+    if (Comp11_Check(&c11, w.out, w.j.out_opts.extra_info, 0) != 0) {
+        Doc_Print_Data_Check_Error(w.out, "");
+        return 1;
+    }
+    if (w.sketch) Component_Sketch(w.out, c11);
+    return Calc_Bolt_Shear(c11, w.out, w.D) != 0 ? 1 : 0;
 }
 
-// Double shear, one bolt, against the largest bolt force. A silent case
-// takes the resistance of `shared` where the set-up could share it. 1 when
-// the check could not be carried out.
-[[nodiscard]] int Check_Web_Bolt_Shear(Web_Bolt_Work &w, int governing, const Splice_Resistance_Rec &shared,
+// The shear resistance of a web bolt of beam `side`, silently, for the cases.
+void Setup_Web_Bolt_Shear(const Joint_Rec &j, int side, const Splice_Web_Bolts_Rec &positions,
+                          Splice_Resistance_Rec &rec)
+{
+    const Web_Bolt_Work w(j, side, nullptr, std::min(j.out_opts.results, 2), 0, positions);
+    rec = {};
+    Comp11_Rec c11 = Web_Bolt_Shear_Component(w);
+    Capture(rec.records, [&] { rec.passed = Web_Bolt_Shear_Report(w, c11) == 0; });
+    rec.R = c11.F_v_Rd;
+}
+
+// Double shear, one bolt, against the largest bolt force, with the set-up's
+// resistance. 1 when the check could not be carried out.
+[[nodiscard]] int Check_Web_Bolt_Shear(Web_Bolt_Work &w, int governing, const Splice_Resistance_Rec &setup,
                                        Splice_Part_Result_Rec &web)
 {
     const Joint_Rec &j = w.j;
     FILE *out = w.out;
-    double F_v_Rd = shared.R;
-    if (out || !shared.shared) {
+    const double F_v_Rd = setup.R;
+    const bool passed = Read_Step(setup, out != nullptr, [&] {
         Comp11_Rec c11 = Web_Bolt_Shear_Component(w);
-        if (out) {
-            const bool listed = w.D >= 1 && j.out_opts.intermediate;
-            Doc_Set_Left_Indent(w.margin);
-            if (listed && w.sketch) Doc_Add_Space(0.3);
-            Doc_Printf(out, "%s╬_%s\n", doc_message_prefix, Bolt_Shear_Heading(w.pat.bolt));
-            if (w.D >= 2) Doc_Set_Left_Indent(w.margin + 0.3);
-        }
-        if (Comp11_Check(&c11, out, j.out_opts.extra_info, 0) != 0) {
-            Doc_Print_Data_Check_Error(out, "");
-            return 1;
-        }
-        if (w.sketch) Component_Sketch(out, c11);
-        // The long-joint reduction can govern: the standard report names it too.
-        if (Calc_Bolt_Shear(c11, out, w.D) != 0) return 1;
-        F_v_Rd = c11.F_v_Rd;
-    }
+        const bool listed = w.D >= 1 && j.out_opts.intermediate;
+        Doc_Set_Left_Indent(w.margin);
+        if (listed && w.sketch) Doc_Add_Space(0.3);
+        Doc_Printf(out, "%s╬_%s\n", doc_message_prefix, Bolt_Shear_Heading(w.pat.bolt));
+        if (w.D >= 2) Doc_Set_Left_Indent(w.margin + 0.3);
+        (void)Web_Bolt_Shear_Report(w, c11);
+    });
+    if (!passed) return 1;
     if (!w.report) return 0;
     // With the bolts' forces listed, the line names the governing bolt (the
     // name is wanted where the line is printed or filed).
@@ -804,9 +799,10 @@ double Web_Bearing_U(const Web_Bolt_Work &w, int b, const double F_b[2])
 
 // The bearing resistances of every web bolt of beam `side`, silently; none
 // without web plates, whose bolts are not checked.
-void Setup_Web_Bearing(const Joint_Rec &j, int side, Splice_Web_Bearing_Rec &rec)
+void Setup_Web_Bearing(const Joint_Rec &j, int side, const Splice_Web_Bolts_Rec &positions,
+                       Splice_Web_Bearing_Rec &rec)
 {
-    const Web_Bolt_Work w(j, side, nullptr, 0, 0);
+    const Web_Bolt_Work w(j, side, nullptr, 0, 0, positions);
     const bool checked = w.grp.has_outer_plates && w.n >= 1 && w.n <= MAX_WEB_BOLTS;
     rec.n = checked ? w.n : 0;
     for (int b = 0; b < rec.n; b++)
@@ -913,22 +909,19 @@ double Plate_Height_Shear_Resistance(const Web_Bolt_Work &w, FILE *o)
     return V_Rd;
 }
 
-// That resistance of beam `side`, silently, for the cases to share.
-void Setup_Plate_Height_Shear(const Joint_Rec &j, int side, Splice_Resistance_Rec &rec)
+// That resistance of beam `side`, silently, for the cases.
+void Setup_Plate_Height_Shear(const Joint_Rec &j, int side, const Splice_Web_Bolts_Rec &positions,
+                              Splice_Resistance_Rec &rec)
 {
-    const Web_Bolt_Work w(j, side, nullptr, std::min(j.out_opts.results, 2), 0);
+    const Web_Bolt_Work w(j, side, nullptr, std::min(j.out_opts.results, 2), 0, positions);
     rec = {};
-    rec.shared = Shareable_Step([&] {
-        rec.R = Plate_Height_Shear_Resistance(w, nullptr);
-        return true;
-    });
-    if (!rec.shared) rec.R = 0.0;
+    Capture(rec.records, [&] { rec.R = Plate_Height_Shear_Resistance(w, nullptr); });
+    rec.passed = true;
 }
 
 // Plastic shear over the plate height in the middle of the bolt pattern
-// (EN 1993-1-1 6.2.6, gross section). A case without its lines takes the
-// resistance of `shared` where the set-up could share it.
-void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, const Splice_Resistance_Rec &shared,
+// (EN 1993-1-1 6.2.6, gross section), with the set-up's resistance.
+void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, const Splice_Resistance_Rec &setup,
                                    Splice_Part_Result_Rec &web)
 {
     FILE *out = w.out;
@@ -950,20 +943,19 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, const Splice_Resistan
                        doc_message_prefix, Unit_N_To_kN(V_Ed));
     }
     FILE *o = D >= 1 ? out : nullptr;
-    const double V_Rd = o || !shared.shared ? Plate_Height_Shear_Resistance(w, o) : shared.R;
+    Read_Step(setup, o != nullptr, [&] { Plate_Height_Shear_Resistance(w, o); });
+    const double V_Rd = setup.R;
     if (w.report) Print_Check(out, "max V╬\\Ed╬r", "min V╬\\Rd╬r", V_Ed, V_Rd, web.u_bolt_shear);
 }
 
 // The web bolts of beam `side`: forces, double shear, bearing in the two
 // directions and the plastic shear over the plate height. 1 when a check
 // could not be carried out.
-[[nodiscard]] int Bolt_Checks(const Joint_Rec &j, const Splice_Web_Bearing_Rec &bearing,
-                              const Splice_Resistance_Rec &shared_shear,
-                              const Splice_Resistance_Rec &shared_height_shear, int side,
+[[nodiscard]] int Bolt_Checks(const Joint_Rec &j, const Splice_Case_Setup_Rec &setup, int side,
                               const Beam_Forces &f, double M_star, FILE *out, int D, int sketch,
                               Splice_Part_Result_Rec &web)
 {
-    Web_Bolt_Work w(j, side, out, D, sketch);
+    Web_Bolt_Work w(j, side, out, D, sketch, setup.web_bolts[side]);
     if (w.n < 1 || w.n > MAX_WEB_BOLTS) {
         Doc_Print_Calc_Error(out,
                              Util_Format_Static("%d Schrauben je Träger (1 bis %d)", w.n, MAX_WEB_BOLTS));
@@ -979,7 +971,7 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, const Splice_Resistan
     std::optional<Diag_Part_Scope> named(std::in_place, Comp_Bolt_Is_Friction_Grip(&w.pat.bolt)
                                                             ? "Schrauben (Gleitfestigkeit)"
                                                             : "Schrauben (Abscheren)");
-    if (Check_Web_Bolt_Shear(w, governing, shared_shear, web)) {
+    if (Check_Web_Bolt_Shear(w, governing, setup.web_bolt_shear[side], web)) {
         if (out) Doc_Set_Left_Indent(w.margin);
         return 1;
     }
@@ -1002,14 +994,14 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, const Splice_Resistan
     bool failed = false;
     double u_bearing = 0.0;
     named.emplace("Schrauben (Lochleibung)");
-    const int governing_bearing = Governing_Web_Bearing(w, bearing, failed, u_bearing);
+    const int governing_bearing = Governing_Web_Bearing(w, setup.bearing[side], failed, u_bearing);
     if (out && w.report) Print_Web_Bearing(w, governing_bearing);
     if (out) Doc_Set_Left_Indent(w.margin);
     if (w.report) Raise(web.u_bolt_bearing, u_bearing);
     if (Nachweis_U_Failed(u_bearing)) failed = true;
 
     named.emplace("Schub in Mitte des Schraubenbilds");
-    if (w.pat.rows > 1) Check_Shear_Over_Plate_Height(w, shared_height_shear, web);
+    if (w.pat.rows > 1) Check_Shear_Over_Plate_Height(w, setup.plate_height_shear[side], web);
     if (Nachweis_U_Failed(web.u_bolt_shear)) failed = true;
     // Room after the bolts before what follows.
     if (out) {
@@ -1299,9 +1291,7 @@ void Check_Plates_And_Web(Beam_Work &w)
     } else {
         Check_Plates_And_Web(w);
     }
-    if (Bolt_Checks(j, setup.bearing[side], setup.web_bolt_shear[side], setup.plate_height_shear[side], side,
-                    wf, w.M_star, out, D, w.sketch, w.web) != 0)
-        w.failed = 1;
+    if (Bolt_Checks(j, setup, side, wf, w.M_star, out, D, w.sketch, w.web) != 0) w.failed = 1;
     return w.failed;
 }
 
@@ -2062,10 +2052,11 @@ void Splice_Setup_Cases(const Joint_Rec *joint, Splice_Case_Setup_Rec *setup)
     for (int side = 0; side < 2; side++) {
         Splice_Setup_Cut_Set(&joint->geom, side, 0, &setup->beam[side]);
         Splice_Setup_Cut_Set(&joint->geom, side, 1, &setup->plate[side]);
-        Setup_Web_Bearing(*joint, side, setup->bearing[side]);
+        Setup_Web_Bolt_Positions(*joint, side, setup->web_bolts[side]);
+        Setup_Web_Bearing(*joint, side, setup->web_bolts[side], setup->bearing[side]);
         Setup_Plate_Resistances(*joint, side, setup->plate_resistance[side]);
-        Setup_Web_Bolt_Shear(*joint, side, setup->web_bolt_shear[side]);
-        Setup_Plate_Height_Shear(*joint, side, setup->plate_height_shear[side]);
+        Setup_Web_Bolt_Shear(*joint, side, setup->web_bolts[side], setup->web_bolt_shear[side]);
+        Setup_Plate_Height_Shear(*joint, side, setup->web_bolts[side], setup->plate_height_shear[side]);
         for (int plates = 0; plates < 2; plates++)
             setup->block[side][plates] = Governing_Block(*joint, side, plates);
     }

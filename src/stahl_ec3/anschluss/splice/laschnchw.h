@@ -68,6 +68,14 @@ struct Splice_Web_Bearing_Rec {
     std::vector<Diag_Rec> records[SPLICE_MAX_WEB_BOLTS]; // of each bolt's ply checks
 };
 
+// The positions of the web bolts of a beam (mm): x along the beam from the
+// joint axis, z down from the web plates' upper edge, row by row from the
+// joint; the first rows · per_row entries, none where the beam has no bolts
+// or more than SPLICE_MAX_WEB_BOLTS (the entries after them are not set).
+struct Splice_Web_Bolts_Rec {
+    double x[SPLICE_MAX_WEB_BOLTS], z[SPLICE_MAX_WEB_BOLTS];
+};
+
 // The governing block of the block tearing of a beam's end (the bar) or of
 // its web cover plates: `formed` false where the bolt group forms none.
 struct Splice_Block_Tearing_Rec {
@@ -75,13 +83,14 @@ struct Splice_Block_Tearing_Rec {
     Bolt_Block_Rec block{};
 };
 
-// A resistance of the set-up that a silent load case may take as it stands:
-// `shared` only where its step passed its input check and its calculation
-// without a diagnostic or a raised flag of the report. Everywhere else (and
-// in every case that prints or may show message boxes) the case computes the
-// step itself, so that what it reports and files stays its own.
-struct Splice_Shared_Rec {
-    bool shared = false;
+// A step of the set-up as every load case reads it: whether its input check
+// and its calculation passed, and what it filed for the diagnostics (kept
+// where a diagnostics scope is open). A silent case files the records and
+// fails where the step failed; a case that prints or may show message boxes
+// prints the step's lines by its report. Both take the step's values.
+struct Splice_Step_Rec {
+    bool passed = false;
+    std::vector<Diag_Rec> records;
 };
 
 // The resistances of the web cover plates or of the bar taken as a plate
@@ -92,7 +101,7 @@ struct Splice_Shared_Rec {
 enum { SPLICE_PLATE_LOAD_KINDS = 6 };
 // N_net_Rd: with slip-resistant bolts (category C) in tension the plastic
 // resistance of the net section, else 0.
-struct Splice_Plate_Resistance_Rec : Splice_Shared_Rec {
+struct Splice_Plate_Resistance_Rec : Splice_Step_Rec {
     double N_t_Rd = 0.0, N_c_Rd = 0.0, V_Rd = 0.0; // N
     double N_net_Rd = 0.0;                         // N
 };
@@ -100,14 +109,15 @@ struct Splice_Plate_Resistance_Rec : Splice_Shared_Rec {
 // A resistance that no force changes: the shear resistance of one web bolt
 // (basic component 11), the plastic shear resistance over the web plates'
 // height (the bar and both plates).
-struct Splice_Resistance_Rec : Splice_Shared_Rec {
+struct Splice_Resistance_Rec : Splice_Step_Rec {
     double R = 0.0; // N
 };
 
 // What every load case of a splice shares and no force changes, found once
 // per calculation before the load cases by Splice_Setup_Cases from the
 // joint's completed geometry, materials and partial factors: the cut
-// sections of the beams and of the web plates, the web bolts' bearing
+// sections of the beams and of the web plates, the web bolts' positions and
+// bearing
 // resistances, the governing blocks of the bar and the plates of each beam
 // (by beam, then 0 the bar, 1 the plates), the resistances of the bar and
 // the plates by kind of load (by beam, bar or plates, kind), the shear
@@ -117,6 +127,7 @@ struct Splice_Resistance_Rec : Splice_Shared_Rec {
 struct Splice_Case_Setup_Rec {
     bool same_sides = false;
     Splice_Cut_Set_Rec beam[2], plate[2];
+    Splice_Web_Bolts_Rec web_bolts[2];
     Splice_Web_Bearing_Rec bearing[2];
     Splice_Block_Tearing_Rec block[2][2];
     Splice_Plate_Resistance_Rec plate_resistance[2][2][SPLICE_PLATE_LOAD_KINDS];

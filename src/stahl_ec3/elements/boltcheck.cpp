@@ -380,7 +380,8 @@ void Complete_Record(Bolt_Rec *b)
     }
 
     // 2. Table values.
-    if (!b->user_diameter && !skip_table_and_hole) {
+    const bool from_table = !b->user_diameter && !skip_table_and_hole;
+    const auto table_values = [b] {
         Fill_From_Size_Table(b);
         b->washer_count = 1;
         if (b->countersunk) {
@@ -388,7 +389,8 @@ void Complete_Record(Bolt_Rec *b)
             if (b->t_ms > 0.001) b->nut_m = b->t_ms;
         }
         if (b->kind_of_hole > 0) b->washer_count = 2;
-    }
+    };
+    if (from_table) table_values();
 
     // 3. Hole.
     if (!skip_table_and_hole) {
@@ -401,7 +403,15 @@ void Complete_Record(Bolt_Rec *b)
         b->countersink_diameter = (b->head_s + b->head_e) / 2.0;
 
     // 5.-9. Strengths, preloading, effective class and size.
+    const int hv_set = b->hv_set;
     Complete_Strengths(b);
+
+    // A countersunk bolt that cannot be preloaded loses its HV set in the
+    // preloading step: its head, washer and nut are then those of the normal
+    // set, as the next completion of the same record takes them, so that a
+    // saved record reads back as it was saved. The countersink keeps the
+    // diameter it took above; stored, it stands on the next completion too.
+    if (hv_set && !b->hv_set && from_table) table_values();
 }
 
 // The rules of the whole record on the record as entered and as completed:

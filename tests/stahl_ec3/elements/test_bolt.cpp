@@ -407,6 +407,19 @@ TEST(BoltCheck, CountersunkPreloadableBoltLosesItsPreload)
     EXPECT_EQ(b.kind_of_hole, 0);
     // The countersink bears with the mean head diameter of the HV set, (32 + 35.03) / 2.
     EXPECT_NEAR(b.countersink_diameter, (32 + 35.03) / 2, 1e-9);
+    // Without its HV set the bolt has the normal set's head, washer and nut
+    // (M20: s = 30, e = 32.95, washer 3, nut 19), and a second completion of
+    // the completed record changes nothing, as a saved file reads back.
+    EXPECT_DOUBLE_EQ(b.head_s, 30);
+    EXPECT_DOUBLE_EQ(b.head_e, 32.95);
+    EXPECT_DOUBLE_EQ(b.washer_t, 3);
+    EXPECT_DOUBLE_EQ(b.nut_m, 19);
+    Bolt_Rec again = b;
+    Bolt_Check_And_Complete(&again, nullptr, 0);
+    EXPECT_EQ(Bolt_Compare(&again, &b), 1);
+    EXPECT_DOUBLE_EQ(again.head_s, b.head_s);
+    EXPECT_DOUBLE_EQ(again.washer_t, b.washer_t);
+    EXPECT_DOUBLE_EQ(again.countersink_diameter, b.countersink_diameter);
 }
 
 // The note on the lost preload comes from what the completion did: only a

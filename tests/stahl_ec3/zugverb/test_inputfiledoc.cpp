@@ -350,10 +350,6 @@ TEST_F(InputFileDoc, EveryCompletedFieldThatDiffersIsComputedAndNotedWithTheValu
         std::string position;
         std::vector<std::string> edits;
         std::string note;
-        // The window's save of it computes the same. Not for a countersunk
-        // bolt that loses its HV set: its first completion takes the HV head
-        // sizes, the next one the normal ones.
-        bool as_saved = true;
     };
     std::vector<Case> cases = {
         {"6:6",
@@ -424,8 +420,7 @@ TEST_F(InputFileDoc, EveryCompletedFieldThatDiffersIsComputedAndNotedWithTheValu
          "ZT01_01",
          {"9:29=1"},
          "Schalter \"HV-Garnitur\" 1 der Datei ersetzt durch 0 (Senkschraube ohne "
-         "Vorspannung)",
-         false},
+         "Vorspannung)"},
         {"9:7",
          "ZT01_01",
          {"9:10=1", "9:7=1"},
@@ -588,7 +583,6 @@ TEST_F(InputFileDoc, EveryCompletedFieldThatDiffersIsComputedAndNotedWithTheValu
         ASSERT_EQ(Refusal(text, &rec), "") << what;
         covered.insert(c.key);
         EXPECT_NE(Notes_Of(rec).find(c.note), std::string::npos) << what << ":\n" << Notes_Of(rec);
-        if (!c.as_saved) continue;
         // Computed as the window's save of it, which has no note: the same
         // report but the notes.
         ASSERT_EQ(Refusal(Saved(&rec), &saved), "") << what;

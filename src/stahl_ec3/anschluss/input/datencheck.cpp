@@ -242,8 +242,7 @@ double Corner(const Xsect_Rec &s) { return s.rolled ? s.r : s.a_o * SQRT2; }
     // A flat bar is one of the beam kinds: the rule above has completed it.
     if (Allowed_Kind(&L, flat_kind)) top.has_outer_plates = bottom.has_outer_plates = 0;
     if (a.judge && !top.has_outer_plates && !web.has_outer_plates && !bottom.has_outer_plates) {
-        Doc_Printf(stream, "%sLaschenstoß: keine Laschen vorhanden!\n", doc_message_prefix);
-        if (show_boxes) PrintMessage("Laschenstoß: keine Laschen vorhanden!");
+        Joint_Check_Refuse(a, "Laschenstoß: keine Laschen vorhanden!");
         error = 1;
     }
     sl.joint_incl_deg = sl.haunch_incl_deg = sl.incl_deg = 0.0;

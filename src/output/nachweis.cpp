@@ -400,19 +400,6 @@ Nachweis_Condition_Rec Nachweis_Rule_Condition_Equal(const Nachweis_Rule_Rec &ru
     return c;
 }
 
-const char *Nachweis_Mark_Red(FILE *out, const Nachweis_Rule_Rec &rule, double value, const char *relation,
-                              double limit)
-{
-    Nachweis_Record_Rule(rule, value, relation, limit);
-    return Nachweis_Mark_Red(out);
-}
-
-const char *Nachweis_Mark_Red(FILE *out, const char *rule_text)
-{
-    Diag_Add_Text(DIAG_INPUT_ERROR, rule_text);
-    return Nachweis_Mark_Red(out);
-}
-
 namespace {
 
 // The record of a red line: its text, of the kind NACHWEIS_RED_* gives.

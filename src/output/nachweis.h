@@ -249,14 +249,6 @@ Nachweis_Condition_Rec Nachweis_Rule_Condition(const Nachweis_Rule_Rec &rule, do
 // Nachweis_Rule_Condition files a condition that does not hold.
 Nachweis_Condition_Rec Nachweis_Rule_Condition_Equal(const Nachweis_Rule_Rec &rule, double value,
                                                      double limit, double tolerance);
-// The red mark of an error line (Nachweis_Mark_Red) whose rule is filed
-// first by Nachweis_Record_Rule, so that a line of a format says its rule
-// to the sink as well.
-const char *Nachweis_Mark_Red(FILE *out, const Nachweis_Rule_Rec &rule, double value, const char *relation,
-                              double limit);
-// The red mark of an error line whose rule is only a text (plain or with
-// markup): filed as an input error with that text.
-const char *Nachweis_Mark_Red(FILE *out, const char *rule_text);
 
 // What a red line says to the diagnostics sink.
 enum {

@@ -210,7 +210,7 @@ TEST_F(JointCheck, RefusedRulesWriteTheirLineAndBox)
          "Schweißnaht am Zugblech a╬\\z,f╬r = 12.0 mm > Blechdicke min(t╬\\z╬r, t╬\\c,fo╬r, t╬\\b,fo╬r) = "
          "10.00 mm " +
              RED,
-         "Schweißnaht am Zugblech überprüfen!"},
+         "Schweißnaht am Zugblech az,f = 12.0 mm > Blechdicke min(tz, tc,fo, tb,fo) = 10.00 mm !"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -28,7 +28,7 @@ struct Joint_Check_Args {
 // line end) and, when boxes are asked for, its box.
 void Joint_Check_Refuse(const Joint_Check_Args &a, const char *text);
 // The same for a rule whose line is a red line (Nachweis_Red_Line, which
-// files it); its box says the text with " !" after it.
+// files it); its box says the text in a box's signs with " !" after it.
 void Joint_Check_Refuse_Red(const Joint_Check_Args &a, const char *text);
 
 // The column section, the column part and the rules of the sides before the

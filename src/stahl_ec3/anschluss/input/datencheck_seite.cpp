@@ -352,7 +352,7 @@ void Joint_Check_Refuse(const Joint_Check_Args &a, const char *text)
 void Joint_Check_Refuse_Red(const Joint_Check_Args &a, const char *text)
 {
     Nachweis_Red_Line(a.stream, NACHWEIS_RED_INPUT, "%s", text);
-    if (a.show_boxes) PrintMessage((std::string(text) + " !").c_str());
+    if (a.show_boxes) PrintMessage((Nachweis_Box_Text(text) + " !").c_str());
 }
 
 void Joint_Normalise_Row_Table(Joint_Side_Rec &s)

@@ -88,9 +88,17 @@ try {
 }
 
 // The kind of record of a rule that fails in the way fails says.
-int Rule_Kind(int fails) { return fails == NACHWEIS_FAILS_HINT ? DIAG_HINT : DIAG_INPUT_ERROR; }
+int Rule_Kind(int fails)
+{
+    return fails == NACHWEIS_FAILS_HINT   ? DIAG_HINT
+           : fails == NACHWEIS_FAILS_CALC ? DIAG_CALC_ERROR
+                                          : DIAG_INPUT_ERROR;
+}
 
-Diag_Rec Rule_Entry(int kind, const Nachweis_Rule_Rec &rule, double value, const char *relation, double limit)
+// The sink entry of a rule; text (markup) says it where the line says it in
+// an order of its own, else the rule's condition and its consequence.
+Diag_Rec Rule_Entry(int kind, const Nachweis_Rule_Rec &rule, double value, const char *relation, double limit,
+                    const char *text = nullptr)
 {
     Diag_Rec rec;
     rec.kind = kind;
@@ -99,19 +107,20 @@ Diag_Rec Rule_Entry(int kind, const Nachweis_Rule_Rec &rule, double value, const
     rec.limit = limit;
     rec.has_value = true;
     rec.unit = Format_Unit(rule.value_format);
-    std::string text = std::string(rule.what) + " = ";
-    Append_Value(text, rule.value_format, value);
-    text += std::string(" ") + (relation ? relation : "?") + " ";
-    if (rule.limit_name) text += std::string(rule.limit_name) + " = ";
-    Append_Value(text, rule.limit_format ? rule.limit_format : rule.value_format, limit);
-    if (rule.consequence) text += std::string("  ") + rule.consequence;
-    rec.text = Diag_Plain_Text(text.c_str());
+    if (text) {
+        rec.text = Diag_Plain_Text(text);
+        return rec;
+    }
+    std::string own = Nachweis_Rule_Text(rule, value, relation, limit);
+    if (rule.consequence) own += std::string("  ") + rule.consequence;
+    rec.text = Diag_Plain_Text(own.c_str());
     return rec;
 }
 
-void Add_Rule(int kind, const Nachweis_Rule_Rec &rule, double value, const char *relation, double limit)
+void Add_Rule(int kind, const Nachweis_Rule_Rec &rule, double value, const char *relation, double limit,
+              const char *text = nullptr)
 try {
-    Diag_Add(Rule_Entry(kind, rule, value, relation, limit));
+    Diag_Add(Rule_Entry(kind, rule, value, relation, limit, text));
 } catch (const std::bad_alloc &) {
     // Memory ran out: the record is lost, as the sink drops what it cannot keep.
 }
@@ -347,9 +356,26 @@ const char *Nachweis_Condition_Verdict(FILE *out, bool ok, int fails)
     return Nachweis_Mark_Red(out);
 }
 
+std::string Nachweis_Rule_Text(const Nachweis_Rule_Rec &rule, double value, const char *relation,
+                               double limit)
+{
+    std::string text = std::string(rule.what) + " = ";
+    Append_Value(text, rule.value_format, value);
+    text += std::string(" ") + (relation ? relation : "?") + " ";
+    if (rule.limit_name) text += std::string(rule.limit_name) + " = ";
+    Append_Value(text, rule.limit_format ? rule.limit_format : rule.value_format, limit);
+    return text;
+}
+
 void Nachweis_Record_Rule(const Nachweis_Rule_Rec &rule, double value, const char *relation, double limit)
 {
     if (Diag_Active()) Add_Rule(Rule_Kind(rule.fails), rule, value, relation, limit);
+}
+
+void Nachweis_Record_Rule(const Nachweis_Rule_Rec &rule, double value, const char *relation, double limit,
+                          const char *text)
+{
+    if (Diag_Active()) Add_Rule(Rule_Kind(rule.fails), rule, value, relation, limit, text);
 }
 
 Nachweis_Condition_Rec Nachweis_Rule_Condition(const Nachweis_Rule_Rec &rule, double value, int relation,
@@ -372,19 +398,6 @@ Nachweis_Condition_Rec Nachweis_Rule_Condition_Equal(const Nachweis_Rule_Rec &ru
     const Nachweis_Condition_Rec c = Nachweis_Condition_Equal(value, limit, tolerance);
     if (!c.ok) Nachweis_Record_Rule(rule, value, c.relation, limit);
     return c;
-}
-
-const char *Nachweis_Mark_Red(FILE *out, const Nachweis_Rule_Rec &rule, double value, const char *relation,
-                              double limit)
-{
-    Nachweis_Record_Rule(rule, value, relation, limit);
-    return Nachweis_Mark_Red(out);
-}
-
-const char *Nachweis_Mark_Red(FILE *out, const char *rule_text)
-{
-    Diag_Add_Text(DIAG_INPUT_ERROR, rule_text);
-    return Nachweis_Mark_Red(out);
 }
 
 namespace {

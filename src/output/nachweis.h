@@ -201,6 +201,7 @@ enum {
     NACHWEIS_FAILS_RED = 0,  // the red mark "!!" (Nachweis_Mark_Red): the check fails
     NACHWEIS_FAILS_HINT = 1, // the violet mark "!!": a hint only
     NACHWEIS_FAILS_EC3 = 2,  // the red "EC 3-Bedingung !!": a rule of EN 1993-1-8 not kept
+    NACHWEIS_FAILS_CALC = 3, // the red mark "!!": a method that cannot be applied, a calculation error
 };
 // The word after a condition for printing into out: "ok" when it holds,
 // else the mark of its kind of failure (NACHWEIS_FAILS_*).
@@ -215,14 +216,26 @@ struct Nachweis_Rule_Rec {
     const char *limit_name;   // the limit's name, e.g. "a╬\\min╬r"; null: the limit is a number alone
     const char *limit_format; // format of the limit with its unit, e.g. "%.0lf mm"
     const char *consequence;  // what follows, e.g. "statisch nicht wirksam"; null: nothing
-    int fails;                // NACHWEIS_FAILS_*: a hint is filed as a hint, the others as input errors
+    int fails;                // NACHWEIS_FAILS_*: a hint is filed as a hint, a method not applicable as a
+                              // calculation error, the others as input errors
 };
+// The condition of a rule as its line, its box and its sink entry say it:
+// "<what> = <value> <relation> <limit_name> = <limit>" (without a limit name
+// "<what> = <value> <relation> <limit>"), value and limit in the rule's
+// formats, with the rule's markup. Where the consequence stands is the
+// printer's choice.
+std::string Nachweis_Rule_Text(const Nachweis_Rule_Rec &rule, double value, const char *relation,
+                               double limit);
 // The one entry that files a rule not kept: a record of the kind its fails
 // gives, named by its what (plain), with value and limit, the unit of the
 // value's format and the text "<what> = <value> <relation> <limit_name> =
 // <limit>[  <consequence>]" (without a limit name "<what> = <value>
 // <relation> <limit>"). Nothing without an open scope.
 void Nachweis_Record_Rule(const Nachweis_Rule_Rec &rule, double value, const char *relation, double limit);
+// The same with the text (markup) of the line that says the rule in an order
+// of its own (what follows first, say) as the entry's text.
+void Nachweis_Record_Rule(const Nachweis_Rule_Rec &rule, double value, const char *relation, double limit,
+                          const char *text);
 // Nachweis_Condition of the value against the limit; a condition that does
 // not hold is filed first by Nachweis_Record_Rule with its relation sign.
 Nachweis_Condition_Rec Nachweis_Rule_Condition(const Nachweis_Rule_Rec &rule, double value, int relation,
@@ -236,14 +249,6 @@ Nachweis_Condition_Rec Nachweis_Rule_Condition(const Nachweis_Rule_Rec &rule, do
 // Nachweis_Rule_Condition files a condition that does not hold.
 Nachweis_Condition_Rec Nachweis_Rule_Condition_Equal(const Nachweis_Rule_Rec &rule, double value,
                                                      double limit, double tolerance);
-// The red mark of an error line (Nachweis_Mark_Red) whose rule is filed
-// first by Nachweis_Record_Rule, so that a line of a format says its rule
-// to the sink as well.
-const char *Nachweis_Mark_Red(FILE *out, const Nachweis_Rule_Rec &rule, double value, const char *relation,
-                              double limit);
-// The red mark of an error line whose rule is only a text (plain or with
-// markup): filed as an input error with that text.
-const char *Nachweis_Mark_Red(FILE *out, const char *rule_text);
 
 // What a red line says to the diagnostics sink.
 enum {

@@ -797,26 +797,37 @@ TEST_F(Kit, RulesNotKeptAreFiledWhetherOrNotAStreamPrints)
         EXPECT_EQ(list.Has_Error(), c.kind != DIAG_HINT) << c.what;
     }
 
-    // A red line's mark files its rule and, into a document, raises the
-    // failed-check flag as before; without a stream it files all the same.
-    for (bool stream : {true, false}) {
-        Diag_List list;
-        Doc_Stream d;
-        doc_failed_check_flag = 0;
+    // One rule record gives the line's condition, the box and the sink entry
+    // with the same digits: a = 12.04 mm against t_min = 10 mm.
+    const Nachweis_Rule_Rec thick{
+        "Nahtdicke a", "%.1lf mm", "t╬\\min╬r", "%.1lf mm", "Kehlnaht nicht ausführbar", NACHWEIS_FAILS_RED};
+    const std::string condition = Nachweis_Rule_Text(thick, 12.04, ">", 10.0);
+    EXPECT_EQ(condition, "Nahtdicke a = 12.0 mm > t╬\\min╬r = 10.0 mm");
+    EXPECT_EQ(Nachweis_Box_Text(condition), "Nahtdicke a = 12.0 mm > tmin = 10.0 mm");
+    {
+        Diag_List rules;
         {
-            Diag_Scope scope(&list);
-            const Nachweis_Rule_Rec thick{
-                "Nahtdicke a",     "%.1lf mm", "t╬\\min╬r", "%.1lf mm", "Kehlnaht nicht ausführbar",
-                NACHWEIS_FAILS_RED};
-            const std::string mark = Nachweis_Mark_Red(stream ? d.f : nullptr, thick, 12.0, ">", 10.0);
-            EXPECT_EQ(mark.empty(), !stream);
-            (void)Nachweis_Mark_Red(stream ? d.f : nullptr, "Träger links: Fehler in der Ausklinkung (eo)");
+            Diag_Scope scope(&rules);
+            Nachweis_Record_Rule(thick, 12.04, ">", 10.0);
+            // A line that says what follows first files its own order.
+            Nachweis_Record_Rule(thick, 12.04, ">", 10.0,
+                                 ("Kehlnaht nicht ausführbar (" + condition + ")").c_str());
+            // A method that cannot be applied is a calculation error.
+            const Nachweis_Rule_Rec method{"b╬\\eff╬r", "%.2lf mm", "b╬\\p╬r",
+                                           "%.1lf mm",  nullptr,    NACHWEIS_FAILS_CALC};
+            Nachweis_Record_Rule(method, 149.233, "<", 163.194);
         }
-        EXPECT_EQ(doc_failed_check_flag, stream ? 1 : 0);
-        ASSERT_EQ(list.records.size(), 2u);
-        EXPECT_EQ(list.records[0].text, "Nahtdicke a = 12.0 mm > tmin = 10.0 mm Kehlnaht nicht ausführbar");
-        EXPECT_EQ(list.records[1].kind, DIAG_INPUT_ERROR);
-        EXPECT_EQ(list.records[1].text, "Träger links: Fehler in der Ausklinkung (eo)");
+        ASSERT_EQ(rules.records.size(), 3u);
+        EXPECT_EQ(rules.records[0].kind, DIAG_INPUT_ERROR);
+        EXPECT_EQ(rules.records[0].text, "Nahtdicke a = 12.0 mm > tmin = 10.0 mm Kehlnaht nicht ausführbar");
+        EXPECT_EQ(rules.records[0].value, 12.04);
+        EXPECT_EQ(rules.records[0].limit, 10.0);
+        EXPECT_EQ(rules.records[1].text,
+                  "Kehlnaht nicht ausführbar (Nahtdicke a = 12.0 mm > tmin = 10.0 mm)");
+        EXPECT_EQ(rules.records[1].value, 12.04);
+        EXPECT_EQ(rules.records[2].kind, DIAG_CALC_ERROR);
+        EXPECT_EQ(rules.records[2].text, "beff = 149.23 mm < bp = 163.2 mm");
+        EXPECT_EQ(rules.records[2].unit, "mm");
     }
 
     // The guard: a negative resistance is a calculation error, one of about 0

@@ -7,6 +7,7 @@
 
 #include "nad/nadset.h"
 #include "output/datafld.h"
+#include "output/diagnose.h"
 #include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
@@ -23,16 +24,23 @@ void Input_Error_Line(FILE *out)
                       "╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden");
 }
 
+// A refused input, one text for its line, its sink entry (an input error,
+// filed with or without a document) and its box.
+void Refuse(FILE *out, int show, const char *text)
+{
+    Diag_Add_Text(DIAG_INPUT_ERROR, text);
+    Doc_Printf(out, "%s%s\n", doc_message_prefix, text);
+    if (show) PrintMessage(Nachweis_Box_Text(text).c_str());
+}
+
 // Steps 1 to 3 of the check; 1 on an error, 2 when the check ended early
 // (low concrete strength without message boxes: the error line is printed).
 [[nodiscard]] int Check_Steps(Tstub_Comp_Rec *r, FILE *out, int show, const char *prefix)
 {
-    const char *P = doc_message_prefix;
     int error = 0;
     auto geometry_error = [&] {
         error = 1;
-        Doc_Printf(out, "%sFehler in den Geometriedaten\n", P);
-        if (show) PrintMessage("Fehler in den Geometriedaten");
+        Refuse(out, show, "Fehler in den Geometriedaten");
     };
     if (r->c2 < 0.1) {
         if (Plate_Check(&r->plate, out, show, 113, prefix)) error = 1;
@@ -40,8 +48,7 @@ void Input_Error_Line(FILE *out)
         if (r->c1 < 1.0 || r->t_s < 1.0 || r->b_s < 1.0) geometry_error();
         if (r->b_s > r->plate.b + 0.001) {
             error = 1;
-            Doc_Printf(out, "%sBreite des Stützenblechs > Breite der Fußplatte\n", P);
-            if (show) PrintMessage("Fehler in den Geometriedaten");
+            Refuse(out, show, "Breite des Stützenblechs > Breite der Fußplatte");
         }
     } else {
         if (Plate_Check(&r->plate, out, show, 97, prefix)) error = 1;
@@ -49,12 +56,11 @@ void Input_Error_Line(FILE *out)
         if (r->c1 < 1.0 || r->c2 < 1.0 || r->t_s < 1.0) geometry_error();
     }
     if (r->f_ck < 5.0) {
-        Doc_Printf(out, "%sBetonfestigkeit f╬\\ck╬r < 5 N/mm²\n", P);
+        Refuse(out, show, "Betonfestigkeit f╬\\ck╬r < 5 N/mm²");
         if (!show) {
             Input_Error_Line(out);
             return 2;
         }
-        PrintMessage("Betonfestigkeit fck < 5 N/mm²");
         error = 1;
     }
     return error;

@@ -115,43 +115,41 @@ int Verdict_Mark(bool ok, int fails)
                                          : NACHWEIS_MARK_RED;
 }
 
-// A rule whose line ends with its verdict: the failed one is an input error
-// with its box, filed by its line.
-template <typename Text, typename Box>
-void Verdict_Line(Throat_Run &run, bool ok, const Text &text, const Box &box)
+// A rule whose line ends with its verdict, judged once into one record: its
+// line is the rule's condition (Nachweis_Rule_Text, with the rule's formats)
+// and what the line adds after it (extra); where it is not kept, its sink
+// entry keeps value, relation and limit with the line's text, and its box
+// says the same text with a box's signs.
+void Verdict_Rule(Throat_Run &run, const Nachweis_Rule_Rec &rule, double value, double limit,
+                  const Nachweis_Condition_Rec &c, const char *extra = "")
 {
-    Nachweis_Outcome_Rec &o =
-        run.Line(ok, NACHWEIS_OUTCOME_ERROR, text, ok ? NACHWEIS_MARK_OK : NACHWEIS_MARK_FAILED);
-    if (ok || !run.texts()) return;
-    Nachweis_Outcome_Texts(o, DIAG_INPUT_ERROR, nullptr);
-    o.box = box();
+    const auto text = [&] { return Nachweis_Rule_Text(rule, value, c.relation, limit) + extra; };
+    Nachweis_Outcome_Rec &o = run.Line(
+        c.ok, NACHWEIS_OUTCOME_ERROR, [&] { return text() + "  "; },
+        c.ok ? NACHWEIS_MARK_OK : NACHWEIS_MARK_FAILED);
+    if (c.ok || !run.texts()) return;
+    const std::string said = std::string(run.prefix) + text();
+    const std::string what = std::string(run.prefix) + rule.what;
+    const Nachweis_Rule_Rec filed{what.c_str(),      rule.value_format, rule.limit_name,
+                                  rule.limit_format, nullptr,           NACHWEIS_FAILS_RED};
+    Nachweis_Set_Outcome_Rule(o, filed, value, c.relation, limit);
+    o.entry.text = Diag_Plain_Text(said.c_str());
+    o.box = Nachweis_Box_Text(said);
 }
 
 // Minimum plate thickness of one part (index 1 or 2); 1 on an input error.
 [[nodiscard]] int plate_thickness_rule(double t, int index, int hollow, Throat_Run &run)
 {
-    if (!hollow) {
-        if (t <= 2.499) return 0; // not given
-        const Nachweis_Condition_Rec c =
-            Nachweis_Condition(t, NACHWEIS_AT_LEAST, 4.0, NACHWEIS_TOLERANCE_FINE);
-        Verdict_Line(
-            run, c.ok,
-            [&] {
-                return Nachweis_Format_Text("Blechdicke t╬\\%d╬r = %.1lf mm %s 4 mm  ", index, t, c.relation);
-            },
-            [&] { return Nachweis_Format_Text("Blechdicke t%d = %.1lf mm < 4 mm", index, t); });
-        return !c.ok;
-    }
-    // Hollow sections: walls of at least 2.5 mm. A thickness of 0 is not given.
-    if (t <= 0.001) return 0;
-    const Nachweis_Condition_Rec c = Nachweis_Condition(t, NACHWEIS_AT_LEAST, 2.5, NACHWEIS_TOLERANCE_FINE);
-    Verdict_Line(
-        run, c.ok,
-        [&] {
-            return Nachweis_Format_Text("Hohlprofil: Blechdicke t╬\\%d╬r = %.1lf mm %s 2.5 mm  ", index, t,
-                                        c.relation);
-        },
-        [&] { return Nachweis_Format_Text("Hohlprofil: Blechdicke t%d = %.1lf mm < 2.5 mm", index, t); });
+    // A thickness below 2.5 mm (plates) or of 0 (hollow sections) is not given.
+    if (!hollow ? t <= 2.499 : t <= 0.001) return 0;
+    const double limit = hollow ? 2.5 : 4.0;
+    const Nachweis_Condition_Rec c = Nachweis_Condition(t, NACHWEIS_AT_LEAST, limit, NACHWEIS_TOLERANCE_FINE);
+    const std::string what =
+        run.texts() ? Nachweis_Format_Text("%sBlechdicke t╬\\%d╬r", hollow ? "Hohlprofil: " : "", index) : "";
+    // Walls of hollow sections of at least 2.5 mm, plates of 4 mm.
+    const Nachweis_Rule_Rec rule{what.c_str(), "%.1lf mm",        nullptr, hollow ? "%.1lf mm" : "%.0lf mm",
+                                 nullptr,      NACHWEIS_FAILS_RED};
+    Verdict_Rule(run, rule, t, limit, c);
     return !c.ok;
 }
 
@@ -295,19 +293,11 @@ int fillet_throat_too_thick(double a, double t1, double t2, int hollow, Throat_R
     const double a_lim = one_sided ? limit : limit / 2.0;
     const Nachweis_Condition_Rec c = Nachweis_Condition(a, NACHWEIS_AT_MOST, a_lim, NACHWEIS_TOLERANCE_FINE);
     const char *remaining = one_sided ? "t-út" : "(t-út)/2";
-    Verdict_Line(
-        run, c.ok,
-        [&] {
-            return Nachweis_Format_Text("nicht durchgeschweißt: Nahtdicke a = %.1lf mm %s %s = %.1lf mm, t = "
-                                        "%.1lf mm, út = %.1lf mm  ",
-                                        a, c.relation, remaining, a_lim, limit + dt, dt);
-        },
-        [&] {
-            return Nachweis_Format_Text(
-                "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ %s = %.1lf mm, t = %.1lf "
-                "mm, út = %.1lf mm\n",
-                a, remaining, a_lim, limit + dt, dt);
-        });
+    const Nachweis_Rule_Rec rule{
+        "nicht durchgeschweißt: Nahtdicke a", "%.1lf mm", remaining, "%.1lf mm", nullptr, NACHWEIS_FAILS_RED};
+    const std::string extra =
+        run.texts() ? Nachweis_Format_Text(", t = %.1lf mm, út = %.1lf mm", limit + dt, dt) : "";
+    Verdict_Rule(run, rule, a, a_lim, c, extra.c_str());
     return !c.ok;
 }
 

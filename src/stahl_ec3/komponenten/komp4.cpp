@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "mtools/moliarrow.h"
 #include "output/datafld.h"
@@ -254,13 +255,12 @@ int First_Row_Rule(const Copies &k)
     const Comp4_Rec &p = k.prepared;
     const double d = p.bolt.d;
     if (!(p.e_1s > 0.001) || p.e_1s >= d + 0.001) return 0;
-    char line[320];
-    snprintf(
-        line, sizeof line,
-        "%sDie erste Schraubenreihe befindet sich nicht mehr an der Stütze (e╬\\1╬r' = %.1lf mm < d = %.1lf "
-        "mm)\n",
-        doc_message_prefix, p.e_1s, d);
-    Comp_Rule_Line(k.doc, k.msg, line, "Die erste Schraubenreihe befindet sich nicht mehr an der Stütze");
+    Comp_Report_Rule(k.doc, k.msg,
+                     {{"e╬\\1╬r'", "%.1lf mm", "d", "%.1lf mm",
+                       "Die erste Schraubenreihe befindet sich nicht mehr an der Stütze", NACHWEIS_FAILS_RED},
+                      p.e_1s,
+                      "<",
+                      d});
     return 1;
 }
 
@@ -293,12 +293,8 @@ int Stiffeners_Rule(const Copies &k)
 // A width of the end plate or cleat given against the completed flange.
 int Width_Rule(const Copies &k)
 {
-    static const Comp_Width_Rule_Rec rule = {
-        0.1,
-        "%sStirnblech bzw. Flanschwinkel: Blechbreite b╬\\ep╬r = %.1lf mm < b╬\\fc╬r - "
-        "2%s(e╬\\2s╬r-0.5%sd╬\\p╬r) = %.1lf mm\n",
-        "Blechbreite bep = %.1lf mm < %.1lf mm\n",
-    };
+    static const Comp_Width_Rule_Rec rule = {0.1, "Stirnblech bzw. Flanschwinkel: Blechbreite b╬\\ep╬r",
+                                             "b╬\\fc╬r", "e╬\\2s╬r"};
     const Comp4_Rec &p = k.prepared;
     return Comp_Check_Plate_Width(rule, p.b_ep, k.completed.column_flange.b, p.e_2s, d_p_of(&p), k.doc,
                                   k.msg);
@@ -676,16 +672,17 @@ namespace {
     }
     const double limit = mp.f_y / mp.f_u * b_p;
     if (!(b_eff >= limit - 0.001)) {
-        // The refusal is filed whether or not the line is printed.
-        const char *mark = Nachweis_Mark_Red_Line(doc, NACHWEIS_RED_CALC,
-                                                  "b╬\\eff╬r = %.2lf mm < (f╬\\y,p╬r/f╬\\u,p╬r)╬/.b╬\\p╬r = "
-                                                  "%.1lf mm  ê  Verfahren nicht anwendbar",
-                                                  b_eff, limit);
+        // The method's condition is one rule: filed whether or not the line
+        // is printed, and the line says its values with its formats.
+        const std::string limit_name = std::string("(f╬\\y,p╬r/f╬\\u,p╬r)") + x + "b╬\\p╬r";
+        const Nachweis_Rule_Rec rule{
+            "b╬\\eff╬r",        "%.2lf mm", limit_name.c_str(), "%.1lf mm", "ê  Verfahren nicht anwendbar",
+            NACHWEIS_FAILS_CALC};
+        Nachweis_Record_Rule(rule, b_eff, "<", limit);
         if (doc) {
-            Doc_Printf(doc, "%sb╬\\eff╬r = %.2lf mm ╬H<╬r (f╬\\y,p╬r/f╬\\u,p╬r)%sb╬\\p╬r = %.1lf mm", P,
-                       b_eff, x, limit);
+            Doc_Printf(doc, "%s%s", P, Nachweis_Rule_Text(rule, b_eff, "╬H<╬r", limit).c_str());
             if (detailed) Doc_Printf(doc, ",  f╬\\u,p╬r = %.1lf N/mm²,  b╬\\p╬r = %.1lf mm", mp.f_u, b_p);
-            Doc_Printf(doc, "  ê  Verfahren nicht anwendbar %s\n", mark);
+            Doc_Printf(doc, "  %s %s\n", rule.consequence, Nachweis_Mark_Red(doc));
         }
         b_eff = 0.0;
     }

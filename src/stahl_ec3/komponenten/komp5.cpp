@@ -209,12 +209,12 @@ int Plate_Length_Rule(const Copies &k)
     const Comp5_Rec &p = k.prepared;
     const double l = p.end_plate.l - p.h_pu, h_w = p.h_b - p.t_fb - p.t_fb2;
     if (l >= h_w - 0.001) return 0;
-    char line[320], box[256];
-    snprintf(line, sizeof line,
-             "%sStirnblechlänge l╬\\ep╬r-h╬\\pü╬r = %.1lf mm < Steghöhe h╬\\w╬r = %.1lf mm\n",
-             doc_message_prefix, l, h_w);
-    snprintf(box, sizeof box, "Stirnblechlänge lep-hpü = %.1lf mm < Steghöhe hw = %.1lf mm", l, h_w);
-    Comp_Rule_Line(k.doc, k.msg, line, box);
+    Comp_Report_Rule(k.doc, k.msg,
+                     {{"Stirnblechlänge l╬\\ep╬r-h╬\\pü╬r", "%.1lf mm", "Steghöhe h╬\\w╬r", "%.1lf mm",
+                       nullptr, NACHWEIS_FAILS_RED},
+                      l,
+                      "<",
+                      h_w});
     return 1;
 }
 
@@ -268,13 +268,13 @@ int Row_Ends_Rule(const Copies &k)
     for (int i = 0; i + 1 < c.row_count; i++) x_last += c.p[i];
     const double end = std::min(c.e1, k.prepared.end_plate.l - x_last);
     if (end >= d - 0.001) return 0;
-    char line[320];
-    snprintf(
-        line, sizeof line,
-        "%sEine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech (e╬\\1╬r = %.1lf mm < d = "
-        "%.1lf mm)\n",
-        doc_message_prefix, end, d);
-    Comp_Rule_Line(k.doc, k.msg, line, "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech");
+    Comp_Report_Rule(
+        k.doc, k.msg,
+        {{"e╬\\1╬r", "%.1lf mm", "d", "%.1lf mm",
+          "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech", NACHWEIS_FAILS_RED},
+         end,
+         "<",
+         d});
     return 1;
 }
 
@@ -282,12 +282,8 @@ int Row_Ends_Rule(const Copies &k)
 // flange's own symbols, e_2 and the washer diameter d_p.
 int Width_Rule(const Copies &k)
 {
-    static const Comp_Width_Rule_Rec rule = {
-        0.01,
-        "%sStützenflansch: Blechbreite b╬\\fc╬r = %.1lf mm < b╬\\ep╬r - 2%s(e╬\\2╬r-0.5%sd╬\\p╬r) = %.1lf "
-        "mm\n",
-        "Stützenflansch: Blechbreite bfc = %.1lf mm < %.1lf mm",
-    };
+    static const Comp_Width_Rule_Rec rule = {0.01, "Stützenflansch: Blechbreite b╬\\fc╬r", "b╬\\ep╬r",
+                                             "e╬\\2╬r"};
     const Comp5_Rec &p = k.prepared;
     return Comp_Check_Plate_Width(rule, p.b_fc, p.end_plate.b, p.e2, d_p_of(&p), k.doc, k.msg);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "output/datafld.h"
 #include "output/diagnose.h"
@@ -315,6 +316,16 @@ int fill_positions(int n, const double *pitches, double start, double *out)
     return n;
 }
 
+// A bolt row that a stiffener (a flange) leaves no room: one text for its
+// line with the failed verdict, its sink entry (an input error, filed with or
+// without a document) and its box.
+void row_at_stiffener_rule(FILE *doc, int box, const char *text)
+{
+    Diag_Add_Text(DIAG_INPUT_ERROR, text);
+    if (doc) Doc_Printf(doc, "%s%s  %s\n", doc_message_prefix, text, Nachweis_Verdict(doc, false));
+    if (box) PrintMessage((std::string(text) + " !").c_str());
+}
+
 } // namespace
 
 int Comp_Find_Rows_Above_Stiffener(int rows, const double *row_pitches, double first_row, int stiffeners,
@@ -329,42 +340,24 @@ int Comp_Find_Rows_Above_Stiffener(int rows, const double *row_pitches, double f
     if (n < 1 || m < 1) return 0;
     for (int j = 0; j < m; j++)
         h[j] = (thicknesses ? thicknesses[j] : 0.0) / 2.0 + width / 2.0 + (extras ? extras[j] : 0.0);
-    const char *p = doc_message_prefix;
     int broken = 0;
     if (x[0] < s[0] - h[0] && n > 1 && x[1] < s[0] - h[0]) {
-        if (doc)
-            Doc_Printf(
-                doc,
-                "%sEs befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)  %s\n", p,
-                Nachweis_Verdict(doc, false));
-        if (box)
-            PrintMessage(
-                "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs) !");
+        row_at_stiffener_rule(
+            doc, box, "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)");
         broken = 1;
     }
     if (s[0] - h[0] <= x[0] && x[0] <= s[0] + h[0]) {
-        if (doc)
-            Doc_Printf(doc,
-                       "%sDie erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)  %s\n",
-                       p, Nachweis_Verdict(doc, false));
-        if (box)
-            PrintMessage("Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs) !");
+        row_at_stiffener_rule(doc, box,
+                              "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)");
         broken = 1;
     }
     for (int i = 0; i < n; i++) {
         for (int j = 0; j < m; j++) {
             if (x[i] > s[j] - h[j] + 0.001 && x[i] < s[j] + h[j] - 0.001) {
-                if (doc)
-                    Doc_Printf(
-                        doc, "%sSchraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs)  %s\n",
-                        p, i + 1, Nachweis_Verdict(doc, false));
-                if (box) {
-                    char message[120];
-                    snprintf(message, sizeof message,
-                             "Schraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs) !",
-                             i + 1);
-                    PrintMessage(message);
-                }
+                char text[120];
+                snprintf(text, sizeof text,
+                         "Schraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs)", i + 1);
+                row_at_stiffener_rule(doc, box, text);
                 broken = 1;
                 break;
             }
@@ -628,34 +621,33 @@ void Comp_Reduce_Rows_To_Group(double *F_row, int f, int l, double F_group)
 
 namespace {
 
-void print_rule(FILE *doc, int msg, const char *line, const char *box)
-{
-    if (doc) Doc_Printf(doc, "%s", line);
-    if (msg) PrintMessage(box);
-}
-
-// A spacing rule not kept, from one rule record: its line "<what> = <value>
-// <relation> <limit name> = <limit>", its box with the plain symbols and
-// without the limit's name, and its record in the diagnostics sink.
+// A spacing rule not kept: the value in mm below (or not above) the limit
+// of its name.
 void spacing_rule(FILE *doc, int msg, const char *what, double value, const char *relation,
                   const char *limit_name, double limit)
 {
-    const Nachweis_Rule_Rec rule = {what, "%.1lf mm", limit_name, "%.1lf mm", nullptr, NACHWEIS_FAILS_RED};
-    Nachweis_Record_Rule(rule, value, relation, limit);
-    char line[320], box[256];
-    snprintf(line, sizeof line, "%s%s = %.1lf mm %s %s = %.1lf mm\n", doc_message_prefix, what, value,
-             relation, limit_name, limit);
-    snprintf(box, sizeof box, "%s = %.1lf mm %s %.1lf mm", Diag_Plain_Text(what).c_str(), value, relation,
-             limit);
-    print_rule(doc, msg, line, box);
+    Comp_Report_Rule(
+        doc, msg,
+        {{what, "%.1lf mm", limit_name, "%.1lf mm", nullptr, NACHWEIS_FAILS_RED}, value, relation, limit});
 }
 
 } // namespace
 
-void Comp_Rule_Line(FILE *doc, int msg, const char *line, const char *box)
+void Comp_Report_Rule(FILE *doc, int msg, const Comp_Rule_Outcome &o)
 {
-    Diag_Add_Text(DIAG_INPUT_ERROR, line);
-    print_rule(doc, msg, line, box);
+    if (!o.rule.consequence) {
+        Nachweis_Record_Rule(o.rule, o.value, o.relation, o.limit);
+        if (!doc && !msg) return;
+        const std::string condition = Nachweis_Rule_Text(o.rule, o.value, o.relation, o.limit);
+        if (doc) Doc_Printf(doc, "%s%s\n", doc_message_prefix, condition.c_str());
+        if (msg) PrintMessage(Nachweis_Box_Text(condition).c_str());
+        return;
+    }
+    const std::string line = std::string(o.rule.consequence) + " (" +
+                             Nachweis_Rule_Text(o.rule, o.value, o.relation, o.limit) + ")";
+    Nachweis_Record_Rule(o.rule, o.value, o.relation, o.limit, line.c_str());
+    if (doc) Doc_Printf(doc, "%s%s\n", doc_message_prefix, line.c_str());
+    if (msg) PrintMessage(o.rule.consequence);
 }
 
 int Comp_Check_Inner_Bolt_Distance(double w2, double d_p, FILE *doc, int msg)
@@ -719,9 +711,12 @@ int Comp_Check_Plate_Width(const Comp_Width_Rule_Rec &rule, double width, double
     if (width < rule.given_from) return 0;
     const double limit = other - 2.0 * (e - 0.5 * d_p);
     if (width >= limit) return 0;
-    char line[320], box[256];
-    snprintf(line, sizeof line, rule.line, doc_message_prefix, width, doc_mult_dot, doc_mult_dot, limit);
-    snprintf(box, sizeof box, rule.box, width, limit);
-    Comp_Rule_Line(doc, msg, line, box);
+    const std::string limit_name =
+        std::string(rule.other) + " - 2" + doc_mult_dot + "(" + rule.e + "-0.5" + doc_mult_dot + "d╬\\p╬r)";
+    Comp_Report_Rule(doc, msg,
+                     {{rule.what, "%.1lf mm", limit_name.c_str(), "%.1lf mm", nullptr, NACHWEIS_FAILS_RED},
+                      width,
+                      "<",
+                      limit});
     return 1;
 }

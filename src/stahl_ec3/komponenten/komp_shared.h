@@ -162,11 +162,23 @@ template <class Rec, class... Params, class... Args>
     return result;
 }
 
-// The line of a rule that refuses the record into the document (may be
-// null), written as it is, prefix and line end included, and with msg its
-// message box; the line's plain text is filed in the diagnostics sink as an
-// input error, with or without a document.
-void Comp_Rule_Line(FILE *doc, int msg, const char *line, const char *box);
+// A rule of the components' geometry that refuses the record, judged once:
+// the rule's texts (Nachweis_Rule_Rec: what, formats, the limit's name, what
+// follows) with the value, its relation sign and the limit.
+struct Comp_Rule_Outcome {
+    Nachweis_Rule_Rec rule;
+    double value;
+    const char *relation;
+    double limit;
+};
+// Its sink entry (with or without a document), its line into the document
+// (may be null) and with msg its message box, all three made from the
+// record: the line is the condition "<what> = <value> <relation>
+// <limit_name> = <limit>", or, where the rule says what follows,
+// "<consequence> (<condition>)"; the sink entry keeps value, limit and unit
+// with the line's text, the box says what follows where the rule says it,
+// else the condition in a box's signs.
+void Comp_Report_Rule(FILE *doc, int msg, const Comp_Rule_Outcome &o);
 
 // The input pass of the T-stub components 4 and 5, one for the two: a row
 // per component names its three completion steps and its rules. The
@@ -292,13 +304,14 @@ struct Comp_Tstub_Stiffeners {
                                               double first_row, double d_p, FILE *doc, int msg);
 // A plate width given (not below given_from; one that is not a number is
 // given) against the other plate's width less 2 (e - 0.5 d_p), the flange
-// edge distance e and d_p of the bolts: below it the line (its format with
-// the prefix, the width, two product dots and the limit) and the box (its
-// format with the width and the limit). 1 when it refuses the record.
+// edge distance e and d_p of the bolts: below it the rule is reported
+// (Comp_Report_Rule) with what it names, the limit named after the other
+// plate's width and the edge distance. 1 when it refuses the record.
 struct Comp_Width_Rule_Rec {
     double given_from;
-    const char *line;
-    const char *box;
+    const char *what;  // e.g. "Stützenflansch: Blechbreite b╬\\fc╬r"
+    const char *other; // the other plate's width, e.g. "b╬\\ep╬r"
+    const char *e;     // the edge distance, e.g. "e╬\\2╬r"
 };
 [[nodiscard]] int Comp_Check_Plate_Width(const Comp_Width_Rule_Rec &rule, double width, double other,
                                          double e, double d_p, FILE *doc, int msg);

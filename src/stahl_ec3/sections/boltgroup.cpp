@@ -115,6 +115,45 @@ void Xsect_Calc_Bolt_Group_Components(int n, const double *y, const double *z, c
     }
 }
 
+namespace {
+
+// The values of the group before its largest force: centroid, area, polar
+// moment of inertia, the forces at the centroid and the formula of a bolt's
+// force.
+void print_group_values(FILE *doc, const Group_Rec &g, const double *w, double V_y, double V_z)
+{
+    const char *p = doc_message_prefix;
+    const char *dot = doc_mult_dot;
+    const double A = g.A, I_p = g.I_p, M = g.M;
+    Doc_Printf(doc, "%sSchwerpunktskoordinaten  y╬\\s╬r' = %.1lf mm,  z╬\\s╬r' = %.1lf mm\n", p, g.y_s,
+               g.z_s);
+    Doc_Printf(doc,
+               "%sQuerschnittsfläche  A' = n╬\\x╬r%sn╬\\z╬r = %.0lf,  polares Trägheitsmoment I╬\\p╬r' = "
+               "▓y╬\\i╬r'² + ▓z╬\\i╬r'² = %.2lf cm²\n",
+               p, dot, A, Unit_mm2_To_cm2(I_p));
+    Doc_Printf(doc,
+               "%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,  M╬\\x╬r' "
+               "= %.2lf "
+               "kNm\n",
+               p, Unit_N_To_kN(V_y), Unit_N_To_kN(V_z), Unit_Nmm_To_kNm(M));
+    if (w)
+        Doc_Printf(doc,
+                   "%sBeanspruchung  T╬\\y,i╬r╬r = f╬\\vt,i╬r %s (V╬\\y╬r'/A' - "
+                   "M╬\\x╬r'/I╬\\p╬r'%sz╬\\i╬r'),  "
+                   "T╬\\z,i╬r╬r = f╬\\vt,i╬r %s (V╬\\z╬r'/A' + M╬\\x╬r'/I╬\\p╬r'%sy╬\\i╬r'),  T╬\\i╬r╬r = "
+                   "(T╬\\y,i╬r² + T╬\\z,i╬r²)╬/1/2╬r\n",
+                   p, dot, dot, dot, dot);
+    else
+        Doc_Printf(doc,
+                   "%sBeanspruchung  T╬\\y,i╬r╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'%sz╬\\i╬r',  "
+                   "T╬\\z,i╬r╬r = "
+                   "V╬\\z╬r'/A' + M╬\\x╬r'/I╬\\p╬r'%sy╬\\i╬r',  T╬\\i╬r╬r = (T╬\\y,i╬r² + "
+                   "T╬\\z,i╬r²)╬/1/2╬r\n",
+                   p, dot, dot);
+}
+
+} // namespace
+
 double Xsect_Calc_Bolt_Group_Forces(int n, const double *y, const double *z, const double *w, double V_y,
                                     double V_z, double M_x, double y_F, double z_F, int point, int rule,
                                     double *T_y_out, double *T_z_out, double *M_rest_out, FILE *doc,
@@ -126,7 +165,7 @@ double Xsect_Calc_Bolt_Group_Forces(int n, const double *y, const double *z, con
     if (!T_y_out || !T_z_out || point >= n) point = -1;
     if (!Group_Loaded(n, y, z, V_y, V_z, M_x)) return 0.0;
     const Group_Rec g = Group_Values(n, y, z, w, V_y, V_z, M_x, y_F, z_F, rule);
-    const double A = g.A, I_p = g.I_p, M = g.M;
+    const double M = g.M;
 
     double result = 0.0, T_y = 0.0, T_z = 0.0, M_rest = 0.0;
     int governing = 0;
@@ -155,48 +194,18 @@ double Xsect_Calc_Bolt_Group_Forces(int n, const double *y, const double *z, con
         *T_z_out = T_z;
     }
 
-    // Without a report the failure is filed all the same.
-    if (!doc && point < 0 && !(result > 0.001))
-        Nachweis_Red_Line(nullptr, NACHWEIS_RED_CALC, "%s", NO_MAXIMUM);
+    if (doc && detail > 0 && rule == 0) print_group_values(doc, g, w, V_y, V_z);
+    // No largest force is a refusal of the calculation: filed whether or not
+    // the report prints it, by the one line that says it.
+    if (point < 0 && !(result > 0.001)) Nachweis_Red_Line(doc, NACHWEIS_RED_CALC, "%s", NO_MAXIMUM);
     if (doc) {
         const char *p = doc_message_prefix;
         const char *dot = doc_mult_dot;
-        if (detail > 0 && rule == 0) {
-            Doc_Printf(doc, "%sSchwerpunktskoordinaten  y╬\\s╬r' = %.1lf mm,  z╬\\s╬r' = %.1lf mm\n", p,
-                       g.y_s, g.z_s);
-            Doc_Printf(
-                doc,
-                "%sQuerschnittsfläche  A' = n╬\\x╬r%sn╬\\z╬r = %.0lf,  polares Trägheitsmoment I╬\\p╬r' = "
-                "▓y╬\\i╬r'² + ▓z╬\\i╬r'² = %.2lf cm²\n",
-                p, dot, A, Unit_mm2_To_cm2(I_p));
-            Doc_Printf(doc,
-                       "%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,  M╬\\x╬r' "
-                       "= %.2lf "
-                       "kNm\n",
-                       p, Unit_N_To_kN(V_y), Unit_N_To_kN(V_z), Unit_Nmm_To_kNm(M));
-            if (w)
-                Doc_Printf(
-                    doc,
-                    "%sBeanspruchung  T╬\\y,i╬r╬r = f╬\\vt,i╬r %s (V╬\\y╬r'/A' - "
-                    "M╬\\x╬r'/I╬\\p╬r'%sz╬\\i╬r'),  "
-                    "T╬\\z,i╬r╬r = f╬\\vt,i╬r %s (V╬\\z╬r'/A' + M╬\\x╬r'/I╬\\p╬r'%sy╬\\i╬r'),  T╬\\i╬r╬r = "
-                    "(T╬\\y,i╬r² + T╬\\z,i╬r²)╬/1/2╬r\n",
-                    p, dot, dot, dot, dot);
-            else
-                Doc_Printf(doc,
-                           "%sBeanspruchung  T╬\\y,i╬r╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'%sz╬\\i╬r',  "
-                           "T╬\\z,i╬r╬r = "
-                           "V╬\\z╬r'/A' + M╬\\x╬r'/I╬\\p╬r'%sy╬\\i╬r',  T╬\\i╬r╬r = (T╬\\y,i╬r² + "
-                           "T╬\\z,i╬r²)╬/1/2╬r\n",
-                           p, dot, dot);
-        }
         if (point < 0) {
             if (result > 0.001)
                 Doc_Printf(doc,
                            "%sMaximale Beanspruchung  max T╬\\i╬r = T╬\\%d╬r = %.2lf kN  bei %d Schrauben\n",
                            p, governing + 1, Unit_N_To_kN(result), n);
-            else
-                Nachweis_Red_Line(doc, NACHWEIS_RED_CALC, "%s", NO_MAXIMUM);
         } else {
             int k = point + 1;
             Doc_Printf(doc, "%s%s %d: ╬t", p, "Punkt", k);

@@ -131,27 +131,10 @@ struct Tsv_Member {
 // further load.
 bool flange_exhausted(const Tsv_Member &m) { return m.bending && counts(m.M_sigma) && !(m.U_sigma > 0.001); }
 
-// The red mark of an exhausted flange for doc; the whole line is filed.
-const char *flange_exhausted_mark(FILE *doc, const Tsv_Member &m)
-{
-    return Nachweis_Mark_Red_Line(
-        doc, NACHWEIS_RED_CALC, "%s: Gurtbiegung M╬\\╠,%s╬r = %.2lf kNm, keine weitere Lastaufnahme möglich",
-        m.title, m.index, 0.01 * m.M_sigma);
-}
-
 // Main bending without limit moments: the section takes no further load.
 bool main_bending_exhausted(const TSV_Result_Rec &t)
 {
     return counts(t.My_R) && !(counts(t.Mmax_R) || counts(t.Mmin_R));
-}
-
-// The red mark of main bending without limit moments for doc; the whole
-// line is filed.
-const char *main_bending_exhausted_mark(FILE *doc, const TSV_Result_Rec &t)
-{
-    return Nachweis_Mark_Red_Line(doc, NACHWEIS_RED_CALC,
-                                  "Hauptbieg.: M╬\\y╬r = %.2lf kNm, keine weitere Lastaufnahme möglich",
-                                  0.01 * t.My_R);
 }
 
 // The two flanges and the web of the partial internal forces.
@@ -164,14 +147,22 @@ std::array<Tsv_Member, 3> tsv_members(const TSV_Result_Rec &t)
              {"Steg", "S", t.V_s, t.Mxp_s, t.U_tau_s, 0, 0, 0, t.Nmax_s, t.Nmin_s, false, true}}};
 }
 
-// The red lines of the partial internal forces where they are not printed:
-// filed only.
+// The refusals of the partial internal forces: a flange bent beyond what it
+// can take, main bending without limit moments. Each is judged here once and
+// filed as a calculation error, whether or not the report prints the check;
+// the printed lines carry the bare red mark after them.
 void file_tsv_exhausted(const TSV_Result_Rec &t)
 {
     if (!Diag_Active()) return;
     for (const Tsv_Member &m : tsv_members(t))
-        if (flange_exhausted(m)) (void)flange_exhausted_mark(nullptr, m);
-    if (main_bending_exhausted(t)) (void)main_bending_exhausted_mark(nullptr, t);
+        if (flange_exhausted(m))
+            Nachweis_Red_Line(nullptr, NACHWEIS_RED_CALC,
+                              "%s: Gurtbiegung M╬\\╠,%s╬r = %.2lf kNm, keine weitere Lastaufnahme möglich",
+                              m.title, m.index, 0.01 * m.M_sigma);
+    if (main_bending_exhausted(t))
+        Nachweis_Red_Line(nullptr, NACHWEIS_RED_CALC,
+                          "Hauptbieg.: M╬\\y╬r = %.2lf kNm, keine weitere Lastaufnahme möglich",
+                          0.01 * t.My_R);
 }
 
 void print_tsv_member(FILE *doc, const Tsv_Member &m, double f_yd, double tau_Rd)
@@ -208,7 +199,7 @@ void print_tsv_member(FILE *doc, const Tsv_Member &m, double f_yd, double tau_Rd
             Doc_Printf(doc, "Biegespannung ╠╬\\%s╬r = %.2lf N/mm²  ê  U╬\\╠,%s╬r = %.3lf", m.index,
                        10 * m.U_sigma * f_yd * m.c, m.index, m.U_sigma);
         else
-            Doc_Printf(doc, "keine weitere Lastaufnahme möglich %s", flange_exhausted_mark(doc, m));
+            Doc_Printf(doc, "keine weitere Lastaufnahme möglich %s", Nachweis_Mark_Red(doc));
     }
     if (c) {
         next_part();
@@ -245,7 +236,7 @@ void print_tsv(FILE *doc, const TSV_Result_Rec &t)
                            0.01 * t.Mmax_R, 0.01 * t.Mmin_R);
                 if (t.U_My > 0.001) Doc_Printf(doc, "  ê  U╬\\My╬r = %.3lf", t.U_My);
             } else {
-                Doc_Printf(doc, "keine weitere Lastaufnahme möglich %s", main_bending_exhausted_mark(doc, t));
+                Doc_Printf(doc, "keine weitere Lastaufnahme möglich %s", Nachweis_Mark_Red(doc));
             }
         }
         Doc_Printf(doc, "\n");
@@ -360,7 +351,8 @@ void print_compact(FILE *doc, const Values &u)
 // The messages and the report of a check that was made. Its red lines are
 // filed whether or not they are printed: without a document (doc null)
 // nothing is printed, but the refusals and the parts of the partial internal
-// forces that take no further load are filed as the printed lines file them.
+// forces that take no further load are filed all the same, by the one step
+// that judges them before anything is printed.
 void report(FILE *doc, int detail, int verify, bool plastic, int is_tube, unsigned flags, unsigned checks,
             const Sclass_Check_Result_Rec &rec, const Values &u, double M_pl, int shape)
 {
@@ -385,6 +377,7 @@ void report(FILE *doc, int detail, int verify, bool plastic, int is_tube, unsign
         }
         return;
     }
+    if (checks & SCLASS_CHK_TSV) file_tsv_exhausted(rec.tsv);
     if (doc && detail >= 1) {
         if (!(rec.result & 0x4000) && detail != 1) print_elastic_maxima(doc, rec);
         if (checks & SCLASS_CHK_TSV)
@@ -394,7 +387,6 @@ void report(FILE *doc, int detail, int verify, bool plastic, int is_tube, unsign
         print_ct(doc, detail, is_tube, rec.class_index, u);
         return;
     }
-    if (checks & SCLASS_CHK_TSV) file_tsv_exhausted(rec.tsv);
     if (doc && detail == 0) print_compact(doc, u);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "output/diagnose.h"
 #include "splice_fixture.h"
 #include "stahl_ec3/anschluss/input/datencheck.h"
 #include "stahl_ec3/check_complete.h"
@@ -150,6 +151,37 @@ TEST_F(SpliceCheck, NoCoverPlatesIsAnError)
     EXPECT_EQ(g.plate_group[0].has_outer_plates, 0);
     const auto boxes = testutil::Take_Message_Boxes();
     EXPECT_NE(std::find(boxes.begin(), boxes.end(), "Laschenstoß: keine Laschen vorhanden!"), boxes.end());
+    // Without a stream the refusal is filed all the same.
+    Diag_List sink;
+    {
+        Diag_Scope scope(&sink);
+        EXPECT_EQ(Joint_Check_And_Complete_Data(&g, 0, nullptr, 1, 0), 1);
+    }
+    EXPECT_EQ(testutil::Record_Count(sink, DIAG_INPUT_ERROR, "Laschenstoß: keine Laschen vorhanden!"), 1);
+}
+
+// A bolt distance of 0 is refused by one text: the red line, the box and the
+// record of the sink, which the check files with or without a stream.
+TEST_F(SpliceCheck, ZeroDistanceIsRefusedWithOneText)
+{
+    Splice_Plate_Group_Rec &web = g.plate_group[1];
+    web.bolts_left.e1 = 0.0;
+    Splice_Copy_Bolt_Pattern(&web.bolts_left, &web.bolts_right);
+    int result = -1;
+    const std::string text = Check(result, 1);
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(Contains(text, "Schraubenabstand e╬\\1╬r = 0")) << text;
+    const auto boxes = testutil::Take_Message_Boxes();
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "Schraubenabstand e1 = 0"), boxes.end());
+    splice_test::Fill_Splice(joint);
+    web.bolts_left.e1 = 0.0;
+    Splice_Copy_Bolt_Pattern(&web.bolts_left, &web.bolts_right);
+    Diag_List sink;
+    {
+        Diag_Scope scope(&sink);
+        EXPECT_EQ(Joint_Check_And_Complete_Data(&g, 0, nullptr, 1, 0), 1);
+    }
+    EXPECT_GE(testutil::Record_Count(sink, DIAG_CALC_ERROR, "Schraubenabstand e1 = 0"), 1);
 }
 
 // Silent corrections: the gap is at most 20 mm, strict spacing becomes the

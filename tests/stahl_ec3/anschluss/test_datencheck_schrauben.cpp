@@ -377,9 +377,9 @@ TEST_F(BoltSpacing, StiffeningFlangesTooClose)
                              "Abstand zwischen den Steifen (Flansche) p╬\\st,2-3╬r = 2.8 mm ¾ t╬\\st╬r = "
                              "10.7 mm\n"))
             << text;
-        EXPECT_EQ(
-            testutil::Take_Message_Boxes(),
-            std::vector<std::string>{"Abstand zwischen den Steifen (Flansche) pst,2-3 = 2.8 mm ¾ 10.7 mm"});
+        EXPECT_EQ(testutil::Take_Message_Boxes(),
+                  std::vector<std::string>{
+                      "Abstand zwischen den Steifen (Flansche) pst,2-3 = 2.8 mm <= tst = 10.7 mm"});
         EXPECT_FALSE(side_ok[0]);
     }
 }

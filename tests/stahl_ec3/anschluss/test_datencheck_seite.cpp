@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "joint_fixture.h"
+#include "output/diagnose.h"
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/input/datencheck.h"
 #include "stahl_ec3/anschluss/input/datencheck_intern.h"
@@ -99,8 +100,9 @@ TEST_F(JointCheck, GivenJointPassesWithHeadingAndOk)
 }
 
 // Each case breaks one rule: the check returns 1, writes the rule's line
-// and shows its box; silent (no stream, no boxes) it still returns 1 and
-// shows nothing. Unless stated, the beam-to-column joint of the fixture.
+// and shows its box, which says what the line says; silent (no stream, no
+// boxes) it still returns 1, files the refusal and shows nothing. Unless stated, the beam-to-column joint of
+// the fixture.
 TEST_F(JointCheck, RefusedRulesWriteTheirLineAndBox)
 {
     struct Case {
@@ -127,7 +129,7 @@ TEST_F(JointCheck, RefusedRulesWriteTheirLineAndBox)
         {"pitches 150 + 150: e_u = 300 - 50 - 300 = -50",
          [](JointCheck &t) { t.S().row_pitch[0] = t.S().row_pitch[1] = 150.0; },
          "Mindestens eine Schraubenreihe befindet sich außerhalb des Stirnblechs!",
-         "Schraubenreihe außerhalb des Stirnblechs!"},
+         "Mindestens eine Schraubenreihe befindet sich außerhalb des Stirnblechs!"},
         {"four bolts per row outside a beam splice", [](JointCheck &t) { t.S().bolts_per_row = 4; },
          "4 Schrauben je Reihe können nur für einen geschraubten Stirnblechstoß nachgewiesen werden!",
          "4 Schrauben je Reihe können nur für einen geschraubten Stirnblechstoß nachgewiesen werden!"},
@@ -168,14 +170,14 @@ TEST_F(JointCheck, RefusedRulesWriteTheirLineAndBox)
              t.S().cleat_p_t = 55.0;
          },
          "Mindestens eine Schraubenreihe befindet sich außerhalb des Winkelschenkels 1 (Trägerflansch)!",
-         "Schraubenreihe außerhalb des Winkelschenkels 1 (Trägerflansch)!"},
+         "Mindestens eine Schraubenreihe befindet sich außerhalb des Winkelschenkels 1 (Trägerflansch)!"},
         {"triangular rib 100 mm, free column edge 60 < e_o + l_R = 150",
          [&](JointCheck &t) {
              rib(t);
              t.S().e_1_col = 60.0;
          },
          "Dreieckrippe: Blechlänge > freier Rand der Stütze.",
-         "Dreieckrippe: Blechlänge > freier Rand der Stütze!"},
+         "Dreieckrippe: Blechlänge > freier Rand der Stütze."},
         {"triangular rib 100 mm, top overhang 50 mm",
          [&](JointCheck &t) {
              rib(t);
@@ -183,20 +185,20 @@ TEST_F(JointCheck, RefusedRulesWriteTheirLineAndBox)
              t.S().e_o = 100.0;
          },
          "Dreieckrippe oben: Blechlänge > Stirnblechüberstand.",
-         "Dreieckrippe oben: Blechlänge > Stirnblechüberstand!"},
+         "Dreieckrippe oben: Blechlänge > Stirnblechüberstand."},
         {"triangular rib 100 mm, bottom overhang 50 mm",
          [&](JointCheck &t) {
              rib(t);
              t.S().end_plate_h_u = 50.0;
          },
          "Dreieckrippe unten: Blechlänge > Stirnblechüberstand.",
-         "Dreieckrippe unten: Blechlänge > Stirnblechüberstand!"},
+         "Dreieckrippe unten: Blechlänge > Stirnblechüberstand."},
         {"triangular rib 100 mm with a 100 mm cut-out",
          [&](JointCheck &t) {
              rib(t);
              t.S().tri_rib_cut = 100.0;
          },
-         "Dreieckrippe: Blechlänge < Aussparung.", "Dreieckrippe: Blechlänge < Aussparung!"},
+         "Dreieckrippe: Blechlänge < Aussparung.", "Dreieckrippe: Blechlänge < Aussparung."},
         {"tension plate of a welded frame corner: a_z,f = 12 > min(10.7, 10, 19) = 10",
          [](JointCheck &t) {
              t.g.state = JOINT_FRAME_CORNER;
@@ -208,7 +210,7 @@ TEST_F(JointCheck, RefusedRulesWriteTheirLineAndBox)
          "Schweißnaht am Zugblech a╬\\z,f╬r = 12.0 mm > Blechdicke min(t╬\\z╬r, t╬\\c,fo╬r, t╬\\b,fo╬r) = "
          "10.00 mm " +
              RED,
-         "Schweißnaht am Zugblech überprüfen!"},
+         "Schweißnaht am Zugblech az,f = 12.0 mm > Blechdicke min(tz, tc,fo, tb,fo) = 10.00 mm !"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -225,7 +227,16 @@ TEST_F(JointCheck, RefusedRulesWriteTheirLineAndBox)
         EXPECT_TRUE(Has_Line(text, c.line)) << text;
         EXPECT_FALSE(Contains(text, OK)) << text;
         EXPECT_TRUE(Has_Box(testutil::Take_Message_Boxes(), c.box));
-        EXPECT_EQ(Joint_Check_And_Complete_Data(&silent.geom, 0, nullptr, 1, 0), 1);
+        // Silent, the refusal is filed all the same, as an input error whose
+        // text the line begins with.
+        Diag_List sink;
+        {
+            Diag_Scope scope(&sink);
+            EXPECT_EQ(Joint_Check_And_Complete_Data(&silent.geom, 0, nullptr, 1, 0), 1);
+        }
+        EXPECT_TRUE(std::any_of(sink.records.begin(), sink.records.end(), [&](const Diag_Rec &r) {
+            return r.kind == DIAG_INPUT_ERROR && Diag_Plain_Text(c.line.c_str()).rfind(r.text, 0) == 0;
+        })) << c.line;
         EXPECT_TRUE(testutil::Take_Message_Boxes().empty());
         // The box does not depend on the document.
         EXPECT_EQ(Joint_Check_And_Complete_Data(&boxed.geom, 0, nullptr, 1, 1), 1);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "nad/nadset.h"
+#include "output/diagnose.h"
 #include "output/olimark.h"
 #include "stahl_ec3/elements/tstubcomp.h"
 #include "test_bolt_util.h"
@@ -198,6 +199,20 @@ TEST_F(TstubComp, InputErrors)
     Bolt_Doc db;
     EXPECT_EQ(Tstub_Comp_Check(&r, db.f(), 0, 0), 1);
     EXPECT_TRUE(Bolt_Contains(db.text(), "Breite des Stützenblechs > Breite der Fußplatte\n"));
+    // The same refusal silently: filed as an input error, and its box says
+    // what the line says.
+    Bolt_Take_Boxes();
+    Diag_List sink;
+    {
+        Diag_Scope scope(&sink);
+        EXPECT_EQ(Tstub_Comp_Check(&r, nullptr, 1, 0), 1);
+    }
+    ASSERT_EQ(sink.records.size(), 1u);
+    EXPECT_EQ(sink.records[0].kind, DIAG_INPUT_ERROR);
+    EXPECT_EQ(sink.records[0].text, "Breite des Stützenblechs > Breite der Fußplatte");
+    const auto width_boxes = Bolt_Take_Boxes();
+    ASSERT_EQ(width_boxes.size(), 1u);
+    EXPECT_EQ(width_boxes[0], "Breite des Stützenblechs > Breite der Fußplatte");
     r.b_s = 200;
     EXPECT_EQ(Tstub_Comp_Check(&r, nullptr, 0, 0), 0);
 }

@@ -362,7 +362,21 @@ TEST_F(WeldRules, PartialPenetrationButtWeld)
                               std::string(Doc_Get_Verdict_Not_Ok()) + "\n");
     auto boxes = Weld_Take_Boxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(Weld_Contains(boxes[0], "nicht durchgeschweißt: Nahtdicke a = 5.0 mm ‗ (t-út)/2 = 3.5 mm"));
+    // The box and the sink entry say what the line says, from the one record.
+    const std::string said = "nicht durchgeschweißt: Nahtdicke a = 5.0 mm > (t-út)/2 = 3.5 mm, t = 10.0 mm, "
+                             "út = 3.0 mm";
+    EXPECT_EQ(boxes[0], said);
+    Diag_List sink;
+    {
+        Diag_Scope scope(&sink);
+        EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&b, 20.0, 10.0, 0, 0, nullptr, 0, "", 0), 1);
+    }
+    ASSERT_EQ(sink.records.size(), 1u);
+    EXPECT_EQ(sink.records[0].kind, DIAG_INPUT_ERROR);
+    EXPECT_EQ(sink.records[0].text, said);
+    EXPECT_EQ(sink.records[0].value, 5.0);
+    EXPECT_EQ(sink.records[0].limit, 3.5);
+    EXPECT_EQ(sink.records[0].unit, "mm");
 
     // One side: dt = 0.2 * 10 = 2, a_lim = 8 mm >= 5 mm.
     EXPECT_EQ(Weld_Check_And_Complete_Throat_Rules(&b, 20.0, 10.0, 1, 0, nullptr, 0, "", 0), 0);

@@ -172,6 +172,16 @@ TEST_F(Comp4_Test, WeldedFlangeTooNarrowForTheMethodIsFiledWithOrWithoutReport)
             testutil::Run_Filed([&](FILE *doc) { EXPECT_EQ(calc(doc, 1), 1); }, printing);
         EXPECT_EQ(c.b_eff, 0.0);
         EXPECT_EQ(testutil::Record_Count(run.records, DIAG_CALC_ERROR, record), 1);
+        // The record keeps the rule's values: 11 + 54 + 7 (19/30) 19 = 149.233 mm
+        // against (235/360) 250 = 163.194 mm.
+        const auto &all = run.records.records;
+        const auto r =
+            std::find_if(all.begin(), all.end(), [&](const Diag_Rec &d) { return d.text == record; });
+        ASSERT_NE(r, all.end());
+        EXPECT_TRUE(r->has_value);
+        EXPECT_NEAR(r->value, 149.233, 0.001);
+        EXPECT_NEAR(r->limit, 163.194, 0.001);
+        EXPECT_EQ(r->unit, "mm");
         EXPECT_EQ(testutil::Record_Count(run.records, DIAG_CALC_ERROR,
                                          "Der Anschluss ist auszusteifen (Stegsteifen)"),
                   1);

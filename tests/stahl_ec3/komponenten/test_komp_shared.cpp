@@ -269,7 +269,9 @@ TEST(Comp_Shared, BoltSpacingRules)
 
 // Each spacing rule of the T-stub bolts that refuses its value says the same
 // numbers in its report line, its message box and its record in the
-// diagnostics sink; with d_p = 37 mm and stiffeners of t_st = 12 mm.
+// diagnostics sink, all three made from one record: the box says what the
+// sink says, with a box's relation signs; with d_p = 37 mm and stiffeners of
+// t_st = 12 mm.
 TEST(Comp_Shared, SpacingRulesSayTheirNumbersAlikeInLineBoxAndSink)
 {
     const struct {
@@ -281,7 +283,7 @@ TEST(Comp_Shared, SpacingRulesSayTheirNumbersAlikeInLineBoxAndSink)
         {"inner bolts",
          [](FILE *doc, int msg) { return Comp_Check_Inner_Bolt_Distance(30.0, 37.0, doc, msg); },
          "Abstand zwischen Außen- und Innenschraube w╬\\2╬r = 30.0 mm < d╬\\p╬r = 37.0 mm\n",
-         "Abstand zwischen Außen- und Innenschraube w2 = 30.0 mm < 37.0 mm",
+         "Abstand zwischen Außen- und Innenschraube w2 = 30.0 mm < dp = 37.0 mm",
          "Abstand zwischen Außen- und Innenschraube w2 = 30.0 mm < dp = 37.0 mm", 30.0, 37.0},
         {"rows 2-3",
          [](FILE *doc, int msg) {
@@ -289,7 +291,7 @@ TEST(Comp_Shared, SpacingRulesSayTheirNumbersAlikeInLineBoxAndSink)
              return Comp_Check_Row_Pitches(p, 3, 37.0, doc, msg);
          },
          "Abstand zwischen den Schraubenreihen p╬\\2-3╬r = 30.0 mm < d╬\\p╬r = 37.0 mm\n",
-         "Abstand zwischen den Schraubenreihen p2-3 = 30.0 mm < 37.0 mm",
+         "Abstand zwischen den Schraubenreihen p2-3 = 30.0 mm < dp = 37.0 mm",
          "Abstand zwischen den Schraubenreihen p2-3 = 30.0 mm < dp = 37.0 mm", 30.0, 37.0},
         {"stiffeners 2-3",
          [](FILE *doc, int msg) {
@@ -297,7 +299,7 @@ TEST(Comp_Shared, SpacingRulesSayTheirNumbersAlikeInLineBoxAndSink)
              return Comp_Check_Stiffener_Pitches(p, t, 3, doc, msg);
          },
          "Abstand zwischen den Steifen p╬\\st,2-3╬r = 10.0 mm ¾ t╬\\st╬r = 12.0 mm\n",
-         "Abstand zwischen den Steifen pst,2-3 = 10.0 mm ¾ 12.0 mm",
+         "Abstand zwischen den Steifen pst,2-3 = 10.0 mm <= tst = 12.0 mm",
          "Abstand zwischen den Steifen pst,2-3 = 10.0 mm ¾ tst = 12.0 mm", 10.0, 12.0},
     };
     for (const auto &k : cases) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "output/diagnose.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -22,9 +23,11 @@ namespace {
 
 constexpr double SQRT2 = 1.4142135623730951;
 
-[[nodiscard]] int Refuse_Kinds(const int *kinds, FILE *stream, int show_box, const char *prefix)
+// The refusal of a section kind not allowed; filed (with or without a
+// stream) where the data check refuses, not where a listing states it.
+[[nodiscard]] int Refuse_Kinds(const int *kinds, FILE *stream, int show_box, const char *prefix, bool file)
 {
-    if (!stream && !show_box) return 1;
+    if (!stream && !show_box && !(file && Diag_Active())) return 1;
     std::string names;
     for (const int *k = kinds; *k >= 0; k++) {
         const char *name = *k == 4   ? "Doppel-T-Profile"
@@ -37,6 +40,7 @@ constexpr double SQRT2 = 1.4142135623730951;
     }
     if (names.empty()) return 1;
     const std::string text = std::string(prefix ? prefix : "") + "Es sind nur " + names + " zugelassen!";
+    if (file) Diag_Add_Text(DIAG_INPUT_ERROR, text.c_str());
     Doc_Printf(stream, "%s%s\n", doc_message_prefix, text.c_str());
     if (show_box) PrintMessage(text.c_str());
     return 1;
@@ -50,9 +54,9 @@ bool Allowed_Kind(const Xsect_Rec *section, const int *kinds)
 }
 
 [[nodiscard]] int Check_Kinds(Xsect_Rec *section, const int *kinds, FILE *stream, int show_box,
-                              const char *prefix)
+                              const char *prefix, bool file)
 {
-    if (!Allowed_Kind(section, kinds)) return Refuse_Kinds(kinds, stream, show_box, prefix);
+    if (!Allowed_Kind(section, kinds)) return Refuse_Kinds(kinds, stream, show_box, prefix, file);
     // Completed silently; the calculation reports what it cannot use.
     Xsect_Complete_Values(section);
     return 0;
@@ -242,8 +246,7 @@ double Corner(const Xsect_Rec &s) { return s.rolled ? s.r : s.a_o * SQRT2; }
     // A flat bar is one of the beam kinds: the rule above has completed it.
     if (Allowed_Kind(&L, flat_kind)) top.has_outer_plates = bottom.has_outer_plates = 0;
     if (a.judge && !top.has_outer_plates && !web.has_outer_plates && !bottom.has_outer_plates) {
-        Doc_Printf(stream, "%sLaschenstoß: keine Laschen vorhanden!\n", doc_message_prefix);
-        if (show_boxes) PrintMessage("Laschenstoß: keine Laschen vorhanden!");
+        Joint_Check_Refuse(a, "Laschenstoß: keine Laschen vorhanden!");
         error = 1;
     }
     sl.joint_incl_deg = sl.haunch_incl_deg = sl.incl_deg = 0.0;
@@ -373,26 +376,33 @@ double Corner(const Xsect_Rec &s) { return s.rolled ? s.r : s.a_o * SQRT2; }
     return error;
 }
 
+// The rule of the allowed section kinds; file: the refusal goes into the sink.
+[[nodiscard]] int Kinds_Rule(Xsect_Rec *section, const int *kinds, FILE *stream, int show_box,
+                             const char *prefix, bool file)
+{
+    if (!section || !kinds) return 0;
+    if (kinds[0] < 0) return 1;
+    return Check_Kinds(section, kinds, stream, show_box, prefix, file);
+}
+
 } // namespace
 
 int Joint_Report_Allowed_Choices(Xsect_Rec *section, const int *allowed_kinds, FILE *stream, int show_box,
                                  const char *prefix)
 {
     if (!section || !allowed_kinds || allowed_kinds[0] < 0) return 0;
-    return Check_Kinds(section, allowed_kinds, stream, show_box, prefix);
+    return Check_Kinds(section, allowed_kinds, stream, show_box, prefix, false);
 }
 
 int Joint_Check_Allowed_Kinds(Xsect_Rec *section, const int *allowed_kinds, FILE *stream, int show_box,
                               const char *prefix)
 {
-    if (!section || !allowed_kinds) return 0;
-    if (allowed_kinds[0] < 0) return 1;
-    return Check_Kinds(section, allowed_kinds, stream, show_box, prefix);
+    return Kinds_Rule(section, allowed_kinds, stream, show_box, prefix, false);
 }
 
 int Joint_Kinds_Rule(const Joint_Check_Args &a, Xsect_Rec *section, const int *kinds, const char *prefix)
 {
-    if (a.judge) return Joint_Check_Allowed_Kinds(section, kinds, a.stream, a.show_boxes, prefix);
+    if (a.judge) return Kinds_Rule(section, kinds, a.stream, a.show_boxes, prefix, true);
     if (section && kinds && kinds[0] >= 0 && Allowed_Kind(section, kinds)) Xsect_Complete_Values(section);
     return 0;
 }

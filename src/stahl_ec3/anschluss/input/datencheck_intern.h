@@ -23,9 +23,13 @@ struct Joint_Check_Args {
 [[nodiscard]] int Joint_Kinds_Rule(const Joint_Check_Args &a, Xsect_Rec *section, const int *kinds,
                                    const char *prefix);
 
-// A refused rule: the document line (prefix, then `line`, which ends with its
-// line break) and, when boxes are asked for, the box `box`.
-void Joint_Check_Refuse(const Joint_Check_Args &a, const char *line, const char *box);
+// A refused rule, one text for all it says: its sink entry (an input error,
+// filed with or without a stream), its document line (prefix, the text, the
+// line end) and, when boxes are asked for, its box.
+void Joint_Check_Refuse(const Joint_Check_Args &a, const char *text);
+// The same for a rule whose line is a red line (Nachweis_Red_Line, which
+// files it); its box says the text in a box's signs with " !" after it.
+void Joint_Check_Refuse_Red(const Joint_Check_Args &a, const char *text);
 
 // The column section, the column part and the rules of the sides before the
 // side loop: intermediate stiffeners, free-end distances, web plates and

@@ -396,13 +396,11 @@ void Check_Rows_Between_Flanges(Side_Rules &r)
     }
     for (int k = 0; k + 1 < m; k++) {
         if (p[k] >= t[k] + 0.001) continue;
-        if (r.stream)
-            Doc_Printf(
-                r.stream,
-                "%sAbstand zwischen den Steifen (Flansche) p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = %.1lf mm\n",
-                doc_message_prefix, k + 1, k + 2, p[k], t[k]);
-        Bolt_Show_Box(r.show_boxes, "Abstand zwischen den Steifen (Flansche) pst,%d-%d = %.1lf mm ¾ %.1lf mm",
-                      k + 1, k + 2, p[k], t[k]);
+        char what[80];
+        snprintf(what, sizeof what, "Abstand zwischen den Steifen (Flansche) p╬\\st,%d-%d╬r", k + 1, k + 2);
+        Comp_Report_Rule(
+            r.stream, r.show_boxes,
+            {{what, "%.1lf mm", "t╬\\st╬r", "%.1lf mm", nullptr, NACHWEIS_FAILS_RED}, p[k], "¾", t[k]});
         r.error = 1;
         r.violation = true;
     }

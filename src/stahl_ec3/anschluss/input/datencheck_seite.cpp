@@ -2,7 +2,9 @@
 // plates, welds and bolts of one side, and the rules across both sides.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "output/diagnose.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -123,18 +125,14 @@ void Inner_Width(Joint_Side_Rec &s)
     for (int i = 0; i <= n - 2; i++) pitches += s.row_pitch[i];
     s.e_u = s.end_plate.l - s.e_o - pitches;
     if (a.judge && !(s.e_u >= 0.001)) {
-        Joint_Check_Refuse(a, "Mindestens eine Schraubenreihe befindet sich außerhalb des Stirnblechs!\n",
-                           "Schraubenreihe außerhalb des Stirnblechs!");
+        Joint_Check_Refuse(a, "Mindestens eine Schraubenreihe befindet sich außerhalb des Stirnblechs!");
         error = 1;
     }
     Inner_Width(s);
     if (a.judge && s.bolts_per_row == 4) {
         if (g.state != JOINT_BEAM_SPLICE) {
-            Joint_Check_Refuse(a,
-                               "4 Schrauben je Reihe können nur für einen geschraubten Stirnblechstoß "
-                               "nachgewiesen werden!\n",
-                               "4 Schrauben je Reihe können nur für einen geschraubten Stirnblechstoß "
-                               "nachgewiesen werden!");
+            Joint_Check_Refuse(a, "4 Schrauben je Reihe können nur für einen geschraubten Stirnblechstoß "
+                                  "nachgewiesen werden!");
             error = 1;
         }
     }
@@ -149,8 +147,7 @@ void Inner_Width(Joint_Side_Rec &s)
         !(angle.h - angle.t_fo - c - s.cleat_e_t - (s.cleat_rows - 1) * s.cleat_p_t >= 0.001)) {
         Joint_Check_Refuse(
             a,
-            "Mindestens eine Schraubenreihe befindet sich außerhalb des Winkelschenkels 1 (Trägerflansch)!\n",
-            "Schraubenreihe außerhalb des Winkelschenkels 1 (Trägerflansch)!");
+            "Mindestens eine Schraubenreihe befindet sich außerhalb des Winkelschenkels 1 (Trägerflansch)!");
         return 1;
     }
     return 0;
@@ -162,35 +159,31 @@ void Inner_Width(Joint_Side_Rec &s)
     const Joint_Geom_Rec &g = a.g;
     int error = 0;
     const double l_r = s.tri_rib.l;
-    const char *column_edge = "Dreieckrippe: Blechlänge > freier Rand der Stütze.\n";
-    const char *column_edge_box = "Dreieckrippe: Blechlänge > freier Rand der Stütze!";
+    const char *column_edge = "Dreieckrippe: Blechlänge > freier Rand der Stütze.";
     const auto between = [](double v, double hi) { return v > 0.001 && v < hi; };
     if (!a.judge) {
         // The rules of the rib's length judge only.
     } else if (s.conn_type == JOINT_CONN_END_PLATE) {
         if (g.state == JOINT_BEAM_TO_COLUMN) {
             if (s.end_plate_h_o < 0.001 && between(s.e_1_col, s.e_o + l_r)) {
-                Joint_Check_Refuse(a, column_edge, column_edge_box);
+                Joint_Check_Refuse(a, column_edge);
                 error = 1;
             }
             if (between(s.end_plate_h_o, l_r)) {
-                Joint_Check_Refuse(a, "Dreieckrippe oben: Blechlänge > Stirnblechüberstand.\n",
-                                   "Dreieckrippe oben: Blechlänge > Stirnblechüberstand!");
+                Joint_Check_Refuse(a, "Dreieckrippe oben: Blechlänge > Stirnblechüberstand.");
                 error = 1;
             }
         }
         if (between(s.end_plate_h_u, l_r)) {
-            Joint_Check_Refuse(a, "Dreieckrippe unten: Blechlänge > Stirnblechüberstand.\n",
-                               "Dreieckrippe unten: Blechlänge > Stirnblechüberstand!");
+            Joint_Check_Refuse(a, "Dreieckrippe unten: Blechlänge > Stirnblechüberstand.");
             error = 1;
         }
     } else if (g.state == JOINT_BEAM_TO_COLUMN && between(s.e_1_col, l_r)) {
-        Joint_Check_Refuse(a, column_edge, column_edge_box);
+        Joint_Check_Refuse(a, column_edge);
         error = 1;
     }
     if (a.judge && s.tri_rib_cut > 0.001 && l_r < s.tri_rib_cut + 0.001) {
-        Joint_Check_Refuse(a, "Dreieckrippe: Blechlänge < Aussparung.\n",
-                           "Dreieckrippe: Blechlänge < Aussparung!");
+        Joint_Check_Refuse(a, "Dreieckrippe: Blechlänge < Aussparung.");
         error = 1;
     }
     if (s.tri_rib_a > 0.01 && s.tri_rib_a < 3.0) {
@@ -221,8 +214,7 @@ void Inner_Width(Joint_Side_Rec &s)
     layer.l = ep.l - 2.0 * s.layer_edge;
     if (!(layer.b <= 1200.1)) {
         if (a.judge) {
-            Joint_Check_Refuse(a, "Die maximale Trennschichtgröße 1200 x 1200 mm² ist überschritten!\n",
-                               "Maximale Trennschichtgröße überschritten!");
+            Joint_Check_Refuse(a, "Die maximale Trennschichtgröße 1200 x 1200 mm² ist überschritten!");
             error = 1;
         }
     } else if (!(layer.l <= 1200.1)) {
@@ -238,9 +230,7 @@ void Inner_Width(Joint_Side_Rec &s)
     s.side_value_b = 0.0;
     s.layer_gamma = 1.0;
     if (a.judge && !(layer.t <= ep.t + 0.001)) {
-        Nachweis_Red_Line(a.stream, NACHWEIS_RED_INPUT,
-                          "Die Trennschichtdicke ist größer als die Stirnblechdicke");
-        if (a.show_boxes) PrintMessage("Trennschichtdicke größer Stirnblechdicke!");
+        Joint_Check_Refuse_Red(a, "Die Trennschichtdicke ist größer als die Stirnblechdicke");
         error = 1;
     }
     return error;
@@ -318,29 +308,19 @@ void Connection_Welds(const Joint_Geom_Rec &g, Joint_Side_Rec &s)
         Plate_Complete(&s.filler);
     }
     if (a.judge && s.bolt.fitted && s.thread_in_shear_plane > 0) {
-        Nachweis_Red_Line(a.stream, NACHWEIS_RED_INPUT,
-                          "Bei Passschrauben liegt der Schaft in der Scherfuge");
-        if (a.show_boxes) PrintMessage("Bei Passschrauben liegt der Schaft in der Scherfuge !");
+        Joint_Check_Refuse_Red(a, "Bei Passschrauben liegt der Schaft in der Scherfuge");
         error = 1;
     }
     if (a.judge && end_plate) {
         const int n = Used_Rows(s);
         if (s.e_o < s.end_plate_h_o && n > 1 && s.e_o + s.row_pitch[0] <= s.end_plate_h_o) {
-            if (a.show_boxes)
-                PrintMessage(
-                    "Es kann maximal eine Schraubenreihe im Überstand (oben) berücksichtigt werden !");
-            Nachweis_Red_Line(
-                a.stream, NACHWEIS_RED_INPUT,
-                "Es kann maximal eine Schraubenreihe im Überstand (oben) berücksichtigt werden");
+            Joint_Check_Refuse_Red(
+                a, "Es kann maximal eine Schraubenreihe im Überstand (oben) berücksichtigt werden");
             error = 1;
         }
         if (s.e_u < s.end_plate_h_u && n >= 2 && s.e_u + s.row_pitch[n - 2] <= s.end_plate_h_u) {
-            if (a.show_boxes)
-                PrintMessage(
-                    "Es kann maximal eine Schraubenreihe im Überstand (unten) berücksichtigt werden !");
-            Nachweis_Red_Line(
-                a.stream, NACHWEIS_RED_INPUT,
-                "Es kann maximal eine Schraubenreihe im Überstand (unten) berücksichtigt werden");
+            Joint_Check_Refuse_Red(
+                a, "Es kann maximal eine Schraubenreihe im Überstand (unten) berücksichtigt werden");
             error = 1;
         }
     }
@@ -362,10 +342,17 @@ double Inter_Stiffener_T(const Joint_Geom_Rec &g, const Joint_Side_Rec &s)
 
 } // namespace
 
-void Joint_Check_Refuse(const Joint_Check_Args &a, const char *line, const char *box)
+void Joint_Check_Refuse(const Joint_Check_Args &a, const char *text)
 {
-    Doc_Printf(a.stream, "%s%s", doc_message_prefix, line);
-    if (a.show_boxes) PrintMessage(box);
+    Diag_Add_Text(DIAG_INPUT_ERROR, text);
+    Doc_Printf(a.stream, "%s%s\n", doc_message_prefix, text);
+    if (a.show_boxes) PrintMessage(text);
+}
+
+void Joint_Check_Refuse_Red(const Joint_Check_Args &a, const char *text)
+{
+    Nachweis_Red_Line(a.stream, NACHWEIS_RED_INPUT, "%s", text);
+    if (a.show_boxes) PrintMessage((Nachweis_Box_Text(text) + " !").c_str());
 }
 
 void Joint_Normalise_Row_Table(Joint_Side_Rec &s)
@@ -408,13 +395,11 @@ int Joint_Check_Side_Geometry(const Joint_Check_Args &a, int k)
         if (Joint_Kinds_Rule(a, &s.section2, angle_kinds, "Winkelprofil: ")) error = 1;
         s.joint_incl_deg = s.haunch_incl_deg = s.incl_deg = 0.0;
         if (a.judge && !(s.cleat_length >= 1.0)) {
-            Joint_Check_Refuse(a, "Flanschwinkel: Winkelbreite überprüfen!\n",
-                               "Flanschwinkel: Winkelbreite überprüfen!");
+            Joint_Check_Refuse(a, "Flanschwinkel: Winkelbreite überprüfen!");
             error = 1;
         }
         if (a.judge && !(s.cleat_gap <= s.section2.t_fo + 0.001)) {
-            Joint_Check_Refuse(a, "Flanschwinkel: Spaltabstand > Schenkeldicke des Winkels!\n",
-                               "Flanschwinkel: Spaltabstand > Schenkeldicke des Winkels!");
+            Joint_Check_Refuse(a, "Flanschwinkel: Spaltabstand > Schenkeldicke des Winkels!");
             error = 1;
         }
     }
@@ -483,8 +468,7 @@ int Joint_Check_Both_Sides(const Joint_Check_Args &a)
         const double clear = g.column.h - g.column.t_fo - g.column.t_fu;
         if (std::fabs(z_r - z_l) < t && (r.inter_stiffener_l < 0.1 || l.inter_stiffener_l < 0.1 ||
                                          clear < r.inter_stiffener_l + l.inter_stiffener_l)) {
-            Joint_Check_Refuse(a, "Zwischensteifen an Träger rechts und links liegen übereinander!\n",
-                               "Zwischensteifen an Träger rechts und links liegen übereinander!");
+            Joint_Check_Refuse(a, "Zwischensteifen an Träger rechts und links liegen übereinander!");
             error = 1;
         }
     }

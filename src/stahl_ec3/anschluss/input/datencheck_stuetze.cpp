@@ -126,11 +126,11 @@ void Web_Plate_Material(const Xsect_Rec &web, Plate_Rec &plate, double &a, int c
     int error = Plate_Check(&plate, a.stream, a.show_boxes, 'a', "Zugblech: ") ? 1 : 0;
     const double t_min = std::min({g.side[k].section.t_fo, plate.t, g.column.t_fo});
     if (!(a_f <= t_min + 0.001)) {
-        Nachweis_Red_Line(a.stream, NACHWEIS_RED_INPUT,
-                          "Schweißnaht am Zugblech a╬\\z,f╬r = %.1lf mm > Blechdicke min(t╬\\z╬r, "
-                          "t╬\\c,fo╬r, t╬\\b,fo╬r) = %.2lf mm",
-                          a_f, t_min);
-        if (a.show_boxes) PrintMessage("Schweißnaht am Zugblech überprüfen!");
+        Joint_Check_Refuse_Red(
+            a, Nachweis_Format_Text("Schweißnaht am Zugblech a╬\\z,f╬r = %.1lf mm > Blechdicke "
+                                    "min(t╬\\z╬r, t╬\\c,fo╬r, t╬\\b,fo╬r) = %.2lf mm",
+                                    a_f, t_min)
+                   .c_str());
         error = 1;
     }
     return error;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "output/diagnose.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
@@ -298,9 +299,11 @@ void Correct_Side(Joint_Side_Rec &s, int mode, int column, const Xsect_Rec *repl
         s.beam_end_plate.l = s.section.h;
         Complete_Plate(s.beam_end_plate, 113, "Stirnblech im Träger: ", r);
         if (r && s.section.h - 0.001 < s.beam_splice_e_o + s.beam_splice_p) {
-            Doc_Printf(stream, "%sEine Schraubenreihe befindet sich außerhalb des Stirnblechs!\n",
-                       doc_message_prefix);
-            if (show_boxes) PrintMessage("Schraubenreihe außerhalb des Stirnblechs!");
+            // One text for the sink (filed with or without a stream), the line and the box.
+            const char *const text = "Eine Schraubenreihe befindet sich außerhalb des Stirnblechs!";
+            Diag_Add_Text(DIAG_INPUT_ERROR, text);
+            Doc_Printf(stream, "%s%s\n", doc_message_prefix, text);
+            if (show_boxes) PrintMessage(text);
             r->error = 1;
         }
     }

@@ -266,11 +266,11 @@ double Far_Edge(double b, const Splice_Bolt_Pattern_Rec &p) { return b - p.e2 - 
     return error;
 }
 
-const char *Zero_Texts[4][2] = {
-    {"Schraubenabstand e╬\\1╬r = 0", "Schraubenabstand e1 = 0"},
-    {"Schraubenabstand p╬\\1╬r = 0", "Schraubenabstand p1 = 0"},
-    {"Schraubenabstand e╬\\2╬r = 0", "Schraubenabstand e2 = 0"},
-    {"Schraubenabstand p╬\\2╬r = 0", "Schraubenabstand p2 = 0"},
+const char *const Zero_Texts[4] = {
+    "Schraubenabstand e╬\\1╬r = 0",
+    "Schraubenabstand p╬\\1╬r = 0",
+    "Schraubenabstand e╬\\2╬r = 0",
+    "Schraubenabstand p╬\\2╬r = 0",
 };
 
 // The widths pass: the derived values always; the rules only when judged
@@ -361,8 +361,10 @@ int Splice_Check_Bolt_Spacing(Splice_Plate_Group_Rec *group, const Xsect_Rec *le
                               p.per_row >= 2 && p.p2 < 0.01};
         for (int z = 0; z < 4; z++) {
             if (!zero[z]) continue;
-            if (stream) Doc_Print_Red_Message(stream, Zero_Texts[z][0]);
-            if (show_boxes) PrintMessage(Zero_Texts[z][1]);
+            // One text for the line, the sink (filed with or without a
+            // stream) and the box.
+            Doc_Print_Red_Message(stream, Zero_Texts[z]);
+            if (show_boxes) PrintMessage(Nachweis_Box_Text(Zero_Texts[z]).c_str());
             error = 1;
         }
         const Bolt_Rec *b = &p.bolt;

@@ -130,7 +130,9 @@ TEST_F(Slots, EveryDistanceOfEveryHoleKindIsMeasuredAsTable33MeasuresIt)
         // A slotted hole's distances say how they are measured.
         EXPECT_EQ(c.kind > 1, Count(doc, "ab dem Mittelpunkt des Endradius") > 0) << what;
         EXPECT_EQ(c.refused, doc.find("Schraubenabstände überprüfen") != std::string::npos) << what;
-        if (c.refused) EXPECT_EQ(0u, Count(doc, "Nachweis erbracht")) << what;
+        if (c.refused) {
+            EXPECT_EQ(0u, Count(doc, "Nachweis erbracht")) << what;
+        }
     }
 }
 
@@ -267,19 +269,20 @@ TEST_F(Slots, TheRecordCheckMeasuresASlotByItsLength)
         void (*set)(Axial_Rec &);
         std::string box;
     } cases[] = {
-        // ZT60_01: e_z1 = 35 on plates 230 wide of equal width; a slot along z
-        {"edge along the slot", 3, 1, [](Axial_Rec &r) { r.e_z1 = 16.0; },
+        // ZT60_01: three rows across, centred on plates 230 wide: p_z = 99 leaves
+        // e_z = (230 - 2·99)/2 = 16 mm; a slot along z
+        {"edge along the slot", 3, 1, [](Axial_Rec &r) { r.p_z = 99.0; },
          "Schraubenabstand zum Blechrand ez = 16 mm <= l/2 = 17 mm (Langloch) und < 1.5×d0 + 6 = 39 mm" +
              slot_table},
-        {"switch off", 3, 0, [](Axial_Rec &r) { r.e_z1 = 16.0; },
+        {"switch off", 3, 0, [](Axial_Rec &r) { r.p_z = 99.0; },
          "Schraubenabstand zum Blechrand ez = 16 mm <= l/2 = 17 mm (Langloch)"},
         {"pitch along the slot", 3, 1, [](Axial_Rec &r) { r.p_z = 30.0; },
          "Lochabstand p = 30 mm < l = 34 mm (Langloch): die Löcher überschneiden sich und < 2.4×d0 + 12 = "
          "64.8 "
          "mm" +
              slot_table},
-        // across the slot its width d0 counts, with the slot's 1.5·d0
-        {"edge across the slot", 2, 1, [](Axial_Rec &r) { r.e_z1 = 10.0; },
+        // across the slot its width d0 counts, with the slot's 1.5·d0: p_z = 105, e_z = 10
+        {"edge across the slot", 2, 1, [](Axial_Rec &r) { r.p_z = 105.0; },
          "Schraubenabstand zum Blechrand ez = 10 mm <= d0/2 = 11 mm und < 1.5×d0 = 33 mm" + table},
     };
     for (const Case &c : cases) {
@@ -296,7 +299,7 @@ TEST_F(Slots, TheRecordCheckMeasuresASlotByItsLength)
     Read_Position("ZT60_01");
     axial_main_rec.bolt.kind_of_hole = 0;
     axial_main_rec.bolt.extra_clearance = 0.0;
-    axial_main_rec.e_z1 = 16.0;
+    axial_main_rec.p_z = 99.0;
     EXPECT_TRUE(Axial_Input_Error_Texts(&axial_main_rec).empty());
 }
 

@@ -2157,6 +2157,8 @@ void Splice_Fill_Case(Joint_Rec *joint, const Splice_Case_Setup_Rec *setup, int 
         const Splice_Governing_Rec gov = Splice_Fold_Beam(&res, failed, flat_left ? 1 : 0);
         if (failed && !failed_any) rule_any = rule;
         if (failed && !rule) rule_any = nullptr;
+        // Without a report the rule goes to the diagnostics alone, as the verdict files it.
+        if (failed && rule && !stream) Doc_Print_Red_Message(nullptr, rule);
         if (failed) failed_any = 1;
         if (Nachweis_U_Failed(res.u_splice_l)) {
             result->u_case = -1.0;

@@ -170,19 +170,71 @@ double Bolt_Get_Hole_Diameter(const Bolt_Rec *bolt)
     return bolt->d + Bolt_Get_Clearance(bolt);
 }
 
+int Bolt_Get_Slot_Axis(const Bolt_Rec *bolt)
+{
+    if (!bolt || bolt->type == BOLT_TYPE_RIVET) return BOLT_SLOT_NONE;
+    const int kind = bolt->kind_of_hole;
+    const bool kind_2 = kind == 2 || kind == 4, kind_3 = kind == 3 || kind == 5;
+    if (!kind_2 && !kind_3) return BOLT_SLOT_NONE;
+    // Kinds 2 and 4 of a slip-resistant bolt lie across the connection's horizontal force.
+    const bool horizontal = bolt->slip_resistant ? kind_3 : kind_2;
+    return horizontal ? BOLT_SLOT_HORIZONTAL : BOLT_SLOT_VERTICAL;
+}
+
+void Bolt_Drop_Preload(Bolt_Rec *bolt)
+{
+    if (!bolt) return;
+    const int axis = Bolt_Get_Slot_Axis(bolt);
+    if (bolt->slip_resistant && axis != BOLT_SLOT_NONE)
+        bolt->kind_of_hole = axis == BOLT_SLOT_HORIZONTAL ? 2 : 3;
+    bolt->hv_set = 0;
+    bolt->slip_resistant = 0;
+}
+
 Bolt_Hole_Size_Rec Bolt_Get_Hole_Size(const Bolt_Rec *bolt, bool force_horizontal)
 {
     if (!bolt) return {0.0, 0.0, 0};
     const double d0 = Bolt_Get_Hole_Diameter(bolt);
-    const int kind = bolt->kind_of_hole;
-    const bool horizontal_slot = kind == 2 || kind == 4, vertical_slot = kind == 3 || kind == 5;
-    if (bolt->type == BOLT_TYPE_RIVET || !(horizontal_slot || vertical_slot)) return {d0, d0, kind};
+    const int axis = Bolt_Get_Slot_Axis(bolt);
+    if (axis == BOLT_SLOT_NONE) return {d0, d0, bolt->kind_of_hole};
     const double length = d0 + std::max(bolt->extra_clearance, 0.0);
-    // A slip-resistant bolt's slots are named by the force (2, 4 across it, 3, 5 along it, as
-    // the slip factor k_s reads them); every other bolt's by the axes (2 horizontal, 3
-    // vertical), so that the long axis lies along the force when both run the same way.
-    const bool slot_along = bolt->slip_resistant ? vertical_slot : horizontal_slot == force_horizontal;
-    const bool short_slot = kind <= 3;
+    const bool slot_along = (axis == BOLT_SLOT_HORIZONTAL) == force_horizontal;
+    const bool short_slot = bolt->kind_of_hole <= 3;
     if (slot_along) return {d0, length, short_slot ? 3 : 5};
     return {length, d0, short_slot ? 2 : 4};
+}
+
+namespace {
+
+// The part of a distance in the direction `horizontal` that EN 1993-1-8 Table 3.3 does not count:
+// the slot's extra length when its long axis runs that way.
+double Slot_Extra_Along(const Bolt_Rec *bolt, bool horizontal)
+{
+    const int axis = Bolt_Get_Slot_Axis(bolt);
+    if (axis == BOLT_SLOT_NONE || (axis == BOLT_SLOT_HORIZONTAL) != horizontal) return 0.0;
+    return std::max(bolt->extra_clearance, 0.0);
+}
+
+double Table_Distance(double distance, double reduction)
+{
+    if (std::fabs(distance) <= 0.01 || reduction <= 0.0) return distance;
+    return std::max(distance - reduction, 0.2);
+}
+
+} // namespace
+
+double Bolt_Get_Table_Edge_Distance(const Bolt_Rec *bolt, double e, bool horizontal)
+{
+    return Table_Distance(e, Slot_Extra_Along(bolt, horizontal) / 2.0);
+}
+
+double Bolt_Get_Table_Spacing(const Bolt_Rec *bolt, double p, bool horizontal)
+{
+    return Table_Distance(p, Slot_Extra_Along(bolt, horizontal));
+}
+
+const char *Bolt_Table_Distance_Note()
+{
+    return "Langlöcher: Abstände in Richtung der Längsachse ab dem Mittelpunkt des Endradius (EN 1993-1-8 "
+           "Bild 3.1)";
 }

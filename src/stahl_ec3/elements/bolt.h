@@ -76,11 +76,22 @@ double Bolt_Get_Hole_Diameter(const Bolt_Rec *bolt);
 // The clearance c used for d0 (not for rivets).
 double Bolt_Get_Clearance(const Bolt_Rec *bolt);
 
+// The long axis of the bolt's slots in the connection's own axes, in which the connection's
+// force runs horizontally (x). A bolt that is not slip resistant names its slots by the axes
+// (hole kinds 2 and 4 horizontal, 3 and 5 vertical: the window's "Langloch horizontal" and
+// "Langloch vertikal"); a slip-resistant bolt names them by that force, as its slip factor k_s
+// reads them (2 and 4 across it, so vertical; 3 and 5 along it, so horizontal). None for a round
+// or oversized hole and for a rivet.
+enum { BOLT_SLOT_NONE = 0, BOLT_SLOT_HORIZONTAL = 1, BOLT_SLOT_VERTICAL = 2 };
+int Bolt_Get_Slot_Axis(const Bolt_Rec *bolt);
+// Takes the HV set from the bolt, and with it the preload and the slip resistance (the next
+// completion clears them). Its slots keep their direction: those of a slip-resistant bolt, named
+// by the force, are named by the axes from then on (2 horizontal, 3 vertical).
+void Bolt_Drop_Preload(Bolt_Rec *bolt);
+
 // One hole of the bolt as a check in a plate meets it, for a force that runs horizontally or
-// vertically in that check's own axes. Hole kinds 2 and 4 are slots whose long axis is
-// horizontal, 3 and 5 vertical (the window's "Langloch horizontal" and "Langloch vertikal"),
-// except for a slip-resistant bolt, whose 2 and 4 lie across the force and 3 and 5 along it
-// whatever its direction (as its slip factor k_s takes them). The slot's width
+// vertically in that check's own axes: a slot is along the force where its long axis
+// (Bolt_Get_Slot_Axis) runs the force's way, else across it. The slot's width
 // is d0 = d + Δd, its length d0 plus the extra length; an oversized hole is d + Δd_groß both
 // ways, a round one d0.
 struct Bolt_Hole_Size_Rec {
@@ -90,3 +101,15 @@ struct Bolt_Hole_Size_Rec {
                       // 3, 5 slot along it (0 and 1 as the bolt's)
 };
 Bolt_Hole_Size_Rec Bolt_Get_Hole_Size(const Bolt_Rec *bolt, bool force_horizontal);
+
+// An end or edge distance e and a spacing p of the bolt's holes, given between hole centres (and
+// from a centre to the plate's edge) in the horizontal or the vertical direction, as EN 1993-1-8
+// Table 3.3 and Figure 3.1 measure them: for a slot whose long axis runs that way, from the
+// centre of the slot's end radius, so e loses half the slot's extra length and p, between two
+// slots in line, the whole of it. Every other hole and direction keeps the distance. A distance
+// of at most 0.01 mm (none) stays as it is; a measured one is not taken below 0.2 mm, so that
+// the spacing check still judges it.
+double Bolt_Get_Table_Edge_Distance(const Bolt_Rec *bolt, double e, bool horizontal);
+double Bolt_Get_Table_Spacing(const Bolt_Rec *bolt, double p, bool horizontal);
+// The report's note beside such distances of a slotted bolt: how a slot's distances are measured.
+const char *Bolt_Table_Distance_Note();

@@ -331,11 +331,14 @@ bool Bolt_Oversized_Has_No_Shear(const Bolt_Rec *b)
     return bolt_like && !m12 && b->kind_of_hole == 1 && b->extra_clearance > b->delta_d + 0.01;
 }
 
+const char *Bolt_Oversized_No_Shear_Text()
+{
+    return "Eine Abschertragfähigkeit wird bei Schraubenlöchern mit großem Lochspiel nicht angesetzt";
+}
+
 void Bolt_Print_Oversized_No_Shear(FILE *out)
 {
-    Doc_Printf(
-        out, "%sEine Abschertragfähigkeit wird bei Schraubenlöchern mit großem Lochspiel nicht angesetzt.\n",
-        doc_message_prefix);
+    Doc_Printf(out, "%s%s.\n", doc_message_prefix, Bolt_Oversized_No_Shear_Text());
 }
 
 bool Bolt_Slot_Has_No_Bearing(int bearing_kind, double slot_bearing_percent)

@@ -116,6 +116,8 @@ void Bolt_Print_Block_Length_Error(FILE *out, const Bolt_Block_Rec &b);
 // normal one (and not under the M12 rule) has no shear resistance; the shear's
 // line of that rule, as the bolt's shear writes it from detail 1 on.
 bool Bolt_Oversized_Has_No_Shear(const Bolt_Rec *bolt);
+// The rule in words, for a line that names why a check fails.
+const char *Bolt_Oversized_No_Shear_Text();
 void Bolt_Print_Oversized_No_Shear(FILE *out);
 // A bolt's oversized hole with a clearance above the normal one (and not under
 // the M12 rule) takes 0.8 of the bearing resistance of a normal hole

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "output/basepath.h"
+#include "stahl_ec3/elements/boltres.h"
 #include "stahl_ec3/sections/xsectdef.h"
 #include "ui/textfile.h"
 
@@ -401,4 +402,11 @@ int Hinge_Beam_Bolts_Slotted(const Hinge_Geom_Rec *g)
     for (const Hinge_Side_Rec &s : g->side)
         if (s.present && s.nt_bolt.kind_of_hole > 1) return 1;
     return 0;
+}
+
+const char *Hinge_Hole_Rule(int result_flags)
+{
+    if (result_flags & HINGE_FLAG_SLOT_NO_BEARING) return Bolt_Slot_No_Bearing_Text();
+    if (result_flags & HINGE_FLAG_OVERSIZED_NO_SHEAR) return Bolt_Oversized_No_Shear_Text();
+    return nullptr;
 }

@@ -51,12 +51,17 @@ enum {
 
 // Flag word of a result entry.
 enum {
-    HINGE_FLAG_NOT_VERIFIABLE = 0x07,  // bits 0-2: the case cannot be verified
-    HINGE_FLAG_ECCS_LEFT = 0x02,       // left side in compression, ECCS method
-    HINGE_FLAG_ECCS_RIGHT = 0x04,      // right side in compression, ECCS method
-    HINGE_FLAG_WELD_VS_PLATE = 0x08,   // the weld-versus-plate control failed
-    HINGE_FLAG_SLOT_NO_BEARING = 0x10, // a bolt pushed along its slot: no bearing resistance
+    HINGE_FLAG_NOT_VERIFIABLE = 0x07,     // bits 0-2: the case cannot be verified
+    HINGE_FLAG_ECCS_LEFT = 0x02,          // left side in compression, ECCS method
+    HINGE_FLAG_ECCS_RIGHT = 0x04,         // right side in compression, ECCS method
+    HINGE_FLAG_WELD_VS_PLATE = 0x08,      // the weld-versus-plate control failed
+    HINGE_FLAG_SLOT_NO_BEARING = 0x10,    // a bolt pushed along its slot: no bearing resistance
+    HINGE_FLAG_OVERSIZED_NO_SHEAR = 0x20, // a bolt in a hole with a large clearance: no shear resistance
 };
+
+// The rule of the bolts' holes that a result entry's flags say failed it, in words (a slot along
+// the force leaves no bearing, a hole with a large clearance no shear), or null.
+const char *Hinge_Hole_Rule(int result_flags);
 
 struct Hinge_Side_Rec {
     int present;

@@ -223,8 +223,8 @@ void Rules_Bolts_Beam(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, const Si
     const double e_xn = z.E - s.nt_edge_x - s.gap_s - Sum(s.nt_pitch_x, s.nt_cols);
     if (s.nt_cols >= 1 && e_xn < 0.01)
         run.Fail("%s%sFehler Schraubenrandabstand am Nebenträger: e╬\\x,1╬r = %.1lf mm ¾ 0", e_xn);
-    const int kind = s.nt_bolt.kind_of_hole;
-    if (g.conn_type == HINGE_TYPE_ANGLES_BOLTED && (kind == 1 || kind == 2 || kind == 4) && s.nt_rows >= 2) {
+    const bool wide = s.nt_bolt.kind_of_hole == 1 || Bolt_Get_Slot_Axis(&s.nt_bolt) == BOLT_SLOT_HORIZONTAL;
+    if (g.conn_type == HINGE_TYPE_ANGLES_BOLTED && wide && s.nt_rows >= 2) {
         const double gap = z.E - s.nt_edge_x - Sum(s.nt_pitch_x, s.nt_cols);
         if (gap - Hole_Width(s.nt_bolt) / 2.0 < s.angle_section.t_fo + z.r_o - 0.01)
             for (int i = 1; i < s.nt_rows; i++)
@@ -642,6 +642,12 @@ struct Spacing_Run {
                              std::string(doc_message_prefix) + "╬_Schraubenabstände" + text,
                              NACHWEIS_MARK_NONE);
     }
+    // A line under the heading, printed with the distances.
+    void Note(const char *text)
+    {
+        Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_OK, 1, std::string(doc_message_prefix) + text,
+                             NACHWEIS_MARK_NONE);
+    }
 };
 
 void Spacings_Support(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, bool left, Spacing_Run &run)
@@ -681,23 +687,24 @@ void Spacings_Beam(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, bool left, 
     const int weathering = Grade_Is_Weathering(m1.grade) || Grade_Is_Weathering(m2.grade);
     const int dir_h = g.embedded_b ? 1 : 0;
     const Bolt_Rec &b = s.nt_bolt;
-    const int kind = b.kind_of_hole;
-    auto reduce = [&](double e, bool slot_along) {
-        return slot_along ? std::max(e - b.extra_clearance / 2.0, 0.2) : e;
+    if (Bolt_Get_Slot_Axis(&b) != BOLT_SLOT_NONE) run.Note(Bolt_Table_Distance_Note());
+    // Each distance as EN 1993-1-8 Table 3.3 measures it: a slot's from the centre of its end radius.
+    const auto edge = [&b](double e, bool horizontal) {
+        return Bolt_Get_Table_Edge_Distance(&b, e, horizontal);
     };
+    const auto pitch = [&b](double p, bool horizontal) { return Bolt_Get_Table_Spacing(&b, p, horizontal); };
     const double E = Hinge_Element_Extension(g.conn_type, &s);
     const double L = Hinge_Element_Length(g.conn_type, &s);
-    const bool slot_x = kind == 2 || kind == 4, slot_z = kind == 3 || kind == 5;
-    run.Check(b, t, reduce(s.nt_edge_x, slot_x), 0.0, dir_h, weathering, true);
+    run.Check(b, t, edge(s.nt_edge_x, true), 0.0, dir_h, weathering, true);
     for (int i = 0; i < std::clamp(s.nt_cols - 1, 0, static_cast<int>(HINGE_SPACINGS)); i++)
-        run.Check(b, t, 0.0, s.nt_pitch_x[i], dir_h, weathering, true);
-    run.Check(b, t, reduce(E - s.nt_edge_x - s.gap_s - Sum(s.nt_pitch_x, s.nt_cols), slot_x), 0.0, dir_h,
+        run.Check(b, t, 0.0, pitch(s.nt_pitch_x[i], true), dir_h, weathering, true);
+    run.Check(b, t, edge(E - s.nt_edge_x - s.gap_s - Sum(s.nt_pitch_x, s.nt_cols), true), 0.0, dir_h,
               weathering, true);
-    run.Check(b, t, reduce(s.nt_edge_z, slot_z), 0.0, 1 - dir_h, weathering, false);
+    run.Check(b, t, edge(s.nt_edge_z, false), 0.0, 1 - dir_h, weathering, false);
     for (int i = 0; i < std::clamp(s.nt_rows - 1, 0, static_cast<int>(HINGE_SPACINGS)); i++)
-        run.Check(b, t, 0.0, s.nt_pitch_z[i], 1 - dir_h, weathering, false);
-    run.Check(b, t, reduce(L - s.nt_edge_z - Sum(s.nt_pitch_z, s.nt_rows), slot_z), 0.0, 1 - dir_h,
-              weathering, false);
+        run.Check(b, t, 0.0, pitch(s.nt_pitch_z[i], false), 1 - dir_h, weathering, false);
+    run.Check(b, t, edge(L - s.nt_edge_z - Sum(s.nt_pitch_z, s.nt_rows), false), 0.0, 1 - dir_h, weathering,
+              false);
 }
 
 bool Check_Spacings(const Hinge_Geom_Rec &g, Nachweis_Outcome_List &list)
@@ -795,12 +802,14 @@ void Complete(int standard, Hinge_Geom_Rec &g, int messages, bool reported)
     for (int side : {HINGE_LEFT, HINGE_RIGHT}) {
         Hinge_Side_Rec &s = g.side[side];
         if (!s.present) continue;
+        // The connection's bolts are not preloaded (a slip-resistant bolt is verified in bearing),
+        // their slots keeping their direction.
         if (Beam_Bolted(g.conn_type)) {
-            s.nt_bolt.hv_set = 0;
+            Bolt_Drop_Preload(&s.nt_bolt);
             if (s.nt_cols == 1) s.nt_bolt.washer_count = 2;
             Bolt_Complete(&s.nt_bolt);
         }
-        s.ht_bolt.hv_set = 0;
+        Bolt_Drop_Preload(&s.ht_bolt);
         Bolt_Complete(&s.ht_bolt);
     }
     for (Hinge_Side_Rec &s : g.side)

@@ -216,10 +216,11 @@ double Across_Pitch(int i, int count, const double *pitch)
     return std::fmin(pitch[i - 1], pitch[i]);
 }
 
+// The bolt group's rule of a slotted pattern by the slots' long axis: 1 horizontal, 2 vertical.
 int Slot_Mode(const Bolt_Rec &b)
 {
-    const int k = b.kind_of_hole;
-    return (k == 2 || k == 4) ? 1 : (k == 3 || k == 5) ? 2 : 0;
+    const int axis = Bolt_Get_Slot_Axis(&b);
+    return axis == BOLT_SLOT_HORIZONTAL ? 1 : axis == BOLT_SLOT_VERTICAL ? 2 : 0;
 }
 
 // Bolt force of bolt k under the side's loads (horizontal -N or 0, vertical V).
@@ -519,6 +520,17 @@ double Bolt_Shear(Cap_State &c, double gamma, double joint_length)
         return -1;
     }
     return r.F_v_Rd;
+}
+
+// A bolt in a hole with a large clearance has no shear resistance (the bolt's rule): the bolts'
+// block states the rule once, and its entry has no number, which fails the side as a slot along
+// the force fails its bearing. False for every other hole.
+bool Oversized_Without_Shear(Cap_State &c)
+{
+    if (!Bolt_Oversized_Has_No_Shear(&c.s->nt_bolt)) return false;
+    if (c.print) Bolt_Print_Oversized_No_Shear(c.out);
+    c.e->result_flags |= HINGE_FLAG_OVERSIZED_NO_SHEAR;
+    return true;
 }
 
 // The bolts' shear resistance in a phase: in the shear phase with gamma_M2
@@ -954,6 +966,10 @@ void Shear_Bolts(Cap_State &c, double H)
                        "U╬\\z,i╬r╬S)",
                        c.num, c.num);
         Doc_Printf(c.out, "\n");
+    }
+    if (Oversized_Without_Shear(c)) {
+        c.v_bolt = Shear_Entry(c, -1.0, nullptr);
+        return;
     }
     // Long joints: the bolts along the shear force are the rows.
     const double F_v = Phase_Bolt_Shear(c, PHASE_SHEAR);
@@ -1597,6 +1613,10 @@ void Normal_Bolts(Cap_State &c, double H, double V, double M)
                    "/ U╬\\i╬r╬S,  "
                    "N╬\\Rd╬r╬S = min N╬\\Rd,i╬r╬S\n",
                    P0(), c.n_legs, X(), c.num);
+    if (Oversized_Without_Shear(c)) {
+        Normal_Entry(c, -1.0, nullptr);
+        return;
+    }
     // Long joints: the bolts along the normal force are the columns,
     // L_j = (n_x - 1) p_x (EN 1993-1-8 3.8).
     const double F_v = Phase_Bolt_Shear(c, PHASE_NORMAL);

@@ -284,14 +284,13 @@ int Hinge_Check_Connection(Hinge_Result_Tab *entry, FILE *out, int detail, const
         if (out && present[0] && present[1]) Print_Side_Heading(out, detail, s);
         if (std::fabs(entry->vz_ed[s]) > 0.01) {
             Raise_Conn(entry->u_shear[s], Check_Line(out, detail, entry->vz_ed[s], entry->case_min_v_rd[s],
-                                                     "V", g.side[s].cap_v_name, g.side[s].cap_v_index));
+                                                     "V", g.side[s].cap_v_name, g.side[s].cap_v_index,
+                                                     Hinge_Hole_Rule(entry->result_flags)));
         }
         if (std::fabs(entry->n_ed[s]) > 0.01) {
             Raise_Conn(entry->u_normal[s], Check_Line(out, detail, entry->n_ed[s], entry->case_min_n_rd[s],
                                                       "N", g.side[s].cap_n_name, g.side[s].cap_n_index,
-                                                      (entry->result_flags & HINGE_FLAG_SLOT_NO_BEARING)
-                                                          ? Bolt_Slot_No_Bearing_Text()
-                                                          : nullptr));
+                                                      Hinge_Hole_Rule(entry->result_flags)));
         }
         const double uvb = entry->u_bolt_shear[s], utb = entry->u_bolt_tension[s];
         if (uvb > 0.001 && utb > 0.001) {

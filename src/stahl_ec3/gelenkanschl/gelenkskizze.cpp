@@ -994,7 +994,7 @@ void Plan_Web_Bolts(const Plan_Work &pw)
     const double Y = pw.Y, t_w = pw.t_w, top = pw.top, bottom = pw.bottom;
     for (double c : Positions(s.nt_edge_x, s.nt_pitch_x, s.nt_cols)) {
         const double x = pw.x_f + pw.dir * (pw.E - c);
-        if (nb.kind_of_hole == 2 || nb.kind_of_hole == 4) {
+        if (Bolt_Get_Slot_Axis(&nb) == BOLT_SLOT_HORIZONTAL) {
             const double half = (nb.d + nb.delta_d + nb.extra_clearance) / 2.0;
             if (pw.g.conn_type == HINGE_TYPE_FIN_PLATE) {
                 Hole_Rect(x - half, top, x + half, bottom);
@@ -1301,10 +1301,10 @@ void Section_Web_Bolts(const Section_Work &sw)
     const std::vector<double> rows = Positions(s.nt_edge_z, s.nt_pitch_z, s.nt_rows);
     int n = 0;
     const Bolt_Rec &nb = s.nt_bolt;
-    const int kind = nb.kind_of_hole;
-    const double hole = kind == 1                ? nb.d + nb.extra_clearance
-                        : kind == 3 || kind == 5 ? nb.d + nb.extra_clearance + nb.delta_d
-                                                 : 0.0;
+    const double hole = nb.kind_of_hole == 1 ? nb.d + nb.extra_clearance
+                        : Bolt_Get_Slot_Axis(&nb) == BOLT_SLOT_VERTICAL
+                            ? nb.d + nb.extra_clearance + nb.delta_d
+                            : 0.0;
     for (double r : rows) {
         const double y = sw.y_el + r;
         if (hole > 0.0) {

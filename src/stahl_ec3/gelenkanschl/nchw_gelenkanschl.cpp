@@ -705,15 +705,15 @@ void Print_Final_Result(const Hinge_Rec &w, FILE *stream)
     }
     if (m < -0.1) {
         // A case whose bolts are pushed along their slots fails for want of a bearing
+        // resistance, one whose bolts sit in holes with a large clearance for want of a shear
         // resistance: the result says so for each such case. Any other failing case keeps
         // the general error line.
         bool named = false, other = false;
         for (int i = 0; i < w.loads.count; i++) {
             const Hinge_Result_Tab &e = w.results[i];
-            if (e.result_flags & HINGE_FLAG_SLOT_NO_BEARING) {
-                char text[120];
-                std::snprintf(text, sizeof text, "Lk %d: %s", Hinge_Load_Case_Number(&w.loads, i),
-                              Bolt_Slot_No_Bearing_Text());
+            if (const char *rule = Hinge_Hole_Rule(e.result_flags)) {
+                char text[160];
+                std::snprintf(text, sizeof text, "Lk %d: %s", Hinge_Load_Case_Number(&w.loads, i), rule);
                 Doc_Print_Red_Message(stream, text);
                 named = true;
                 continue;

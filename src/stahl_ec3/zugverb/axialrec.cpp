@@ -240,14 +240,25 @@ private:
 struct Table_Minimum {
     std::string doc, box;
 };
-Table_Minimum Table_Minimum_Missed(bool checked, double value, double factor, double d0)
+// A slot whose long axis runs along the distance is measured from the centre of its end
+// radius (Figure 3.1): the entered distance then needs `slot_extra` more (half the slot's extra
+// length for an edge, all of it for a pitch), which the clause names.
+Table_Minimum Table_Minimum_Missed(bool checked, double value, double factor, double d0,
+                                   double slot_extra = 0.0)
 {
-    const double minimum = factor * d0;
+    const double minimum = factor * d0 + slot_extra;
     if (!checked || value >= minimum - 0.001) return {};
-    char doc[128], box[128];
-    std::snprintf(doc, sizeof doc, " und < %g%sd╬\\0╬r = %g mm (EN 1993-1-8 Tabelle 3.3)", factor,
-                  doc_mult_dot, minimum);
-    std::snprintf(box, sizeof box, " und < %g×d0 = %g mm (EN 1993-1-8 Tabelle 3.3)", factor, minimum);
+    char doc[160], box[160];
+    if (slot_extra > 0.0) {
+        std::snprintf(doc, sizeof doc, " und < %g%sd╬\\0╬r + %g = %g mm (EN 1993-1-8 Tabelle 3.3, Langloch)",
+                      factor, doc_mult_dot, slot_extra, minimum);
+        std::snprintf(box, sizeof box, " und < %g×d0 + %g = %g mm (EN 1993-1-8 Tabelle 3.3, Langloch)",
+                      factor, slot_extra, minimum);
+    } else {
+        std::snprintf(doc, sizeof doc, " und < %g%sd╬\\0╬r = %g mm (EN 1993-1-8 Tabelle 3.3)", factor,
+                      doc_mult_dot, minimum);
+        std::snprintf(box, sizeof box, " und < %g×d0 = %g mm (EN 1993-1-8 Tabelle 3.3)", factor, minimum);
+    }
     return {doc, box};
 }
 
@@ -476,45 +487,69 @@ void Check_Bolt_Pattern(Input_Errors &errors, const Axial_Rec *rec, const Axial_
     if (!along || !across || errors.Count() > before || !Axial_In_Range(d0, AXIAL_RANGE_BOLT_DIAMETER))
         return;
 
-    // Written so that NaN fails: a pitch of at least d0, edges beyond d0 / 2.
+    // Written so that NaN fails: a pitch of at least the holes' length along it, edges beyond
+    // half of it (a round hole: d0, d0 / 2; a slot along the distance: its length l, l / 2).
     // With the spacing check on, a refused distance also names the minimum
     // of EN 1993-1-8 Table 3.3 it misses, so that a user who corrects it
     // meets no second refusal of the same value.
     const bool table_minima = rec->check_bolt_spacing != 0;
+    // x runs along the force, z across it.
+    const double l_x = Bolt_Get_Hole_Size(&bolt, true).along, l_z = Bolt_Get_Hole_Size(&bolt, false).along;
     const struct {
         bool used;
         const double &p;
         double factor; // Table 3.3: p1 >= 2.2 d0 along the force, p2 >= 2.4 d0 across
-    } pitches[] = {{rec->bolts_along > 1, rec->p_x, 2.2}, {rec->bolts_across > 1, rec->p_z, 2.4}};
+        double l;      // the holes' length along the pitch
+    } pitches[] = {{rec->bolts_along > 1, rec->p_x, 2.2, l_x}, {rec->bolts_across > 1, rec->p_z, 2.4, l_z}};
     for (const auto &pitch : pitches) {
-        if (!pitch.used || pitch.p >= d0) continue;
+        const bool slot = pitch.l > d0 + 0.001;
+        if (!pitch.used || pitch.p >= pitch.l) continue;
         char text[256];
-        std::snprintf(text, sizeof text, "Lochabstand p = %g mm < d0 = %g mm: die Löcher überschneiden sich",
-                      pitch.p, d0);
-        const Table_Minimum also = Table_Minimum_Missed(table_minima, pitch.p, pitch.factor, d0);
+        if (slot)
+            std::snprintf(text, sizeof text,
+                          "Lochabstand p = %g mm < l = %g mm (Langloch): die Löcher überschneiden sich",
+                          pitch.p, pitch.l);
+        else
+            std::snprintf(text, sizeof text,
+                          "Lochabstand p = %g mm < d0 = %g mm: die Löcher überschneiden sich", pitch.p, d0);
+        const Table_Minimum also =
+            Table_Minimum_Missed(table_minima, pitch.p, pitch.factor, d0, slot ? pitch.l - d0 : 0.0);
         const std::string doc = text + also.doc, box = text + also.box;
-        errors.Add(doc.c_str(), box.c_str(), Field_Record(pitch.p, d0, &pitch.p));
+        errors.Add(doc.c_str(), box.c_str(), Field_Record(pitch.p, pitch.l, &pitch.p));
     }
-    const double half = 0.5 * d0;
     // In z the rows are centred: the narrower plate has the smaller edge distance.
     const double e_z = rec->e_z1 - 0.5 * std::max(rec->plate_1.b - rec->plate_2.b, 0.0);
+    // Table 3.3: e1 and e2 both at least 1.2 d0, 1.5 d0 for slotted holes.
+    const double factor = Bolt_Get_Slot_Axis(&bolt) != BOLT_SLOT_NONE ? 1.5 : 1.2;
     // e_x,2 and e_z are derived: no field of their own is at fault.
     const struct {
         const char *symbol, *plain;
         double e;
         const void *field;
-    } edges[] = {{"e╬\\x,1╬r", "ex,1", rec->e_x1, &rec->e_x1},
-                 {"e╬\\x,2╬r", "ex,2", Rest_X(rec), nullptr},
-                 {"e╬\\z╬r", "ez", e_z, nullptr}};
+        double l; // the hole's length along the distance
+    } edges[] = {{"e╬\\x,1╬r", "ex,1", rec->e_x1, &rec->e_x1, l_x},
+                 {"e╬\\x,2╬r", "ex,2", Rest_X(rec), nullptr, l_x},
+                 {"e╬\\z╬r", "ez", e_z, nullptr, l_z}};
     for (const auto &edge : edges) {
+        const double half = 0.5 * edge.l;
+        const bool slot = edge.l > d0 + 0.001;
         if (edge.e > half) continue;
         char doc[256], box[256];
-        std::snprintf(doc, sizeof doc, "Schraubenabstand zum Blechrand %s = %g mm ¾ d╬\\0╬r/2 = %g mm",
-                      edge.symbol, edge.e, half);
-        std::snprintf(box, sizeof box, "Schraubenabstand zum Blechrand %s = %g mm <= d0/2 = %g mm",
-                      edge.plain, edge.e, half);
-        // Table 3.3: e1 and e2 both at least 1.2 d0.
-        const Table_Minimum also = Table_Minimum_Missed(table_minima, edge.e, 1.2, d0);
+        if (slot) {
+            std::snprintf(doc, sizeof doc,
+                          "Schraubenabstand zum Blechrand %s = %g mm ¾ l/2 = %g mm (Langloch)", edge.symbol,
+                          edge.e, half);
+            std::snprintf(box, sizeof box,
+                          "Schraubenabstand zum Blechrand %s = %g mm <= l/2 = %g mm (Langloch)", edge.plain,
+                          edge.e, half);
+        } else {
+            std::snprintf(doc, sizeof doc, "Schraubenabstand zum Blechrand %s = %g mm ¾ d╬\\0╬r/2 = %g mm",
+                          edge.symbol, edge.e, half);
+            std::snprintf(box, sizeof box, "Schraubenabstand zum Blechrand %s = %g mm <= d0/2 = %g mm",
+                          edge.plain, edge.e, half);
+        }
+        const Table_Minimum also =
+            Table_Minimum_Missed(table_minima, edge.e, factor, d0, slot ? half - 0.5 * d0 : 0.0);
         Diag_Rec record = Field_Record(edge.e, half, edge.field);
         record.what = edge.plain;
         errors.Add((doc + also.doc).c_str(), (box + also.box).c_str(), record);

@@ -522,8 +522,10 @@ TEST(BoltHoleSize, EachKindAcrossAndAlongTheForceOfEitherDirection)
         EXPECT_DOUBLE_EQ(r.along, h.along) << what;
         EXPECT_EQ(r.bearing_kind, h.bearing_kind) << what;
     }
-    // A slip-resistant bolt's slots are named by the force: 2 and 4 lie across it, 3 and 5
-    // along it, in either direction (short slot d0 + 8 = 30 mm, long slot d0 + 28 = 50 mm).
+    // A slip-resistant bolt's slots are named by the connection's force, which runs
+    // horizontally: 2 and 4 lie across it (their long axis vertical), 3 and 5 along it
+    // (horizontal). A vertical force runs along the slots 2 and 4 and across 3 and 5 (short
+    // slot d0 + 8 = 30 mm, long slot d0 + 28 = 50 mm).
     struct Slip_Row {
         int kind;
         double extra;
@@ -531,8 +533,9 @@ TEST(BoltHoleSize, EachKindAcrossAndAlongTheForceOfEitherDirection)
         double across, along;
         int bearing_kind;
     } slip_rows[] = {
-        {2, 8.0, true, 30.0, 22.0, 2},  {2, 8.0, false, 30.0, 22.0, 2}, {3, 8.0, true, 22.0, 30.0, 3},
-        {3, 8.0, false, 22.0, 30.0, 3}, {4, 28.0, true, 50.0, 22.0, 4}, {5, 28.0, false, 22.0, 50.0, 5},
+        {2, 8.0, true, 30.0, 22.0, 2},  {2, 8.0, false, 22.0, 30.0, 3},  {3, 8.0, true, 22.0, 30.0, 3},
+        {3, 8.0, false, 30.0, 22.0, 2}, {4, 28.0, true, 50.0, 22.0, 4},  {4, 28.0, false, 22.0, 50.0, 5},
+        {5, 28.0, true, 22.0, 50.0, 5}, {5, 28.0, false, 50.0, 22.0, 4},
     };
     for (const Slip_Row &r : slip_rows) {
         Bolt_Rec b = Default_Bolt();
@@ -554,6 +557,85 @@ TEST(BoltHoleSize, EachKindAcrossAndAlongTheForceOfEitherDirection)
     rivet.extra_clearance = 8.0;
     EXPECT_DOUBLE_EQ(21.0, Bolt_Get_Hole_Size(&rivet, true).across);
     EXPECT_DOUBLE_EQ(21.0, Bolt_Get_Hole_Size(&rivet, true).along);
+}
+
+// End and edge distances and spacings as EN 1993-1-8 Table 3.3 and Figure 3.1 measure them: a
+// slot's from the centre of its end radius. M20, d0 = 22, a slot 34 long (extra 12): along the
+// slot's long axis an edge distance of 35 is 35 - 12/2 = 29 and a spacing of 80 between two slots
+// in line 80 - 12 = 68; across it, and for round and oversized holes, both stay.
+TEST(BoltHoleSize, TableDistancesOfASlotAreMeasuredFromTheCentreOfItsEndRadius)
+{
+    struct Row {
+        const char *what;
+        int kind, slip;
+        double extra;
+        int axis;
+        double e_h, p_h, e_v, p_v; // edge 35 and spacing 80, horizontally and vertically
+    };
+    const Row rows[] = {
+        {"round", 0, 0, 0.0, BOLT_SLOT_NONE, 35.0, 80.0, 35.0, 80.0},
+        {"oversized", 1, 0, 4.0, BOLT_SLOT_NONE, 35.0, 80.0, 35.0, 80.0},
+        {"Langloch horizontal", 2, 0, 12.0, BOLT_SLOT_HORIZONTAL, 29.0, 68.0, 35.0, 80.0},
+        {"Langloch vertikal", 3, 0, 12.0, BOLT_SLOT_VERTICAL, 35.0, 80.0, 29.0, 68.0},
+        // slip resistant: 2 and 4 across the horizontal force (vertical), 3 and 5 along it
+        {"slip, short slot across the force", 2, 1, 12.0, BOLT_SLOT_VERTICAL, 35.0, 80.0, 29.0, 68.0},
+        {"slip, short slot along the force", 3, 1, 12.0, BOLT_SLOT_HORIZONTAL, 29.0, 68.0, 35.0, 80.0},
+        {"slip, long slot across the force", 4, 1, 12.0, BOLT_SLOT_VERTICAL, 35.0, 80.0, 29.0, 68.0},
+        {"slip, long slot along the force", 5, 1, 12.0, BOLT_SLOT_HORIZONTAL, 29.0, 68.0, 35.0, 80.0},
+    };
+    for (const Row &r : rows) {
+        Bolt_Rec b = Default_Bolt();
+        b.kind_of_hole = r.kind;
+        b.slip_resistant = r.slip;
+        b.extra_clearance = r.extra;
+        EXPECT_EQ(r.axis, Bolt_Get_Slot_Axis(&b)) << r.what;
+        EXPECT_DOUBLE_EQ(r.e_h, Bolt_Get_Table_Edge_Distance(&b, 35.0, true)) << r.what;
+        EXPECT_DOUBLE_EQ(r.p_h, Bolt_Get_Table_Spacing(&b, 80.0, true)) << r.what;
+        EXPECT_DOUBLE_EQ(r.e_v, Bolt_Get_Table_Edge_Distance(&b, 35.0, false)) << r.what;
+        EXPECT_DOUBLE_EQ(r.p_v, Bolt_Get_Table_Spacing(&b, 80.0, false)) << r.what;
+    }
+    // No distance stays none; one the slot takes up entirely is still judged (0.2 mm).
+    Bolt_Rec b = Default_Bolt();
+    b.kind_of_hole = 2;
+    b.extra_clearance = 12.0;
+    EXPECT_DOUBLE_EQ(0.0, Bolt_Get_Table_Edge_Distance(&b, 0.0, true));
+    EXPECT_DOUBLE_EQ(0.0, Bolt_Get_Table_Spacing(&b, 0.0, true));
+    EXPECT_DOUBLE_EQ(0.2, Bolt_Get_Table_Edge_Distance(&b, 5.0, true));
+    EXPECT_DOUBLE_EQ(0.2, Bolt_Get_Table_Spacing(&b, 10.0, true));
+    // A rivet's bore has no slot.
+    b.type = BOLT_TYPE_RIVET;
+    EXPECT_EQ(BOLT_SLOT_NONE, Bolt_Get_Slot_Axis(&b));
+    EXPECT_DOUBLE_EQ(35.0, Bolt_Get_Table_Edge_Distance(&b, 35.0, true));
+}
+
+// A bolt whose preload a connection takes away keeps its slots where they lie: a slip-resistant
+// bolt's kinds, named by the force, become the axes' kinds (2 horizontal, 3 vertical), and the
+// completion keeps them.
+TEST(BoltHoleSize, DroppingThePreloadKeepsTheSlotsDirection)
+{
+    struct Row {
+        int kind, slip, kind_after;
+    };
+    const Row rows[] = {{2, 1, 3}, {4, 1, 3}, {3, 1, 2}, {5, 1, 2},
+                        {2, 0, 2}, {3, 0, 3}, {1, 1, 1}, {0, 1, 0}};
+    for (const Row &r : rows) {
+        Bolt_Rec b = Default_Bolt();
+        b.class_index = 6; // 10.9
+        b.hv_set = 1;
+        b.slip_resistant = r.slip;
+        b.kind_of_hole = r.kind;
+        b.extra_clearance = r.kind == 1 ? 4.0 : 12.0;
+        Bolt_Complete(&b);
+        ASSERT_EQ(r.slip, b.slip_resistant) << r.kind;
+        const int axis = Bolt_Get_Slot_Axis(&b);
+        Bolt_Drop_Preload(&b);
+        Bolt_Complete(&b);
+        const std::string what = "kind " + std::to_string(r.kind) + ", slip " + std::to_string(r.slip);
+        EXPECT_EQ(0, b.hv_set) << what;
+        EXPECT_EQ(0, b.slip_resistant) << what;
+        EXPECT_EQ(r.kind_after, b.kind_of_hole) << what;
+        EXPECT_EQ(axis, Bolt_Get_Slot_Axis(&b)) << what;
+    }
 }
 
 // The checks judge a copy: a bolt that needs correcting stays byte for byte

@@ -112,7 +112,8 @@ void Splice_Close_Beam(FILE *out)
     report_heading_level--;
 }
 
-void Splice_Print_Beam_Verdict(FILE *out, int D, int side, int single, int computed, Splice_Governing_Rec gov)
+void Splice_Print_Beam_Verdict(FILE *out, int D, int side, int single, int computed, Splice_Governing_Rec gov,
+                               const char *rule)
 {
     if (!out) return;
     const char *P = doc_message_prefix;
@@ -124,7 +125,10 @@ void Splice_Print_Beam_Verdict(FILE *out, int D, int side, int single, int compu
         Doc_Add_Space(0.3);
     }
     if (!computed) {
-        Doc_Print_Calc_Error(out, "");
+        if (rule)
+            Doc_Print_Red_Message(out, rule);
+        else
+            Doc_Print_Calc_Error(out, "");
         return;
     }
     Doc_Printf(out, "%s%sMaximale Ausnutzung╬r:  max U╬\\%s╬r = ", P, D >= 1 ? "" : "╬_╬H", word);

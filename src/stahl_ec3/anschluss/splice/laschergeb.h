@@ -37,10 +37,11 @@ void Splice_Close_Beam(FILE *out);
 
 // The verdict of a beam: "Nachweisergebnis" (numbered from
 // detail 1, with the governing part's name) and "Maximale Ausnutzung max
-// U_rechts|links" (no word in single mode); a beam not computed gets the
-// calculation error.
+// U_rechts|links" (no word in single mode); a beam not computed gets `rule`
+// where a rule of the bolts' holes left a check without resistance (in red,
+// as the check states it), else the calculation error.
 void Splice_Print_Beam_Verdict(FILE *out, int detail, int side, int single, int computed,
-                               Splice_Governing_Rec gov);
+                               Splice_Governing_Rec gov, const char *rule = nullptr);
 
 // The running maximum of the case over both beams (the beam's value and its
 // section checks at the cut, left beam first); a failed value governs.

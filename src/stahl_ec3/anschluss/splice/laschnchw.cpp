@@ -172,6 +172,22 @@ void Set_Check_Tab()
 // does not reduce.
 bool Slip_Resistant(const Comp11_Rec &c11) { return Comp_Bolt_Is_Friction_Grip(&c11.bolt) != 0; }
 
+// Whether the bolts' slots run along the direction (0 horizontal, 1 vertical), so that a bolt
+// pushed that way has no bearing resistance: the splice admits no share of bearing along a slot.
+bool Slot_Without_Bearing(const Splice_Bolt_Pattern_Rec &pat, int direction)
+{
+    return Bolt_Slot_Has_No_Bearing(Bolt_Get_Hole_Size(&pat.bolt, direction == 0).bearing_kind, 0.0);
+}
+
+// The rule that leaves a bolt in bearing without a shear resistance (a hole with a large
+// clearance), or null.
+const char *Shear_Rule(const Bolt_Rec &bolt)
+{
+    return !Comp_Bolt_Is_Friction_Grip(&bolt) && Bolt_Oversized_Has_No_Shear(&bolt)
+               ? Bolt_Oversized_No_Shear_Text()
+               : nullptr;
+}
+
 const char *Bolt_Shear_Symbol(const Bolt_Rec &bolt)
 {
     return Comp_Bolt_Is_Friction_Grip(&bolt) ? "F╬\\s,Rd╬r" : "F╬\\v,Rd╬r";
@@ -205,15 +221,19 @@ const char *Bolt_Shear_Heading(const Bolt_Rec &bolt)
     return 0;
 }
 
-// One check line, started as `head` says.
+// One check line, started as `head` says. A check without a resistance states `rule` where a
+// rule of the bolt's hole decided it (no bearing along a slot, no shear in a hole with a large
+// clearance), else the failed calculation.
 void Print_Check(FILE *out, const char *e_name, const char *r_name, double e, double r, double &field,
-                 Check_Head head = Check_Head::Nachweis)
+                 Check_Head head = Check_Head::Nachweis, const char *rule = nullptr)
 {
     const double u = Ratio(e, r);
     if (out && head == Check_Head::Nachweis) Doc_Printf(out, "%sNachweis: ", doc_message_prefix);
     if (out && head == Check_Head::Indented) Doc_Printf(out, "%s          ", doc_message_prefix);
     // The check goes to the diagnostics sink with or without a stream.
-    if (Nachweis_U_Failed(u))
+    if (Nachweis_U_Failed(u) && rule)
+        Doc_Print_Red_Message(out, rule);
+    else if (Nachweis_U_Failed(u))
         Doc_Print_Calc_Error(out, Util_Format_Static("%s = 0", r_name));
     else
         Nachweis_Print_Check(out, {"╬t", e_name, "%.2lf kN", 0.001, r_name, "%.2lf kN", 0.001, "U"}, e, r);
@@ -687,7 +707,8 @@ void Setup_Web_Bolt_Shear(const Joint_Rec &j, int side, const Splice_Web_Bolts_R
     const bool named = w.D >= 1 && j.out_opts.intermediate && (out || Diag_Active());
     const std::string e_name = named ? Util_Format_Static("F╬\\Ed╬r = T╬\\%d╬r", governing + 1) : "F╬\\Ed╬r";
     if (out) Set_Check_Tab();
-    Print_Check(out, e_name.c_str(), Bolt_Shear_Symbol(w.pat.bolt), w.F[governing], F_v_Rd, web.u_bolt_shear);
+    Print_Check(out, e_name.c_str(), Bolt_Shear_Symbol(w.pat.bolt), w.F[governing], F_v_Rd, web.u_bolt_shear,
+                Check_Head::Nachweis, Shear_Rule(w.pat.bolt));
     return 0;
 }
 
@@ -764,18 +785,18 @@ Ply_Status Web_Bearing_Resistances(const Web_Bolt_Work &w, int b, FILE *o, FILE 
             Doc_Print_Data_Check_Error(check_o, "");
             return Ply_Status::input_error;
         }
+        // A slot along this direction bears nothing (EN 1993-1-8 Table 3.4 note 1): the ply's
+        // line states the rule at every level, and the direction has no resistance, which
+        // fails only a bolt pushed so.
+        if (Slot_Without_Bearing(pat, q % 2)) {
+            if (o) Doc_Printf(o, "%s (F╬\\b,Rd╬r = 0)\n", Bolt_Slot_No_Bearing_Text());
+            none[q % 2] = true;
+            if (ply_F_b) ply_F_b[q] = 0.0;
+            continue;
+        }
         if (o && w.D == 1) Doc_Printf(o, "%sLochleibungstragfähigkeit ", doc_message_prefix);
         if (Comp12_Calc(&c12, o, w.D >= 2 ? 1 : 0) != 0) {
-            // A slot along this direction bears nothing (EN 1993-1-8 Table 3.4, the bolt's own
-            // rule): no failure of the calculation, but none in this direction, which fails only
-            // a bolt pushed so.
-            if (Bolt_Slot_Has_No_Bearing(c12.bolt.kind_of_hole, c12.slot_bearing_percent) &&
-                std::fabs(c12.F_b_Rd) < 0.001) {
-                none[q % 2] = true;
-                if (ply_F_b) ply_F_b[q] = 0.0;
-            } else {
-                status = Ply_Status::calc_error;
-            }
+            status = Ply_Status::calc_error;
             continue;
         }
         if (ply_F_b) ply_F_b[q] = c12.F_b_Rd;
@@ -879,7 +900,8 @@ void Print_Web_Bearing(const Web_Bolt_Work &w, int governing_bearing)
             const std::string e_name =
                 named ? Util_Format_Static("F╬\\Ed╬r = |T╬\\%s,%d╬r|", d == 0 ? "y" : "z", b + 1)
                       : "F╬\\Ed╬r";
-            Print_Check(out, e_name.c_str(), "F╬\\b,Rd╬r", T[d], F_b[d], unused, head);
+            Print_Check(out, e_name.c_str(), "F╬\\b,Rd╬r", T[d], F_b[d], unused, head,
+                        Slot_Without_Bearing(w.pat, d) ? Bolt_Slot_No_Bearing_Text() : nullptr);
             head = Check_Head::Tab;
         }
     }
@@ -948,13 +970,30 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, const Splice_Resistan
     if (w.report) Print_Check(out, "max V╬\\Ed╬r", "min V╬\\Rd╬r", V_Ed, V_Rd, web.u_bolt_shear);
 }
 
+// The rule of the bolts' holes that leaves the loaded web bolts without a resistance: none in
+// shear in a hole with a large clearance, none in bearing where a bolt is pushed along its slot;
+// null where no such rule applies.
+const char *Web_Bolt_Rule(const Web_Bolt_Work &w)
+{
+    bool loaded = false, along_slot = false;
+    for (int b = 0; b < w.n; b++) {
+        loaded = loaded || w.F[b] > 0.001;
+        along_slot = along_slot || (std::fabs(w.Ty[b]) > 0.001 && Slot_Without_Bearing(w.pat, 0)) ||
+                     (std::fabs(w.Tz[b]) > 0.001 && Slot_Without_Bearing(w.pat, 1));
+    }
+    if (loaded && Shear_Rule(w.pat.bolt)) return Shear_Rule(w.pat.bolt);
+    return along_slot ? Bolt_Slot_No_Bearing_Text() : nullptr;
+}
+
 // The web bolts of beam `side`: forces, double shear, bearing in the two
 // directions and the plastic shear over the plate height. 1 when a check
-// could not be carried out.
+// could not be carried out or failed for want of a resistance; *rule (may be null) then
+// receives the rule of the holes that decided it (Web_Bolt_Rule), or null.
 [[nodiscard]] int Bolt_Checks(const Joint_Rec &j, const Splice_Case_Setup_Rec &setup, int side,
                               const Beam_Forces &f, double M_star, FILE *out, int D, int sketch,
-                              Splice_Part_Result_Rec &web)
+                              Splice_Part_Result_Rec &web, const char **rule)
 {
+    if (rule) *rule = nullptr;
     Web_Bolt_Work w(j, side, out, D, sketch, setup.web_bolts[side]);
     if (w.n < 1 || w.n > MAX_WEB_BOLTS) {
         Doc_Print_Calc_Error(out,
@@ -967,6 +1006,7 @@ void Check_Shear_Over_Plate_Height(const Web_Bolt_Work &w, const Splice_Resistan
         Doc_Printf(out, "%s╬HSchrauben\n", doc_message_prefix);
     }
     const int governing = Web_Bolt_Forces(w, f, M_star);
+    if (rule) *rule = Web_Bolt_Rule(w);
     // The diagnostics name each check's part as the verdict names it.
     std::optional<Diag_Part_Scope> named(std::in_place, Comp_Bolt_Is_Friction_Grip(&w.pat.bolt)
                                                             ? "Schrauben (Gleitfestigkeit)"
@@ -1265,10 +1305,12 @@ void Check_Plates_And_Web(Beam_Work &w)
     if (Nachweis_U_Failed(web.u_outer_plates) || Nachweis_U_Failed(web.u_beam_web)) w.failed = 1;
 }
 
-// Steps of one beam; 1 when the beam failed.
+// Steps of one beam; 1 when the beam failed. *rule receives the rule of the bolts' holes where
+// it alone failed the beam (Web_Bolt_Rule), else null.
 [[nodiscard]] int Verify_Beam(Joint_Rec &j, const Splice_Case_Setup_Rec &setup, int side, Joint_Result_Rec &r,
-                              FILE *out, int D, bool single, int boxes)
+                              FILE *out, int D, bool single, int boxes, const char *&rule)
 {
+    rule = nullptr;
     Beam_Work w(j, setup, side, r, out, D, boxes);
     w.f = Calc_Beam_Forces(r, side);
     Splice_Print_Beam_Heading(w.out, w.D, w.side, single ? 1 : 0);
@@ -1291,7 +1333,10 @@ void Check_Plates_And_Web(Beam_Work &w)
     } else {
         Check_Plates_And_Web(w);
     }
-    if (Bolt_Checks(j, setup, side, wf, w.M_star, out, D, w.sketch, w.web) != 0) w.failed = 1;
+    const char *bolt_rule = nullptr;
+    const int before = w.failed;
+    if (Bolt_Checks(j, setup, side, wf, w.M_star, out, D, w.sketch, w.web, &bolt_rule) != 0) w.failed = 1;
+    if (w.failed && !before) rule = bolt_rule;
     return w.failed;
 }
 
@@ -2119,6 +2164,8 @@ void Splice_Fill_Case(Joint_Rec *joint, const Splice_Case_Setup_Rec *setup, int 
                        P);
     }
     int failed_any = 0;
+    // The rule of the bolts' holes that failed a beam, which the verdicts name instead of an error.
+    const char *rule_any = nullptr;
     int skipped = -1;
     for (int side : {1, 0}) {
         const Joint_Result_Side_Rec &fb = result->sides[side == 1 ? 0 : 1];
@@ -2131,7 +2178,8 @@ void Splice_Fill_Case(Joint_Rec *joint, const Splice_Case_Setup_Rec *setup, int 
             skipped = 0;
             break;
         }
-        int failed = Verify_Beam(*joint, *setup, side, *result, stream, D, single, show_boxes);
+        const char *rule = nullptr;
+        int failed = Verify_Beam(*joint, *setup, side, *result, stream, D, single, show_boxes, rule);
         Joint_Result_Side_Rec &res = result->sides[side];
         // The beam's section at the cut, with the moment at the middle of the gap.
         if (joint->loaded_case_count > 0 && joint->verify_sections_at_cut) {
@@ -2144,6 +2192,10 @@ void Splice_Fill_Case(Joint_Rec *joint, const Splice_Case_Setup_Rec *setup, int 
             res.cut_u_stresses = res.cut_u_ct = res.cut_moment = 0.0;
         }
         const Splice_Governing_Rec gov = Splice_Fold_Beam(&res, failed, flat_left ? 1 : 0);
+        if (failed && !failed_any) rule_any = rule;
+        if (failed && !rule) rule_any = nullptr;
+        // Without a report the rule goes to the diagnostics alone, as the verdict files it.
+        if (failed && rule && !stream) Doc_Print_Red_Message(nullptr, rule);
         if (failed) failed_any = 1;
         if (Nachweis_U_Failed(res.u_splice_l)) {
             result->u_case = -1.0;
@@ -2153,7 +2205,7 @@ void Splice_Fill_Case(Joint_Rec *joint, const Splice_Case_Setup_Rec *setup, int 
         if (stream) {
             const Splice_Governing_Rec shown = Splice_Beam_Verdict_Value(&res, gov);
             Splice_Print_Beam_Verdict(stream, D, side, single ? 1 : 0,
-                                      !failed_any && !Nachweis_U_Failed(shown.u) ? 1 : 0, shown);
+                                      !failed_any && !Nachweis_U_Failed(shown.u) ? 1 : 0, shown, rule_any);
             if (!single) Splice_Close_Beam(stream);
         }
     }

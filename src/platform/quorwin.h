@@ -102,7 +102,12 @@ void Quit_Message(void);
 // A raised grey box of the property sheets.
 void Draw_Prop_Sheet_Box(int left, int top, int right, int bottom);
 int Answer_is_Yes(int default_button);
+// A box of the text, each of its lines ('\n') a line of the box.
 void PrintMessage(const char *text);
+// The lines of a box as it draws them in its font: each line no wider than
+// width pixels, a longer one broken after its last '/' or blank that fits
+// (a path after a folder's name), where it has none where the room ends.
+std::vector<std::string> Quorwin_Box_Lines(const std::vector<std::string> &lines, int width);
 
 // Help viewer. Init_Helpview names the help file; Helpview shows a message
 // box that says why no help text of the topic can be shown (no help file

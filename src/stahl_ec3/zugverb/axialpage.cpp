@@ -299,15 +299,31 @@ std::vector<std::string> Reasons(const Axial_Rec *rec)
     return reasons;
 }
 
+// Whether a word is a unit the texts write after a number ("mm", "kN",
+// "N/mm²" ...), with the punctuation that may follow it ("mm),", "kN;").
+bool Is_Unit(const std::string &word)
+{
+    static const char *const units[] = {"mm", "mm²", "cm", "cm²", "m", "kN", "N", "kNm", "kN/cm", "kN/cm²",
+                                        "N/mm", "N/mm²", "MPa", "%", "°"};
+    const size_t end = word.find_last_not_of(").,;:");
+    const std::string unit = end == std::string::npos ? std::string() : word.substr(0, end + 1);
+    for (const char *u : units)
+        if (unit == u) return true;
+    return false;
+}
+
 // Whether the blank between two words holds them on one line: a sign "="
-// with the name before it and the value after it ("U = 1.581"), and a
-// standard's name with its number and clause ("EN 1993-1-8 4.5.2(2)").
+// with the name before it and the value after it ("U = 1.581"), a number
+// with its unit ("95.97 kN"), and a standard's name with its number and
+// clause ("EN 1993-1-8 4.5.2(2)").
 bool Holds_Together(const std::string &before, const std::string &after)
 {
     const auto ends_with = [](const std::string &word, const std::string &end) {
         return word.size() >= end.size() && word.compare(word.size() - end.size(), end.size(), end) == 0;
     };
     if (before == "=" || after == "=") return true;
+    if (!before.empty() && std::isdigit(static_cast<unsigned char>(before.back())) && Is_Unit(after))
+        return true;
     if (ends_with(before, "EN")) return true;
     return ends_with(before, "1993-1-8") && !after.empty() &&
            std::isdigit(static_cast<unsigned char>(after[0]));
@@ -333,9 +349,9 @@ std::vector<std::string> Unbreakable_Words(const std::string &text)
     return words;
 }
 
-// A text broken at blanks into lines of at most width pixels; a word wider
-// than the line stands alone on its line.
-std::vector<std::string> Wrap(const std::string &text, int width, int font)
+} // namespace
+
+std::vector<std::string> Axial_Page_Wrap(const std::string &text, int width, int font)
 {
     std::vector<std::string> lines;
     std::string line;
@@ -352,6 +368,8 @@ std::vector<std::string> Wrap(const std::string &text, int width, int font)
     return lines;
 }
 
+namespace {
+
 // The lines below the row: every reason wrapped to the width; where they
 // need more than the room, the last line says how many reasons are left.
 std::vector<std::string> Reason_Lines(const Axial_Rec *rec, int width, int font)
@@ -359,7 +377,7 @@ std::vector<std::string> Reason_Lines(const Axial_Rec *rec, int width, int font)
     const std::vector<std::string> reasons = Reasons(rec);
     std::vector<std::string> lines;
     for (size_t i = 0; i < reasons.size(); ++i) {
-        std::vector<std::string> wrapped = Wrap(reasons[i], width, font);
+        std::vector<std::string> wrapped = Axial_Page_Wrap(reasons[i], width, font);
         const size_t room = kReasonLines - lines.size();
         const bool last = i + 1 == reasons.size();
         if (wrapped.size() > room || (!last && wrapped.size() == room)) {

@@ -56,7 +56,7 @@ page_tab() { # PAGE
     [ "$1" = 1 ] && echo 40,34=ffffff 150,34!=ffffff || echo 40,34!=ffffff 150,34=ffffff
 }
 
-start_xvfb 131 170 1280x1024x24
+start_xvfb_part 1 1280x1024x24
 
 # The position and the desktop's folders, as the main job sets them.
 mkdir -p "$work/pos" "$work/dram"

@@ -266,6 +266,65 @@ bool Over_Limit(const Axial_Rec *rec)
     return rec->auto_calc && !rec->calc_error && Nachweis_U_Over(rec->max_utilisation);
 }
 
+// A bolt distance of the page: the module's name of it ("e1", "p2": in the
+// force's direction 1, x, or across it, 2, z), its field and the page's label.
+struct Page_Distance {
+    const char *what;
+    const double *field;
+    const char *label;
+};
+
+std::vector<Page_Distance> Page_Distances(const Axial_Rec &r)
+{
+    const Axial_Type_Rec *type = Axial_Type(r.type);
+    if (!type || !type->bolted) return {};
+    const Axial_Mask_Values &m = axial_mask_values;
+    return {{"e1", &r.e_x1, "ex,1"}, {"e1", &m.e_x2, "ex,2"}, {"p1", &r.p_x, "px"},
+            {"e2", &r.e_z1, "ez,1"}, {"e2", &m.e_z2, "ez,2"}, {"p2", &r.p_z, "pz"}};
+}
+
+// The page's distance a diagnostic of the module is about: the one of its
+// name that holds the value the module judged (to the tenth it prints), the
+// first of its name where none does (an edge distance the page derives and
+// does not show); null for any other diagnostic.
+const Page_Distance *Distance_Of(const std::vector<Page_Distance> &distances, const Diag_Rec &d, bool exact)
+{
+    const Page_Distance *named = nullptr;
+    for (const Page_Distance &p : distances) {
+        if (d.what != p.what) continue;
+        if (d.has_value && std::fabs(*p.field - d.value) < 0.05) return &p;
+        if (!named) named = &p;
+    }
+    return exact ? nullptr : named;
+}
+
+// The value of the record a diagnostic names: its field, or for a bolt
+// distance the module found too small or too large the field of that
+// distance.
+const void *Field_At_Fault(const Diag_Rec &d)
+{
+    if (d.field) return d.field;
+    const std::vector<Page_Distance> distances = Page_Distances(axial_main_rec);
+    const Page_Distance *p = Distance_Of(distances, d, false);
+    return p ? p->field : nullptr;
+}
+
+// A diagnostic's text as page 1 says it: a bolt distance the module names
+// by the standard's symbol ("horizontal: e1 = 25.0 mm < ...") is named by the
+// page's label of its field ("horizontal: ex,1 = 25.0 mm < ..."); where no
+// field of the page holds the judged value, the module's words stand.
+std::string Page_Text(const Axial_Rec *rec, const Diag_Rec &d)
+{
+    const std::vector<Page_Distance> distances = Page_Distances(*rec);
+    const Page_Distance *p = Distance_Of(distances, d, true);
+    if (!p) return d.text;
+    const std::string said = d.what + " = ";
+    for (size_t at = d.text.find(said); at != std::string::npos; at = d.text.find(said, at + 1))
+        if (at == 0 || d.text[at - 1] == ' ')
+            return d.text.substr(0, at) + p->label + d.text.substr(at + d.what.size());
+    return d.text;
+}
+
 // Why the last calculation gave no verdict, or which check governs one over
 // the limit; for one that passed, the notes it went on past (the rules of
 // welding practice and the hints the report prints in violet): the texts of
@@ -282,7 +341,7 @@ std::vector<std::string> Reasons(const Axial_Rec *rec)
     if (!Calculation_Failed(rec)) {
         if (!rec->auto_calc) return reasons;
         for (const Diag_Rec &d : diagnostics.records)
-            if (d.kind == DIAG_HINT) reasons.push_back(d.text);
+            if (d.kind == DIAG_HINT) reasons.push_back(Page_Text(rec, d));
         return reasons;
     }
     // The rules first, each kind in the order the calculation met them: the
@@ -292,7 +351,7 @@ std::vector<std::string> Reasons(const Axial_Rec *rec)
     // from them ("Fehler bei der Berechnung des Schweißnahtnachweises").
     for (const int kind : {DIAG_INPUT_ERROR, DIAG_HINT, DIAG_CALC_ERROR})
         for (const Diag_Rec &d : diagnostics.records)
-            if (d.kind == kind && d.text != kInputError) reasons.push_back(d.text);
+            if (d.kind == kind && d.text != kInputError) reasons.push_back(Page_Text(rec, d));
     if (reasons.empty()) reasons.emplace_back("Die Verbindung kann nicht nachgewiesen werden.");
     if (diagnostics.dropped > 0)
         reasons.push_back("... und " + std::to_string(diagnostics.dropped) + " weitere (siehe Druckliste)");
@@ -435,23 +494,6 @@ void Redraw_Changed_Reasons(int x1, int y1, int x2, int y2, void *data)
     if (changed || Shown().reasons) Draw_Reasons(rec, x1, y1 + 14, x2 - x1);
 }
 
-// The value of the record a diagnostic names: its field, or for a bolt
-// distance the module found too small or too large ("e1", "p2": in the
-// force's direction 1, x, or across it, 2, z) the value the module was given.
-const void *Field_At_Fault(const Diag_Rec &d)
-{
-    if (d.field) return d.field;
-    const Axial_Rec &r = axial_main_rec;
-    const Axial_Type_Rec *type = Axial_Type(r.type);
-    if (!type || !type->bolted) return nullptr;
-    const struct {
-        const char *what;
-        const double *field;
-    } distances[] = {{"e1", &r.e_x1}, {"p1", &r.p_x}, {"e2", &r.e_z1}, {"p2", &r.p_z}};
-    for (const auto &distance : distances)
-        if (d.what == distance.what) return distance.field;
-    return nullptr;
-}
 
 // Draw callback over a number field: a red frame while the last calculation
 // refused the value the field holds.

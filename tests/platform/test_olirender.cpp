@@ -576,7 +576,7 @@ TEST(Render_Pages, PageStartsContentsAndBookmarks)
     EXPECT_EQ(Count(body, "<section class=\"page\""), 2);
     const std::string escaped = U(u8"<a href=\"#o4\">POS. 13: &lt;Stoß&gt;</a>");
     EXPECT_NE(body.find(escaped), std::string::npos) << body;
-    EXPECT_NE(body.find("<a id=\"o2\"></a>"), std::string::npos);
+    EXPECT_NE(body.find("<a class=\"anchor\" id=\"o2\"></a>"), std::string::npos);
     // The outline nests properly.
     EXPECT_EQ(Count(body, "<ul>"), Count(body, "</ul>"));
     EXPECT_EQ(Count(body, "<li>"), Count(body, "</li>"));

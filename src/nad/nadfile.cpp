@@ -231,7 +231,8 @@ void Say_Annex_File(const std::string &path, const char *what, const std::string
     }
     // What stands instead, a sentence of its own.
     std::string sentence = instead;
-    if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+    if (!sentence.empty())
+        sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
     Fill_Message((sentence + ".").c_str());
     Draw_Message();
 }

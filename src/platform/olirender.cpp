@@ -2276,8 +2276,8 @@ struct Pdf_Writer {
     {
         const Render_Para_Rec &p = a.para, &q = b.para;
         return p.format == q.format && p.indent_cm == q.indent_cm && a.margin_left_cm == b.margin_left_cm &&
-               a.margin_right_cm == b.margin_right_cm && p.tab_count == q.tab_count && p.tabs_cm == q.tabs_cm &&
-               p.tab_step_cm == q.tab_step_cm;
+               a.margin_right_cm == b.margin_right_cm && p.tab_count == q.tab_count &&
+               p.tabs_cm == q.tabs_cm && p.tab_step_cm == q.tab_step_cm;
     }
 
     // Paragraphs that follow each other with nothing between them and set

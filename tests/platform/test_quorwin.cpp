@@ -66,7 +66,8 @@ TEST_F(Quorwin_Fixture, BoxLinesAreSplitAtLineFeedsAndBrokenToTheirRoom)
 
     const int width = 300;
     const std::string path = "/home/ingenieur/werkzeuge/orvo-marto-programme/exec/NAD/Deutschland.NAD";
-    const std::string sentence = "es gelten die EC-Standardparameter fuer alle Teilsicherheitsbeiwerte der Norm";
+    const std::string sentence =
+        "es gelten die EC-Standardparameter fuer alle Teilsicherheitsbeiwerte der Norm";
     const std::string word(120, 'x');
     const std::vector<std::string> lines = Quorwin_Box_Lines({"kurz", path, sentence, word}, width);
     ASSERT_GT(lines.size(), 5u);
@@ -76,7 +77,9 @@ TEST_F(Quorwin_Fixture, BoxLinesAreSplitAtLineFeedsAndBrokenToTheirRoom)
     for (; i < lines.size() && joined_path.size() < path.size(); ++i) {
         EXPECT_LE(pxQTxX(lines[i].c_str()), width) << lines[i];
         // Every piece but the last ends after a folder's name.
-        if (joined_path.size() + lines[i].size() < path.size()) EXPECT_EQ(lines[i].back(), '/') << lines[i];
+        if (joined_path.size() + lines[i].size() < path.size()) {
+            EXPECT_EQ(lines[i].back(), '/') << lines[i];
+        }
         joined_path += lines[i];
     }
     EXPECT_EQ(joined_path, path);

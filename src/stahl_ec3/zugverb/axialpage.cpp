@@ -362,8 +362,8 @@ std::vector<std::string> Reasons(const Axial_Rec *rec)
 // "N/mm²" ...), with the punctuation that may follow it ("mm),", "kN;").
 bool Is_Unit(const std::string &word)
 {
-    static const char *const units[] = {"mm", "mm²", "cm", "cm²", "m", "kN", "N", "kNm", "kN/cm", "kN/cm²",
-                                        "N/mm", "N/mm²", "MPa", "%", "°"};
+    static const char *const units[] = {"mm",    "mm²",    "cm",   "cm²",   "m",   "kN", "N", "kNm",
+                                        "kN/cm", "kN/cm²", "N/mm", "N/mm²", "MPa", "%",  "°"};
     const size_t end = word.find_last_not_of(").,;:");
     const std::string unit = end == std::string::npos ? std::string() : word.substr(0, end + 1);
     for (const char *u : units)
@@ -493,7 +493,6 @@ void Redraw_Changed_Reasons(int x1, int y1, int x2, int y2, void *data)
     // The page built with reasons drew them; a changed result draws its own.
     if (changed || Shown().reasons) Draw_Reasons(rec, x1, y1 + 14, x2 - x1);
 }
-
 
 // Draw callback over a number field: a red frame while the last calculation
 // refused the value the field holds.

@@ -350,9 +350,8 @@ int Run_Refresh(bool no_title)
     std::string reason;
     if (Axial_Read_Input_File(&reason)) {
         // The path is written as it stands, the reason is a text of the program.
-        Err_Printf(
-            "zugverb: die Eingabedatei %s kann nicht gelesen werden%s%s: %s\n", input.c_str(),
-            reason.empty() ? "" : ": ", Err_Text(reason.c_str()).c_str(), report_kept);
+        Err_Printf("zugverb: die Eingabedatei %s kann nicht gelesen werden%s%s: %s\n", input.c_str(),
+                   reason.empty() ? "" : ": ", Err_Text(reason.c_str()).c_str(), report_kept);
         return AXIAL_EXIT_REFRESH_FAILED;
     }
     if (no_title) {

@@ -754,7 +754,8 @@ TEST_F(Window_Fixture, AFailedCalculationShowsItsReasonsWhereTheUtilisationStand
         // ZV01_01: M16, d0 = 16 + 2 = 18 mm. e1 = 10 mm lies beyond the hole's
         // edge (d0/2 = 9 mm), so the record passes; the hinged module refuses
         // it: e1 >= 1.2 d0 = 21.6 mm (EN 1993-1-8 Table 3.3).
-        {"module", "ZV01_01", [](Axial_Rec *r) { r->e_x1 = 10; }, "e1 = 10.0 mm < 1.2×d0 = 21.6 mm"},
+        // The module's e1 is the page's e_x,1.
+        {"module", "ZV01_01", [](Axial_Rec *r) { r->e_x1 = 10; }, "ex,1 = 10.0 mm < 1.2×d0 = 21.6 mm"},
         // e1 = 8 mm <= d0/2 = 9 mm: the edge cuts the hole, the record's own check.
         {"record, edge", "ZV01_01", [](Axial_Rec *r) { r->e_x1 = 8; },
          "Schraubenabstand zum Blechrand ex,1 = 8 mm <= d0/2 = 9 mm"},
@@ -2113,9 +2114,10 @@ TEST_F(Window_Fixture, PageFourShowsNoVerdictOfACalculationThatRefusedItsInput)
         const char *rule; // what every loaded row says
     };
     const Case cases[] = {
-        // d0 = 18 mm: e1 = 10 mm < 1.2 d0 = 21.6 mm, refused by the module.
+        // d0 = 18 mm: e1 = 10 mm < 1.2 d0 = 21.6 mm, refused by the module
+        // and named by the page's label e_x,1.
         {"type 0, e1 = 10 mm", "ZV01_01", [](Axial_Rec *r) { r->e_x1 = 10; },
-         "e1 = 10.0 mm < 1.2×d0 = 21.6 mm"},
+         "ex,1 = 10.0 mm < 1.2×d0 = 21.6 mm"},
         // Each plate as its page labels it: type 1's cover plates t_la, type
         // 3's bar t.
         {"type 1, t1 = 0 mm", "ZV01_02", [](Axial_Rec *r) { r->plate_1.t = 0; },
@@ -2391,4 +2393,20 @@ TEST_F(Umlaut_Folder_Fixture, BoxesNameAPathInItsOwnCharacters)
         EXPECT_NE(messages.find(c.expected(Shown_Folder())), std::string::npos) << messages;
         EXPECT_EQ(messages.find("\xc3"), std::string::npos) << messages;
     }
+}
+
+TEST_F(Window_Fixture, DebugProbeReasons)
+{
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    ASSERT_TRUE(Read_Example("ZV01_02"));
+    axial_main_rec.e_x1 = 25;
+    axial_main_rec.p_x = 220;
+    Axial_Sync_To_Mask(&axial_main_rec);
+    Axial_Recalculate();
+    std::printf("calc_error %d\n", axial_main_rec.calc_error);
+    for (const Quorwin_Draw_Rec &d : Page_Draws(area))
+        if (d.kind == QUORWIN_DRAW_TEXT && d.colour != 0)
+            std::printf("[%06x] %s\n", d.colour, d.text.c_str());
+    for (const Diag_Rec &d : Axial_Window_Diagnostics().records)
+        std::printf("diag kind %d what '%s' text '%s'\n", d.kind, d.what.c_str(), d.text.c_str());
 }

@@ -762,10 +762,8 @@ int Answer_is_Yes(int /*default_button*/)
     return messages.log.empty() || refresh_mode ? answer : messages.log.back().answer;
 }
 
-void PrintMessage(const char *text)
+void Fill_Message_Lines(const char *text)
 {
-    Init_Message();
-    // Each line of the text is a line of the box, as the callers write them.
     const std::string all = text ? text : "";
     for (size_t from = 0;;) {
         const size_t end = all.find('\n', from);
@@ -773,6 +771,12 @@ void PrintMessage(const char *text)
         if (end == std::string::npos) break;
         from = end + 1;
     }
+}
+
+void PrintMessage(const char *text)
+{
+    Init_Message();
+    Fill_Message_Lines(text);
     Finish_Message(0, 0);
 }
 

@@ -86,6 +86,8 @@ void Init_Message(void);
 void Set_Message_Title(const char *title);
 void Set_Message_Symbol(int a, int b, int c, int d);
 void Fill_Message(const char *line);
+// Each line of the text ('\n' between them) a line of the box.
+void Fill_Message_Lines(const char *text);
 // A line that is a name of the file system (UTF-8), shown in its own
 // characters: each character the code page has becomes its byte, as the
 // box's other texts are, any other one a '?' (Utf8_To_Cp850).

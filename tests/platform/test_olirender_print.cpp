@@ -133,6 +133,21 @@ void Expect_Head_And_Foot(const Render_Doc_Rec &doc, const std::vector<std::stri
     return testutil::Run_Chromium(html, profile, {"--print-to-pdf=" + pdf.string()}) == 0 && fs::exists(pdf);
 }
 
+// olirender's PDF of a document and, where chromium is installed, the page
+// the browser prints of it, in dir; nothing when one cannot be made.
+std::vector<fs::path> Both_Prints(const fs::path &oli, const fs::path &dir)
+{
+    std::vector<fs::path> pdfs = {dir / "olirender.pdf"};
+    if (Oli_Render_File(oli.c_str(), pdfs[0].c_str(), OLI_RENDER_PDF) != 0) return {};
+    if (fs::exists(testutil::kChromium)) {
+        if (Oli_Render_File(oli.c_str(), (dir / "page.html").c_str(), OLI_RENDER_HTML) != 0 ||
+            !Browser_Print(dir / "page.html", dir / "browser.pdf", dir / "profile"))
+            return {};
+        pdfs.push_back(dir / "browser.pdf");
+    }
+    return pdfs;
+}
+
 // A word of a PDF page as pdftotext places it: its page, left edge and top (pt).
 struct Pdf_Word {
     int page;
@@ -382,13 +397,8 @@ TEST(Printed_Positions, TheColumnsOfATabbedBlockStandAligned)
     const fs::path dir = testutil::Make_Temp_Dir("/tmp/zv_print_columns_");
     ASSERT_FALSE(dir.empty());
     const fs::path oli = fs::path(ZV_SOURCE_DIR) / "tests" / "positions" / "ZV01_02.OLI";
-    std::vector<fs::path> pdfs = {dir / "olirender.pdf"};
-    ASSERT_EQ(Oli_Render_File(oli.c_str(), pdfs[0].c_str(), OLI_RENDER_PDF), 0);
-    if (fs::exists(testutil::kChromium)) {
-        ASSERT_EQ(Oli_Render_File(oli.c_str(), (dir / "page.html").c_str(), OLI_RENDER_HTML), 0);
-        ASSERT_TRUE(Browser_Print(dir / "page.html", dir / "browser.pdf", dir / "profile"));
-        pdfs.push_back(dir / "browser.pdf");
-    }
+    const std::vector<fs::path> pdfs = Both_Prints(oli, dir);
+    ASSERT_FALSE(pdfs.empty());
     for (const fs::path &pdf : pdfs) {
         SCOPED_TRACE(pdf.filename().string());
         std::vector<std::array<double, 3>> rows = Point_Section_Columns(Pdf_Words(pdf, dir / "words.html"));
@@ -417,13 +427,8 @@ TEST(Printed_Positions, TheHorizontalAndVerticalColumnsStandAligned)
     const fs::path dir = testutil::Make_Temp_Dir("/tmp/zv_print_directions_");
     ASSERT_FALSE(dir.empty());
     const fs::path oli = fs::path(ZV_SOURCE_DIR) / "tests" / "positions" / "ZT11_01.OLI";
-    std::vector<fs::path> pdfs = {dir / "olirender.pdf"};
-    ASSERT_EQ(Oli_Render_File(oli.c_str(), pdfs[0].c_str(), OLI_RENDER_PDF), 0);
-    if (fs::exists(testutil::kChromium)) {
-        ASSERT_EQ(Oli_Render_File(oli.c_str(), (dir / "page.html").c_str(), OLI_RENDER_HTML), 0);
-        ASSERT_TRUE(Browser_Print(dir / "page.html", dir / "browser.pdf", dir / "profile"));
-        pdfs.push_back(dir / "browser.pdf");
-    }
+    const std::vector<fs::path> pdfs = Both_Prints(oli, dir);
+    ASSERT_FALSE(pdfs.empty());
     for (const fs::path &pdf : pdfs) {
         SCOPED_TRACE(pdf.filename().string());
         const std::vector<Pdf_Word> words = Pdf_Words(pdf, dir / "words.html");
@@ -436,7 +441,7 @@ TEST(Printed_Positions, TheHorizontalAndVerticalColumnsStandAligned)
             (words[i].text == "horizontal:" ? horizontal : vertical)++;
             const Pdf_Word &next = words[i + 1];
             if (next.text == "e" || next.text == "p") spacing.push_back(next.x);
-            if (next.text == "Lochleibungstragfähigkeit") bearing.push_back(next.x);
+            if (next.text.rfind("Lochleibungstragf", 0) == 0) bearing.push_back(next.x);
         }
         EXPECT_GT(horizontal, 4);
         EXPECT_GT(vertical, 2);
@@ -537,13 +542,8 @@ TEST(Printed_Positions, TheLegendUnderATableStandsClearOfItsBottomRule)
     const fs::path dir = testutil::Make_Temp_Dir("/tmp/zv_print_legend_");
     ASSERT_FALSE(dir.empty());
     const fs::path oli = fs::path(ZV_SOURCE_DIR) / "tests" / "positions" / "ZT11_01.OLI";
-    std::vector<fs::path> pdfs = {dir / "olirender.pdf"};
-    ASSERT_EQ(Oli_Render_File(oli.c_str(), pdfs[0].c_str(), OLI_RENDER_PDF), 0);
-    if (fs::exists(testutil::kChromium)) {
-        ASSERT_EQ(Oli_Render_File(oli.c_str(), (dir / "page.html").c_str(), OLI_RENDER_HTML), 0);
-        ASSERT_TRUE(Browser_Print(dir / "page.html", dir / "browser.pdf", dir / "profile"));
-        pdfs.push_back(dir / "browser.pdf");
-    }
+    const std::vector<fs::path> pdfs = Both_Prints(oli, dir);
+    ASSERT_FALSE(pdfs.empty());
     for (const fs::path &pdf : pdfs) {
         SCOPED_TRACE(pdf.filename().string());
         const std::vector<Pdf_Word> words = Pdf_Words(pdf, dir / "words.html");

@@ -345,13 +345,20 @@ std::vector<std::string> Reasons(const Axial_Rec *rec)
         return reasons;
     }
     // The rules first, each kind in the order the calculation met them: the
-    // refused inputs, then the hints (a weld too short to count is a hint of
-    // its own, and all of them may leave a connection without a weld), and
-    // last the calculations that could not be carried out, which follow
-    // from them ("Fehler bei der Berechnung des Schweißnahtnachweises").
-    for (const int kind : {DIAG_INPUT_ERROR, DIAG_HINT, DIAG_CALC_ERROR})
+    // refused inputs (a value against its limit), then the rules' hints (a
+    // weld too short to count is a hint of its own, and all of them may
+    // leave a connection without a weld, a distance above its maximum), then
+    // the general sentences the module closes its refusals with
+    // ("Schraubenabstände überprüfen"), and last the calculations that could
+    // not be carried out, which follow from them ("Fehler bei der Berechnung
+    // des Schweißnahtnachweises").
+    const auto refused_rule = [](const Diag_Rec &d) { return d.kind == DIAG_INPUT_ERROR && d.has_value; };
+    const auto hint = [](const Diag_Rec &d) { return d.kind == DIAG_HINT; };
+    const auto sentence = [](const Diag_Rec &d) { return d.kind == DIAG_INPUT_ERROR && !d.has_value; };
+    const auto failed = [](const Diag_Rec &d) { return d.kind == DIAG_CALC_ERROR; };
+    for (bool (*in_turn)(const Diag_Rec &) : {+refused_rule, +hint, +sentence, +failed})
         for (const Diag_Rec &d : diagnostics.records)
-            if (d.kind == kind && d.text != kInputError) reasons.push_back(Page_Text(rec, d));
+            if (in_turn(d) && d.text != kInputError) reasons.push_back(Page_Text(rec, d));
     if (reasons.empty()) reasons.emplace_back("Die Verbindung kann nicht nachgewiesen werden.");
     if (diagnostics.dropped > 0)
         reasons.push_back("... und " + std::to_string(diagnostics.dropped) + " weitere (siehe Druckliste)");

@@ -293,9 +293,11 @@ TEST_F(Startup, RefreshOfAnInputFileThatCannotBeReadExitsTwoAndWritesNoDocument)
         fs::remove_all(input);
         fs::remove(report);
         ASSERT_TRUE(c.make(input));
+        // Standard error speaks UTF-8.
+        const std::string cause = Cp850_To_Utf8(c.cause, std::strlen(c.cause));
         Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, env, work);
         EXPECT_EQ(r.exit_code, 2);
-        EXPECT_NE(r.err.find(std::string("Eingabedatei ") + input.string() + " " + c.cause +
+        EXPECT_NE(r.err.find("Eingabedatei " + input.string() + " " + cause +
                              ": es wird kein Bericht geschrieben\n"),
                   std::string::npos)
             << r.err;
@@ -303,8 +305,7 @@ TEST_F(Startup, RefreshOfAnInputFileThatCannotBeReadExitsTwoAndWritesNoDocument)
         std::ofstream(report) << "alt\n";
         r = Run_Program({Key(), "0", "7", "5", "-refresh"}, env, work);
         EXPECT_EQ(r.exit_code, 2);
-        EXPECT_NE(r.err.find(std::string(c.cause) + ": der Bericht bleibt, wie er war\n"), std::string::npos)
-            << r.err;
+        EXPECT_NE(r.err.find(cause + ": der Bericht bleibt, wie er war\n"), std::string::npos) << r.err;
         std::ifstream old(report);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "alt\n");
     }

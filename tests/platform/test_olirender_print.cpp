@@ -133,6 +133,25 @@ void Expect_Head_And_Foot(const Render_Doc_Rec &doc, const std::vector<std::stri
     return testutil::Run_Chromium(html, profile, {"--print-to-pdf=" + pdf.string()}) == 0 && fs::exists(pdf);
 }
 
+// An example's reviewed report with its title file in dir, parsed into doc
+// and printed by the browser: the printed pages as pdftotext lays them out,
+// none when one step fails.
+std::vector<std::string> Printed_Example(const char *key, const fs::path &dir, Render_Doc_Rec *doc)
+{
+    const fs::path source = fs::path(ZV_SOURCE_DIR);
+    const fs::path oli = dir / (std::string(key) + ".OLI"), html = dir / (std::string(key) + ".html");
+    std::error_code ec;
+    fs::copy_file(source / "tests" / "positions" / (std::string(key) + ".OLI"), oli,
+                  fs::copy_options::overwrite_existing, ec);
+    fs::copy_file(source / "data" / "beispiel" / (std::string(key) + ".TXT"),
+                  dir / (std::string(key) + ".TXT"), fs::copy_options::overwrite_existing, ec);
+    *doc = Parse_File(oli);
+    if (Oli_Render_File(oli.c_str(), html.c_str(), OLI_RENDER_HTML) != 0 ||
+        !Browser_Print(html, dir / "printed.pdf", dir / "profile"))
+        return {};
+    return Pdf_Pages(dir / "printed.pdf", dir / "printed.txt");
+}
+
 // olirender's PDF of a document and, where chromium is installed, the page
 // the browser prints of it, in dir; nothing when one cannot be made.
 std::vector<fs::path> Both_Prints(const fs::path &oli, const fs::path &dir)
@@ -329,19 +348,12 @@ TEST(Printed_Positions, TheBrowserPrintsTheHeadAndThePageOfAllPagesOnEveryPage)
     if (!fs::exists(testutil::kChromium)) GTEST_SKIP() << "no /usr/bin/chromium to print the page";
     const fs::path dir = testutil::Make_Temp_Dir("/tmp/zv_browser_print_");
     ASSERT_FALSE(dir.empty());
-    const fs::path source = fs::path(ZV_SOURCE_DIR);
     size_t most = 0;
     for (const char *key : {"ZV01_01", "ZV01_02", "ZV01_03", "ZV01_04"}) {
         SCOPED_TRACE(key);
-        const fs::path oli = dir / (std::string(key) + ".OLI"), html = dir / (std::string(key) + ".html");
-        fs::copy_file(source / "tests" / "positions" / (std::string(key) + ".OLI"), oli);
-        fs::copy_file(source / "data" / "beispiel" / (std::string(key) + ".TXT"),
-                      dir / (std::string(key) + ".TXT"));
-        Render_Doc_Rec doc = Parse_File(oli);
+        Render_Doc_Rec doc;
+        std::vector<std::string> pages = Printed_Example(key, dir, &doc);
         ASSERT_FALSE(doc.project.empty());
-        ASSERT_EQ(Oli_Render_File(oli.c_str(), html.c_str(), OLI_RENDER_HTML), 0);
-        ASSERT_TRUE(Browser_Print(html, dir / "printed.pdf", dir / "profile"));
-        std::vector<std::string> pages = Pdf_Pages(dir / "printed.pdf", dir / "printed.txt");
         ASSERT_FALSE(pages.empty());
         most = std::max(most, pages.size());
         for (size_t n = 0; n < pages.size(); n++) {
@@ -464,15 +476,11 @@ TEST(Printed_Positions, TheBrowserKeepsAHeadingWithItsFirstLines)
     if (!fs::exists(testutil::kChromium)) GTEST_SKIP() << "no /usr/bin/chromium to print the page";
     const fs::path dir = testutil::Make_Temp_Dir("/tmp/zv_browser_headings_");
     ASSERT_FALSE(dir.empty());
-    const fs::path source = fs::path(ZV_SOURCE_DIR);
     int pages_seen = 0;
     for (const char *key : {"ZV01_01", "ZV01_02", "ZV01_03", "ZV01_04"}) {
         SCOPED_TRACE(key);
-        const fs::path oli = dir / (std::string(key) + ".OLI"), html = dir / (std::string(key) + ".html");
-        fs::copy_file(source / "tests" / "positions" / (std::string(key) + ".OLI"), oli);
-        fs::copy_file(source / "data" / "beispiel" / (std::string(key) + ".TXT"),
-                      dir / (std::string(key) + ".TXT"));
-        const Render_Doc_Rec doc = Parse_File(oli);
+        Render_Doc_Rec doc;
+        const std::vector<std::string> pages = Printed_Example(key, dir, &doc);
         std::set<std::string> headings;
         for (const Render_Block_Rec &b : doc.blocks)
             if (b.kind == RENDER_BLOCK_PARA)
@@ -480,9 +488,7 @@ TEST(Printed_Positions, TheBrowserKeepsAHeadingWithItsFirstLines)
                     if (Render_Heading_Line(&l, b.para.format) && !Squeezed(Text(l.glyphs)).empty())
                         headings.insert(Squeezed(Text(l.glyphs)));
         ASSERT_GT(headings.size(), 5u);
-        ASSERT_EQ(Oli_Render_File(oli.c_str(), html.c_str(), OLI_RENDER_HTML), 0);
-        ASSERT_TRUE(Browser_Print(html, dir / "printed.pdf", dir / "profile"));
-        const std::vector<std::string> pages = Pdf_Pages(dir / "printed.pdf", dir / "printed.txt");
+        ASSERT_FALSE(pages.empty());
         for (size_t n = 0; n + 1 < pages.size(); n++) {
             SCOPED_TRACE("Seite " + std::to_string(n + 1));
             // The body: the page's head (three lines) and foot left out.

@@ -53,9 +53,10 @@ TEST(DataFileVersion, NewerFilesAreRefused)
     EXPECT_EQ(Util_Check_File_Version(3, 2, 7), 0);
     const auto &log = Quorwin_Message_Log();
     ASSERT_EQ(log.size(), 3u);
+    // Each line of the message is a line of the box.
     auto text = [](const Quorwin_Message_Rec &m) {
         std::string s;
-        for (const std::string &l : m.lines) s += l;
+        for (const std::string &l : m.lines) s += (s.empty() ? "" : "\n") + l;
         return s;
     };
     EXPECT_EQ(text(log[0]), "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"

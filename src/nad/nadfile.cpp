@@ -13,6 +13,7 @@
 #include "platform/syserror.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -206,9 +207,10 @@ namespace {
 
 // Tells that an annex file gives no set, or only part of one: what became of
 // the file and what stands in its place. The window shows the box "!!
-// ACHTUNG !!" with the path on a line of its own, in its own characters; a
-// refresh, which shows no box, writes one line on standard error with the
-// path in '/' and the cause where one is given (the system's reason).
+// ACHTUNG !!" as every box that names a file: the path in '/' on a line of
+// its own, in its own characters, then what became of it and the cause
+// where one is given (the system's reason, "Ursache: ..."); a refresh, which
+// shows no box, writes one line on standard error that says the same.
 void Say_Annex_File(const std::string &path, const char *what, const std::string &cause, const char *instead)
 {
     if (refresh_mode) {
@@ -218,9 +220,21 @@ void Say_Annex_File(const std::string &path, const char *what, const std::string
                    Err_Text(instead).c_str());
         return;
     }
-    const std::string text = "!! ACHTUNG !!\nDie Datei des nationalen Anhangs\n" +
-                             Utf8_To_Cp850(path.c_str()) + "\n" + what + "; " + instead + ".";
-    PrintMessage(text.c_str());
+    Init_Message();
+    Fill_Message("!! ACHTUNG !!");
+    Fill_Message("Die Datei des nationalen Anhangs");
+    Fill_Message_Path(Err_Shown_Path(path.c_str()).c_str());
+    Fill_Message((std::string(what) + ".").c_str());
+    if (!cause.empty()) {
+        const char *const said = "Ursache: ";
+        Fill_Message((cause.rfind(said, 0) == 0 ? cause : said + cause).c_str());
+    }
+    // What stands instead, a sentence of its own.
+    std::string sentence = instead;
+    if (!sentence.empty())
+        sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+    Fill_Message((sentence + ".").c_str());
+    Draw_Message();
 }
 
 // An annex file that is there but holds no set that can be read (error: why

@@ -682,8 +682,16 @@ int Util_Fields_Double(Util_Fields_Rec *r, double *value)
         return read == 2 ? Fail_At(r, r->field, "keine Zahl (" + Quoted_Field(text) + ")") : 1;
     const char *end = nullptr;
     double v = 0.0;
-    if (Util_Parse_Finite(text, &end, &v) != 0 || *end != '\0')
-        return Fail_At(r, r->field, "keine endliche Zahl (" + Quoted_Field(text) + ")");
+    if (Util_Parse_Finite(text, &end, &v) != 0 || *end != '\0') {
+        // A number written whole whose value no double holds is said so; any
+        // other text (a typo, "nan", "inf") is no number at all.
+        char *whole = nullptr;
+        errno = 0;
+        const double huge = std::strtod(text, &whole);
+        if (whole != text && *whole == '\0' && errno == ERANGE && std::isinf(huge))
+            return Fail_At(r, r->field, "Zahl " + Quoted_Field(text) + " zu groß");
+        return Fail_At(r, r->field, "keine Zahl (" + Quoted_Field(text) + ")");
+    }
     *value = v;
     return 0;
 }

@@ -480,9 +480,19 @@ void Nachweis_Print_Case_Verdict(FILE *out, int detail, bool ok)
                ok ? Doc_Get_Text_Proof_Done() : Doc_Get_Text_Capacity_Not_Ensured());
 }
 
+namespace {
+std::string final_note; // Nachweis_Set_Final_Note
+} // namespace
+
+void Nachweis_Set_Final_Note(const char *text) { final_note = text ? text : ""; }
+
 void Nachweis_Print_Final_Verdict(FILE *out, int detail, double u_max, bool failed, double tolerance_percent)
 {
     if (!out) return;
+    if (!final_note.empty()) {
+        Doc_Add_Space(0.3);
+        Doc_Printf(out, "%s%s\n", doc_message_prefix, final_note.c_str());
+    }
     if (!Nachweis_Within_Tolerance(u_max, failed, tolerance_percent)) {
         Nachweis_Print_Case_Verdict(out, detail, Nachweis_Case_Ok(u_max, failed));
         return;

@@ -287,6 +287,12 @@ void Nachweis_Print_Case_Verdict(FILE *out, int detail, bool ok);
 // (Nachweis_Within_Tolerance) prints after 0.3 cm of space "Nachweis
 // erbracht  (<T>% Toleranz)", every other one as Nachweis_Print_Case_Verdict.
 void Nachweis_Print_Final_Verdict(FILE *out, int detail, double u_max, bool failed, double tolerance_percent);
+// A line the program stands above the final verdict of the module it runs,
+// each module's verdict (Nachweis_Print_Final_Verdict) printing it after
+// 0.3 cm of space: what the verdict does not cover, such as a check the
+// user switched off. Null or empty: none. The program sets it for one
+// report and clears it after.
+void Nachweis_Set_Final_Note(const char *text);
 
 // The marked cell of a result table's utilisation column, written straight
 // into the stream: a failed value (Nachweis_U_Failed) as the red error word

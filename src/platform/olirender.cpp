@@ -781,10 +781,18 @@ struct Parser {
     return true;
 }
 
+// Whether a block is a table with rules (one with room below it).
+bool Ruled_Table(const Render_Block_Rec &b)
+{
+    Render_Table_Layout_Rec lay;
+    return b.kind == RENDER_BLOCK_TABLE && Render_Layout_Table(&b.table, &lay) == 0 && lay.ruled;
+}
+
 // What follows a graphic starts below its box: a move back up after it (the
 // sketches and pictures move up by 0.3 or 0.5 cm when they end) takes the
 // next block no higher than the box's lower edge, and below what a raised
-// overlay beside the graphic reaches (Raised_Overlay).
+// overlay beside the graphic reaches (Raised_Overlay). What follows a ruled
+// table keeps a gap below its bottom rule (RENDER_TABLE_LEGEND_GAP_CM).
 void Place_After_Graphics(Render_Doc_Rec &doc)
 {
     long last_flow = -1; // the last visible block outside the overlays
@@ -825,6 +833,8 @@ void Place_After_Graphics(Render_Doc_Rec &doc)
         } else if (Visible(b) && depth == 0) {
             if (last_flow >= 0 && doc.blocks[static_cast<size_t>(last_flow)].kind == RENDER_BLOCK_GRAPHIC)
                 b.space_cm = std::max(b.space_cm, -RENDER_GRAPHIC_ROOM_BELOW_CM);
+            if (last_flow >= 0 && Ruled_Table(doc.blocks[static_cast<size_t>(last_flow)]))
+                b.space_cm = std::max(b.space_cm, RENDER_TABLE_LEGEND_GAP_CM - RENDER_TABLE_ROOM_BELOW_CM);
             if (has_floor) b.space_cm = std::max(b.space_cm, floor);
             has_floor = false;
             last_flow = static_cast<long>(i);
@@ -1310,13 +1320,32 @@ std::string Block_Style(const Render_Block_Rec &b)
     return s.empty() ? s : " style=\"" + s + "\"";
 }
 
-void Html_Para(Html_Out &o, const Render_Block_Rec &b, bool in_overlay)
+// A paragraph; keep counts the lines of text that still stay on the page of
+// the heading before them (a heading keeps the two lines after it, also
+// where they begin the next paragraph, as the PDF keeps them): each of them
+// but the last, and the heading, is marked to have no page break after it.
+void Html_Para(Html_Out &o, const Render_Block_Rec &b, bool in_overlay, int &keep)
 {
     const Render_Para_Rec &p = b.para;
     int format = p.format >= 0 && p.format <= 10 ? p.format : 4;
+    std::vector<bool> kept(p.lines.size(), false);
+    for (size_t k = 0; k < p.lines.size(); k++) {
+        const std::vector<Render_Glyph_Rec> &g = p.lines[k].glyphs;
+        const bool blank = std::all_of(g.begin(), g.end(), [](const Render_Glyph_Rec &c) {
+            return Blank(c) || c.code == RENDER_TAB_CHAR;
+        });
+        if (Render_Heading_Line(&p.lines[k], p.format)) {
+            kept[k] = true;
+            keep = 2;
+        } else if (keep > 0) {
+            // An empty line between keeps, but is no line of text.
+            kept[k] = blank || --keep > 0;
+        }
+    }
+    const bool keep_next = !kept.empty() && kept.back();
     std::string head = "<div class=\"para f" + std::to_string(format) +
                        (in_overlay && b.margin_left_cm >= RENDER_PAGE_TEXT_WIDTH_CM / 2 ? " right" : "") +
-                       "\"" + Block_Style(b) + ">\n";
+                       (keep_next ? " keep" : "") + "\"" + Block_Style(b) + ">\n";
     o.S(head);
     std::string tabs;
     if (p.tab_count > 0) {
@@ -1327,9 +1356,11 @@ void Html_Para(Html_Out &o, const Render_Block_Rec &b, bool in_overlay)
         tabs = " data-step=\"" + Num(p.tab_step_cm) + "\"";
     }
     std::string indent = p.indent_cm > 0.0005 ? " style=\"padding-left:" + Cm(p.indent_cm) + "\"" : "";
-    for (const Render_Line_Rec &line : p.lines)
-        o.S("<div class=\"" + Line_Classes(line) + "\"" + indent + (Has_Tab(line) ? tabs : "") + ">" +
-            Html_Glyphs(line.glyphs) + "</div>\n");
+    for (size_t k = 0; k < p.lines.size(); k++) {
+        const Render_Line_Rec &line = p.lines[k];
+        o.S("<div class=\"" + Line_Classes(line) + (kept[k] ? " keep" : "") + "\"" + indent +
+            (Has_Tab(line) ? tabs : "") + ">" + Html_Glyphs(line.glyphs) + "</div>\n");
+    }
     o.S("</div>\n");
 }
 
@@ -1430,6 +1461,10 @@ nav.outline a { color: #1a4f8b; text-decoration: none; }
 .f4 { font-size: 10pt; } .f5 { font-size: 13pt; font-weight: bold; } .f7 { font-size: 9.5pt; }
 .f8, .f9 { font-size: 8pt; }
 .heading { font-weight: bold; }
+.keep { break-after: avoid; }
+/* An anchor stands before a heading: a box of its own, so that no page
+   break falls between it and the heading. */
+a.anchor { display: block; break-after: avoid; }
 .tab { display: inline-block; width: 1.5em; }
 .m-H, .m-b { font-weight: bold; }
 .m-B { font-weight: bold; font-style: italic; }
@@ -1670,21 +1705,30 @@ int Render_Write_Html(FILE *out, const Render_Doc_Rec *doc)
         int page = 1;
         int overlay = 0;
         int graphics = 0;
+        int keep = 0; // lines still kept with the heading before them (Html_Para)
         const std::string head = Html_Page_Head(*doc);
         o.S("<main>\n<section class=\"page\" id=\"page1\">\n" + head);
         for (const Render_Block_Rec &b : doc->blocks) {
             switch (b.kind) {
             case RENDER_BLOCK_PARA:
-                Html_Para(o, b, overlay > 0);
+                // What lies beside a sketch keeps nothing with the flow.
+                if (overlay > 0) {
+                    int none = 0;
+                    Html_Para(o, b, true, none);
+                } else {
+                    Html_Para(o, b, false, keep);
+                }
                 break;
             case RENDER_BLOCK_TABLE:
                 Html_Table(o, b, overlay > 0);
+                if (overlay == 0) keep = 0;
                 break;
             case RENDER_BLOCK_GRAPHIC:
                 Html_Graphic(o, b, ++graphics);
+                if (overlay == 0) keep = 0;
                 break;
             case RENDER_BLOCK_ANCHOR:
-                o.S("<a id=\"o" + std::to_string(b.anchor) + "\"></a>\n");
+                o.S("<a class=\"anchor\" id=\"o" + std::to_string(b.anchor) + "\"></a>\n");
                 break;
             case RENDER_BLOCK_OVERLAY_BEGIN:
                 // A raised overlay (its begin marker carries the rise, see
@@ -1932,6 +1976,8 @@ struct Pdf_Writer {
 
     // Where the tab with index column of a line, at x (from the line's left
     // edge), takes the text.
+    // A text past the last stop goes half an em on (below 0: no stop), to its
+    // block's column where the block has one, so that the column stays aligned.
     static double Tab_Stop(const Pdf_Tabs &tabs, double at, double size, size_t column)
     {
         double to = -1 - size * 0.5; // no stop: half an em on
@@ -1941,7 +1987,8 @@ struct Pdf_Writer {
                 break;
             }
         if (tabs.stops.empty() && tabs.step > 0) to = (std::floor((at + 0.5) / tabs.step) + 1) * tabs.step;
-        if (to >= 0 && column < tabs.columns.size()) to = std::max(to, tabs.columns[column]);
+        if (column < tabs.columns.size() && tabs.columns[column] >= 0)
+            to = std::max(to < 0 ? at + size * 0.5 : to, tabs.columns[column]);
         return to;
     }
 
@@ -1953,9 +2000,9 @@ struct Pdf_Writer {
         return n;
     }
 
-    // Walks line l at the given size: where its tab with index column goes
-    // (pt from the line's left edge, below 0 for none), or for column
-    // SIZE_MAX where the line ends.
+    // Walks line l at the given size: where its tab with index column takes
+    // the text (pt from the line's left edge, below 0 where the line has no
+    // such tab), or for column SIZE_MAX where the line ends.
     double Tab_Walk(const Render_Line_Rec &l, unsigned extra, double size, double indent,
                     const Pdf_Tabs &tabs, size_t column)
     {
@@ -1965,8 +2012,8 @@ struct Pdf_Writer {
             if (l.glyphs[k].code != RENDER_TAB_CHAR) continue;
             x += Run_Width(l.glyphs, from, k, extra, size);
             double to = Tab_Stop(tabs, x, size, tab);
-            if (tab == column) return to;
             x = to < 0 ? x + size * 0.5 : to;
+            if (tab == column) return x;
             from = k + 1;
             tab++;
         }
@@ -2218,9 +2265,61 @@ struct Pdf_Writer {
         if (used && y + want > PDF_BOTTOM) New_Page();
     }
 
+    // The lines whose tab columns a paragraph shares (Tab_Runs): the
+    // paragraph drawn next is lines [run_offset, ...) of run.
+    const Render_Para_Rec *run = nullptr;
+    size_t run_offset = 0;
+
+    // Whether two paragraphs set their tabs alike: the same format, indent,
+    // margins and tab stops.
+    static bool Same_Tab_Settings(const Render_Block_Rec &a, const Render_Block_Rec &b)
+    {
+        const Render_Para_Rec &p = a.para, &q = b.para;
+        return p.format == q.format && p.indent_cm == q.indent_cm && a.margin_left_cm == b.margin_left_cm &&
+               a.margin_right_cm == b.margin_right_cm && p.tab_count == q.tab_count &&
+               p.tabs_cm == q.tabs_cm && p.tab_step_cm == q.tab_step_cm;
+    }
+
+    // Paragraphs that follow each other with nothing between them and set
+    // their tabs alike, where the last line of one and the first of the next
+    // have the same tabs, are one run: their rows form the blocks of aligned
+    // columns as the rows of one paragraph do ("horizontal:" and "vertikal:"
+    // lines a report writes as paragraphs of their own). Per block: the run
+    // it belongs to (lines of all its paragraphs) and where its lines begin;
+    // an index past the runs for a block in none.
+    struct Tab_Runs {
+        std::vector<Render_Para_Rec> runs;
+        std::vector<size_t> run_of, offset;
+    };
+    static Tab_Runs Find_Tab_Runs(const std::vector<Render_Block_Rec> &blocks)
+    {
+        Tab_Runs t{{}, std::vector<size_t>(blocks.size(), SIZE_MAX), std::vector<size_t>(blocks.size(), 0)};
+        for (size_t i = 0; i < blocks.size(); i++) {
+            const Render_Block_Rec &b = blocks[i];
+            if (b.kind != RENDER_BLOCK_PARA || b.para.lines.empty()) continue;
+            const Render_Block_Rec *before = i > 0 ? &blocks[i - 1] : nullptr;
+            const bool joins = before && t.run_of[i - 1] != SIZE_MAX && Same_Tab_Settings(*before, b) &&
+                               Tab_Count(before->para.lines.back()) > 0 &&
+                               Tab_Count(before->para.lines.back()) == Tab_Count(b.para.lines.front());
+            if (!joins) {
+                t.runs.push_back(b.para);
+                t.run_of[i] = t.runs.size() - 1;
+                continue;
+            }
+            Render_Para_Rec &run = t.runs[t.run_of[i - 1]];
+            t.run_of[i] = t.run_of[i - 1];
+            t.offset[i] = run.lines.size();
+            run.lines.insert(run.lines.end(), b.para.lines.begin(), b.para.lines.end());
+        }
+        return t;
+    }
+
     void Para(const Render_Block_Rec &b)
     {
         const Render_Para_Rec &p = b.para;
+        // The rows of the run this paragraph belongs to, itself alone without one.
+        const Render_Para_Rec &rows_of = run ? *run : p;
+        const size_t first_row = run ? run_offset : 0;
         double size = Format_Size(p.format);
         double left = PDF_LEFT + b.margin_left_cm * PT_PER_CM;
         double right = PDF_LEFT + (RENDER_PAGE_TEXT_WIDTH_CM - b.margin_right_cm) * PT_PER_CM;
@@ -2230,9 +2329,9 @@ struct Pdf_Writer {
         else if (p.tab_count < 0 && p.tab_step_cm > 0)
             tabs.step = p.tab_step_cm * PT_PER_CM;
         if (p.format == 5) size = Format_Size(5);
-        const Para_Rows rows = Tab_Columns(p, size, p.indent_cm * PT_PER_CM, right - left, tabs);
+        const Para_Rows rows = Tab_Columns(rows_of, size, p.indent_cm * PT_PER_CM, right - left, tabs);
         for (size_t k = 0; k < p.lines.size(); k++) {
-            tabs.columns = rows.columns[k];
+            tabs.columns = rows.columns[first_row + k];
             Render_Line_Rec l = p.lines[k];
             if (p.format == 5) l.heading = 1;
             if (overlay_y.empty() && Heading_Line(l, p.format)) {
@@ -2245,7 +2344,8 @@ struct Pdf_Writer {
                     if (!Heading_Line(p.lines[m], p.format)) text++;
                 Keep_Heading(size * 1.32, static_cast<double>(after) * size * 1.32 + (after ? 0 : next_lead));
             }
-            Line(l, rows.sizes[k], left, p.indent_cm * PT_PER_CM, right, tabs, Flush_Right(b) && !Has_Tab(l));
+            Line(l, rows.sizes[first_row + k], left, p.indent_cm * PT_PER_CM, right, tabs,
+                 Flush_Right(b) && !Has_Tab(l));
         }
     }
 
@@ -2421,10 +2521,13 @@ struct Pdf_Writer {
                 }
             }
         }
+        const Tab_Runs tab_runs = Find_Tab_Runs(doc.blocks);
         for (size_t i = 0; i < n; i++) {
             const Render_Block_Rec &b = doc.blocks[i];
             next_lead = leads[i];
             rest = rests[i];
+            run = tab_runs.run_of[i] < tab_runs.runs.size() ? &tab_runs.runs[tab_runs.run_of[i]] : nullptr;
+            run_offset = tab_runs.offset[i];
             if (places && !Visible(b)) places->push_back({-1, 0, 0, -1});
             switch (b.kind) {
             case RENDER_BLOCK_PARA:

@@ -220,6 +220,10 @@ struct Render_Table_Layout_Rec {
 constexpr double RENDER_TABLE_POINTS = 9.0;
 constexpr double RENDER_PLAIN_TABLE_POINTS = 10.0;
 constexpr double RENDER_TABLE_ROOM_BELOW_CM = 0.45;
+// Of that room, a move back up after a ruled table (the reports move a
+// table's legend up by 0.5 cm) leaves at least this much: the legend stands
+// clear of the table's bottom rule.
+constexpr double RENDER_TABLE_LEGEND_GAP_CM = 0.15;
 constexpr double Render_Table_Row_Points(double font_points) { return font_points * 1.35 + 2.0; }
 // The height in cm that a table block takes in the page and in the PDF: its
 // captions, its rows and the room below a ruled table, each line written

@@ -616,10 +616,13 @@ int Window_Box(const Quorwin_Message_Rec &rec, int asked)
     for (int i = 0; i < 4; ++i) v[i] = screen.view[i];
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     screen.font = 0;
+    // No box is wider than the screen: a longer line, a long path most of
+    // all, goes on in the lines below it.
+    const std::vector<std::string> lines = Quorwin_Box_Lines(rec.lines, NPIXEL_X - 80);
     int w = pxQTxX(rec.title.c_str()) + 40;
-    for (const std::string &l : rec.lines) w = std::max(w, pxQTxX(l.c_str()) + 40);
-    w = std::max(w, 240);
-    int h = 24 + static_cast<int>(rec.lines.size()) * RFONT_HEIGHT + 56;
+    for (const std::string &l : lines) w = std::max(w, pxQTxX(l.c_str()) + 40);
+    w = std::min(std::max(w, 240), NPIXEL_X);
+    int h = 24 + static_cast<int>(lines.size()) * RFONT_HEIGHT + 56;
     int left = (NPIXEL_X - w) / 2, top = (NPIXEL_Y - h) / 2, right = left + w - 1, bottom = top + h - 1;
     Quorwin_Saved_Rect *saved = Save_Screen_Rectangle(left, top, right, bottom);
     screen.fg = BUTTON_CI;
@@ -634,7 +637,7 @@ int Window_Box(const Quorwin_Message_Rec &rec, int asked)
         pxLine(x1[s], y1[s], x1[(s + 1) % 4], y1[(s + 1) % 4]);
     }
     int y = top + 24 + RFONT_HEIGHT;
-    for (const std::string &l : rec.lines) {
+    for (const std::string &l : lines) {
         pxText(left + 20, y - 4, l.c_str());
         y += RFONT_HEIGHT;
     }
@@ -759,11 +762,48 @@ int Answer_is_Yes(int /*default_button*/)
     return messages.log.empty() || refresh_mode ? answer : messages.log.back().answer;
 }
 
+void Fill_Message_Lines(const char *text)
+{
+    const std::string all = text ? text : "";
+    for (size_t from = 0;;) {
+        const size_t end = all.find('\n', from);
+        Fill_Message(all.substr(from, end - from).c_str());
+        if (end == std::string::npos) break;
+        from = end + 1;
+    }
+}
+
 void PrintMessage(const char *text)
 {
     Init_Message();
-    Fill_Message(text);
+    Fill_Message_Lines(text);
     Finish_Message(0, 0);
+}
+
+std::vector<std::string> Quorwin_Box_Lines(const std::vector<std::string> &lines, int width)
+{
+    const int old_font = screen.font;
+    screen.font = 0;
+    std::vector<std::string> out;
+    for (const std::string &line : lines) {
+        std::string rest = line;
+        while (pxQTxX(rest.c_str()) > width) {
+            // The longest head that fits, ended after its last '/' or blank
+            // where it has one (a path breaks after a folder's name), else
+            // cut where the room ends; at least one character goes on.
+            size_t fits = 1;
+            while (fits < rest.size() && pxQTxX(rest.substr(0, fits + 1).c_str()) <= width) ++fits;
+            const size_t mark = rest.find_last_of("/ ", fits - 1);
+            const size_t cut = mark != std::string::npos && mark > 0 ? mark + 1 : fits;
+            std::string head = rest.substr(0, cut);
+            while (!head.empty() && head.back() == ' ') head.pop_back();
+            out.push_back(head);
+            rest.erase(0, cut);
+        }
+        out.push_back(rest);
+    }
+    screen.font = old_font;
+    return out;
 }
 
 int Init_Helpview(const char *help_file)

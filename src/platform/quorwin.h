@@ -86,6 +86,8 @@ void Init_Message(void);
 void Set_Message_Title(const char *title);
 void Set_Message_Symbol(int a, int b, int c, int d);
 void Fill_Message(const char *line);
+// Each line of the text ('\n' between them) a line of the box.
+void Fill_Message_Lines(const char *text);
 // A line that is a name of the file system (UTF-8), shown in its own
 // characters: each character the code page has becomes its byte, as the
 // box's other texts are, any other one a '?' (Utf8_To_Cp850).
@@ -102,7 +104,12 @@ void Quit_Message(void);
 // A raised grey box of the property sheets.
 void Draw_Prop_Sheet_Box(int left, int top, int right, int bottom);
 int Answer_is_Yes(int default_button);
+// A box of the text, each of its lines ('\n') a line of the box.
 void PrintMessage(const char *text);
+// The lines of a box as it draws them in its font: each line no wider than
+// width pixels, a longer one broken after its last '/' or blank that fits
+// (a path after a folder's name), where it has none where the room ends.
+std::vector<std::string> Quorwin_Box_Lines(const std::vector<std::string> &lines, int width);
 
 // Help viewer. Init_Helpview names the help file; Helpview shows a message
 // box that says why no help text of the topic can be shown (no help file

@@ -263,13 +263,7 @@ void Fill_Box(const char *title, const char *text)
 {
     Init_Message();
     Set_Message_Title(title);
-    const std::string all = text ? text : "";
-    for (size_t from = 0;;) {
-        const size_t end = all.find('\n', from);
-        Fill_Message(all.substr(from, end - from).c_str());
-        if (end == std::string::npos) break;
-        from = end + 1;
-    }
+    Fill_Message_Lines(text);
 }
 
 } // namespace

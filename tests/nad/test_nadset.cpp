@@ -571,7 +571,19 @@ TEST_F(Active_Set, AnUnreadableGermanAnnexFileIsNamedInTheReport)
         Reset_State();
         EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M1, 1.0) << text;
         EXPECT_STREQ(NAD_Get_Display_Name(), "Deutschland nicht lesbar, es gelten die EC-Standardparameter");
-        EXPECT_TRUE(Has_Message("es gelten die EC-Standardparameter")) << text;
+        // The box names the file as every box does: its path in '/' on a
+        // line of its own, then what became of it and why.
+        ASSERT_EQ(Quorwin_Message_Log().size(), 1u) << text;
+        const std::vector<std::string> &box = Quorwin_Message_Log()[0].lines;
+        ASSERT_EQ(box.size(), 6u) << text;
+        EXPECT_EQ(box[1], "Die Datei des nationalen Anhangs");
+        EXPECT_EQ(box[2], file.string()) << text;
+        EXPECT_EQ(box[3], "kann nicht gelesen werden.");
+        if (std::strcmp(text, "folder") == 0)
+            EXPECT_EQ(box[4].rfind("Ursache: ", 0), 0u) << box[4];
+        else
+            EXPECT_EQ(box[4], "Ursache: sie enthält keinen Nationalen Anhang") << text;
+        EXPECT_EQ(box[5], "Es gelten die EC-Standardparameter.");
         // EN 1993-1-8 without its German annex: the three lines of the standard.
         ASSERT_EQ(NAD_Get_Literature_Entry(13, lines), 3) << text;
         EXPECT_STREQ(lines[2], "  Deutsche Fassung EN 1993-1-8:2005 + AC:2009, Ausgabe Dezember 2010");
@@ -599,7 +611,8 @@ TEST_F(Active_Set, AMissingGermanAnnexFileIsNotClaimedByTheReport)
     Reset_State();
     EXPECT_EQ(NAD_Get_EC3_Set()->ec3_1.gamma_M1, 1.0);
     EXPECT_STREQ(NAD_Get_Display_Name(), "Deutschland nicht gefunden, es gelten die EC-Standardparameter");
-    EXPECT_TRUE(Has_Message("wurde nicht gefunden; es gelten die EC-Standardparameter"));
+    EXPECT_TRUE(Has_Message("wurde nicht gefunden."));
+    EXPECT_TRUE(Has_Message("Es gelten die EC-Standardparameter."));
     ASSERT_EQ(NAD_Get_Literature_Entry(13, lines), 3);
     // The standard set is the recommended values: its missing file changes nothing.
     Quorwin_Clear_Message_Log();

@@ -53,9 +53,10 @@ TEST(DataFileVersion, NewerFilesAreRefused)
     EXPECT_EQ(Util_Check_File_Version(3, 2, 7), 0);
     const auto &log = Quorwin_Message_Log();
     ASSERT_EQ(log.size(), 3u);
+    // Each line of the message is a line of the box.
     auto text = [](const Quorwin_Message_Rec &m) {
         std::string s;
-        for (const std::string &l : m.lines) s += l;
+        for (const std::string &l : m.lines) s += (s.empty() ? "" : "\n") + l;
         return s;
     };
     EXPECT_EQ(text(log[0]), "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
@@ -909,9 +910,12 @@ TEST(DataFileFields, LineModeHoldsEveryLineToItsFields)
         {" 2147483648\n", "i/", "|Zeile 1, Wert 1: ganze Zahl \"2147483648\" zu groß"},
         {" 7777777777777777777777777777777777777777\n", "i/",
          "|Zeile 1, Wert 1: keine ganze Zahl (\"77777777777777777777...\")"},
-        {" 1 1e400\n", "id/", " 1|Zeile 1, Wert 2: keine endliche Zahl (\"1e400\")"},
-        {" nan\n", "d/", "|Zeile 1, Wert 1: keine endliche Zahl (\"nan\")"},
-        {" 1.5;\n", "d/", "|Zeile 1, Wert 1: keine endliche Zahl (\"1.5;\")"},
+        {" 1 1e400\n", "id/", " 1|Zeile 1, Wert 2: Zahl \"1e400\" zu groß"},
+        {" -1e400\n", "d/", "|Zeile 1, Wert 1: Zahl \"-1e400\" zu groß"},
+        {" nan\n", "d/", "|Zeile 1, Wert 1: keine Zahl (\"nan\")"},
+        {" inf\n", "d/", "|Zeile 1, Wert 1: keine Zahl (\"inf\")"},
+        {" 1.5;\n", "d/", "|Zeile 1, Wert 1: keine Zahl (\"1.5;\")"},
+        {" 1,5\n", "d/", "|Zeile 1, Wert 1: keine Zahl (\"1,5\")"},
         {" abcdefgh\n", "t/", "|Zeile 1, Wert 1: Text länger als 7 Zeichen"},
     };
     for (const Case &c : cases) EXPECT_EQ(Read_Plan(c.text, c.plan, 1), c.expected) << c.text;

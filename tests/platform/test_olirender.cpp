@@ -307,7 +307,8 @@ TEST(Render_Para, HtmlOfMarkupCodes)
         {"╬{C 1 0 128 0}grün╬{C 768}", u8"<span style=\"color:#008000\">grün</span>"},
         {"╬{C 1 230 0 0}F╬\\Ed╬r╬{C 768}",
          u8"<span class=\"c-red\">F</span><span class=\"c-red\"><sub>Ed</sub></span>"},
-        {"╬@1.╬tEingabe", u8"<div class=\"line heading\">1.<span class=\"tab\"></span>Eingabe</div>"},
+        // A heading has no page break after it in the browser's print.
+        {"╬@1.╬tEingabe", u8"<div class=\"line heading keep\">1.<span class=\"tab\"></span>Eingabe</div>"},
         {"x╬{╬L 0 -1 -1 1.000000 1.000000 }", u8"<div class=\"line rule-bottom\">x</div>"},
     };
     for (const Case &c : cases) {
@@ -576,7 +577,7 @@ TEST(Render_Pages, PageStartsContentsAndBookmarks)
     EXPECT_EQ(Count(body, "<section class=\"page\""), 2);
     const std::string escaped = U(u8"<a href=\"#o4\">POS. 13: &lt;Stoß&gt;</a>");
     EXPECT_NE(body.find(escaped), std::string::npos) << body;
-    EXPECT_NE(body.find("<a id=\"o2\"></a>"), std::string::npos);
+    EXPECT_NE(body.find("<a class=\"anchor\" id=\"o2\"></a>"), std::string::npos);
     // The outline nests properly.
     EXPECT_EQ(Count(body, "<ul>"), Count(body, "</ul>"));
     EXPECT_EQ(Count(body, "<li>"), Count(body, "</li>"));

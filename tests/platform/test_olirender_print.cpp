@@ -133,6 +133,40 @@ void Expect_Head_And_Foot(const Render_Doc_Rec &doc, const std::vector<std::stri
     return testutil::Run_Chromium(html, profile, {"--print-to-pdf=" + pdf.string()}) == 0 && fs::exists(pdf);
 }
 
+// An example's reviewed report with its title file in dir, parsed into doc
+// and printed by the browser: the printed pages as pdftotext lays them out,
+// none when one step fails.
+std::vector<std::string> Printed_Example(const char *key, const fs::path &dir, Render_Doc_Rec *doc)
+{
+    const fs::path source = fs::path(ZV_SOURCE_DIR);
+    const fs::path oli = dir / (std::string(key) + ".OLI"), html = dir / (std::string(key) + ".html");
+    std::error_code ec;
+    fs::copy_file(source / "tests" / "positions" / (std::string(key) + ".OLI"), oli,
+                  fs::copy_options::overwrite_existing, ec);
+    fs::copy_file(source / "data" / "beispiel" / (std::string(key) + ".TXT"),
+                  dir / (std::string(key) + ".TXT"), fs::copy_options::overwrite_existing, ec);
+    *doc = Parse_File(oli);
+    if (Oli_Render_File(oli.c_str(), html.c_str(), OLI_RENDER_HTML) != 0 ||
+        !Browser_Print(html, dir / "printed.pdf", dir / "profile"))
+        return {};
+    return Pdf_Pages(dir / "printed.pdf", dir / "printed.txt");
+}
+
+// olirender's PDF of a document and, where chromium is installed, the page
+// the browser prints of it, in dir; nothing when one cannot be made.
+std::vector<fs::path> Both_Prints(const fs::path &oli, const fs::path &dir)
+{
+    std::vector<fs::path> pdfs = {dir / "olirender.pdf"};
+    if (Oli_Render_File(oli.c_str(), pdfs[0].c_str(), OLI_RENDER_PDF) != 0) return {};
+    if (fs::exists(testutil::kChromium)) {
+        if (Oli_Render_File(oli.c_str(), (dir / "page.html").c_str(), OLI_RENDER_HTML) != 0 ||
+            !Browser_Print(dir / "page.html", dir / "browser.pdf", dir / "profile"))
+            return {};
+        pdfs.push_back(dir / "browser.pdf");
+    }
+    return pdfs;
+}
+
 // A word of a PDF page as pdftotext places it: its page, left edge and top (pt).
 struct Pdf_Word {
     int page;
@@ -314,19 +348,12 @@ TEST(Printed_Positions, TheBrowserPrintsTheHeadAndThePageOfAllPagesOnEveryPage)
     if (!fs::exists(testutil::kChromium)) GTEST_SKIP() << "no /usr/bin/chromium to print the page";
     const fs::path dir = testutil::Make_Temp_Dir("/tmp/zv_browser_print_");
     ASSERT_FALSE(dir.empty());
-    const fs::path source = fs::path(ZV_SOURCE_DIR);
     size_t most = 0;
     for (const char *key : {"ZV01_01", "ZV01_02", "ZV01_03", "ZV01_04"}) {
         SCOPED_TRACE(key);
-        const fs::path oli = dir / (std::string(key) + ".OLI"), html = dir / (std::string(key) + ".html");
-        fs::copy_file(source / "tests" / "positions" / (std::string(key) + ".OLI"), oli);
-        fs::copy_file(source / "data" / "beispiel" / (std::string(key) + ".TXT"),
-                      dir / (std::string(key) + ".TXT"));
-        Render_Doc_Rec doc = Parse_File(oli);
+        Render_Doc_Rec doc;
+        std::vector<std::string> pages = Printed_Example(key, dir, &doc);
         ASSERT_FALSE(doc.project.empty());
-        ASSERT_EQ(Oli_Render_File(oli.c_str(), html.c_str(), OLI_RENDER_HTML), 0);
-        ASSERT_TRUE(Browser_Print(html, dir / "printed.pdf", dir / "profile"));
-        std::vector<std::string> pages = Pdf_Pages(dir / "printed.pdf", dir / "printed.txt");
         ASSERT_FALSE(pages.empty());
         most = std::max(most, pages.size());
         for (size_t n = 0; n < pages.size(); n++) {
@@ -382,13 +409,8 @@ TEST(Printed_Positions, TheColumnsOfATabbedBlockStandAligned)
     const fs::path dir = testutil::Make_Temp_Dir("/tmp/zv_print_columns_");
     ASSERT_FALSE(dir.empty());
     const fs::path oli = fs::path(ZV_SOURCE_DIR) / "tests" / "positions" / "ZV01_02.OLI";
-    std::vector<fs::path> pdfs = {dir / "olirender.pdf"};
-    ASSERT_EQ(Oli_Render_File(oli.c_str(), pdfs[0].c_str(), OLI_RENDER_PDF), 0);
-    if (fs::exists(testutil::kChromium)) {
-        ASSERT_EQ(Oli_Render_File(oli.c_str(), (dir / "page.html").c_str(), OLI_RENDER_HTML), 0);
-        ASSERT_TRUE(Browser_Print(dir / "page.html", dir / "browser.pdf", dir / "profile"));
-        pdfs.push_back(dir / "browser.pdf");
-    }
+    const std::vector<fs::path> pdfs = Both_Prints(oli, dir);
+    ASSERT_FALSE(pdfs.empty());
     for (const fs::path &pdf : pdfs) {
         SCOPED_TRACE(pdf.filename().string());
         std::vector<std::array<double, 3>> rows = Point_Section_Columns(Pdf_Words(pdf, dir / "words.html"));
@@ -402,6 +424,160 @@ TEST(Printed_Positions, TheColumnsOfATabbedBlockStandAligned)
         // The columns follow each other from left to right.
         EXPECT_LT(rows[0][0], rows[0][1]);
         EXPECT_LT(rows[0][1], rows[0][2]);
+    }
+    fs::remove_all(dir);
+}
+
+TEST(Printed_Positions, TheHorizontalAndVerticalColumnsStandAligned)
+{
+    // ZT11_01's bolt spacings, paragraphs of their own with a tab step of 3
+    // character columns, and its bearing lines, one paragraph with one stop
+    // at 9 columns: "horizontal:" runs past the stop that "vertikal:" meets,
+    // yet what follows either stands at one place in all rows of each block,
+    // in olirender's PDF and in the page the browser prints.
+    if (!fs::exists(pdftotext)) GTEST_SKIP() << "no pdftotext (poppler-utils, installed by tools/setup.sh)";
+    const fs::path dir = testutil::Make_Temp_Dir("/tmp/zv_print_directions_");
+    ASSERT_FALSE(dir.empty());
+    const fs::path oli = fs::path(ZV_SOURCE_DIR) / "tests" / "positions" / "ZT11_01.OLI";
+    const std::vector<fs::path> pdfs = Both_Prints(oli, dir);
+    ASSERT_FALSE(pdfs.empty());
+    for (const fs::path &pdf : pdfs) {
+        SCOPED_TRACE(pdf.filename().string());
+        const std::vector<Pdf_Word> words = Pdf_Words(pdf, dir / "words.html");
+        // The left edge of the word after each direction: a distance ("e",
+        // "p" of e1, p2 ...) or the bearing resistance.
+        std::vector<double> spacing, bearing;
+        int horizontal = 0, vertical = 0;
+        for (size_t i = 0; i + 1 < words.size(); i++) {
+            if (words[i].text != "horizontal:" && words[i].text != "vertikal:") continue;
+            (words[i].text == "horizontal:" ? horizontal : vertical)++;
+            const Pdf_Word &next = words[i + 1];
+            if (next.text == "e" || next.text == "p") spacing.push_back(next.x);
+            if (next.text.rfind("Lochleibungstragf", 0) == 0) bearing.push_back(next.x);
+        }
+        EXPECT_GT(horizontal, 4);
+        EXPECT_GT(vertical, 2);
+        ASSERT_EQ(spacing.size(), 7u); // e2, p2, e22 across, e1, p1, w1, e11 along
+        ASSERT_GE(bearing.size(), 4u);
+        for (double x : spacing) EXPECT_NEAR(x, spacing[0], 0.5);
+        for (double x : bearing) EXPECT_NEAR(x, bearing[0], 0.5);
+    }
+    fs::remove_all(dir);
+}
+
+TEST(Printed_Positions, TheBrowserKeepsAHeadingWithItsFirstLines)
+{
+    // The example reports as the browser prints them: no page ends with a
+    // heading or with a heading and one line after it (as ZV01_01's
+    // "Schrauben mit Abscheren" and ZV01_02's "5.1. Elastische Spannungen
+    // am Nettoquerschnitt" and "Lochleibung" did); the PDF keeps them
+    // together too (HeadingsStayWithWhatFollowsThem).
+    if (!fs::exists(pdftotext)) GTEST_SKIP() << "no pdftotext (poppler-utils, installed by tools/setup.sh)";
+    if (!fs::exists(testutil::kChromium)) GTEST_SKIP() << "no /usr/bin/chromium to print the page";
+    const fs::path dir = testutil::Make_Temp_Dir("/tmp/zv_browser_headings_");
+    ASSERT_FALSE(dir.empty());
+    int pages_seen = 0;
+    for (const char *key : {"ZV01_01", "ZV01_02", "ZV01_03", "ZV01_04"}) {
+        SCOPED_TRACE(key);
+        Render_Doc_Rec doc;
+        const std::vector<std::string> pages = Printed_Example(key, dir, &doc);
+        std::set<std::string> headings;
+        for (const Render_Block_Rec &b : doc.blocks)
+            if (b.kind == RENDER_BLOCK_PARA)
+                for (const Render_Line_Rec &l : b.para.lines)
+                    if (Render_Heading_Line(&l, b.para.format) && !Squeezed(Text(l.glyphs)).empty())
+                        headings.insert(Squeezed(Text(l.glyphs)));
+        ASSERT_GT(headings.size(), 5u);
+        ASSERT_FALSE(pages.empty());
+        for (size_t n = 0; n + 1 < pages.size(); n++) {
+            SCOPED_TRACE("Seite " + std::to_string(n + 1));
+            // The body: the page's head (three lines) and foot left out.
+            const std::vector<std::string> lines = Filled_Lines(pages[n]);
+            ASSERT_GT(lines.size(), 6u);
+            for (size_t k = lines.size() - 3; k < lines.size() - 1; k++)
+                EXPECT_EQ(headings.count(Squeezed(lines[k])), 0u)
+                    << "a heading at the page's foot: " << lines[k];
+            pages_seen++;
+        }
+    }
+    EXPECT_GE(pages_seen, 5);
+    fs::remove_all(dir);
+}
+
+namespace {
+
+// A page of a PDF as grey pixels at 144 dpi (pdftoppm), row by row; empty
+// when it cannot be made.
+struct Grey_Page {
+    int width = 0, height = 0;
+    std::string pixels;
+    bool Dark(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < width && y < height &&
+               static_cast<unsigned char>(pixels[static_cast<size_t>(y) * width + x]) < 128;
+    }
+};
+
+Grey_Page Grey(const fs::path &pdf, int page, const fs::path &stem)
+{
+    const std::string n = std::to_string(page);
+    Grey_Page g;
+    if (testutil::Run_Program({"/usr/bin/pdftoppm", "-f", n, "-l", n, "-r", "144", "-gray", "-singlefile",
+                               pdf.string(), stem.string()},
+                              60) != 0)
+        return g;
+    const std::string data = Read_File(stem.string() + ".pgm");
+    // "P5\n<width> <height>\n255\n" and the bytes.
+    int maxval = 0, used = 0;
+    if (std::sscanf(data.c_str(), "P5 %d %d %d%n", &g.width, &g.height, &maxval, &used) != 3) return g;
+    g.pixels = data.substr(static_cast<size_t>(used) + 1);
+    if (g.pixels.size() < static_cast<size_t>(g.width) * g.height) g.pixels.clear();
+    return g;
+}
+
+} // namespace
+
+TEST(Printed_Positions, TheLegendUnderATableStandsClearOfItsBottomRule)
+{
+    // ZT11_01's utilisation table and its legend "U: Ausnutzung der
+    // Verbindung, *) maximale Ausnutzung", which the report moves up by
+    // 0.5 cm after the table: between the table's bottom rule and the
+    // legend's ink stays at least 0.1 cm of paper, in olirender's PDF and in
+    // the page the browser prints (before, the legend touched the rule).
+    if (!fs::exists(pdftotext)) GTEST_SKIP() << "no pdftotext (poppler-utils, installed by tools/setup.sh)";
+    const fs::path dir = testutil::Make_Temp_Dir("/tmp/zv_print_legend_");
+    ASSERT_FALSE(dir.empty());
+    const fs::path oli = fs::path(ZV_SOURCE_DIR) / "tests" / "positions" / "ZT11_01.OLI";
+    const std::vector<fs::path> pdfs = Both_Prints(oli, dir);
+    ASSERT_FALSE(pdfs.empty());
+    for (const fs::path &pdf : pdfs) {
+        SCOPED_TRACE(pdf.filename().string());
+        const std::vector<Pdf_Word> words = Pdf_Words(pdf, dir / "words.html");
+        const Pdf_Word *legend = nullptr;
+        for (size_t i = 0; i + 2 < words.size() && !legend; i++)
+            if (words[i].text == "U:" && words[i + 1].text == "Ausnutzung" && words[i + 2].text == "der")
+                legend = &words[i];
+        ASSERT_NE(legend, nullptr);
+        const Grey_Page g = Grey(pdf, legend->page + 1, dir / "page");
+        ASSERT_FALSE(g.pixels.empty());
+        const int x = static_cast<int>(legend->x * 2), top = static_cast<int>(legend->y * 2);
+        // The rule: the nearest row above the legend's line with a dark run
+        // of 0.4 cm or more from its left edge on.
+        int rule = -1;
+        for (int y = top + 8; y > top - 80 && rule < 0; y--) {
+            int run = 0, longest = 0;
+            for (int c = x - 10; c < x + 400; c++)
+                longest = std::max(longest, run = g.Dark(c, y) ? run + 1 : 0);
+            if (longest > 32) rule = y;
+        }
+        ASSERT_GE(rule, 0);
+        // The legend's ink: the first row below the rule with a dark pixel.
+        int ink = -1;
+        for (int y = rule + 1; y < rule + 80 && ink < 0; y++)
+            for (int c = x; c < x + 300 && ink < 0; c++)
+                if (g.Dark(c, y)) ink = y;
+        ASSERT_GT(ink, rule);
+        EXPECT_GE((ink - rule - 1) / 144.0 * 2.54, 0.1) << "rule at " << rule << ", legend at " << ink;
     }
     fs::remove_all(dir);
 }

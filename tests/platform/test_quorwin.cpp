@@ -55,6 +55,49 @@ TEST_F(Quorwin_Fixture, QuestionsTakeScriptedAnswersAndOtherwiseSayNo)
     EXPECT_EQ(Quorwin_Message_Log()[1].asked, 1);
 }
 
+// A text of several lines is a box of several lines; a line wider than the
+// room goes on below it, a path after a folder's name, a sentence at a
+// blank, a word without either where the room ends; nothing is lost.
+TEST_F(Quorwin_Fixture, BoxLinesAreSplitAtLineFeedsAndBrokenToTheirRoom)
+{
+    PrintMessage("!! ACHTUNG !!\nzweite Zeile");
+    ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
+    EXPECT_EQ(Quorwin_Message_Log()[0].lines, (std::vector<std::string>{"!! ACHTUNG !!", "zweite Zeile"}));
+
+    const int width = 300;
+    const std::string path = "/home/ingenieur/werkzeuge/orvo-marto-programme/exec/NAD/Deutschland.NAD";
+    const std::string sentence =
+        "es gelten die EC-Standardparameter fuer alle Teilsicherheitsbeiwerte der Norm";
+    const std::string word(120, 'x');
+    const std::vector<std::string> lines = Quorwin_Box_Lines({"kurz", path, sentence, word}, width);
+    ASSERT_GT(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "kurz");
+    std::string joined_path, joined_word;
+    size_t i = 1;
+    for (; i < lines.size() && joined_path.size() < path.size(); ++i) {
+        EXPECT_LE(pxQTxX(lines[i].c_str()), width) << lines[i];
+        // Every piece but the last ends after a folder's name.
+        if (joined_path.size() + lines[i].size() < path.size()) {
+            EXPECT_EQ(lines[i].back(), '/') << lines[i];
+        }
+        joined_path += lines[i];
+    }
+    EXPECT_EQ(joined_path, path);
+    std::string joined_sentence;
+    for (; i < lines.size() && joined_sentence.size() < sentence.size(); ++i) {
+        EXPECT_LE(pxQTxX(lines[i].c_str()), width) << lines[i];
+        EXPECT_NE(lines[i].front(), ' ');
+        EXPECT_NE(lines[i].back(), ' ');
+        joined_sentence += (joined_sentence.empty() ? "" : " ") + lines[i];
+    }
+    EXPECT_EQ(joined_sentence, sentence);
+    for (; i < lines.size(); ++i) {
+        EXPECT_LE(pxQTxX(lines[i].c_str()), width);
+        joined_word += lines[i];
+    }
+    EXPECT_EQ(joined_word, word);
+}
+
 // No box shows without a title: one its caller left without is titled by
 // its kind; a title given stays.
 TEST_F(Quorwin_Fixture, EveryBoxHasATitle)

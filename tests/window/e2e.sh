@@ -56,7 +56,7 @@ page_tab() { # PAGE
     [ "$1" = 1 ] && echo 40,34=ffffff 150,34!=ffffff || echo 40,34!=ffffff 150,34=ffffff
 }
 
-start_xvfb 131 170 1280x1024x24
+start_xvfb_part 1 1280x1024x24
 
 # The position and the desktop's folders, as the main job sets them.
 mkdir -p "$work/pos" "$work/dram"
@@ -222,8 +222,8 @@ await_editor "type 0: Esc ends that editor" 909 326 closed
 xdotool mousemove 154 43 click 1 >/dev/null
 xdotool mousemove 600 900 >/dev/null
 await "type 0: page 4's rows name the refused bolt distance" "$work/refused0.png" $(page_tab 4) \
-    "text:660,190-1270,212:fffbf0:ff0000:horizontal: e1 = 10.0 mm < 1.2×d0 = 21.6 mm" \
-    "text:660,212-1270,234:fffbf0:ff0000:horizontal: e1 = 10.0 mm < 1.2×d0 = 21.6 mm"
+    "text:660,190-1270,212:fffbf0:ff0000:horizontal: ex,1 = 10.0 mm < 1.2×d0 = 21.6 mm" \
+    "text:660,212-1270,234:fffbf0:ff0000:horizontal: ex,1 = 10.0 mm < 1.2×d0 = 21.6 mm"
 # ZV_REFUSED_SHOT=FILE.png keeps that screen (the picture of page 4 in docs/).
 cp "$work/refused0.png" "${ZV_REFUSED_SHOT:-/dev/null}" 2>/dev/null
 # "Auto" off (the first button of the bar: its green picture turns grey

@@ -21,7 +21,7 @@ program=$1 check=$2 source=$3
 source "$(dirname "$0")/xvfb_lib.sh"
 skip_without_xvfb
 
-start_xvfb 171 210 1280x1024x24
+start_xvfb_part 2 1280x1024x24
 
 mkdir -p "$work/pos" "$work/dram" "$work/exec" "$work/home/Lasten ä"
 cp "$source/data/beispiel/ZV01_03.INP" "$source/data/beispiel/ZV01_03.TXT" "$work/pos/"

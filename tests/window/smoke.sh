@@ -8,7 +8,7 @@ set -uo pipefail
 probe=$1 check=$2 program=$3
 source "$(dirname "$0")/xvfb_lib.sh"
 need_tools Xvfb xdotool xmodmap
-start_xvfb 90 130 640x480x24
+start_xvfb_part 0 640x480x24
 
 "$probe" >"$work/probe.out" 2>"$work/probe.err" &
 app_pid=$!

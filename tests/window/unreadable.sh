@@ -14,7 +14,7 @@ program=$1 check=$2 source=$3
 source "$(dirname "$0")/xvfb_lib.sh"
 skip_without_xvfb
 
-start_xvfb 211 250 1280x1024x24
+start_xvfb_part 4 1280x1024x24
 
 mkdir -p "$work/pos" "$work/dram"
 cp "$source/data/beispiel/ZV01_03.TXT" "$work/pos/"

@@ -117,6 +117,29 @@ await_end() {
     app_pid=
 }
 program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+# The display numbers the window scripts may take: ZV_TEST_DISPLAYS, as
+# FIRST-LAST (90-210 unless set), shared out in WINDOW_SCRIPTS equal parts,
+# one to each script, so that scripts that run at once never try the same
+# number; a user whose own X servers hold numbers in the default range
+# names another one.
+WINDOW_SCRIPTS=5
+display_share() { # PART (0 .. WINDOW_SCRIPTS - 1): prints FIRST LAST of the part
+    local range=${ZV_TEST_DISPLAYS:-90-210} first last size
+    if [[ ! $range =~ ^([0-9]+)-([0-9]+)$ ]] || ((BASH_REMATCH[2] - BASH_REMATCH[1] + 1 < WINDOW_SCRIPTS)); then
+        echo "FAILED: ZV_TEST_DISPLAYS=$range is no range FIRST-LAST of at least $WINDOW_SCRIPTS display numbers" >&2
+        return 1
+    fi
+    first=${BASH_REMATCH[1]} last=${BASH_REMATCH[2]}
+    size=$(((last - first + 1) / WINDOW_SCRIPTS))
+    echo $((first + $1 * size)) $(($1 == WINDOW_SCRIPTS - 1 ? last : first + ($1 + 1) * size - 1))
+}
+# Xvfb on a display number of the script's part of ZV_TEST_DISPLAYS.
+start_xvfb_part() { # PART GEOMETRY
+    local range
+    range=$(display_share "$1") || exit 1
+    # shellcheck disable=SC2086
+    start_xvfb $range "$2"
+}
 # Xvfb with its screen in $work, on a display number of our own: the first
 # in FIRST..LAST whose lock file is free and that our Xvfb then holds (a
 # script started at the same time may take a number between the look and
@@ -140,7 +163,7 @@ start_xvfb() { # FIRST LAST GEOMETRY
         wait "$xvfb_pid" 2>/dev/null
         xvfb_pid=
     done
-    echo "FAILED: no free display number"
+    echo "FAILED: no free display number in $1-$2 (ZV_TEST_DISPLAYS names the range the window tests take)"
     exit 1
 }
 # Our Xvfb serves display N: its lock file names it, its socket and its

@@ -153,6 +153,15 @@ void Write_Load_Table(const Axial_Rec *rec, FILE *doc)
     OLI_setFlags(doc, 0x380);
 }
 
+const char *const kSpacingUnchecked = "Die Schraubenabstände werden ╬_nicht╬r überprüft.";
+
+void Write_Unchecked_Spacing(FILE *doc)
+{
+    Doc_Printf(doc, "%s%s\n", doc_message_prefix, kSpacingUnchecked);
+    Doc_End_Paragraph(doc);
+    OLI_setYPositionCM(doc, 1, 0.3);
+}
+
 void Write_Loads(const Axial_Rec *rec, FILE *doc)
 {
     if (rec->load_count <= 1 && !Axial_Load_Has_Force(rec->loads[0])) return;
@@ -231,12 +240,20 @@ void Axial_Write_Output(Axial_Rec *rec, FILE *doc)
     const int module_refuses = Axial_Run_Module(rec, 0);
     const Axial_Type_Rec *type = Axial_Type(rec->type);
     if (type && module_refuses == 0) Axial_Input_Pass(*type, doc);
+    // Bolt distances the user chose not to check: the echo says so, and the
+    // line above the verdict, which covers them not.
+    const bool spacing_unchecked = type && type->bolted && !rec->check_bolt_spacing;
+    if (doc && spacing_unchecked) Write_Unchecked_Spacing(doc);
     // The values of the input file that the completion replaced close the
     // input echo.
     Axial_Print_File_Notes(rec, doc);
     if (doc) Write_Loads(rec, doc);
 
-    if (type) Axial_Result_Pass(*type, rec, doc);
+    if (type) {
+        Nachweis_Set_Final_Note(spacing_unchecked ? kSpacingUnchecked : nullptr);
+        Axial_Result_Pass(*type, rec, doc);
+        Nachweis_Set_Final_Note(nullptr);
+    }
     if (doc) Doc_End_Paragraph(doc);
 }
 

@@ -266,6 +266,65 @@ bool Over_Limit(const Axial_Rec *rec)
     return rec->auto_calc && !rec->calc_error && Nachweis_U_Over(rec->max_utilisation);
 }
 
+// A bolt distance of the page: the module's name of it ("e1", "p2": in the
+// force's direction 1, x, or across it, 2, z), its field and the page's label.
+struct Page_Distance {
+    const char *what;
+    const double *field;
+    const char *label;
+};
+
+std::vector<Page_Distance> Page_Distances(const Axial_Rec &r)
+{
+    const Axial_Type_Rec *type = Axial_Type(r.type);
+    if (!type || !type->bolted) return {};
+    const Axial_Mask_Values &m = axial_mask_values;
+    return {{"e1", &r.e_x1, "ex,1"}, {"e1", &m.e_x2, "ex,2"}, {"p1", &r.p_x, "px"},
+            {"e2", &r.e_z1, "ez,1"}, {"e2", &m.e_z2, "ez,2"}, {"p2", &r.p_z, "pz"}};
+}
+
+// The page's distance a diagnostic of the module is about: the one of its
+// name that holds the value the module judged (to the tenth it prints), the
+// first of its name where none does (an edge distance the page derives and
+// does not show); null for any other diagnostic.
+const Page_Distance *Distance_Of(const std::vector<Page_Distance> &distances, const Diag_Rec &d, bool exact)
+{
+    const Page_Distance *named = nullptr;
+    for (const Page_Distance &p : distances) {
+        if (d.what != p.what) continue;
+        if (d.has_value && std::fabs(*p.field - d.value) < 0.05) return &p;
+        if (!named) named = &p;
+    }
+    return exact ? nullptr : named;
+}
+
+// The value of the record a diagnostic names: its field, or for a bolt
+// distance the module found too small or too large the field of that
+// distance.
+const void *Field_At_Fault(const Diag_Rec &d)
+{
+    if (d.field) return d.field;
+    const std::vector<Page_Distance> distances = Page_Distances(axial_main_rec);
+    const Page_Distance *p = Distance_Of(distances, d, false);
+    return p ? p->field : nullptr;
+}
+
+// A diagnostic's text as page 1 says it: a bolt distance the module names
+// by the standard's symbol ("horizontal: e1 = 25.0 mm < ...") is named by the
+// page's label of its field ("horizontal: ex,1 = 25.0 mm < ..."); where no
+// field of the page holds the judged value, the module's words stand.
+std::string Page_Text(const Axial_Rec *rec, const Diag_Rec &d)
+{
+    const std::vector<Page_Distance> distances = Page_Distances(*rec);
+    const Page_Distance *p = Distance_Of(distances, d, true);
+    if (!p) return d.text;
+    const std::string said = d.what + " = ";
+    for (size_t at = d.text.find(said); at != std::string::npos; at = d.text.find(said, at + 1))
+        if (at == 0 || d.text[at - 1] == ' ')
+            return d.text.substr(0, at) + p->label + d.text.substr(at + d.what.size());
+    return d.text;
+}
+
 // Why the last calculation gave no verdict, or which check governs one over
 // the limit; for one that passed, the notes it went on past (the rules of
 // welding practice and the hints the report prints in violet): the texts of
@@ -282,32 +341,55 @@ std::vector<std::string> Reasons(const Axial_Rec *rec)
     if (!Calculation_Failed(rec)) {
         if (!rec->auto_calc) return reasons;
         for (const Diag_Rec &d : diagnostics.records)
-            if (d.kind == DIAG_HINT) reasons.push_back(d.text);
+            if (d.kind == DIAG_HINT) reasons.push_back(Page_Text(rec, d));
         return reasons;
     }
     // The rules first, each kind in the order the calculation met them: the
-    // refused inputs, then the hints (a weld too short to count is a hint of
-    // its own, and all of them may leave a connection without a weld), and
-    // last the calculations that could not be carried out, which follow
-    // from them ("Fehler bei der Berechnung des Schweißnahtnachweises").
-    for (const int kind : {DIAG_INPUT_ERROR, DIAG_HINT, DIAG_CALC_ERROR})
+    // refused inputs (a value against its limit), then the rules' hints (a
+    // weld too short to count is a hint of its own, and all of them may
+    // leave a connection without a weld, a distance above its maximum), then
+    // the general sentences the module closes its refusals with
+    // ("Schraubenabstände überprüfen"), and last the calculations that could
+    // not be carried out, which follow from them ("Fehler bei der Berechnung
+    // des Schweißnahtnachweises").
+    const auto refused_rule = [](const Diag_Rec &d) { return d.kind == DIAG_INPUT_ERROR && d.has_value; };
+    const auto hint = [](const Diag_Rec &d) { return d.kind == DIAG_HINT; };
+    const auto sentence = [](const Diag_Rec &d) { return d.kind == DIAG_INPUT_ERROR && !d.has_value; };
+    const auto failed = [](const Diag_Rec &d) { return d.kind == DIAG_CALC_ERROR; };
+    for (bool (*in_turn)(const Diag_Rec &) : {+refused_rule, +hint, +sentence, +failed})
         for (const Diag_Rec &d : diagnostics.records)
-            if (d.kind == kind && d.text != kInputError) reasons.push_back(d.text);
+            if (in_turn(d) && d.text != kInputError) reasons.push_back(Page_Text(rec, d));
     if (reasons.empty()) reasons.emplace_back("Die Verbindung kann nicht nachgewiesen werden.");
     if (diagnostics.dropped > 0)
         reasons.push_back("... und " + std::to_string(diagnostics.dropped) + " weitere (siehe Druckliste)");
     return reasons;
 }
 
+// Whether a word is a unit the texts write after a number ("mm", "kN",
+// "N/mm²" ...), with the punctuation that may follow it ("mm),", "kN;").
+bool Is_Unit(const std::string &word)
+{
+    static const char *const units[] = {"mm",    "mm²",    "cm",   "cm²",   "m",   "kN", "N", "kNm",
+                                        "kN/cm", "kN/cm²", "N/mm", "N/mm²", "MPa", "%",  "°"};
+    const size_t end = word.find_last_not_of(").,;:");
+    const std::string unit = end == std::string::npos ? std::string() : word.substr(0, end + 1);
+    for (const char *u : units)
+        if (unit == u) return true;
+    return false;
+}
+
 // Whether the blank between two words holds them on one line: a sign "="
-// with the name before it and the value after it ("U = 1.581"), and a
-// standard's name with its number and clause ("EN 1993-1-8 4.5.2(2)").
+// with the name before it and the value after it ("U = 1.581"), a number
+// with its unit ("95.97 kN"), and a standard's name with its number and
+// clause ("EN 1993-1-8 4.5.2(2)").
 bool Holds_Together(const std::string &before, const std::string &after)
 {
     const auto ends_with = [](const std::string &word, const std::string &end) {
         return word.size() >= end.size() && word.compare(word.size() - end.size(), end.size(), end) == 0;
     };
     if (before == "=" || after == "=") return true;
+    if (!before.empty() && std::isdigit(static_cast<unsigned char>(before.back())) && Is_Unit(after))
+        return true;
     if (ends_with(before, "EN")) return true;
     return ends_with(before, "1993-1-8") && !after.empty() &&
            std::isdigit(static_cast<unsigned char>(after[0]));
@@ -333,9 +415,9 @@ std::vector<std::string> Unbreakable_Words(const std::string &text)
     return words;
 }
 
-// A text broken at blanks into lines of at most width pixels; a word wider
-// than the line stands alone on its line.
-std::vector<std::string> Wrap(const std::string &text, int width, int font)
+} // namespace
+
+std::vector<std::string> Axial_Page_Wrap(const std::string &text, int width, int font)
 {
     std::vector<std::string> lines;
     std::string line;
@@ -352,6 +434,8 @@ std::vector<std::string> Wrap(const std::string &text, int width, int font)
     return lines;
 }
 
+namespace {
+
 // The lines below the row: every reason wrapped to the width; where they
 // need more than the room, the last line says how many reasons are left.
 std::vector<std::string> Reason_Lines(const Axial_Rec *rec, int width, int font)
@@ -359,7 +443,7 @@ std::vector<std::string> Reason_Lines(const Axial_Rec *rec, int width, int font)
     const std::vector<std::string> reasons = Reasons(rec);
     std::vector<std::string> lines;
     for (size_t i = 0; i < reasons.size(); ++i) {
-        std::vector<std::string> wrapped = Wrap(reasons[i], width, font);
+        std::vector<std::string> wrapped = Axial_Page_Wrap(reasons[i], width, font);
         const size_t room = kReasonLines - lines.size();
         const bool last = i + 1 == reasons.size();
         if (wrapped.size() > room || (!last && wrapped.size() == room)) {
@@ -415,24 +499,6 @@ void Redraw_Changed_Reasons(int x1, int y1, int x2, int y2, void *data)
     if (changed) Form_Fill_Rectangle(x1, y1, x2, y2, Shown().background);
     // The page built with reasons drew them; a changed result draws its own.
     if (changed || Shown().reasons) Draw_Reasons(rec, x1, y1 + 14, x2 - x1);
-}
-
-// The value of the record a diagnostic names: its field, or for a bolt
-// distance the module found too small or too large ("e1", "p2": in the
-// force's direction 1, x, or across it, 2, z) the value the module was given.
-const void *Field_At_Fault(const Diag_Rec &d)
-{
-    if (d.field) return d.field;
-    const Axial_Rec &r = axial_main_rec;
-    const Axial_Type_Rec *type = Axial_Type(r.type);
-    if (!type || !type->bolted) return nullptr;
-    const struct {
-        const char *what;
-        const double *field;
-    } distances[] = {{"e1", &r.e_x1}, {"p1", &r.p_x}, {"e2", &r.e_z1}, {"p2", &r.p_z}};
-    for (const auto &distance : distances)
-        if (d.what == distance.what) return distance.field;
-    return nullptr;
 }
 
 // Draw callback over a number field: a red frame while the last calculation

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct Axial_Rec;
 struct Diag_List;
@@ -37,6 +38,11 @@ const Diag_List &Axial_Window_Diagnostics(void);
 // and pointing to page 1, which has it whole; "Fehler in den Eingabedaten"
 // where the calculation did not refuse.
 std::string Axial_Refusal_Line(const Axial_Rec *rec, int width, int font);
+// A text of page 1 broken at blanks into lines of at most width pixels in
+// the font; what belongs together stays on one line (a name, its "=" and
+// value, a number and its unit, a standard and its clause), and a word wider
+// than the line stands alone on its line.
+std::vector<std::string> Axial_Page_Wrap(const std::string &text, int width, int font);
 // How many calculations the window has made (a number that grows by one
 // with each): what tells a drawing whether it shows the newest.
 unsigned Axial_Window_Calculations(void);

@@ -394,14 +394,15 @@ std::vector<Text_Pair> Plate_Strength_Texts(const Matl_Rec &material, double t)
     return ranges;
 }
 
-// Every plate's strengths, each named by its thickness; a plate whose
-// strengths fail as the plate before it adds nothing.
+// Every plate's strengths, each named by its thickness as the page labels
+// it; a plate whose strengths fail as the plate before it adds nothing.
 void Check_Plate_Strengths(Input_Errors &errors, const Axial_Rec *rec)
 {
     const struct {
         const Plate_Rec &plate;
         const char *index;
-    } plates[] = {{rec->plate_1, "1"}, {rec->plate_2, "2"}};
+    } plates[] = {{rec->plate_1, Plate_Subscript(rec->type, 1)},
+                  {rec->plate_2, Plate_Subscript(rec->type, 2)}};
     std::vector<Text_Pair> before;
     for (const auto &p : plates) {
         // A thickness out of its range is refused as such; it has no band.
@@ -409,9 +410,11 @@ void Check_Plate_Strengths(Input_Errors &errors, const Axial_Rec *rec)
         std::vector<Text_Pair> texts =
             Plate_Strength_Texts(rec->material, Plate_Get_Nominal_Thickness(&p.plate));
         if (texts == before) continue;
+        // The symbol with its subscript, none where the page has none.
+        const std::string symbol = *p.index ? std::string("t╬\\") + p.index + "╬r" : "t";
         for (const Text_Pair &text : texts) {
             char doc[400], box[400];
-            std::snprintf(doc, sizeof doc, "t╬\\%s╬r = %g mm: %s", p.index, p.plate.t, text.doc);
+            std::snprintf(doc, sizeof doc, "%s = %g mm: %s", symbol.c_str(), p.plate.t, text.doc);
             std::snprintf(box, sizeof box, "t%s = %g mm: %s", p.index, p.plate.t, text.box);
             errors.Add(doc, box);
         }

@@ -412,20 +412,24 @@ int Run_Refresh(bool no_title)
     Remove_Stale_Temps_Of_Position();
     (void)Say_Mixed_Files();
     const std::string input = Err_Shown_Path(Util_Join_Base_Path_Static(input_file_name));
+    // What becomes of the report when the input fails: an old one stays, and
+    // where there is none, none is written.
+    const char *const report_kept = Util_Access_Base_File(doc_output_path)
+                                        ? "der Bericht bleibt, wie er war"
+                                        : "es wird kein Bericht geschrieben";
     // A new position is made in the window; a refresh has nothing to compute.
     if (!Util_Access_Base_File(input_file_name)) {
         Err_Printf(
             "zugverb: die Eingabedatei %s gibt es nicht: mit -refresh wird nur eine vorhandene Position "
-            "gerechnet, der Bericht bleibt, wie er war\n",
-            input.c_str());
+            "gerechnet, %s\n",
+            input.c_str(), report_kept);
         return AXIAL_EXIT_REFRESH_FAILED;
     }
     std::string reason;
     if (Axial_Read_Input_File(&reason)) {
         // The path is written as it stands, the reason is a text of the program.
-        Err_Printf(
-            "zugverb: die Eingabedatei %s kann nicht gelesen werden%s%s: der Bericht bleibt, wie er war\n",
-            input.c_str(), reason.empty() ? "" : ": ", Err_Text(reason.c_str()).c_str());
+        Err_Printf("zugverb: die Eingabedatei %s kann nicht gelesen werden%s%s: %s\n", input.c_str(),
+                   reason.empty() ? "" : ": ", Err_Text(reason.c_str()).c_str(), report_kept);
         return AXIAL_EXIT_REFRESH_FAILED;
     }
     if (no_title) {

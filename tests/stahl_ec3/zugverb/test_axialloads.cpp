@@ -232,7 +232,11 @@ TEST_F(Loads_Fixture, CancelledQuestionOrRefusedFileLeavesTheTable)
         EXPECT_EQ(Axial_Handle_Load_Page(), -1);
         EXPECT_EQ(Rows(), before) << c.text.substr(0, 30);
         ASSERT_EQ(Quorwin_Message_Log().size(), 1u) << c.text.substr(0, 30);
-        EXPECT_EQ(Quorwin_Message_Log()[0].lines.at(0), c.message);
+        // The box shows each line of the message as a line of its own.
+        std::string shown;
+        for (const std::string &line : Quorwin_Message_Log()[0].lines)
+            shown += (shown.empty() ? "" : "\n") + line;
+        EXPECT_EQ(shown, c.message);
     }
 }
 

@@ -395,7 +395,7 @@ TEST_F(Record, EveryValueThatEntersAResistanceHasItsRule)
              r.plate_1.t = 10.0;
              r.plate_2.t = 50.0;
          },
-         "t╬\\1╬r = 10 mm: Zugfestigkeit f╬\\u╬r = 2500 N/mm² liegt nicht zwischen 100 und 1500 N/mm²"},
+         "t@1 = 10 mm: Zugfestigkeit f╬\\u╬r = 2500 N/mm² liegt nicht zwischen 100 und 1500 N/mm²"},
         // f_u = 360 below f_y = 400 of the 40-80 band, where the 50 mm plate lies.
         {"f_u below f_y in a band", -1,
          [](Axial_Rec &r) {
@@ -403,11 +403,11 @@ TEST_F(Record, EveryValueThatEntersAResistanceHasItsRule)
              r.material.f_y_80 = 400.0;
              r.plate_2.t = 50.0;
          },
-         "t╬\\2╬r = 50 mm: Zugfestigkeit f╬\\u╬r = 360.0 N/mm² < Streckgrenze f╬\\y╬r = 400.0 N/mm²"},
+         "t@2 = 50 mm: Zugfestigkeit f╬\\u╬r = 360.0 N/mm² < Streckgrenze f╬\\y╬r = 400.0 N/mm²"},
         {"a band no plate has", -1,
          [](Axial_Rec &r) { r.material.user_values = 1, r.material.f_u_over_80 = 1e9; }, nullptr},
         {"S420 N/NL above 80 mm", -1, [](Axial_Rec &r) { r.material.grade = 6, r.plate_2.t = 90.0; },
-         "t╬\\2╬r = 90 mm: Stahlgüte S420 N/NL: für t = 90.0 mm > 80 mm sind keine Festigkeitswerte"},
+         "t@2 = 90 mm: Stahlgüte S420 N/NL: für t = 90.0 mm > 80 mm sind keine Festigkeitswerte"},
         {"S235 at 200 mm", -1, [](Axial_Rec &r) { r.plate_2.t = 200.0; }, nullptr},
         // Bolts with the diameter entered, d = 16: A = pi 16²/4 = 201.06 mm².
         {"shank area 1e6", AXIAL_TYPE_BOLTED_DIRECT, [](Axial_Rec &r) { r.bolt.area = 1e6; },
@@ -476,7 +476,16 @@ TEST_F(Record, EveryValueThatEntersAResistanceHasItsRule)
             const std::string text = zvtest::Stream_Text(doc);
             std::fclose(doc);
             if (c.reason) {
-                EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+                // A plate's thickness is named as the page labels it: t1 and t2,
+                // t_la and t_p of the splice, t and t_p of the T-joint.
+                std::string reason = c.reason;
+                const char *const subscripts[][2] = {{"1", "2"}, {"la", "p"}, {"1", "2"}, {"", "p"}};
+                for (int plate = 0; plate < 2; plate++) {
+                    const std::string at = plate == 0 ? "@1" : "@2", index = subscripts[type][plate];
+                    if (const size_t i = reason.find(at); i != std::string::npos)
+                        reason.replace(i, at.size(), index.empty() ? "" : "╬\\" + index + "╬r");
+                }
+                EXPECT_NE(text.find(reason), std::string::npos) << text;
             }
         }
     }

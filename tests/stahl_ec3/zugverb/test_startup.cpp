@@ -25,6 +25,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -284,15 +285,29 @@ TEST_F(Startup, RefreshOfAnInputFileThatCannotBeReadExitsTwoAndWritesNoDocument)
         {"fifo", [](const fs::path &input) { return mkfifo(input.c_str(), 0600) == 0; },
          "kann nicht gelesen werden: sie ist keine gewöhnliche Datei"},
     };
-    const fs::path input = work / "pos" / "AB12_07.INP";
+    // The message says what became of the report: none written where there
+    // was none, an old one kept as it was.
+    const fs::path input = work / "pos" / "AB12_07.INP", report = work / "pos" / "AB12_07.OLI";
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(input);
+        fs::remove(report);
         ASSERT_TRUE(c.make(input));
+        // Standard error speaks UTF-8.
+        const std::string cause = Cp850_To_Utf8(c.cause, std::strlen(c.cause));
         Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, env, work);
         EXPECT_EQ(r.exit_code, 2);
-        EXPECT_NE(r.err.find("Eingabedatei"), std::string::npos) << r.err;
-        EXPECT_FALSE(fs::exists(work / "pos" / "AB12_07.OLI"));
+        EXPECT_NE(r.err.find("Eingabedatei " + input.string() + " " + cause +
+                             ": es wird kein Bericht geschrieben\n"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_FALSE(fs::exists(report));
+        std::ofstream(report) << "alt\n";
+        r = Run_Program({Key(), "0", "7", "5", "-refresh"}, env, work);
+        EXPECT_EQ(r.exit_code, 2);
+        EXPECT_NE(r.err.find(cause + ": der Bericht bleibt, wie er war\n"), std::string::npos) << r.err;
+        std::ifstream old(report);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "alt\n");
     }
 }
 
@@ -505,7 +520,7 @@ TEST_F(Startup, EachRefreshMessageIsOneGermanLineNamingTheFileAndTheReason)
         "enth\xC3\xA4lt keinen Nationalen Anhang): es gelten die EC-Standardparameter\n",
         "zugverb: die Eingabedatei @POS@/AB12_07.INP gibt es nicht: mit -refresh wird nur eine vorhandene "
         "Position "
-        "gerechnet, der Bericht bleibt, wie er war\n",
+        "gerechnet, es wird kein Bericht geschrieben\n",
         plot_line + " (Ursache: Systemfehler 22 (Dateizugriff fehlgeschlagen))" + kept,
         report_line + " (Ursache: schreibgesch\xC3\xBCtzt)" + kept,
         plot_line + " (Ursache: schreibgesch\xC3\xBCtzt)" + kept,

@@ -799,7 +799,8 @@ TEST_F(Window_Fixture, AFailedCalculationShowsItsReasonsWhereTheUtilisationStand
         // ZV01_01: M16, d0 = 16 + 2 = 18 mm. e1 = 10 mm lies beyond the hole's
         // edge (d0/2 = 9 mm), so the record passes; the hinged module refuses
         // it: e1 >= 1.2 d0 = 21.6 mm (EN 1993-1-8 Table 3.3).
-        {"module", "ZV01_01", [](Axial_Rec *r) { r->e_x1 = 10; }, "e1 = 10.0 mm < 1.2×d0 = 21.6 mm"},
+        // The module's e1 is the page's e_x,1.
+        {"module", "ZV01_01", [](Axial_Rec *r) { r->e_x1 = 10; }, "ex,1 = 10.0 mm < 1.2×d0 = 21.6 mm"},
         // e1 = 8 mm <= d0/2 = 9 mm: the edge cuts the hole, the record's own check.
         {"record, edge", "ZV01_01", [](Axial_Rec *r) { r->e_x1 = 8; },
          "Schraubenabstand zum Blechrand ex,1 = 8 mm <= d0/2 = 9 mm"},
@@ -2206,9 +2207,10 @@ TEST_F(Window_Fixture, PageFourShowsNoVerdictOfACalculationThatRefusedItsInput)
         const char *rule; // what every loaded row says
     };
     const Case cases[] = {
-        // d0 = 18 mm: e1 = 10 mm < 1.2 d0 = 21.6 mm, refused by the module.
+        // d0 = 18 mm: e1 = 10 mm < 1.2 d0 = 21.6 mm, refused by the module
+        // and named by the page's label e_x,1.
         {"type 0, e1 = 10 mm", "ZV01_01", [](Axial_Rec *r) { r->e_x1 = 10; },
-         "e1 = 10.0 mm < 1.2×d0 = 21.6 mm"},
+         "ex,1 = 10.0 mm < 1.2×d0 = 21.6 mm"},
         // Each plate as its page labels it: type 1's cover plates t_la, type
         // 3's bar t.
         {"type 1, t1 = 0 mm", "ZV01_02", [](Axial_Rec *r) { r->plate_1.t = 0; },
@@ -2503,4 +2505,94 @@ TEST_F(Umlaut_Folder_Fixture, BoxesNameAPathInItsOwnCharacters)
         EXPECT_NE(messages.find(c.expected(Shown_Folder())), std::string::npos) << messages;
         EXPECT_EQ(messages.find("\xc3"), std::string::npos) << messages;
     }
+}
+
+// Page 1 names a value the way it labels its field, and lists the refused
+// rules, then the rules' hints, then the general sentences. ZV01_02, the
+// splice (cover plates 15 mm, bar 20 mm, M20: d0 = 20 + 2 = 22 mm), with two
+// bolts along, p_x = 220 mm and cover plates 600 mm long: the edge distance
+// e_x,1 = 25 mm < 1.2 d0 = 26.4 mm is refused (EN 1993-1-8 Table 3.3), the
+// pitch p_x = 220 mm > min(14 t, 200 mm) = min(14 x 15, 200) = 200 mm is
+// the hint; alone, the pitch is a note of a passed calculation (violet).
+// A bar of 120 mm in S460 N/NL has no strengths above 80 mm: its
+// thickness is the page's t_p.
+TEST_F(Window_Fixture, PageOneNamesEachFieldByItsLabelAndListsRefusalsHintsAndSentencesInTurn)
+{
+    const int red = 0xff0000, violet = 0xa54ba5;
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    const auto set_up = [](Axial_Rec *r) {
+        r->bolts_along = 2;
+        r->p_x = 220;
+        r->plate_1.l = 600;
+    };
+    const auto at = [](const std::vector<std::string> &texts, const std::string &part) {
+        for (size_t i = 0; i < texts.size(); i++)
+            if (texts[i].find(part) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    };
+    ASSERT_TRUE(Read_Example("ZV01_02"));
+    set_up(&axial_main_rec);
+    axial_main_rec.e_x1 = 25;
+    Axial_Sync_To_Mask(&axial_main_rec);
+    Axial_Recalculate();
+    ASSERT_EQ(axial_main_rec.calc_error, 1);
+    std::vector<std::string> texts = Page_Texts(area, red);
+    const int refused = at(texts, "horizontal: ex,1 = 25.0 mm < 1.2×d0 = 26.4 mm");
+    const int hint = at(texts, "px = 220.0 mm > min(14×t, 200 mm) = 200.0 mm");
+    const int sentence = at(texts, "Minimale Rand- und Lochabstände müssen immer eingehalten werden");
+    const int last = at(texts, "Schraubenabstände überprüfen");
+    EXPECT_GE(refused, 0) << testing::PrintToString(texts);
+    EXPECT_GT(hint, refused) << testing::PrintToString(texts);
+    EXPECT_GT(sentence, hint) << testing::PrintToString(texts);
+    EXPECT_GT(last, sentence) << testing::PrintToString(texts);
+    // The standard's symbols are the report's, not the page's.
+    EXPECT_FALSE(Has(texts, "e1 =") || Has(texts, "p1 =")) << testing::PrintToString(texts);
+
+    ASSERT_TRUE(Read_Example("ZV01_02"));
+    set_up(&axial_main_rec);
+    Axial_Sync_To_Mask(&axial_main_rec);
+    Axial_Recalculate();
+    ASSERT_EQ(axial_main_rec.calc_error, 0);
+    texts = Page_Texts(area, violet);
+    EXPECT_TRUE(Has(texts, "px = 220.0 mm > min(14×t, 200 mm) = 200.0 mm")) << testing::PrintToString(texts);
+
+    ASSERT_TRUE(Read_Example("ZV01_02"));
+    axial_main_rec.plate_2.t = 120;
+    axial_main_rec.material.grade = 7;
+    Axial_Sync_To_Mask(&axial_main_rec);
+    Axial_Recalculate();
+    ASSERT_EQ(axial_main_rec.calc_error, 1);
+    texts = Page_Texts(area, red);
+    EXPECT_TRUE(Has(texts, "tp = 120 mm: Stahlgüte S460 N/NL: für t = 120.0 mm > 80 mm"))
+        << testing::PrintToString(texts);
+}
+
+// A line of page 1 breaks between words, never between a number and its
+// unit: each text below wrapped where the room ends right after its number.
+TEST_F(Window_Fixture, PageOneKeepsANumberWithItsUnit)
+{
+    const int font = mask_palette.font_normal;
+    const struct {
+        const char *head, *rest, *together;
+    } cases[] = {
+        {"Zugtragfähigkeit NRd = 95.97", " kN überschritten", "95.97 kN"},
+        {"Randabstand e = 21.6", " mm < 1.2×d0 = 26.4 mm", "21.6 mm"},
+        {"Spannung sigma = 302.08", " N/mm² > 235 N/mm²", "302.08 N/mm²"},
+        {"Lochabstand (p = 70.0", " mm), zulässig", "70.0 mm),"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.head);
+        const std::string text = std::string(c.head) + c.rest;
+        const std::vector<std::string> lines =
+            Axial_Page_Wrap(text, Form_Text_Width_In_Font(c.head, font), font);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_TRUE(Has(lines, c.together)) << testing::PrintToString(lines);
+        std::string joined;
+        for (const std::string &l : lines) joined += (joined.empty() ? "" : " ") + l;
+        EXPECT_EQ(joined, text);
+    }
+    // A number without a unit after it still breaks where the room ends.
+    const std::vector<std::string> lines =
+        Axial_Page_Wrap("Anzahl 3 Schrauben", Form_Text_Width_In_Font("Anzahl 3", font), font);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Anzahl 3", "Schrauben"}));
 }

@@ -2513,7 +2513,11 @@ struct Pdf_Writer {
                 if (Visible(b) && depth[i] == 0) {
                     rests[i] = sum + Block_Height(b, false);
                     leads[i] = lead;
-                    lead = Block_Height(b, true);
+                    // A paragraph of headings alone keeps with what follows
+                    // it too, so that a heading before it does not stay
+                    // alone at a page's foot when the chain moves on.
+                    const bool headings = b.kind == RENDER_BLOCK_PARA && Render_Heading_Para(&b);
+                    lead = headings ? Block_Height(b, false) + lead : Block_Height(b, true);
                     sum = rests[i];
                 } else {
                     rests[i] = sum;

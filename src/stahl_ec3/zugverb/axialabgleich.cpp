@@ -388,6 +388,13 @@ std::vector<Axial_File_Note> Axial_Note_Completed_Fields(const Axial_Rec &stored
     return notes;
 }
 
+void Axial_Drop_File_Notes(Axial_Rec *rec)
+{
+    if (!rec) return;
+    delete rec->file_notes;
+    rec->file_notes = nullptr;
+}
+
 void Axial_Print_File_Notes(const Axial_Rec *rec, FILE *doc)
 {
     if (!rec || !rec->file_notes) return;

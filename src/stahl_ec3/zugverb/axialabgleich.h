@@ -37,3 +37,7 @@ std::vector<Axial_File_Note> Axial_Note_Completed_Fields(const Axial_Rec &stored
 // doc (may be null) and a hint in the diagnostics sink, which the window's
 // page lists.
 void Axial_Print_File_Notes(const Axial_Rec *rec, FILE *doc);
+
+// Forgets the record's notes: once its completed values stand in the input
+// file, the file holds nothing that they replaced.
+void Axial_Drop_File_Notes(Axial_Rec *rec);

@@ -15,6 +15,7 @@
 #include "platform/syserror.h"
 #include "stahl_ec3/ausdruck.h"
 #include "stahl_ec3/elements/gamma.h"
+#include "stahl_ec3/zugverb/axialabgleich.h"
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/axialloads.h"
 #include "stahl_ec3/zugverb/axialout.h"
@@ -323,6 +324,9 @@ int Save_Input_File()
                                  reason + "\nDie bisherige Datei bleibt erhalten.";
         Dlg_Message(kSaveTitle, text.c_str());
     } else {
+        // The saved file holds the completed values: its report, as a
+        // refresh of it writes it, notes no value of the file replaced.
+        Axial_Drop_File_Notes(rec);
         errno = 0;
         code = Axial_Compute_And_Write_Output() != 0 ? AXIAL_EXIT_SAVED_NO_REPORT : AXIAL_EXIT_SAVED;
     }

@@ -1494,7 +1494,12 @@ INSTANTIATE_TEST_SUITE_P(Examples, Save_Every_Edit,
 // A position opened and saved without an edit keeps its input file byte for
 // byte (the HV bolt sets of the examples among it, the slotted holes of
 // ZT06_01 and ZT16_01 and the slip-resistant bolts of ZT17_01, which the page
-// does not show), and its saved report is the refresh of it.
+// does not show), and its saved report is the refresh of it. ZT50_01 holds
+// the 40-80 mm strengths of S355 in its "t > 80 mm" fields for a 90 mm
+// plate, as another writer filled them: it saves with the completed value
+// (f_y 315 of EN 10025-2 for 80 < t <= 100 mm), its saved report notes no
+// replaced value, as the refresh of the saved file does not, and that file
+// opened and saved again stays as it is.
 TEST_F(Save_Fixture, EveryExampleAndReviewedPositionOpenedAndSavedIsUnchanged)
 {
     std::vector<fs::path> inputs;
@@ -1508,6 +1513,15 @@ TEST_F(Save_Fixture, EveryExampleAndReviewedPositionOpenedAndSavedIsUnchanged)
         Start_With(input);
         Expect_Saved_Report_Is_The_Refresh();
         std::string expected = zvtest::Read_File(input);
+        if (input.filename() == "ZT50_01.INP") {
+            EXPECT_EQ(zvtest::Read_File(dir / "ZV01_03.OLI").find("der Datei ersetzt"), std::string::npos);
+            EXPECT_NE(zvtest::Read_File(Input_File()), expected) << "not completed";
+            const fs::path saved = dir / "completed.INP";
+            fs::copy_file(Input_File(), saved, fs::copy_options::overwrite_existing);
+            expected = zvtest::Read_File(saved);
+            Start_With(saved);
+            Expect_Saved_Report_Is_The_Refresh();
+        }
         EXPECT_EQ(First_Difference(zvtest::Read_File(Input_File()), expected), "")
             << "the input file changed";
     }

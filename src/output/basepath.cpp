@@ -1227,66 +1227,94 @@ bool Remove_If_Ended(const std::string &path, long pid)
     return removed;
 }
 
-// Calls visit(folder, name, file) for every entry of the folder of path's
-// target (found as Util_Open_Atomic finds it), name being the target's own
-// name. Not while another process puts its files in place in this folder:
+// The files of the cleaning in one folder: the folder of their targets
+// (found as Util_Open_Atomic finds them) and the targets' own names.
+struct Folder_Names {
+    std::string folder;
+    std::vector<std::string> names;
+};
+
+// The paths' targets grouped by their folder, in the order the paths first
+// name each folder; a path whose target cannot be found or has no name is
+// left out.
+std::vector<Folder_Names> Group_By_Folder(const char *const *paths, int n)
+{
+    std::vector<Folder_Names> groups;
+    for (int i = 0; i < n; i++) {
+        if (!paths[i]) continue;
+        char target[4096];
+        struct stat st;
+        bool exists = false;
+        if (!Atomic_Target(paths[i], target, sizeof target, &exists, &st)) continue;
+        const std::string t(target), folder = Folder_Of(t);
+        const size_t slash = t.rfind('/');
+        const std::string name = slash == std::string::npos ? t : t.substr(slash + 1);
+        if (name.empty()) continue;
+        auto g = std::find_if(groups.begin(), groups.end(),
+                              [&folder](const Folder_Names &f) { return f.folder == folder; });
+        if (g == groups.end()) g = groups.insert(groups.end(), Folder_Names{folder, {}});
+        g->names.push_back(name);
+    }
+    return groups;
+}
+
+// Calls visit(name, file) for every entry of the folder and every one of its
+// names. Not while another process puts its files in place in this folder:
 // the files it replaces wait under its names meanwhile.
 template <typename Visit>
-void Visit_Folder_Of(const char *path, Visit visit)
+void Visit_Folder(const Folder_Names &f, Visit visit)
 {
-    char target[4096];
-    struct stat st;
-    bool exists = false;
-    if (!Atomic_Target(path, target, sizeof target, &exists, &st)) return;
-    const std::string t(target), folder = Folder_Of(t);
-    const size_t slash = t.rfind('/');
-    const std::string name = slash == std::string::npos ? t : t.substr(slash + 1);
-    if (name.empty()) return;
-    DIR *d = opendir(folder.c_str());
+    DIR *d = opendir(f.folder.c_str());
     if (!d) return;
-    const int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int lock = open(f.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lock >= 0) (void)flock(lock, LOCK_EX);
-    while (const dirent *e = readdir(d)) visit(folder, name, std::string(e->d_name));
+    while (const dirent *e = readdir(d)) {
+        const std::string file(e->d_name);
+        for (const std::string &name : f.names) visit(name, file);
+    }
     if (lock >= 0) close(lock);
     closedir(d);
 }
 
-// The set records beside path of writers killed in their publishing step:
-// each set is made whole (Make_Set_Whole), and its record removed. The files
-// of a set that cannot be made whole, or whose writer may be at work, are
-// kept (keep), and so is its record.
-void Restore_Sets_Of(const char *path, std::vector<File_Id> *keep)
+// The set records beside the folder's files of writers killed in their
+// publishing step: each set is made whole (Make_Set_Whole), and its record
+// removed. The files of a set that cannot be made whole, or whose writer may
+// be at work, are kept (keep), and so is its record. True when a record was
+// found.
+bool Restore_Sets_In(const Folder_Names &f, std::vector<File_Id> *keep)
 {
-    Visit_Folder_Of(
-        path, [keep](const std::string &folder, const std::string &name, const std::string &file) {
-            const long pid = Name_Owner(file, name, "set");
-            if (pid <= 0) return;
-            const std::string record = folder + "/" + file;
-            int fd = Take_If_Ended(record, pid);
-            const bool ended = fd >= 0;
-            if (!ended) fd = open(record.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-            if (fd < 0) return;
-            std::vector<Set_Entry> set;
-            const bool complete = Read_Set_Record(fd, folder, &set);
-            if (ended && (!complete || Make_Set_Whole(set) != Set_Now::MIXED))
-                (void)unlink(record.c_str()); // an incomplete record: no rename of its step was made
-            else
-                for (const Set_Entry &e : set)
-                    for (const std::string *n : {&e.temp, &e.kept}) keep->push_back(Id_Of(*n));
-            close(fd);
-        });
+    bool found = false;
+    Visit_Folder(f, [&](const std::string &name, const std::string &file) {
+        const long pid = Name_Owner(file, name, "set");
+        if (pid <= 0) return;
+        found = true;
+        const std::string record = f.folder + "/" + file;
+        int fd = Take_If_Ended(record, pid);
+        const bool ended = fd >= 0;
+        if (!ended) fd = open(record.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return;
+        std::vector<Set_Entry> set;
+        const bool complete = Read_Set_Record(fd, f.folder, &set);
+        if (ended && (!complete || Make_Set_Whole(set) != Set_Now::MIXED))
+            (void)unlink(record.c_str()); // an incomplete record: no rename of its step was made
+        else
+            for (const Set_Entry &e : set)
+                for (const std::string *n : {&e.temp, &e.kept}) keep->push_back(Id_Of(*n));
+        close(fd);
+    });
+    return found;
 }
 
-// The temporary files (and kept old files of whole sets) beside path whose
-// writer has ended; those in keep stay.
-int Remove_Stale_Temps_Of(const char *path, const std::vector<File_Id> &keep)
+// The temporary files (and kept old files of whole sets) beside the folder's
+// files whose writer has ended; those in keep stay.
+int Remove_Stale_Temps_In(const Folder_Names &f, const std::vector<File_Id> &keep)
 {
     int removed = 0;
-    Visit_Folder_Of(path, [&](const std::string &folder, const std::string &name, const std::string &file) {
+    Visit_Folder(f, [&](const std::string &name, const std::string &file) {
         long pid = Name_Owner(file, name, "");
         if (pid <= 0) pid = Name_Owner(file, name, "old");
         if (pid <= 0) return;
-        const std::string full = folder + "/" + file;
+        const std::string full = f.folder + "/" + file;
         const File_Id id = Id_Of(full);
         if (std::any_of(keep.begin(), keep.end(), [&id](const File_Id &k) { return Same(k, id); })) return;
         if (Remove_If_Ended(full, pid)) removed++;
@@ -1301,11 +1329,16 @@ int Util_Remove_Stale_Temps(const char *const *paths, int n)
     if (!paths) return 0;
     int removed = 0;
     try {
+        // Each folder is read once for the set records of all its files and
+        // once for their temporary files. A set made whole can change what
+        // stands under the names: then the targets are found again for the
+        // second reading.
+        std::vector<Folder_Names> groups = Group_By_Folder(paths, n);
         std::vector<File_Id> keep;
-        for (int i = 0; i < n; i++)
-            if (paths[i]) Restore_Sets_Of(paths[i], &keep);
-        for (int i = 0; i < n; i++)
-            if (paths[i]) removed += Remove_Stale_Temps_Of(paths[i], keep);
+        bool restored = false;
+        for (const Folder_Names &f : groups) restored = Restore_Sets_In(f, &keep) || restored;
+        if (restored) groups = Group_By_Folder(paths, n);
+        for (const Folder_Names &f : groups) removed += Remove_Stale_Temps_In(f, keep);
     } catch (...) { // what is left stays
     }
     return removed;

@@ -394,12 +394,19 @@ void Draw_TreeViewImage(const void *image, int x, int y, int colour)
     const Tree_View_Image *img = static_cast<const Tree_View_Image *>(image);
     if (!img || !img->pixels || img->width <= 0 || img->height <= 0) return;
     int old = pxQFgc(), left = x - img->width / 2, top = y - img->height / 2;
-    for (int r = 0; r < img->height; ++r)
-        for (int c = 0; c < img->width; ++c) {
-            int p = img->pixels[r * img->width + c];
-            if (p < 0) continue;
-            pxFgc(p == 0 ? colour : p);
-            pxRect(left + c, top + r, left + c, top + r);
+    // Each run of pixels of one colour in a row is one rectangle.
+    for (int r = 0; r < img->height; ++r) {
+        const int *row = img->pixels + r * img->width;
+        for (int c = 0; c < img->width;) {
+            const int p = row[c];
+            int end = c + 1;
+            while (end < img->width && row[end] == p) ++end;
+            if (p >= 0) {
+                pxFgc(p == 0 ? colour : p);
+                pxRect(left + c, top + r, left + end - 1, top + r);
+            }
+            c = end;
         }
+    }
     pxFgc(old);
 }

@@ -184,9 +184,42 @@ void Exit(void)
     return cairo_surface_write_to_png(screen.surface, path) == CAIRO_STATUS_SUCCESS;
 }
 
+// A painted rectangle covers whole pixels: its pixels are set in the
+// surface's words as cairo's fill sets them (the colour, the unused top byte
+// full), without a path and a clip per rectangle. The span of each axis is
+// the one cairo fills for the width right - left + 1, also a negative one.
+// False when the view is not a box, for cairo to draw.
+bool Paint_Rect_Pixels(const Screen_Pen_Rec *pen, int left, int top, int right, int bottom)
+{
+    if (pen->view[2] < pen->view[0] || pen->view[3] < pen->view[1]) return false;
+    int w, h, stride;
+    uint32_t *px = Pixels(&w, &h, &stride);
+    if (!px) return false;
+    auto span = [](int from, int to, int *first, int *end) {
+        const long n = static_cast<long>(to) - from + 1;
+        *first = n >= 0 ? from : static_cast<int>(from + n);
+        *end = n >= 0 ? static_cast<int>(from + n) : from;
+    };
+    int x0, x1, y0, y1;
+    span(left, right, &x0, &x1);
+    span(top, bottom, &y0, &y1);
+    x0 = std::max({x0, pen->view[0], 0});
+    y0 = std::max({y0, pen->view[1], 0});
+    x1 = std::min({x1, pen->view[2] + 1, w});
+    y1 = std::min({y1, pen->view[3] + 1, h});
+    if (x1 > x0 && y1 > y0) {
+        const uint32_t word = 0xff000000u | (static_cast<uint32_t>(pen->colour) & 0xffffffu);
+        for (int y = y0; y < y1; ++y)
+            std::fill(px + static_cast<long>(y) * stride + x0, px + static_cast<long>(y) * stride + x1, word);
+        cairo_surface_mark_dirty_rectangle(screen.surface, x0, y0, x1 - x0, y1 - y0);
+    }
+    return true;
+}
+
 void Rect(const Screen_Pen_Rec *pen, int left, int top, int right, int bottom)
 {
     if (!screen.cr) return;
+    if (!Xor_Mode(pen) && Paint_Rect_Pixels(pen, left, top, right, bottom)) return;
     Draw_Shape(pen, left, top, right, bottom, [&](cairo_t *cr) {
         cairo_rectangle(cr, left, top, right - left + 1, bottom - top + 1);
         cairo_fill(cr);
@@ -374,6 +407,12 @@ void Fill(const Screen_Pen_Rec *pen, int n, const int *x, const int *y)
 void Thick_Line(const Screen_Pen_Rec *pen, int x1, int y1, int x2, int y2, int width, unsigned pattern)
 {
     if (!screen.cr) return;
+    // The dotted line of one pixel along a row or a column (the frames of
+    // the fields): its dashes of one pixel with their square caps cover every
+    // pixel from end to end, as a rectangle of one row or column covers them.
+    if (!Xor_Mode(pen) && width <= 1 && pattern == 0xAAAAAAAAu && (x1 == x2) != (y1 == y2) &&
+        Paint_Rect_Pixels(pen, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)))
+        return;
     const int reach = (width < 1 ? 1 : width) + 1;
     Draw_Shape(pen, std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach,
                std::max(y1, y2) + reach, [&](cairo_t *cr) {

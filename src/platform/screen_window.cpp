@@ -18,8 +18,6 @@ namespace {
 
 struct Window_State {
     SDL_Window *window = nullptr;
-    SDL_Renderer *renderer = nullptr;
-    SDL_Texture *texture = nullptr;
     int width = 0, height = 0;
     std::deque<Screen_Event_Rec> pending; // a text input event can carry several keys
 };
@@ -139,6 +137,11 @@ const char *Init_Video(void)
 {
     const char *names[2][2] = {{"DISPLAY", "x11"}, {"WAYLAND_DISPLAY", "wayland"}};
     const char *failed = nullptr;
+    // The window's pixels go to the display as they are (a shared-memory
+    // image on X11): SDL would otherwise draw them as a texture through a
+    // software OpenGL, a copy and a rasterised quad of the whole screen more
+    // for every picture. A value in the environment is kept.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     for (const auto &name : names) {
         const char *value = getenv(name[0]);
         if (!value || !*value) continue;
@@ -174,10 +177,7 @@ int Screen_Window_Open(const char *title, int *width, int *height, char *reason,
     std::string utf8 = Cp850_To_Utf8(title ? title : "", title ? strlen(title) : 0);
     win.window = SDL_CreateWindow(utf8.c_str(), 0, 0, w, h, SDL_WINDOW_SHOWN | SDL_WINDOW_BORDERLESS);
     if (!win.window) return fail("kein Fenster");
-    win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!win.renderer) return fail("keine Zeichenflaeche");
-    win.texture = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (!win.texture) return fail("keine Textur");
+    if (!SDL_GetWindowSurface(win.window)) return fail("keine Zeichenflaeche");
     win.width = w;
     win.height = h;
     *width = w;
@@ -188,8 +188,6 @@ int Screen_Window_Open(const char *title, int *width, int *height, char *reason,
 
 void Screen_Window_Close(void)
 {
-    if (win.texture) SDL_DestroyTexture(win.texture);
-    if (win.renderer) SDL_DestroyRenderer(win.renderer);
     if (win.window) SDL_DestroyWindow(win.window);
     win = Window_State{};
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
@@ -207,11 +205,18 @@ void Screen_Window_Present(void)
     int w, h, stride;
     unsigned char *pixels = Screen_Surface_Pixels(&w, &h, &stride);
     if (!pixels) return;
-    SDL_Rect r{0, 0, w < win.width ? w : win.width, h < win.height ? h : win.height};
-    SDL_UpdateTexture(win.texture, &r, pixels, stride);
-    SDL_RenderClear(win.renderer);
-    SDL_RenderCopy(win.renderer, win.texture, &r, &r);
-    SDL_RenderPresent(win.renderer);
+    // The window's surface is fetched anew each time: SDL makes another one
+    // when the window's size changed. Beyond the screen's pixels it is black.
+    SDL_Surface *surface = SDL_GetWindowSurface(win.window);
+    if (!surface) return;
+    const int cw = w < surface->w ? w : surface->w, ch = h < surface->h ? h : surface->h;
+    if (cw < surface->w || ch < surface->h)
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    (void)SDL_ConvertPixels(cw, ch, SDL_PIXELFORMAT_RGB888, pixels, stride, surface->format->format,
+                            surface->pixels, surface->pitch);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    (void)SDL_UpdateWindowSurface(win.window);
 }
 
 int Screen_Window_Next_Event(Screen_Event_Rec *event, int timeout)

@@ -695,6 +695,31 @@ TEST_F(Base_Dir, StaleTemporariesOfEndedWritersAreRemoved)
     close(holder);
 }
 
+// Files in two folders: each folder's temporary files go for the names of
+// the files in that folder alone; the same names in the other folder stay.
+TEST_F(Base_Dir, StaleTemporariesGoOnlyInTheFolderOfTheirFile)
+{
+    const pid_t ended = fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0) _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const std::string dead = std::to_string(ended);
+    const std::string report_temp = ".AB12_07.OLI." + dead + ".aB3xYz",
+                      plot_temp = ".AB120005.SPF." + dead + ".aB3xYz";
+    const fs::path a = dir / "a", b = dir / "b";
+    fs::create_directory(a);
+    fs::create_directory(b);
+    for (const fs::path &folder : {a, b})
+        for (const std::string &n : {report_temp, plot_temp}) Write_File(folder / n, "x");
+    const std::string report = (a / "AB12_07.OLI").string(), plot = (b / "AB120005.SPF").string();
+    const char *files[] = {report.c_str(), plot.c_str()};
+    EXPECT_EQ(Util_Remove_Stale_Temps(files, 2), 2);
+    EXPECT_FALSE(fs::exists(a / report_temp));
+    EXPECT_TRUE(fs::exists(a / plot_temp));
+    EXPECT_TRUE(fs::exists(b / report_temp));
+    EXPECT_FALSE(fs::exists(b / plot_temp));
+}
+
 // A writer holds the lock on its temporary file from its creation until it
 // is renamed or removed, also while it waits finished for the others of its
 // step; afterwards the file in place is free of it.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/kiv.h"
+#include "platform/quorgrft.h"
 #include "platform/quorwin.h"
 #include "testutil.h"
 
@@ -152,6 +153,99 @@ TEST_F(Quorwin_Fixture, RectangleFillsTheSurfaceInsideTheViewPort)
     EXPECT_EQ(pixel(25, 15), 0xffffffu);
     cairo_surface_destroy(s);
     remove(png.c_str());
+    Exit_Grafik_Mode();
+}
+
+// Rectangles, the dotted lines of one pixel along a row or a column (the
+// fields' frames) and the tree view's pictures, drawn on the screen in a
+// view port, cover the pixels that cairo's own fill and dashed stroke cover
+// on a surface of the same size clipped to the same view: rectangles given
+// either way round, of one pixel and reaching past the view and the screen;
+// lines of odd and even lengths both ways, and cut by the view.
+TEST_F(Quorwin_Fixture, RectanglesDottedLinesAndPicturesCoverThePixelsCairoPaints)
+{
+    ASSERT_EQ(Init_Grafik_Mode(), 1);
+    struct Shape {
+        enum { RECT, DOTTED, PICTURE } kind;
+        int a, b, c, d;
+    } shapes[] = {
+        {Shape::RECT, 20, 20, 40, 30},   {Shape::RECT, 40, 30, 20, 20},   {Shape::RECT, 50, 50, 50, 50},
+        {Shape::RECT, 5, 60, 90, 70},    {Shape::RECT, -5, -5, 8, 8},     {Shape::RECT, 60, 20, 59, 25},
+        {Shape::DOTTED, 12, 15, 13, 15}, {Shape::DOTTED, 12, 17, 22, 17}, {Shape::DOTTED, 31, 19, 12, 19},
+        {Shape::DOTTED, 14, 21, 14, 30}, {Shape::DOTTED, 16, 41, 16, 22}, {Shape::DOTTED, 5, 45, 95, 45},
+        {Shape::DOTTED, 50, 2, 50, 98},  {Shape::PICTURE, 30, 80, 0, 0},  {Shape::PICTURE, 11, 12, 0, 0},
+    };
+    // A picture of 5 x 3 pixels: -1 left out, 0 in the given colour.
+    static const int picture_pixels[15] = {-1,       0, 0, 0x123456, 0x123456, 0,  -1,      0x00ff00,
+                                           0x00ff00, 0, 0, 0,        -1,       -1, 0x123456};
+    const Tree_View_Image picture{5, 3, picture_pixels};
+    const int view[4] = {10, 10, 89, 89};
+    cairo_surface_t *ref = cairo_image_surface_create(CAIRO_FORMAT_RGB24, NPIXEL_X, NPIXEL_Y);
+    cairo_t *cr = cairo_create(ref);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_rectangle(cr, view[0], view[1], view[2] - view[0] + 1, view[3] - view[1] + 1);
+    cairo_clip(cr);
+    auto source = [&](int colour) {
+        cairo_set_source_rgb(cr, (colour >> 16 & 0xff) / 255.0, (colour >> 8 & 0xff) / 255.0,
+                             (colour & 0xff) / 255.0);
+    };
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, 99, 99);
+    pxView(view[0], view[1], view[2], view[3]);
+    int colour = 0x102030;
+    for (const Shape &s : shapes) {
+        colour = (colour * 7 + 0x0a1b2c) & 0xffffff;
+        pxFgc(colour);
+        source(colour);
+        if (s.kind == Shape::RECT) {
+            pxRect(s.a, s.b, s.c, s.d);
+            cairo_rectangle(cr, s.a, s.b, s.c - s.a + 1, s.d - s.b + 1);
+            cairo_fill(cr);
+        } else if (s.kind == Shape::DOTTED) {
+            pxSULn(0xAAAAAAAAu);
+            pxLine(s.a, s.b, s.c, s.d);
+            pxSULn(0);
+            cairo_save(cr);
+            cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+            cairo_set_line_width(cr, 1.0);
+            const double dashes[2] = {1, 1};
+            cairo_set_dash(cr, dashes, 2, 0);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+            cairo_move_to(cr, s.a + 0.5, s.b + 0.5);
+            cairo_line_to(cr, s.c + 0.5, s.d + 0.5);
+            cairo_stroke(cr);
+            cairo_restore(cr);
+        } else {
+            Draw_TreeViewImage(&picture, s.a, s.b, colour);
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 5; ++c) {
+                    const int p = picture_pixels[r * 5 + c];
+                    if (p < 0) continue;
+                    source(p == 0 ? colour : p);
+                    cairo_rectangle(cr, s.a - 2 + c, s.b - 1 + r, 1, 1);
+                    cairo_fill(cr);
+                }
+        }
+    }
+    cairo_surface_flush(ref);
+    const unsigned char *data = cairo_image_surface_get_data(ref);
+    const int stride = cairo_image_surface_get_stride(ref);
+    int differing = 0, painted = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const uint32_t want = *reinterpret_cast<const uint32_t *>(data + y * stride + 4 * x) & 0xffffff;
+            if (want != 0xffffffu) ++painted;
+            if (static_cast<uint32_t>(Quorwin_Pixel(x, y)) != want) {
+                if (++differing <= 5) ADD_FAILURE() << "pixel " << x << "," << y;
+            }
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(painted, 1000); // the shapes were drawn at all
+    cairo_destroy(cr);
+    cairo_surface_destroy(ref);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     Exit_Grafik_Mode();
 }
 

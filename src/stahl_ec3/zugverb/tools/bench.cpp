@@ -385,6 +385,10 @@ int Open_Position(bool *window)
 
 void Bench_Clicks(int area, int runs);
 
+// The sizes of the window's timings: the examples' few combinations, a
+// hundred and a thousand.
+constexpr int kWindowSizes[] = {2, 100, 1000};
+
 bool Bench_Redraw(int count, int runs)
 {
     std::string folder, key = New_Position(count, folder);
@@ -595,6 +599,13 @@ int main(int argc, char **argv)
     // when not given; with "alt" the loads of alternating signs), to look at
     // one refresh with other tools.
     if (argc > 1 && std::string(argv[1]) == "--peak") return Peak_Mode(argc, argv);
+    // zugverb_bench --window [RUNS]: only the window's timings (the redraw of
+    // an edit, the page switch and the press on a cell, at each size).
+    const bool window_only = argc > 1 && std::string(argv[1]) == "--window";
+    if (window_only) {
+        --argc;
+        ++argv;
+    }
     bool write_only = argc >= 4 && argc <= 6 && std::string(argv[1]) == "--write";
     int runs = argc > 1 ? std::atoi(argv[1]) : 21;
     if (runs < 1) runs = 1;
@@ -608,6 +619,11 @@ int main(int argc, char **argv)
         if (argc == 6 && std::string(argv[5]) != "alt") return 1;
         const Load_Kind kind = argc == 6 ? LOADS_ALTERNATING : LOADS_MIXED;
         return Write_Position(std::string(argv[2]) + "/BNCH", std::atoi(argv[3]), type, kind) ? 0 : 1;
+    }
+    if (window_only) {
+        for (int count : kWindowSizes)
+            if (!Bench_Redraw(count, runs)) return 1;
+        return 0;
     }
     fs::path dir = fs::path(argv[0]).parent_path();
     std::string bin = dir.empty() ? std::string(".") : dir.string();
@@ -625,7 +641,7 @@ int main(int argc, char **argv)
                                 &results[type][kind][i]))
                     return 1;
     Print_Summary(results);
-    for (int count : {2, 100})
+    for (int count : kWindowSizes)
         if (!Bench_Redraw(count, runs)) return 1;
     if (!Bench_Edit(1000, std::min(runs, 7), bin)) return 1;
     return 0;

@@ -351,12 +351,15 @@ std::vector<std::string> Reasons(const Axial_Rec *rec)
     // the general sentences the module closes its refusals with
     // ("Schraubenabstände überprüfen"), and last the calculations that could
     // not be carried out, which follow from them ("Fehler bei der Berechnung
-    // des Schweißnahtnachweises").
+    // des Schweißnahtnachweises"). A note that judges no value (what the
+    // calculation did not verify) comes after them: the first reason, which
+    // page 4's rows name, is the rule that decided.
     const auto refused_rule = [](const Diag_Rec &d) { return d.kind == DIAG_INPUT_ERROR && d.has_value; };
-    const auto hint = [](const Diag_Rec &d) { return d.kind == DIAG_HINT; };
+    const auto hint = [](const Diag_Rec &d) { return d.kind == DIAG_HINT && d.has_value; };
     const auto sentence = [](const Diag_Rec &d) { return d.kind == DIAG_INPUT_ERROR && !d.has_value; };
     const auto failed = [](const Diag_Rec &d) { return d.kind == DIAG_CALC_ERROR; };
-    for (bool (*in_turn)(const Diag_Rec &) : {+refused_rule, +hint, +sentence, +failed})
+    const auto note = [](const Diag_Rec &d) { return d.kind == DIAG_HINT && !d.has_value; };
+    for (bool (*in_turn)(const Diag_Rec &) : {+refused_rule, +hint, +sentence, +failed, +note})
         for (const Diag_Rec &d : diagnostics.records)
             if (in_turn(d) && d.text != kInputError) reasons.push_back(Page_Text(rec, d));
     if (reasons.empty()) reasons.emplace_back("Die Verbindung kann nicht nachgewiesen werden.");

@@ -348,7 +348,7 @@ TEST_F(File_Test, AnUnreadablePositionFile)
     // The box names the file and the reason in the refresh's words.
     EXPECT_EQ(zvtest::Messages(),
               "[Lesefehler]\nDie Eingabedaten können nicht gelesen werden!\n" + Input_File().string() +
-                  "\nTeilsicherheitsbeiwerte unlesbar (Zeile 4, Wert 1: keine endliche Zahl (\"abc\"))\n" +
+                  "\nTeilsicherheitsbeiwerte unlesbar (Zeile 4, Wert 1: keine Zahl (\"abc\"))\n" +
                   "Der Datenzustand wird auf\nvoreingestellte Werte gesetzt!\n"
                   "Vor dem ersten Speichern wird die Datei\nunter neuem Namen daneben "
                   "aufbewahrt.\n");

@@ -561,6 +561,7 @@ struct Web_Bolt_Work {
     // entries (at most MAX_WEB_BOLTS); the positions are the set-up's, the
     // forces set to 0 before they are filled.
     const double *x, *z;
+    const bool *no_bearing; // per direction, the set-up's
     std::array<double, MAX_WEB_BOLTS> F, Ty, Tz;
     // The packing under the plates, the plates' upper edge in the beam.
     double packing = 0.0, top = 0.0;
@@ -570,7 +571,8 @@ struct Web_Bolt_Work {
     Web_Bolt_Work(const Joint_Rec &jr, int s, FILE *o, int d, int sk, const Splice_Web_Bolts_Rec &positions)
         : j(jr), side(s), out(o), D(d), sketch(sk), g(jr.geom), grp(g.plate_group[WEB_GROUP]),
           pat(Pattern(grp, s)), bar(g.side[s].section), plate(grp.outer_plate), n(pat.rows * pat.per_row),
-          report(jr.report_pass != 0), name(Splice_Web_Name(g)), x(positions.x), z(positions.z)
+          report(jr.report_pass != 0), name(Splice_Web_Name(g)), x(positions.x), z(positions.z),
+          no_bearing(positions.no_bearing)
     {
         // A step of the outer faces is packed on the side it lowers.
         if (s == 1 && grp.step_outer_face > 0.001) packing = grp.step_outer_face;
@@ -586,6 +588,7 @@ void Setup_Web_Bolt_Positions(const Joint_Rec &j, int side, Splice_Web_Bolts_Rec
 {
     const Splice_Plate_Group_Rec &grp = j.geom.plate_group[WEB_GROUP];
     const Splice_Bolt_Pattern_Rec &pat = Pattern(grp, side);
+    for (int d = 0; d < 2; d++) pos.no_bearing[d] = Slot_Without_Bearing(pat, d);
     const int n = pat.rows * pat.per_row;
     if (n < 1 || n > MAX_WEB_BOLTS) return;
     const double sign = side == 1 ? -1.0 : 1.0;
@@ -901,7 +904,7 @@ void Print_Web_Bearing(const Web_Bolt_Work &w, int governing_bearing)
                 named ? Util_Format_Static("F╬\\Ed╬r = |T╬\\%s,%d╬r|", d == 0 ? "y" : "z", b + 1)
                       : "F╬\\Ed╬r";
             Print_Check(out, e_name.c_str(), "F╬\\b,Rd╬r", T[d], F_b[d], unused, head,
-                        Slot_Without_Bearing(w.pat, d) ? Bolt_Slot_No_Bearing_Text() : nullptr);
+                        w.no_bearing[d] ? Bolt_Slot_No_Bearing_Text() : nullptr);
             head = Check_Head::Tab;
         }
     }
@@ -978,8 +981,8 @@ const char *Web_Bolt_Rule(const Web_Bolt_Work &w)
     bool loaded = false, along_slot = false;
     for (int b = 0; b < w.n; b++) {
         loaded = loaded || w.F[b] > 0.001;
-        along_slot = along_slot || (std::fabs(w.Ty[b]) > 0.001 && Slot_Without_Bearing(w.pat, 0)) ||
-                     (std::fabs(w.Tz[b]) > 0.001 && Slot_Without_Bearing(w.pat, 1));
+        along_slot = along_slot || (std::fabs(w.Ty[b]) > 0.001 && w.no_bearing[0]) ||
+                     (std::fabs(w.Tz[b]) > 0.001 && w.no_bearing[1]);
     }
     if (loaded && Shear_Rule(w.pat.bolt)) return Shear_Rule(w.pat.bolt);
     return along_slot ? Bolt_Slot_No_Bearing_Text() : nullptr;

@@ -74,6 +74,9 @@ struct Splice_Web_Bearing_Rec {
 // or more than SPLICE_MAX_WEB_BOLTS (the entries after them are not set).
 struct Splice_Web_Bolts_Rec {
     double x[SPLICE_MAX_WEB_BOLTS], z[SPLICE_MAX_WEB_BOLTS];
+    // A bolt pushed along its slot in direction d (0 along x, 1 along z)
+    // bears nothing there.
+    bool no_bearing[2] = {false, false};
 };
 
 // The governing block of the block tearing of a beam's end (the bar) or of

@@ -539,26 +539,11 @@ Nachweis_Outcome_Rec &Nachweis_Add_Outcome(Nachweis_Outcome_List &list, int kind
     return o;
 }
 
-void Nachweis_Add_Space(Nachweis_Outcome_List &list, int from_mode, double cm)
-{
-    Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_SPACE, from_mode, "", NACHWEIS_MARK_NONE, "").amount = cm;
-}
-
-void Nachweis_Add_Tab_Step(Nachweis_Outcome_List &list, double cm)
-{
-    Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_TAB_STEP, 0, "", NACHWEIS_MARK_NONE, "").amount = cm;
-}
-
 void Nachweis_Add_Box(Nachweis_Outcome_List &list, std::string box, std::string box_title)
 {
     Nachweis_Outcome_Rec &o = Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_BOX, 0, "", NACHWEIS_MARK_NONE, "");
     o.box = std::move(box);
     o.box_title = std::move(box_title);
-}
-
-void Nachweis_Append_Outcomes(Nachweis_Outcome_List &list, const Nachweis_Outcome_List &more)
-{
-    list.insert(list.end(), more.begin(), more.end());
 }
 
 std::string Nachweis_Box_Text(const std::string &markup)
@@ -625,22 +610,9 @@ void Nachweis_Print_Outcomes(FILE *out, const Nachweis_Outcome_List &list, int m
 {
     if (!out) return;
     for (const Nachweis_Outcome_Rec &o : list) {
-        if (o.from_mode > mode || o.until_mode < mode) continue;
-        switch (o.kind) {
-        case NACHWEIS_OUTCOME_SPACE:
-            Doc_Add_Space(o.amount);
-            break;
-        case NACHWEIS_OUTCOME_TAB_STEP:
-            Doc_Set_Tab_Step(2, o.amount);
-            break;
-        case NACHWEIS_OUTCOME_BOX:
-            break;
-        default: {
-            const std::string text = o.line + Outcome_Mark(out, o.mark) + o.tail;
-            if (!text.empty()) Doc_Write_Text(out, text.data(), text.size());
-            break;
-        }
-        }
+        if (o.from_mode > mode || o.kind == NACHWEIS_OUTCOME_BOX) continue;
+        const std::string text = o.line + Outcome_Mark(out, o.mark) + o.tail;
+        if (!text.empty()) Doc_Write_Text(out, text.data(), text.size());
     }
 }
 

@@ -312,16 +312,14 @@ void Nachweis_Print_Summary(FILE *out, int detail, double u_max, bool failed);
 // records, so that a check is judged once and its report lines, message
 // boxes and sink entries are made from the same records wherever and
 // whenever they are wanted. A check that judges into a list prints nothing,
-// shows nothing and files nothing; the three formatters below do.
+// shows nothing and files nothing; the three formatters below do. A record
+// holds a rule's result, not the document's layout: headings, space and tab
+// steps around the rules are printed by the check's own printer.
 enum {
-    NACHWEIS_OUTCOME_ERROR = 0,    // an input refused: a red line
-    NACHWEIS_OUTCOME_HINT = 1,     // a rule not kept that the calculation goes on past
-    NACHWEIS_OUTCOME_OK = 2,       // a rule kept (a line of the verbose modes)
-    NACHWEIS_OUTCOME_VERDICT = 3,  // the verdict line of the check
-    NACHWEIS_OUTCOME_HEADING = 4,  // a heading of the printed block
-    NACHWEIS_OUTCOME_SPACE = 5,    // space before the next paragraph, amount cm
-    NACHWEIS_OUTCOME_TAB_STEP = 6, // the tab step (in cm) of the lines after it
-    NACHWEIS_OUTCOME_BOX = 7,      // a message box alone, without a report line
+    NACHWEIS_OUTCOME_ERROR = 0, // an input refused: a red line
+    NACHWEIS_OUTCOME_HINT = 1,  // a rule not kept that the calculation goes on past
+    NACHWEIS_OUTCOME_OK = 2,    // a rule kept (a line of the verbose modes)
+    NACHWEIS_OUTCOME_BOX = 3,   // a message box alone, without a report line
 };
 // The mark a report line prints at its place. It is made when the line is
 // printed, so that the flag a red one raises (and the EC 3 hint) stands
@@ -339,20 +337,18 @@ enum {
 // it are never printed.
 constexpr int NACHWEIS_NO_VERBOSE_MODE = 1000;
 struct Nachweis_Outcome_Rec {
-    int kind = NACHWEIS_OUTCOME_ERROR;         // NACHWEIS_OUTCOME_*
-    int from_mode = 0;                         // printed at this check mode and above,
-    int until_mode = NACHWEIS_NO_VERBOSE_MODE; // up to this one
-    std::string line;              // the report text from the line's start up to its mark (markup)
-    int mark = NACHWEIS_MARK_NONE; // NACHWEIS_MARK_*
-    std::string tail = "\n";       // the report text after the mark, with the line end
-    std::string box;               // the message box's text (plain); empty: no box
+    int kind = NACHWEIS_OUTCOME_ERROR; // NACHWEIS_OUTCOME_*
+    int from_mode = 0;                 // printed at this check mode and above (a kept rule's detail)
+    std::string line;                  // the report text from the line's start up to its mark (markup)
+    int mark = NACHWEIS_MARK_NONE;     // NACHWEIS_MARK_*
+    std::string tail = "\n";           // the report text after the mark, with the line end
+    std::string box;                   // the message box's text (plain); empty: no box
     // Boxes of one title that follow each other in the list come up as one
     // box under that title; a box without a title comes up alone.
     std::string box_title;
     bool filed = false;   // entry goes into the diagnostics sink
     Diag_Rec entry;       // the rule as the sink keeps it: what, value, limit, unit, text
     std::string relation; // the sign of its value against its limit, where the rule has them
-    double amount = 0.0;  // a space or a tab step: cm
 };
 using Nachweis_Outcome_List = std::vector<Nachweis_Outcome_Rec>;
 
@@ -363,13 +359,8 @@ std::string Nachweis_Format_Text(const char *format, ...) __attribute__((format(
 // and its entry to be set (the reference holds until the list grows).
 Nachweis_Outcome_Rec &Nachweis_Add_Outcome(Nachweis_Outcome_List &list, int kind, int from_mode,
                                            std::string line, int mark, std::string tail = "\n");
-// Appends space before the next paragraph (cm), or a tab step (cm, unit 2).
-void Nachweis_Add_Space(Nachweis_Outcome_List &list, int from_mode, double cm);
-void Nachweis_Add_Tab_Step(Nachweis_Outcome_List &list, double cm);
 // Appends a message box without a report line.
 void Nachweis_Add_Box(Nachweis_Outcome_List &list, std::string box, std::string box_title = "");
-// Appends every outcome of more, in its order.
-void Nachweis_Append_Outcomes(Nachweis_Outcome_List &list, const Nachweis_Outcome_List &more);
 
 // The texts of one outcome made from its report line, so that the box and the
 // sink entry say what the line says with the same digits: the plain text of
@@ -386,8 +377,8 @@ void Nachweis_Set_Outcome_Rule(Nachweis_Outcome_Rec &o, const Nachweis_Rule_Rec 
                                const char *relation, double limit);
 
 // Prints the outcomes of the list that the check mode prints into out: each
-// line with its mark (which raises its flag here), the space and the tab
-// steps. Nothing, and no flag, for a null stream.
+// line with its mark (which raises its flag here). Nothing, and no flag, for
+// a null stream.
 void Nachweis_Print_Outcomes(FILE *out, const Nachweis_Outcome_List &list, int mode);
 // Shows the message boxes of the list, in its order.
 void Nachweis_Show_Outcome_Boxes(const Nachweis_Outcome_List &list);

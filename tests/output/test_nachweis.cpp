@@ -1043,19 +1043,15 @@ TEST_F(Kit, ARuleJudgedInItsOwnUnitIsFiledInThePrintedOne)
     EXPECT_EQ(list.records[1].text, "a = 8.0 mm != t = 10.0 mm");
 }
 
-// A check's outcomes printed at a mode: each line from its mode on (and up
-// to the last mode it is printed at), with its mark made where it is
-// printed. A red mark raises the failed-check flag and the EC 3 verdict
-// leaves the hint pending only where their lines go into a document; a null
-// stream prints nothing and raises nothing.
+// A check's outcomes printed at a mode: each line from its mode on, with
+// its mark made where it is printed. A red mark raises the failed-check
+// flag and the EC 3 verdict leaves the hint pending only where their lines
+// go into a document; a null stream prints nothing and raises nothing.
 TEST_F(Kit, OutcomesPrintAtTheirModesAndRaiseTheirFlagsWherePrinted)
 {
     Nachweis_Outcome_List list;
-    Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_HEADING, 1, "╬HDatencheck", NACHWEIS_MARK_NONE);
     Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_ERROR, 0, "Blechdicke t = 0.0 mm < 1 mm  ",
                          NACHWEIS_MARK_FAILED);
-    Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_ERROR, 0, "p = 30.0 mm < 48.4 mm  ", NACHWEIS_MARK_RED)
-        .until_mode = 0;
     Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_ERROR, 1, "p = 30.0 mm < 48.4 mm,  p < 200.0 mm  ",
                          NACHWEIS_MARK_RED);
     Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_OK, 2, "e = 40.0 mm > 26.4 mm  ", NACHWEIS_MARK_OK);
@@ -1066,9 +1062,7 @@ TEST_F(Kit, OutcomesPrintAtTheirModesAndRaiseTheirFlagsWherePrinted)
     const std::string red = Doc_Get_Mark_Red(), ec3 = Doc_Get_Verdict_EC3_Condition(),
                       violet = Doc_Get_Mark_Violet();
     const std::string lines[] = {
-        " ╬HDatencheck\n",
         " Blechdicke t = 0.0 mm < 1 mm  " + not_ok + "\n",
-        " p = 30.0 mm < 48.4 mm  " + red + "\n",
         " p = 30.0 mm < 48.4 mm,  p < 200.0 mm  " + red + "\n",
         " e = 40.0 mm > 26.4 mm  " + ok + "\n",
         " a = 2.5 mm < a╬\\min╬r = 3 mm  " + ec3 + "\n",
@@ -1076,19 +1070,19 @@ TEST_F(Kit, OutcomesPrintAtTheirModesAndRaiseTheirFlagsWherePrinted)
     };
     struct Case {
         int mode;
-        bool printed[7];
+        bool printed[5];
     };
     const Case cases[] = {
-        {0, {false, true, true, false, false, true, true}},
-        {1, {true, true, false, true, false, true, true}},
-        {2, {true, true, false, true, true, true, true}},
+        {0, {true, false, false, true, true}},
+        {1, {true, true, false, true, true}},
+        {2, {true, true, true, true, true}},
     };
     for (const Case &c : cases) {
         SetUp();
         Doc_Stream d;
         Nachweis_Print_Outcomes(d.f, list, c.mode);
         std::string expected;
-        for (int i = 0; i < 7; i++)
+        for (int i = 0; i < 5; i++)
             if (c.printed[i]) expected += lines[i];
         // After the paragraph's opening record, the lines of the mode and nothing else.
         const std::string text = d.text();
@@ -1102,17 +1096,16 @@ TEST_F(Kit, OutcomesPrintAtTheirModesAndRaiseTheirFlagsWherePrinted)
     EXPECT_EQ(0, doc_failed_check_flag);
     EXPECT_EQ(0, doc_ec3_hint_pending);
     // A red line the mode does not print raises nothing.
-    Nachweis_Outcome_List short_line(list.begin() + 2, list.begin() + 3);
+    Nachweis_Outcome_List verbose_line(list.begin() + 1, list.begin() + 2);
     Doc_Stream d;
-    Nachweis_Print_Outcomes(d.f, short_line, 1);
+    Nachweis_Print_Outcomes(d.f, verbose_line, 0);
     EXPECT_EQ("", d.text());
     EXPECT_EQ(0, doc_failed_check_flag);
 }
 
 // The boxes of a list in its order: a box without a title alone, the boxes
 // of one title that follow each other (lines without a box between them
-// included) in one box under the title. Space and tab steps are printed and
-// show nothing.
+// included) in one box under the title. Lines without a box show nothing.
 TEST_F(Kit, OutcomeBoxesComeInTheirOrderUnderTheirTitles)
 {
     Nachweis_Outcome_List list;
@@ -1121,7 +1114,6 @@ TEST_F(Kit, OutcomeBoxesComeInTheirOrderUnderTheirTitles)
         .box_title = "Träger rechts: ";
     list.back().box = "p = 0";
     Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_HINT, 0, "Hinweis ", NACHWEIS_MARK_VIOLET);
-    Nachweis_Add_Space(list, 0, 0.3);
     Nachweis_Add_Box(list, "e = 0", "Träger rechts: ");
     Nachweis_Add_Box(list, "e = -5.0 mm", "Träger links: ");
     Nachweis_Add_Box(list, "Fehler bei den Schraubenabständen !!");

@@ -85,13 +85,14 @@ void Refuse(Nachweis_Outcome_List &list, const std::string &text, const std::str
 
 // The rules of a rivet or pin on the record as entered and as completed: the
 // material as entered against its diameter, the completed grade against the
-// German annex, the bore and pin diameters as entered.
-int Rivet_Or_Pin_Check(const Bolt_Rec &entered, const Bolt_Rec &completed, Nachweis_Outcome_List &list)
+// German annex, the bore and pin diameters as entered. A material of the
+// annex's tables is noted.
+int Rivet_Or_Pin_Check(const Bolt_Rec &entered, const Bolt_Rec &completed, Bolt_Judgement_Rec &judged)
 {
+    Nachweis_Outcome_List &list = judged.outcomes;
     const bool pin = entered.type == BOLT_TYPE_PIN;
     const int de = German_Rules();
     int err = 0;
-    bool space = false;
     if (entered.fastener_material == 2) {
         const double t = pin ? entered.pin_diameter : entered.bore_diameter;
         if (Matl_Judge(&entered.material, t, nullptr, list)) err = 1;
@@ -106,12 +107,7 @@ int Rivet_Or_Pin_Check(const Bolt_Rec &entered, const Bolt_Rec &completed, Nachw
             err = 1;
         }
     } else if (!de) {
-        Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_OK, 0,
-                             std::string(doc_message_prefix) +
-                                 (pin ? "Bolzenwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)"
-                                      : "Nietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)"),
-                             NACHWEIS_MARK_NONE);
-        space = true;
+        judged.annex_material = entered.type;
     }
     if (!pin && entered.bore_diameter < 0.001) {
         const std::string text =
@@ -124,7 +120,6 @@ int Rivet_Or_Pin_Check(const Bolt_Rec &entered, const Bolt_Rec &completed, Nachw
         Refuse(list, text, text);
         err = 1;
     }
-    if (space) Nachweis_Add_Space(list, 0, 0.3);
     return err;
 }
 
@@ -144,83 +139,58 @@ void Fill_From_Size_Table(Bolt_Rec *b)
     b->nut_m = Bolt_Get_Nut_Height(i, b->nut_m, b->hv_set);
 }
 
-// One distance of Bolt_Judge_Spacing: the minimum min = f * d0 and, with
-// with_max, the maximum. A violated minimum is a red line with its box,
-// which every mode prints; the verbose mode prints every distance with its
-// maximum beside the minimum.
-struct Spacing_Check {
-    Nachweis_Outcome_List &list;
-    int verbose_mode;
-    const char *index;
-    int result = 0;
+// One distance of Bolt_Judge_Spacing: the minimum f * d0 and, with has_max,
+// the maximum max under its name.
+Bolt_Distance_Rec Judge_Distance(char symbol, const char *label, const char *index, double value, double f,
+                                 double d0, bool has_max, double max, std::string max_name)
+{
+    const double min = f * d0;
+    return {.symbol = symbol,
+            .index = index,
+            .label = label,
+            .value = value,
+            .factor = f,
+            .min = min,
+            .min_kept = Nachweis_Condition(value, NACHWEIS_AT_LEAST, min, NACHWEIS_TOLERANCE_FINE),
+            .has_max = has_max,
+            .max_name = std::move(max_name),
+            .max = max,
+            .max_kept = Nachweis_Condition(value, NACHWEIS_AT_MOST, max, NACHWEIS_TOLERANCE_FINE)};
+}
 
-    // One clause of a distance as a record of the diagnostics sink, printed
-    // by its document format without markup (the factor f is unused by a
-    // maximum's format, which takes the limit alone after the sign). A
-    // minimum refuses the input; a maximum exceeded is a hint, after which
-    // the calculation goes on.
-    Diag_Rec Clause(int kind, const char *symbol, const char *format, const char *label, double value,
-                    const char *sign, double f, double limit) const
-    {
-        std::string text;
-        if (f != 0.0)
-            (void)Util_Format_Append(text, format, label, index, value, sign, f, doc_times_sign, limit);
-        else
-            (void)Util_Format_Append(text, format, label, index, value, sign, doc_times_sign, limit);
-        Diag_Rec rec;
-        rec.kind = kind;
-        rec.what = std::string(symbol) + index; // "e1", "p2": the distance, which a window marks
-        rec.value = value;
-        rec.limit = limit;
-        rec.has_value = true;
-        rec.unit = "mm";
-        rec.text = Diag_Plain_Text(text.c_str());
-        return rec;
-    }
+bool Min_Violated(const Bolt_Distance_Rec &d) { return !d.min_kept.ok; }
+bool Max_Exceeded(const Bolt_Distance_Rec &d) { return d.has_max && !d.max_kept.ok; }
 
-    void Distance(const char *symbol, const char *label, const char *line_format, const char *box_format,
-                  double value, double f, double min, bool with_max, double max, const char *max_format)
-    {
-        const Nachweis_Condition_Rec above_min =
-            Nachweis_Condition(value, NACHWEIS_AT_LEAST, min, NACHWEIS_TOLERANCE_FINE);
-        const bool violated = !above_min.ok;
-        const Nachweis_Condition_Rec within_max =
-            Nachweis_Condition(value, NACHWEIS_AT_MOST, max, NACHWEIS_TOLERANCE_FINE);
-        const bool exceeded = with_max && !within_max.ok;
-        if (violated) result |= BOLT_SPACING_MIN_VIOLATED;
-        if (exceeded) result |= BOLT_SPACING_MAX_EXCEEDED;
-        const std::string line = Nachweis_Format_Text(line_format, label, index, value,
-                                                      Nachweis_Rule_Sign(above_min), f, doc_times_sign, min);
-        const int kind = violated   ? NACHWEIS_OUTCOME_ERROR
-                         : exceeded ? NACHWEIS_OUTCOME_HINT
-                                    : NACHWEIS_OUTCOME_OK;
-        const int mark = violated ? NACHWEIS_MARK_RED : exceeded ? NACHWEIS_MARK_VIOLET : NACHWEIS_MARK_NONE;
-        // Below the verbose mode only a violated minimum stands, without its maximum.
-        if (violated) Nachweis_Add_Outcome(list, kind, 0, line + "  ", mark).until_mode = verbose_mode - 1;
-        std::string full = line;
-        if (with_max)
-            full += ",  " + Nachweis_Format_Text(max_format, doc_message_prefix, index, value,
-                                                 within_max.relation, doc_times_sign, max);
-        Nachweis_Outcome_Rec &o = Nachweis_Add_Outcome(list, kind, verbose_mode,
-                                                       mark == NACHWEIS_MARK_NONE ? full : full + "  ", mark);
-        // The sink names only the clause that fails, whole.
-        if (violated) {
-            o.filed = true;
-            o.entry = Clause(DIAG_INPUT_ERROR, symbol, line_format, label, value,
-                             Nachweis_Rule_Sign(above_min), f, min);
-            o.relation = Nachweis_Side_Sign(above_min);
-            o.box = Nachweis_Format_Text(box_format, "Schraubenabstand ", index, f, min);
-        }
-        if (exceeded) {
-            Nachweis_Outcome_Rec &hint =
-                Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_HINT, 0, "", NACHWEIS_MARK_NONE, "");
-            hint.filed = true;
-            hint.entry = Clause(DIAG_HINT, symbol, max_format, doc_message_prefix, value, within_max.relation,
-                                0.0, max);
-            hint.relation = within_max.relation;
-        }
-    }
-};
+// The clause of the minimum as the line and the sink entry say it, its sign
+// red and bold where it is violated: "<label>e1 = 25.0 mm < 1.2×d0 = 26.4 mm".
+std::string Min_Clause(const Bolt_Distance_Rec &d)
+{
+    return Nachweis_Format_Text("%s%s%c╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", doc_message_prefix,
+                                d.label.c_str(), d.symbol, d.index, d.value, Nachweis_Rule_Sign(d.min_kept),
+                                d.factor, doc_times_sign, d.min);
+}
+
+// The clause of the maximum: "e1 = 200.0 mm > 4×t + 40 mm = 80.0 mm".
+std::string Max_Clause(const Bolt_Distance_Rec &d)
+{
+    return Nachweis_Format_Text("%s╬t%c╬\\%s╬r = %.1lf mm %s %s = %.1lf mm", doc_message_prefix, d.symbol,
+                                d.index, d.value, d.max_kept.relation, d.max_name.c_str(), d.max);
+}
+
+// A clause of a distance as the diagnostics sink keeps it: named by the
+// distance, which a window marks, with its value, the limit and the clause.
+Diag_Rec Distance_Entry(const Bolt_Distance_Rec &d, int kind, double limit, const std::string &clause)
+{
+    Diag_Rec rec;
+    rec.kind = kind;
+    rec.what = std::string(1, d.symbol) + d.index;
+    rec.value = d.value;
+    rec.limit = limit;
+    rec.has_value = true;
+    rec.unit = "mm";
+    rec.text = Diag_Plain_Text(clause.c_str());
+    return rec;
+}
 
 // The strength steps of bolts and injection bolts: table strengths and
 // elongation, a stainless bolt not countersunk, a yield strength just above
@@ -417,11 +387,12 @@ void Complete_Record(Bolt_Rec *b)
 // The rules of the whole record on the record as entered and as completed:
 // a hole kind outside the tables, the sizes of an injection bolt (which
 // always takes its table values), then the rules of the strength steps.
-int Record_Check(const Bolt_Rec &entered, const Bolt_Rec &completed, Nachweis_Outcome_List &list)
+int Record_Check(const Bolt_Rec &entered, const Bolt_Rec &completed, Bolt_Judgement_Rec &judged)
 {
     if (entered.type == BOLT_TYPE_RIVET || entered.type == BOLT_TYPE_PIN)
-        return Rivet_Or_Pin_Check(entered, completed, list);
+        return Rivet_Or_Pin_Check(entered, completed, judged);
     if (entered.type != BOLT_TYPE_BOLT && entered.type != BOLT_TYPE_INJECTION) return 0;
+    Nachweis_Outcome_List &list = judged.outcomes;
     int err = 0;
     if (entered.kind_of_hole < 0 || entered.kind_of_hole >= BOLT_HOLE_KIND_COUNT) {
         const std::string text = Nachweis_Format_Text("Lochart %d nicht definiert", entered.kind_of_hole);
@@ -440,20 +411,34 @@ int Record_Check(const Bolt_Rec &entered, const Bolt_Rec &completed, Nachweis_Ou
 
 } // namespace
 
-int Bolt_Judge(const Bolt_Rec *bolt, Nachweis_Outcome_List &list)
+int Bolt_Judge(const Bolt_Rec *bolt, Bolt_Judgement_Rec &judged)
 {
     if (!bolt) return 0;
     // Judged as Bolt_Complete completes it, on a copy: the caller's record stays as it is.
     Bolt_Rec completed = *bolt;
     Complete_Record(&completed);
-    return Record_Check(*bolt, completed, list);
+    return Record_Check(*bolt, completed, judged);
+}
+
+void Bolt_Print_Judgement(FILE *out, const Bolt_Judgement_Rec &judged)
+{
+    if (!out) return;
+    if (judged.annex_material) {
+        const char *material = judged.annex_material == BOLT_TYPE_PIN ? "Bolzenwerkstoff" : "Nietwerkstoff";
+        Doc_Printf(out, "%s%s entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n", doc_message_prefix,
+                   material);
+    }
+    Nachweis_Print_Outcomes(out, judged.outcomes, 0);
+    if (judged.annex_material) Doc_Add_Space(0.3);
 }
 
 int Bolt_Check(const Bolt_Rec *bolt, FILE *out, int show_boxes)
 {
-    Nachweis_Outcome_List list;
-    const int err = Bolt_Judge(bolt, list);
-    Nachweis_Report_Outcomes(out, list, 0, show_boxes);
+    Bolt_Judgement_Rec judged;
+    const int err = Bolt_Judge(bolt, judged);
+    Nachweis_File_Outcomes(judged.outcomes);
+    Bolt_Print_Judgement(out, judged);
+    if (show_boxes) Nachweis_Show_Outcome_Boxes(judged.outcomes);
     return err;
 }
 
@@ -479,51 +464,83 @@ void Bolt_Complete_Strengths(Bolt_Rec *bolt)
 }
 
 int Bolt_Judge_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int direction_1, int weathering,
-                       const char *name, int check_max, int verbose_mode, Nachweis_Outcome_List &list)
+                       const char *name, int check_max, Bolt_Distance_List &list)
 {
     if (!bolt) return 0;
     const double d0 = Bolt_Get_Hole_Diameter(bolt);
-    Nachweis_Add_Tab_Step(list, 3.0);
     const char *index = direction_1 ? "1" : "2";
-    char edge_label[128], spacing_label[128];
-    if (!name) {
-        snprintf(edge_label, sizeof edge_label, "%sRandabstand: ╬t", doc_message_prefix);
-        snprintf(spacing_label, sizeof spacing_label, "%sLochabstand: ╬t", doc_message_prefix);
-    } else if (!name[0]) {
-        snprintf(edge_label, sizeof edge_label, "%s", doc_message_prefix);
-        snprintf(spacing_label, sizeof spacing_label, "%s", doc_message_prefix);
+    std::string edge_label = "Randabstand: ╬t", spacing_label = "Lochabstand: ╬t";
+    if (name && !name[0]) {
+        edge_label = spacing_label = "";
         index = "";
-    } else {
-        snprintf(edge_label, sizeof edge_label, "%s%s ╬t", doc_message_prefix, name);
-        snprintf(spacing_label, sizeof spacing_label, "%s%s ╬t", doc_message_prefix, name);
+    } else if (name) {
+        edge_label = spacing_label = std::string(name) + " ╬t";
     }
     const bool slotted = bolt->kind_of_hole > 1;
+    const size_t first = list.size();
+    if (std::fabs(e) > 0.01)
+        list.push_back(Judge_Distance(
+            'e', edge_label.c_str(), index, e, slotted ? 1.5 : 1.2, d0, check_max && !slotted,
+            weathering ? std::max(8.0 * t, 125.0) : 4.0 * t + 40.0,
+            Nachweis_Format_Text(weathering ? "max(8%st, 125 mm)" : "4%st + 40 mm", doc_times_sign)));
+    if (std::fabs(p) > 0.01)
+        list.push_back(Judge_Distance(
+            'p', spacing_label.c_str(), index, p, direction_1 ? 2.2 : 2.4, d0, check_max,
+            std::min(14.0 * t, weathering ? 175.0 : 200.0),
+            Nachweis_Format_Text(weathering ? "min(14%st, 175 mm)" : "min(14%st, 200 mm)", doc_times_sign)));
+    int result = 0;
+    for (size_t i = first; i < list.size(); i++) {
+        if (Min_Violated(list[i])) result |= BOLT_SPACING_MIN_VIOLATED;
+        if (Max_Exceeded(list[i])) result |= BOLT_SPACING_MAX_EXCEEDED;
+    }
+    return result;
+}
 
-    Spacing_Check check{list, verbose_mode, index};
-    if (std::fabs(e) > 0.01) {
-        const double f = slotted ? 1.5 : 1.2;
-        check.Distance("e", edge_label, "%se╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm",
-                       "%se%s < %.1lf*d0 = %.1lf mm", e, f, f * d0, check_max && !slotted,
-                       weathering ? std::max(8.0 * t, 125.0) : 4.0 * t + 40.0,
-                       weathering ? "%s╬te╬\\%s╬r = %.1lf mm %s max(8%st, 125 mm) = %.1lf mm"
-                                  : "%s╬te╬\\%s╬r = %.1lf mm %s 4%st + 40 mm = %.1lf mm");
+void Bolt_Print_Spacing(FILE *out, const Bolt_Distance_List &list, bool verbose)
+{
+    if (!out) return;
+    Doc_Set_Tab_Step(2, 3.0);
+    for (const Bolt_Distance_Rec &d : list) {
+        const bool violated = Min_Violated(d);
+        // Below the verbose form only a violated minimum stands, without its maximum.
+        if (!verbose && !violated) continue;
+        std::string text = Min_Clause(d);
+        if (verbose && d.has_max) text += ",  " + Max_Clause(d);
+        if (violated)
+            text += std::string("  ") + Nachweis_Mark_Red(out);
+        else if (verbose && Max_Exceeded(d))
+            text += std::string("  ") + Doc_Get_Mark_Violet();
+        text += "\n";
+        Doc_Write_Text(out, text.data(), text.size());
     }
-    if (std::fabs(p) > 0.01) {
-        const double f = direction_1 ? 2.2 : 2.4;
-        check.Distance("p", spacing_label, "%sp╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm",
-                       "%sp%s < %.1lf*d0 = %.1lf mm", p, f, f * d0, check_max,
-                       std::min(14.0 * t, weathering ? 175.0 : 200.0),
-                       weathering ? "%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 175 mm) = %.1lf mm"
-                                  : "%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 200 mm) = %.1lf mm");
+}
+
+void Bolt_Show_Spacing_Boxes(const Bolt_Distance_List &list)
+{
+    for (const Bolt_Distance_Rec &d : list)
+        if (Min_Violated(d))
+            PrintMessage(Nachweis_Format_Text("Schraubenabstand %c%s %s %.1lf*d0 = %.1lf mm", d.symbol,
+                                              d.index, Nachweis_Side_Sign(d.min_kept), d.factor, d.min)
+                             .c_str());
+}
+
+void Bolt_File_Spacing(const Bolt_Distance_List &list)
+{
+    if (!Diag_Active()) return;
+    // The sink names only the clause that fails, whole.
+    for (const Bolt_Distance_Rec &d : list) {
+        if (Min_Violated(d)) Diag_Add(Distance_Entry(d, DIAG_INPUT_ERROR, d.min, Min_Clause(d)));
+        if (Max_Exceeded(d)) Diag_Add(Distance_Entry(d, DIAG_HINT, d.max, Max_Clause(d)));
     }
-    return check.result;
 }
 
 int Bolt_Check_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int direction_1, int weathering,
                        const char *name, FILE *out, int show_boxes, int always, int check_max)
 {
-    Nachweis_Outcome_List list;
-    const int result = Bolt_Judge_Spacing(bolt, t, e, p, direction_1, weathering, name, check_max, 1, list);
-    Nachweis_Report_Outcomes(out, list, always ? 1 : 0, show_boxes);
+    Bolt_Distance_List list;
+    const int result = Bolt_Judge_Spacing(bolt, t, e, p, direction_1, weathering, name, check_max, list);
+    Bolt_File_Spacing(list);
+    Bolt_Print_Spacing(out, list, always != 0);
+    if (show_boxes) Bolt_Show_Spacing_Boxes(list);
     return result;
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "output/nachweis.h"
 
@@ -27,14 +29,57 @@ enum { BOLT_SPACING_MIN_VIOLATED = 0x1, BOLT_SPACING_MAX_EXCEEDED = 0x2 };
                                      int weathering, const char *name, FILE *out, int show_boxes, int always,
                                      int check_max);
 
-// The same judgement into a list of outcomes (output/nachweis.h), printed,
-// shown and filed by nothing: a violated minimum is printed at every mode,
-// every distance with its maximum from verbose_mode on.
+// One distance of a bolt pattern judged against EN 1993-1-8 Table 3.3
+// (lengths in mm): its minimum f·d0 and, where the rule has one, its
+// maximum. A minimum not kept refuses the input; a maximum exceeded is a
+// hint, after which the calculation goes on.
+struct Bolt_Distance_Rec {
+    char symbol = 'e';      // 'e' an edge distance, 'p' a spacing
+    const char *index = ""; // its direction, "1" or "2"; "" where the line has no label
+    std::string label;      // what the line says before the distance (markup), e.g. "Randabstand: ╬t"
+    double value = 0.0;
+    double factor = 0.0; // f of the minimum f·d0
+    double min = 0.0;
+    Nachweis_Condition_Rec min_kept{}; // value >= min
+    bool has_max = false;
+    std::string max_name; // the maximum's formula (markup), e.g. "4╬/.╬rt + 40 mm"
+    double max = 0.0;
+    Nachweis_Condition_Rec max_kept{}; // value <= max, where the rule has a maximum
+};
+// The distances of one judgement of Bolt_Judge_Spacing, in their order.
+using Bolt_Distance_List = std::vector<Bolt_Distance_Rec>;
+
+// The same judgement into a list of distances, printed, shown and filed by
+// nothing but the three functions after it; returns the BOLT_SPACING_* bits.
 [[nodiscard]] int Bolt_Judge_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int direction_1,
-                                     int weathering, const char *name, int check_max, int verbose_mode,
-                                     Nachweis_Outcome_List &list);
-// The judgement of Bolt_Check into a list of outcomes.
-[[nodiscard]] int Bolt_Judge(const Bolt_Rec *bolt, Nachweis_Outcome_List &list);
+                                     int weathering, const char *name, int check_max,
+                                     Bolt_Distance_List &list);
+// Prints the distances of one judgement into out (may be null): the tab step
+// of their lines, then, below the verbose form, the short line of each
+// violated minimum, in the verbose form every distance with its maximum
+// beside the minimum. A violated minimum ends with the red mark, an exceeded
+// maximum of the verbose form with the violet one.
+void Bolt_Print_Spacing(FILE *out, const Bolt_Distance_List &list, bool verbose);
+// The message box of each violated minimum, in the list's order.
+void Bolt_Show_Spacing_Boxes(const Bolt_Distance_List &list);
+// Files each violated minimum as an input error and each exceeded maximum as
+// a hint, named by the distance ("e1", "p2"), with the clause of the line
+// that says it (nothing without an open scope).
+void Bolt_File_Spacing(const Bolt_Distance_List &list);
+
+// What Bolt_Judge judged on a record: the outcomes of its rules (output/
+// nachweis.h), and where the material of a rivet or pin is the one of the
+// German annex's tables, which the report notes before them, its type
+// (BOLT_TYPE_RIVET or BOLT_TYPE_PIN; 0: no such note).
+struct Bolt_Judgement_Rec {
+    Nachweis_Outcome_List outcomes;
+    int annex_material = 0;
+};
+// The judgement of Bolt_Check, printed, shown and filed by nothing.
+[[nodiscard]] int Bolt_Judge(const Bolt_Rec *bolt, Bolt_Judgement_Rec &judged);
+// Prints a judgement of Bolt_Judge into out (may be null): the note on the
+// annex material, the outcomes' lines, and space after the note.
+void Bolt_Print_Judgement(FILE *out, const Bolt_Judgement_Rec &judged);
 
 // Ends a distance line of the document: the red mark when the minimum is
 // violated, else the violet one when the maximum is exceeded, then the line end.

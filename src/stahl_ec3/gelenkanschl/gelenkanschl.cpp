@@ -208,7 +208,7 @@ void Hinge_Free(Hinge_Rec *rec)
     Util_Free(__FILE__, __LINE__, "Hinge_Result_Tab", rec->results);
     rec->results = nullptr;
     Axial_Free_Output_Options(&rec->output_options);
-    Nachweis_Outcome_List().swap(rec->host_check);
+    rec->host_check.clear();
 }
 
 void Hinge_Side_Copy(const Hinge_Side_Rec *src, Hinge_Side_Rec *dst)

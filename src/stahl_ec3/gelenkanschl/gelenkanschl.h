@@ -8,9 +8,11 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "output/nachweis.h"
 #include "stahl_ec3/elements/bolt.h"
+#include "stahl_ec3/elements/boltcheck.h"
 #include "stahl_ec3/elements/gamma.h"
 #include "stahl_ec3/elements/matl.h"
 #include "stahl_ec3/elements/plate.h"
@@ -193,6 +195,32 @@ struct Hinge_Result_Tab {
     int result_flags; // HINGE_FLAG_*
 };
 
+// The bolt spacings of one place of the connection, as the input check
+// judged them (EN 1993-1-8 Table 3.3).
+struct Hinge_Spacing_Place_Rec {
+    bool support = false;    // the bolts at the support, else those at the beam
+    bool left = false;       // of the left side, else of the right one
+    bool host_beam = false;  // the beam of a host's connection, which names no side
+    bool table_note = false; // slotted holes: the distances are measured as the table measures them
+    std::vector<Bolt_Distance_List> pairs; // each judged edge distance and spacing, in their order
+};
+
+// What the input check of the geometry judged (Hinge_Judge_Input): its
+// verdict and what every rule said, so that one judgement serves the
+// report of every mode, its boxes and the sink.
+struct Hinge_Judgement_Rec {
+    bool error = false;                    // an input error was found
+    Nachweis_Outcome_List rules;           // the sections' and the sides' rules, in their order
+    std::vector<Bolt_Judgement_Rec> bolts; // the record check of each bolt
+    // The rules and the bolts found no error: the check passes them, notes
+    // what a sound input calls for and judges the bolt spacings.
+    bool input_ok = false;
+    Nachweis_Outcome_List notes;                   // on a sound input
+    std::vector<Hinge_Spacing_Place_Rec> spacings; // empty: no spacing check
+    Nachweis_Outcome_List spacing_verdict;         // what the spacings say as a whole
+    void clear() { *this = Hinge_Judgement_Rec(); }
+};
+
 struct Hinge_Rec {
     int standard; // 0 EN 1993-1-8 with the national annex, 1 DIN 18800
     int pass;     // 0 input pass, 1 result pass
@@ -218,9 +246,9 @@ struct Hinge_Rec {
     int checks_active;
     // What the host's input check of the geometry said (Hinge_Judge_Input),
     // beside its verdict geom.host_judgement: the report prints it at its
-    // mode and shows its boxes instead of judging again. Empty while no host
-    // judged the geometry as it stands.
-    Nachweis_Outcome_List host_check;
+    // mode and shows its boxes instead of judging again. Cleared while no
+    // host judged the geometry as it stands.
+    Hinge_Judgement_Rec host_check;
 };
 
 // The record the driver computes on, read by the report sections and sketches.

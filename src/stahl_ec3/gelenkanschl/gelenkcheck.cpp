@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "output/nachweis.h"
+#include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/elements/boltcheck.h"
@@ -621,38 +622,31 @@ void Restrict(int standard, Hinge_Geom_Rec &g)
     Matl_Gamma_Refresh_From_NAD(&g.gamma);
 }
 
-// The bolt spacings against EN 1993-1-8, each distance of every mode from
-// the standard one on, and a violated minimum at every mode. The distances
-// show no box of their own: one box for all of them follows their lines.
+// The bolt spacings against EN 1993-1-8 Table 3.3, place by place: each
+// judged edge distance and spacing of a place under it.
 struct Spacing_Run {
-    Nachweis_Outcome_List &list;
+    std::vector<Hinge_Spacing_Place_Rec> &places;
     int result = 0;
+    Hinge_Spacing_Place_Rec &Place(bool support, bool left, bool host_beam)
+    {
+        Hinge_Spacing_Place_Rec &place = places.emplace_back();
+        place.support = support;
+        place.left = left;
+        place.host_beam = host_beam;
+        return place;
+    }
     void Check(const Bolt_Rec &b, double t, double e, double p, int direction_1, int weathering,
                bool horizontal)
     {
-        Nachweis_Outcome_List distances;
         result |= Bolt_Judge_Spacing(&b, t, e, p, direction_1, weathering,
-                                     horizontal ? "horizontal:" : "vertikal:  ", 1, 1, distances);
-        for (Nachweis_Outcome_Rec &o : distances) o.box.clear();
-        Nachweis_Append_Outcomes(list, distances);
-    }
-    void Heading(std::string text)
-    {
-        Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_HEADING, 1,
-                             std::string(doc_message_prefix) + "╬_Schraubenabstände" + text,
-                             NACHWEIS_MARK_NONE);
-    }
-    // A line under the heading, printed with the distances.
-    void Note(const char *text)
-    {
-        Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_OK, 1, std::string(doc_message_prefix) + text,
-                             NACHWEIS_MARK_NONE);
+                                     horizontal ? "horizontal:" : "vertikal:  ", 1,
+                                     places.back().pairs.emplace_back());
     }
 };
 
 void Spacings_Support(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, bool left, Spacing_Run &run)
 {
-    run.Heading(std::string(" am Hauptträger (") + (left ? "links" : "rechts") + ")");
+    run.Place(true, left, false);
     const Xsect_Rec &m = g.ht_section;
     const bool angles = Angles(g.conn_type);
     const double t_el = angles ? s.angle_section.t_fo : s.end_plate.t;
@@ -679,7 +673,7 @@ void Spacings_Support(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, bool lef
 
 void Spacings_Beam(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, bool left, Spacing_Run &run)
 {
-    run.Heading(g.embedded_b ? "" : std::string(" am Nebenträger (") + (left ? "links" : "rechts") + ")");
+    Hinge_Spacing_Place_Rec &place = run.Place(false, left, g.embedded_b != 0);
     const bool fin = g.conn_type == HINGE_TYPE_FIN_PLATE;
     const Matl_Rec &m1 = fin ? s.fin_plate.material : s.angle_section.matl;
     const Matl_Rec &m2 = fin ? s.nt_section.matl : s.angle_section.matl;
@@ -687,7 +681,7 @@ void Spacings_Beam(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, bool left, 
     const int weathering = Grade_Is_Weathering(m1.grade) || Grade_Is_Weathering(m2.grade);
     const int dir_h = g.embedded_b ? 1 : 0;
     const Bolt_Rec &b = s.nt_bolt;
-    if (Bolt_Get_Slot_Axis(&b) != BOLT_SLOT_NONE) run.Note(Bolt_Table_Distance_Note());
+    place.table_note = Bolt_Get_Slot_Axis(&b) != BOLT_SLOT_NONE;
     // Each distance as EN 1993-1-8 Table 3.3 measures it: a slot's from the centre of its end radius.
     const auto edge = [&b](double e, bool horizontal) {
         return Bolt_Get_Table_Edge_Distance(&b, e, horizontal);
@@ -707,9 +701,12 @@ void Spacings_Beam(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, bool left, 
               false);
 }
 
-bool Check_Spacings(const Hinge_Geom_Rec &g, Nachweis_Outcome_List &list)
+// The spacings of every place and what they say as a whole: a hint where a
+// maximum is exceeded, an input error where a minimum is violated (true).
+bool Check_Spacings(const Hinge_Geom_Rec &g, Hinge_Judgement_Rec &judged)
 {
-    Spacing_Run run{list};
+    Spacing_Run run{judged.spacings};
+    Nachweis_Outcome_List &list = judged.spacing_verdict;
     for (int side : {HINGE_LEFT, HINGE_RIGHT})
         if (g.side[side].present && g.conn_type <= HINGE_TYPE_END_PLATE)
             Spacings_Support(g, g.side[side], side == HINGE_LEFT, run);
@@ -818,13 +815,13 @@ void Complete(int standard, Hinge_Geom_Rec &g, int messages, bool reported)
 
 } // namespace
 
-int Hinge_Judge_Input(int standard, const Hinge_Geom_Rec *geom, Nachweis_Outcome_List &list)
+int Hinge_Judge_Input(int standard, const Hinge_Geom_Rec *geom, Hinge_Judgement_Rec &judged)
 {
+    judged.clear();
     if (!geom) return 1;
     const Hinge_Geom_Rec &g = *geom;
+    Nachweis_Outcome_List &list = judged.rules;
     bool error = false;
-    Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_HEADING, 1, std::string(doc_message_prefix) + "╬HDatencheck",
-                         NACHWEIS_MARK_NONE);
     if (Xsect_Judge(&g.ht_section, "Hauptträger: ", list)) error = true;
     if (!g.side[HINGE_RIGHT].present && !g.side[HINGE_LEFT].present) {
         Nachweis_Outcome_Texts(
@@ -860,16 +857,17 @@ int Hinge_Judge_Input(int standard, const Hinge_Geom_Rec *geom, Nachweis_Outcome
     for (int side : {HINGE_LEFT, HINGE_RIGHT}) {
         const Hinge_Side_Rec &s = g.side[side];
         if (!s.present) continue;
-        if (Beam_Bolted(g.conn_type) && Bolt_Judge(&s.nt_bolt, list)) error = true;
-        if (Bolt_Judge(&s.ht_bolt, list)) error = true;
+        if (Beam_Bolted(g.conn_type) && Bolt_Judge(&s.nt_bolt, judged.bolts.emplace_back())) error = true;
+        if (Bolt_Judge(&s.ht_bolt, judged.bolts.emplace_back())) error = true;
     }
     if (!error) {
+        judged.input_ok = true;
         if (g.conn_type == HINGE_TYPE_FIN_PLATE) {
             for (int side : {HINGE_RIGHT, HINGE_LEFT}) {
                 const Hinge_Side_Rec &s = g.side[side];
                 if (s.present && !Hinge_Side_Beam_Is_Hollow(&s) && (s.nt_cols == 1 || s.nt_rows == 1) &&
                     s.nt_bolt.washer_count == 1) {
-                    Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_HINT, 1,
+                    Nachweis_Add_Outcome(judged.notes, NACHWEIS_OUTCOME_HINT, 1,
                                          std::string(doc_message_prefix) +
                                              "Einschnittiger Anschluss mit nur einer Schraubenreihe in "
                                              "Kraftrichtung: Unterlegscheiben beidseitig ",
@@ -878,20 +876,82 @@ int Hinge_Judge_Input(int standard, const Hinge_Geom_Rec *geom, Nachweis_Outcome
                 }
             }
         }
-        Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_VERDICT, 1, doc_message_prefix, NACHWEIS_MARK_OK);
-        if (g.check_spacings && Check_Spacings(g, list)) error = true;
+        if (g.check_spacings && Check_Spacings(g, judged)) error = true;
+    }
+    judged.error = error;
+    return error ? 1 : 0;
+}
+
+namespace {
+
+// A line the check prints around its rules: the report's prefix, the text, the line end.
+void Print_Line(FILE *stream, const std::string &text)
+{
+    const std::string line = doc_message_prefix + text + "\n";
+    Doc_Write_Text(stream, line.data(), line.size());
+}
+
+// The heading over the spacings of a place.
+std::string Place_Heading(const Hinge_Spacing_Place_Rec &place)
+{
+    std::string heading = "╬_Schraubenabstände";
+    if (place.host_beam) return heading;
+    heading += place.support ? " am Hauptträger (" : " am Nebenträger (";
+    return heading + (place.left ? "links" : "rechts") + ")";
+}
+
+} // namespace
+
+void Hinge_Print_Judgement(FILE *stream, const Hinge_Judgement_Rec &judged, int mode)
+{
+    if (!stream) return;
+    const bool verbose = mode >= 1;
+    if (verbose) Print_Line(stream, "╬HDatencheck");
+    Nachweis_Print_Outcomes(stream, judged.rules, mode);
+    for (const Bolt_Judgement_Rec &bolt : judged.bolts) Bolt_Print_Judgement(stream, bolt);
+    if (judged.input_ok) {
+        Nachweis_Print_Outcomes(stream, judged.notes, mode);
+        if (verbose) Print_Line(stream, Nachweis_Verdict(stream, true));
+        for (const Hinge_Spacing_Place_Rec &place : judged.spacings) {
+            if (verbose) Print_Line(stream, Place_Heading(place));
+            if (verbose && place.table_note) Print_Line(stream, Bolt_Table_Distance_Note());
+            for (const Bolt_Distance_List &pair : place.pairs) Bolt_Print_Spacing(stream, pair, verbose);
+        }
+        Nachweis_Print_Outcomes(stream, judged.spacing_verdict, mode);
     }
     // Space after the check where it printed lines: at every mode after an
     // error, else from the standard mode on.
-    Nachweis_Add_Space(list, error ? 0 : 1, 0.3);
-    return error ? 1 : 0;
+    if (judged.error || verbose) Doc_Add_Space(0.3);
+}
+
+void Hinge_Show_Judgement_Boxes(const Hinge_Judgement_Rec &judged)
+{
+    // The spacings show no box of their own: one box for all of them
+    // follows with what they say as a whole.
+    Nachweis_Show_Outcome_Boxes(judged.rules);
+    for (const Bolt_Judgement_Rec &bolt : judged.bolts) Nachweis_Show_Outcome_Boxes(bolt.outcomes);
+    Nachweis_Show_Outcome_Boxes(judged.notes);
+    Nachweis_Show_Outcome_Boxes(judged.spacing_verdict);
+}
+
+void Hinge_File_Judgement(const Hinge_Judgement_Rec &judged)
+{
+    Nachweis_File_Outcomes(judged.rules);
+    for (const Bolt_Judgement_Rec &bolt : judged.bolts) Nachweis_File_Outcomes(bolt.outcomes);
+    Nachweis_File_Outcomes(judged.notes);
+    for (const Hinge_Spacing_Place_Rec &place : judged.spacings)
+        for (const Bolt_Distance_List &pair : place.pairs) Bolt_File_Spacing(pair);
+    Nachweis_File_Outcomes(judged.spacing_verdict);
 }
 
 int Hinge_Validate_Input(int standard, const Hinge_Geom_Rec *geom, FILE *stream, int mode, int messages)
 {
-    Nachweis_Outcome_List list;
-    const int error = Hinge_Judge_Input(standard, geom, list);
-    Nachweis_Report_Outcomes(stream, list, mode, messages);
+    if (!geom) return 1;
+    Hinge_Judgement_Rec judged;
+    const int error = Hinge_Judge_Input(standard, geom, judged);
+    Hinge_File_Judgement(judged);
+    Hinge_Print_Judgement(stream, judged, mode);
+    if (messages) Hinge_Show_Judgement_Boxes(judged);
     return error;
 }
 

@@ -30,13 +30,25 @@ void Hinge_Complete_Reported_Input(int standard, Hinge_Geom_Rec *geom, FILE *str
 // throat rules; messages 1 shows message boxes.
 [[nodiscard]] int Hinge_Validate_Input(int standard, const Hinge_Geom_Rec *geom, FILE *stream, int mode,
                                        int messages);
-// The same rules judged into a list of outcomes (output/nachweis.h), printed,
-// shown and filed by nothing: the verdict (1 for an input error) and what
-// every rule says, each line with the mode it is printed from, so that one
-// judgement serves the report of every mode, its boxes and the sink.
-// Hinge_Validate_Input prints that list at its mode, shows its boxes and
+// The same rules judged into a judgement (gelenkanschl.h), printed, shown
+// and filed by nothing but the three functions after it, so that one
+// judgement serves the report of every mode, its boxes and the sink: the
+// verdict (1 for an input error) and what every rule says. The judgement is
+// made anew. Hinge_Validate_Input prints it at its mode, shows its boxes and
 // files its entries.
-[[nodiscard]] int Hinge_Judge_Input(int standard, const Hinge_Geom_Rec *geom, Nachweis_Outcome_List &list);
+[[nodiscard]] int Hinge_Judge_Input(int standard, const Hinge_Geom_Rec *geom, Hinge_Judgement_Rec &judged);
+// Prints a judgement into stream (may be null) at the mode: the lines of
+// the rules the mode prints, the bolts' checks and, for a sound input, the
+// bolt spacings (a violated minimum's short line, from mode 1 on every
+// distance in its verbose form); from mode 1 on also the heading
+// "Datencheck", the verdict of a sound input and each place's heading over
+// its spacings. Space follows at every mode after an error, else from mode
+// 1 on.
+void Hinge_Print_Judgement(FILE *stream, const Hinge_Judgement_Rec &judged, int mode);
+// Shows the message boxes of a judgement, in its order.
+void Hinge_Show_Judgement_Boxes(const Hinge_Judgement_Rec &judged);
+// Files the sink entries of a judgement, in its order (nothing without an open scope).
+void Hinge_File_Judgement(const Hinge_Judgement_Rec &judged);
 
 // Copies the common material and the common bolt into every section, plate
 // and bolt group when the uniform switches are on.

@@ -1475,7 +1475,7 @@ void Hinge_Draw_Report_Sketches(Hinge_Rec *work, int plot_file, FILE *stream)
     // report's data check prints and files the outcomes.
     if (plot_file) {
         const int judged = w.geom.host_judgement;
-        Nachweis_Outcome_List unused;
+        Hinge_Judgement_Rec unused;
         const bool errors = judged == HINGE_JUDGED_NONE ? Hinge_Judge_Input(w.standard, &w.geom, unused) != 0
                                                         : judged == HINGE_JUDGED_ERRORS;
         if (errors) plot_file = 0;

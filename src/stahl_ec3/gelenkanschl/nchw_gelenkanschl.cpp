@@ -894,9 +894,8 @@ int Hinge_Judge_Host_Input(Hinge_Rec *rec)
     // The rules are judged once, here: their outcomes are kept for the
     // report, which prints them at its mode and shows their boxes, and filed
     // in the diagnostics sink now, for the window's calculation without one.
-    rec->host_check.clear();
     const int errors = Hinge_Judge_Input(rec->standard, &g, rec->host_check);
-    Nachweis_File_Outcomes(rec->host_check);
+    Hinge_File_Judgement(rec->host_check);
     g.host_judgement = errors ? HINGE_JUDGED_ERRORS : HINGE_JUDGED_OK;
     return errors;
 }
@@ -969,10 +968,10 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
         errors = w.geom.host_judgement == HINGE_JUDGED_ERRORS;
     } else {
         errors = Hinge_Judge_Input(w.standard, &w.geom, w.host_check);
-        Nachweis_File_Outcomes(w.host_check);
+        Hinge_File_Judgement(w.host_check);
     }
-    Nachweis_Print_Outcomes(check_stream, w.host_check, mode);
-    if (check_messages) Nachweis_Show_Outcome_Boxes(w.host_check);
+    Hinge_Print_Judgement(check_stream, w.host_check, mode);
+    if (check_messages) Hinge_Show_Judgement_Boxes(w.host_check);
     bool computed = false;
     if (errors) {
         if (stream)

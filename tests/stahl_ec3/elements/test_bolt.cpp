@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "output/diagnose.h"
 #include "output/olimark.h"
 #include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/elements/bolt.h"
@@ -771,6 +772,95 @@ TEST(BoltCheckSpacing, MinimaAndMaxima)
     b.kind_of_hole = 3;
     EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 30, 0, 1, 0, nullptr, nullptr, 0, 0, 1), BOLT_SPACING_MIN_VIOLATED);
     EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 300, 0, 1, 0, nullptr, nullptr, 0, 0, 1), 0);
+}
+
+// One judged distance is one record: its printed line, its box and its sink
+// entry are made from it and say the same value and limits with the same
+// digits. The default bolt M20 has d0 = 20 + 2 = 22 mm. Below the verbose
+// form only a violated minimum prints, in its short line; the verbose form
+// prints every distance with its maximum. A violated minimum is a red line,
+// a box and an input error; an exceeded maximum a violet mark (verbose form)
+// and a hint, without a box.
+TEST(BoltSpacingRecord, LineBoxAndSinkSayTheRecordsDigits)
+{
+    const Bolt_Rec b = Default_Bolt();
+    struct Case {
+        const char *what;
+        double t, e, p;
+        int direction_1, weathering;
+        const char *name;
+        bool verbose;
+        double min, max;  // the record's limits, by hand
+        const char *line; // the printed line without markup; "": none
+        const char *mark; // "red", "violet" or "" at the line's end
+        const char *box;  // "": none
+        int kind;         // of the sink entry; -1: none
+        const char *entry;
+    };
+    const Case cases[] = {
+        // e1 = 25 < 1.2 * 22 = 26.4; max 4 * 10 + 40 = 80.
+        {"edge below its minimum, short", 10, 25, 0, 1, 0, nullptr, false, 26.4, 80.0,
+         "Randabstand: e1 = 25.0 mm < 1.2×d0 = 26.4 mm", "red", "Schraubenabstand e1 < 1.2*d0 = 26.4 mm",
+         DIAG_INPUT_ERROR, "Randabstand: e1 = 25.0 mm < 1.2×d0 = 26.4 mm"},
+        {"edge below its minimum, verbose", 10, 25, 0, 1, 0, nullptr, true, 26.4, 80.0,
+         "Randabstand: e1 = 25.0 mm < 1.2×d0 = 26.4 mm, e1 = 25.0 mm < 4×t + 40 mm = 80.0 mm", "red",
+         "Schraubenabstand e1 < 1.2*d0 = 26.4 mm", DIAG_INPUT_ERROR,
+         "Randabstand: e1 = 25.0 mm < 1.2×d0 = 26.4 mm"},
+        // Weathering steel: p1 = 180 > min(14 * 20, 175) = 175; 180 > 2.2 * 22 = 48.4.
+        {"spacing above its maximum, verbose", 20, 0, 180, 1, 1, nullptr, true, 48.4, 175.0,
+         "Lochabstand: p1 = 180.0 mm > 2.2×d0 = 48.4 mm, p1 = 180.0 mm > min(14×t, 175 mm) = 175.0 mm",
+         "violet", "", DIAG_HINT, "p1 = 180.0 mm > min(14×t, 175 mm) = 175.0 mm"},
+        {"spacing above its maximum, short", 20, 0, 180, 1, 1, nullptr, false, 48.4, 175.0, "", "", "",
+         DIAG_HINT, "p1 = 180.0 mm > min(14×t, 175 mm) = 175.0 mm"},
+        // Weathering steel across: 26.4 < e2 = 30 < max(8 * 10, 125) = 125.
+        {"edge kept, named", 10, 30, 0, 0, 1, "Stirnblech:", true, 26.4, 125.0,
+         "Stirnblech: e2 = 30.0 mm > 1.2×d0 = 26.4 mm, e2 = 30.0 mm < max(8×t, 125 mm) = 125.0 mm", "", "",
+         -1, ""},
+    };
+    testutil::Take_Message_Boxes();
+    for (const Case &c : cases) {
+        Bolt_Distance_List list;
+        (void)Bolt_Judge_Spacing(&b, c.t, c.e, c.p, c.direction_1, c.weathering, c.name, 1, list);
+        ASSERT_EQ(1u, list.size()) << c.what;
+        EXPECT_NEAR(list[0].min, c.min, 1e-9) << c.what;
+        EXPECT_NEAR(list[0].max, c.max, 1e-9) << c.what;
+
+        Bolt_Doc doc;
+        Bolt_Print_Spacing(doc.f(), list, c.verbose);
+        const std::string text = doc.text();
+        if (!c.line[0]) {
+            EXPECT_EQ("", text) << c.what;
+        } else {
+            const std::string mark = !std::strcmp(c.mark, "red")      ? Doc_Get_Mark_Red()
+                                     : !std::strcmp(c.mark, "violet") ? Doc_Get_Mark_Violet()
+                                                                      : "";
+            EXPECT_EQ(c.line, Diag_Plain_Text(text.c_str())) << c.what;
+            EXPECT_EQ(mark + "\n", text.substr(text.size() - mark.size() - 1)) << c.what;
+        }
+
+        Bolt_Show_Spacing_Boxes(list);
+        const auto boxes = testutil::Take_Message_Boxes();
+        EXPECT_EQ(c.box[0] ? std::vector<std::string>{c.box} : std::vector<std::string>{}, boxes) << c.what;
+
+        Diag_List filed;
+        {
+            Diag_Scope scope(&filed);
+            Bolt_File_Spacing(list);
+        }
+        if (c.kind < 0) {
+            EXPECT_TRUE(filed.records.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(1u, filed.records.size()) << c.what;
+        const Diag_Rec &r = filed.records[0];
+        EXPECT_EQ(c.kind, r.kind) << c.what;
+        EXPECT_EQ(c.entry, r.text) << c.what;
+        EXPECT_EQ(c.e != 0 ? "e" + std::string(c.direction_1 ? "1" : "2") : std::string("p1"), r.what)
+            << c.what;
+        EXPECT_DOUBLE_EQ(c.e != 0 ? c.e : c.p, r.value) << c.what;
+        EXPECT_NEAR(c.kind == DIAG_HINT ? c.max : c.min, r.limit, 1e-9) << c.what;
+        EXPECT_EQ("mm", r.unit) << c.what;
+    }
 }
 
 TEST(BoltPrint, DefaultBoltShortForms)

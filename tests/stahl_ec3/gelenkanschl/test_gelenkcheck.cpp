@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "hinge_test_util.h"
 #include "output/diagnose.h"
@@ -274,6 +276,91 @@ TEST(Hinge_Check_Input, EachRuleSaysItsNumbersAlikeInLineBoxAndSink)
                 in_sink = true;
         EXPECT_TRUE(in_sink) << c.what;
     }
+}
+
+// One judgement of the data check serves every mode: the printer puts the
+// heading, the verdict of the sound input and each place's heading around
+// the spacings only from mode 1 on, where every distance stands in full;
+// mode 0 prints the short line of a violated minimum alone. The sink and the
+// boxes say the same whatever the mode: the distances' entries with the
+// line's digits, and one box for all spacings instead of a box each.
+TEST(Hinge_Check_Input, OneJudgementPrintsTheSpacingsAtEveryMode)
+{
+    Hinge_Holder h;
+    Fill_Fin_Plate(&h.rec);
+    Hinge_Geom_Rec &g = h.rec.geom;
+    g.check_spacings = 1;
+    Hinge_Side_Rec &s = g.side[HINGE_RIGHT];
+    s.nt_edge_z = 20;
+    s.nt_pitch_z[0] = 100;
+    Hinge_Complete_Input(0, &g, 0);
+    // The beam's bolts (d0 = 22 mm, t = min(t_F, t_w) = min(10, 7.1) = 7.1 mm), vertically:
+    // e1 = 20 < 1.2 * 22 = 26.4; p1 = 100 > min(14 * 7.1, 200) = 99.4; the last edge
+    // 150 - 20 - 100 = 30 lies between 26.4 and 4 * 7.1 + 40 = 68.4.
+    Hinge_Judgement_Rec judged;
+    ASSERT_EQ(1, Hinge_Judge_Input(0, &g, judged));
+    const std::string short_e1 = "vertikal: e1 = 20.0 mm < 1.2×d0 = 26.4 mm";
+    const std::string full_p1 =
+        "vertikal: p1 = 100.0 mm > 2.2×d0 = 48.4 mm, p1 = 100.0 mm > min(14×t, 200 mm) = 99.4 mm";
+    const auto printed = [&](int mode) {
+        testutil::Doc_Capture doc;
+        Hinge_Print_Judgement(doc.stream(), judged, mode);
+        std::vector<std::string> lines;
+        const std::string text = doc.text();
+        for (size_t at = 0, end; at < text.size(); at = end + 1) {
+            end = text.find('\n', at);
+            lines.push_back(Diag_Plain_Text(text.substr(at, end - at).c_str()));
+        }
+        return lines;
+    };
+    const auto index_of = [](const std::vector<std::string> &lines, const std::string &line) {
+        for (size_t i = 0; i < lines.size(); i++)
+            if (lines[i] == line) return static_cast<int>(i);
+        return -1;
+    };
+
+    const std::vector<std::string> standard = printed(1);
+    const int heading = index_of(standard, "Datencheck"), verdict = index_of(standard, "ok"),
+              place = index_of(standard, "Schraubenabstände am Nebenträger (rechts)"),
+              e1 = index_of(standard, short_e1 + ", e1 = 20.0 mm < 4×t + 40 mm = 68.4 mm"),
+              p1 = index_of(standard, full_p1);
+    EXPECT_EQ(0, heading);
+    EXPECT_LT(heading, verdict);
+    EXPECT_LT(verdict, place);
+    EXPECT_LT(place, e1);
+    EXPECT_EQ(e1 + 1, p1);
+
+    const std::vector<std::string> plain = printed(0);
+    EXPECT_EQ(-1, index_of(plain, "Datencheck"));
+    EXPECT_EQ(-1, index_of(plain, "ok"));
+    EXPECT_EQ(-1, index_of(plain, "Schraubenabstände am Nebenträger (rechts)"));
+    EXPECT_EQ(-1, index_of(plain, full_p1));
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(short_e1, plain[0]);
+    EXPECT_EQ("Schraubenabstände überprüfen", plain.back());
+
+    Diag_List filed;
+    {
+        Diag_Scope scope(&filed);
+        Hinge_File_Judgement(judged);
+    }
+    std::vector<const Diag_Rec *> distances;
+    for (const Diag_Rec &r : filed.records)
+        if (r.what == "e1" || r.what == "p1") distances.push_back(&r);
+    ASSERT_EQ(2u, distances.size());
+    EXPECT_EQ(DIAG_INPUT_ERROR, distances[0]->kind);
+    EXPECT_EQ(short_e1, distances[0]->text);
+    EXPECT_DOUBLE_EQ(20.0, distances[0]->value);
+    EXPECT_NEAR(26.4, distances[0]->limit, 1e-9);
+    EXPECT_EQ(DIAG_HINT, distances[1]->kind);
+    EXPECT_EQ("p1 = 100.0 mm > min(14×t, 200 mm) = 99.4 mm", distances[1]->text);
+    EXPECT_DOUBLE_EQ(100.0, distances[1]->value);
+    EXPECT_NEAR(99.4, distances[1]->limit, 1e-9);
+
+    testutil::Take_Message_Boxes();
+    Hinge_Show_Judgement_Boxes(judged);
+    EXPECT_EQ(std::vector<std::string>{"Fehler bei den Schraubenabständen !!"},
+              testutil::Take_Message_Boxes());
 }
 
 } // namespace

@@ -147,25 +147,36 @@ std::array<Tsv_Member, 3> tsv_members(const TSV_Result_Rec &t)
              {"Steg", "S", t.V_s, t.Mxp_s, t.U_tau_s, 0, 0, 0, t.Nmax_s, t.Nmin_s, false, true}}};
 }
 
-// The refusals of the partial internal forces: a flange bent beyond what it
-// can take, main bending without limit moments. Each is judged here once and
-// filed as a calculation error, whether or not the report prints the check;
-// the printed lines carry the bare red mark after them.
-void file_tsv_exhausted(const TSV_Result_Rec &t)
+// The refusals of the partial internal forces, judged once from the check's
+// result: a flange bent beyond what it can take (one per member of
+// tsv_members), main bending without limit moments. The judgement files each
+// as a calculation error, whether or not the report prints the check; the
+// printer marks its lines from the same judgement with the bare red mark.
+struct Tsv_Refusals {
+    std::array<bool, 3> flange{};
+    bool main_bending = false;
+};
+
+Tsv_Refusals judge_tsv(const TSV_Result_Rec &t)
 {
-    if (!Diag_Active()) return;
-    for (const Tsv_Member &m : tsv_members(t))
-        if (flange_exhausted(m))
+    Tsv_Refusals r;
+    const std::array<Tsv_Member, 3> members = tsv_members(t);
+    for (size_t i = 0; i < members.size(); i++) r.flange[i] = flange_exhausted(members[i]);
+    r.main_bending = main_bending_exhausted(t);
+    if (!Diag_Active()) return r;
+    for (size_t i = 0; i < members.size(); i++)
+        if (r.flange[i])
             Nachweis_Red_Line(nullptr, NACHWEIS_RED_CALC,
                               "%s: Gurtbiegung M╬\\╠,%s╬r = %.2lf kNm, keine weitere Lastaufnahme möglich",
-                              m.title, m.index, 0.01 * m.M_sigma);
-    if (main_bending_exhausted(t))
+                              members[i].title, members[i].index, 0.01 * members[i].M_sigma);
+    if (r.main_bending)
         Nachweis_Red_Line(nullptr, NACHWEIS_RED_CALC,
                           "Hauptbieg.: M╬\\y╬r = %.2lf kNm, keine weitere Lastaufnahme möglich",
                           0.01 * t.My_R);
+    return r;
 }
 
-void print_tsv_member(FILE *doc, const Tsv_Member &m, double f_yd, double tau_Rd)
+void print_tsv_member(FILE *doc, const Tsv_Member &m, bool exhausted, double f_yd, double tau_Rd)
 {
     const bool a = counts(m.V) || counts(m.T_p) || (m.shear_alone && m.U_tau > 0.001);
     const bool b = m.bending && counts(m.M_sigma);
@@ -195,7 +206,7 @@ void print_tsv_member(FILE *doc, const Tsv_Member &m, double f_yd, double tau_Rd
     if (b) {
         next_part();
         Doc_Printf(doc, "Gurtbiegung M╬\\╠,%s╬r = %.2lf kNm, ", m.index, 0.01 * m.M_sigma);
-        if (!flange_exhausted(m))
+        if (!exhausted)
             Doc_Printf(doc, "Biegespannung ╠╬\\%s╬r = %.2lf N/mm²  ê  U╬\\╠,%s╬r = %.3lf", m.index,
                        10 * m.U_sigma * f_yd * m.c, m.index, m.U_sigma);
         else
@@ -209,13 +220,15 @@ void print_tsv_member(FILE *doc, const Tsv_Member &m, double f_yd, double tau_Rd
     Doc_Printf(doc, "\n");
 }
 
-void print_tsv(FILE *doc, const TSV_Result_Rec &t)
+void print_tsv(FILE *doc, const TSV_Result_Rec &t, const Tsv_Refusals &refusals)
 {
     const double tab = 10.0;
     Doc_Set_Tabs(0, nullptr, &tab, 1);
     Doc_Printf(doc, "%szul. Normal-/Schubspannung: ╠╬\\x,Rd╬r = %.1lf N/mm²,  Í╬\\Rd╬r = %.1lf N/mm²\n",
                doc_message_prefix, 10 * t.f_y, 10 * t.tau_R);
-    for (const Tsv_Member &m : tsv_members(t)) print_tsv_member(doc, m, t.f_y, t.tau_R);
+    const std::array<Tsv_Member, 3> members = tsv_members(t);
+    for (size_t i = 0; i < members.size(); i++)
+        print_tsv_member(doc, members[i], refusals.flange[i], t.f_y, t.tau_R);
     if (counts(t.N) || counts(t.My_R)) {
         Doc_Printf(doc, "%sHauptbieg.: ╬t", doc_message_prefix);
         bool n_part = false;
@@ -231,7 +244,7 @@ void print_tsv(FILE *doc, const TSV_Result_Rec &t)
         if (counts(t.My_R)) {
             if (n_part) Doc_Printf(doc, "\n ╬t");
             Doc_Printf(doc, "M╬\\y╬r = %.2lf kNm, ", 0.01 * t.My_R);
-            if (!main_bending_exhausted(t)) {
+            if (!refusals.main_bending) {
                 Doc_Printf(doc, "Grenzmomente M╬\\y,max╬r = %.2lf kNm, M╬\\y,min╬r = %.2lf kNm",
                            0.01 * t.Mmax_R, 0.01 * t.Mmin_R);
                 if (t.U_My > 0.001) Doc_Printf(doc, "  ê  U╬\\My╬r = %.3lf", t.U_My);
@@ -377,11 +390,11 @@ void report(FILE *doc, int detail, int verify, bool plastic, int is_tube, unsign
         }
         return;
     }
-    if (checks & SCLASS_CHK_TSV) file_tsv_exhausted(rec.tsv);
+    const Tsv_Refusals refusals = checks & SCLASS_CHK_TSV ? judge_tsv(rec.tsv) : Tsv_Refusals{};
     if (doc && detail >= 1) {
         if (!(rec.result & 0x4000) && detail != 1) print_elastic_maxima(doc, rec);
         if (checks & SCLASS_CHK_TSV)
-            print_tsv(doc, rec.tsv);
+            print_tsv(doc, rec.tsv, refusals);
         else
             print_elastic(doc, detail, shape, rec, u);
         print_ct(doc, detail, is_tube, rec.class_index, u);

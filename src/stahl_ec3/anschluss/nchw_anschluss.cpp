@@ -26,6 +26,7 @@
 #include "stahl_ec3/anschluss/forces/schnittgroessen.h"
 #include "stahl_ec3/anschluss/input/datencheck.h"
 #include "stahl_ec3/anschluss/input/korrektur.h"
+#include "stahl_ec3/anschluss/model/anschluss.h"
 #include "stahl_ec3/anschluss/model/ergebnis_joint.h"
 #include "stahl_ec3/anschluss/model/geometrie.h"
 #include "stahl_ec3/anschluss/report/anschluss_liste.h"
@@ -1175,10 +1176,10 @@ void Decide_Requests(const Joint_Rec &c, Joint_Rec &w, const Joint_Class &kind)
     const bool layer_guard =
         !input_error && host == 161 && w.loaded_case_count == 0 && !(w.geom.side[0].layer_preload >= 0.001);
     if (layer_guard) {
-        if (!refresh_mode)
-            PrintMessage("keine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar!");
-        Nachweis_Red_Line(stream, NACHWEIS_RED_INPUT,
-                          "keine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar");
+        // The box comes up whatever the message-box switch says.
+        const std::string text =
+            "keine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar";
+        Joint_Report_Rule(stream, !refresh_mode, NACHWEIS_MARK_RED, text, text + "!");
         if (stream) {
             Doc_Printf(stream, "%s╬H%sFehler in den Eingabedaten !!%s\n", doc_message_prefix,
                        Doc_Get_Color_Red(), Doc_Get_Color_Reset());

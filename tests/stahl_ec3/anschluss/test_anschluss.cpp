@@ -1,5 +1,5 @@
 // The moment-joint record: initial state for this program, host variants,
-// clearing and copying.
+// clearing and copying; a rule of its input reported from one outcome.
 #include <gtest/gtest.h>
 
 #include "stahl_ec3/anschluss/model/anschluss.h"
@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "fieldstamp.h"
+#include "output/diagnose.h"
+#include "output/nachweis.h"
+#include "output/olimark.h"
+#include "testutil.h"
 
 namespace {
 
@@ -402,4 +406,70 @@ TEST(JointCopy, EveryColumnFieldOfTheGeometry)
     for (const Geom_Field &f : fields)
         EXPECT_EQ(f.get(f.part == COLUMN ? fresh : before), f.get(target)) << f.name;
     EXPECT_EQ(Joint_Reset_Column_Part(nullptr), 0);
+}
+
+// A rule reported from its one outcome: the document's line, the sink's
+// entry (markup removed) and the box say the same words and digits, written
+// or silent; the box in its own words as the rule gives them, only where
+// boxes are asked for. The separation layer's guard keeps its arrow "ê" in
+// the box and ends it in "!" without a blank.
+TEST(JointReportRule, LineEntryAndBoxFromOneOutcome)
+{
+    const std::string guard =
+        "keine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar";
+    struct Case {
+        const char *what;
+        int mark;
+        std::string text, box;
+        int kind;
+        std::string entry;
+    };
+    const Case cases[] = {
+        {"red, its own box", NACHWEIS_MARK_RED, guard, guard + "!", DIAG_INPUT_ERROR,
+         "keine Belastung vorhanden ê Tragfähigkeit der Trennschicht nicht ermittelbar"},
+        {"violet, values in markup", NACHWEIS_MARK_VIOLET, "Abstand úe╬\\w╬r = -4.5 mm ¾ 0",
+         "Abstand úew = -4.5 mm ¾ 0 !", DIAG_HINT, "Abstand úew = -4.5 mm ¾ 0"},
+        {"red, no box", NACHWEIS_MARK_RED, "Stützenflansch: Abstände nicht ausführbar", "", DIAG_INPUT_ERROR,
+         "Stützenflansch: Abstände nicht ausführbar"},
+    };
+    for (const Case &c : cases) {
+        for (int boxes : {0, 1}) {
+            for (bool printing : {true, false}) {
+                SCOPED_TRACE(std::string(c.what) + (boxes ? ", boxes" : "") + (printing ? ", written" : ""));
+                testutil::Take_Message_Boxes();
+                const testutil::Filed_Run run = testutil::Run_Filed(
+                    [&](FILE *out) { Joint_Report_Rule(out, boxes, c.mark, c.text, c.box); }, printing);
+                const std::string mark =
+                    c.mark == NACHWEIS_MARK_RED ? Doc_Get_Mark_Red() : Doc_Get_Mark_Violet();
+                EXPECT_EQ(run.text, printing ? c.text + " " + mark + "\n" : "");
+                ASSERT_EQ(run.records.records.size(), 1u);
+                EXPECT_EQ(run.records.records[0].kind, c.kind);
+                EXPECT_EQ(run.records.records[0].text, c.entry);
+                const std::vector<std::string> shown = testutil::Take_Message_Boxes();
+                if (boxes && !c.box.empty())
+                    EXPECT_EQ(shown, std::vector<std::string>{c.box});
+                else
+                    EXPECT_TRUE(shown.empty());
+            }
+        }
+    }
+}
+
+// Minimum bolt distances not kept: the reminder and the rule, two red lines
+// and two input errors in the report's order, one box for the rule.
+TEST(JointReportRule, MinimumSpacingIsTheReminderAndTheRule)
+{
+    const std::string red = Doc_Get_Mark_Red();
+    testutil::Take_Message_Boxes();
+    const testutil::Filed_Run run = testutil::Run_Filed(
+        [](FILE *out) { Joint_Report_Min_Spacing(out, 1, "Schraubenabstände am Stirnblech überprüfen"); },
+        true);
+    EXPECT_EQ(run.text, "╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden " + red +
+                            "\nSchraubenabstände am Stirnblech überprüfen " + red + "\n");
+    ASSERT_EQ(run.records.records.size(), 2u);
+    EXPECT_EQ(run.records.records[0].text, "Minimale Rand- und Lochabstände müssen immer eingehalten werden");
+    EXPECT_EQ(run.records.records[1].text, "Schraubenabstände am Stirnblech überprüfen");
+    for (const Diag_Rec &r : run.records.records) EXPECT_EQ(r.kind, DIAG_INPUT_ERROR);
+    EXPECT_EQ(testutil::Take_Message_Boxes(),
+              std::vector<std::string>{"Schraubenabstände am Stirnblech überprüfen !"});
 }

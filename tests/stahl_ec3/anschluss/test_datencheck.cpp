@@ -2,12 +2,15 @@
 // distances against EN 1993-1-8 Table 3.3.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "output/diagnose.h"
+#include "output/olimark.h"
 #include "splice_fixture.h"
 #include "stahl_ec3/anschluss/input/datencheck.h"
 #include "stahl_ec3/check_complete.h"
@@ -306,6 +309,81 @@ TEST_F(BeamSplice, WebPlatesCentredOnTheWebAndEqualFlangeGroupsCheckedOnce)
     EXPECT_DOUBLE_EQ(g.plate_group[0].bolts_left.e22, 30.0);
     // Every distance keeps Table 3.3 (d0 = 22: e >= 26.4, p1 >= 48.4, p2 >= 52.8).
     EXPECT_EQ(result, 0) << text;
+}
+
+// Each refused rule of the plate groups is one record: its red line, its
+// sink entry with the same digits and its box, whether the report is
+// written or not. Room of the web plate on either side of the beams' axis
+// z_s = 150: 150 - t_f 15 - c 7.07 = 127.93 mm, so max b = 255.86 mm; the
+// inner flange plates beside the web: (200 - 10)/2 - 7.07 = 87.93 mm.
+TEST_F(BeamSplice, EachPlateRuleIsOneRecordForLineEntryAndBox)
+{
+    struct Rule {
+        std::string line, box;
+    };
+    struct Case {
+        const char *what;
+        std::function<void(Joint_Geom_Rec &)> change;
+        std::vector<Rule> rules;
+    };
+    const auto flanges_fit = [](Joint_Geom_Rec &g) {
+        for (int k : {0, 2}) {
+            g.plate_group[k].outer_plate.b = 200.0;
+            g.plate_group[k].inner_plate.b = 80.0;
+        }
+    };
+    const Case cases[] = {
+        // The default flange plates: 260 mm on 200 mm flanges.
+        {"outer flange plates too wide",
+         [](Joint_Geom_Rec &) {},
+         {{"Gurtlasche oben: Breite der Außenlasche 260.0 mm > max b = 200.0 mm",
+           "Gurtlasche oben: Außenlasche zu breit !"},
+          {"Gurtlasche unten: Breite der Außenlasche 260.0 mm > max b = 200.0 mm",
+           "Gurtlasche unten: Außenlasche zu breit !"}}},
+        {"inner flange plates too wide",
+         [](Joint_Geom_Rec &g) {
+             for (int k : {0, 2}) g.plate_group[k].outer_plate.b = 200.0;
+         },
+         {{"Gurtlasche oben: Breite der Innenlaschen 100.0 mm > max b = 87.9 mm",
+           "Gurtlasche oben: Innenlasche zu breit !"}}},
+        // A web plate 270 wide: 135 above and below the axis, 7.07 beyond the room.
+        {"web plate too wide",
+         [&](Joint_Geom_Rec &g) {
+             flanges_fit(g);
+             g.splice_plate_centring = 0;
+             g.plate_group[1].outer_plate.b = 270.0;
+         },
+         {{"Breite der Steglasche 270.0 mm > max b = 255.9 mm", "Steglasche zu breit !"},
+          {"Steglasche zu weit oben (úz = -7.1 mm)", "Steglasche zu weit oben !"},
+          {"Steglasche zu weit unten (úz = -7.1 mm)", "Steglasche zu weit unten !"}}},
+        // The 190 mm web plate 40 mm below the axis: 40 + 95 = 135 > 127.93.
+        {"web plate too low",
+         [&](Joint_Geom_Rec &g) {
+             flanges_fit(g);
+             g.splice_plate_centring = 0;
+             g.splice_plate_offset = 40.0;
+         },
+         {{"Steglasche zu weit unten (úz = -7.1 mm)", "Steglasche zu weit unten !"}}},
+    };
+    const std::string red = Doc_Get_Mark_Red();
+    for (const Case &c : cases) {
+        for (bool printing : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (printing ? ", written" : ", silent"));
+            SetUp(); // the record as the fixture makes it (Joint_Init starts it afresh)
+            c.change(g);
+            testutil::Take_Message_Boxes();
+            const testutil::Filed_Run run = testutil::Run_Filed(
+                [&](FILE *out) { (void)Joint_Check_And_Complete_Data(&g, 0, out, 1, 1); }, printing);
+            const std::vector<std::string> boxes = testutil::Take_Message_Boxes();
+            for (const Rule &r : c.rules) {
+                if (printing) {
+                    EXPECT_TRUE(Contains(run.text, r.line + " " + red + "\n")) << run.text;
+                }
+                EXPECT_EQ(testutil::Record_Count(run.records, DIAG_INPUT_ERROR, r.line), 1) << r.line;
+                EXPECT_EQ(std::count(boxes.begin(), boxes.end(), r.box), 1) << r.box;
+            }
+        }
+    }
 }
 
 // The completing step of the I-beam splice derives the plate groups' values

@@ -2,12 +2,14 @@
 // check: the distances to edges, welds, flanges and between the bolts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "joint_fixture.h"
+#include "output/diagnose.h"
 #include "output/olimark.h"
 #include "splice_fixture.h"
 #include "stahl_ec3/anschluss/input/datencheck_regeln.h"
@@ -229,6 +231,91 @@ TEST_F(BoltSpacing, ViolationsInBothModes)
                 EXPECT_FALSE(Contains(text, "╬_Schraubenabstände")) << c.what << "\n" << text;
             }
         }
+    }
+}
+
+// Each refusal of the rules is one record: its red line, its sink entry
+// with the same values and digits, and its box, the same whether the report
+// is written or not. The box of the welds' distances names the rule without
+// its values and comes up in strict mode as well, and every box comes up
+// where nothing is written or filed. (Values as in ViolationsInBothModes.)
+TEST_F(BoltSpacing, EachRefusalIsOneRecordForLineEntryAndBox)
+{
+    struct Case {
+        const char *what;
+        std::function<void(Joint_Geom_Rec &, Joint_Side_Rec &)> change;
+        int mode;
+        std::vector<std::string> entries; // plain, as the lines say them
+        std::vector<std::string> boxes;
+    };
+    const auto narrow_column = [](Joint_Geom_Rec &g, Joint_Side_Rec &) { g.column.b_fu = 110.0; };
+    const auto thick_welds = [](Joint_Geom_Rec &, Joint_Side_Rec &s) {
+        s.weld[0].a = 20.0;
+        s.weld[1].a = 30.0;
+    };
+    const std::string welds =
+        "Schraubenabstände zu den Schweißnähten überprüfen (úefl,o = -7.5 mm ¾ 0, úew = -4.5 mm ¾ 0)";
+    const Case cases[] = {
+        {"bolts outside the column flange, advice",
+         narrow_column,
+         1,
+         {"Seitl. Schraubenabstände zum Stützenflansch überprüfen (e'2 = -5.0 mm ¾ 0)"},
+         {"Seitl. Schraubenabstände zum Stützenflansch überprüfen (e'2 = -5.0 mm ¾ 0) !"}},
+        {"bolts outside the column flange, strict",
+         narrow_column,
+         2,
+         {"Seitl. Schraubenabstände zum Stützenflansch nicht ausführbar (e'2 = -5.0 mm ¾ 0)"},
+         {}},
+        {"bolts too close to the welds, advice",
+         thick_welds,
+         1,
+         {welds},
+         {"Schraubenabstände zu den Schweißnähten überprüfen !"}},
+        {"bolts too close to the welds, strict",
+         thick_welds,
+         2,
+         {welds},
+         {"Schraubenabstände zu den Schweißnähten überprüfen !"}},
+        {"edge distance e_2 below its minimum, advice",
+         [](Joint_Geom_Rec &, Joint_Side_Rec &s) { s.e_2 = 25.0; },
+         1,
+         {"Minimale Rand- und Lochabstände müssen immer eingehalten werden",
+          "Schraubenabstände am Stirnblech überprüfen"},
+         {"Schraubenabstände am Stirnblech überprüfen !"}},
+    };
+    const auto plain_lines = [](const std::string &text) {
+        std::vector<std::string> plain;
+        for (const std::string &line : testutil::Lines(text)) plain.push_back(Diag_Plain_Text(line.c_str()));
+        return plain;
+    };
+    for (const Case &c : cases) {
+        for (bool printing : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (printing ? ", written" : ", silent"));
+            joint_test::Fill_Beam_To_Column(joint);
+            Set_End_Plate(s);
+            c.change(g, s);
+            g.check_bolt_spacing = c.mode;
+            testutil::Take_Message_Boxes();
+            const testutil::Filed_Run run = testutil::Run_Filed(
+                [&](FILE *out) { (void)Joint_Check_Bolt_Spacing(&g, out, 1, 1, side_ok); }, printing);
+            const std::vector<std::string> lines = plain_lines(run.text);
+            for (const std::string &e : c.entries) {
+                EXPECT_EQ(testutil::Record_Count(run.records, DIAG_INPUT_ERROR, e), 1) << e;
+                if (printing) {
+                    EXPECT_EQ(std::count(lines.begin(), lines.end(), e), 1) << e << "\n" << run.text;
+                }
+            }
+            EXPECT_EQ(testutil::Take_Message_Boxes(), c.boxes);
+        }
+        // Without a stream and without a sink to file in the boxes come up all the same.
+        SCOPED_TRACE(std::string(c.what) + ", neither written nor filed");
+        joint_test::Fill_Beam_To_Column(joint);
+        Set_End_Plate(s);
+        c.change(g, s);
+        g.check_bolt_spacing = c.mode;
+        testutil::Take_Message_Boxes();
+        (void)Joint_Check_Bolt_Spacing(&g, nullptr, 1, 1, side_ok);
+        EXPECT_EQ(testutil::Take_Message_Boxes(), c.boxes);
     }
 }
 

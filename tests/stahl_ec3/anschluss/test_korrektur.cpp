@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "output/diagnose.h"
 #include "output/olimark.h"
 #include "splice_fixture.h"
 #include "stahl_ec3/anschluss/input/korrektur.h"
@@ -25,6 +27,17 @@ struct ColumnFixture : ::testing::Test {
         g.col_stiffener.b = 50.0;
     }
 };
+
+// A side of the fixture's I-beam, inclined by incl_deg, with a haunch of the
+// length at haunch_incl_deg.
+void Set_Haunched_Beam(Joint_Side_Rec &s, double incl_deg, double haunch_incl_deg, double haunch_length)
+{
+    Joint_Init_Side(&s);
+    splice_test::Set_I_Beam(s.section);
+    s.incl_deg = incl_deg;
+    s.haunch_incl_deg = haunch_incl_deg;
+    s.haunch_length = haunch_length;
+}
 
 } // namespace
 
@@ -77,24 +90,34 @@ TEST_F(ColumnFixture, FlatBarColumnLosesItsReinforcements)
     EXPECT_EQ(g.col_web_plates, 0);
 }
 
+// A haunch flatter than its beam is dropped, with one hint: the violet
+// line, the sink's hint and the box say the same angles, d = 5.0 - 10.0 =
+// -5.0°, whether the report is written or not.
 TEST(JointCorrectInput, HaunchAngleBelowTheBeamsIsDropped)
 {
-    Joint_Side_Rec s;
-    Joint_Init_Side(&s);
-    splice_test::Set_I_Beam(s.section);
-    s.incl_deg = 10.0;
-    s.haunch_incl_deg = 5.0;
-    s.haunch_length = 500.0;
-    testutil::Doc_Capture doc;
-    EXPECT_EQ(0, Joint_Correct_Input(&s, 0, 0, nullptr, doc.stream(), 0, 0));
-    EXPECT_TRUE(Contains(doc.text(),
-                         "Träger: Voute: Differenzwinkel negativ (ú║v = ║v-║b = 5.0 - 10.0 = -5.0 < 0)  "
-                         "ê  Die Voute wird ignoriert"))
-        << doc.text();
-    EXPECT_EQ(s.haunched, 0);
-    EXPECT_EQ(s.haunch_incl_deg, 10.0);
-    // Inclined by 10°: the joint section is h / cos 10° = 300 / 0.98481 = 304.63 mm deep.
-    EXPECT_NEAR(s.joint_section.h, 304.63, 0.01);
+    const std::string rule = "Voute: Differenzwinkel negativ (ú║v = ║v-║b = 5.0 - 10.0 = -5.0 < 0)";
+    for (bool printing : {true, false}) {
+        SCOPED_TRACE(printing ? "written" : "silent");
+        Joint_Side_Rec s;
+        Set_Haunched_Beam(s, 10.0, 5.0, 500.0);
+        testutil::Take_Message_Boxes();
+        const testutil::Filed_Run run = testutil::Run_Filed(
+            [&](FILE *out) { EXPECT_EQ(0, Joint_Correct_Input(&s, 0, 0, nullptr, out, 0, 1)); }, printing);
+        if (printing) {
+            EXPECT_TRUE(Contains(run.text, "Träger: " + rule + "  ê  Die Voute wird ignoriert " +
+                                               Doc_Get_Mark_Violet() + "\n"))
+                << run.text;
+        }
+        EXPECT_EQ(
+            testutil::Record_Count(run.records, DIAG_HINT, "Träger: " + rule + " ê Die Voute wird ignoriert"),
+            1);
+        EXPECT_EQ(testutil::Take_Message_Boxes(),
+                  std::vector<std::string>{rule + "\nDie Voute wird ignoriert!"});
+        EXPECT_EQ(s.haunched, 0);
+        EXPECT_EQ(s.haunch_incl_deg, 10.0);
+        // Inclined by 10°: the joint section is h / cos 10° = 300 / 0.98481 = 304.63 mm deep.
+        EXPECT_NEAR(s.joint_section.h, 304.63, 0.01);
+    }
 }
 
 // A haunch steeper than 45° against the beam is reported as an EC 3 condition.
@@ -102,10 +125,7 @@ TEST(JointCorrectInput, HaunchSteeperThan45DegreesIsReported)
 {
     for (double d : {45.0, 45.002}) {
         Joint_Side_Rec s;
-        Joint_Init_Side(&s);
-        splice_test::Set_I_Beam(s.section);
-        s.haunch_incl_deg = d;
-        s.haunch_length = 300.0;
+        Set_Haunched_Beam(s, 0.0, d, 300.0);
         testutil::Doc_Capture doc;
         EXPECT_EQ(0, Joint_Correct_Input(&s, 0, 0, nullptr, doc.stream(), 0, 0));
         EXPECT_EQ(Contains(doc.text(), "Voutenneigung"), d > 45.001) << d;
@@ -139,11 +159,7 @@ TEST(JointCorrectInput, NonISectionClearsRibsWebPlatesAndInclination)
 TEST(JointCompleteInput, CompletesAsTheJudgedPassWithoutJudging)
 {
     Joint_Side_Rec judged;
-    Joint_Init_Side(&judged);
-    splice_test::Set_I_Beam(judged.section);
-    judged.incl_deg = 12.0;
-    judged.haunch_incl_deg = 62.0;
-    judged.haunch_length = 400.0;
+    Set_Haunched_Beam(judged, 12.0, 62.0, 400.0);
     judged.ribs = 1;
     judged.rib.t = 15.0;
     judged.rib.b = 60.0;

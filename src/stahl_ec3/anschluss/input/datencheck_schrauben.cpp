@@ -2,8 +2,9 @@
 //
 // Mode 1 (check_bolt_spacing 1) writes advice: a minimum not kept and the
 // lateral distance to the column flange show a box and fail the check.
-// Mode 2 (strict) writes a violation as a red line without a box and without
-// failing the check; the element checks then write no lines of their own.
+// Mode 2 (strict) writes a violation as a red line without a box (the
+// distances to the welds keep theirs) and without failing the check; the
+// element checks then write no lines of their own.
 // Either way a side with a violation loses its "ok" line.
 #include "stahl_ec3/anschluss/input/datencheck_regeln.h"
 
@@ -11,12 +12,10 @@
 #include <cmath>
 #include <string>
 
-#include "output/diagnose.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
-#include "output/textfmt.h"
-#include "platform/quorwin.h"
+#include "stahl_ec3/anschluss/model/anschluss.h"
 #include "stahl_ec3/anschluss/model/geometrie.h"
 #include "stahl_ec3/elements/boltcheck.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
@@ -52,24 +51,23 @@ struct Side_Rules {
         violation = true;
         strict_seen = true;
     }
-    // A rule whose refusal is a strict violation in mode 2 and advice with a
-    // box and a failed check in mode 1; the two red lines' texts carry the
-    // values v, the box the values.
+    // A rule whose refusal is a strict violation in mode 2 (its red line
+    // alone) and advice with a box and a failed check in mode 1; the two red
+    // lines' texts and the box carry the values v.
     template <class... V>
     void Refuse(const char *strict_line, const char *advice_line, const char *box, V... v)
     {
-        if constexpr (sizeof...(V) == 0)
-            Nachweis_Red_Line(stream, NACHWEIS_RED_INPUT, "%s", strict ? strict_line : advice_line);
-        else
-            Nachweis_Red_Line(stream, NACHWEIS_RED_INPUT, strict ? strict_line : advice_line, v...);
+        const auto text = [&](const char *format) {
+            if constexpr (sizeof...(V) == 0)
+                return std::string(format);
+            else
+                return Nachweis_Format_Text(format, v...);
+        };
+        Joint_Report_Rule(stream, strict ? 0 : show_boxes, NACHWEIS_MARK_RED,
+                          text(strict ? strict_line : advice_line), strict ? "" : text(box));
         if (strict) {
             Strict_Violation();
             return;
-        }
-        if constexpr (sizeof...(V) == 0) {
-            if (show_boxes) PrintMessage(box);
-        } else {
-            Bolt_Show_Box(show_boxes, box, v...);
         }
         violation = advice_seen = true;
         error = 1;
@@ -201,16 +199,16 @@ void Check_Weld_Distances(Side_Rules &r, double L)
         return;
     }
     r.violation = true;
-    if (r.show_boxes) PrintMessage("Schraubenabstände zu den Schweißnähten überprüfen !");
-    if (!r.stream && !Diag_Active()) return;
     std::string refused_values;
     for (int i = 0; i < 3; i++) {
         if (values[i] >= -0.001) continue;
         if (!refused_values.empty()) refused_values += ", ";
-        if (Util_Format_Append(refused_values, names[i], values[i]) != 0) return;
+        refused_values += Nachweis_Format_Text(names[i], values[i]);
     }
-    Nachweis_Red_Line(r.stream, NACHWEIS_RED_INPUT, "Schraubenabstände zu den Schweißnähten überprüfen (%s)",
-                      refused_values.c_str());
+    // The box names the rule without the values; the line and the entry give them.
+    Joint_Report_Rule(r.stream, r.show_boxes, NACHWEIS_MARK_RED,
+                      "Schraubenabstände zu den Schweißnähten überprüfen (" + refused_values + ")",
+                      "Schraubenabstände zu den Schweißnähten überprüfen !");
     if (r.stream) Doc_Add_Space(0.3);
 }
 
@@ -235,7 +233,7 @@ struct Spacing_Checks {
 
 // What the element checks of a plate found: in mode 2 only a minimum not
 // kept counts; in mode 1 both kinds are written, a minimum also boxed.
-void Summarise_Spacing(Side_Rules &r, int codes, const char *line, const char *box)
+void Summarise_Spacing(Side_Rules &r, int codes, const char *line)
 {
     const bool min_violated = codes & BOLT_SPACING_MIN_VIOLATED;
     const bool max_exceeded = codes & BOLT_SPACING_MAX_EXCEEDED;
@@ -260,10 +258,7 @@ void Summarise_Spacing(Side_Rules &r, int codes, const char *line, const char *b
         r.violation = true;
     }
     if (min_violated) {
-        Nachweis_Red_Line(stream, NACHWEIS_RED_INPUT,
-                          "╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden");
-        Nachweis_Red_Line(stream, NACHWEIS_RED_INPUT, "%s", line);
-        if (r.show_boxes) PrintMessage(box);
+        Joint_Report_Min_Spacing(stream, r.show_boxes, line);
         r.violation = r.advice_seen = true;
         r.error = 1;
     }
@@ -298,8 +293,7 @@ void Check_End_Plate_Elements(Side_Rules &r, double L, double w)
             c.Check(e_c, 0.0, 0, nullptr);
         }
     }
-    Summarise_Spacing(r, c.codes, "Schraubenabstände am Stirnblech überprüfen",
-                      "Schraubenabstände am Stirnblech überprüfen !");
+    Summarise_Spacing(r, c.codes, "Schraubenabstände am Stirnblech überprüfen");
 }
 
 void Check_Cleats(Side_Rules &r, double w)
@@ -331,8 +325,7 @@ void Check_Cleats(Side_Rules &r, double w)
     c.Check(s.cleat_e_t, 0.0, 1, nullptr);
     // One row has no pitch.
     if (s.cleat_rows > 1) c.Check(0.0, s.cleat_p_t, 1, nullptr);
-    Summarise_Spacing(r, c.codes, "Schraubenabstände an den Winkelschenkeln überprüfen",
-                      "Schraubenabstände an den Winkelschenkeln überprüfen !");
+    Summarise_Spacing(r, c.codes, "Schraubenabstände an den Winkelschenkeln überprüfen");
 }
 
 // The horizontal stiffening elements of an end-plate side (its flanges and

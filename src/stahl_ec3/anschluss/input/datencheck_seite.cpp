@@ -351,8 +351,7 @@ void Joint_Check_Refuse(const Joint_Check_Args &a, const char *text)
 
 void Joint_Check_Refuse_Red(const Joint_Check_Args &a, const char *text)
 {
-    Nachweis_Red_Line(a.stream, NACHWEIS_RED_INPUT, "%s", text);
-    if (a.show_boxes) PrintMessage((Nachweis_Box_Text(text) + " !").c_str());
+    Joint_Report_Rule(a.stream, a.show_boxes, NACHWEIS_MARK_RED, text, Nachweis_Box_Text(text) + " !");
 }
 
 void Joint_Normalise_Row_Table(Joint_Side_Rec &s)

@@ -196,16 +196,15 @@ void Joint_Complete_Column(Joint_Geom_Rec *geom)
 
 namespace {
 
+// A haunch not steeper than its beam: a hint, the calculation goes on
+// without the haunch.
 void Negative_Haunch_Angle(const Joint_Side_Rec &s, double d, const char *label, const Side_Report &r)
 {
-    if (r.show_boxes)
-        Matl_Show_Box("Voute: Differenzwinkel negativ (ú║v = ║v-║b = %.1lf - %.1lf = %.1lf < 0)\nDie Voute "
-                      "wird ignoriert!",
-                      s.haunch_incl_deg, s.incl_deg, d);
-    Doc_Printf(r.stream,
-               "%s%sVoute: Differenzwinkel negativ (ú║v = ║v-║b = %.1lf - %.1lf = %.1lf < 0)  ê  Die Voute "
-               "wird ignoriert %s\n",
-               doc_message_prefix, label, s.haunch_incl_deg, s.incl_deg, d, Doc_Get_Mark_Violet());
+    const std::string rule =
+        Nachweis_Format_Text("Voute: Differenzwinkel negativ (ú║v = ║v-║b = %.1lf - %.1lf = %.1lf < 0)",
+                             s.haunch_incl_deg, s.incl_deg, d);
+    Joint_Report_Rule(r.stream, r.show_boxes, NACHWEIS_MARK_VIOLET,
+                      label + rule + "  ê  Die Voute wird ignoriert", rule + "\nDie Voute wird ignoriert!");
 }
 
 void Haunch_Rules(const Joint_Side_Rec &s, double d, const char *member, FILE *stream)

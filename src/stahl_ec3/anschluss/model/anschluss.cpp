@@ -1,8 +1,12 @@
-// The moment-joint record: initialisation, host variants, clearing and copying.
+// The moment-joint record: initialisation, host variants, clearing and
+// copying; the report of a rule of its input not kept.
 #include "stahl_ec3/anschluss/model/anschluss.h"
 
 #include <span>
 
+#include "output/diagnose.h"
+#include "output/nachweis.h"
+#include "output/olimark.h"
 #include "platform/kiv.h"
 #include "stahl_ec3/elements/boltcheck.h"
 #include "stahl_ec3/sections/xsectdef.h"
@@ -450,4 +454,34 @@ int Joint_Side_Processed(const Joint_Geom_Rec *g, int side)
 {
     if (!g || side < 0 || side > 1) return 0;
     return (side == 0 ? g->sides != 1 : g->sides != 0) ? 1 : 0;
+}
+
+namespace {
+
+void Add_Rule(Nachweis_Outcome_List &list, int mark, const std::string &text, const std::string &box)
+{
+    const bool hint = mark == NACHWEIS_MARK_VIOLET;
+    Nachweis_Outcome_Rec &o =
+        Nachweis_Add_Outcome(list, hint ? NACHWEIS_OUTCOME_HINT : NACHWEIS_OUTCOME_ERROR, 0,
+                             std::string(doc_message_prefix) + text + " ", mark);
+    Nachweis_Outcome_Texts(o, hint ? DIAG_HINT : DIAG_INPUT_ERROR, nullptr);
+    o.box = box;
+}
+
+} // namespace
+
+void Joint_Report_Rule(FILE *out, int boxes, int mark, const std::string &text, const std::string &box)
+{
+    Nachweis_Outcome_List list;
+    Add_Rule(list, mark, text, box);
+    Nachweis_Report_Outcomes(out, list, 0, boxes);
+}
+
+void Joint_Report_Min_Spacing(FILE *out, int boxes, const std::string &text)
+{
+    Nachweis_Outcome_List list;
+    Add_Rule(list, NACHWEIS_MARK_RED, "╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden",
+             "");
+    Add_Rule(list, NACHWEIS_MARK_RED, text, text + " !");
+    Nachweis_Report_Outcomes(out, list, 0, boxes);
 }

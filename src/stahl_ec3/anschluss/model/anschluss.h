@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "stahl_ec3/anschluss/model/laschen.h"
 #include "stahl_ec3/anschluss/model/last_anschluss.h"
@@ -264,3 +265,15 @@ void Joint_Init_Geom_Checked(Joint_Geom_Rec *geom);
 int Joint_Copy_Geom_Rec(const Joint_Geom_Rec *source, Joint_Geom_Rec *target);
 // Frees the load arrays and the remarks of the output options.
 void Joint_Free(Joint_Rec *joint);
+
+// A rule of the joint's input not kept, made into one outcome from which
+// its report line, its sink entry and its message box come: the line
+// "<text> <mark>" (mark NACHWEIS_MARK_RED or NACHWEIS_MARK_VIOLET) into out,
+// filed with the line's words, with or without a stream, as an input error
+// after the red mark and as a hint after the violet one; with boxes the box
+// in its own words, as they stand (line ends included; empty: no box).
+void Joint_Report_Rule(FILE *out, int boxes, int mark, const std::string &text, const std::string &box);
+// Minimum edge distances or spacings of bolts not kept: the red reminder
+// that they must always be kept, then the rule's red line text with the box
+// "<text> !".
+void Joint_Report_Min_Spacing(FILE *out, int boxes, const std::string &text);

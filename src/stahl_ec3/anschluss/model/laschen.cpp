@@ -10,6 +10,7 @@
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
+#include "stahl_ec3/anschluss/model/anschluss.h"
 #include "stahl_ec3/elements/boltcheck.h"
 
 namespace {
@@ -195,24 +196,27 @@ double Far_Edge(double b, const Splice_Bolt_Pattern_Rec &p) { return b - p.e2 - 
     const double max_b = std::min(up_left, up_right) + std::min(down_left, down_right);
     const double b = g.outer_plate.b;
     if (judge && b > max_b + 0.001) {
-        Nachweis_Red_Line(stream, NACHWEIS_RED_INPUT, "Breite der %sasche %.1lf mm > max b = %.1lf mm", word,
-                          b, max_b);
-        if (show_boxes) Matl_Show_Box("%sasche zu breit !", word);
+        Joint_Report_Rule(
+            stream, show_boxes, NACHWEIS_MARK_RED,
+            Nachweis_Format_Text("Breite der %sasche %.1lf mm > max b = %.1lf mm", word, b, max_b),
+            Nachweis_Format_Text("%sasche zu breit !", word));
         error = 1;
     }
     g.bolts_left.e22 = Far_Edge(b, g.bolts_left);
     g.bolts_right.e22 = Far_Edge(b, g.bolts_right);
     const double top = b / 2.0 - web_z;
     if (judge && (top > up_left + 0.001 || top > up_right + 0.001)) {
-        Nachweis_Red_Line(stream, NACHWEIS_RED_INPUT, "%sasche zu weit oben (úz = %.1lf mm)", word,
-                          std::min(up_right - top, up_left - top));
-        if (show_boxes) Matl_Show_Box("%sasche zu weit oben !", word);
+        Joint_Report_Rule(stream, show_boxes, NACHWEIS_MARK_RED,
+                          Nachweis_Format_Text("%sasche zu weit oben (úz = %.1lf mm)", word,
+                                               std::min(up_right - top, up_left - top)),
+                          Nachweis_Format_Text("%sasche zu weit oben !", word));
     }
     const double bottom = web_z + b / 2.0;
     if (judge && (bottom > down_left + 0.001 || bottom > down_right + 0.001)) {
-        Nachweis_Red_Line(stream, NACHWEIS_RED_INPUT, "%sasche zu weit unten (úz = %.1lf mm)", word,
-                          std::min(down_right - bottom, down_left - bottom));
-        if (show_boxes) Matl_Show_Box("%sasche zu weit unten !", word);
+        Joint_Report_Rule(stream, show_boxes, NACHWEIS_MARK_RED,
+                          Nachweis_Format_Text("%sasche zu weit unten (úz = %.1lf mm)", word,
+                                               std::min(down_right - bottom, down_left - bottom)),
+                          Nachweis_Format_Text("%sasche zu weit unten !", word));
     }
     g.step_outer_face = (left->t_w - right->t_w) / 2.0;
     return error;
@@ -230,9 +234,10 @@ double Far_Edge(double b, const Splice_Bolt_Pattern_Rec &p) { return b - p.e2 - 
     if (judge && both) {
         const double max_b = top ? std::min(left->b_fo, right->b_fo) : std::min(left->b_fu, right->b_fu);
         if (b > max_b + 0.001) {
-            Nachweis_Red_Line(stream, NACHWEIS_RED_INPUT,
-                              "%sBreite der Außenlasche %.1lf mm > max b = %.1lf mm", label, b, max_b);
-            if (show_boxes) Matl_Show_Box("%sAußenlasche zu breit !", label);
+            Joint_Report_Rule(
+                stream, show_boxes, NACHWEIS_MARK_RED,
+                Nachweis_Format_Text("%sBreite der Außenlasche %.1lf mm > max b = %.1lf mm", label, b, max_b),
+                Nachweis_Format_Text("%sAußenlasche zu breit !", label));
             error = 1;
         }
     }
@@ -250,10 +255,11 @@ double Far_Edge(double b, const Splice_Bolt_Pattern_Rec &p) { return b - p.e2 - 
         if (judge && both) {
             const double max_b_i = (b - left->t_w) / 2.0 - (top ? L.c_top : L.c_bottom);
             if (b_i > max_b_i + 0.001) {
-                Nachweis_Red_Line(stream, NACHWEIS_RED_INPUT,
-                                  "%sBreite der Innenlaschen %.1lf mm > max b = %.1lf mm", label, b_i,
-                                  max_b_i);
-                if (show_boxes) Matl_Show_Box("%sInnenlasche zu breit !", label);
+                Joint_Report_Rule(
+                    stream, show_boxes, NACHWEIS_MARK_RED,
+                    Nachweis_Format_Text("%sBreite der Innenlaschen %.1lf mm > max b = %.1lf mm", label, b_i,
+                                         max_b_i),
+                    Nachweis_Format_Text("%sInnenlasche zu breit !", label));
                 error = 1;
             }
         }
@@ -401,10 +407,7 @@ int Splice_Check_Bolt_Spacing(Splice_Plate_Group_Rec *group, const Xsect_Rec *le
             Doc_Printf(stream, "sowie zur Verhinderung lokalen Beulens eingehalten werden.\n");
         }
         if (min_violated) {
-            Nachweis_Red_Line(stream, NACHWEIS_RED_INPUT,
-                              "╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden");
-            Nachweis_Red_Line(stream, NACHWEIS_RED_INPUT, "Schraubenabstände überprüfen");
-            if (show_boxes) PrintMessage("Schraubenabstände überprüfen !");
+            Joint_Report_Min_Spacing(stream, show_boxes, "Schraubenabstände überprüfen");
             error = 1;
         }
     }

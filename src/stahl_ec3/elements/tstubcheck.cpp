@@ -7,6 +7,7 @@
 #include "output/olimark.h"
 #include "output/textfmt.h"
 #include "stahl_ec3/elements/boltcheck.h"
+#include "stahl_ec3/elements/matl.h"
 
 namespace {
 
@@ -47,9 +48,9 @@ struct Tstub_Run {
     }
 
     // A value not kept against its limit, with the relation the line states:
-    // the line is its condition (Nachweis_Rule_Text); the box is the
-    // condition in the box's names (BOX_WITH_VALUE), the value's name
-    // against the limit alone (BOX_LIMIT_ONLY) or none (NO_BOX).
+    // the line is its condition (Nachweis_Rule_Text); the box says it in
+    // the box's names (Matl_Rule_Box_Text) with the value (BOX_WITH_VALUE)
+    // or the limit alone (BOX_LIMIT_ONLY), or there is none (NO_BOX).
     enum { NO_BOX, BOX_WITH_VALUE, BOX_LIMIT_ONLY };
     void Refuse_Value(const Tstub_Rule &rule, double value, const char *relation, double limit, int box)
     {
@@ -61,14 +62,8 @@ struct Tstub_Run {
                                      rule.limit_format, nullptr,           NACHWEIS_FAILS_RED};
         const Nachweis_Rule_Rec boxed{rule.box_what,     rule.value_format, rule.box_limit_name,
                                       rule.limit_format, nullptr,           NACHWEIS_FAILS_RED};
-        std::string box_text;
-        if (box == BOX_WITH_VALUE) {
-            box_text = Nachweis_Rule_Text(boxed, value, relation, limit);
-        } else if (box == BOX_LIMIT_ONLY) {
-            box_text = std::string(rule.box_what) + " " + relation + " " + rule.box_limit_name + " = ";
-            (void)Util_Format_Value_Append(box_text, rule.limit_format, limit);
-        }
-        Refuse(Nachweis_Rule_Text(line, value, relation, limit), box_text);
+        Refuse(Nachweis_Rule_Text(line, value, relation, limit),
+               box == NO_BOX ? "" : Matl_Rule_Box_Text(boxed, value, relation, limit, box == BOX_WITH_VALUE));
     }
 
     void Report(FILE *out, bool show) const { Nachweis_Report_Outcomes(out, list, 0, show); }

@@ -7,23 +7,19 @@
 #include <string>
 
 #include "output/datafld.h"
+#include "output/diagnose.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "output/textfmt.h"
 #include "platform/kiv.h"
 #include "stahl_ec3/elements/boltcheck.h"
+#include "stahl_ec3/elements/matl.h"
 
 namespace {
 
 const double slip_mu[4] = {0.5, 0.4, 0.3, 0.2};
 const double slip_ks[BOLT_HOLE_KIND_COUNT] = {1.0, 0.85, 0.85, 0.76, 0.7, 0.63};
-
-void Error_Line(FILE *out, int show_boxes, const char *line, const char *box)
-{
-    Nachweis_Red_Line(out, NACHWEIS_RED_INPUT, "%s", line);
-    Bolt_Show_Box(show_boxes, "%s", box);
-}
 
 bool Class_Valid(const Bolt_Rec &b)
 {
@@ -37,19 +33,20 @@ bool Class_High_Strength(const Bolt_Rec &b)
     return b.user_strengths && b.eff_class_index >= 5 && b.eff_class_index <= 9;
 }
 
+// The distance lines, each judged once into an outcome of the list.
 struct Distance_Check {
     FILE *out;
-    int show_boxes;
+    Nachweis_Outcome_List list{};
     bool min_violated = false;
     bool max_exceeded = false;
     bool printed = false;
 
     // One distance line: label, minimum part, optional maximum part, mark.
     // A minimum not kept is filed as an error ("<label><name> = <value> mm <
-    // <f>×d0 = <min> mm"), a maximum exceeded as a hint.
+    // <f>×d0 = <min> mm") and has its box ("Schraubenabstand <name> < <f> d0
+    // = <min> mm"), a maximum exceeded is filed as a hint.
     void Line(const char *label, const char *name, double value, const char *min_format, double f,
-              bool f_in_line, double min, const char *box_format, bool with_max, const char *max_format,
-              double max)
+              bool f_in_line, double min, bool with_max, const char *max_format, double max)
     {
         const std::string what = std::string(label) + name;
         std::string min_name;
@@ -57,39 +54,51 @@ struct Distance_Check {
         const Nachweis_Rule_Rec min_rule{what.c_str(), "%.1lf mm", min_name.c_str(),
                                          "%.1lf mm",   nullptr,    NACHWEIS_FAILS_RED};
         const Nachweis_Condition_Rec above_min =
-            Nachweis_Rule_Condition(min_rule, value, NACHWEIS_AT_LEAST, min, NACHWEIS_TOLERANCE_FINE);
-        bool violated = !above_min.ok;
+            Nachweis_Condition(value, NACHWEIS_AT_LEAST, min, NACHWEIS_TOLERANCE_FINE);
+        const bool violated = !above_min.ok;
         const Nachweis_Rule_Rec max_rule{what.c_str(), "%.1lf mm", nullptr,
                                          "%.1lf mm",   nullptr,    NACHWEIS_FAILS_HINT};
         const Nachweis_Condition_Rec within_max =
-            with_max
-                ? Nachweis_Rule_Condition(max_rule, value, NACHWEIS_AT_MOST, max, NACHWEIS_TOLERANCE_FINE)
-                : Nachweis_Condition(value, NACHWEIS_AT_MOST, max, NACHWEIS_TOLERANCE_FINE);
-        bool exceeded = with_max && !within_max.ok;
-        if (out) {
-            printed = true;
-            Doc_Printf(out, "%s%s", doc_message_prefix, label);
-            if (f_in_line)
-                Doc_Printf(out, min_format, doc_message_prefix, value, Nachweis_Rule_Sign(above_min), f,
-                           doc_times_sign, min);
-            else
-                Doc_Printf(out, min_format, doc_message_prefix, value, Nachweis_Rule_Sign(above_min),
-                           doc_times_sign, min);
-            if (with_max) {
-                Doc_Printf(out, ",  ");
-                Doc_Printf(out, max_format, doc_message_prefix, value, within_max.relation, doc_times_sign,
-                           max);
-            }
-            Bolt_Print_Distance_Mark(out, violated, exceeded);
-        }
-        if (violated) {
-            min_violated = true;
-            if (f_in_line)
-                Bolt_Show_Box(show_boxes, box_format, "Schraubenabstand ", f, min);
-            else
-                Bolt_Show_Box(show_boxes, box_format, "Schraubenabstand ", min);
-        }
+            Nachweis_Condition(value, NACHWEIS_AT_MOST, max, NACHWEIS_TOLERANCE_FINE);
+        const bool exceeded = with_max && !within_max.ok;
+        if (violated) min_violated = true;
         if (exceeded) max_exceeded = true;
+        if (out) printed = true;
+
+        std::string text = std::string(doc_message_prefix) + label;
+        if (f_in_line)
+            (void)Util_Format_Append(text, min_format, doc_message_prefix, value,
+                                     Nachweis_Rule_Sign(above_min), f, doc_times_sign, min);
+        else
+            (void)Util_Format_Append(text, min_format, doc_message_prefix, value,
+                                     Nachweis_Rule_Sign(above_min), doc_times_sign, min);
+        if (with_max) {
+            text += ",  ";
+            (void)Util_Format_Append(text, max_format, doc_message_prefix, value, within_max.relation,
+                                     doc_times_sign, max);
+        }
+        const int kind = violated   ? NACHWEIS_OUTCOME_ERROR
+                         : exceeded ? NACHWEIS_OUTCOME_HINT
+                                    : NACHWEIS_OUTCOME_OK;
+        const int mark = violated ? NACHWEIS_MARK_RED : exceeded ? NACHWEIS_MARK_VIOLET : NACHWEIS_MARK_NONE;
+        Nachweis_Outcome_Rec &o =
+            Nachweis_Add_Outcome(list, kind, 0, violated || exceeded ? text + "  " : text, mark);
+        if (violated) {
+            Nachweis_Set_Outcome_Rule(o, min_rule, value, above_min.relation, min);
+            const std::string box_what = "Schraubenabstand " + Diag_Plain_Text(name);
+            std::string box_limit;
+            (void)Util_Format_Append(box_limit, "%.1lf d0", f);
+            const Nachweis_Rule_Rec box{box_what.c_str(), "%.1lf mm", box_limit.c_str(),
+                                        "%.1lf mm",       nullptr,    NACHWEIS_FAILS_RED};
+            o.box = Matl_Rule_Box_Text(box, value, above_min.relation, min, false);
+        }
+        if (!exceeded) return;
+        // A value below its minimum and above its maximum (a maximum below
+        // the minimum) files both rules: the hint in an outcome of its own
+        // without a line.
+        Nachweis_Outcome_Rec &hint =
+            violated ? Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_HINT, 0, "", NACHWEIS_MARK_NONE, "") : o;
+        Nachweis_Set_Outcome_Rule(hint, max_rule, value, within_max.relation, max);
     }
 };
 
@@ -109,40 +118,41 @@ struct Distance_Check {
     auto spacing_max_value = [&](double t) { return std::min(14.0 * t, weathering ? 175.0 : 200.0); };
     if (out) Doc_Set_Tab_Step(2, 3.0);
 
-    Distance_Check dc{out, show_boxes};
+    Distance_Check dc{out};
     const char *edge = "Randabstand: ";
     const char *spacing = "Lochabstand: ";
     if (c->e1 > 0.001)
         dc.Line(edge, "e╬\\1╬r", c->e1, "%s╬te╬\\1╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", f, true,
-                f * d0, "%se1 < %.1lf d0 = %.1lf mm", edge_max,
+                f * d0, edge_max,
                 weathering ? "%s╬te╬\\1╬r = %.1lf mm %s max(8%st╬\\1╬r, 125 mm) = %.1lf mm"
                            : "%s╬te╬\\1╬r = %.1lf mm %s 4%st╬\\1╬r + 40 mm = %.1lf mm",
                 edge_max_value(t1));
     if (c->e1_2 > 0.001 && !(std::fabs(c->e1_2 - c->e1) <= 0.1 && std::fabs(t2 - t1) <= 0.1))
         dc.Line(edge, "e╬\\1╬r", c->e1_2, "%s╬te╬\\1╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", f, true,
-                f * d0, "%se1 < %.1lf d0 = %.1lf mm", edge_max,
+                f * d0, edge_max,
                 weathering ? "%s╬te╬\\1╬r = %.1lf mm %s max(8%st╬\\2╬r, 125 mm) = %.1lf mm"
                            : "%s╬te╬\\1╬r = %.1lf mm %s 4%st╬\\2╬r + 40 mm = %.1lf mm",
                 edge_max_value(t2));
     if (c->p1 > 0.001)
         dc.Line(spacing, "p╬\\1╬r", c->p1, "%s╬tp╬\\1╬r = %.1lf mm %s 2.2%sd╬\\0╬r = %.1lf mm", 2.2, false,
-                2.2 * d0, "%sp1 < 2.2 d0 = %.1lf mm", true,
+                2.2 * d0, true,
                 weathering ? "%s╬tp╬\\1╬r = %.1lf mm %s min(14%st╬\\min╬r, 175 mm) = %.1lf mm"
                            : "%s╬tp╬\\1╬r = %.1lf mm %s min(14%st╬\\min╬r, 200 mm) = %.1lf mm",
                 spacing_max_value(t_min));
     if (c->e2 > 0.001)
         dc.Line(edge, "e╬\\2╬r", c->e2, "%s╬te╬\\2╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", f, true,
-                f * d0, "%se2 < %.1lf d0 = %.1lf mm", edge_max,
+                f * d0, edge_max,
                 weathering ? "%s╬te╬\\2╬r = %.1lf mm %s max(8%st╬\\min╬r, 125 mm) = %.1lf mm"
                            : "%s╬te╬\\2╬r = %.1lf mm %s 4%st╬\\min╬r + 40 mm = %.1lf mm",
                 edge_max_value(t_min));
     if (c->p2 > 0.001)
         dc.Line(spacing, "p╬\\2╬r", c->p2, "%s╬tp╬\\2╬r = %.1lf mm %s 2.4%sd╬\\0╬r = %.1lf mm", 2.4, false,
-                2.4 * d0, "%sp2 < 2.4 d0 = %.1lf mm", true,
+                2.4 * d0, true,
                 weathering ? "%s╬tp╬\\2╬r = %.1lf mm %s min(14%st╬\\min╬r, 175 mm) = %.1lf mm"
                            : "%s╬tp╬\\2╬r = %.1lf mm %s min(14%st╬\\min╬r, 200 mm) = %.1lf mm",
                 spacing_max_value(t_min));
 
+    Nachweis_Report_Outcomes(out, dc.list, 0, show_boxes);
     if (dc.max_exceeded)
         Doc_Printf(out, "%s╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion %s",
                    doc_message_prefix, "sowie zur Verhinderung lokalen Beulens eingehalten werden.\n");
@@ -187,49 +197,45 @@ void Bolt_Conn_Init(Bolt_Conn_Rec *c)
 
 namespace {
 
-// What the input check found, in the order found. A line format takes the
-// message prefix and then the mark.
+// What the input check found, in the order found: each finding one outcome
+// of the list, its line, its box and its sink entry made from it.
 struct Conn_Findings {
-    enum Kind { ERROR, NOTE, PLAIN_ERROR };
-    struct Finding {
-        Kind kind;
-        const char *line; // ERROR: the text of its red line; NOTE: "%s...%s\n"; PLAIN_ERROR: "%s...\n"
-        const char *box;  // ERROR and PLAIN_ERROR
-    };
-    Finding item[16];
-    int count = 0;
+    Nachweis_Outcome_List list;
     bool error = false;
+    bool note = false;
 
-    void Add(Kind kind, const char *line, const char *box)
+    // A refusal: a red line, filed with the line's text, and its box.
+    void Error(const char *line, const char *box)
     {
-        if (kind != NOTE) error = true;
-        if (count < 16) item[count++] = {kind, line, box};
+        error = true;
+        Nachweis_Outcome_Rec &o = Nachweis_Add_Outcome(
+            list, NACHWEIS_OUTCOME_ERROR, 0, std::string(doc_message_prefix) + line + " ", NACHWEIS_MARK_RED);
+        Nachweis_Outcome_Texts(o, DIAG_INPUT_ERROR, nullptr);
+        o.box = box;
     }
-    void Error(const char *line, const char *box) { Add(ERROR, line, box); }
+    // A refusal whose line is not marked (and not filed), and its box.
+    void Plain_Error(const char *line, const char *box)
+    {
+        error = true;
+        Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_ERROR, 0, std::string(doc_message_prefix) + line,
+                             NACHWEIS_MARK_NONE)
+            .box = box;
+    }
+    // A note: a violet-marked line that refuses nothing.
+    void Note(const char *line)
+    {
+        note = true;
+        Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_HINT, 0, std::string(doc_message_prefix) + line + " ",
+                             NACHWEIS_MARK_VIOLET);
+    }
 };
 
-// Errors as red-marked lines with a box, notes as violet-marked lines;
-// true when a note was written.
+// Prints the findings, shows their boxes and files them; true when a note
+// was written.
 bool Print_Findings(const Conn_Findings &f, FILE *out, int show_boxes)
 {
-    bool printed = false;
-    for (int i = 0; i < f.count; i++) {
-        const Conn_Findings::Finding &x = f.item[i];
-        switch (x.kind) {
-        case Conn_Findings::ERROR:
-            Error_Line(out, show_boxes, x.line, x.box);
-            break;
-        case Conn_Findings::NOTE:
-            Doc_Printf(out, x.line, doc_message_prefix, Doc_Get_Mark_Violet());
-            printed = printed || out;
-            break;
-        case Conn_Findings::PLAIN_ERROR:
-            Bolt_Show_Box(show_boxes, "%s", x.box);
-            Doc_Printf(out, x.line, doc_message_prefix);
-            break;
-        }
-    }
-    return printed;
+    Nachweis_Report_Outcomes(out, f.list, 0, show_boxes);
+    return f.note && out;
 }
 
 // Categories and shear planes the kind of fastener allows.
@@ -260,13 +266,10 @@ void Check_Bolt_Rules(const Bolt_Conn_Rec *c, Conn_Findings *f)
         f->Error("Bei Passschrauben liegt der Schaft in der Scherfuge",
                  "Bei Passschrauben liegt der Schaft in der Scherfuge !");
     if (b.slip_resistant && c->shear_category == BOLT_CAT_A)
-        f->Add(Conn_Findings::NOTE,
-               "%sgleitfeste Verbindung: i.A. Schernachweis nach Kategorie B oder C erforderlich %s\n",
-               nullptr);
+        f->Note("gleitfeste Verbindung: i.A. Schernachweis nach Kategorie B oder C erforderlich");
     if (c->tension_category == BOLT_CAT_D &&
         (b.preloadable || c->shear_category == BOLT_CAT_B || c->shear_category == BOLT_CAT_C))
-        f->Add(Conn_Findings::NOTE,
-               "%svorgespannte Verbindung: i.A. Zugnachweis nach Kategorie E erforderlich %s\n", nullptr);
+        f->Note("vorgespannte Verbindung: i.A. Zugnachweis nach Kategorie E erforderlich");
     if (b.countersunk) {
         if (b.t_ks > 0.001 && c->plate1.t > 0.001 && c->plate1.t < b.t_ks + 1.0)
             f->Error("Senkschraube: t╬\\k,s╬r > t╬\\1╬r - 1 mm", "Senkschraube: tk,s > t1 - 1 mm !!");
@@ -321,7 +324,7 @@ void Check_Categories(Bolt_Conn_Rec *c, Conn_Findings *f)
 void Check_Thickness_And_Factors(const Bolt_Conn_Rec *c, Conn_Findings *f)
 {
     if (c->plate1.t < 1.0 || c->plate2.t < 1.0)
-        f->Add(Conn_Findings::PLAIN_ERROR, "%sFehler in den Blechdicken\n", "Fehler in den Blechdicken");
+        f->Plain_Error("Fehler in den Blechdicken", "Fehler in den Blechdicken");
     if (!c->gamma) f->Error("Teilsicherheitsbeiwerte fehlen", "Teilsicherheitsbeiwerte fehlen !!");
 }
 

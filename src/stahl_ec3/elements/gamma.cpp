@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 #include "nad/nadio.h"
 #include "nad/nadset.h"
@@ -203,14 +204,19 @@ int Matl_Check_Partial_Factor(double value, const char *index, FILE *out, int sh
 {
     if (NAD_Resistance_Factor_Ok(value)) return 0;
     if (!index) index = "";
-    // %g shows a tiny or huge value as it is; "%.2lf" would print 1e-320 as 0.00.
-    if (out)
-        Doc_Printf(out, "%sTeilsicherheitsbeiwert └╬\\%s╬r = %g liegt nicht zwischen %.1lf und %.1lf  %s\n",
-                   doc_message_prefix, index, value, NAD_RESISTANCE_FACTOR_MIN, NAD_RESISTANCE_FACTOR_MAX,
-                   Nachweis_Verdict(out, false));
-    if (show_messages)
-        Matl_Show_Box("Teilsicherheitsbeiwert gamma%s = %g liegt nicht zwischen %.1lf und %.1lf", index,
-                      value, NAD_RESISTANCE_FACTOR_MIN, NAD_RESISTANCE_FACTOR_MAX);
+    // One outcome: the failed line and its box (the factor named
+    // "gamma<index>") say the value and the range alike; it files nothing in
+    // the diagnostics sink. %g shows a tiny or huge value as it is; "%.2lf"
+    // would print 1e-320 as 0.00.
+    const std::string range = Nachweis_Format_Text(" = %g liegt nicht zwischen %.1lf und %.1lf", value,
+                                                   NAD_RESISTANCE_FACTOR_MIN, NAD_RESISTANCE_FACTOR_MAX);
+    Nachweis_Outcome_List list;
+    Nachweis_Outcome_Rec &o = Nachweis_Add_Outcome(
+        list, NACHWEIS_OUTCOME_ERROR, 0,
+        Nachweis_Format_Text("%sTeilsicherheitsbeiwert └╬\\%s╬r", doc_message_prefix, index) + range + "  ",
+        NACHWEIS_MARK_FAILED);
+    o.box = Nachweis_Format_Text("Teilsicherheitsbeiwert gamma%s", index) + range;
+    Nachweis_Report_Outcomes(out, list, 0, show_messages);
     return 1;
 }
 

@@ -42,7 +42,8 @@ double Matl_Get_Gamma_M_Ser(void);
 
 // Input check of a resistance partial factor the user gave: 0 when it lies
 // between 1.0 and 3.5, else 1 with the report line "Teilsicherheitsbeiwert
-// gamma_<index> = ... liegt nicht zwischen 1.0 und 3.5" (and the box when
-// show_messages is set). NaN fails.
+// gamma_<index> = ... liegt nicht zwischen 1.0 und 3.5" failed (and the box,
+// in the same words and digits, when show_messages is set). Nothing is filed
+// in the diagnostics sink. NaN fails.
 [[nodiscard]] int Matl_Check_Partial_Factor(double value, const char *index, FILE *out, int show_messages);
 double Matl_Get_Gamma_M_Fi(void);

@@ -396,6 +396,17 @@ void Matl_Show_Box(const char *format, ...)
     PrintMessage(text);
 }
 
+std::string Matl_Rule_Box_Text(const Nachweis_Rule_Rec &box_names, double value, const char *relation,
+                               double limit, bool with_value)
+{
+    if (with_value) return Nachweis_Rule_Text(box_names, value, relation, limit);
+    std::string text = std::string(box_names.what) + " " + (relation ? relation : "?") + " ";
+    if (box_names.limit_name) text += std::string(box_names.limit_name) + " = ";
+    (void)Util_Format_Value_Append(
+        text, box_names.limit_format ? box_names.limit_format : box_names.value_format, limit);
+    return text;
+}
+
 int Matl_Init(Matl_Rec *m)
 {
     if (!m) return 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "output/nachweis.h"
 
@@ -126,6 +127,14 @@ const Grade_Choice_Name *Grade_Build_Shared_List_Names(void);
 // A message box with a printf-formatted text (cut at 1023 characters); the
 // window library's PrintMessage takes one finished text.
 void Matl_Show_Box(const char *format, ...) __attribute__((format(printf, 1, 2)));
+// The message box of a rule whose box names value and limit in plain words
+// of its own (box_names: what, limit_name and the formats of the rule's
+// report line), so that box and line say value and limit with the same
+// digits: with_value "<what> = <value> <relation> <limit_name> = <limit>"
+// (Nachweis_Rule_Text), else the limit alone, "<what> <relation>
+// <limit_name> = <limit>" ("<what> <relation> <limit>" without a limit name).
+std::string Matl_Rule_Box_Text(const Nachweis_Rule_Rec &box_names, double value, const char *relation,
+                               double limit, bool with_value);
 
 double Matl_Design_Strength(double f, double gamma);
 double Matl_Shear_Design_Strength(double f, double gamma);

@@ -1,30 +1,73 @@
 // Row rules and input check of the equivalent T-stub.
 #include "stahl_ec3/elements/tstubcheck.h"
 
-#include <cstdarg>
 #include <string>
 
 #include "output/nachweis.h"
-#include "output/olidoc.h"
 #include "output/olimark.h"
-#include "platform/quorwin.h"
+#include "output/textfmt.h"
 #include "stahl_ec3/elements/boltcheck.h"
+#include "stahl_ec3/elements/matl.h"
 
 namespace {
 
 const char *const kDocPrefix = "Äquivalenter T-Stummel: ";
 
-void Show_Box(bool show, const char *format, ...) __attribute__((format(printf, 2, 3)));
-void Show_Box(bool show, const char *format, ...)
-{
-    if (!show) return;
-    char text[1024];
-    va_list ap;
-    va_start(ap, format);
-    std::vsnprintf(text, sizeof text, format, ap);
-    va_end(ap);
-    PrintMessage(text);
-}
+// A value of the T-stub against its limit, named as the report line names it
+// (markup) and as the box does (plain words), both written in the same
+// formats, so that line and box say value and limit with the same digits.
+struct Tstub_Rule {
+    const char *what, *limit_name;         // the line's names; limit_name null: the limit is a number alone
+    const char *box_what, *box_limit_name; // the box's names
+    const char *value_format = "%.1lf mm";
+    const char *limit_format = "%.1lf mm";
+};
+
+// Where the rules of the rows and the flange go: each rule not kept is one
+// outcome of the list, its report line (after the message prefix and the
+// line's prefix) and its box (after the box's lead) made from it. The lines
+// are not marked and file nothing: the refusal is filed by the red line of
+// the input check. Without a stream and boxes (texts false) only the
+// verdict is kept.
+struct Tstub_Run {
+    bool texts;
+    const char *doc_prefix;
+    std::string box_lead;
+    Nachweis_Outcome_List list{};
+    int bad = 0;
+
+    // A rule not kept: its line, and its box where box is not empty.
+    void Refuse(const std::string &line, const std::string &box)
+    {
+        bad = 1;
+        if (!texts) return;
+        Nachweis_Outcome_Rec &o =
+            Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_ERROR, 0,
+                                 std::string(doc_message_prefix) + doc_prefix + line, NACHWEIS_MARK_NONE);
+        if (!box.empty()) o.box = box_lead + box;
+    }
+
+    // A value not kept against its limit, with the relation the line states:
+    // the line is its condition (Nachweis_Rule_Text); the box says it in
+    // the box's names (Matl_Rule_Box_Text) with the value (BOX_WITH_VALUE)
+    // or the limit alone (BOX_LIMIT_ONLY), or there is none (NO_BOX).
+    enum { NO_BOX, BOX_WITH_VALUE, BOX_LIMIT_ONLY };
+    void Refuse_Value(const Tstub_Rule &rule, double value, const char *relation, double limit, int box)
+    {
+        if (!texts) {
+            bad = 1;
+            return;
+        }
+        const Nachweis_Rule_Rec line{rule.what,         rule.value_format, rule.limit_name,
+                                     rule.limit_format, nullptr,           NACHWEIS_FAILS_RED};
+        const Nachweis_Rule_Rec boxed{rule.box_what,     rule.value_format, rule.box_limit_name,
+                                      rule.limit_format, nullptr,           NACHWEIS_FAILS_RED};
+        Refuse(Nachweis_Rule_Text(line, value, relation, limit),
+               box == NO_BOX ? "" : Matl_Rule_Box_Text(boxed, value, relation, limit, box == BOX_WITH_VALUE));
+    }
+
+    void Report(FILE *out, bool show) const { Nachweis_Report_Outcomes(out, list, 0, show); }
+};
 
 std::string Box_Prefix(int kind, bool show)
 {
@@ -35,100 +78,81 @@ std::string Box_Prefix(int kind, bool show)
     return std::string("Äquivalenter T-Stummel - ") + name + ":\n";
 }
 
-// The distance rules against d_p: each offending value gets its line, each
-// rule one box. 1 when a rule is broken.
-[[nodiscard]] int Distances(const Tstub_Rec *r, int kind, double d_p, FILE *out, bool show, const char *box)
+// The distances of the bolt axes, against d_p/2 (the pitch p against d_p).
+const Tstub_Rule kEdgeE1{"Abstand der Schraubenachse zum freien Rand e╬\\1╬r", "d╬\\p╬r/2",
+                         "Abstand der Schraubenachse zum freien Rand e1", "dp/2"};
+const Tstub_Rule kFlangeM1{"Abstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r", "d╬\\p╬r/2", nullptr,
+                           nullptr};
+const Tstub_Rule kEdgeE{"Abstand der Schraubenachse zum freien Rand e", "d╬\\p╬r/2", nullptr, nullptr};
+const Tstub_Rule kWebM{"Abstand der Schraubenachse zum Steganschnitt m", "d╬\\p╬r/2", nullptr, nullptr};
+const Tstub_Rule kStiffenerM2{"Abstand der Schraubenachse zur Steife m╬\\2╬r", "d╬\\p╬r/2",
+                              "Abstand der Schraubenachse zur Steife m2", "dp/2"};
+const Tstub_Rule kPitchP{"Abstand der Schraubenachsen untereinander p", "d╬\\p╬r",
+                         "Abstand der Schraubenachsen untereinander p", "dp"};
+const Tstub_Rule kPitchW{"Abstand der Schraubenachsen nebeneinander w", "d╬\\p╬r/2",
+                         "Abstand der Schraubenachsen nebeneinander w", "dp/2"};
+
+// A distance at least its limit (within 0.001 mm).
+Nachweis_Condition_Rec Distance_Condition(double value, double limit)
 {
-    const char *P = doc_message_prefix, *D = out ? kDocPrefix : "";
-    const double half = d_p / 2.0;
-    auto small = [&](double v) { return v < half - 0.001; };
-    const bool computed = !r->leff_given;
-    int bad = 0;
-    if (kind == TSTUB_KIND_EXTENSION) {
-        if (small(r->e1) || small(r->m_x)) {
-            bad = 1;
-            Show_Box(
-                show,
-                computed
-                    ? "%sAbstand der Schraubenachse zum freien Rand oder Flansch überprüfen:\nAbstand e1 < "
-                      "dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm"
-                    : "%sAbstand der Schraubenachse zum freien Rand oder Flanschanschnitt überprüfen:\n"
-                      "Abstand e1 < dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm",
-                box, half);
-            if (small(r->e1))
-                Doc_Printf(out,
-                           "%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = "
-                           "%.1lf mm\n",
-                           P, D, r->e1, half);
-            if (small(r->m_x))
-                Doc_Printf(out,
-                           "%s%sAbstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < "
-                           "d╬\\p╬r/2 = %.1lf mm\n",
-                           P, D, r->m_x, half);
-        }
-    } else {
-        if (small(r->e) || small(r->m)) {
-            bad = 1;
-            Show_Box(show,
-                     "%sAbstand der Schraubenachse zum freien Rand oder Steganschnitt überprüfen:\nAbstand e "
-                     "< dp/2  "
-                     "oder  Abstand m < dp/2,  dp/2 = %.1lf mm",
-                     box, half);
-            if (small(r->e))
-                Doc_Printf(
-                    out,
-                    "%s%sAbstand der Schraubenachse zum freien Rand e = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", P,
-                    D, r->e, half);
-            if (small(r->m))
-                Doc_Printf(
-                    out,
-                    "%s%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
-                    P, D, r->m, half);
-        }
-        if (computed) {
-            if (r->e1 > 0.001 && small(r->e1)) {
-                bad = 1;
-                Show_Box(show, "%sAbstand der Schraubenachse zum freien Rand e1 < dp/2 = %.1lf mm", box,
-                         half);
-                Doc_Printf(out,
-                           "%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = "
-                           "%.1lf mm\n",
-                           P, D, r->e1, half);
-            }
-            if (r->row_next_to_stiffener && small(r->m2)) {
-                bad = 1;
-                Show_Box(show, "%sAbstand der Schraubenachse zur Steife m2 < dp/2 = %.1lf mm", box, half);
-                Doc_Printf(
-                    out,
-                    "%s%sAbstand der Schraubenachse zur Steife m╬\\2╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
-                    P, D, r->m2, half);
-            }
-            if (r->n_b > 1 && r->p < d_p - 0.001) {
-                bad = 1;
-                Show_Box(show, "%sAbstand der Schraubenachsen untereinander p < dp = %.1lf mm", box, d_p);
-                Doc_Printf(
-                    out, "%s%sAbstand der Schraubenachsen untereinander p = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
-                    P, D, r->p, d_p);
-            }
-        }
-    }
-    if (computed && Tstub_Bolts_Per_Row(r->n_sr) == 4 && small(r->w)) {
-        bad = 1;
-        Show_Box(show, "%sAbstand der Schraubenachsen nebeneinander w = %.1lf mm < dp/2 = %.1lf mm", box,
-                 r->w, half);
-        Doc_Printf(out, "%s%sAbstand der Schraubenachsen nebeneinander w = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
-                   P, D, r->w, half);
-    }
-    return bad;
+    return Nachweis_Condition(value, NACHWEIS_AT_LEAST, limit, NACHWEIS_TOLERANCE_FINE);
 }
 
-[[nodiscard]] int Given_Lengths(const Tstub_Rec *r, FILE *out, bool show, const char *box)
+// A rule of one distance against its limit.
+void Distance_Rule(Tstub_Run &run, const Tstub_Rule &rule, double value, double limit, int box)
 {
-    if (r->sum_leff_1 >= 0.001 && r->sum_leff_2 >= 0.001) return 0;
-    Show_Box(show, "%swirksame Längen ▓leff,1 ¾ 0  oder  ▓leff,2 ¾ 0", box);
-    Doc_Printf(out, "%s%swirksame Längen ▓l╬\\eff,1╬r ¾ 0  oder  ▓l╬\\eff,2╬r ¾ 0\n", doc_message_prefix,
-               out ? kDocPrefix : "");
-    return 1;
+    const Nachweis_Condition_Rec c = Distance_Condition(value, limit);
+    if (!c.ok) run.Refuse_Value(rule, value, c.relation, limit, box);
+}
+
+// A rule of two distances against d_p/2 with one box: the words of the box
+// before the limit's value; each distance not kept has its line, the first
+// of them the box.
+void Distance_Pair(Tstub_Run &run, const Tstub_Rule &a, double value_a, const Tstub_Rule &b, double value_b,
+                   double half, const char *box_words)
+{
+    const Nachweis_Condition_Rec ca = Distance_Condition(value_a, half),
+                                 cb = Distance_Condition(value_b, half);
+    if (ca.ok && cb.ok) return;
+    const size_t before = run.list.size();
+    if (!ca.ok) run.Refuse_Value(a, value_a, ca.relation, half, Tstub_Run::NO_BOX);
+    if (!cb.ok) run.Refuse_Value(b, value_b, cb.relation, half, Tstub_Run::NO_BOX);
+    if (run.list.size() == before) return;
+    std::string box = box_words;
+    (void)Util_Format_Value_Append(box, a.limit_format, half);
+    run.list[before].box = run.box_lead + box;
+}
+
+// The distance rules against d_p: each offending value gets its line, each
+// rule one box. 1 when a rule is broken.
+[[nodiscard]] int Distances(const Tstub_Rec *r, int kind, double d_p, FILE *out, bool show,
+                            const std::string &box_lead)
+{
+    Tstub_Run run{out || show, kDocPrefix, box_lead};
+    const double half = d_p / 2.0;
+    const bool computed = !r->leff_given;
+    if (kind == TSTUB_KIND_EXTENSION) {
+        Distance_Pair(
+            run, kEdgeE1, r->e1, kFlangeM1, r->m_x, half,
+            computed ? "Abstand der Schraubenachse zum freien Rand oder Flansch überprüfen:\nAbstand e1 < "
+                       "dp/2  oder  Abstand m1 < dp/2,  dp/2 = "
+                     : "Abstand der Schraubenachse zum freien Rand oder Flanschanschnitt überprüfen:\n"
+                       "Abstand e1 < dp/2  oder  Abstand m1 < dp/2,  dp/2 = ");
+    } else {
+        Distance_Pair(run, kEdgeE, r->e, kWebM, r->m, half,
+                      "Abstand der Schraubenachse zum freien Rand oder Steganschnitt überprüfen:\nAbstand e "
+                      "< dp/2  oder  Abstand m < dp/2,  dp/2 = ");
+        if (computed) {
+            if (r->e1 > 0.001) Distance_Rule(run, kEdgeE1, r->e1, half, Tstub_Run::BOX_LIMIT_ONLY);
+            if (r->row_next_to_stiffener)
+                Distance_Rule(run, kStiffenerM2, r->m2, half, Tstub_Run::BOX_LIMIT_ONLY);
+            if (r->n_b > 1) Distance_Rule(run, kPitchP, r->p, d_p, Tstub_Run::BOX_LIMIT_ONLY);
+        }
+    }
+    if (computed && Tstub_Bolts_Per_Row(r->n_sr) == 4)
+        Distance_Rule(run, kPitchW, r->w, half, Tstub_Run::BOX_WITH_VALUE);
+    run.Report(out, show);
+    return run.bad;
 }
 
 } // namespace
@@ -163,38 +187,31 @@ int Tstub_Check_Rows(Tstub_Rec *r, int kind, double d_p, FILE *out, int show)
     if (!r) return 0;
     Tstub_Normalise_Rows(r, kind);
     const std::string box = Box_Prefix(kind, show != 0);
-    const char *P = doc_message_prefix, *D = out ? kDocPrefix : "";
 
     // A row of four bolts where the rules allow none refuses the rows; the
     // given effective lengths are judged after it all the same, so that the
     // report names both.
-    int bad = 0;
+    Tstub_Run run{out || show, kDocPrefix, box};
     if (r->n_sr == 4 && r->method_4 != 2) {
         r->n_b = 1;
         if (kind == TSTUB_KIND_END_PLATE && !r->row_inner) {
-            bad = 1;
-            Show_Box(show, "%s4 Schrauben je Schraubenreihe: nur innere Schraubenreihen sind zugelassen!",
-                     box.c_str());
-            Doc_Printf(out,
-                       "%s%s4 Schrauben je Schraubenreihe: nur innere Schraubenreihen sind zugelassen!\n", P,
-                       D);
+            const char *text = "4 Schrauben je Schraubenreihe: nur innere Schraubenreihen sind zugelassen!";
+            run.Refuse(text, text);
         }
         if (!r->row_next_to_stiffener) {
-            bad = 1;
-            Show_Box(show,
-                     "%s4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!",
-                     box.c_str());
-            Doc_Printf(
-                out,
-                "%s%s4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!\n", P,
-                D);
+            const char *text =
+                "4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!";
+            run.Refuse(text, text);
         }
     }
-    if (r->leff_given && Given_Lengths(r, out, show != 0, box.c_str())) bad = 1;
-    if (bad) return 1;
+    if (r->leff_given && !(r->sum_leff_1 >= 0.001 && r->sum_leff_2 >= 0.001))
+        run.Refuse("wirksame Längen ▓l╬\\eff,1╬r ¾ 0  oder  ▓l╬\\eff,2╬r ¾ 0",
+                   "wirksame Längen ▓leff,1 ¾ 0  oder  ▓leff,2 ¾ 0");
+    run.Report(out, show != 0);
+    if (run.bad) return 1;
     if (r->edge_check == 0) return 0;
     const bool warnings_only = r->edge_check == 2;
-    const int distances = Distances(r, kind, d_p, out, show && !warnings_only, box.c_str());
+    const int distances = Distances(r, kind, d_p, out, show && !warnings_only, box);
     return warnings_only ? 0 : distances;
 }
 
@@ -225,49 +242,42 @@ int Tstub_Check_Flange_Dimensions(Tstub_Rec *r, double d_p, FILE *out, int show,
                                   const char *doc_prefix)
 {
     if (!r) return 0;
-    const char *P = doc_message_prefix;
     const bool four = Tstub_Bolts_Per_Row(r->n_sr) == 4;
-    int bad = 0;
+    Tstub_Run run{out || show, doc_prefix, box_prefix};
     auto dimension_error = [&] {
-        bad = 1;
-        Show_Box(show, "%sFehler in den Abmessungen des T-Stummelflanschs", box_prefix);
-        Doc_Printf(out, "%s%sFehler in den Abmessungen des T-Stummelflanschs\n", P, doc_prefix);
+        const char *text = "Fehler in den Abmessungen des T-Stummelflanschs";
+        run.Refuse(text, text);
     };
     if (four && r->method_4 == 1) {
         if (r->kind == TSTUB_KIND_EXTENSION) {
             if (r->stiffener.l < 0.1 || r->a_st < 0.1) dimension_error();
-        } else if (r->m2 <= 0.001) {
+        } else if (!Nachweis_Condition(r->m2, NACHWEIS_MORE, 0.0, NACHWEIS_TOLERANCE_FINE).ok) {
             // The flange part of the dissertation's mode 1 is divided by m_2.
-            bad = 1;
-            Show_Box(show, "%s4 Schrauben je Schraubenreihe: Abstand zum Trägerzugflansch m2 = %.1lf mm ¾ 0",
-                     box_prefix, r->m2);
-            Doc_Printf(
-                out,
-                "%s%s4 Schrauben je Schraubenreihe: Abstand zum Trägerzugflansch m╬\\2╬r = %.1lf mm ¾ 0\n", P,
-                doc_prefix, r->m2);
+            const Tstub_Rule rule{"4 Schrauben je Schraubenreihe: Abstand zum Trägerzugflansch m╬\\2╬r",
+                                  nullptr,
+                                  "4 Schrauben je Schraubenreihe: Abstand zum Trägerzugflansch m2",
+                                  nullptr,
+                                  "%.1lf mm",
+                                  "%.0lf"};
+            run.Refuse_Value(rule, r->m2, "¾", 0.0, Tstub_Run::BOX_WITH_VALUE);
         }
     }
     if (r->flange.t < 0.001) dimension_error();
     if (r->kind == TSTUB_KIND_EXTENSION) {
+        // The bolts and their washers across the flange: 2 e + d_p, with four
+        // bolts a row 2 (e + w) + d_p, within the flange length.
         const double l_f = r->flange.l;
-        if (l_f < 0.001) {
+        const double need = four ? 2.0 * (r->e + r->w) + d_p : 2.0 * r->e + d_p;
+        const Tstub_Rule rule{four ? "Abstand 2╬/.╬r(e+w)+d╬\\p╬r" : "Abstand 2╬/.╬re+d╬\\p╬r",
+                              "Flanschlänge l╬\\f╬r", four ? "Abstand 2*(e+w)+dp" : "Abstand 2*e+dp",
+                              "Flanschlänge lf"};
+        if (l_f < 0.001)
             dimension_error();
-        } else if (!four && 2.0 * r->e + d_p > l_f + 0.001) {
-            bad = 1;
-            Show_Box(show, "%sAbstand 2*e+dp = %.1lf mm ‗ Flanschlänge lf = %.1lf mm", box_prefix,
-                     2.0 * r->e + d_p, l_f);
-            Doc_Printf(out, "%s%sAbstand 2%se+d╬\\p╬r = %.1lf mm ‗ Flanschlänge l╬\\f╬r = %.1lf mm\n", P,
-                       doc_prefix, doc_mult_dot, 2.0 * r->e + d_p, l_f);
-        } else if (four && 2.0 * (r->e + r->w) + d_p > l_f + 0.001) {
-            bad = 1;
-            const double need = 2.0 * (r->e + r->w) + d_p;
-            Show_Box(show, "%sAbstand 2*(e+w)+dp = %.1lf mm ‗ Flanschlänge lf = %.1lf mm", box_prefix, need,
-                     l_f);
-            Doc_Printf(out, "%s%sAbstand 2%s(e+w)+d╬\\p╬r = %.1lf mm ‗ Flanschlänge l╬\\f╬r = %.1lf mm\n", P,
-                       doc_prefix, doc_mult_dot, need, l_f);
-        }
+        else if (!Nachweis_Condition(need, NACHWEIS_AT_MOST, l_f, NACHWEIS_TOLERANCE_FINE).ok)
+            run.Refuse_Value(rule, need, "‗", l_f, Tstub_Run::BOX_WITH_VALUE);
     }
-    return bad;
+    run.Report(out, show != 0);
+    return run.bad;
 }
 
 int Tstub_Check_Input(Tstub_Rec *r, FILE *out, int show, int own_heading)

@@ -66,6 +66,36 @@ bool has_normal_loads(const Weld_Conn_Rec *rec)
     return std::fabs(rec->N) > 0.001 || std::fabs(rec->M_p) > 0.001 || std::fabs(rec->M_s) > 0.001;
 }
 
+// A rule of a slot or plug weld judged once into an outcome of the list: its
+// line is the rule's condition with its verdict (printed where the rule is
+// not kept, and from mode 1, verbose, where it is); where it is not kept it
+// is filed with value, relation and limit, and its box names them in its
+// own words (box_what, box_limit_name) with the line's digits. 1 when the
+// rule is not kept.
+int Hole_Weld_Rule(Nachweis_Outcome_List &list, const Nachweis_Rule_Rec &rule, const char *box_what,
+                   const char *box_limit_name, double value, double limit, const Nachweis_Condition_Rec &c)
+{
+    Nachweis_Outcome_Rec &o = Nachweis_Add_Outcome(
+        list, c.ok ? NACHWEIS_OUTCOME_OK : NACHWEIS_OUTCOME_ERROR, c.ok ? 1 : 0,
+        std::string(doc_message_prefix) + Nachweis_Rule_Text(rule, value, c.relation, limit) + "  ",
+        c.ok ? NACHWEIS_MARK_OK : NACHWEIS_MARK_FAILED);
+    if (c.ok) return 0;
+    Nachweis_Set_Outcome_Rule(o, rule, value, c.relation, limit);
+    const Nachweis_Rule_Rec box{box_what,          rule.value_format, box_limit_name,
+                                rule.limit_format, nullptr,           rule.fails};
+    o.box = Matl_Rule_Box_Text(box, value, c.relation, limit, true);
+    return 1;
+}
+
+// The note of slot and plug welds that carry shear alone ("<weld> nur
+// Schubkräfte ... übertragen", weld with its verb).
+void Shear_Only_Note(const Weld_Conn_Rec *rec, FILE *doc, const char *weld)
+{
+    if (!has_normal_loads(rec) || !doc) return;
+    Doc_Printf(doc, "%s%s nur Schubkräfte V╬\\Ed╬r übertragen", doc_message_prefix, weld);
+    Doc_Printf(doc, ",  N╬\\Ed╬r und M╬\\Ed╬r werden ignoriert\n");
+}
+
 // Slot and plug weld rules (EN 1993-1-8 4.3.3 to 4.3.5); 1 on an input error.
 [[nodiscard]] int slot_rules(const Weld_Conn_Rec *rec, FILE *doc, int messages, int verbose)
 {
@@ -73,17 +103,12 @@ bool has_normal_loads(const Weld_Conn_Rec *rec)
     const double t1 = rec->plate1.t, d_req = 4.0 * t1;
     const Nachweis_Rule_Rec rule{"Lochdurchmesser d", "%.1lf mm", "4╬/.╬rt",
                                  "%.1lf mm",          nullptr,    NACHWEIS_FAILS_RED};
-    const Nachweis_Condition_Rec c =
-        Nachweis_Rule_Condition(rule, w.d, NACHWEIS_AT_LEAST, d_req, NACHWEIS_TOLERANCE_FINE);
-    const int error = !c.ok;
-    if (error || verbose)
-        Doc_Printf(doc, "%sLochdurchmesser d = %.1lf mm %s 4%st = %.1lf mm  %s\n", doc_message_prefix, w.d,
-                   c.relation, doc_mult_dot, d_req, Nachweis_Verdict(doc, c.ok));
-    if (error && messages) Matl_Show_Box("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", w.d, d_req);
-    if (has_normal_loads(rec) && doc) {
-        Doc_Printf(doc, "%sSchlitznähte können nur Schubkräfte V╬\\Ed╬r übertragen", doc_message_prefix);
-        Doc_Printf(doc, ",  N╬\\Ed╬r und M╬\\Ed╬r werden ignoriert\n");
-    }
+    Nachweis_Outcome_List list;
+    const int error =
+        Hole_Weld_Rule(list, rule, "Lochdurchmesser d", "erf d", w.d, d_req,
+                       Nachweis_Condition(w.d, NACHWEIS_AT_LEAST, d_req, NACHWEIS_TOLERANCE_FINE));
+    Nachweis_Report_Outcomes(doc, list, verbose ? 1 : 0, messages);
+    Shear_Only_Note(rec, doc, "Schlitznähte können");
     return error;
 }
 
@@ -91,69 +116,36 @@ bool has_normal_loads(const Weld_Conn_Rec *rec)
 {
     const Weld_Rec &w = rec->weld;
     const double t1 = rec->plate1.t, d_req = t1 + 8.0;
-    int error = 0;
+    Nachweis_Outcome_List list;
     const Nachweis_Rule_Rec hole_rule{"Lochdurchmesser d", "%.1lf mm", "8 mm + t",
                                       "%.1lf mm",          nullptr,    NACHWEIS_FAILS_RED};
-    const Nachweis_Condition_Rec hole =
-        Nachweis_Rule_Condition(hole_rule, w.d, NACHWEIS_AT_LEAST, d_req, NACHWEIS_TOLERANCE_FINE);
-    const int small_hole = !hole.ok;
-    if (small_hole || verbose)
-        Doc_Printf(doc, "%sLochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm  %s\n", doc_message_prefix,
-                   w.d, hole.relation, d_req, Nachweis_Verdict(doc, hole.ok));
-    if (small_hole) {
-        error = 1;
-        if (messages) Matl_Show_Box("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", w.d, d_req);
-    }
+    int error = Hole_Weld_Rule(list, hole_rule, "Lochdurchmesser d", "erf d", w.d, d_req,
+                               Nachweis_Condition(w.d, NACHWEIS_AT_LEAST, d_req, NACHWEIS_TOLERANCE_FINE));
+    // The throat: the plate thickness up to 16 mm, above it at least half
+    // the thickness and 16 mm.
     if (t1 <= 16.0) {
-        const Nachweis_Rule_Rec rule{"Dicke der Lochschweißung für t ¾ 16 mm: a",
+        const Nachweis_Rule_Rec rule{"Dicke der Lochschweißung für t ¾ 16 mm:  a",
                                      "%.1lf mm",
                                      "t",
                                      "%.1lf mm",
                                      nullptr,
                                      NACHWEIS_FAILS_RED};
-        const Nachweis_Condition_Rec equal =
-            Nachweis_Rule_Condition_Equal(rule, w.a, t1, NACHWEIS_TOLERANCE_FINE);
-        const int differs = !equal.ok;
-        if (differs || verbose)
-            Doc_Printf(doc, "%sDicke der Lochschweißung für t ¾ 16 mm:  a = %.1lf mm %s t = %.1lf mm  %s\n",
-                       doc_message_prefix, w.a, equal.relation, t1, Nachweis_Verdict(doc, equal.ok));
-        if (differs) {
-            error = 1;
-            if (messages) Matl_Show_Box("Dicke der Lochschweißung a = %.1lf mm != erf a = %.1lf mm", w.a, t1);
-        }
+        error |= Hole_Weld_Rule(list, rule, "Dicke der Lochschweißung a", "erf a", w.a, t1,
+                                Nachweis_Condition_Equal(w.a, t1, NACHWEIS_TOLERANCE_FINE));
     } else {
         const double a_req = std::max(t1 / 2.0, 16.0);
-        const Nachweis_Rule_Rec rule{t1 > 32.0 ? "Dicke der Lochschweißung für t > 32 mm: a"
-                                               : "Dicke der Lochschweißung für t > 16 mm: a",
+        const Nachweis_Rule_Rec rule{t1 > 32.0 ? "Dicke der Lochschweißung für t > 32 mm:  a"
+                                               : "Dicke der Lochschweißung für t > 16 mm:  a",
                                      "%.1lf mm",
                                      t1 > 32.0 ? "t/2" : nullptr,
                                      "%.1lf mm",
                                      nullptr,
                                      NACHWEIS_FAILS_RED};
-        const Nachweis_Condition_Rec c =
-            Nachweis_Rule_Condition(rule, w.a, NACHWEIS_AT_LEAST, a_req, NACHWEIS_TOLERANCE_FINE);
-        const int thin = !c.ok;
-        if (thin || verbose) {
-            const char *sign = c.relation;
-            if (t1 > 32.0)
-                Doc_Printf(doc,
-                           "%sDicke der Lochschweißung für t > 32 mm:  a = %.1lf mm %s t/2 = %.1lf "
-                           "mm  %s\n",
-                           doc_message_prefix, w.a, sign, a_req, Nachweis_Verdict(doc, !thin));
-            else
-                Doc_Printf(doc, "%sDicke der Lochschweißung für t > 16 mm:  a = %.1lf mm %s %.1lf mm  %s\n",
-                           doc_message_prefix, w.a, sign, a_req, Nachweis_Verdict(doc, !thin));
-        }
-        if (thin) {
-            error = 1;
-            if (messages)
-                Matl_Show_Box("Dicke der Lochschweißung a = %.1lf mm < erf a = %.1lf mm", w.a, a_req);
-        }
+        error |= Hole_Weld_Rule(list, rule, "Dicke der Lochschweißung a", "erf a", w.a, a_req,
+                                Nachweis_Condition(w.a, NACHWEIS_AT_LEAST, a_req, NACHWEIS_TOLERANCE_FINE));
     }
-    if (has_normal_loads(rec) && doc) {
-        Doc_Printf(doc, "%sEine Lochschweißung kann nur Schubkräfte V╬\\Ed╬r übertragen", doc_message_prefix);
-        Doc_Printf(doc, ",  N╬\\Ed╬r und M╬\\Ed╬r werden ignoriert\n");
-    }
+    Nachweis_Report_Outcomes(doc, list, verbose ? 1 : 0, messages);
+    Shear_Only_Note(rec, doc, "Eine Lochschweißung kann");
     return error;
 }
 

@@ -1,14 +1,15 @@
 #include "stahl_ec3/komponenten/komp9.h"
 
 #include <algorithm>
+#include <string>
 
 #include "mtools/moliarrow.h"
 #include "mtools/moliplot_text.h"
 #include "output/datafld.h"
 #include "output/einheit.h"
+#include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
-#include "platform/quorwin.h"
 #include "stahl_ec3/elements/gamma.h"
 #include "stahl_ec3/elements/plate.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
@@ -168,16 +169,19 @@ int Comp9_Check(Comp9_Rec *rec, FILE *doc, int, int msg)
     int failed = 0;
     if (!(rec->thickness >= 0.01) || !(rec->width >= 0.01)) failed = 1;
     if (!(rec->length >= 0.01)) rec->length = 2.0 * rec->width;
-    if (rec->compression && (rec->section_class < 1 || rec->section_class > 4)) {
-        if (doc) Doc_Printf(doc, "%sQuerschnittsklasse %d nicht zulässig !\n", P, rec->section_class);
-        if (msg) Matl_Show_Box("Querschnittsklasse %d nicht zulässig!", rec->section_class);
+    // A rule not kept is one outcome: its words, the line ending " !", the
+    // box "!" (the line is not marked and files nothing).
+    Nachweis_Outcome_List list;
+    const auto refuse = [&](const std::string &text) {
         failed = 1;
-    }
-    if (rec->tension && !(rec->net_width <= rec->width + 0.01)) {
-        if (doc) Doc_Printf(doc, "%sNetto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite !\n", P);
-        if (msg) Matl_Show_Box("Netto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite!");
-        failed = 1;
-    }
+        Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_ERROR, 0, P + text, NACHWEIS_MARK_NONE, " !\n").box =
+            text + "!";
+    };
+    if (rec->compression && (rec->section_class < 1 || rec->section_class > 4))
+        refuse(Nachweis_Format_Text("Querschnittsklasse %d nicht zulässig", rec->section_class));
+    if (rec->tension && !(rec->net_width <= rec->width + 0.01))
+        refuse("Netto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite");
+    Nachweis_Report_Outcomes(doc, list, 0, msg);
     const Plate_Rec plate = plate_of(rec);
     failed |= Plate_Check(&plate, doc, msg, PLATE_CHECK_MATERIAL, "");
     rec->material = Plate_Get_Strengths(&plate);

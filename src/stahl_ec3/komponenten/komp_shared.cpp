@@ -169,134 +169,150 @@ double Comp_Add_Web_Plate_Shear_Area(double A_v, int n, double b_s, double t_s, 
 // ---------------------------------------------------------------------------
 // Rules of the supplementary web plate
 
+namespace {
+
+// The rules of the web plate, each judged once into an outcome of the list:
+// its line, its box and its sink entry are made from it.
+struct Web_Plate_Run {
+    Nachweis_Outcome_List list;
+    bool check_mode; // the lines end with their verdict, a broken rule has its box
+    bool broken = false;
+
+    // The line of a rule, its words up to the verdict, ended by the verdict
+    // ok where verdict is set. kind: NACHWEIS_OUTCOME_ERROR for a broken
+    // rule, _HINT for one that is only noted, _OK for one kept, whose line
+    // is printed where every rule is (mode 1).
+    Nachweis_Outcome_Rec &Line(int kind, const std::string &text, bool verdict, bool ok)
+    {
+        if (kind == NACHWEIS_OUTCOME_ERROR) broken = true;
+        const int mark = !verdict ? NACHWEIS_MARK_NONE : ok ? NACHWEIS_MARK_OK : NACHWEIS_MARK_FAILED;
+        return Nachweis_Add_Outcome(list, kind, kind == NACHWEIS_OUTCOME_OK ? 1 : 0,
+                                    std::string(doc_message_prefix) + text + (verdict ? "  " : ""), mark);
+    }
+
+    // A rule of a value against its limit: its line is the condition
+    // (Nachweis_Rule_Text, with the sign of c) and extra. A rule broken or
+    // noted whose line shows its failed verdict is filed with value,
+    // relation and limit and the line's words; a broken rule has its box.
+    void Value_Rule(int kind, bool verdict, const Nachweis_Rule_Rec &rule, double value, double limit,
+                    const Nachweis_Condition_Rec &c, const std::string &extra, const std::string &box)
+    {
+        const std::string text = Nachweis_Rule_Text(rule, value, c.relation, limit) + extra;
+        Nachweis_Outcome_Rec &o = Line(kind, text, verdict, c.ok);
+        if (kind == NACHWEIS_OUTCOME_OK) return;
+        if (verdict && !c.ok) {
+            Nachweis_Set_Outcome_Rule(o, rule, value, c.relation, limit);
+            o.entry.text = Diag_Plain_Text(text.c_str());
+        }
+        if (kind == NACHWEIS_OUTCOME_ERROR) o.box = box;
+    }
+};
+
+// The kind of a rule's outcome: broken, or kept.
+int Broken_Or_Kept(bool broken) { return broken ? NACHWEIS_OUTCOME_ERROR : NACHWEIS_OUTCOME_OK; }
+
+} // namespace
+
 int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double d_c, const Matl_Rec *column,
                          double b_eff_c, double b_eff_t, double min_l_s, int check_mode, FILE *doc, int box,
                          int print_all)
 {
     if (!plate || !column) return 0;
-    const char *p = doc_message_prefix;
-    bool broken = false;
-    bool print_broken = doc != nullptr;
     print_all = print_all && doc;
-    // A printed rule line: the verdict in check mode, then the line end.
-    auto finish = [&](bool ok) {
-        if (check_mode) Doc_Printf(doc, "  %s", Nachweis_Verdict(doc, ok));
-        Doc_Printf(doc, "\n");
-    };
-    auto fail = [&](const char *message) {
-        broken = true;
-        if (check_mode && box) PrintMessage(message);
-    };
+    Web_Plate_Run run{{}, check_mode != 0};
 
     double t_s = plate->t, b_s = plate->b, l_s = plate->l;
-    // 1. Thickness: a thinner plate is noted but does not count as broken.
+    // 1. Thickness: a thinner plate is noted (its line ends with the failed
+    // verdict in every mode) but does not count as broken.
     if (t_s > 0.1) {
+        const Nachweis_Rule_Rec rule{
+            "Stegblechdicke t╬\\s╬r", "%.1lf mm", "Stegdicke t╬\\wc╬r", "%.1lf mm", nullptr,
+            NACHWEIS_FAILS_HINT};
         const Nachweis_Condition_Rec thick =
             Nachweis_Condition(t_s, NACHWEIS_AT_LEAST, t_wc, NACHWEIS_TOLERANCE_PLATE);
-        bool thinner = !thick.ok;
-        if ((thinner && print_broken) || print_all) {
-            Doc_Printf(doc, "%sStegblechdicke t╬\\s╬r = %.1lf mm %s Stegdicke t╬\\wc╬r = %.1lf mm", p, t_s,
-                       thick.relation, t_wc);
-            Doc_Printf(doc, "  %s\n", Nachweis_Verdict(doc, !thinner));
-        }
+        run.Value_Rule(thick.ok ? NACHWEIS_OUTCOME_OK : NACHWEIS_OUTCOME_HINT, true, rule, t_s, t_wc, thick,
+                       "", "");
     } else {
         t_s = t_wc;
-        if (print_all) Doc_Printf(doc, "%sStegblechdicke t╬\\s╬r = Stegdicke t╬\\wc╬r = %.1lf mm\n", p, t_wc);
+        run.Line(NACHWEIS_OUTCOME_OK,
+                 Nachweis_Format_Text("Stegblechdicke t╬\\s╬r = Stegdicke t╬\\wc╬r = %.1lf mm", t_wc), false,
+                 true);
     }
 
+    const Nachweis_Rule_Rec width_rule{"Stegblechbreite b╬\\s╬r", "%.1lf mm", nullptr, "%.1lf mm", nullptr,
+                                       NACHWEIS_FAILS_RED};
     // 2. Width against 40 epsilon t_s, epsilon of the column's yield strength.
     if (b_s > 0.1) {
         double E = column->E < 0.001 ? 210000.0 : column->E;
         double eps = column->f_y < 0.001 ? 0.0 : std::sqrt(E * (235.0 / column->f_y) * 4.7619047619047615e-6);
         double bound = 40.0 * eps * t_s;
+        Nachweis_Rule_Rec rule = width_rule;
+        rule.limit_name = "40╬/.╬r¥╬/.╬rt╬\\s╬r";
+        rule.limit_format = "%.2lf mm";
         // Broken beyond the plate tolerance; the line's sign and verdict
         // judge the width to the fine one.
-        bool over = !Nachweis_Condition(b_s, NACHWEIS_AT_MOST, bound, NACHWEIS_TOLERANCE_PLATE).ok;
+        const bool over = !Nachweis_Condition(b_s, NACHWEIS_AT_MOST, bound, NACHWEIS_TOLERANCE_PLATE).ok;
         const Nachweis_Condition_Rec within =
             Nachweis_Condition(b_s, NACHWEIS_AT_MOST, bound, NACHWEIS_TOLERANCE_FINE);
-        if ((over && print_broken) || print_all) {
-            Doc_Printf(doc, "%sStegblechbreite b╬\\s╬r = %.1lf mm %s 40%s¥%st╬\\s╬r = %.2lf mm", p, b_s,
-                       within.relation, doc_mult_dot, doc_mult_dot, bound);
-            Doc_Printf(doc, ",  ¥ = %.2lf", eps);
-            finish(within.ok);
-        }
-        if (over) {
-            char message[160];
-            snprintf(message, sizeof message, "Stegblechbreite > %.2lf mm (40*¥*Stegblechdicke)!", bound);
-            fail(message);
-        }
+        std::string box_text = "Stegblechbreite > ";
+        (void)Util_Format_Value_Append(box_text, rule.limit_format, bound);
+        box_text += " (40*¥*Stegblechdicke)!";
+        run.Value_Rule(Broken_Or_Kept(over), run.check_mode, rule, b_s, bound, within,
+                       Nachweis_Format_Text(",  ¥ = %.2lf", eps), box_text);
     }
 
     // 3. Width against the clear web depth.
     if (b_s > 0.1) {
         bool with_leg = a_s > 0.001 || print_all;
         double bound = with_leg ? d_c - 2.0 * std::sqrt(2.0) * a_s : d_c;
+        Nachweis_Rule_Rec rule = width_rule;
+        rule.limit_name = with_leg ? "d╬\\c╬r-2╬/.╬ra╬\\s╬r╬/.╬r2╬/1/2╬r"
+                                   : "Stützensteghöhe zwischen den Ausrundungen d╬\\c╬r";
         const Nachweis_Condition_Rec wide =
             Nachweis_Condition(b_s, NACHWEIS_AT_LEAST, bound, NACHWEIS_TOLERANCE_PLATE);
-        bool narrow = !wide.ok;
-        if ((narrow && print_broken) || print_all) {
-            const char *rel = wide.relation;
-            if (with_leg)
-                Doc_Printf(doc,
-                           "%sStegblechbreite b╬\\s╬r = %.1lf mm %s d╬\\c╬r-2%sa╬\\s╬r%s2╬/1/2╬r = %.1lf mm",
-                           p, b_s, rel, doc_mult_dot, doc_mult_dot, bound);
-            else
-                Doc_Printf(
-                    doc,
-                    "%sStegblechbreite b╬\\s╬r = %.1lf mm %s Stützensteghöhe zwischen den Ausrundungen "
-                    "d╬\\c╬r = %.1lf mm",
-                    p, b_s, rel, bound);
-            finish(!narrow);
-        }
-        if (narrow)
-            fail(with_leg
-                     ? "Stegblechbreite < Steghöhe (ohne Ausrundung) - 2 * Länge des Schweißnahtschenkels "
-                       "am Steg!"
-                     : "Stegblechbreite < Stützensteghöhe zwischen den Ausrundungen!");
+        run.Value_Rule(Broken_Or_Kept(!wide.ok), run.check_mode, rule, b_s, bound, wide, "",
+                       with_leg ? "Stegblechbreite < Steghöhe (ohne Ausrundung) - 2 * Länge des "
+                                  "Schweißnahtschenkels am Steg!"
+                                : "Stegblechbreite < Stützensteghöhe zwischen den Ausrundungen!");
     }
 
+    const Nachweis_Rule_Rec length_rule{"Stegblechlänge l╬\\s╬r", "%.1lf mm", nullptr, "%.2lf mm", nullptr,
+                                        NACHWEIS_FAILS_RED};
     // 4. Length against the effective widths of the web in compression and tension.
     if (b_eff_c > 0.1 && b_eff_t > 0.1 && l_s > 0.001) {
         double bound = b_eff_c + b_eff_t;
+        Nachweis_Rule_Rec rule = length_rule;
+        rule.limit_name = "b╬\\eff,c╬r+b╬\\eff,t╬r";
         const Nachweis_Condition_Rec long_plate =
             Nachweis_Condition(l_s, NACHWEIS_AT_LEAST, bound, NACHWEIS_TOLERANCE_PLATE);
-        bool short_plate = !long_plate.ok;
-        if ((short_plate && print_broken) || print_all) {
-            Doc_Printf(doc, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s b╬\\eff,c╬r+b╬\\eff,t╬r = %.2lf mm", p,
-                       l_s, long_plate.relation, bound);
-            finish(!short_plate);
-        }
-        if (short_plate)
-            fail("Stegblechlänge < wirksame Breiten des St³ützenstegs für Querdruck und Querzug!");
+        run.Value_Rule(Broken_Or_Kept(!long_plate.ok), run.check_mode, rule, l_s, bound, long_plate, "",
+                       "Stegblechlänge < wirksame Breiten des St³ützenstegs für Querdruck und Querzug!");
     }
 
     // 5. Length against the required minimum.
     if (min_l_s > 0.1 && l_s > 0.1) {
+        Nachweis_Rule_Rec rule = length_rule;
+        rule.limit_name = "min l╬\\s╬r";
         const Nachweis_Condition_Rec long_plate =
             Nachweis_Condition(l_s, NACHWEIS_AT_LEAST, min_l_s, NACHWEIS_TOLERANCE_PLATE);
-        bool short_plate = !long_plate.ok;
-        if ((short_plate && print_broken) || print_all) {
-            Doc_Printf(doc, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s min l╬\\s╬r = %.2lf mm", p, l_s,
-                       long_plate.relation, min_l_s);
-            if (check_mode && short_plate) Doc_Printf(doc, ", Stegblech wird nicht berücksichtigt.");
-            finish(!short_plate);
-        }
-        if (short_plate) fail("Stegblechlänge < Trägerhöhe!");
+        const bool short_plate = !long_plate.ok;
+        run.Value_Rule(Broken_Or_Kept(short_plate), run.check_mode, rule, l_s, min_l_s, long_plate,
+                       run.check_mode && short_plate ? ", Stegblech wird nicht berücksichtigt." : "",
+                       "Stegblechlänge < Trägerhöhe!");
     }
 
     // 6. Strength of the plate against the column's.
-    bool weaker = plate->material.f_y < column->f_y - 0.1 || plate->material.f_u < column->f_u - 0.1;
-    if ((weaker && print_broken) || print_all) {
-        Doc_Printf(
-            doc,
-            "%sDie Stahlfestigkeit des Stegblechs ist geringer als die Stahlfestigkeit des Stützenprofils",
-            p);
-        finish(!weaker);
+    const bool weaker = plate->material.f_y < column->f_y - 0.1 || plate->material.f_u < column->f_u - 0.1;
+    const std::string strength =
+        "Die Stahlfestigkeit des Stegblechs ist geringer als die Stahlfestigkeit des Stützenprofils";
+    Nachweis_Outcome_Rec &o = run.Line(Broken_Or_Kept(weaker), strength, run.check_mode, !weaker);
+    if (weaker) {
+        if (run.check_mode) Nachweis_Outcome_Texts(o, DIAG_INPUT_ERROR, nullptr);
+        o.box = strength + "!";
     }
-    if (weaker)
-        fail("Die Stahlfestigkeit des Stegblechs ist geringer als die Stahlfestigkeit des Stützenprofils!");
 
-    if (!broken) return 0;
+    Nachweis_Report_Outcomes(doc, run.list, print_all ? 1 : 0, run.check_mode && box);
+    if (!run.broken) return 0;
     if (check_mode) return 1;
     Nachweis_Red_Line(doc, NACHWEIS_RED_INPUT, "Abmessungen des Stegblechs überprüfen");
     return 0;

@@ -34,6 +34,13 @@ double Comp_Calc_Web_Buckling_Rho(double d_w, double f_y, double E, double t_w, 
 double Comp_Add_Web_Plate_Shear_Area(double A_v, int n, double b_s, double t_s, double t_wc, FILE *doc,
                                      int detail);
 // Rules of the supplementary web plate; 1 when a rule is broken in check mode, else 0.
+// Each rule is judged once; its line, its box and its sink entry are made
+// from that outcome. In check mode the lines end with their verdict, and a
+// broken rule is filed as an input error and (with box) shows its box;
+// outside it a broken rule prints its line without a verdict and the red line
+// "Abmessungen des Stegblechs überprüfen" after the rules is filed instead.
+// A plate thinner than the web is noted with the failed verdict in every
+// mode and filed as a hint. print_all prints the rules kept as well.
 [[nodiscard]] int Comp_Check_Web_Plate(const Plate_Rec *plate, double a_s, double t_wc, double d_c,
                                        const Matl_Rec *column, double b_eff_c, double b_eff_t, double min_l_s,
                                        int check_mode, FILE *doc, int box, int print_all);

@@ -8,6 +8,7 @@
 
 #include "output/diagnose.h"
 #include "output/olidoc.h"
+#include "output/olimark.h"
 #include "platform/kiv.h"
 #include "stahl_ec3/elements/boltcheck.h"
 #include "stahl_ec3/elements/boltconn.h"
@@ -180,6 +181,114 @@ TEST_F(Conn_Test, SilentDistanceRulesAreListed)
         for (const Diag_Rec &r : list.records) found.emplace_back(r.kind, r.text);
         EXPECT_EQ(found, k.records) << k.e1;
     }
+}
+
+// Each distance rule not kept says its value and limit with the same digits
+// in its report line, its box and its sink entry, all made from one record:
+// d0 = 22 mm, e1 = 20 < 1.2 d0 = 26.4 mm and p1 = 40 < 2.2 d0 = 48.4 mm. A
+// plate of 3 mm puts p1's maximum min(14 t, 200) = 42 mm below its minimum:
+// p1 = 45 mm breaks the one and exceeds the other, its line is red and both
+// rules are filed, the minimum first (p2 left out).
+TEST_F(Conn_Test, DistanceRulesSayTheirNumbersAlikeInLineBoxAndSink)
+{
+    const std::string red = std::string("  ") + Doc_Get_Mark_Red() + "\n";
+    const struct Case {
+        const char *what;
+        double e1, p1, t;
+        const char *line, *box;
+        std::vector<std::pair<int, std::string>> records; // the rules' records
+        double value, limit;
+    } cases[] = {
+        {"e1",
+         20.0,
+         70.0,
+         10.0,
+         "Randabstand: ╬te╬\\1╬r = 20.0 mm ",
+         "Schraubenabstand e1 < 1.2 d0 = 26.4 mm",
+         {{DIAG_INPUT_ERROR, "Randabstand: e1 = 20.0 mm < 1.2×d0 = 26.4 mm"}},
+         20.0,
+         1.2 * 22.0},
+        {"p1",
+         40.0,
+         40.0,
+         10.0,
+         "Lochabstand: ╬tp╬\\1╬r = 40.0 mm ",
+         "Schraubenabstand p1 < 2.2 d0 = 48.4 mm",
+         {{DIAG_INPUT_ERROR, "Lochabstand: p1 = 40.0 mm < 2.2×d0 = 48.4 mm"}},
+         40.0,
+         2.2 * 22.0},
+        {"p1 below its minimum and above its maximum",
+         40.0,
+         45.0,
+         3.0,
+         "Lochabstand: ╬tp╬\\1╬r = 45.0 mm ",
+         "Schraubenabstand p1 < 2.2 d0 = 48.4 mm",
+         {{DIAG_INPUT_ERROR, "Lochabstand: p1 = 45.0 mm < 2.2×d0 = 48.4 mm"},
+          {DIAG_HINT, "Lochabstand: p1 = 45.0 mm > 42.0 mm"}},
+         45.0,
+         2.2 * 22.0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        SetUp();
+        c.e1 = c.e1_2 = k.e1;
+        c.p1 = k.p1;
+        c.plate1.t = c.plate2.t = k.t;
+        if (k.t < 10.0) c.p2 = 0.0;
+        Bolt_Doc doc;
+        Diag_List sink;
+        {
+            Diag_Scope scope(&sink);
+            EXPECT_EQ(Bolt_Conn_Check(&c, doc.f(), 1), 1);
+        }
+        // The rule's line, which ends with the red mark.
+        const std::string t = doc.text();
+        const size_t at = t.find(k.line);
+        ASSERT_NE(at, std::string::npos) << t;
+        const std::string line = t.substr(at, t.find('\n', at) + 1 - at);
+        EXPECT_EQ(line.substr(line.size() - red.size()), red) << line;
+        EXPECT_EQ(Bolt_Take_Boxes(), std::vector<std::string>{k.box});
+        std::vector<std::pair<int, std::string>> rules;
+        for (const Diag_Rec &r : sink.records)
+            if (r.has_value) rules.emplace_back(r.kind, r.text);
+        EXPECT_EQ(rules, k.records);
+        ASSERT_FALSE(sink.records.empty());
+        EXPECT_EQ(sink.records[0].value, k.value);
+        EXPECT_DOUBLE_EQ(sink.records[0].limit, k.limit);
+        EXPECT_EQ(sink.records[0].unit, "mm");
+    }
+}
+
+// A refusal of the connection's rules is one record: its red line, its box
+// and its sink entry say the same words; a refusal whose line is not marked
+// shows its box and files nothing of its own.
+TEST_F(Conn_Test, RefusalsSayTheirWordsAlikeInLineBoxAndSink)
+{
+    c.gamma = nullptr;
+    Bolt_Doc doc;
+    Diag_List sink;
+    {
+        Diag_Scope scope(&sink);
+        EXPECT_EQ(Bolt_Conn_Check(&c, doc.f(), 1), 1);
+    }
+    EXPECT_TRUE(
+        Bolt_Contains(doc.text(), "Teilsicherheitsbeiwerte fehlen " + std::string(Doc_Get_Mark_Red()) + "\n"))
+        << doc.text();
+    EXPECT_EQ(Bolt_Take_Boxes(), std::vector<std::string>{"Teilsicherheitsbeiwerte fehlen !!"});
+    EXPECT_EQ(testutil::Record_Count(sink, DIAG_INPUT_ERROR, "Teilsicherheitsbeiwerte fehlen"), 1);
+
+    SetUp();
+    c.plate2.t = 0.5;
+    Bolt_Doc plain;
+    Diag_List silent;
+    {
+        Diag_Scope scope(&silent);
+        EXPECT_EQ(Bolt_Conn_Check(&c, plain.f(), 1), 1);
+    }
+    EXPECT_TRUE(Bolt_Contains(plain.text(), "Fehler in den Blechdicken\n")) << plain.text();
+    EXPECT_TRUE(testutil::Message_Shown("Fehler in den Blechdicken"));
+    for (const Diag_Rec &r : silent.records)
+        EXPECT_EQ(r.text.find("Fehler in den Blechdicken"), std::string::npos);
 }
 
 TEST_F(Conn_Test, AMissingEndOrEdgeDistanceIsAnInputError)

@@ -6,7 +6,10 @@
 #include <string>
 
 #include "nad/nadset.h"
+#include "output/diagnose.h"
+#include "output/olimark.h"
 #include "platform/kiv.h"
+#include "platform/quorwin.h"
 #include "stahl_ec3/elements/gamma.h"
 #include "stahl_ec3/elements/matl_doc_capture.h"
 #include "testutil.h"
@@ -261,3 +264,26 @@ TEST(MatlGamma, ReportLines)
 }
 
 } // namespace
+
+// A partial factor outside 1.0 to 3.5 is refused by one record: its failed
+// report line and its box (the factor named "gamma") say the same value and
+// range; nothing is filed in the diagnostics sink. A factor inside passes
+// and says nothing.
+TEST(MatlGamma, PartialFactorOutOfRangeSaysItAlikeInLineAndBox)
+{
+    Quorwin_Clear_Message_Log();
+    Matl_Doc_Capture doc;
+    Diag_List sink;
+    {
+        Diag_Scope scope(&sink);
+        EXPECT_EQ(Matl_Check_Partial_Factor(0.95, "M2", doc.stream(), 1), 1);
+        EXPECT_EQ(Matl_Check_Partial_Factor(1.25, "M0", doc.stream(), 1), 0);
+        EXPECT_EQ(Matl_Check_Partial_Factor(4.0, "M0", nullptr, 0), 1);
+    }
+    EXPECT_EQ(doc.text(), "Teilsicherheitsbeiwert └╬\\M2╬r = 0.95 liegt nicht zwischen 1.0 und 3.5  " +
+                              std::string(Doc_Get_Verdict_Not_Ok()) + "\n");
+    EXPECT_EQ(
+        testutil::Take_Message_Boxes(),
+        std::vector<std::string>{"Teilsicherheitsbeiwert gammaM2 = 0.95 liegt nicht zwischen 1.0 und 3.5"});
+    EXPECT_TRUE(sink.records.empty());
+}

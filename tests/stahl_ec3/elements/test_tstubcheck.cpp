@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "output/diagnose.h"
 #include "stahl_ec3/elements/tstubcheck.h"
 #include "test_bolt_util.h"
 
@@ -207,4 +208,101 @@ TEST_F(TstubCheck, InputCheck)
         df.text(), "4 Schrauben je Schraubenreihe: Abstand zum Trägerzugflansch m╬\\2╬r = 0.0 mm ¾ 0\n"));
     f.m2 = 35;
     EXPECT_EQ(Tstub_Check_Input(&f, nullptr, 0, 0), 0);
+}
+
+// Each distance and flange rule not kept says its value and limit with the
+// same digits in its report line and its box, both made from one record;
+// neither is filed (the lines are not marked: the input check's red line
+// files the refusal). d_p = 37 mm, d_p/2 = 18.5 mm.
+TEST_F(TstubCheck, RulesSayTheirNumbersAlikeInLineAndBox)
+{
+    const std::string column_box = "Äquivalenter T-Stummel - Stützenflansch:\n";
+    const std::string rows_doc = "Äquivalenter T-Stummel: ";
+    const std::string zug_doc = "Äquivalenter T-Stummel (Zug): ", zug_box = "Äquivalenter T-Stummel (Zug)\n";
+    const struct Case {
+        const char *what;
+        int kind;
+        void (*set)(Tstub_Rec &r);
+        bool flange; // the flange's dimensions, under the caller's heading; else the rows
+        std::string line, box;
+    } cases[] = {
+        {"e1 given", 0, [](Tstub_Rec &r) { r.e1 = 12.3; }, false,
+         rows_doc + "Abstand der Schraubenachse zum freien Rand e╬\\1╬r = 12.3 mm < d╬\\p╬r/2 = 18.5 mm\n",
+         column_box + "Abstand der Schraubenachse zum freien Rand e1 < dp/2 = 18.5 mm"},
+        {"m2 next to a stiffener", 0,
+         [](Tstub_Rec &r) {
+             r.row_next_to_stiffener = 1;
+             r.m2 = 10;
+         },
+         false, rows_doc + "Abstand der Schraubenachse zur Steife m╬\\2╬r = 10.0 mm < d╬\\p╬r/2 = 18.5 mm\n",
+         column_box + "Abstand der Schraubenachse zur Steife m2 < dp/2 = 18.5 mm"},
+        {"pitch p of two rows", 0,
+         [](Tstub_Rec &r) {
+             r.n_b = 2;
+             r.p = 30;
+         },
+         false, rows_doc + "Abstand der Schraubenachsen untereinander p = 30.0 mm < d╬\\p╬r = 37.0 mm\n",
+         column_box + "Abstand der Schraubenachsen untereinander p < dp = 37.0 mm"},
+        {"w of four bolts", 1,
+         [](Tstub_Rec &r) {
+             r.n_sr = 4;
+             r.method_4 = 2;
+             r.w = 15;
+         },
+         false, rows_doc + "Abstand der Schraubenachsen nebeneinander w = 15.0 mm < d╬\\p╬r/2 = 18.5 mm\n",
+         "Äquivalenter T-Stummel - Stirnblech (zw. den Flanschen):\nAbstand der Schraubenachsen "
+         "nebeneinander w = "
+         "15.0 mm < dp/2 = 18.5 mm"},
+        {"e and m, one box", 0, [](Tstub_Rec &r) { r.e = 18.4; }, false,
+         rows_doc + "Abstand der Schraubenachse zum freien Rand e = 18.4 mm < d╬\\p╬r/2 = 18.5 mm\n",
+         column_box +
+             "Abstand der Schraubenachse zum freien Rand oder Steganschnitt überprüfen:\nAbstand e < "
+             "dp/2  oder  Abstand m < dp/2,  dp/2 = 18.5 mm"},
+        // 2 * 40 + 37 = 117 mm > l_f = 110 mm.
+        {"2 e + d_p across the flange", 2, [](Tstub_Rec &r) { r.flange.l = 110; }, true,
+         zug_doc + "Abstand 2╬/.╬re+d╬\\p╬r = 117.0 mm ‗ Flanschlänge l╬\\f╬r = 110.0 mm\n",
+         zug_box + "Abstand 2*e+dp = 117.0 mm ‗ Flanschlänge lf = 110.0 mm"},
+        // 2 * (40 + 25) + 37 = 167 mm > l_f = 160 mm.
+        {"2 (e + w) + d_p across the flange", 2,
+         [](Tstub_Rec &r) {
+             r.n_sr = 4;
+             r.method_4 = 0;
+             r.w = 25;
+             r.flange.l = 160;
+         },
+         true, zug_doc + "Abstand 2╬/.╬r(e+w)+d╬\\p╬r = 167.0 mm ‗ Flanschlänge l╬\\f╬r = 160.0 mm\n",
+         zug_box + "Abstand 2*(e+w)+dp = 167.0 mm ‗ Flanschlänge lf = 160.0 mm"},
+        {"m2 of the dissertation's four bolts", 1,
+         [](Tstub_Rec &r) {
+             r.n_sr = 4;
+             r.method_4 = 1;
+             r.m2 = 0;
+         },
+         true, zug_doc + "4 Schrauben je Schraubenreihe: Abstand zum Trägerzugflansch m╬\\2╬r = 0.0 mm ¾ 0\n",
+         zug_box + "4 Schrauben je Schraubenreihe: Abstand zum Trägerzugflansch m2 = 0.0 mm ¾ 0"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        const auto check = [&](FILE *out, int show) {
+            Tstub_Rec r = Stub(k.kind);
+            r.flange.t = 20;
+            k.set(r);
+            return k.flange
+                       ? Tstub_Check_Flange_Dimensions(&r, 37, out, show, "Äquivalenter T-Stummel (Zug)\n",
+                                                       "Äquivalenter T-Stummel (Zug): ")
+                       : Tstub_Check_Rows(&r, k.kind, 37, out, show);
+        };
+        Bolt_Doc doc;
+        Diag_List sink;
+        {
+            Diag_Scope scope(&sink);
+            EXPECT_EQ(check(doc.f(), 1), 1);
+        }
+        EXPECT_EQ(doc.text(), k.line);
+        EXPECT_EQ(Bolt_Take_Boxes(), std::vector<std::string>{k.box});
+        EXPECT_TRUE(sink.records.empty());
+        // Without a stream and a box the rule refuses all the same.
+        EXPECT_EQ(check(nullptr, 0), 1);
+        EXPECT_TRUE(Bolt_Take_Boxes().empty());
+    }
 }

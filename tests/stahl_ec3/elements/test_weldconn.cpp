@@ -143,6 +143,62 @@ TEST_F(WeldConn, SlotWeldRules)
     EXPECT_EQ(Weld_Conn_Check(&c, nullptr, 0, 0), 1);
 }
 
+// Each hole rule of a slot or plug weld not kept says the same numbers in its
+// report line, its box (in the box's words) and its sink entry, all made
+// from one record: d >= t_1 + 8 mm and a = t_1 (t_1 <= 16 mm), a >= t_1 / 2
+// (t_1 > 32 mm) for plugs, d >= 4 t_1 for slots.
+TEST_F(WeldConn, HoleWeldRulesSayTheirNumbersAlikeInLineBoxAndSink)
+{
+    const struct Case {
+        const char *what;
+        int type;
+        double d, a, t1;
+        const char *line, *box, *sink;
+        double value, limit;
+    } cases[] = {
+        {"plug hole: 26 < 20 + 8", WELD_PLUG, 26.0, 16.0, 20.0,
+         "Lochdurchmesser d = 26.0 mm < 8 mm + t = 28.0 mm  ",
+         "Lochdurchmesser d = 26.0 mm < erf d = 28.0 mm", "Lochdurchmesser d = 26.0 mm < 8 mm + t = 28.0 mm",
+         26.0, 28.0},
+        {"plug throat: 10 != 12", WELD_PLUG, 30.0, 10.0, 12.0,
+         "Dicke der Lochschweißung für t ¾ 16 mm:  a = 10.0 mm != t = 12.0 mm  ",
+         "Dicke der Lochschweißung a = 10.0 mm != erf a = 12.0 mm",
+         "Dicke der Lochschweißung für t ¾ 16 mm: a = 10.0 mm != t = 12.0 mm", 10.0, 12.0},
+        {"plug throat: 18 < 40 / 2", WELD_PLUG, 50.0, 18.0, 40.0,
+         "Dicke der Lochschweißung für t > 32 mm:  a = 18.0 mm < t/2 = 20.0 mm  ",
+         "Dicke der Lochschweißung a = 18.0 mm < erf a = 20.0 mm",
+         "Dicke der Lochschweißung für t > 32 mm: a = 18.0 mm < t/2 = 20.0 mm", 18.0, 20.0},
+        {"slot: 39 < 4 * 10", WELD_SLOT, 39.0, 5.0, 10.0, "Lochdurchmesser d = 39.0 mm < 4╬/.╬rt = 40.0 mm  ",
+         "Lochdurchmesser d = 39.0 mm < erf d = 40.0 mm", "Lochdurchmesser d = 39.0 mm < 4×t = 40.0 mm", 39.0,
+         40.0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        SetUp();
+        c.weld.type = k.type;
+        c.weld.d = k.d;
+        c.weld.l = k.type == WELD_SLOT ? 100.0 : k.d;
+        c.weld.a = k.a;
+        c.plate1 = Weld_Test_Plate(k.t1);
+        Weld_Doc doc;
+        Diag_List sink;
+        {
+            Diag_Scope scope(&sink);
+            EXPECT_EQ(Weld_Conn_Check(&c, doc.f(), 1, 0), 1);
+        }
+        EXPECT_TRUE(Weld_Contains(doc.text(), k.line + std::string(Doc_Get_Verdict_Not_Ok()) + "\n"))
+            << doc.text();
+        EXPECT_EQ(Weld_Take_Boxes(), std::vector<std::string>{k.box});
+        ASSERT_FALSE(sink.records.empty());
+        const Diag_Rec &r = sink.records[0];
+        EXPECT_EQ(r.kind, DIAG_INPUT_ERROR);
+        EXPECT_EQ(r.text, k.sink);
+        EXPECT_EQ(r.value, k.value);
+        EXPECT_EQ(r.limit, k.limit);
+        EXPECT_EQ(r.unit, "mm");
+    }
+}
+
 TEST_F(WeldConn, ButtWeldThroatIsRestored)
 {
     // Fully penetrated T-joint weld, side 0, t2 = 20: checked with a = 10 mm, a comes back.

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "komp_test_util.h"
+#include "output/diagnose.h"
+#include "platform/quorwin.h"
 #include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
 
@@ -194,6 +196,24 @@ TEST_F(Comp9_Test, CheckRules)
     testutil::Doc_Capture klass;
     EXPECT_EQ(Comp9_Check(&c, klass.stream(), 0, 0), 1);
     EXPECT_TRUE(Contains(klass.text(), "Querschnittsklasse 5 nicht zulässig !\n"));
+    // Both rules not kept: each says its words alike in its line (ending
+    // " !") and its box (ending "!"), the class with the same digit; the
+    // lines are not marked and file nothing.
+    c.net_width = 300.02;
+    Quorwin_Clear_Message_Log();
+    testutil::Doc_Capture both;
+    Diag_List sink;
+    {
+        Diag_Scope scope(&sink);
+        EXPECT_EQ(Comp9_Check(&c, both.stream(), 0, 1), 1);
+    }
+    EXPECT_EQ(both.text(), "Querschnittsklasse 5 nicht zulässig !\n"
+                           "Netto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite !\n");
+    EXPECT_EQ(testutil::Take_Message_Boxes(),
+              (std::vector<std::string>{"Querschnittsklasse 5 nicht zulässig!",
+                                        "Netto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite!"}));
+    EXPECT_TRUE(sink.records.empty());
+    c.net_width = 278;
     c.section_class = 1;
     c.length = 0.0;
     EXPECT_EQ(Comp9_Check(&c, nullptr, 0, 0), 0);

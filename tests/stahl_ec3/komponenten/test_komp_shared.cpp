@@ -156,17 +156,31 @@ TEST(Comp_Shared, BoltRowsAndStiffeners)
               0);
 }
 
-TEST(Comp_Shared, WebPlateRules)
+// A column of S235 (its strengths for 10 mm) and a web plate of S235, t_s =
+// 6 mm, for the rules of the web plate.
+Matl_Rec S235_Column()
 {
     Matl_Rec column;
     Matl_Init(&column);
-    Matl_Set_From_Grade(&column); // S235: epsilon = 1
+    Matl_Set_From_Grade(&column);
     Matl_Complete(&column, 10.0);
+    return column;
+}
+
+Plate_Rec S235_Web_Plate()
+{
     Plate_Rec plate;
     Plate_Init(&plate);
     Matl_Set_From_Grade(&plate.material);
     Matl_Complete(&plate.material, 6.0);
     plate.t = 6.0;
+    return plate;
+}
+
+TEST(Comp_Shared, WebPlateRules)
+{
+    const Matl_Rec column = S235_Column(); // epsilon = 1
+    Plate_Rec plate = S235_Web_Plate();
     plate.b = 230.0;
     plate.l = 300.0;
     // A plate 4 mm thinner than the web prints "nicht ok !" but does not fail;
@@ -200,15 +214,8 @@ TEST(Comp_Shared, WebPlateRules)
 // 40 epsilon t_s = 40 * 1 * 6 = 240 mm (S235).
 TEST(Comp_Shared, WebPlateRuleSignsFollowTheirVerdicts)
 {
-    Matl_Rec column;
-    Matl_Init(&column);
-    Matl_Set_From_Grade(&column);
-    Matl_Complete(&column, 10.0);
-    Plate_Rec plate;
-    Plate_Init(&plate);
-    Matl_Set_From_Grade(&plate.material);
-    Matl_Complete(&plate.material, 6.0);
-    plate.t = 6.0;
+    const Matl_Rec column = S235_Column();
+    Plate_Rec plate = S235_Web_Plate();
     plate.l = 319.97; // b_eff,c + b_eff,t = 160 + 160 = 320 mm
     const std::string ok = Doc_Get_Verdict_Ok(), not_ok = Doc_Get_Verdict_Not_Ok();
     struct Case {
@@ -240,6 +247,127 @@ TEST(Comp_Shared, WebPlateRuleSignsFollowTheirVerdicts)
                   std::string::npos)
             << t;
     }
+}
+
+// Each rule of the web plate broken in check mode says the same numbers in
+// its report line, its message box and its record in the diagnostics sink:
+// a column web of S235 (epsilon = [235 / f_y]^1/2 = 1) as thick as the plate,
+// t_wc = t_s = 6 mm, and d_c = 240 mm.
+TEST(Comp_Shared, WebPlateRulesSayTheirNumbersAlikeInLineBoxAndSink)
+{
+    const Matl_Rec column = S235_Column();
+    const std::string not_ok = Doc_Get_Verdict_Not_Ok();
+    const struct Case {
+        const char *what;
+        double b, a_s, l, b_eff, min_l, f_y; // f_y of the plate, N/mm²
+        const char *line, *box, *sink;
+        bool has_value;
+        double value, limit;
+    } cases[] = {
+        // 40 eps t_s = 40 * 1 * 6 = 240 mm < 250 mm.
+        {"width against 40 eps t_s", 250.0, 0.0, 300.0, 0.0, 0.0, 235.0,
+         "Stegblechbreite b╬\\s╬r = 250.0 mm > 40╬/.╬r¥╬/.╬rt╬\\s╬r = 240.00 mm,  ¥ = 1.00  ",
+         "Stegblechbreite > 240.00 mm (40*¥*Stegblechdicke)!",
+         "Stegblechbreite bs = 250.0 mm > 40×¥×ts = 240.00 mm, ¥ = 1.00", true, 250.0, 240.0},
+        // d_c - 2 a_s 2^1/2 = 240 - 2 * 5 * 1.41421 = 225.858 mm > 220 mm.
+        {"width against the web depth", 220.0, 5.0, 300.0, 0.0, 0.0, 235.0,
+         "Stegblechbreite b╬\\s╬r = 220.0 mm < d╬\\c╬r-2╬/.╬ra╬\\s╬r╬/.╬r2╬/1/2╬r = 225.9 mm  ",
+         "Stegblechbreite < Steghöhe (ohne Ausrundung) - 2 * Länge des Schweißnahtschenkels am Steg!",
+         "Stegblechbreite bs = 220.0 mm < dc-2×as×21/2 = 225.9 mm", true, 220.0,
+         240.0 - 10.0 * std::sqrt(2.0)},
+        // b_eff,c + b_eff,t = 160 + 160 = 320 mm > 300 mm.
+        {"length against the effective widths", 230.0, 5.0, 300.0, 160.0, 0.0, 235.0,
+         "Stegblechlänge l╬\\s╬r = 300.0 mm < b╬\\eff,c╬r+b╬\\eff,t╬r = 320.00 mm  ",
+         "Stegblechlänge < wirksame Breiten des St³ützenstegs für Querdruck und Querzug!",
+         "Stegblechlänge ls = 300.0 mm < beff,c+beff,t = 320.00 mm", true, 300.0, 320.0},
+        {"length against its minimum", 230.0, 5.0, 300.0, 0.0, 350.0, 235.0,
+         "Stegblechlänge l╬\\s╬r = 300.0 mm < min l╬\\s╬r = 350.00 mm, Stegblech wird nicht berücksichtigt. "
+         " ",
+         "Stegblechlänge < Trägerhöhe!",
+         "Stegblechlänge ls = 300.0 mm < min ls = 350.00 mm, Stegblech wird nicht berücksichtigt.", true,
+         300.0, 350.0},
+        {"strength", 230.0, 5.0, 300.0, 0.0, 0.0, 200.0,
+         "Die Stahlfestigkeit des Stegblechs ist geringer als die Stahlfestigkeit des Stützenprofils  ",
+         "Die Stahlfestigkeit des Stegblechs ist geringer als die Stahlfestigkeit des Stützenprofils!",
+         "Die Stahlfestigkeit des Stegblechs ist geringer als die Stahlfestigkeit des Stützenprofils", false,
+         0.0, 0.0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        Plate_Rec plate = S235_Web_Plate();
+        plate.material.f_y = k.f_y;
+        plate.b = k.b;
+        plate.l = k.l;
+        Quorwin_Clear_Message_Log();
+        Diag_List sink;
+        testutil::Doc_Capture doc;
+        {
+            Diag_Scope scope(&sink);
+            EXPECT_EQ(Comp_Check_Web_Plate(&plate, k.a_s, 6.0, 240.0, &column, k.b_eff, k.b_eff, k.min_l, 1,
+                                           doc.stream(), 1, 0),
+                      1);
+        }
+        EXPECT_EQ(doc.text(), std::string(k.line) + not_ok + "\n");
+        ASSERT_EQ(Quorwin_Message_Log().size(), 1u);
+        EXPECT_EQ(Quorwin_Message_Log()[0].lines, std::vector<std::string>{k.box});
+        ASSERT_EQ(sink.records.size(), 1u);
+        const Diag_Rec &r = sink.records[0];
+        EXPECT_EQ(r.kind, DIAG_INPUT_ERROR);
+        EXPECT_EQ(r.text, k.sink);
+        EXPECT_EQ(r.has_value, k.has_value);
+        if (k.has_value) {
+            EXPECT_EQ(r.value, k.value);
+            EXPECT_NEAR(r.limit, k.limit, 1e-9);
+            EXPECT_EQ(r.unit, "mm");
+        }
+        // Without a document and a box the rule refuses and files the same.
+        Quorwin_Clear_Message_Log();
+        Diag_List silent;
+        {
+            Diag_Scope scope(&silent);
+            EXPECT_EQ(Comp_Check_Web_Plate(&plate, k.a_s, 6.0, 240.0, &column, k.b_eff, k.b_eff, k.min_l, 1,
+                                           nullptr, 0, 0),
+                      1);
+        }
+        EXPECT_TRUE(Quorwin_Message_Log().empty());
+        ASSERT_EQ(silent.records.size(), 1u);
+        EXPECT_EQ(silent.records[0].text, k.sink);
+    }
+}
+
+// Outside check mode a broken rule's line has no verdict and is not filed:
+// the red line after the rules is, and no box comes up. A plate thinner than
+// the web (6 mm < 10 mm) is noted with the failed verdict and filed as a
+// hint in either mode; it breaks nothing.
+TEST(Comp_Shared, WebPlateRulesOutsideCheckModeFileTheRedLine)
+{
+    const Matl_Rec column = S235_Column();
+    Plate_Rec plate = S235_Web_Plate();
+    plate.b = 250.0; // > 40 * 1 * 6 = 240 mm
+    plate.l = 300.0;
+    Quorwin_Clear_Message_Log();
+    Diag_List sink;
+    testutil::Doc_Capture doc;
+    {
+        Diag_Scope scope(&sink);
+        EXPECT_EQ(Comp_Check_Web_Plate(&plate, 0.0, 10.0, 240.0, &column, 0, 0, 0, 0, doc.stream(), 1, 0), 0);
+    }
+    const std::string t = doc.text();
+    EXPECT_NE(t.find("Stegblechdicke t╬\\s╬r = 6.0 mm < Stegdicke t╬\\wc╬r = 10.0 mm  " +
+                     std::string(Doc_Get_Verdict_Not_Ok()) + "\n"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("Stegblechbreite b╬\\s╬r = 250.0 mm > 40╬/.╬r¥╬/.╬rt╬\\s╬r = 240.00 mm,  ¥ = 1.00\n"),
+              std::string::npos)
+        << t;
+    EXPECT_TRUE(Quorwin_Message_Log().empty());
+    ASSERT_EQ(sink.records.size(), 2u);
+    EXPECT_EQ(sink.records[0].kind, DIAG_HINT);
+    EXPECT_EQ(sink.records[0].text, "Stegblechdicke ts = 6.0 mm < Stegdicke twc = 10.0 mm");
+    EXPECT_EQ(sink.records[0].value, 6.0);
+    EXPECT_EQ(sink.records[0].limit, 10.0);
+    EXPECT_EQ(sink.records[1].kind, DIAG_INPUT_ERROR);
+    EXPECT_EQ(sink.records[1].text, "Abmessungen des Stegblechs überprüfen");
 }
 
 TEST(Comp_Shared, BoltSpacingRules)

@@ -29,16 +29,6 @@ void Bolt_Show_Box(int show, const char *format, ...)
     PrintMessage(text);
 }
 
-void Bolt_Print_Distance_Mark(FILE *out, int violated, int exceeded)
-{
-    if (violated)
-        Doc_Printf(out, "  %s\n", Nachweis_Mark_Red(out));
-    else if (exceeded)
-        Doc_Printf(out, "  %s\n", Doc_Get_Mark_Violet());
-    else
-        Doc_Printf(out, "\n");
-}
-
 namespace {
 
 int German_Rules(void)

@@ -81,10 +81,6 @@ struct Bolt_Judgement_Rec {
 // annex material, the outcomes' lines, and space after the note.
 void Bolt_Print_Judgement(FILE *out, const Bolt_Judgement_Rec &judged);
 
-// Ends a distance line of the document: the red mark when the minimum is
-// violated, else the violet one when the maximum is exceeded, then the line end.
-void Bolt_Print_Distance_Mark(FILE *out, int violated, int exceeded);
-
 // The strength, preloading and effective class and size steps of the check
 // (bolts and injection bolts), judged without changing the record; the
 // completing step of the same steps, which Bolt_Set_Defaults runs.

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   liblpsolve55-dev libcminpack-dev libgtest-dev
-  libcairo2-dev libsdl2-dev fonts-dejavu-core
+  libcairo2-dev libsdl2-dev libx11-dev fonts-dejavu-core
   chromium clang-format poppler-utils
   xvfb xdotool x11-xserver-utils
 )

@@ -5,6 +5,7 @@
 #include "platform/cp850.h"
 #include "platform/quorwin_keys.h"
 #include "platform/screen.h"
+#include "platform/screen_x11.h"
 
 #include <SDL.h>
 
@@ -177,6 +178,8 @@ int Screen_Window_Open(const char *title, int *width, int *height, char *reason,
     std::string utf8 = Cp850_To_Utf8(title ? title : "", title ? strlen(title) : 0);
     win.window = SDL_CreateWindow(utf8.c_str(), 0, 0, w, h, SDL_WINDOW_SHOWN | SDL_WINDOW_BORDERLESS);
     if (!win.window) return fail("kein Fenster");
+    const char *driver = SDL_GetCurrentVideoDriver();
+    if (driver && strcmp(driver, "x11") == 0) Screen_X11_Ignore_Messages_To_Gone_Windows();
     if (!SDL_GetWindowSurface(win.window)) return fail("keine Zeichenflaeche");
     win.width = w;
     win.height = h;

@@ -1,0 +1,26 @@
+// The X error handler of the window (see screen_x11.h). Xlib's headers stand
+// in this file alone: their macros (None, Bool, Status, ...) stay out of the
+// rest of the window's code.
+#include "platform/screen_x11.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
+
+namespace {
+
+XErrorHandler previous_handler = nullptr;
+
+int Handle_Error(Display *display, XErrorEvent *error)
+{
+    if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+    return previous_handler ? previous_handler(display, error) : 0;
+}
+
+} // namespace
+
+void Screen_X11_Ignore_Messages_To_Gone_Windows(void)
+{
+    XErrorHandler current = XSetErrorHandler(Handle_Error);
+    // A second call keeps the first handler before it, not itself.
+    if (current != Handle_Error) previous_handler = current;
+}

@@ -140,14 +140,19 @@ public:
     const char *data() const { return bytes_.get(); }
     char *data() { return bytes_.get(); }
     size_t size() const { return size_; }
+    // The bytes the text can hold without growing.
+    size_t capacity() const { return capacity_; }
     // Room for capacity bytes (and the 0 behind them), the first size()
-    // kept; throws std::bad_alloc when memory runs out.
+    // kept; nothing to do where the room is there already. Throws
+    // std::bad_alloc when memory runs out.
     void Reserve(size_t capacity)
     {
+        if (bytes_ && capacity <= capacity_) return;
         std::unique_ptr<char[]> bytes(new char[capacity + 1]);
         if (size_ > 0) std::memcpy(bytes.get(), bytes_.get(), size_);
         bytes_ = std::move(bytes);
         bytes_[size_] = '\0';
+        capacity_ = capacity;
     }
     // The first size bytes of the room are the text.
     void Set_Size(size_t size)
@@ -159,6 +164,7 @@ public:
 private:
     std::unique_ptr<char[]> bytes_;
     size_t size_ = 0;
+    size_t capacity_ = 0;
 };
 
 // A file read into memory and the position of the stream over it. A file
@@ -171,6 +177,7 @@ struct Memory_File {
     size_t position = 0;
     int fd = -1;
     bool failed = false; // a read of the file failed
+    size_t stated = 0;   // the file's size when it was opened
     ~Memory_File()
     {
         if (fd >= 0) close(fd);
@@ -180,17 +187,25 @@ struct Memory_File {
 constexpr size_t MEMORY_CHUNK = 64 * 1024;
 
 // Reads on from the file until the text holds at least until bytes or the
-// file has ended; false when a read failed (now or before).
+// file has ended; false when a read failed (now or before). The text grows
+// only when its room is full, doubling, but not beyond the file's stated
+// size and one byte more (the read that finds that byte empty sees the end),
+// so that a whole file is held once, in a buffer of its size; a file that has
+// grown since it was opened doubles on.
 bool Load_Until(Memory_File *m, size_t until)
 {
     while (m->fd >= 0 && m->text.size() < until) {
         const size_t done = m->text.size();
-        const size_t room = std::max(MEMORY_CHUNK, done);
-        try {
-            m->text.Reserve(done + room);
-        } catch (...) {
-            m->failed = true;
+        if (done == m->text.capacity()) {
+            size_t grown = std::max(MEMORY_CHUNK, 2 * done);
+            if (m->stated >= done && grown > m->stated + 1) grown = m->stated + 1;
+            try {
+                m->text.Reserve(grown);
+            } catch (...) {
+                m->failed = true;
+            }
         }
+        const size_t room = std::min(m->text.capacity() - done, std::max(MEMORY_CHUNK, done));
         ssize_t n = -1;
         if (!m->failed) do
                 n = read(m->fd, m->text.data() + done, room);
@@ -337,6 +352,7 @@ FILE *Util_Open_In_Memory(const char *path)
     }
     // The first chunk at once: a file that cannot be read fails the open.
     m->fd = fd;
+    m->stated = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
     if (!Load_Until(m, 1)) {
         delete m;
         return nullptr;
@@ -736,7 +752,10 @@ bool Replaceable(const char *target, File_Id *id)
         errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         return false;
     }
-    if (Refuse_Read_Only(target)) return false;
+    if (Owner_Made_Read_Only(st)) {
+        errno = SYS_ERROR_READ_ONLY_FILE;
+        return false;
+    }
     if (stat(Folder_Of(target).c_str(), &folder) != 0) return false;
     const uid_t user = geteuid();
     if (!(folder.st_mode & S_ISVTX) || user == 0 || st.st_uid == user || folder.st_uid == user) return true;

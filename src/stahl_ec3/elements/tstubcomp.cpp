@@ -45,17 +45,17 @@ void Refuse(FILE *out, int show, const char *text)
     if (r->c2 < 0.1) {
         if (Plate_Check(&r->plate, out, show, 113, prefix)) error = 1;
         Plate_Complete(&r->plate);
-        if (r->c1 < 1.0 || r->t_s < 1.0 || r->b_s < 1.0) geometry_error();
-        if (r->b_s > r->plate.b + 0.001) {
+        if (!(r->c1 >= 1.0 && r->t_s >= 1.0 && r->b_s >= 1.0)) geometry_error();
+        if (!(r->b_s <= r->plate.b + 0.001)) {
             error = 1;
             Refuse(out, show, "Breite des Stützenblechs > Breite der Fußplatte");
         }
     } else {
         if (Plate_Check(&r->plate, out, show, 97, prefix)) error = 1;
         Plate_Complete(&r->plate);
-        if (r->c1 < 1.0 || r->c2 < 1.0 || r->t_s < 1.0) geometry_error();
+        if (!(r->c1 >= 1.0 && r->c2 >= 1.0 && r->t_s >= 1.0)) geometry_error();
     }
-    if (r->f_ck < 5.0) {
+    if (!(r->f_ck >= 5.0)) {
         Refuse(out, show, "Betonfestigkeit f╬\\ck╬r < 5 N/mm²");
         if (!show) {
             Input_Error_Line(out);

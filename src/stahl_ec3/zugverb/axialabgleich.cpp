@@ -6,6 +6,7 @@
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "output/textfmt.h"
 #include "stahl_ec3/elements/bolttab.h"
 #include "stahl_ec3/zugverb/axialtyp.h"
 
@@ -67,14 +68,16 @@ std::string Designation(const Matl_Rec &steel)
 bool Same(double file, double used) { return std::fabs(file - used) <= 1e-4 + 1e-9 * std::fabs(used); }
 
 // A number as the hint says it: two decimals from 1 on, below that two
-// significant digits at least ("0.000012"), trailing zeros removed.
+// significant digits at least ("0.000012", up to 12 decimals), trailing
+// zeros removed; beyond the report's bound the bound with its side, as every
+// report number (Util_Format_Bounded).
 std::string Number(double value)
 {
     int decimals = 2;
     if (value != 0.0 && std::fabs(value) < 1.0)
         decimals = std::min(12, 2 - static_cast<int>(std::floor(std::log10(std::fabs(value)))));
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    char text[UTIL_FIXED_MAX];
+    (void)Util_Format_Bounded(text, value, decimals);
     std::string number = text;
     if (number.find('.') != std::string::npos) {
         while (number.back() == '0') number.pop_back();

@@ -215,6 +215,23 @@ TEST_F(TstubComp, InputErrors)
     EXPECT_EQ(width_boxes[0], "Breite des Stützenblechs > Breite der Fußplatte");
     r.b_s = 200;
     EXPECT_EQ(Tstub_Comp_Check(&r, nullptr, 0, 0), 0);
+
+    // A value that is not a number fails its limit as one below it would:
+    // never a check that passes on it.
+    for (double Tstub_Comp_Rec::*field :
+         {&Tstub_Comp_Rec::f_ck, &Tstub_Comp_Rec::b_s, &Tstub_Comp_Rec::c1, &Tstub_Comp_Rec::t_s}) {
+        const double kept = r.*field;
+        r.*field = std::numeric_limits<double>::quiet_NaN();
+        Bolt_Doc dn;
+        EXPECT_EQ(Tstub_Comp_Check(&r, dn.f(), 0, 0), 1);
+        Bolt_Take_Boxes();
+        r.*field = kept;
+    }
+    r.c2 = 60;
+    r.c1 = std::numeric_limits<double>::quiet_NaN();
+    Bolt_Doc dc2;
+    EXPECT_EQ(Tstub_Comp_Check(&r, dc2.f(), 0, 0), 1);
+    Bolt_Take_Boxes();
 }
 
 TEST_F(TstubComp, FlangeGeometryAndOwnerLink)

@@ -401,10 +401,19 @@ void print_resultant(const Weld_Conn_Rec *rec, const Throat_Rec &t, FILE *doc, i
         if (level >= 2) Doc_Printf(doc, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", f_u, beta_w);
         Doc_Printf(doc, "\n");
     };
+    // A fully penetrated butt weld carries what the weaker part joined
+    // carries (EN 1993-1-8 4.7.1); it is held to the second condition of the
+    // directional method as well, which is stricter where 0.9 f_u / gamma_M2
+    // is below f_y / gamma_M0 (S355, S460): its line says why.
+    const bool full_butt = is_full_butt(w);
     auto print_f2 = [&]() {
         Doc_Printf(doc, "%sTragfähigkeit einer Schweißnaht (Bed.2):  ", P);
         Doc_Printf(doc, "f╬\\2w,d╬r = 0.9%sf╬\\u╬r / └╬\\M2╬r = %.2lf N/mm²", X, f2);
         if (level >= 2) Doc_Printf(doc, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
+        if (full_butt)
+            Doc_Printf(doc,
+                       "  (Bedingung des richtungsbezogenen Verfahrens EN 1993-1-8 4.5.3.2(6), auch für die "
+                       "durchgeschweißte Naht: strenger als 4.7.1, wo f╬\\2w,d╬r < f╬\\y,d╬r)");
         Doc_Printf(doc, "\n");
     };
     if (level >= 1) print_f1();

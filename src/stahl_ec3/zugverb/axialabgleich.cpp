@@ -152,7 +152,11 @@ std::string Countersunk(const Axial_Rec &) { return "nichtrostende Schraube ohne
 std::string Large_Clearance(const Axial_Rec &) { return "mindestens das Lochspiel"; }
 std::string Countersink_Bearing(const Axial_Rec &) { return "(s + e)/2"; }
 std::string Edge_Distance(const Axial_Rec &) { return "(b1 - (nz - 1) x pz)/2"; }
-std::string Weld_Length(const Axial_Rec &c) { return c.type == AXIAL_TYPE_BUTT_WELD ? "min(b1, b2)" : "b1"; }
+std::string Weld_Length(const Axial_Rec &c)
+{
+    const Axial_Type_Rec *type = Axial_Type(c.type);
+    return type && type->weld_length_bound ? type->weld_length_bound : "";
+}
 
 bool User_Values(const Axial_Rec &stored) { return stored.material.user_values != 0; }
 

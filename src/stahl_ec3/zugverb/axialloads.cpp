@@ -326,8 +326,9 @@ void Axial_Build_Forces_Page(int area, int dx, int dy, int right_edge)
     Form_Set_Area_Stored_Callback(area, Load_Stored, &axial_main_rec);
 }
 
-int Axial_Read_Load_File(FILE *file, Axial_Load_Row *rows, int limit, char *error, int error_size)
+int Axial_Read_Load_File(FILE *file, Axial_Load_Row *rows, int table_rows, char *error, int error_size)
 {
+    const int limit = AXIAL_MAX_LOADS - table_rows;
     auto refuse = [&](const char *format, int line) {
         snprintf(error, error_size, format, line);
         return -1;
@@ -366,7 +367,19 @@ int Axial_Read_Load_File(FILE *file, Axial_Load_Row *rows, int limit, char *erro
         while (name_len > 0 && p[name_len - 1] == ' ') --name_len;
         if (name_len > 40) return refuse("Zeile %d: die Bezeichnung ist länger als 40 Zeichen.", line_no);
         if (count >= limit) {
-            snprintf(error, error_size, "Die Datei enthält mehr als %d Lastkombinationen.", limit);
+            // The rows already in the table count: the refusal says so, and
+            // what makes room.
+            const std::string counted =
+                table_rows == 0   ? ""
+                : table_rows == 1 ? ", die Zeile der Tabelle zählt mit"
+                                  : ", die " + std::to_string(table_rows) + " Zeilen der Tabelle zählen mit";
+            const char *advice = table_rows == 0 ? "Bitte die Datei kürzen."
+                                                 : "Bitte Zeilen der Tabelle löschen (rotes Kreuz oder "
+                                                   "\"Tabelle löschen\") oder die Datei kürzen.";
+            snprintf(error, error_size,
+                     "Die Datei enthält mehr als %d Lastkombinationen:\nhöchstens %d je "
+                     "Position%s.\n%s",
+                     limit, AXIAL_MAX_LOADS, counted.c_str(), advice);
             return -1;
         }
         Axial_Load_Row &row = rows[count++];
@@ -386,12 +399,12 @@ int Axial_Import_Load_File(const char *path)
         return 0;
     }
     std::vector<Axial_Load_Row> rows(AXIAL_MAX_LOADS);
-    char error[160] = "";
-    const int room = AXIAL_MAX_LOADS - (axial_load_table >= 0 ? Table_Row_Count(axial_load_table) : 0);
-    const int n = Axial_Read_Load_File(f, rows.data(), room, error, sizeof error);
+    char error[256] = "";
+    const int table_rows = axial_load_table >= 0 ? Table_Row_Count(axial_load_table) : 0;
+    const int n = Axial_Read_Load_File(f, rows.data(), table_rows, error, sizeof error);
     fclose(f);
     if (n < 0) {
-        char text[300];
+        char text[320];
         snprintf(text, sizeof text, "Die Schnittgrößen wurden nicht eingelesen:\n%s", error);
         PrintMessage(text);
         return 0;

@@ -55,9 +55,11 @@ void Axial_Build_Page5(int area, int dx, int dy, int right_edge);
 // Reads the load combinations of block "#S" of a keyword text file: one
 // value (kN) per row, the rest of the line its name. The whole file is
 // refused (0 rows, the reason in `error`) when a token is no finite number,
-// a name is longer than 40 characters or there are more than `limit` rows;
-// nothing is imported then. The number of rows read, or -1 when refused.
-int Axial_Read_Load_File(FILE *file, Axial_Load_Row *rows, int limit, char *error, int error_size);
+// a name is longer than 40 characters or there are more rows than fit beside
+// the `table_rows` rows of the table (AXIAL_MAX_LOADS in all; the refusal
+// says that those rows count); nothing is imported then. The number of rows
+// read, or -1 when refused.
+int Axial_Read_Load_File(FILE *file, Axial_Load_Row *rows, int table_rows, char *error, int error_size);
 // Appends the rows of a load file to the table (all or none); 1 when rows
 // were appended, else 0 with the message box of the reason.
 [[nodiscard]] int Axial_Import_Load_File(const char *path);

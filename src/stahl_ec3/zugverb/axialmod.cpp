@@ -381,8 +381,13 @@ int Axial_Fill_Type3(const Axial_Rec *rec)
     w->a_w = rec->a_w;
     w->contact_share = 0.0;
     // Plate-parallel welds on both faces: welds 2 and 3; the ends carry none.
+    // A length of at most AXIAL_WELD_FULL_EDGE is the full edge, the bar's
+    // width: the module is handed that width, as it would take a length up to
+    // that bound, so that no small length drops the welds (below 0.01 mm the
+    // module would take a weld of that length for none at all).
     w->weld_count = 4;
-    const double throats[4] = {0.0, rec->a_w, rec->a_w, 0.0}, lengths[4] = {0.0, rec->l_w, rec->l_w, 0.0};
+    const double l_w = rec->l_w <= AXIAL_WELD_FULL_EDGE ? rec->plate_1.b : rec->l_w;
+    const double throats[4] = {0.0, rec->a_w, rec->a_w, 0.0}, lengths[4] = {0.0, l_w, l_w, 0.0};
     for (int i = 0; i < 4; i++) {
         w->weld_number[i] = i + 1;
         w->weld_a[i] = throats[i];
@@ -440,6 +445,7 @@ constexpr Axial_Type_Rec axial_types[] = {
         .bolted = true,
         .join = AXIAL_JOIN_OVERLAP,
         .weld = AXIAL_WELD_NONE,
+        .weld_length_bound = nullptr,
         .plate_2_width = true,
         .bolt_mask = {"schraubenbild_0.bmp", "Abstände bezogen auf Blech 1", nullptr},
         .report_without_sketch = nullptr,
@@ -465,6 +471,7 @@ constexpr Axial_Type_Rec axial_types[] = {
         .bolted = true,
         .join = AXIAL_JOIN_GAP,
         .weld = AXIAL_WELD_NONE,
+        .weld_length_bound = nullptr,
         .plate_2_width = true,
         .bolt_mask = {"schraubenbild_1.bmp", "Abstände bezogen auf die Laschen",
                       "Schraubenanordnung symmetrisch bezüglich der Stoßachse"},
@@ -492,6 +499,7 @@ constexpr Axial_Type_Rec axial_types[] = {
         .bolted = false,
         .join = AXIAL_JOIN_NONE,
         .weld = AXIAL_WELD_BUTT,
+        .weld_length_bound = "min(b1, b2)",
         .plate_2_width = true,
         .bolt_mask = {},
         // The component's report draws no sketch.
@@ -518,6 +526,7 @@ constexpr Axial_Type_Rec axial_types[] = {
         .bolted = false,
         .join = AXIAL_JOIN_NONE,
         .weld = AXIAL_WELD_FILLET,
+        .weld_length_bound = "b1",
         .plate_2_width = false,
         .bolt_mask = {},
         .report_without_sketch = nullptr,
@@ -537,15 +546,16 @@ constexpr Axial_Type_Rec axial_types[] = {
 
 // One row for every type, and every row states how it joins its plates: a
 // bolted one by an overlap or a gap, with its bolt pattern's picture and
-// caption and no weld, a welded one by its weld and no join. A type without
-// its row, or a row that leaves them out, does not compile.
+// caption and no weld, a welded one by its weld with the bound of its length
+// and no join. A type without its row, or a row that leaves them out, does
+// not compile.
 static_assert(std::size(axial_types) == AXIAL_TYPE_COUNT);
 constexpr bool States_How_It_Joins(const Axial_Type_Rec &t)
 {
     if (t.bolted)
-        return t.join != AXIAL_JOIN_NONE && t.weld == AXIAL_WELD_NONE && t.bolt_mask.picture &&
-               t.bolt_mask.caption;
-    return t.join == AXIAL_JOIN_NONE && t.weld != AXIAL_WELD_NONE;
+        return t.join != AXIAL_JOIN_NONE && t.weld == AXIAL_WELD_NONE && !t.weld_length_bound &&
+               t.bolt_mask.picture && t.bolt_mask.caption;
+    return t.join == AXIAL_JOIN_NONE && t.weld != AXIAL_WELD_NONE && t.weld_length_bound;
 }
 static_assert(std::all_of(std::begin(axial_types), std::end(axial_types), States_How_It_Joins));
 

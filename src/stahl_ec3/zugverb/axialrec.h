@@ -131,6 +131,9 @@ constexpr Axial_Range AXIAL_RANGE_BOLT_DIAMETER{1.0, 100.0, "mm"}; // d and d0
 constexpr Axial_Range AXIAL_RANGE_DISTANCE{0.0, 10000.0, "mm"};    // e, p, overlap, gap
 constexpr Axial_Range AXIAL_RANGE_WELD_THROAT{0.0, 100.0, "mm"};
 constexpr Axial_Range AXIAL_RANGE_WELD_LENGTH{0.0, 20000.0, "mm"};
+// A weld length of type 3's plate-parallel welds at or below this (mm) is the
+// full edge: the welds run the flat bar's whole width b1.
+constexpr double AXIAL_WELD_FULL_EDGE = 0.1;
 constexpr Axial_Range AXIAL_RANGE_FORCE{-1e8, 1e8, "kN", Unit_N_To_kN}; // N_Ed, 100 000 kN either way
 constexpr Axial_Range AXIAL_RANGE_BETA_W{0.8, 1.0};                     // EN 1993-1-8 Table 4.1
 // The modulus of elasticity of structural metals (aluminium 70 000, steel

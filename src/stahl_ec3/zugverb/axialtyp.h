@@ -63,6 +63,10 @@ struct Axial_Type_Rec {
     // stays), a welded type after a bolted one welds across the width.
     int join;
     int weld;
+    // The bound of a welded type's weld length as a hint of a length cut to
+    // it names it (the narrower plate's width "min(b1, b2)" of the butt
+    // weld, plate 1's width "b1" of the fillets); null for a bolted type.
+    const char *weld_length_bound;
     // Whether plate 2 has a width of its own (the head plate of the T-joint
     // has none; the type after it takes plate 1's).
     bool plate_2_width;

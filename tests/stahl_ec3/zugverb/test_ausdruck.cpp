@@ -21,6 +21,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -122,6 +124,38 @@ TEST_F(Options_Fixture, ClicksSetTheSwitchesOfTheRecord)
     EXPECT_EQ(before.scale, rec.scale);
     EXPECT_EQ(before.tolerance, rec.tolerance);
     EXPECT_EQ(before.remarks, rec.remarks);
+}
+
+TEST_F(Options_Fixture, TheResultLevelsOfTheInputFileAreTheDialogsChoices)
+{
+    // docs/input-file.md names each number of the results field by the
+    // dialog's choice; a click on that choice gives the number.
+    const std::string doc = testutil::Read_File(ZV_SOURCE_DIR "/docs/input-file.md");
+    std::smatch row;
+    ASSERT_TRUE(std::regex_search(doc, row, std::regex(R"(\| 29\+n \| 5 \| results: ([^|]*) \|)")));
+    const std::string names = row[1].str();
+    const struct {
+        std::string label; // as the document writes it, in UTF-8
+        int y;             // the choice's row while the results are not "tabellarisch"
+    } choices[] = {{"minimal", Y_MINIMAL},
+                   {"standard", Y_STANDARD},
+                   {testutil::U(u8"ausführlich"), Y_DETAILED},
+                   {"tabellarisch", Y_TABULAR},
+                   {testutil::U(u8"maßgebende Lastkombination"), Y_TABULAR + 18}};
+    std::set<int> named;
+    for (const auto &choice : choices) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(names, m, std::regex(R"((\d) ")" + choice.label + "\"")))
+            << choice.label << " in " << names;
+        const int number = std::stoi(m[1].str());
+        named.insert(number);
+        rec.results = number == OUTPUT_RESULTS_MINIMAL ? OUTPUT_RESULTS_STANDARD : OUTPUT_RESULTS_MINIMAL;
+        Click_Box(40, choice.y);
+        Click_Ok();
+        EXPECT_EQ(Axial_Output_Options_Dialog(&rec), 0);
+        EXPECT_EQ(rec.results, number) << choice.label;
+    }
+    EXPECT_EQ(named, (std::set<int>{0, 1, 2, 3, 4}));
 }
 
 TEST_F(Options_Fixture, DetailOfTheGoverningCombination)

@@ -7,6 +7,7 @@
 #include "platform/quortrace.h"
 #include "platform/quorwin.h"
 #include "platform/quorwin_keys.h"
+#include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/axialloads.h"
 #include "stahl_ec3/zugverb/axialrec.h"
 #include "testutil.h"
@@ -218,8 +219,10 @@ TEST_F(Loads_Fixture, CancelledQuestionOrRefusedFileLeavesTheTable)
         {"#S\n1 " + std::string(41, 'n') + "\n",
          kRefused + "Zeile 2: die Bezeichnung ist länger als 40 Zeichen."},
         {"#S\n1e400 a\n", kRefused + "Zeile 2: der Wert ist keine Zahl."},
-        // One row is in the table: 10000 more do not fit.
-        {too_many, kRefused + "Die Datei enthält mehr als 9999 Lastkombinationen."},
+        // One row is in the table: 10000 more do not fit, and the box says that it counts.
+        {too_many, kRefused + "Die Datei enthält mehr als 9999 Lastkombinationen:\nhöchstens 10000 je "
+                              "Position, die Zeile der Tabelle zählt mit.\nBitte Zeilen der Tabelle "
+                              "löschen (rotes Kreuz oder \"Tabelle löschen\") oder die Datei kürzen."},
         {"#T\n1 a\n", kNone},
         {"", kNone},
     };
@@ -237,6 +240,41 @@ TEST_F(Loads_Fixture, CancelledQuestionOrRefusedFileLeavesTheTable)
         for (const std::string &line : Quorwin_Message_Log()[0].lines)
             shown += (shown.empty() ? "" : "\n") + line;
         EXPECT_EQ(shown, c.message);
+    }
+}
+
+// A file fits beside the rows of the table up to 10000 rows in all; one row
+// more refuses it, naming the rows of the table that count and what to do.
+TEST_F(Loads_Fixture, TheRowsOfTheTableCountTowardsTheMostAFileMayBring)
+{
+    struct Case {
+        int table_rows;
+        std::string refusal;
+    } cases[] = {
+        {0, "Die Datei enthält mehr als 10000 Lastkombinationen:\nhöchstens 10000 je Position.\nBitte die "
+            "Datei kürzen."},
+        {7, "Die Datei enthält mehr als 9993 Lastkombinationen:\nhöchstens 10000 je Position, die 7 Zeilen "
+            "der Tabelle zählen mit.\nBitte Zeilen der Tabelle löschen (rotes Kreuz oder \"Tabelle "
+            "löschen\") oder die Datei kürzen."},
+        {9990, "Die Datei enthält mehr als 10 Lastkombinationen:\nhöchstens 10000 je Position, die 9990 "
+               "Zeilen der Tabelle zählen mit.\nBitte Zeilen der Tabelle löschen (rotes Kreuz oder "
+               "\"Tabelle löschen\") oder die Datei kürzen."},
+    };
+    std::vector<Axial_Load_Row> rows(AXIAL_MAX_LOADS);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table_rows);
+        const int room = AXIAL_MAX_LOADS - c.table_rows;
+        for (int n : {room, room + 1}) {
+            std::string text = "#S\n";
+            for (int i = 0; i < n; ++i) text += "1 LK\n";
+            FILE *f = std::fopen(File(text).c_str(), "r");
+            ASSERT_NE(f, nullptr);
+            char error[256] = "";
+            const int read = Axial_Read_Load_File(f, rows.data(), c.table_rows, error, sizeof error);
+            std::fclose(f);
+            EXPECT_EQ(read, n == room ? room : -1);
+            EXPECT_EQ(std::string(error), n == room ? "" : c.refusal);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "output/olimark.h"
 #include "stahl_ec3/zugverb/axialabgleich.h"
 #include "stahl_ec3/zugverb/axialfile.h"
+#include "stahl_ec3/zugverb/axialtyp.h"
 #include "stahl_ec3/zugverb/zugverb.h"
 #include "zvtest.h"
 
@@ -630,4 +631,92 @@ TEST_F(InputFileDoc, TheReportSaysTheReplacedValuesAndThePlateTakesTheProductSta
     // again takes the 40-80 mm value that the file held.
     rec.plate_1.t = 20.0;
     EXPECT_EQ(zvtest::Report(&rec).find("der Datei ersetzt"), std::string::npos);
+}
+
+TEST_F(InputFileDoc, SlipResistantBoltsAreComputedWithFrictionClassA)
+{
+    // No field holds the friction surface class. ZT17_01 (type 1, M20 10.9
+    // HV, A_s = 245, two friction surfaces, normal holes, gamma_M3 = 1.25):
+    // class A, mu = 0.5 (EN 1993-1-8 Table 3.7), F_p,C = 0.7 x 1000 x 245 =
+    // 171.5 kN, F_s,Rd = 1.0 x 2 x 0.5 x 171.5 / 1.25 = 137.20 kN.
+    bool documented = false;
+    for (const Doc_Row &row : rows)
+        if (row.label == "9" && row.field == 3)
+            documented = row.use.find("No field holds the friction surface class") != std::string::npos &&
+                         row.use.find(testutil::U(u8"class A (μ = 0.5")) != std::string::npos;
+    EXPECT_TRUE(documented);
+    ASSERT_EQ(Refusal(Position_Text("ZT17_01"), &rec), "");
+    const std::string report = Fresh_Report(&rec);
+    EXPECT_NE(report.find("Schraubenkategorie C (Gleitflächenklasse A, ã = 0.50):"), std::string::npos);
+    EXPECT_NE(report.find("╬r) / └╬\\M3╬r = 137.20 kN,  k╬\\s╬r = 1.00,  n = 2"), std::string::npos)
+        << report;
+}
+
+TEST_F(InputFileDoc, EachWeldedTypeCutsItsWeldLengthToTheBoundItsRowNames)
+{
+    // ZV01_03: butt weld, plates 140 and 160 wide: min(b1, b2) = 140 mm;
+    // ZV01_04: fillets on both faces of the flat bar 120 wide: b1 = 120 mm.
+    const struct {
+        const char *position;
+        const char *bound;
+        double cut;
+    } cases[] = {{"ZV01_03", "min(b1, b2)", 140.0}, {"ZV01_04", "b1", 120.0}};
+    for (const auto &c : cases) {
+        ASSERT_EQ(Refusal(Edited(Position_Text(c.position), {"25:2=10000"}), &rec), "") << c.position;
+        const Axial_Type_Rec *type = Axial_Type(rec.type);
+        ASSERT_TRUE(type && type->weld_length_bound) << c.position;
+        EXPECT_STREQ(type->weld_length_bound, c.bound);
+        char note[96];
+        std::snprintf(note, sizeof note, "Nahtlänge lw = 10000 mm der Datei ersetzt durch %s = %g mm",
+                      c.bound, c.cut);
+        EXPECT_EQ(Notes_Of(rec), std::string(note) + "\n") << c.position;
+        Axial_Free(&rec);
+    }
+    for (int t = 0; t < AXIAL_TYPE_COUNT; t++)
+        EXPECT_EQ(Axial_Type(t)->weld_length_bound == nullptr, Axial_Type(t)->bolted) << t;
+}
+
+namespace {
+
+// A report without its sketches: every "#SHOWGRAFIC" block up to the next
+// command line left out.
+std::string Without_Sketches(const std::string &report)
+{
+    std::istringstream lines(report);
+    std::string out;
+    bool sketch = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("#", 0) == 0) sketch = line.rfind("#SHOWGRAFIC", 0) == 0;
+        if (!sketch) out += line + "\n";
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(InputFileDoc, TheButtWeldsSwitchBothFacesChangesOnlyItsSketch)
+{
+    // ZV01_03 is welded from both faces ("beidseitig", 1); from one face (0)
+    // the sketch of the weld preparation changes and nothing else.
+    bool documented = false;
+    for (const Doc_Row &row : rows)
+        if (row.label == "25" && row.field == 3)
+            documented = row.use.find("\"beidseitig\"") != std::string::npos &&
+                         row.use.find("changes only the sketch, not the calculation") != std::string::npos;
+    EXPECT_TRUE(documented);
+    const std::string text = Position_Text("ZV01_03");
+    ASSERT_EQ(Refusal(text, &rec), "");
+    ASSERT_EQ(rec.weld_two_sided, 1);
+    rec.output_options.graphics = 1;
+    const std::string both = Fresh_Report(&rec);
+    const double u = rec.max_utilisation;
+    Axial_Free(&rec);
+    ASSERT_EQ(Refusal(Edited(text, {"25:3=0"}), &rec), "");
+    rec.output_options.graphics = 1;
+    const std::string one = Fresh_Report(&rec);
+    EXPECT_NE(one, both);
+    EXPECT_EQ(Without_Sketches(one), Without_Sketches(both));
+    EXPECT_EQ(rec.max_utilisation, u);
+    // 520 kN on 20 x 140 mm: 185.71 N/mm² against f_y / gamma_M0 = 235: U = 0.790.
+    EXPECT_NEAR(u, 520000.0 / (20.0 * 140.0) / 235.0, 1e-9);
 }

@@ -75,6 +75,34 @@ TEST_F(Type2_Plate_Test, InS355TheWeldConditionGoverns)
     EXPECT_NE(doc.find("maximale Ausnutzung U╬\\max╬r╬H = 0.506"), std::string::npos) << doc;
 }
 
+TEST_F(Type2_Plate_Test, TheSmallerYieldStrengthOfThePlatesGovernsNotTheThinnerPlates)
+{
+    // S355 plates t1 = 40 (f_y = 355) and t2 = 40.5 (40 < t <= 80: f_y = 335),
+    // a = 40, l_w = 140: 1960 kN give sigma = 1960000 / 5600 = 350 N/mm².
+    // Condition 3 takes the smaller f_y of the two, 335: U = 350 / 335 =
+    // 1.045 (the thinner plate's 355 would give 0.986). Condition 2: the
+    // weld's f_u is 490 (the German annex takes the band t <= 40 for a part
+    // over 40 mm), 0.9 * 490 / 1.25 = 352.8, U = 0.992; its rule line says
+    // why a fully penetrated butt weld is held to it.
+    rec.material.grade = 2;
+    rec.plate_1.t = 40.0;
+    rec.plate_2.t = 40.5;
+    Set_Loads({1960000.0});
+    const std::string doc = Document();
+    const Comp19_Rec &c = axial_comp_rec.comp19;
+    EXPECT_NEAR(c.f3_d, 335.0, 1e-9);
+    EXPECT_NEAR(c.f2w_d, 352.8, 1e-9);
+    EXPECT_NEAR(rec.max_utilisation, 350.0 / 335.0, 1e-9);
+    EXPECT_NE(doc.find("maximale Ausnutzung U╬\\max╬r╬H = 1.045"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("U = 0.992"), std::string::npos) << doc;
+    EXPECT_NE(
+        doc.find("Tragfähigkeit einer Schweißnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / └╬\\M2╬r = "
+                 "352.80 N/mm²  (Bedingung des richtungsbezogenen Verfahrens EN 1993-1-8 4.5.3.2(6), "
+                 "auch für die durchgeschweißte Naht: strenger als 4.7.1, wo f╬\\2w,d╬r < f╬\\y,d╬r)\n"),
+        std::string::npos)
+        << doc;
+}
+
 TEST_F(Type2_Plate_Test, ThePositionsOwnGammaM0IsHandedIn)
 {
     // User-defined factors gamma_M0 = 1.1, gamma_M2 = 1.25:

@@ -89,6 +89,32 @@ TEST_F(Type3_Test, TheModuleSeesTheFlatBarWithWeldsOnItsTwoFaces)
     EXPECT_EQ(1, axial_wconn_rec.weld.skip_length_check);
 }
 
+// A plate-parallel weld length of at most 0.1 mm is the full edge, the bar's
+// width b1 = 140: the welds are those of l = 140, 350 kN gives U(350 kN, 2 * 6
+// * 140) = 0.818, at 0.1 mm as at 0 (below 0.01 mm the welds once dropped out:
+// "Fehler bei der Berechnung des Schweißnahtnachweises"). Above 0.1 mm the
+// length is taken as given: 0.2 mm is too short to count (EN 1993-1-8
+// 4.5.4(1): at least 30 mm and 6 a) and is refused by that rule.
+TEST_F(Type3_Test, AWeldLengthUpToATenthOfAMillimetreIsTheFullEdge)
+{
+    Set_Loads({350000.0});
+    for (double l_w : {0.0, 0.005, 0.01, 0.05, 0.1}) {
+        SCOPED_TRACE(l_w);
+        rec.l_w = l_w;
+        const std::string doc = Document();
+        EXPECT_EQ(0, rec.calc_error);
+        EXPECT_NEAR(U(350000.0, 2 * 6.0 * 140.0), rec.max_utilisation, 0.0006);
+        EXPECT_EQ(doc.find("Fehler"), std::string::npos) << doc;
+        EXPECT_NE(doc.find("Nachweis erbracht"), std::string::npos);
+        for (int i : {1, 2}) EXPECT_EQ(140.0, axial_wconn_rec.weld.weld_l[i]);
+    }
+    rec.l_w = 0.2;
+    const std::string doc = Document();
+    EXPECT_EQ(1, rec.calc_error);
+    EXPECT_NE(doc.find("statisch nicht wirksam"), std::string::npos) << doc;
+    EXPECT_EQ(doc.find("Nachweis erbracht"), std::string::npos);
+}
+
 TEST_F(Type3_Test, EachCombinationGetsItsOwnUtilisation)
 {
     // The combination without force is left out of the module's table; its

@@ -381,9 +381,9 @@ Plate_Buckling_Rec Plate_Calc_Buckling_Between_Bolts(double p1, double t, double
     b.lambda_bar = b.L_cr / (b.i * b.lambda_1);
     // Curve c; up to 0.2 the strut does not buckle (EN 1993-1-1 6.3.1.2 (4)).
     b.Phi = 0.5 * (1.0 + 0.49 * (b.lambda_bar - 0.2) + b.lambda_bar * b.lambda_bar);
-    b.chi = b.lambda_bar <= 0.2
-                ? 1.0
-                : std::fmin(1.0, 1.0 / (b.Phi + std::sqrt(b.Phi * b.Phi - b.lambda_bar * b.lambda_bar)));
+    // No fmin: a slenderness that is no number keeps chi no number.
+    const double chi = 1.0 / (b.Phi + std::sqrt(b.Phi * b.Phi - b.lambda_bar * b.lambda_bar));
+    b.chi = b.lambda_bar <= 0.2 || chi > 1.0 ? 1.0 : chi;
     b.N_b_Rd = b.chi * A * f_y / gamma_M1;
     return b;
 }

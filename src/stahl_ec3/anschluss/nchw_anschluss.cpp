@@ -1157,6 +1157,15 @@ void Decide_Requests(const Joint_Rec &c, Joint_Rec &w, const Joint_Class &kind)
     for (int i = 0; i < w.loads.count; i++) w.loaded_case_count += Joint_Load_Has_Value(&w.loads, i);
 }
 
+// Whether a load case puts a beam in compression.
+bool Any_Compression(const Joint_Load_Tab &loads)
+{
+    const Joint_Load_Rec *cases = Joint_Load_Active_Array(&loads);
+    for (int i = 0; cases && i < loads.count; i++)
+        if (cases[i].n_b < -0.001 || cases[i].n_b2 < -0.001) return true;
+    return false;
+}
+
 // The input check of the work copy (hosts that verify frame corners and
 // T-joints on a transformed copy check the transformed joint instead); true
 // on an input error, which the report names.
@@ -1313,6 +1322,9 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
         splice_setup = std::make_unique<Splice_Case_Setup_Rec>();
         Splice_Setup_Cases(&w, splice_setup.get());
         st.splice_setup = splice_setup.get();
+        // Plates in compression between bolts whose distance needs no
+        // buckling check: said once, after the data check.
+        if (Any_Compression(w.loads)) Splice_Print_Buckling_Note(stream, splice_setup.get());
     }
     if (!input_error) Verify_Cases(w, c, kind, stream, st);
     Copy_Back(w, c);

@@ -194,6 +194,13 @@ void Matl_Gamma_Print(const Matl_Gamma_Rec *g, FILE *out, int flags)
                    g->gamma_M_fi);
 }
 
+std::string Matl_Gamma_Source_Text(const Matl_Gamma_Rec *g)
+{
+    if (g && !g->from_annex) return "Vorgabe, nicht genormt";
+    const char *name = NAD_Get_Display_Name();
+    return std::string("NA: ") + (name ? name : "");
+}
+
 double Matl_Get_Gamma_M_Ser(void)
 {
     const NAD_EC3_Rec *ec3 = ec3_set();

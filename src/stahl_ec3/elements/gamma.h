@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 struct Util_Fields_Rec;
 
@@ -39,6 +40,10 @@ int Matl_Gamma_Compare(const Matl_Gamma_Rec *a, const Matl_Gamma_Rec *b);
 [[nodiscard]] int Matl_Gamma_Read_Fields(Util_Fields_Rec *r, Matl_Gamma_Rec *g);
 void Matl_Gamma_Print(const Matl_Gamma_Rec *g, FILE *out, int flags);
 double Matl_Get_Gamma_M_Ser(void);
+// Where the record's factors come from, as a check line names it after a
+// factor: "NA: <the active annex>" while "genormt" is set, else "Vorgabe,
+// nicht genormt" (the user's own factors).
+std::string Matl_Gamma_Source_Text(const Matl_Gamma_Rec *g);
 
 // Input check of a resistance partial factor the user gave: 0 when it lies
 // between 1.0 and 3.5, else 1 with the report line "Teilsicherheitsbeiwert

@@ -362,3 +362,58 @@ int Plate_Print_Dimensions(const Plate_Rec *p, FILE *out, int flags, int with_va
     Matl_Print(&p->material, out, flags & 0x6, with_values, suffix);
     return 0;
 }
+
+Plate_Buckling_Rec Plate_Calc_Buckling_Between_Bolts(double p1, double t, double A, double f_y, double E,
+                                                     double gamma_M1)
+{
+    Plate_Buckling_Rec b{};
+    b.p1 = p1, b.t = t, b.A = A, b.f_y = f_y, b.E = E, b.gamma_M1 = gamma_M1;
+    b.ratio = p1 / t;
+    b.limit = 9.0 * std::sqrt(235.0 / f_y);
+    // The check is left out only where p1/t is plainly below 9 eps: NaN needs it.
+    const Nachweis_Condition_Rec below = Nachweis_Condition(b.ratio, NACHWEIS_LESS, b.limit, 0.0);
+    b.below = below.relation;
+    b.needed = !below.ok;
+    if (!b.needed) return b;
+    b.L_cr = 0.6 * p1;
+    b.i = t / std::sqrt(12.0);
+    b.lambda_1 = M_PI * std::sqrt(E / f_y);
+    b.lambda_bar = b.L_cr / (b.i * b.lambda_1);
+    // Curve c; up to 0.2 the strut does not buckle (EN 1993-1-1 6.3.1.2 (4)).
+    b.Phi = 0.5 * (1.0 + 0.49 * (b.lambda_bar - 0.2) + b.lambda_bar * b.lambda_bar);
+    // No fmin: a slenderness that is no number keeps chi no number.
+    const double chi = 1.0 / (b.Phi + std::sqrt(b.Phi * b.Phi - b.lambda_bar * b.lambda_bar));
+    b.chi = b.lambda_bar <= 0.2 || chi > 1.0 ? 1.0 : chi;
+    b.N_b_Rd = b.chi * A * f_y / gamma_M1;
+    return b;
+}
+
+std::string Plate_Buckling_Rule_Text(const Plate_Buckling_Rec &b, const char *p_name)
+{
+    return Nachweis_Format_Text("%s/t = %.1lf mm / %.1lf mm = %.2lf %s 9¥ = %.2lf", p_name, b.p1, b.t,
+                                b.ratio, b.below, b.limit);
+}
+
+void Plate_Print_Buckling_Between_Bolts(FILE *out, const Plate_Buckling_Rec &b, const char *p_name,
+                                        const char *gamma_source, int level)
+{
+    if (!out || level < 1 || !b.needed) return;
+    const char *P = doc_message_prefix, *x = doc_times_sign;
+    const bool formulas = level >= 2;
+    Doc_Printf(out, "%s%s  ê  Knicklänge L╬\\cr╬r = 0.6%s%s = %.1lf mm\n", P,
+               Plate_Buckling_Rule_Text(b, p_name).c_str(), x, p_name, b.L_cr);
+    Doc_Printf(out, "%sbezogener Schlankheitsgrad ┼", P);
+    if (formulas) Doc_Printf(out, " = L╬\\cr╬r / (i%s┼╬\\1╬r)", x);
+    Doc_Printf(out, " = %.3lf,  i = t / 12╬/1/2╬r = %.2lf mm,  ┼╬\\1╬r", b.lambda_bar, b.i);
+    if (formulas) Doc_Printf(out, " = ╔%s(E / f╬\\y╬r)╬/1/2╬r", x);
+    Doc_Printf(out, " = %.2lf\n", b.lambda_1);
+    Doc_Printf(out, "%sKnicklinie c (║ = 0.49):  ╝", P);
+    if (formulas) Doc_Printf(out, " = 1 / (Ñ + (Ñ² - ┼²)╬/1/2╬r)");
+    Doc_Printf(out, " = %.3lf", b.chi);
+    if (formulas) Doc_Printf(out, ",  Ñ = 0.5%s(1 + ║%s(┼ - 0.2) + ┼²) = %.3lf", x, x, b.Phi);
+    Doc_Printf(out, "\n");
+    Doc_Printf(out, "%sBeulwiderstand N╬\\b,Rd╬r = ╝%sA%sf╬\\y╬r / └╬\\M1╬r = %.2lf kN,  A = %.0lf mm²", P, x,
+               x, Unit_N_To_kN(b.N_b_Rd), b.A);
+    if (formulas) Doc_Printf(out, ",  f╬\\y╬r = %.1lf N/mm²", b.f_y);
+    Doc_Printf(out, ",  └╬\\M1╬r = %.2lf (%s)\n", b.gamma_M1, gamma_source ? gamma_source : "");
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "stahl_ec3/elements/matl.h"
 
@@ -69,6 +70,35 @@ double Plate_Calc_Tension_Resistance(double f_y, double f_u, double t, double b,
                                      double gamma_M0, double gamma_M2, FILE *out, int level);
 double Plate_Calc_Torsion_Resistance(double f_y, double t, double h, double gamma_M0, FILE *out, int level,
                                      const char *symbol);
+
+// Local buckling of a plate in compression between its fasteners
+// (EN 1993-1-8 Table 3.3, note 2): the plate strip between two bolt lines
+// a distance p1 apart is a strut of the buckling length 0.6 p1 and the
+// radius of gyration t/12^1/2, checked to EN 1993-1-1 6.3.1 with buckling
+// curve c (alpha = 0.49) and lambda_1 = pi (E/f_y)^1/2 (93.9 eps for steel).
+// No check is needed where p1/t is below 9 eps, eps = (235/f_y)^1/2; a value
+// that is not a number needs the check (and fails it). A is the gross area
+// that carries the force (mm²), N_b_Rd = chi A f_y / gamma_M1 in N.
+struct Plate_Buckling_Rec {
+    double p1, t, A, f_y, E, gamma_M1;
+    double ratio;      // p1/t
+    double limit;      // 9 eps
+    const char *below; // the sign of p1/t against 9 eps
+    bool needed;       // p1/t is 9 eps or more
+    double L_cr, i, lambda_1, lambda_bar, Phi, chi;
+    double N_b_Rd; // 0 where no check is needed
+};
+Plate_Buckling_Rec Plate_Calc_Buckling_Between_Bolts(double p1, double t, double A, double f_y, double E,
+                                                     double gamma_M1);
+// The rule of the distance `p_name` (markup, "p╬\\1╬r") against 9 eps:
+// "p1/t = 110.0 mm / 6.0 mm = 18.33 ‗ 9¥ = 9.00" with the condition's sign.
+std::string Plate_Buckling_Rule_Text(const Plate_Buckling_Rec &b, const char *p_name);
+// The lines of the buckling resistance into out (null: nothing): the rule,
+// the buckling length, the slenderness, chi of curve c and N_b,Rd with A,
+// gamma_M1 and where gamma_M1 comes from (`gamma_source`, e.g. "NA:
+// Deutschland"); from level 2 the formulas with their values.
+void Plate_Print_Buckling_Between_Bolts(FILE *out, const Plate_Buckling_Rec &b, const char *p_name,
+                                        const char *gamma_source, int level);
 
 // Dimension line (0x40 t, 0x20 b, 0x10 l) and, with 0x1, the material.
 // Returns 1 when nothing was written (null plate or stream, flags 0).

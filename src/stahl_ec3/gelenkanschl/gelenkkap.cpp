@@ -1694,6 +1694,18 @@ void Normal_Element_Axial(Cap_State &c)
     if (entry) Normal_Entry(c, nr, nullptr);
 }
 
+// 7'. and 11'. The buckling of a lapped plate between its bolt columns in
+// compression, where its distance needs the check (EN 1993-1-8 Table 3.3,
+// note 2): its lines and its entry.
+void Normal_Buckling(Cap_State &c, const Plate_Buckling_Rec &b, const char *name)
+{
+    if (!(c.N < -0.01) || !c.setup->buckling || !b.needed) return;
+    Heading0(c, "%s mit Beulen zwischen den Schrauben", name);
+    if (c.print)
+        Plate_Print_Buckling_Between_Bolts(c.out, b, "p╬\\1╬r", c.setup->gamma_source.c_str(), c.detail);
+    Normal_Entry(c, b.N_b_Rd, nullptr);
+}
+
 // 8. Block tearing of the element.
 Tear_Plate Element_Tear_Plate(const Cap_State &c)
 {
@@ -1866,11 +1878,13 @@ void Normal_Phase(Cap_State &c)
         Normal_Element_Bearing(c, H, V, M);
     }
     Normal_Element_Axial(c);
+    Normal_Buckling(c, c.setup->element_buckling, c.elem_name);
     if (!c.eccs && open && !comp) Normal_Element_Block_Tearing(c);
     Normal_Element_Bending(c);
     if (open) {
         Normal_Web_Bearing(c, H, V, M);
         Normal_Web_Axial(c);
+        Normal_Buckling(c, c.setup->web_buckling, c.nt_name);
         if (!c.eccs && !comp) Normal_Web_Block_Tearing(c);
         if (c.fin && flat) Normal_Web_Bending(c);
     }
@@ -2031,6 +2045,25 @@ Hinge_Setup_Block Setup_Block(const Cap_State &c, const Tear_Plate &p)
     return b;
 }
 
+// The buckling between the bolt columns of the host's lap of two flat
+// plates (embedded_b): the fin plate and the flat beam, each with the
+// largest pitch along the force.
+void Setup_Buckling(const Cap_State &c, Hinge_Case_Setup_Rec::Side *t)
+{
+    const Hinge_Side_Rec &s = *c.s;
+    const Xsect_Rec &nt = s.nt_section;
+    t->buckling = c.g->embedded_b && c.fin && !c.hollow && nt.type == XSECT_FLAT && s.nt_cols > 1;
+    if (!t->buckling) return;
+    double p1 = 0.0;
+    for (int i = 0; i + 1 < s.nt_cols && i < HINGE_SPACINGS; i++) p1 = std::max(p1, s.nt_pitch_x[i]);
+    const double gamma_M1 = c.g->gamma.gamma_M1;
+    t->element_buckling =
+        Plate_Calc_Buckling_Between_Bolts(p1, c.t, c.t * c.h, c.f_y, s.fin_plate.material.E, gamma_M1);
+    t->web_buckling =
+        Plate_Calc_Buckling_Between_Bolts(p1, nt.t_w, nt.t_w * nt.h, nt.matl.f_y, nt.matl.E, gamma_M1);
+    t->gamma_source = Matl_Gamma_Source_Text(&c.g->gamma);
+}
+
 // The set-up of side `side` of geom (its capacity applies): every resistance
 // a case of the side may read, each worked out whether or not a case reads it.
 void Setup_Side(Hinge_Geom_Rec *geom, int side, int detail, int intermediate, int explain,
@@ -2061,6 +2094,7 @@ void Setup_Side(Hinge_Geom_Rec *geom, int side, int detail, int intermediate, in
     plate[HINGE_WEB_BENDING] = step([&](bool *) { return Bending_Rd(c, Web_Bending_Plate(c)); });
     t->element_block = Setup_Block(c, Element_Tear_Plate(c));
     t->web_block = Setup_Block(c, Web_Tear_Plate(c));
+    Setup_Buckling(c, t);
     geom->conn_type = saved_type;
 }
 
@@ -2133,4 +2167,25 @@ int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry
     else
         s.cap_n_rd = 0;
     return finish(c.error ? 1 : 0);
+}
+
+void Hinge_Print_Buckling_Note(FILE *out, const Hinge_Case_Setup_Rec *setup)
+{
+    if (!out || !setup) return;
+    std::string line;
+    for (const Hinge_Case_Setup_Rec::Side &t : setup->side) {
+        if (!t.buckling) continue;
+        // The host's lap: the fin plate and the beam as the report names them.
+        const std::pair<const Plate_Buckling_Rec *, const char *> plates[] = {
+            {&t.element_buckling, "Anschlussblech"}, {&t.web_buckling, "Nebenträger"}};
+        for (const auto &[b, name] : plates)
+            if (!b->needed)
+                line += (line.empty() ? "" : ",  ") + std::string(name) + " " +
+                        Plate_Buckling_Rule_Text(*b, "p╬\\1╬r");
+    }
+    if (line.empty()) return;
+    Doc_Printf(out,
+               "%s╬SBeulen zwischen den Schrauben (EN 1993-1-8 Tabelle 3.3, Fußnote 2): %s  ê  kein "
+               "Nachweis erforderlich\n",
+               doc_message_prefix, line.c_str());
 }

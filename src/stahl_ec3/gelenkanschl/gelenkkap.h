@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "output/diagnose.h"
 #include "stahl_ec3/elements/boltres.h"
+#include "stahl_ec3/elements/plate.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 
 // Coordinates (mm) of the secondary-beam bolts of the side being computed.
@@ -59,8 +61,19 @@ struct Hinge_Case_Setup_Rec {
         Hinge_Setup_Value f_v[2];           // the shear phase's, the normal phase's
         Hinge_Setup_Value plate[HINGE_PLATE_SLOTS];
         Hinge_Setup_Block element_block, web_block;
+        // The buckling of the lapped plates between their bolt columns in
+        // compression (EN 1993-1-8 Table 3.3, note 2): the element and the
+        // flat beam; `buckling` false where it does not apply (one column,
+        // a connection that is no lap of flat plates).
+        bool buckling = false;
+        Plate_Buckling_Rec element_buckling{}, web_buckling{};
+        std::string gamma_source; // where gamma_M1 comes from
     } side[2];
 };
+// The one line of a report with a combination in compression that names
+// each lapped plate whose distance between bolts is below 9 eps and so
+// needs no buckling check (nothing where every plate needs one).
+void Hinge_Print_Buckling_Note(FILE *out, const Hinge_Case_Setup_Rec *setup);
 
 // The set-up of geom's sides for cases computed at `detail` with the
 // intermediate results and the explanations as given (what the components'

@@ -590,6 +590,15 @@ void Compute_Case(Hinge_Rec &w, int i, FILE *stream, bool with_heading, const Hi
     }
 }
 
+// Whether a load case puts the connection in compression.
+bool Any_Compression(const Hinge_Load_Tab &loads)
+{
+    const Hinge_Load_Rec *e = loads.kind == 0 ? loads.entries_0 : loads.kind == 1 ? loads.entries_1 : nullptr;
+    for (int i = 0; e && i < loads.count; i++)
+        if (e[i].n_1 < -0.01 || e[i].n_2 < -0.01) return true;
+    return false;
+}
+
 // Steps 10 to 12: notes, pre-checks and the cases (all, or only `only`), with
 // what the calculation's cases share: `setup` is worked out here, before the
 // first cases of the calculation that pass the pre-checks, and every later run
@@ -613,8 +622,12 @@ void Run_Cases(Hinge_Rec &w, FILE *case_stream, FILE *stream, int only,
     if (!setup) {
         const Output_Options_Rec &o = w.output_options;
         setup.emplace();
-        if (w.resistance_check && w.standard != 1)
+        if (w.resistance_check && w.standard != 1) {
             Hinge_Setup_Cases(&w.geom, o.results, o.intermediate, o.extra_info, &*setup);
+            // Plates in compression between bolts whose distance needs no
+            // buckling check: said once, before the cases.
+            if (Any_Compression(w.loads)) Hinge_Print_Buckling_Note(stream, &*setup);
+        }
     }
     const int first = only >= 0 ? only : 0, last = only >= 0 ? only : w.loads.count - 1;
     for (int i = first; i <= last; i++) {

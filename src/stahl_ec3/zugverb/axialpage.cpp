@@ -752,8 +752,13 @@ void Axial_Build_Input_Page(int area, int dx, int dy, int right_edge)
     Form_Add_Label(area, x0, dy + 22, open_line, mask_palette.font_normal, mask_palette.black, 0);
     y += 30;
     const int top = y;
-    Mask_Add_Partial_Factor_Rows(&rec->partial_factors, area, x0, &y, kStep, 0, 0, 1, 7, 1);
     const Axial_Type_Rec *type = Axial_Type(rec->type);
+    // gamma_M0 and gamma_M2; with the user's own factors of a bolted type also gamma_M1 of the
+    // buckling between the bolts, which "genormt" would otherwise keep unseen from the annex
+    // that was active when it was cleared.
+    const bool own_gamma_M1 = !rec->partial_factors.from_annex && type && type->bolted;
+    Mask_Add_Partial_Factor_Rows(&rec->partial_factors, area, x0, &y, kStep, 0, 0, 1, own_gamma_M1 ? 15 : 7,
+                                 1);
     if (type && type->export_caption) {
         Form_Add_Box(area, xm - 30, top - 16, xm + 300, top + 10, mask_palette.grey_180);
         Mask_Add_Action_Button(area, xm, top, &axial_export_request, type->export_caption, 0);

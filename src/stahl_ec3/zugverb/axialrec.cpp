@@ -567,6 +567,10 @@ void Check_Inputs(Input_Errors &errors, const Axial_Rec *rec, const Axial_Rec *e
     if (!g.from_annex) {
         errors.Range(g.gamma_M0, AXIAL_RANGE_PARTIAL_FACTOR, "Teilsicherheitsbeiwert", "└╬\\M0╬r", "└M0", "");
         errors.Range(g.gamma_M2, AXIAL_RANGE_PARTIAL_FACTOR, "Teilsicherheitsbeiwert", "└╬\\M2╬r", "└M2", "");
+        // The bolted types take gamma_M1 for the buckling of their plates between the bolts.
+        if (Bolted(rec->type))
+            errors.Range(g.gamma_M1, AXIAL_RANGE_PARTIAL_FACTOR, "Teilsicherheitsbeiwert", "└╬\\M1╬r", "└M1",
+                         "");
     }
     const int type = rec->type;
     // Only the cover plates of a joint with a gap have a length of their own;

@@ -1,6 +1,7 @@
 // Plate record, input check, data block, resistances and dimension line.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -379,3 +380,70 @@ TEST_F(Plate, DimensionLine)
 }
 
 } // namespace
+
+// Local buckling of a plate in compression between its bolts (EN 1993-1-8
+// Table 3.3, note 2): a strut of L_cr = 0.6·p1 with i = t/√12, buckling
+// curve c (EN 1993-1-1 6.3.1.2: α = 0.49, Φ = 0.5·(1 + α(λ̄ − 0.2) + λ̄²),
+// χ = 1/(Φ + √(Φ² − λ̄²)) ≤ 1, χ = 1 up to λ̄ = 0.2), λ̄ = L_cr/(i·λ1),
+// λ1 = π·√(E/f_y) = 93.91 for S235 (93.9ε), 76.41 for S355. No check below
+// p1/t = 9ε, ε = √(235/f_y). Values by hand:
+//   cover plate 6 × 200, S235, across a gap of w1 = 110: p1/t = 18.33 > 9,
+//     L_cr = 66, i = 1.732, λ̄ = 38.105/93.913 = 0.4057, Φ = 0.5·(1 + 0.49·0.2057
+//     + 0.1646) = 0.6327, χ = 1/(0.6327 + √(0.4003 − 0.1646)) = 0.8943;
+//     N_b,Rd = 0.8943·1200·235/1.1 = 229.26 kN, /1.0 = 252.19 kN;
+//   the same plate between rows 60 apart: p1/t = 10, λ̄ = 0.2213, χ = 0.9891,
+//     N_b,Rd = 253.58 kN;
+//   15 mm S355 across 120 mm: p1/t = 8.00 > 9·0.8136 = 7.32, λ̄ = 0.6·120·√12/15/76.41
+//     = 0.2176, Φ = 0.5·(1 + 0.49·0.0176 + 0.0474) = 0.5280, χ = 0.9910,
+//     N_b,Rd = 0.9910·2300·355/1.1 = 735.61 kN (plate 15 × 153.33);
+//   p1/t = 9 exactly (54 / 6): not smaller than 9ε, so checked: λ̄ = 0.1992 ≤ 0.2,
+//     χ = 1, N_b,Rd = 1200·235/1.1 = 256.36 kN;
+//   20 mm bar, rows 60 apart: p1/t = 3 < 9: no check, N_b,Rd = 0;
+//   a distance that is no number needs the check and has no resistance.
+TEST_F(Plate, BucklingBetweenBoltsFollowsCurveCFromNineEpsilonOn)
+{
+    struct Case {
+        double p1, t, A, f_y, gamma_M1;
+        bool needed;
+        double lambda_bar, chi, N_b_Rd_kN;
+    };
+    const Case cases[] = {
+        {110, 6, 1200, 235, 1.1, true, 0.4057, 0.8943, 229.26},
+        {110, 6, 1200, 235, 1.0, true, 0.4057, 0.8943, 252.19},
+        {60, 6, 1200, 235, 1.1, true, 0.2213, 0.9891, 253.58},
+        {120, 15, 2300, 355, 1.1, true, 0.2176, 0.9910, 735.61},
+        {54, 6, 1200, 235, 1.1, true, 0.1992, 1.0, 256.36},
+        {60, 20, 4000, 235, 1.1, false, 0.0, 0.0, 0.0},
+    };
+    for (const Case &c : cases) {
+        const Plate_Buckling_Rec b =
+            Plate_Calc_Buckling_Between_Bolts(c.p1, c.t, c.A, c.f_y, 210000.0, c.gamma_M1);
+        const std::string what = std::to_string(c.p1) + " / " + std::to_string(c.t);
+        EXPECT_NEAR(9.0 * std::sqrt(235.0 / c.f_y), b.limit, 1e-9) << what;
+        EXPECT_EQ(c.needed, b.needed) << what;
+        EXPECT_NEAR(c.lambda_bar, b.lambda_bar, 5e-5) << what;
+        EXPECT_NEAR(c.chi, b.chi, 5e-5) << what;
+        EXPECT_NEAR(c.N_b_Rd_kN, b.N_b_Rd / 1000.0, 0.005) << what;
+    }
+    const Plate_Buckling_Rec nan = Plate_Calc_Buckling_Between_Bolts(std::nan(""), 6, 1200, 235, 210000, 1.1);
+    EXPECT_TRUE(nan.needed);
+    EXPECT_FALSE(nan.N_b_Rd > 0.0);
+}
+
+// The lines of the resistance name the rule, the buckling length, λ̄, curve c,
+// χ, N_b,Rd and the γ_M1 taken with its source; a plate that needs no check
+// prints nothing.
+TEST_F(Plate, BucklingBetweenBoltsPrintsItsValuesWithTheSourceOfGammaM1)
+{
+    const Plate_Buckling_Rec b = Plate_Calc_Buckling_Between_Bolts(110, 6, 1200, 235, 210000, 1.1);
+    const std::string text = testutil::Written(
+        [&](FILE *out) { Plate_Print_Buckling_Between_Bolts(out, b, "w╬\\1╬r", "NA: Deutschland", 1); });
+    for (const char *part :
+         {"w╬\\1╬r/t = 110.0 mm / 6.0 mm = 18.33 > 9¥ = 9.00", "L╬\\cr╬r = 0.6", "= 66.0 mm", "┼ = 0.406",
+          "Knicklinie c", "╝ = 0.894", "= 229.26 kN", "└╬\\M1╬r = 1.10 (NA: Deutschland)"})
+        EXPECT_NE(std::string::npos, text.find(part)) << part << "\n" << text;
+    const Plate_Buckling_Rec none = Plate_Calc_Buckling_Between_Bolts(60, 20, 4000, 235, 210000, 1.1);
+    EXPECT_EQ(
+        "", testutil::Written([&](FILE *out) { Plate_Print_Buckling_Between_Bolts(out, none, "p", "", 2); }));
+    EXPECT_EQ("p╬\\1╬r/t = 60.0 mm / 20.0 mm = 3.00 < 9¥ = 9.00", Plate_Buckling_Rule_Text(none, "p╬\\1╬r"));
+}

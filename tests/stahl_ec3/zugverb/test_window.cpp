@@ -2108,6 +2108,7 @@ TEST_F(Window_Fixture, EveryNumberFieldOfPageOneShowsTheWidestValuesOfItsRangeIn
     const Axial_Range count{1, 99}; // bolts along and across
     const Range ranges[] = {
         {&r.partial_factors.gamma_M0, "gamma_M0", AXIAL_RANGE_PARTIAL_FACTOR},
+        {&r.partial_factors.gamma_M1, "gamma_M1", AXIAL_RANGE_PARTIAL_FACTOR},
         {&r.partial_factors.gamma_M2, "gamma_M2", AXIAL_RANGE_PARTIAL_FACTOR},
         {&r.plate_1.t, "t1", AXIAL_RANGE_PLATE_THICKNESS},
         {&r.plate_1.b, "b1", AXIAL_RANGE_PLATE_WIDTH},
@@ -2609,4 +2610,40 @@ TEST_F(Window_Fixture, PageOneKeepsANumberWithItsUnit)
     const std::vector<std::string> lines =
         Axial_Page_Wrap("Anzahl 3 Schrauben", Form_Text_Width_In_Font("Anzahl 3", font), font);
     EXPECT_EQ(lines, (std::vector<std::string>{"Anzahl 3", "Schrauben"}));
+}
+
+// With the user's own factors ("genormt" cleared) page 1 of a bolted type offers gamma_M1, which
+// the buckling of its plates between the bolts takes; with "genormt" set, and for the welded
+// types, the page shows gamma_M0 and gamma_M2 alone, as before. The reviewed position ZT79_01
+// (the cover-plate splice ZT75_01 with its own factors, gamma_M1 = 1.0 under the German annex)
+// typed to gamma_M1 = 1.2 and saved: the input file holds 1.2, and the saved report takes it:
+// across the gap 2·0.8943·1200·235/1.2 = 420.31 kN against 540 kN, U = 1.285.
+TEST_F(Window_Fixture, PageOneOffersGammaM1WithTheUsersOwnFactorsOfABoltedType)
+{
+    const double *gamma_M1 = &axial_main_rec.partial_factors.gamma_M1;
+    // The example butt weld with its own factors: no gamma_M1.
+    axial_main_rec.partial_factors.from_annex = 0;
+    EXPECT_LT(Field(1, gamma_M1).x, 0);
+    fs::copy_file(fs::path(ZV_SOURCE_DIR "/tests/positions/ZT79_01.INP"), Input_File(),
+                  fs::copy_options::overwrite_existing);
+    Axial_Free(&axial_main_rec);
+    ASSERT_EQ(Axial_Read_Input_File(), 0);
+    ASSERT_EQ(axial_main_rec.partial_factors.from_annex, 0);
+    EXPECT_DOUBLE_EQ(*gamma_M1, 1.0);
+    axial_main_rec.partial_factors.from_annex = 1;
+    EXPECT_LT(Field(1, gamma_M1).x, 0);
+    axial_main_rec.partial_factors.from_annex = 0;
+    const Point field = Field(1, gamma_M1);
+    ASSERT_GE(field.x, 0);
+    Type_Number(field, "1.2");
+    Save_And_End();
+    EXPECT_EQ(Run(), AXIAL_EXIT_SAVED);
+    Axial_Rec saved{};
+    ASSERT_TRUE(Read_Saved(&saved));
+    EXPECT_EQ(saved.partial_factors.from_annex, 0);
+    EXPECT_DOUBLE_EQ(saved.partial_factors.gamma_M1, 1.2);
+    Axial_Free(&saved);
+    const std::string report = zvtest::Read_File(dir / "ZV01_03.OLI");
+    EXPECT_NE(report.find("└╬\\M1╬r = 1.20 (Vorgabe, nicht genormt)"), std::string::npos);
+    EXPECT_NE(report.find("max U = 1.285"), std::string::npos);
 }

@@ -30,6 +30,13 @@ struct Splice_Part_Result_Rec {
     double u_beam_web;
     double u_bolt_shear;
     double u_bolt_bearing;
+    // A flat bar's splice: the slip resistance of slip-resistant bolts,
+    // apart from their shear over the plates' height in u_bolt_shear, and
+    // the buckling between the bolts of the cover plates and of the bar
+    // (EN 1993-1-8 Table 3.3, note 2), so that the verdict names each.
+    double u_bolt_slip;
+    double u_outer_buckling;
+    double u_web_buckling;
     double u_max;
 };
 

@@ -34,12 +34,17 @@ const Named_Field WEB[] = {{&Splice_Part_Result_Rec::u_outer_plates, "Steg - Las
                            {&Splice_Part_Result_Rec::u_beam_web, "Steg - Träger"},
                            {&Splice_Part_Result_Rec::u_bolt_shear, "Steg - Schrauben (Abscheren)"},
                            {&Splice_Part_Result_Rec::u_bolt_bearing, "Steg - Schrauben (Lochleibung)"},
-                           {&Splice_Part_Result_Rec::u_stresses, "Steg - Spannungen"}};
-const Named_Field BAR[] = {{&Splice_Part_Result_Rec::u_outer_plates, "Laschen"},
-                           {&Splice_Part_Result_Rec::u_beam_web, "Träger"},
-                           {&Splice_Part_Result_Rec::u_bolt_shear, "Schrauben (Abscheren)"},
-                           {&Splice_Part_Result_Rec::u_bolt_bearing, "Schrauben (Lochleibung)"},
-                           {&Splice_Part_Result_Rec::u_stresses, "Spannungen"}};
+                           {&Splice_Part_Result_Rec::u_stresses, "Steg - Spannungen"},
+                           {&Splice_Part_Result_Rec::u_bolt_slip, "Steg - Schrauben (Gleitfestigkeit)"}};
+const Named_Field BAR[] = {
+    {&Splice_Part_Result_Rec::u_outer_plates, "Laschen"},
+    {&Splice_Part_Result_Rec::u_beam_web, "Träger"},
+    {&Splice_Part_Result_Rec::u_bolt_shear, "Schrauben (Abscheren)"},
+    {&Splice_Part_Result_Rec::u_bolt_bearing, "Schrauben (Lochleibung)"},
+    {&Splice_Part_Result_Rec::u_stresses, "Spannungen"},
+    {&Splice_Part_Result_Rec::u_bolt_slip, "Schrauben (Gleitfestigkeit)"},
+    {&Splice_Part_Result_Rec::u_outer_buckling, "Laschen (Beulen zwischen den Schrauben)"},
+    {&Splice_Part_Result_Rec::u_web_buckling, "Träger (Beulen zwischen den Schrauben)"}};
 
 // Raises gov by u: a failed value governs and stays, a larger one replaces
 // (the first of equal ones is kept), each with its name.

@@ -356,6 +356,68 @@ void Setup_Plate_Resistances(const Joint_Rec &j, int side,
         }
 }
 
+// The buckling between the bolts of beam `side` (Splice_Buckling_Rec): a
+// flat bar with its cover plates.
+void Setup_Buckling(const Joint_Rec &j, int side, Splice_Buckling_Rec &rec)
+{
+    rec = {};
+    const Joint_Geom_Rec &g = j.geom;
+    const Splice_Plate_Group_Rec &grp = g.plate_group[WEB_GROUP];
+    const Xsect_Rec &bar = g.side[side].section;
+    if (bar.type != XSECT_FLAT || !grp.has_outer_plates) return;
+    const Splice_Bolt_Pattern_Rec &pat = Pattern(grp, side);
+    rec.gamma_source = Matl_Gamma_Source_Text(&j.gamma);
+    const double gamma_M1 = j.gamma.gamma_M1;
+    // Each plate with the strengths of its band, as its other checks take them.
+    const auto span = [&](const Plate_Rec &plate, double p1) {
+        const Matl_Rec m = Plate_Get_Strengths(&plate);
+        return Plate_Calc_Buckling_Between_Bolts(p1, plate.t, plate.t * plate.b, m.f_y, m.E, gamma_M1);
+    };
+    const Plate_Rec &cover = grp.outer_plate;
+    const Plate_Rec bar_plate{bar.matl, bar.t_w, bar.h, 2 * bar.h};
+    rec.applies[SPLICE_BUCKLING_GAP] = true;
+    rec.span[SPLICE_BUCKLING_GAP] = span(cover, grp.w1);
+    rec.applies[SPLICE_BUCKLING_PLATES] = rec.applies[SPLICE_BUCKLING_BAR] = pat.rows > 1;
+    rec.span[SPLICE_BUCKLING_PLATES] = span(cover, pat.p1);
+    rec.span[SPLICE_BUCKLING_BAR] = span(bar_plate, pat.p1);
+}
+
+// The name of a span of the buckling between the bolts: the part the window
+// names, the report's heading and the distance's symbol.
+struct Buckling_Span_Name {
+    const char *part, *heading, *p_name;
+};
+constexpr Buckling_Span_Name BUCKLING_SPAN_NAMES[SPLICE_BUCKLING_SPANS] = {
+    {"Laschen: Beulen über dem Spalt", "Beulen der Laschen über dem Spalt", "w╬\\1╬r"},
+    {"Laschen: Beulen zwischen den Schraubenreihen", "Beulen der Laschen zwischen den Schraubenreihen",
+     "p╬\\1╬r"},
+    {"Träger: Beulen zwischen den Schraubenreihen", "Beulen des Trägers zwischen den Schraubenreihen",
+     "p╬\\1╬r"},
+};
+
+// The buckling checks of the plates (plates 1: across the gap and between
+// the rows) or of the bar in compression whose distance between bolts needs
+// one, each under its heading with its resistance's lines from the standard
+// report on; each plate takes half of the force.
+void Buckling_Checks(const Splice_Buckling_Rec &rec, int plates, double F_Ed, FILE *out, int D, double &field)
+{
+    const double n = plates ? 2.0 : 1.0;
+    for (int k = 0; k < SPLICE_BUCKLING_SPANS; k++) {
+        if ((k == SPLICE_BUCKLING_BAR) == (plates != 0)) continue;
+        const Plate_Buckling_Rec &b = rec.span[k];
+        if (!rec.applies[k] || !b.needed) continue;
+        const Buckling_Span_Name &name = BUCKLING_SPAN_NAMES[k];
+        if (out) {
+            Doc_Printf(out, "%s╬_%s (EN 1993-1-8 Tabelle 3.3, Fußnote 2)\n", doc_message_prefix,
+                       name.heading);
+            Plate_Print_Buckling_Between_Bolts(out, b, name.p_name, rec.gamma_source.c_str(), D);
+            Set_Check_Tab();
+        }
+        const Diag_Part_Scope named(name.part);
+        Print_Check(out, "F╬\\Ed╬r", plates ? "N╬\\b,Rd╬r/f╬\\a╬r" : "N╬\\b,Rd╬r", F_Ed, n * b.N_b_Rd, field);
+    }
+}
+
 // The web plates and the bar as plates through basic component 9, in
 // tension or compression and in shear. With plates 1 the resistance of one
 // plate is doubled (two plates, half of the force each). The resistances are
@@ -363,7 +425,7 @@ void Setup_Plate_Resistances(const Joint_Rec &j, int side,
 [[nodiscard]] int Plate_Checks(const Joint_Rec &j, const Xsect_Rec &bar, const Splice_Bolt_Pattern_Rec &pat,
                                int plates, const Beam_Forces &f, FILE *out, int D, int sketch, int boxes,
                                const Splice_Plate_Resistance_Rec (&setup)[SPLICE_PLATE_LOAD_KINDS],
-                               double &field)
+                               const Splice_Buckling_Rec &buckling, double &field, double &buckling_field)
 {
     const bool tension = f.N > 0.001, compression = f.N<-0.001, shear = std::fabs(f.V)> 0.001;
     const Splice_Plate_Resistance_Rec &pre = setup[Plate_Load_Kind(tension, compression, shear)];
@@ -405,6 +467,7 @@ void Setup_Plate_Resistances(const Joint_Rec &j, int side,
     const Diag_Part_Scope named(plates ? "Laschen" : "Träger");
     if (compression) check("F╬\\Ed╬r", plates ? "F╬\\c,Rd╬r/f╬\\a╬r" : "F╬\\c,Rd╬r", -f.N, n * N_c_Rd);
     if (shear) check("V╬\\Ed╬r", plates ? "V╬\\Rd╬r/f╬\\a╬r" : "V╬\\Rd╬r", std::fabs(f.V), n * V_Rd);
+    if (compression) Buckling_Checks(buckling, plates, -f.N, out, D, buckling_field);
     if (Net_Yield_Applies(pat, tension)) {
         const Diag_Part_Scope net(plates ? "Laschen: Nettoquerschnitt N╬\\net,Rd╬r (Kategorie C)"
                                          : "Träger: Nettoquerschnitt N╬\\net,Rd╬r (Kategorie C)");
@@ -710,7 +773,9 @@ void Setup_Web_Bolt_Shear(const Joint_Rec &j, int side, const Splice_Web_Bolts_R
     const bool named = w.D >= 1 && j.out_opts.intermediate && (out || Diag_Active());
     const std::string e_name = named ? Util_Format_Static("F╬\\Ed╬r = T╬\\%d╬r", governing + 1) : "F╬\\Ed╬r";
     if (out) Set_Check_Tab();
-    Print_Check(out, e_name.c_str(), Bolt_Shear_Symbol(w.pat.bolt), w.F[governing], F_v_Rd, web.u_bolt_shear,
+    // The slip resistance is a check of its own, which the verdict names so.
+    double &field = Comp_Bolt_Is_Friction_Grip(&w.pat.bolt) ? web.u_bolt_slip : web.u_bolt_shear;
+    Print_Check(out, e_name.c_str(), Bolt_Shear_Symbol(w.pat.bolt), w.F[governing], F_v_Rd, field,
                 Check_Head::Nachweis, Shear_Rule(w.pat.bolt));
     return 0;
 }
@@ -1045,7 +1110,7 @@ const char *Web_Bolt_Rule(const Web_Bolt_Work &w)
 
     named.emplace("Schub in Mitte des Schraubenbilds");
     if (w.pat.rows > 1) Check_Shear_Over_Plate_Height(w, setup.plate_height_shear[side], web);
-    if (Nachweis_U_Failed(web.u_bolt_shear)) failed = true;
+    if (Nachweis_U_Failed(web.u_bolt_shear) || Nachweis_U_Failed(web.u_bolt_slip)) failed = true;
     // Room after the bolts before what follows.
     if (out) {
         Doc_Set_Left_Indent(w.margin);
@@ -1283,8 +1348,9 @@ void Check_Plates_And_Web(Beam_Work &w)
     FILE *out = w.out;
     Splice_Part_Result_Rec &web = w.web;
     const bool blocks = j.report_pass && !w.i_like && wf.N > 0.001;
-    if (j.report_pass && Plate_Checks(j, w.bar, w.pat, 1, wf, out, w.D, w.sketch, w.boxes,
-                                      w.setup.plate_resistance[w.side][1], web.u_outer_plates) != 0)
+    if (j.report_pass &&
+        Plate_Checks(j, w.bar, w.pat, 1, wf, out, w.D, w.sketch, w.boxes, w.setup.plate_resistance[w.side][1],
+                     w.setup.buckling[w.side], web.u_outer_plates, web.u_outer_buckling) != 0)
         w.failed = 1;
     if (blocks)
         Block_Tearing_Check(j, w.side, w.pat, 1, w.setup.block[w.side][1], wf.N, out, w.D,
@@ -1300,12 +1366,14 @@ void Check_Plates_And_Web(Beam_Work &w)
         if (out && w.D >= 2) Doc_Add_Space(0.3);
         if (out) Doc_Printf(out, "%s╬HTräger\n", doc_message_prefix);
         if (j.report_pass && Plate_Checks(j, w.bar, w.pat, 0, wf, out, w.D, w.sketch, w.boxes,
-                                          w.setup.plate_resistance[w.side][0], web.u_beam_web) != 0)
+                                          w.setup.plate_resistance[w.side][0], w.setup.buckling[w.side],
+                                          web.u_beam_web, web.u_web_buckling) != 0)
             w.failed = 1;
     }
     if (blocks)
         Block_Tearing_Check(j, w.side, w.pat, 0, w.setup.block[w.side][0], wf.N, out, w.D, web.u_beam_web);
-    if (Nachweis_U_Failed(web.u_outer_plates) || Nachweis_U_Failed(web.u_beam_web)) w.failed = 1;
+    for (double u : {web.u_outer_plates, web.u_beam_web, web.u_outer_buckling, web.u_web_buckling})
+        if (Nachweis_U_Failed(u)) w.failed = 1;
 }
 
 // Steps of one beam; 1 when the beam failed. *rule receives the rule of the bolts' holes where
@@ -2107,7 +2175,29 @@ void Splice_Setup_Cases(const Joint_Rec *joint, Splice_Case_Setup_Rec *setup)
         Setup_Plate_Height_Shear(*joint, side, setup->web_bolts[side], setup->plate_height_shear[side]);
         for (int plates = 0; plates < 2; plates++)
             setup->block[side][plates] = Governing_Block(*joint, side, plates);
+        Setup_Buckling(*joint, side, setup->buckling[side]);
     }
+}
+
+void Splice_Print_Buckling_Note(FILE *out, const Splice_Case_Setup_Rec *setup)
+{
+    if (!out || !setup) return;
+    std::vector<std::string> parts;
+    for (const Splice_Buckling_Rec &rec : setup->buckling)
+        for (int k = 0; k < SPLICE_BUCKLING_SPANS; k++) {
+            if (!rec.applies[k] || rec.span[k].needed) continue;
+            const Buckling_Span_Name &name = BUCKLING_SPAN_NAMES[k];
+            const std::string text = std::string(k == SPLICE_BUCKLING_BAR ? "Träger" : "Laschen") + " " +
+                                     Plate_Buckling_Rule_Text(rec.span[k], name.p_name);
+            if (std::find(parts.begin(), parts.end(), text) == parts.end()) parts.push_back(text);
+        }
+    if (parts.empty()) return;
+    std::string line;
+    for (const std::string &p : parts) line += (line.empty() ? "" : ",  ") + p;
+    Doc_Printf(out,
+               "%s╬SBeulen zwischen den Schrauben (EN 1993-1-8 Tabelle 3.3, Fußnote 2): %s  ê  kein "
+               "Nachweis erforderlich\n",
+               doc_message_prefix, line.c_str());
 }
 
 int Splice_Verify(Joint_Rec *joint, int case_index, Joint_Result_Rec *result, FILE *stream, int show_boxes)

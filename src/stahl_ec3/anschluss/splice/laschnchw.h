@@ -7,11 +7,13 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "output/diagnose.h"
 #include "stahl_ec3/anschluss/model/anschluss.h"
 #include "stahl_ec3/elements/boltres.h"
+#include "stahl_ec3/elements/plate.h"
 #include "stahl_ec3/sections/xsectcut.h"
 
 // One cut section of a beam or of one web plate with one set of holes, set
@@ -116,6 +118,25 @@ struct Splice_Resistance_Rec : Splice_Step_Rec {
     double R = 0.0; // N
 };
 
+// The local buckling of a flat bar's splice in compression between its bolts
+// (EN 1993-1-8 Table 3.3, note 2), found once for each beam: the cover
+// plates across the gap (the distance w1 of the innermost rows of both
+// bars), the cover plates between the rows of the beam and the bar between
+// them (p1). A distance that does not exist (one row, no cover plates, a
+// beam that is no flat bar) does not apply. The plates' values are those of
+// one plate (the force splits half and half), the bar's those of the bar.
+enum {
+    SPLICE_BUCKLING_GAP = 0,
+    SPLICE_BUCKLING_PLATES = 1,
+    SPLICE_BUCKLING_BAR = 2,
+    SPLICE_BUCKLING_SPANS = 3
+};
+struct Splice_Buckling_Rec {
+    bool applies[SPLICE_BUCKLING_SPANS] = {false, false, false};
+    Plate_Buckling_Rec span[SPLICE_BUCKLING_SPANS] = {};
+    std::string gamma_source; // where gamma_M1 comes from
+};
+
 // What every load case of a splice shares and no force changes, found once
 // per calculation before the load cases by Splice_Setup_Cases from the
 // joint's completed geometry, materials and partial factors: the cut
@@ -136,8 +157,13 @@ struct Splice_Case_Setup_Rec {
     Splice_Plate_Resistance_Rec plate_resistance[2][2][SPLICE_PLATE_LOAD_KINDS];
     Splice_Resistance_Rec web_bolt_shear[2];
     Splice_Resistance_Rec plate_height_shear[2];
+    Splice_Buckling_Rec buckling[2];
 };
 void Splice_Setup_Cases(const Joint_Rec *joint, Splice_Case_Setup_Rec *setup);
+// The one line of a report with a combination in compression that names
+// each plate whose distance between bolts is below 9 eps and so needs no
+// buckling check (nothing where every plate needs one).
+void Splice_Print_Buckling_Note(FILE *out, const Splice_Case_Setup_Rec *setup);
 
 // Stresses of the cut section of beam `side` (0 left, 1 right) or, with
 // plates 1, of one web cover plate, for N (N, tension positive) and M_y

@@ -189,7 +189,9 @@ TEST_F(Type3_Test, TheFinalResultNamesTheThroatRuleThatRefusedTheWelds)
         const std::string doc = Document();
         const size_t final_result = doc.rfind("Endergebnis");
         ASSERT_NE(final_result, std::string::npos);
-        const std::string tail = doc.substr(final_result);
+        // The final result up to its verdict (a case in detail may follow).
+        const std::string verdict = c.rule ? "Tragfähigkeit nicht gewährleistet" : "Nachweis erbracht";
+        const std::string tail = doc.substr(final_result, doc.find(verdict, final_result) - final_result);
         EXPECT_EQ(rec.calc_error, c.rule ? 1 : 0) << c.a;
         if (!c.rule) {
             EXPECT_EQ(tail.find("Nahtdicke"), std::string::npos) << tail;

@@ -291,7 +291,7 @@ TEST(Hinge_Calc_Report, WhatTheInputStepsChangeIsSaid)
         }
         for (const char *line : {eccs, reinforcement, one_side}) {
             const bool expected = std::find(c.said.begin(), c.said.end(), line) != c.said.end();
-            EXPECT_EQ(Contains(text, std::string(" ") + line + " "), expected) << c.what << ": " << line;
+            EXPECT_EQ(Contains(text, std::string("\n") + line + " "), expected) << c.what << ": " << line;
             bool filed = false;
             for (const Diag_Rec &d : list.records) filed = filed || (d.kind == DIAG_HINT && d.text == line);
             EXPECT_EQ(filed, expected) << c.what << ": " << line;

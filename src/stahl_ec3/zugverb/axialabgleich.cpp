@@ -313,8 +313,10 @@ std::vector<Row> Build_Rows()
     // The welded types keep the bolt in the file and use none of its fields.
     const char *table_size = " for types 0, 1 and a size of the table: its value";
     const char *table_class = " for types 0, 1 and a class of the table: its value";
-    rows.push_back(Bolt_Row(2, "Festigkeitsklasse", " with user strengths: the class nearest to f_ub in the family of the stored class",
-                            BOLT_CLASS, "", nullptr, &Bolt_Rec::class_index, Nearest_Class));
+    rows.push_back(
+        Bolt_Row(2, "Festigkeitsklasse",
+                 " with user strengths: the class nearest to f_ub in the family of the stored class",
+                 BOLT_CLASS, "", nullptr, &Bolt_Rec::class_index, Nearest_Class));
     rows.push_back(Bolt_Row(3, "Schalter \"gleitfest\"", ": 0 for a bolt that cannot be preloaded", INTEGER,
                             "", nullptr, &Bolt_Rec::slip_resistant, Slip));
     rows.push_back(Bolt_Row(4, "Lochart",
@@ -333,12 +335,12 @@ std::vector<Row> Build_Rows()
     rows.push_back(
         Bolt_Row(12, "Zugfestigkeit fub", table_class, REAL, "N/mm²", &Bolt_Rec::f_ub, nullptr, Bolt_Class));
     rows.push_back(Bolt_Row(13, "Schraubendurchmesser d",
-                            " for types 0, 1 and a size of the table: its value (fitted: d + 1 mm)", REAL, "mm",
-                            &Bolt_Rec::d, nullptr, Bolt_Table));
-    rows.push_back(Bolt_Row(14, "Lochspiel", " for types 0, 1 and a size of the table: its value (fitted: 0)", REAL, "mm",
-                            &Bolt_Rec::delta_d, nullptr, Bolt_Table));
-    rows.push_back(Bolt_Row(16, "Schaftquerschnitt A", " for types 0, 1 and a size of the table: pi d^2 / 4", REAL, "mm²",
-                            &Bolt_Rec::area, nullptr, Bolt_Table));
+                            " for types 0, 1 and a size of the table: its value (fitted: d + 1 mm)", REAL,
+                            "mm", &Bolt_Rec::d, nullptr, Bolt_Table));
+    rows.push_back(Bolt_Row(14, "Lochspiel", " for types 0, 1 and a size of the table: its value (fitted: 0)",
+                            REAL, "mm", &Bolt_Rec::delta_d, nullptr, Bolt_Table));
+    rows.push_back(Bolt_Row(16, "Schaftquerschnitt A", " for types 0, 1 and a size of the table: pi d^2 / 4",
+                            REAL, "mm²", &Bolt_Rec::area, nullptr, Bolt_Table));
     const struct {
         int field;
         const char *name, *unit;
@@ -362,8 +364,8 @@ std::vector<Row> Build_Rows()
     rows.push_back(Bolt_Row(32, "Bruchdehnung", table_class, REAL, "%", &Bolt_Rec::elongation, nullptr,
                             Elongation_Source, 3));
     rows.push_back(Bolt_Row(34, "Anzahl der Unterlegscheiben",
-                            " for types 0, 1 and a size of the table: by hole kind and preloading", INTEGER, "", nullptr,
-                            &Bolt_Rec::washer_count, Washers, 5));
+                            " for types 0, 1 and a size of the table: by hole kind and preloading", INTEGER,
+                            "", nullptr, &Bolt_Rec::washer_count, Washers, 5));
     Add_Steel_Rows(rows, PLATE_1, 17);
     Add_Steel_Rows(rows, PLATE_2, 22);
     rows.push_back(

@@ -27,18 +27,27 @@ void Append_Value(std::string &line, const char *format, double value)
 // The relation sign of a rounded utilisation to 1, in double.
 const char *Relation_To_One(double u) { return Doc_Get_Relation_Symbol_Le(u, 1.0); }
 
-// The text of Nachweis_Print_U: "<u>  <sign>  1  <verdict>" for a rounded u,
+// A utilisation that passes only by the rounding: 1 < U < 1.001.
+bool Passes_By_Rounding(double u) { return u > 1.0 && u < NACHWEIS_U_ROUND_LIMIT; }
+
+// What a line adds after the verdict of such a utilisation.
+constexpr const char *ROUNDING_NOTE = "  (1 < U < 1.001 gilt als 1)";
+
+// The text of Nachweis_Print_U: "<u>  <sign>  1  <verdict>" for u rounded,
 // u as "%.3lf" prints it (the routine the formatter takes for it, without a
-// format to parse on every line).
+// format to parse on every line), and the note of a utilisation that passes
+// by the rounding.
 void Append_U(std::string &line, FILE *out, double u, bool ok)
 {
+    const double rounded = Nachweis_Round_U(u);
     char text[UTIL_FIXED_MAX];
-    const int n = Util_Format_Fixed(text, u, 3);
+    const int n = Util_Format_Fixed(text, rounded, 3);
     line.append(text, static_cast<size_t>(n));
     line += "  ";
-    line += Relation_To_One(u);
+    line += Relation_To_One(rounded);
     line += "  1  ";
     line += Nachweis_Verdict(out, ok);
+    if (ok && Passes_By_Rounding(u)) line += ROUNDING_NOTE;
 }
 
 // The unit a value format prints after its number: "kN" of "%.2lf kN".
@@ -51,13 +60,39 @@ std::string Format_Unit(const char *format)
     return Diag_Plain_Text(end + 1);
 }
 
+// The sign between an action and its resistance: the sign of the rounded U
+// against 1, which is the relation of the two wherever the rounding leaves U
+// as it is. Where it takes U down to 1, the relation of the two values as
+// the line prints them (">" for an action printed above its resistance), so
+// that the line never states a relation its numbers deny; values printed in
+// different units are compared as they are.
+const char *Action_Sign(const Nachweis_Line_Rec &line, double e, double r, double u)
+{
+    if (!Passes_By_Rounding(u)) return Relation_To_One(Nachweis_Round_U(u));
+    double action = e * line.e_scale, resistance = r * line.r_scale;
+    if (Format_Unit(line.e_format) == Format_Unit(line.r_format)) {
+        std::string e_text, r_text;
+        Append_Value(e_text, line.e_format, action);
+        Append_Value(r_text, line.r_format, resistance);
+        char *e_end = nullptr, *r_end = nullptr;
+        const double e_shown = std::strtod(e_text.c_str(), &e_end),
+                     r_shown = std::strtod(r_text.c_str(), &r_end);
+        if (e_end != e_text.c_str() && r_end != r_text.c_str()) {
+            action = e_shown;
+            resistance = r_shown;
+        }
+    }
+    return action > resistance ? ">" : action < resistance ? "<" : "¾";
+}
+
 // A check as a record of the diagnostics sink: its names and values as the
-// line shows them, without markup; ok is the verdict its line prints.
+// line shows them, without markup; u is the utilisation before its rounding,
+// ok the verdict its line prints.
 void Add_Check(const Nachweis_Line_Rec &line, double e, double r, double u, bool ok)
 try {
     Diag_Rec rec;
     rec.kind = ok ? DIAG_CHECK_PASSED : DIAG_CHECK_FAILED;
-    rec.value = u;
+    rec.value = Nachweis_Round_U(u);
     rec.limit = 1.0;
     rec.has_value = true;
     const Nachweis_U_Text shown = Nachweis_Format_U(u);
@@ -70,13 +105,15 @@ try {
         rec.unit = Format_Unit(line.r_format);
         text = Diag_Plain_Text(line.e_name) + " = ";
         Append_Value(text, line.e_format, rec.action);
-        text += std::string(" ") + (ok ? shown.relation : ">") + " " + Diag_Plain_Text(line.r_name) + " = ";
+        text += std::string(" ") + (ok ? Action_Sign(line, e, r, u) : ">") + " " +
+                Diag_Plain_Text(line.r_name) + " = ";
         Append_Value(text, line.r_format, rec.resistance);
         text += ": " + Diag_Plain_Text(line.u_name) + " = " + shown.number;
     } else {
         rec.what = Diag_Plain_Text(line.e_name);
         text = rec.what + " = " + shown.number + " " + (ok ? shown.relation : ">") + " 1";
     }
+    if (ok && Passes_By_Rounding(u)) text += ROUNDING_NOTE;
     if (const char *part = Diag_Part()) {
         rec.part = Diag_Plain_Text(part);
         text = rec.part + ": " + text;
@@ -214,14 +251,13 @@ void Nachweis_Print_U(FILE *out, double u) { Nachweis_Print_U(out, u, Nachweis_U
 void Nachweis_Print_U(FILE *out, double u, bool ok)
 {
     if (!out) return;
-    const double rounded = Nachweis_Round_U(u);
-    Write_Line(out, [&](std::string &line) { Append_U(line, out, rounded, ok); });
+    Write_Line(out, [&](std::string &line) { Append_U(line, out, u, ok); });
 }
 
 double Nachweis_Print_Check(FILE *out, const Nachweis_Line_Rec &line, double e, double r)
 {
-    const double u = Nachweis_Round_U(e / r);
-    if (Diag_Active()) Add_Check(line, e, r, u, Nachweis_U_Ok(u));
+    const double exact = e / r, u = Nachweis_Round_U(exact);
+    if (Diag_Active()) Add_Check(line, e, r, exact, Nachweis_U_Ok(u));
     if (!out) return u;
     Write_Line(out, [&](std::string &text) {
         text += line.lead ? line.lead : doc_message_prefix;
@@ -229,10 +265,7 @@ double Nachweis_Print_Check(FILE *out, const Nachweis_Line_Rec &line, double e, 
         text += " = ";
         Append_Value(text, line.e_format, e * line.e_scale);
         text += "  ";
-        // One decision for the whole line: the sign between action and
-        // resistance is the sign of the rounded U against 1, so that an
-        // action within the rounding above its resistance reads "¾ ... ok".
-        text += Relation_To_One(u);
+        text += Action_Sign(line, e, r, exact);
         text += "  ";
         text += line.r_name;
         text += " = ";
@@ -240,7 +273,7 @@ double Nachweis_Print_Check(FILE *out, const Nachweis_Line_Rec &line, double e, 
         text += "  ê  ";
         text += line.u_name;
         text += " = ";
-        Append_U(text, out, u, Nachweis_U_Ok(u));
+        Append_U(text, out, exact, Nachweis_U_Ok(u));
         text += '\n';
     });
     return u;
@@ -250,12 +283,13 @@ bool Nachweis_Check_Ok(double u) { return Nachweis_U_Ok(u) && !Nachweis_U_Failed
 
 double Nachweis_Print_U_Check(FILE *out, const Nachweis_Line_Rec &line, double e, double r, double u)
 {
+    const double exact = u;
     u = Nachweis_Round_U(u);
     const bool ok = Nachweis_Check_Ok(u);
-    if (Diag_Active()) Add_Check(line, e, r, u, ok);
+    if (Diag_Active()) Add_Check(line, e, r, exact, ok);
     if (!out) return u;
     Write_Line(out, [&](std::string &text) {
-        Append_U(text, out, u, ok);
+        Append_U(text, out, exact, ok);
         text += '\n';
     });
     return u;

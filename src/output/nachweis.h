@@ -93,6 +93,8 @@ const char *Nachweis_Verdict_Words(bool ok);
 
 // The end of every check line, without the line end: "<u>  <sign>  1  <verdict>"
 // of Nachweis_Format_U(u). The verdict follows the rounded u unless given.
+// A u that passes by the rounding alone (1 < u < 1.001, given as it is)
+// adds "  (1 < U < 1.001 gilt als 1)" after its verdict.
 void Nachweis_Print_U(FILE *out, double u);
 void Nachweis_Print_U(FILE *out, double u, bool ok);
 
@@ -110,10 +112,15 @@ struct Nachweis_Line_Rec {
 
 // Prints "<lead><e_name> = <e>  <sign>  <r_name> = <r>  ê  <u_name> = " and the
 // end of Nachweis_Print_U, with the line end, and returns U = e / r rounded.
-// Both signs of the line are the one sign of the rounded U against 1 (see
+// The sign after U is that of the rounded U against 1 (see
 // Nachweis_Format_U), the one the verdict follows: "<" below 1, "¾" at 1
 // (an action up to 0.1 % above its resistance included), ">" when the check
-// fails, "?" for no number. Every check, passed or failed, is also written
+// fails, "?" for no number. The sign between action and resistance is the
+// same, except for an action up to 0.1 % above its resistance: there it is
+// the true relation of the two values as printed (">" where the action
+// prints above the resistance, "¾" where both print alike), and the line
+// ends with the note that U passes by the rounding ("ok  (1 < U < 1.001
+// gilt als 1)"). Every check, passed or failed, is also written
 // to the diagnostics sink (diagnose.h), with or without a stream: named
 // "<e_name> / <r_name>" without markup, with U, the action and the
 // resistance in the printed units, the unit of the resistance's format and

@@ -488,10 +488,12 @@ TEST_F(Kit, CheckLine)
         int flag;
     };
     // U = E / R against R = 100 kN, rounded: 1 < U < 1.001 counts as 1. The
-    // sign between E and R is the sign of the rounded U against 1, so an
-    // action up to 0.1 % above its resistance reads "¾" and "ok", and ">"
-    // stands only before "nicht ok".
+    // sign between E and R is the sign of the rounded U against 1, except
+    // for an action up to 0.1 % above its resistance: there it is the
+    // relation of the two printed values, and the line says that U passes by
+    // the rounding.
     const std::string head = " F╬\\v,Ed╬r = ", rd = "F╬\\v,Rd╬r = ";
+    const std::string rounded = "  (1 < U < 1.001 gilt als 1)";
     const Case cases[] = {
         // 50 / 100 = 0.5
         {50000.0, 100000.0, 0.5, head + "50.0 kN  <  " + rd + "100.00 kN  ê  U = 0.500  <  1  " + ok, 0},
@@ -499,10 +501,15 @@ TEST_F(Kit, CheckLine)
         {99990.0, 100000.0, 0.9999, head + "100.0 kN  <  " + rd + "100.00 kN  ê  U = 1.000  <  1  " + ok, 0},
         // 100 / 100 = 1
         {100000.0, 100000.0, 1.0, head + "100.0 kN  ¾  " + rd + "100.00 kN  ê  U = 1.000  ¾  1  " + ok, 0},
-        // 100.04 / 100 = 1.0004 -> 1: above R within the rounding, so "¾" (not ">") beside "ok"
-        {100040.0, 100000.0, 1.0, head + "100.0 kN  ¾  " + rd + "100.00 kN  ê  U = 1.000  ¾  1  " + ok, 0},
-        // 100.099 / 100 = 1.00099 -> 1
-        {100099.0, 100000.0, 1.0, head + "100.1 kN  ¾  " + rd + "100.00 kN  ê  U = 1.000  ¾  1  " + ok, 0},
+        // 100.04 / 100 = 1.0004 -> 1: both print as 100, so "¾" holds of the printed values
+        {100040.0, 100000.0, 1.0,
+         head + "100.0 kN  ¾  " + rd + "100.00 kN  ê  U = 1.000  ¾  1  " + ok + rounded, 0},
+        // 100.099 / 100 = 1.00099 -> 1: 100.1 > 100.00 as printed
+        {100099.0, 100000.0, 1.0,
+         head + "100.1 kN  >  " + rd + "100.00 kN  ê  U = 1.000  ¾  1  " + ok + rounded, 0},
+        // 116.67 / 116.62 = 1.00043 -> 1: 116.7 > 116.62, never "116.7 ¾ 116.62"
+        {116670.0, 116620.0, 1.0,
+         head + "116.7 kN  >  " + rd + "116.62 kN  ê  U = 1.000  ¾  1  " + ok + rounded, 0},
         // 100.1 / 100 = 1.001: the first utilisation that fails
         {100100.0, 100000.0, 1.001, head + "100.1 kN  >  " + rd + "100.00 kN  ê  U = 1.001  >  1  " + not_ok,
          1},
@@ -530,23 +537,39 @@ TEST_F(Kit, CheckLine)
 }
 
 // Across the limit, newton by newton from 99.9 to 100.2 kN against 100 kN:
-// the line's two signs are one, ">" exactly where the verdict is "nicht ok"
-// (from 100.1 kN, U = 1.001), "¾" from 100 kN up to it, "<" below.
+// the sign after U follows the verdict, ">" exactly where it is "nicht ok"
+// (from 100.1 kN, U = 1.001), "¾" from 100 kN up to it, "<" below; the sign
+// between E and R is the true one of the printed values, ">" from 100.001
+// kN on, and the lines that pass by the rounding say so, in the report and
+// in the diagnostics sink.
 TEST_F(Kit, CheckLineSignFollowsTheVerdict)
 {
     const Nachweis_Line_Rec line{"", "E", "%.3lf kN", 0.001, "R", "%.3lf kN", 0.001, "U"};
     for (int e = 99900; e <= 100200; e++) {
         SetUp();
         Doc_Stream d;
-        const double u = Nachweis_Print_Check(d.f, line, e, 100000.0);
-        const std::string sign = e < 100000 ? "<" : e < 100100 ? "¾" : ">";
-        const bool passes = e < 100100;
+        Diag_List list;
+        double u;
+        {
+            Diag_Scope scope(&list);
+            u = Nachweis_Print_Check(d.f, line, e, 100000.0);
+        }
+        const std::string sign_u = e < 100000 ? "<" : e < 100100 ? "¾" : ">";
+        const std::string sign_er = e < 100000 ? "<" : e == 100000 ? "¾" : ">";
+        const bool passes = e<100100, by_rounding = e> 100000 && passes;
+        const std::string note = by_rounding ? "  (1 < U < 1.001 gilt als 1)" : "";
         EXPECT_EQ(Nachweis_U_Ok(u), passes) << e;
         char expected[160];
         std::snprintf(expected, sizeof expected, " E = %.3f kN  %s  R = 100.000 kN  ê  U = %.3f  %s  1  ",
-                      e * 0.001, sign.c_str(), passes && e >= 100000 ? 1.0 : e / 100000.0, sign.c_str());
-        EXPECT_TRUE(Has(d.text(), std::string(expected) + (passes ? ok : not_ok) + "\n")) << d.text();
+                      e * 0.001, sign_er.c_str(), passes && e >= 100000 ? 1.0 : e / 100000.0, sign_u.c_str());
+        EXPECT_TRUE(Has(d.text(), std::string(expected) + (passes ? ok : not_ok) + note + "\n")) << d.text();
         EXPECT_EQ(doc_failed_check_flag, passes ? 0 : 1) << e;
+        ASSERT_EQ(list.records.size(), 1u);
+        std::snprintf(expected, sizeof expected, "E = %.3f kN %s R = 100.000 kN: U = %.3f", e * 0.001,
+                      passes ? sign_er.c_str() : ">", passes && e >= 100000 ? 1.0 : e / 100000.0);
+        // The sink's text is plain: one blank before the note.
+        EXPECT_EQ(list.records[0].text, std::string(expected) + (by_rounding ? " " + note.substr(2) : ""))
+            << e;
     }
 }
 

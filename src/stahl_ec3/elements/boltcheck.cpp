@@ -218,27 +218,7 @@ void Complete_Strengths(Bolt_Rec *b)
     if (!preloadable) b->slip_resistant = 0;
 
     // Effective class: nearest class by f_ub within the family of the class.
-    if (b->user_strengths) {
-        static const int steel[] = {0, 2, 4, 5, 6};
-        static const int stainless[] = {7, 8, 9};
-        const int *cand = nullptr;
-        int n = 0;
-        if (b->class_index <= 6) {
-            cand = steel;
-            n = 5;
-        } else if (b->class_index <= 9) {
-            cand = stainless;
-            n = 3;
-        }
-        if (cand) {
-            int best = cand[0];
-            for (int i = 1; i < n; ++i)
-                if (std::fabs(Bolt_Class_Tab.f_ub[cand[i]] - b->f_ub) <
-                    std::fabs(Bolt_Class_Tab.f_ub[best] - b->f_ub))
-                    best = cand[i];
-            b->class_index = best;
-        }
-    }
+    if (b->user_strengths) b->class_index = Bolt_Get_Nearest_Class(b->class_index, b->f_ub);
     b->eff_class_index = b->class_index;
 
     // Effective size: nearest table diameter.

@@ -59,6 +59,27 @@ double Size_Value(const double *normal, const double *hv_set, int size_index, do
 
 } // namespace
 
+Bolt_Class_Family Bolt_Get_Class_Family(int class_index)
+{
+    static const int steel[] = {0, 2, 4, 5, 6};
+    static const int stainless[] = {7, 8, 9};
+    if (!Class_Ok(class_index)) return {nullptr, 0};
+    if (class_index <= 6) return {steel, 5};
+    return {stainless, 3};
+}
+
+int Bolt_Get_Nearest_Class(int class_index, double f_ub)
+{
+    const Bolt_Class_Family family = Bolt_Get_Class_Family(class_index);
+    if (family.count == 0) return class_index;
+    int best = family.classes[0];
+    for (int i = 1; i < family.count; ++i)
+        if (std::fabs(Bolt_Class_Tab.f_ub[family.classes[i]] - f_ub) <
+            std::fabs(Bolt_Class_Tab.f_ub[best] - f_ub))
+            best = family.classes[i];
+    return best;
+}
+
 const char *Bolt_Get_Class_Name(int class_index)
 {
     static char buf[16];

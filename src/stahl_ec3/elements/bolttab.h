@@ -45,6 +45,19 @@ struct Bolt_Material_Entry {
 extern const Bolt_Material_Entry Rivet_Material_Tab[2];
 extern const Bolt_Material_Entry Pin_Material_Tab[2];
 
+// The classes that user strengths are matched with by f_ub: the family of a
+// class, the carbon steel classes 4.6, 5.6, 6.8, 8.8, 10.9 (one for each
+// f_ub: 4.8 and 5.8 share theirs with 4.6 and 5.6) for the indexes 0 to 6,
+// the stainless 50, 70, 80 for 7 to 9; none for an index out of range.
+struct Bolt_Class_Family {
+    const int *classes; // class indexes, in the table's order
+    int count;
+};
+Bolt_Class_Family Bolt_Get_Class_Family(int class_index);
+// The class of the family of class_index whose f_ub lies nearest to f_ub
+// (the first of two as near); class_index itself out of range.
+int Bolt_Get_Nearest_Class(int class_index, double f_ub);
+
 // Name accessors: each fills a static buffer of its own (the next call
 // overwrites it); an index out of range gives an empty text.
 const char *Bolt_Get_Class_Name(int class_index);

@@ -459,12 +459,24 @@ void Rule_Element(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, Side_Run &ru
     if (error) run.error = true;
 }
 
-// Completion: web reinforcement switch-off, notches, position.
-void Complete_Position(const Hinge_Geom_Rec &g, Hinge_Side_Rec &s, int messages, bool reported)
+// Completion: web reinforcement switch-off, notches, position. A dropped web
+// reinforcement is said by one outcome of the side (label): into said where
+// the caller prints, shows and files it with its report, else as a box with
+// messages.
+void Complete_Position(const Hinge_Geom_Rec &g, Hinge_Side_Rec &s, int messages, bool reported,
+                       const char *label, Nachweis_Outcome_List *said)
 {
     if (g.conn_type == HINGE_TYPE_ANGLES_WELDED && s.web_reinforcement && s.weld_a_s < 0.1 && reported) {
-        if (messages)
-            PrintMessage("Stirnnaht aw,s nicht vorhanden: Stegverstärkung wird nicht berücksichtigt !!");
+        const char *const text = "Stirnnaht aw,s nicht vorhanden: Stegverstärkung wird nicht berücksichtigt";
+        if (said) {
+            Nachweis_Outcome_Rec &o = Nachweis_Add_Outcome(
+                *said, NACHWEIS_OUTCOME_HINT, 0, std::string(doc_message_prefix) + label + text + " ",
+                NACHWEIS_MARK_VIOLET);
+            Nachweis_Outcome_Texts(o, DIAG_HINT, nullptr);
+            if (messages) o.box = std::string(label) + text + " !!";
+        } else if (messages) {
+            PrintMessage((std::string(text) + " !!").c_str());
+        }
         s.web_reinforcement = 0;
     }
     if (g.support != HINGE_SUPPORT_WEB) {
@@ -765,8 +777,10 @@ void Hinge_Propagate_Grade_And_Bolt(Hinge_Geom_Rec *g)
 namespace {
 
 // The completion of the geometry, silent but for the note on a dropped web
-// reinforcement (a message box with messages, when the input is reported).
-void Complete(int standard, Hinge_Geom_Rec &g, int messages, bool reported)
+// reinforcement (when the input is reported: into said, else a message box
+// with messages).
+void Complete(int standard, Hinge_Geom_Rec &g, int messages, bool reported,
+              Nachweis_Outcome_List *said = nullptr)
 {
     Restrict(standard, g);
     Set_Kind(g.material, standard);
@@ -789,11 +803,13 @@ void Complete(int standard, Hinge_Geom_Rec &g, int messages, bool reported)
         g.support_height = g.ht_section.h;
         g.support_half_thickness = g.ht_section.t_w / 2.0;
     }
-    for (Hinge_Side_Rec &s : g.side) {
+    for (int side : {HINGE_RIGHT, HINGE_LEFT}) {
+        Hinge_Side_Rec &s = g.side[side];
         if (!s.present) continue;
         Xsect_Complete_Values(&s.nt_section);
         Complete_Element(g, s);
-        Complete_Position(g, s, messages, reported);
+        Complete_Position(g, s, messages, reported,
+                          side == HINGE_RIGHT ? "Träger rechts: " : "Träger links: ", said);
         Complete_Profile_Kind(g, s, Hinge_Side_Beam_Is_Hollow(&s));
     }
     for (int side : {HINGE_LEFT, HINGE_RIGHT}) {
@@ -958,7 +974,9 @@ int Hinge_Validate_Input(int standard, const Hinge_Geom_Rec *geom, FILE *stream,
 int Hinge_Check_Input(int standard, Hinge_Geom_Rec *geom, FILE *stream, int mode, int messages)
 {
     if (!geom) return 1;
-    Hinge_Complete_Reported_Input(standard, geom, stream, messages);
+    Nachweis_Outcome_List said;
+    Hinge_Complete_Reported_Input(standard, geom, stream, messages, &said);
+    Nachweis_Report_Outcomes(stream, said, 0, messages);
     return Hinge_Validate_Input(standard, geom, stream, mode, messages);
 }
 
@@ -967,9 +985,10 @@ void Hinge_Complete_Input(int standard, Hinge_Geom_Rec *geom, int reported)
     if (geom) Complete(standard, *geom, 0, reported != 0);
 }
 
-void Hinge_Complete_Reported_Input(int standard, Hinge_Geom_Rec *geom, FILE *stream, int messages)
+void Hinge_Complete_Reported_Input(int standard, Hinge_Geom_Rec *geom, FILE *stream, int messages,
+                                   Nachweis_Outcome_List *said)
 {
-    if (geom) Complete(standard, *geom, messages, messages || stream);
+    if (geom) Complete(standard, *geom, messages, messages || stream, said);
 }
 
 void Hinge_Set_Defaults(Hinge_Rec *rec)

@@ -20,9 +20,13 @@
 // report says.
 void Hinge_Complete_Input(int standard, Hinge_Geom_Rec *geom, int reported);
 // The completion Hinge_Check_Input makes with the same stream and messages:
-// the input counts as reported with a stream or message boxes, and the note
-// on a dropped web reinforcement shows in a box with messages.
-void Hinge_Complete_Reported_Input(int standard, Hinge_Geom_Rec *geom, FILE *stream, int messages);
+// the input counts as reported with a stream or message boxes. A web
+// reinforcement of welded angles it drops for want of the end weld is said
+// by a violet hint of the side: appended to said (may be null), for the
+// caller to print, show (its box with messages) and file where its report
+// says the input; without said, a box with messages alone.
+void Hinge_Complete_Reported_Input(int standard, Hinge_Geom_Rec *geom, FILE *stream, int messages,
+                                   Nachweis_Outcome_List *said = nullptr);
 // The rules alone on a completed geometry, which stays as it is. 1 when an
 // input error was found, else 0. standard 0 EN 1993-1-8, 1 DIN 18800; stream
 // may be null (nothing printed); mode above 0 prints the heading, the closing

@@ -71,10 +71,24 @@ std::string Trimmed(const char *name)
 
 Hinge_Load_Rec *Active(Hinge_Load_Tab &t) { return t.kind == 1 ? t.entries_1 : t.entries_0; }
 
+// What a restriction changed in the input, said as a violet hint: its line
+// (one line, the box's line breaks as blanks), its sink entry and its box,
+// which the report prints, files and shows with the input (Say_Changes).
+void Add_Change(Nachweis_Outcome_List &said, const std::string &text)
+{
+    std::string line = text;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    Nachweis_Outcome_Rec &o = Nachweis_Add_Outcome(
+        said, NACHWEIS_OUTCOME_HINT, 0, std::string(doc_message_prefix) + line + " ", NACHWEIS_MARK_VIOLET);
+    Nachweis_Outcome_Texts(o, DIAG_HINT, nullptr);
+    o.box = text;
+}
+
 // Steps 3 to 5: transverse shears, the restrictions of DIN 18800 and the
 // notch consistency on the working copy. true when the geometry was changed
-// (the loads aside), so that its completion has to be made again.
-bool Restrict_Input(Hinge_Rec &w)
+// (the loads aside), so that its completion has to be made again. Each
+// restriction the user is told of goes into said.
+bool Restrict_Input(Hinge_Rec &w, Nachweis_Outcome_List &said)
 {
     Hinge_Load_Tab &t = w.loads;
     // The y-shear switch is always on in this program: V_y is dropped.
@@ -87,8 +101,8 @@ bool Restrict_Input(Hinge_Rec &w)
         if (field != value) changed = true;
         field = value;
     };
-    auto message = [din](const char *text) {
-        if (din && Show_Boxes()) PrintMessage(text);
+    auto message = [din, &said](const std::string &text) {
+        if (din) Add_Change(said, text);
     };
     if (din) {
         changed = true; // the side and the support below are taken as DIN 18800 has them
@@ -111,17 +125,16 @@ bool Restrict_Input(Hinge_Rec &w)
             r.notch_radius = 8.5;
         }
     } else if (g.method == 1 && g.conn_type == HINGE_TYPE_ANGLES_WELDED) {
-        if (Show_Boxes())
-            PrintMessage(
-                "Der geschraubte/geschweißte Winkelanschluss kann nicht nach ECCS berechnet werden.\nEs "
-                "wird das konventionelle Verfahren verwendet.");
+        Add_Change(said,
+                   "Der geschraubte/geschweißte Winkelanschluss kann nicht nach ECCS berechnet werden.\nEs "
+                   "wird das konventionelle Verfahren verwendet.");
         set(g.method, 0);
     }
     for (int side : {HINGE_RIGHT, HINGE_LEFT}) {
         Hinge_Side_Rec &s = g.side[side];
         if (!s.present) continue;
         const std::string label = side == HINGE_RIGHT ? "Träger rechts: " : "Träger links: ";
-        auto side_message = [&](const char *text) { message((label + text).c_str()); };
+        auto side_message = [&](const char *text) { message(label + text); };
         const bool top = s.notch_top_a >= 0.01 && s.notch_top_e >= 0.01;
         const bool bottom = s.notch_bottom_a >= 0.01 && s.notch_bottom_e >= 0.01;
         auto clear_top = [&] {
@@ -947,8 +960,11 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
     const int mode = Report_Check_Mode(*rec, &silent_check);
     FILE *check_stream = silent_check ? nullptr : stream;
     const int check_messages = silent_check ? 0 : Show_Boxes();
-    if (Restrict_Input(w) || !host_completed) {
-        Hinge_Complete_Reported_Input(w.standard, &w.geom, check_stream, check_messages);
+    // What the restrictions and the completion change in the input, said
+    // with the input (step 7).
+    Nachweis_Outcome_List changes;
+    if (Restrict_Input(w, changes) || !host_completed) {
+        Hinge_Complete_Reported_Input(w.standard, &w.geom, check_stream, check_messages, &changes);
         // What the host judged is no longer the geometry computed.
         w.geom.host_judgement = HINGE_JUDGED_NONE;
         w.host_check.clear();
@@ -962,6 +978,9 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
         Print_Start(w, stream);
         Print_Input_Protocol(w, rec->output_options.graphics, stream);
     }
+    // The restrictions' boxes show whether the check prints or not, as
+    // before a box of them came up where it was made.
+    Nachweis_Report_Outcomes(check_stream, changes, 0, Show_Boxes());
     if (w.geom.embedded_b && !w.checks_active) return;
 
     // 8. The input check with the report, on the completed working copy. A

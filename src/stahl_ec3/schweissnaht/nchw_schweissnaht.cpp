@@ -216,7 +216,7 @@ void Find_Maxima(Wconn_Rec *work)
     work->max_utilisation_ct = ct;
 }
 
-void Print_Final_Result(Wconn_Rec *work, FILE *stream)
+void Print_Final_Result(Wconn_Rec *work, const Wconn_Weld_Setup_Rec &group, FILE *stream)
 {
     const Output_Options_Rec &o = work->options;
     const int level = o.results;
@@ -243,7 +243,12 @@ void Print_Final_Result(Wconn_Rec *work, FILE *stream)
             Doc_Printf(stream, "\n");
         }
     }
-    if (!max_shown && (m < -0.1 || failed)) Doc_Print_Calc_Error(stream, "der maximalen Ausnutzung");
+    if (!max_shown && (m < -0.1 || failed)) {
+        // A throat rule that refuses the welds refuses every case: the first
+        // page names it, as the case's section and the window do.
+        Nachweis_Print_Outcomes(stream, Xsect_Weld_Group_Refusals(group.layout.get()), 0);
+        Doc_Print_Calc_Error(stream, "der maximalen Ausnutzung");
+    }
     Nachweis_Print_Final_Verdict(stream, level, m, failed, o.tolerance);
     Doc_Print_EC3_Condition_Hint(stream);
 }
@@ -402,7 +407,7 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
         Chapter(stream, "Ergebnistabelle");
         Wconn_Print_Result_Table(work, stream, &empty);
     }
-    if (stream && work->loaded_case_count > 0) Print_Final_Result(work, stream);
+    if (stream && work->loaded_case_count > 0) Print_Final_Result(work, group, stream);
 
     // 10. Hand-back.
     if (stream && o.input_echo) report_heading_level--;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "output/nachweis.h"
 #include "stahl_ec3/elements/gamma.h"
 #include "stahl_ec3/elements/matl.h"
 #include "stahl_ec3/elements/plate.h"
@@ -104,6 +105,11 @@ struct Xsect_Weld_Group_Layout_Deleter {
 };
 using Xsect_Weld_Group_Layout = std::unique_ptr<Xsect_Weld_Group_Layout_Rec, Xsect_Weld_Group_Layout_Deleter>;
 [[nodiscard]] Xsect_Weld_Group_Layout Xsect_Weld_Group_Setup(Xsect_Weld_Group_Rec *rec);
+// The throat rules the set-up found not kept, which refuse every case of the
+// group: their outcomes, each line led by its weld ("Naht 1: "), for a
+// summary to say what refused the welds (printing them files nothing);
+// empty where every rule holds, and without a layout.
+const Nachweis_Outcome_List &Xsect_Weld_Group_Refusals(const Xsect_Weld_Group_Layout_Rec *layout);
 // The check of one case (the record's forces) on the layout set up from the
 // same record: the same results, report and diagnostics as
 // Xsect_Weld_Group_Check. The case works on the layout's copy of its lines,

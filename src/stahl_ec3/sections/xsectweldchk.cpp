@@ -402,8 +402,10 @@ void find_symmetry(Check &c)
 // report the limits' lines go where the check's lines go (the document, the
 // message boxes, the diagnostic sink); without it the rules are judged alone,
 // nothing printed or filed, and ec3_hint tells whether a rule of EN 1993-1-8
-// was not kept.
-[[nodiscard]] bool build_lines(Check &c, bool report, bool *ec3_hint)
+// was not kept; refused (may be null) then takes the outcomes of the rules
+// that refuse a weld, each with its weld's label.
+[[nodiscard]] bool build_lines(Check &c, bool report, bool *ec3_hint,
+                               Nachweis_Outcome_List *refused = nullptr)
 {
     Xsect_Weld_Group_Rec &r = *c.rec;
     const Xsect_Rec &s = r.xsect;
@@ -452,7 +454,7 @@ void find_symmetry(Check &c)
         FILE *out = mirrored ? nullptr : doc;
         const bool checked = !g.end_face && (!r.all_round || slot == g.lead || half);
         char label[64] = "";
-        if (report) std::snprintf(label, sizeof label, "%s %d: ", c.word, r.weld_no[slot]);
+        if (report || refused) std::snprintf(label, sizeof label, "%s %d: ", c.word, r.weld_no[slot]);
         if (checked && r.no_throat_check == 0) {
             const bool show_label = c.print_limits && out;
             if (show_label) {
@@ -463,10 +465,21 @@ void find_symmetry(Check &c)
             }
             weld.a = a;
             bool not_kept = false;
-            const int violated =
-                report ? Weld_Check_Throat_Rules(&weld, r.plate.t, g.t2, g.mode, g.hollow, out, 0, label,
-                                                 c.print_limits)
-                       : Weld_Throat_Rules_Verdict(&weld, r.plate.t, g.t2, g.mode, g.hollow, &not_kept);
+            int violated = 0;
+            if (report) {
+                violated = Weld_Check_Throat_Rules(&weld, r.plate.t, g.t2, g.mode, g.hollow, out, 0, label,
+                                                   c.print_limits);
+            } else if (refused) {
+                Nachweis_Outcome_List judged;
+                violated = Weld_Judge_Throat_Rules(&weld, r.plate.t, g.t2, g.mode, g.hollow, label,
+                                                   NACHWEIS_NO_VERBOSE_MODE, judged);
+                for (const Nachweis_Outcome_Rec &o : judged) {
+                    if (o.mark == NACHWEIS_MARK_EC3) not_kept = true;
+                    if (o.kind == NACHWEIS_OUTCOME_ERROR) refused->push_back(o);
+                }
+            } else {
+                violated = Weld_Throat_Rules_Verdict(&weld, r.plate.t, g.t2, g.mode, g.hollow, &not_kept);
+            }
             if (not_kept && ec3_hint) *ec3_hint = true;
             Weld_Complete_Throat_Rules(&weld);
             // A round section whose weld breaks a throat rule fails like any
@@ -1456,11 +1469,12 @@ void set_words(Check &c)
 // torsion modulus of a weld ring, the weld check's connection and the points'
 // names.
 struct Xsect_Weld_Group_Layout_Rec {
-    Line built[XSECT_WELD_SLOTS]; // the lines as the set-up built them
-    Line work[XSECT_WELD_SLOTS];  // the lines of the case being checked, copied from built
-    Check lines{};                // the line section, on built
-    bool limits_kept = true;      // every throat rule of the checked welds kept
-    bool ec3_hint = false;        // a rule of EN 1993-1-8 not kept: the report's EC 3 hint
+    Line built[XSECT_WELD_SLOTS];  // the lines as the set-up built them
+    Line work[XSECT_WELD_SLOTS];   // the lines of the case being checked, copied from built
+    Check lines{};                 // the line section, on built
+    bool limits_kept = true;       // every throat rule of the checked welds kept
+    bool ec3_hint = false;         // a rule of EN 1993-1-8 not kept: the report's EC 3 hint
+    Nachweis_Outcome_List refused; // the throat rules not kept, with their welds' labels
     Weld_Setup weld;
     Point_Names names{};
 };
@@ -1481,7 +1495,7 @@ void setup_layout(Xsect_Weld_Group_Rec &r, Xsect_Weld_Group_Layout_Rec &L)
     // A group whose geometry is not finite is refused by every case before
     // its lines are read.
     if (!finite_geometry(r)) return;
-    L.limits_kept = build_lines(c, false, &L.ec3_hint);
+    L.limits_kept = build_lines(c, false, &L.ec3_hint, &L.refused);
     if (!L.limits_kept) return;
     clamp_points(c);
     visit_order(c);
@@ -1643,6 +1657,12 @@ Xsect_Weld_Group_Layout Xsect_Weld_Group_Setup(Xsect_Weld_Group_Rec *rec)
     const Skip_Short_Scope skip(*rec);
     setup_layout(*rec, *layout);
     return layout;
+}
+
+const Nachweis_Outcome_List &Xsect_Weld_Group_Refusals(const Xsect_Weld_Group_Layout_Rec *layout)
+{
+    static const Nachweis_Outcome_List none;
+    return layout ? layout->refused : none;
 }
 
 int Xsect_Weld_Group_Check_Case(Xsect_Weld_Group_Rec *rec, Xsect_Weld_Group_Layout_Rec *layout, FILE *doc,

@@ -36,8 +36,11 @@ struct Row {
     int from_version = 0; // the bolt block version from which on the block holds the field
     // Where the completion took the value from, said of the completed record.
     std::string (*source)(const Axial_Rec &completed) = nullptr;
-    // Whether the field is completed at all for the record as stored (null: always).
-    bool (*completed_for)(const Axial_Rec &stored) = nullptr;
+    // Whether the calculation completes and uses the field for the record
+    // (null: always): a hint names only a field the calculation uses, so
+    // the welded types name none of the bolt's and user strengths none of
+    // alpha_T.
+    bool (*used_for)(const Axial_Rec &rec) = nullptr;
 };
 
 const Matl_Rec &Steel_Of(const Axial_Rec &rec, int block)
@@ -136,12 +139,55 @@ std::string Bolt_Table(const Axial_Rec &c)
     if (c.bolt.hv_set) words += " HV";
     return words + " der Schraubentabelle";
 }
+// EN 1993-1-8 Table 3.1 holds the carbon steel classes; the stainless ones
+// are the product standard's.
 std::string Bolt_Class(const Axial_Rec &c)
 {
-    return std::string("Festigkeitsklasse ") + Bolt_Get_Class_Name(c.bolt.class_index) +
-           " nach EN 1993-1-8 Tabelle 3.1";
+    const int k = c.bolt.class_index;
+    return std::string("Festigkeitsklasse ") + Bolt_Get_Class_Name(k) +
+           (k >= 7 ? " nach EN ISO 3506-1" : " nach EN 1993-1-8 Tabelle 3.1");
 }
-std::string Nearest_Class(const Axial_Rec &c) { return "nächste zu fub = " + Number(c.bolt.f_ub) + " N/mm²"; }
+// The elongation A of the class: EN ISO 898-1 gives it (machined test
+// pieces) for 4.6, 5.6, 8.8 and 10.9; for 4.8, 5.8 and 6.8 it gives none, and
+// the value is the bolt table's.
+std::string Elongation_Source(const Axial_Rec &c)
+{
+    const int k = c.bolt.class_index;
+    const std::string name = std::string("Festigkeitsklasse ") + Bolt_Get_Class_Name(k);
+    if (k == 0 || k == 2 || k == 5 || k == 6) return name + ", Mindestbruchdehnung nach EN ISO 898-1";
+    return name + " der Schraubentabelle (EN ISO 898-1 nennt A nur für 4.6, 5.6, 8.8, 10.9)";
+}
+
+// "Klassen 4.6, 5.6, 6.8, 8.8, 10.9" or "nichtrostenden Klassen 50, 70, 80".
+std::string Family_Words(int class_index)
+{
+    const Bolt_Class_Family family = Bolt_Get_Class_Family(class_index);
+    std::string words = class_index >= 7 ? "nichtrostenden Klassen " : "Klassen ";
+    for (int i = 0; i < family.count; i++)
+        words += std::string(i ? ", " : "") + Bolt_Get_Class_Name(family.classes[i]);
+    return words;
+}
+
+// The class user strengths take is the nearest by f_ub in the family of the
+// class the file holds (carbon steel or stainless); where the other family
+// has a class nearer to f_ub, the hint names it, so that no reader takes the
+// class for the nearest of all.
+std::string Nearest_Class(const Axial_Rec &c)
+{
+    const int taken = c.bolt.class_index;
+    const double f_ub = c.bolt.f_ub;
+    std::string words = "nächste zu fub = " + Number(f_ub) + " N/mm² unter den " + Family_Words(taken) +
+                        ", der Familie der Klasse der Datei";
+    const int other = Bolt_Get_Nearest_Class(taken >= 7 ? 0 : 7, f_ub);
+    const double off = std::fabs(Bolt_Get_Class_Fub(taken, f_ub) - f_ub),
+                 other_off = std::fabs(Bolt_Get_Class_Fub(other, f_ub) - f_ub);
+    if (other_off < off)
+        words += std::string("; ") + Bolt_Get_Class_Name(other) + " der " + Family_Words(other) +
+                 (Same(other_off, 0.0) ? " hat fub = " : " läge mit fub = ") +
+                 Number(Bolt_Get_Class_Fub(other, f_ub)) + " N/mm²" +
+                 (Same(other_off, 0.0) ? " genau" : " näher");
+    return words;
+}
 std::string Nearest_Size(const Axial_Rec &c) { return "nächste zu d = " + Number(c.bolt.d) + " mm"; }
 std::string Washers(const Axial_Rec &) { return "nach Lochart und Vorspannung"; }
 std::string Slip(const Axial_Rec &) { return "ohne Vorspannung nicht gleitfest"; }
@@ -158,7 +204,13 @@ std::string Weld_Length(const Axial_Rec &c)
     return type && type->weld_length_bound ? type->weld_length_bound : "";
 }
 
-bool User_Values(const Axial_Rec &stored) { return stored.material.user_values != 0; }
+bool User_Values(const Axial_Rec &rec) { return rec.material.user_values != 0; }
+bool Table_Grade(const Axial_Rec &rec) { return rec.material.user_values == 0; }
+bool Bolted(const Axial_Rec &rec)
+{
+    const Axial_Type_Rec *type = Axial_Type(rec.type);
+    return type && type->bolted;
+}
 
 Row Base_Row(int block, int line, int field, const char *name, const char *doc, int shown, const char *unit,
              std::string (*source)(const Axial_Rec &))
@@ -174,12 +226,12 @@ Row Base_Row(int block, int line, int field, const char *name, const char *doc, 
 
 Row Steel_Row(int block, int line, int field, const char *name, const char *doc, int shown, const char *unit,
               double Matl_Rec::*real, int Matl_Rec::*integer, std::string (*source)(const Axial_Rec &),
-              bool (*completed_for)(const Axial_Rec &) = nullptr)
+              bool (*used_for)(const Axial_Rec &) = nullptr)
 {
     Row row = Base_Row(block, line, field, name, doc, shown, unit, source);
     row.steel_real = real;
     row.steel_int = integer;
-    row.completed_for = completed_for;
+    row.used_for = used_for;
     return row;
 }
 
@@ -191,6 +243,7 @@ Row Bolt_Row(int field, const char *name, const char *doc, int shown, const char
     row.bolt_real = real;
     row.bolt_int = integer;
     row.from_version = from_version;
+    row.used_for = Bolted;
     return row;
 }
 
@@ -226,9 +279,12 @@ void Add_Steel_Rows(std::vector<Row> &rows, int block, int line)
                              &Matl_Rec::nu, nullptr, source(Poisson)));
     rows.push_back(Steel_Row(block, line, 8, "Schubmodul G", plate ? grade : ": E / 2.6", REAL, "N/mm²",
                              &Matl_Rec::G, nullptr, source(Shear_Modulus)));
+    // alpha_T is the grade's; with the user's own strengths it is ignored,
+    // in the plates' copies too.
     rows.push_back(Steel_Row(block, line, 9, "Wärmedehnzahl alphaT",
-                             plate ? grade : " for a grade of the table: 1.2", REAL, "10^-5/K",
-                             &Matl_Rec::alpha_T, nullptr, source(Steel)));
+                             plate ? " for a grade of the table: the connection's steel (line 6)"
+                                   : " for a grade of the table: 1.2",
+                             REAL, "10^-5/K", &Matl_Rec::alpha_T, nullptr, source(Steel), Table_Grade));
     const struct {
         int field;
         const char *name;
@@ -258,10 +314,13 @@ std::vector<Row> Build_Rows()
 {
     std::vector<Row> rows;
     Add_Steel_Rows(rows, STEEL, 6);
-    const char *table_size = " for a size of the table: its value";
-    const char *table_class = " for a class of the table: its value";
-    rows.push_back(Bolt_Row(2, "Festigkeitsklasse", " with user strengths: the class nearest to f_ub",
-                            BOLT_CLASS, "", nullptr, &Bolt_Rec::class_index, Nearest_Class));
+    // The welded types keep the bolt in the file and use none of its fields.
+    const char *table_size = " for types 0, 1 and a size of the table: its value";
+    const char *table_class = " for types 0, 1 and a class of the table: its value";
+    rows.push_back(
+        Bolt_Row(2, "Festigkeitsklasse",
+                 " with user strengths: the class nearest to f_ub in the family of the stored class",
+                 BOLT_CLASS, "", nullptr, &Bolt_Rec::class_index, Nearest_Class));
     rows.push_back(Bolt_Row(3, "Schalter \"gleitfest\"", ": 0 for a bolt that cannot be preloaded", INTEGER,
                             "", nullptr, &Bolt_Rec::slip_resistant, Slip));
     rows.push_back(Bolt_Row(4, "Lochart",
@@ -280,12 +339,12 @@ std::vector<Row> Build_Rows()
     rows.push_back(
         Bolt_Row(12, "Zugfestigkeit fub", table_class, REAL, "N/mm²", &Bolt_Rec::f_ub, nullptr, Bolt_Class));
     rows.push_back(Bolt_Row(13, "Schraubendurchmesser d",
-                            " for a size of the table: its value (fitted: d + 1 mm)", REAL, "mm",
-                            &Bolt_Rec::d, nullptr, Bolt_Table));
-    rows.push_back(Bolt_Row(14, "Lochspiel", " for a size of the table: its value (fitted: 0)", REAL, "mm",
-                            &Bolt_Rec::delta_d, nullptr, Bolt_Table));
-    rows.push_back(Bolt_Row(16, "Schaftquerschnitt A", " for a size of the table: pi d^2 / 4", REAL, "mm²",
-                            &Bolt_Rec::area, nullptr, Bolt_Table));
+                            " for types 0, 1 and a size of the table: its value (fitted: d + 1 mm)", REAL,
+                            "mm", &Bolt_Rec::d, nullptr, Bolt_Table));
+    rows.push_back(Bolt_Row(14, "Lochspiel", " for types 0, 1 and a size of the table: its value (fitted: 0)",
+                            REAL, "mm", &Bolt_Rec::delta_d, nullptr, Bolt_Table));
+    rows.push_back(Bolt_Row(16, "Schaftquerschnitt A", " for types 0, 1 and a size of the table: pi d^2 / 4",
+                            REAL, "mm²", &Bolt_Rec::area, nullptr, Bolt_Table));
     const struct {
         int field;
         const char *name, *unit;
@@ -306,11 +365,11 @@ std::vector<Row> Build_Rows()
     rows.push_back(Bolt_Row(31, "Auflagerdurchmesser der Senkung",
                             ": (s + e) / 2 where it is below the hole of a countersunk bolt", REAL, "mm",
                             &Bolt_Rec::countersink_diameter, nullptr, Countersink_Bearing, 2));
-    rows.push_back(
-        Bolt_Row(32, "Bruchdehnung", table_class, REAL, "%", &Bolt_Rec::elongation, nullptr, Bolt_Class, 3));
+    rows.push_back(Bolt_Row(32, "Bruchdehnung", table_class, REAL, "%", &Bolt_Rec::elongation, nullptr,
+                            Elongation_Source, 3));
     rows.push_back(Bolt_Row(34, "Anzahl der Unterlegscheiben",
-                            " for a size of the table: by hole kind and preloading", INTEGER, "", nullptr,
-                            &Bolt_Rec::washer_count, Washers, 5));
+                            " for types 0, 1 and a size of the table: by hole kind and preloading", INTEGER,
+                            "", nullptr, &Bolt_Rec::washer_count, Washers, 5));
     Add_Steel_Rows(rows, PLATE_1, 17);
     Add_Steel_Rows(rows, PLATE_2, 22);
     rows.push_back(
@@ -369,7 +428,7 @@ std::vector<Axial_File_Note> Axial_Note_Completed_Fields(const Axial_Rec &stored
     for (size_t i = 0; i < rows.size(); i++) {
         const Row &row = rows[i];
         if (row.block == BOLT && bolt_version < row.from_version) continue;
-        if (row.completed_for && !row.completed_for(stored)) continue;
+        if (row.used_for && !row.used_for(stored)) continue;
         const bool plate = row.block == PLATE_1 || row.block == PLATE_2;
         if (row.shown == TEXT) {
             // A plate's designation: the connection's.
@@ -411,6 +470,8 @@ void Axial_Print_File_Notes(const Axial_Rec *rec, FILE *doc)
         if (note.row < 0 || static_cast<size_t>(note.row) >= rows.size()) continue;
         const Row &row = rows[static_cast<size_t>(note.row)];
         if (row.shown != TEXT && !Same(Value(row, *rec), note.used)) continue;
+        // A type changed since the read (a welded one now) uses the field no more.
+        if (row.used_for && !row.used_for(*rec)) continue;
         Nachweis_Outcome_Rec &o = Nachweis_Add_Outcome(
             list, NACHWEIS_OUTCOME_HINT, 0, doc_message_prefix + note.text + " ", NACHWEIS_MARK_VIOLET);
         Nachweis_Outcome_Texts(o, DIAG_HINT, nullptr);

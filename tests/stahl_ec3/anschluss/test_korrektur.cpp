@@ -63,6 +63,62 @@ TEST_F(ColumnFixture, StiffenerWeldThroatsAreRaisedToThreeMillimetres)
     }
 }
 
+// A stiffener wider than the flange's outstand c = (b_f - t_w) / 2 = (200 -
+// 10) / 2 = 95 mm is cut to it, and the report and the diagnostics sink say
+// so (before, a box alone did, which a refresh never shows); the silent
+// completion cuts it without a word.
+TEST_F(ColumnFixture, AStiffenerCutToTheOutstandIsSaid)
+{
+    const struct {
+        double b, expected;
+        const char *line; // null: nothing said
+    } cases[] = {
+        {120.0, 95.0,
+         "Stütze: Breite der Stegsteife b = 120.0 mm > Flanschüberstand c = 95.0 mm  ê  b = 95.0 mm"},
+        {95.0, 95.0, nullptr},
+        {90.0, 90.0, nullptr},
+    };
+    for (const auto &c : cases) {
+        g.col_stiffener.b = c.b;
+        Diag_List list;
+        testutil::Doc_Capture doc;
+        {
+            Diag_Scope scope(&list);
+            EXPECT_EQ(0, Joint_Correct_Column(&g, 0, doc.stream(), 0, 0));
+        }
+        EXPECT_DOUBLE_EQ(g.col_stiffener.b, c.expected) << c.b;
+        bool filed = false;
+        for (const Diag_Rec &d : list.records)
+            filed = filed || (d.kind == DIAG_HINT && d.text.rfind("Stütze: Breite der Stegsteife", 0) == 0);
+        EXPECT_EQ(filed, c.line != nullptr) << c.b;
+        EXPECT_EQ(Contains(doc.text(), c.line ? c.line : "Breite der Stegsteife"), c.line != nullptr)
+            << doc.text();
+        // The completion alone: the same width, nothing filed.
+        g.col_stiffener.b = c.b;
+        Diag_List silent;
+        {
+            Diag_Scope scope(&silent);
+            Joint_Complete_Column(&g);
+        }
+        EXPECT_DOUBLE_EQ(g.col_stiffener.b, c.expected) << c.b;
+        EXPECT_TRUE(silent.records.empty()) << c.b;
+    }
+    // A beam's rib the same way, named by the beam.
+    Joint_Side_Rec s;
+    Joint_Init_Side(&s);
+    splice_test::Set_I_Beam(s.section);
+    s.ribs = 1;
+    s.rib.t = 15.0;
+    s.rib.b = 100.0;
+    testutil::Doc_Capture doc;
+    (void)Joint_Correct_Input(&s, 0, 0, nullptr, doc.stream(), 0, 0);
+    EXPECT_DOUBLE_EQ(s.rib.b, 95.0);
+    EXPECT_TRUE(
+        Contains(doc.text(),
+                 "Träger: Breite der Stegsteife b = 100.0 mm > Flanschüberstand c = 95.0 mm  ê  b = 95.0 mm"))
+        << doc.text();
+}
+
 // g = 270 mm, cut-out c = 20 mm: a length above g - c + 0.001 = 250.001
 // becomes g; one below 2c = 40 mm becomes 0.
 TEST_F(ColumnFixture, StiffenerLengthAgainstTheClearWebHeight)

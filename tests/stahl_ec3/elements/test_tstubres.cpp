@@ -200,13 +200,14 @@ TEST_F(TstubRes, Verification)
     const double F_Rd = (9.4e6 + 50 * 2 * F_t) / 90;
     r.with_loads = 1;
     r.print_summary = 1;
-    // U = 1.0005: set to 1.000 and fulfilled.
+    // U = 1.0005: set to 1.000 and fulfilled, and the line says it passes by that rounding.
     r.F_t_Ed[0] = 1.0005 * F_Rd / 2;
     Bolt_Doc doc;
     EXPECT_EQ(Tstub_Calc_Resistance(&r, doc.f(), 1, 0), 0);
     EXPECT_DOUBLE_EQ(r.U_max, 1.0);
     EXPECT_TRUE(Bolt_Contains(doc.text(), "  ê  Ausnutzung U = 1.000  ¾  1  " +
-                                              std::string(Doc_Get_Verdict_Ok()) + "\n"));
+                                              std::string(Doc_Get_Verdict_Ok()) +
+                                              "  (1 < U < 1.001 gilt als 1)\n"));
     EXPECT_TRUE(Bolt_Contains(doc.text(), Doc_Get_Text_Proof_Done()));
     // U = 1.002: not fulfilled.
     r.F_t_Ed[0] = 1.002 * F_Rd / 2;

@@ -371,7 +371,8 @@ TEST_F(WeldCalcJoint, AFilletWeldTooShortToCarryLoadIsNotVerified)
 TEST_F(WeldCalcJoint, VerdictAtTheLimitOfTheDirectionalMethod)
 {
     // Load mode 2 (stresses given): tau_par alone, condition 1 = sqrt 3 tau_par against 360 N/mm².
-    // tau_par = 360 * 1.0005 / sqrt 3: U = 1.0005, taken as 1, "ok" and "Nachweis erbracht";
+    // tau_par = 360 * 1.0005 / sqrt 3: U = 1.0005, taken as 1, "ok" (said to pass by the
+    // rounding) and "Nachweis erbracht";
     // tau_par = 360 * 1.001 / sqrt 3: U = 1.001 is not fulfilled.
     c.options = WELD_OPT_DIRECTIONAL;
     c.load_mode = 2;
@@ -379,7 +380,8 @@ TEST_F(WeldCalcJoint, VerdictAtTheLimitOfTheDirectionalMethod)
     Weld_Doc doc;
     ASSERT_EQ(Weld_Calc(&c, doc.f(), 1, 0, ""), 0);
     EXPECT_EQ(c.U_max, 1.0);
-    EXPECT_TRUE(Weld_Contains(doc.text(), "U╬\\╬r = 1.000  ¾  1  " + ok + "\n")) << doc.text();
+    EXPECT_TRUE(Weld_Contains(doc.text(), "U╬\\╬r = 1.000  ¾  1  " + ok + "  (1 < U < 1.001 gilt als 1)\n"))
+        << doc.text();
     EXPECT_TRUE(Weld_Contains(doc.text(), proof));
     c.tau_p = 360.0 * 1.001 / kWeldSqrt3;
     Weld_Doc doc2;

@@ -3,6 +3,7 @@
 // and missing loads, the write-back and the governing case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,9 +11,11 @@
 #include "hinge_test_util.h"
 #include "mtools/moliwrt.h"
 #include "nad/registry.h"
+#include "output/diagnose.h"
 #include "output/olidoc.h"
 #include "platform/kiv.h"
 #include "stahl_ec3/gelenkanschl/nchw_gelenkanschl.h"
+#include "stahl_ec3/sections/xsectdef.h"
 #include "testutil.h"
 
 namespace {
@@ -243,3 +246,55 @@ TEST(Hinge_Calc_Report, WeldCheckOfTheFinPlateEntersTheCase)
 }
 
 } // namespace
+
+// What the calculation changes in the input before any rule (the method
+// that cannot be applied, the restrictions of DIN 18800, a web reinforcement
+// without its end weld) is said in the report and the diagnostics sink, not
+// only in a box that a refresh never shows.
+TEST(Hinge_Calc_Report, WhatTheInputStepsChangeIsSaid)
+{
+    Refresh_Guard refresh;
+    ASSERT_EQ(NAD_Select_By_Name("Deutschland"), 0);
+    const char *const eccs =
+        "Der geschraubte/geschweißte Winkelanschluss kann nicht nach ECCS berechnet werden. Es "
+        "wird das konventionelle Verfahren verwendet.";
+    const char *const reinforcement =
+        "Träger rechts: Stirnnaht aw,s nicht vorhanden: Stegverstärkung wird nicht berücksichtigt";
+    const char *const one_side = "DIN 18800: Es werden nur einseitige Anschlüsse (rechts) nachgewiesen.";
+    const struct {
+        const char *what;
+        int standard, type, method, reinforced, left;
+        std::vector<const char *> said;
+    } cases[] = {
+        {"fin plate", 0, HINGE_TYPE_FIN_PLATE, 0, 0, 0, {}},
+        {"welded angles by ECCS", 0, HINGE_TYPE_ANGLES_WELDED, 1, 0, 0, {eccs}},
+        {"reinforcement without end weld", 0, HINGE_TYPE_ANGLES_WELDED, 0, 1, 0, {reinforcement}},
+        {"DIN 18800 with two sides", 1, HINGE_TYPE_FIN_PLATE, 0, 0, 1, {one_side}},
+    };
+    for (const auto &c : cases) {
+        Hinge_Holder h;
+        Fill_Loaded(&h.rec, {60.0e3});
+        Hinge_Geom_Rec &g = h.rec.geom;
+        h.rec.standard = c.standard;
+        g.conn_type = c.type;
+        g.method = c.method;
+        Hinge_Side_Rec &s = g.side[HINGE_RIGHT];
+        (void)Xsect_Set_Default_L100x10(&s.angle_section);
+        s.web_reinforcement = c.reinforced;
+        s.weld_a_s = 0.0;
+        if (c.left) Hinge_Side_Copy(&s, &g.side[HINGE_LEFT]);
+        Diag_List list;
+        std::string text;
+        {
+            Diag_Scope scope(&list);
+            text = Report(&h.rec);
+        }
+        for (const char *line : {eccs, reinforcement, one_side}) {
+            const bool expected = std::find(c.said.begin(), c.said.end(), line) != c.said.end();
+            EXPECT_EQ(Contains(text, std::string("\n") + line + " "), expected) << c.what << ": " << line;
+            bool filed = false;
+            for (const Diag_Rec &d : list.records) filed = filed || (d.kind == DIAG_HINT && d.text == line);
+            EXPECT_EQ(filed, expected) << c.what << ": " << line;
+        }
+    }
+}

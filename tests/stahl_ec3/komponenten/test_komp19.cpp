@@ -201,7 +201,11 @@ TEST(Comp19_Verification, VerdictsAtTheLimitAndTheTolerance)
         testutil::Doc_Capture doc;
         Comp_Report_Verification(&h.rec, 19, doc.stream(), 1);
         std::string text = doc.text();
-        EXPECT_NE(text.find(std::string(c.u_text) + (c.ok ? ok() : not_ok()) + "\n"), std::string::npos)
+        // A U that passes by the rounding alone says so after its verdict.
+        const bool rounded = c.F0 > 100000.0 && c.F0 < 100100.0;
+        EXPECT_NE(text.find(std::string(c.u_text) + (c.ok ? ok() : not_ok()) +
+                            (rounded ? "  (1 < U < 1.001 gilt als 1)" : "") + "\n"),
+                  std::string::npos)
             << text;
         EXPECT_EQ(Count(text, "maximale Ausnutzung") == 1, c.summary) << text;
         EXPECT_NE(text.find(c.final_text), std::string::npos) << text;

@@ -411,7 +411,8 @@ TEST_F(InputFileDoc, EveryCompletedFieldThatDiffersIsComputedAndNotedWithTheValu
         {"9:2",
          "ZT01_01",
          {"9:9=1", "9:11=640", "9:12=800"},
-         "Festigkeitsklasse 10.9 der Datei ersetzt durch 8.8 (nächste zu fub = 800 N/mm²)"},
+         "Festigkeitsklasse 10.9 der Datei ersetzt durch 8.8 (nächste zu fub = 800 N/mm² unter den Klassen "
+         "4.6, 5.6, 6.8, 8.8, 10.9, der Familie der Klasse der Datei)"},
         {"9:3",
          "ZT01_01",
          {"9:6=0", "9:3=1"},
@@ -499,8 +500,8 @@ TEST_F(InputFileDoc, EveryCompletedFieldThatDiffersIsComputedAndNotedWithTheValu
         {"9:32",
          "ZT01_01",
          {"9:32=12"},
-         "Bruchdehnung = 12 % der Datei ersetzt durch Festigkeitsklasse 10.9 nach "
-         "EN 1993-1-8 Tabelle 3.1 = 9 %"},
+         "Bruchdehnung = 12 % der Datei ersetzt durch Festigkeitsklasse 10.9, Mindestbruchdehnung nach "
+         "EN ISO 898-1 = 9 %"},
         {"9:34",
          "ZT01_01",
          {"9:34=1"},
@@ -719,4 +720,70 @@ TEST_F(InputFileDoc, TheButtWeldsSwitchBothFacesChangesOnlyItsSketch)
     EXPECT_EQ(rec.max_utilisation, u);
     // 520 kN on 20 x 140 mm: 185.71 N/mm² against f_y / gamma_M0 = 235: U = 0.790.
     EXPECT_NEAR(u, 520000.0 / (20.0 * 140.0) / 235.0, 1e-9);
+}
+
+TEST_F(InputFileDoc, AHintNamesOnlyAFieldTheCalculationUsesAndSaysWhereItsValueIsFrom)
+{
+    // ZT01_01: type 0, M20 10.9 (f_yb 900, f_ub 1000, elongation 9 %), S235.
+    // ZT21_01 (type 2) and ZT31_01 (type 3) keep the same bolt block in the
+    // file, which the welded types do not use.
+    struct Case {
+        std::string position;
+        std::vector<std::string> edits;
+        std::string note; // empty: no note at all
+    };
+    const std::vector<std::string> bolt_edits = {"9:11=0", "9:12=800", "9:32=12", "9:34=1", "9:17=200"};
+    const Case cases[] = {
+        // The same bolt fields in a welded type: nothing of the bolt is named.
+        {"ZT21_01", bolt_edits, ""},
+        {"ZT31_01", bolt_edits, ""},
+        // User strengths: alpha_T is ignored, in the plates' copies too.
+        {"ZT01_01", {"S:2=1", "17:9=1.1", "22:9=0.9"}, ""},
+        // Class 50 with f_ub 1000: the stainless classes give 500, 700, 800,
+        // so 80 (|800 - 1000| = 200); 10.9 of the carbon steel classes has
+        // 1000 exactly, and the hint says so.
+        {"ZT01_01",
+         {"9:2=7", "9:9=1", "9:11=640", "9:12=1000"},
+         "Festigkeitsklasse 50 der Datei ersetzt durch 80 (nächste zu fub = 1000 N/mm² unter den "
+         "nichtrostenden Klassen 50, 70, 80, der Familie der Klasse der Datei; 10.9 der Klassen 4.6, 5.6, "
+         "6.8, "
+         "8.8, 10.9 hat fub = 1000 N/mm² genau)"},
+        // f_ub 950: 80 is 150 off, 10.9 50 off.
+        {"ZT01_01",
+         {"9:2=8", "9:9=1", "9:11=640", "9:12=950"},
+         "Festigkeitsklasse 70 der Datei ersetzt durch 80 (nächste zu fub = 950 N/mm² unter den "
+         "nichtrostenden "
+         "Klassen 50, 70, 80, der Familie der Klasse der Datei; 10.9 der Klassen 4.6, 5.6, 6.8, 8.8, 10.9 "
+         "läge "
+         "mit fub = 1000 N/mm² näher)"},
+        // Class 4.8: EN ISO 898-1 gives no elongation A for it; the table's 22 %.
+        {"ZT01_01",
+         {"9:2=1", "9:32=12"},
+         "Bruchdehnung = 12 % der Datei ersetzt durch Festigkeitsklasse 4.8 der Schraubentabelle "
+         "(EN ISO 898-1 nennt A nur für 4.6, 5.6, 8.8, 10.9) = 22 %"},
+        // Class 70 is stainless: f_ub 700 of EN ISO 3506-1, not of EN 1993-1-8 Table 3.1.
+        {"ZT01_01",
+         {"9:2=8", "9:12=800"},
+         "Zugfestigkeit fub = 800 N/mm² der Datei ersetzt durch Festigkeitsklasse 70 nach EN ISO 3506-1 = "
+         "700 N/mm²"},
+    };
+    for (const Case &c : cases) {
+        const std::string what = c.position + " " + c.edits.back();
+        ASSERT_EQ(Refusal(Edited(Position_Text(c.position), c.edits), &rec), "") << what;
+        if (c.note.empty())
+            EXPECT_EQ(Notes_Of(rec), "") << what;
+        else
+            EXPECT_NE(Notes_Of(rec).find(c.note + "\n"), std::string::npos) << what << ":\n" << Notes_Of(rec);
+        const std::string report = zvtest::Report(&rec);
+        EXPECT_EQ(report.find("der Datei ersetzt") == std::string::npos, c.note.empty()) << what;
+        Axial_Free(&rec);
+    }
+    // A bolted position whose bolt notes were read, made a welded one in the
+    // window: its report names the bolt no more.
+    ASSERT_EQ(Refusal(Edited(Position_Text("ZT01_01"), {"9:12=800"}), &rec), "");
+    ASSERT_NE(Notes_Of(rec), "");
+    EXPECT_NE(zvtest::Report(&rec).find("Zugfestigkeit fub = 800 N/mm² der Datei ersetzt"),
+              std::string::npos);
+    rec.type = AXIAL_TYPE_FILLET_TEE;
+    EXPECT_EQ(zvtest::Report(&rec).find("der Datei ersetzt"), std::string::npos);
 }

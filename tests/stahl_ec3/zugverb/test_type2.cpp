@@ -169,7 +169,9 @@ TEST_F(Type2_Test, SeveralCombinationsAndTheGoverningOne)
 TEST_F(Type2_Test, VerdictsAtTheLimit)
 {
     // The weaker plate governs: U = N / (2800 * 235) = N / 658000; σ = N / 2800.
-    // The sign between σ and f_y,d follows the rounded U and the verdict.
+    // The sign between σ and f_y,d follows the rounded U and the verdict, except
+    // where U passes by the rounding alone: there it is the relation of the
+    // printed values, and the line says so.
     struct Case {
         double N;
         double u;
@@ -177,7 +179,7 @@ TEST_F(Type2_Test, VerdictsAtTheLimit)
         const char *stress; // σ and its sign to f_y,d, as the check line prints them
     } cases[] = {
         {658000.0, 1.0, true, "235.00 N/mm²  ¾  "},
-        {658329.0, 1.0, true, "235.12 N/mm²  ¾  "},    // 1.0005 counts as 1: "¾", not ">"
+        {658329.0, 1.0, true, "235.12 N/mm²  >  "},    // 1.0005 counts as 1; 235.12 > 235.00
         {659316.0, 1.002, false, "235.47 N/mm²  >  "}, // 1.0020
     };
     for (const Case &c : cases) {
@@ -189,7 +191,9 @@ TEST_F(Type2_Test, VerdictsAtTheLimit)
         EXPECT_EQ(rec.calc_error, 0);
         std::string line = std::string(c.stress) +
                            "f╬\\y,d╬r = 235.00 N/mm²  ê  U = " + (c.ok ? "1.000  ¾  1  " : "1.002  >  1  ");
-        EXPECT_NE(doc.find(line + (c.ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok())),
+        const bool rounded = c.N > 658000.0 && c.ok;
+        EXPECT_NE(doc.find(line + (c.ok ? Doc_Get_Verdict_Ok() : Doc_Get_Verdict_Not_Ok()) +
+                           (rounded ? "  (1 < U < 1.001 gilt als 1)" : "")),
                   std::string::npos)
             << doc;
         EXPECT_EQ(doc.find("Nachweis erbracht") != std::string::npos, c.ok);

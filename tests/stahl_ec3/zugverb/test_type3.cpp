@@ -192,6 +192,48 @@ TEST_F(Type3_Test, AThroatAboveTheBarThicknessIsRefused)
     EXPECT_EQ(doc.find("Nachweis erbracht"), std::string::npos) << doc;
 }
 
+// A throat below a minimum of the German annex refuses the welds of every
+// combination: the final result names the rule that decided, not only the
+// error of the maximum. Plate 1 20 mm on plate 2: t_max = 30 mm asks a >=
+// 5 mm, t_max = 25 mm a >= sqrt(25) - 0.5 = 4.50 mm; a = 5 on 30 mm holds.
+TEST_F(Type3_Test, TheFinalResultNamesTheThroatRuleThatRefusedTheWelds)
+{
+    const struct {
+        double a, t2;
+        const char *rule; // null: the welds are verified
+    } cases[] = {
+        {4.9, 30.0, "NA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = 4.9 mm < a╬\\min╬r = 5 mm"},
+        {4.0, 25.0,
+         "NA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = 4.0 mm < a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = "
+         "4.50 mm"},
+        {5.0, 30.0, nullptr},
+    };
+    for (const auto &c : cases) {
+        rec.a_w = c.a;
+        rec.plate_2.t = c.t2;
+        Set_Loads({100000.0, -50000.0});
+        const std::string doc = Document();
+        const size_t final_result = doc.rfind("Endergebnis");
+        ASSERT_NE(final_result, std::string::npos);
+        // The final result up to its verdict (a case in detail may follow).
+        const std::string verdict = c.rule ? "Tragfähigkeit nicht gewährleistet" : "Nachweis erbracht";
+        const std::string tail = doc.substr(final_result, doc.find(verdict, final_result) - final_result);
+        EXPECT_EQ(rec.calc_error, c.rule ? 1 : 0) << c.a;
+        if (!c.rule) {
+            EXPECT_EQ(tail.find("Nahtdicke"), std::string::npos) << tail;
+            continue;
+        }
+        // Both plate-parallel welds (2 and 3) break it, each named once.
+        for (const char *weld : {" Naht 2: ", " Naht 3: "}) {
+            const std::string line = std::string(weld) + c.rule + "  ";
+            const size_t at = tail.find(line);
+            EXPECT_NE(at, std::string::npos) << weld << tail;
+            EXPECT_EQ(tail.find(line, at + 1), std::string::npos) << weld << tail;
+        }
+        EXPECT_LT(tail.find(c.rule), tail.find("Fehler bei der Berechnung der maximalen Ausnutzung"));
+    }
+}
+
 TEST_F(Type3_Test, TheExchangeFileRoundTrips)
 {
     Set_Loads({200000.0, -50000.0});

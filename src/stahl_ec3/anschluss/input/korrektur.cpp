@@ -41,15 +41,6 @@ int Correct_Stiffener_Length(Plate_Rec &p, const Xsect_Rec &s, double c)
     return p.l > g - 0.1 ? 1 : 0;
 }
 
-void Cut_Width_To_Outstand(Plate_Rec &p, const Xsect_Rec &s, int show_boxes, const char *box)
-{
-    const double outstand = Joint_Calc_Flange_Outstand(&s);
-    if (p.b > 0.1 && outstand < p.b) {
-        p.b = outstand;
-        if (show_boxes) PrintMessage(box);
-    }
-}
-
 // The plate as the web plate's check sees it: the web's thickness and the
 // clear height where none is given.
 Plate_Rec Web_Plate_Work(const Plate_Rec &plate, double a_s, const Xsect_Rec &s)
@@ -141,6 +132,22 @@ void Complete_Plate(Plate_Rec &p, int flags, const char *label, Side_Report *r)
     Plate_Complete(&p);
 }
 
+// A stiffener wider than the flange's outstand c is cut to it. The judged
+// pass says so in a violet hint of the member (label): its line, its sink
+// entry and, with boxes, its box.
+void Cut_Width_To_Outstand(Plate_Rec &p, const Xsect_Rec &s, const char *label, Side_Report *r)
+{
+    const double outstand = Joint_Calc_Flange_Outstand(&s);
+    if (!(p.b > 0.1 && outstand < p.b)) return;
+    if (r) {
+        const std::string text = Nachweis_Format_Text(
+            "%sBreite der Stegsteife b = %.1lf mm > Flanschüberstand c = %.1lf mm  ê  b = %.1lf mm", label,
+            p.b, outstand, outstand);
+        Joint_Report_Rule(r->stream, r->show_boxes, NACHWEIS_MARK_VIOLET, text, Nachweis_Box_Text(text));
+    }
+    p.b = outstand;
+}
+
 // The web-plate step of a pass: completed only, or judged and completed.
 void Web_Plate_Step(Plate_Rec &plate, double &a_s, const Xsect_Rec &s, int mode, Side_Report *r)
 {
@@ -154,7 +161,6 @@ void Web_Plate_Step(Plate_Rec &plate, double &a_s, const Xsect_Rec &s, int mode,
 void Correct_Column(Joint_Geom_Rec &g, int mode, Side_Report *r)
 {
     FILE *const stream = r ? r->stream : nullptr;
-    const int show_boxes = r ? r->show_boxes : 0;
     Complete_Section(g.column, "Stütze: ", r);
     g.col_stiffener_full = 0;
     g.col_diag_present = 0;
@@ -166,8 +172,7 @@ void Correct_Column(Joint_Geom_Rec &g, int mode, Side_Report *r)
     }
     if (g.col_stiffeners > 0) {
         g.col_stiffener_full = Correct_Stiffener_Length(g.col_stiffener, g.column, g.col_stiffener_cut);
-        Cut_Width_To_Outstand(g.col_stiffener, g.column, show_boxes,
-                              "Stütze: Breite der Stegsteife geändert\n");
+        Cut_Width_To_Outstand(g.col_stiffener, g.column, "Stütze: ", r);
         Complete_Plate(g.col_stiffener, 65, "Stegsteifen: ", r);
         Raise_Throat(g.col_stiffener_a_f, stream, "Stegsteifen: ", "st,f");
         Raise_Throat(g.col_stiffener_a_w, stream, "Stegsteifen: ", "st,w");
@@ -283,7 +288,7 @@ void Correct_Side(Joint_Side_Rec &s, int mode, int column, const Xsect_Rec *repl
 
     if (s.ribs != 0) {
         s.rib_full = Correct_Stiffener_Length(s.rib, s.section, s.rib_cut);
-        Cut_Width_To_Outstand(s.rib, s.section, show_boxes, "Träger: Breite der Stegsteife geändert\n");
+        Cut_Width_To_Outstand(s.rib, s.section, "Träger: ", r);
         Complete_Plate(s.rib, 65, "Trägerrippe: ", r);
         Raise_Throat(s.rib_a_f, stream, "Trägerrippe: ", "st,f");
         Raise_Throat(s.rib_a_w, stream, "Trägerrippe: ", "st,w");

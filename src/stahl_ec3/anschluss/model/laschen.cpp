@@ -12,6 +12,7 @@
 #include "platform/quorwin.h"
 #include "stahl_ec3/anschluss/model/anschluss.h"
 #include "stahl_ec3/elements/boltcheck.h"
+#include "stahl_ec3/elements/boltprint.h"
 
 namespace {
 
@@ -363,7 +364,8 @@ int Splice_Check_Bolt_Spacing(Splice_Plate_Group_Rec *group, const Xsect_Rec *le
                 Doc_Printf(stream, " am Untergurt");
             Doc_Printf(stream, "\n");
             if (Bolt_Get_Slot_Axis(&p.bolt) != BOLT_SLOT_NONE)
-                Doc_Printf(stream, "%s%s\n", doc_message_prefix, Bolt_Table_Distance_Note());
+                Doc_Printf(stream, "%s%s\n%s%s\n", doc_message_prefix, Bolt_Slot_Text(&p.bolt).c_str(),
+                           doc_message_prefix, Bolt_Table_Distance_Note());
         }
         const bool zero[4] = {p.e1<0.01, p.rows> 1 && p.p1 < 0.01, p.e2 < 0.01,
                               p.per_row >= 2 && p.p2 < 0.01};
@@ -376,25 +378,17 @@ int Splice_Check_Bolt_Spacing(Splice_Plate_Group_Rec *group, const Xsect_Rec *le
             error = 1;
         }
         const Bolt_Rec *b = &p.bolt;
-        // Each distance as EN 1993-1-8 Table 3.3 measures it: a slot's from the centre of its end
-        // radius. Vertical distances run across the bars' force, horizontal ones along it.
-        const auto edge = [b](double e, bool horizontal) {
-            return Bolt_Get_Table_Edge_Distance(b, e, horizontal);
-        };
-        const auto pitch = [b](double q, bool horizontal) {
-            return Bolt_Get_Table_Spacing(b, q, horizontal);
-        };
+        // Each distance as entered; the judgement measures a slot's as EN 1993-1-8 Table 3.3 does.
+        // Vertical distances run across the bars' force, horizontal ones along it.
         const int code[5] = {
-            Bolt_Check_Spacing(b, t_min, edge(p.e2, false), p.per_row >= 2 ? pitch(p.p2, false) : 0.0, 0,
-                               weathering, "vertikal:  ", stream, 0, all, 1),
-            Bolt_Check_Spacing(b, t_min, edge(p.e22, false), kind == 1 ? 0.0 : pitch(g.w2, false), 0,
-                               weathering, "vertikal:  ", stream, 0, all, 1),
-            Bolt_Check_Spacing(b, t_min, edge(p.e1, true), p.rows >= 2 ? pitch(p.p1, true) : 0.0, 1,
-                               weathering, "horizontal:", stream, 0, all, 1),
-            Bolt_Check_Spacing(b, t_min, 0.0, pitch(g.w1, true), 1, weathering, "horizontal:", stream, 0, all,
-                               1),
-            Bolt_Check_Spacing(b, t_min, edge(p.e11, true), 0.0, 1, weathering, "horizontal:", stream, 0, all,
-                               1),
+            Bolt_Check_Spacing(b, t_min, p.e2, p.per_row >= 2 ? p.p2 : 0.0, 0, false, weathering, "vertikal:  ",
+                               stream, 0, all, 1),
+            Bolt_Check_Spacing(b, t_min, p.e22, kind == 1 ? 0.0 : g.w2, 0, false, weathering, "vertikal:  ",
+                               stream, 0, all, 1),
+            Bolt_Check_Spacing(b, t_min, p.e1, p.rows >= 2 ? p.p1 : 0.0, 1, true, weathering, "horizontal:",
+                               stream, 0, all, 1),
+            Bolt_Check_Spacing(b, t_min, 0.0, g.w1, 1, true, weathering, "horizontal:", stream, 0, all, 1),
+            Bolt_Check_Spacing(b, t_min, p.e11, 0.0, 1, true, weathering, "horizontal:", stream, 0, all, 1),
         };
         bool min_violated = false, max_exceeded = false;
         for (int c : code) {

@@ -468,10 +468,9 @@ std::string Bolt_Distance_Max_What(const Bolt_Distance_Rec &d)
 std::string Bolt_Distance_Max_Clause(const Bolt_Distance_Rec &d)
 {
     // Along a slot the largest distance is the entered one plus the slot's play: both are shown.
-    const std::string value = d.slot_extra > 0.0
-                                  ? Nachweis_Format_Text("%.1lf + %.1lf = %.1lf", d.entered, d.slot_extra,
-                                                         d.largest)
-                                  : Nachweis_Format_Text("%.1lf", d.largest);
+    const std::string value =
+        d.slot_extra > 0.0 ? Nachweis_Format_Text("%.1lf + %.1lf = %.1lf", d.entered, d.slot_extra, d.largest)
+                           : Nachweis_Format_Text("%.1lf", d.largest);
     return Nachweis_Format_Text("%s╬t%s = %s mm %s %s = %.1lf mm", doc_message_prefix,
                                 Bolt_Distance_Max_What(d).c_str(), value.c_str(), d.max_kept.relation,
                                 d.max_name.c_str(), d.max);
@@ -490,8 +489,8 @@ int Bolt_Judge_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int d
     }
     const size_t first = list.size();
     const auto judge = [&](char symbol, double entered, const std::string &label) {
-        Bolt_Distance_Rec &d = list.emplace_back(Bolt_Judge_Distance(bolt, symbol, entered, direction_1,
-                                                                     horizontal, t, weathering, check_max != 0));
+        Bolt_Distance_Rec &d = list.emplace_back(Bolt_Judge_Distance(
+            bolt, symbol, entered, direction_1, horizontal, t, weathering, check_max != 0));
         d.label = label;
         if (unlabelled) d.index = "";
     };

@@ -33,10 +33,10 @@ enum { BOLT_SPACING_MIN_VIOLATED = 0x1, BOLT_SPACING_MAX_EXCEEDED = 0x2 };
 // largest (the entered distance plus the slot's extra length, half of it
 // for an edge distance).
 struct Bolt_Distance_Rec {
-    char symbol = 'e';      // 'e' an edge distance, 'p' a spacing
-    const char *index = ""; // its direction, "1" or "2"; "" where the line has no label
-    std::string label;      // what the line says before the distance (markup), e.g. "Randabstand: ╬t"
-    double entered = 0.0;   // as entered: between the holes' centres, from a centre to the edge
+    char symbol = 'e';       // 'e' an edge distance, 'p' a spacing
+    const char *index = "";  // its direction, "1" or "2"; "" where the line has no label
+    std::string label;       // what the line says before the distance (markup), e.g. "Randabstand: ╬t"
+    double entered = 0.0;    // as entered: between the holes' centres, from a centre to the edge
     double slot_extra = 0.0; // how far a bolt can move along its slot within the distance (0 for a
                              // round hole and across a slot)
     double value = 0.0;      // the smallest distance, entered - slot_extra (not below 0.2 mm)

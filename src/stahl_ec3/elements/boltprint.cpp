@@ -129,8 +129,7 @@ void Print_Hole_And_Dimensions(const Bolt_Rec *b, FILE *out, int detail)
         Doc_Printf(out, "%s%s", doc_message_prefix, Hole_Kind_Text(b));
         if (kind == 1 && b->extra_clearance > b->delta_d + 0.01)
             Doc_Printf(out, " (Lochspiel úd╬\\groß╬r = %.1lf mm)", b->extra_clearance);
-        if (kind > 1)
-            Doc_Printf(out, " (Lochlänge d╬\\L╬r = %.1lf mm)", Slot_Length(b));
+        if (kind > 1) Doc_Printf(out, " (Lochlänge d╬\\L╬r = %.1lf mm)", Slot_Length(b));
         Doc_Printf(out, "\n");
     }
     if (detail < 1 && !b->user_diameter) return;

@@ -503,7 +503,8 @@ void Check_Bolt_Pattern(Input_Errors &errors, const Axial_Rec *rec, const Axial_
         const double &p;
         bool along; // the pitch along the force (x, p1), else across it (z, p2)
         double l;   // the holes' length along the pitch
-    } pitches[] = {{rec->bolts_along > 1, rec->p_x, true, l_x}, {rec->bolts_across > 1, rec->p_z, false, l_z}};
+    } pitches[] = {{rec->bolts_along > 1, rec->p_x, true, l_x},
+                   {rec->bolts_across > 1, rec->p_z, false, l_z}};
     for (const auto &pitch : pitches) {
         const bool slot = pitch.l > d0 + 0.001;
         if (!pitch.used || pitch.p >= pitch.l) continue;

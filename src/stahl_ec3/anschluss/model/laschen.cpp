@@ -381,12 +381,12 @@ int Splice_Check_Bolt_Spacing(Splice_Plate_Group_Rec *group, const Xsect_Rec *le
         // Each distance as entered; the judgement measures a slot's as EN 1993-1-8 Table 3.3 does.
         // Vertical distances run across the bars' force, horizontal ones along it.
         const int code[5] = {
-            Bolt_Check_Spacing(b, t_min, p.e2, p.per_row >= 2 ? p.p2 : 0.0, 0, false, weathering, "vertikal:  ",
-                               stream, 0, all, 1),
-            Bolt_Check_Spacing(b, t_min, p.e22, kind == 1 ? 0.0 : g.w2, 0, false, weathering, "vertikal:  ",
-                               stream, 0, all, 1),
-            Bolt_Check_Spacing(b, t_min, p.e1, p.rows >= 2 ? p.p1 : 0.0, 1, true, weathering, "horizontal:",
-                               stream, 0, all, 1),
+            Bolt_Check_Spacing(b, t_min, p.e2, p.per_row >= 2 ? p.p2 : 0.0, 0, false, weathering,
+                               "vertikal:  ", stream, 0, all, 1),
+            Bolt_Check_Spacing(b, t_min, p.e22, kind == 1 ? 0.0 : g.w2, 0, false, weathering,
+                               "vertikal:  ", stream, 0, all, 1),
+            Bolt_Check_Spacing(b, t_min, p.e1, p.rows >= 2 ? p.p1 : 0.0, 1, true, weathering,
+                               "horizontal:", stream, 0, all, 1),
             Bolt_Check_Spacing(b, t_min, 0.0, g.w1, 1, true, weathering, "horizontal:", stream, 0, all, 1),
             Bolt_Check_Spacing(b, t_min, p.e11, 0.0, 1, true, weathering, "horizontal:", stream, 0, all, 1),
         };

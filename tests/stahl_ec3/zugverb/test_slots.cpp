@@ -168,27 +168,37 @@ TEST_F(Slots, ASlotTooNearTheEdgeIsRefusedWithTheDistanceFromItsEndRadius)
 
 // A refusal names what it measured. ZT70_01: type 0, ZT08_01 with slots 48 mm long along the
 // force (the file's extra length 26): e1 = 40 - 26/2 = 27.0 mm < 1.5·22 = 33.0 mm at both ends
-// of the fin plate. Every result level's report names the slot, its width and length, above the
-// refused distances, and the hinged check's verdict above them says what it passed; a position
-// whose spacings pass keeps its bare "ok".
+// of the fin plate. ZT60_01: type 1, a slot 34 mm long along z, e2 = 35 - 6 = 29.0 mm < 33.0 mm.
+// Every result level's report names the slot, its width and length, above the refused
+// distances; type 0's hinged check says above them what its verdict passed, and a position whose
+// spacings pass keeps its bare "ok".
 TEST_F(Slots, ARefusedSlotIsNamedWithItsWidthAndLength)
 {
-    const std::string slot = "Langloch horizontal: Breite d╬\\0╬r = 22.0 mm, Länge d╬\\L╬r = 48.0 mm\n";
     const std::string passed = "Querschnitte, Geometrie und Schrauben: ";
-    for (int level = OUTPUT_RESULTS_MINIMAL; level <= OUTPUT_RESULTS_GOVERNING; level++) {
-        Read_Position("ZT70_01");
-        axial_main_rec.output_options.results = level;
-        const std::string doc = Compute_Document();
-        const std::string what = "level " + std::to_string(level);
-        EXPECT_EQ(1u, Count(doc, slot)) << what;
-        const size_t refused =
-            doc.find("e╬\\1╬r = 27.0 mm ╬{C 1 230 0 0}╬H<╬r╬{C 768} 1.5╬/.╬rd╬\\0╬r = 33.0 mm");
-        ASSERT_NE(std::string::npos, refused) << what;
-        EXPECT_LT(doc.find(slot), refused) << what;
-        EXPECT_NE(std::string::npos, doc.find("Fehler in den Eingabedaten")) << what;
-        // Where the report prints the check's verdict, it names what passed.
-        if (doc.find("╬HDatencheck") != std::string::npos) {
-            EXPECT_EQ(1u, Count(doc, passed)) << what;
+    const struct {
+        const char *position, *slot, *refused;
+        bool hinged;
+    } cases[] = {
+        {"ZT70_01", "Langloch horizontal: Breite d╬\\0╬r = 22.0 mm, Länge d╬\\L╬r = 48.0 mm\n",
+         "e╬\\1╬r = 27.0 mm ╬{C 1 230 0 0}╬H<╬r╬{C 768} 1.5╬/.╬rd╬\\0╬r = 33.0 mm", true},
+        {"ZT60_01", "Langloch vertikal: Breite d╬\\0╬r = 22.0 mm, Länge d╬\\L╬r = 34.0 mm\n",
+         "e╬\\2╬r = 29.0 mm ╬{C 1 230 0 0}╬H<╬r╬{C 768} 1.5╬/.╬rd╬\\0╬r = 33.0 mm", false},
+    };
+    for (const auto &c : cases) {
+        for (int level = OUTPUT_RESULTS_MINIMAL; level <= OUTPUT_RESULTS_GOVERNING; level++) {
+            Read_Position(c.position);
+            axial_main_rec.output_options.results = level;
+            const std::string doc = Compute_Document();
+            const std::string what = std::string(c.position) + ", level " + std::to_string(level);
+            EXPECT_EQ(1u, Count(doc, c.slot)) << what;
+            const size_t refused = doc.find(c.refused);
+            ASSERT_NE(std::string::npos, refused) << what;
+            EXPECT_LT(doc.find(c.slot), refused) << what;
+            EXPECT_NE(std::string::npos, doc.find("Fehler in den Eingabedaten")) << what;
+            // Where type 0 prints the check's verdict, it names what passed.
+            if (c.hinged && doc.find("╬HDatencheck") != std::string::npos) {
+                EXPECT_EQ(1u, Count(doc, passed)) << what;
+            }
         }
     }
     Read_Position("ZT70_01");

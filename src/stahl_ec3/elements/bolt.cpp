@@ -204,16 +204,14 @@ Bolt_Hole_Size_Rec Bolt_Get_Hole_Size(const Bolt_Rec *bolt, bool force_horizonta
     return {length, d0, short_slot ? 2 : 4};
 }
 
-namespace {
-
-// The part of a distance in the direction `horizontal` that EN 1993-1-8 Table 3.3 does not count:
-// the slot's extra length when its long axis runs that way.
-double Slot_Extra_Along(const Bolt_Rec *bolt, bool horizontal)
+double Bolt_Get_Slot_Extra_Along(const Bolt_Rec *bolt, bool horizontal)
 {
     const int axis = Bolt_Get_Slot_Axis(bolt);
     if (axis == BOLT_SLOT_NONE || (axis == BOLT_SLOT_HORIZONTAL) != horizontal) return 0.0;
     return std::max(bolt->extra_clearance, 0.0);
 }
+
+namespace {
 
 double Table_Distance(double distance, double reduction)
 {
@@ -225,12 +223,12 @@ double Table_Distance(double distance, double reduction)
 
 double Bolt_Get_Table_Edge_Distance(const Bolt_Rec *bolt, double e, bool horizontal)
 {
-    return Table_Distance(e, Slot_Extra_Along(bolt, horizontal) / 2.0);
+    return Table_Distance(e, Bolt_Get_Slot_Extra_Along(bolt, horizontal) / 2.0);
 }
 
 double Bolt_Get_Table_Spacing(const Bolt_Rec *bolt, double p, bool horizontal)
 {
-    return Table_Distance(p, Slot_Extra_Along(bolt, horizontal));
+    return Table_Distance(p, Bolt_Get_Slot_Extra_Along(bolt, horizontal));
 }
 
 const char *Bolt_Table_Distance_Note()

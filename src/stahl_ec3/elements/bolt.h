@@ -102,6 +102,9 @@ struct Bolt_Hole_Size_Rec {
 };
 Bolt_Hole_Size_Rec Bolt_Get_Hole_Size(const Bolt_Rec *bolt, bool force_horizontal);
 
+// The slot's extra length (its length less its width d0) where its long axis runs horizontally
+// or vertically, as `horizontal` says; 0 for any other hole and direction.
+double Bolt_Get_Slot_Extra_Along(const Bolt_Rec *bolt, bool horizontal);
 // An end or edge distance e and a spacing p of the bolt's holes, given between hole centres (and
 // from a centre to the plate's edge) in the horizontal or the vertical direction, as EN 1993-1-8
 // Table 3.3 and Figure 3.1 measure them: for a slot whose long axis runs that way, from the

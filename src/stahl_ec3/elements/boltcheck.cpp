@@ -129,52 +129,18 @@ void Fill_From_Size_Table(Bolt_Rec *b)
     b->nut_m = Bolt_Get_Nut_Height(i, b->nut_m, b->hv_set);
 }
 
-// One distance of Bolt_Judge_Spacing: the minimum f * d0 and, with has_max,
-// the maximum max under its name.
-Bolt_Distance_Rec Judge_Distance(char symbol, const char *label, const char *index, double value, double f,
-                                 double d0, bool has_max, double max, std::string max_name)
-{
-    const double min = f * d0;
-    return {.symbol = symbol,
-            .index = index,
-            .label = label,
-            .value = value,
-            .factor = f,
-            .min = min,
-            .min_kept = Nachweis_Condition(value, NACHWEIS_AT_LEAST, min, NACHWEIS_TOLERANCE_FINE),
-            .has_max = has_max,
-            .max_name = std::move(max_name),
-            .max = max,
-            .max_kept = Nachweis_Condition(value, NACHWEIS_AT_MOST, max, NACHWEIS_TOLERANCE_FINE)};
-}
-
 bool Min_Violated(const Bolt_Distance_Rec &d) { return !d.min_kept.ok; }
 bool Max_Exceeded(const Bolt_Distance_Rec &d) { return d.has_max && !d.max_kept.ok; }
 
-// The clause of the minimum as the line and the sink entry say it, its sign
-// red and bold where it is violated: "<label>e1 = 25.0 mm < 1.2×d0 = 26.4 mm".
-std::string Min_Clause(const Bolt_Distance_Rec &d)
-{
-    return Nachweis_Format_Text("%s%s%c╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", doc_message_prefix,
-                                d.label.c_str(), d.symbol, d.index, d.value, Nachweis_Rule_Sign(d.min_kept),
-                                d.factor, doc_times_sign, d.min);
-}
-
-// The clause of the maximum: "e1 = 200.0 mm > 4×t + 40 mm = 80.0 mm".
-std::string Max_Clause(const Bolt_Distance_Rec &d)
-{
-    return Nachweis_Format_Text("%s╬t%c╬\\%s╬r = %.1lf mm %s %s = %.1lf mm", doc_message_prefix, d.symbol,
-                                d.index, d.value, d.max_kept.relation, d.max_name.c_str(), d.max);
-}
-
 // A clause of a distance as the diagnostics sink keeps it: named by the
-// distance, which a window marks, with its value, the limit and the clause.
-Diag_Rec Distance_Entry(const Bolt_Distance_Rec &d, int kind, double limit, const std::string &clause)
+// distance, which a window marks, with the value judged, the limit and the clause.
+Diag_Rec Distance_Entry(const Bolt_Distance_Rec &d, int kind, double value, double limit,
+                        const std::string &clause)
 {
     Diag_Rec rec;
     rec.kind = kind;
     rec.what = std::string(1, d.symbol) + d.index;
-    rec.value = d.value;
+    rec.value = value;
     rec.limit = limit;
     rec.has_value = true;
     rec.unit = "mm";
@@ -433,31 +399,83 @@ void Bolt_Complete_Strengths(Bolt_Rec *bolt)
     if (bolt) Complete_Strengths(bolt);
 }
 
-int Bolt_Judge_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int direction_1, int weathering,
-                       const char *name, int check_max, Bolt_Distance_List &list)
+Bolt_Distance_Rec Bolt_Judge_Distance(const Bolt_Rec *bolt, char symbol, double entered, int direction_1,
+                                      bool horizontal, double t, int weathering, bool check_max)
+{
+    const bool edge = symbol == 'e';
+    const bool slotted = Bolt_Get_Slot_Axis(bolt) != BOLT_SLOT_NONE;
+    const double extra = Bolt_Get_Slot_Extra_Along(bolt, horizontal);
+    const double f = edge ? (slotted ? 1.5 : 1.2) : direction_1 ? 2.2 : 2.4;
+    const double min = f * Bolt_Get_Hole_Diameter(bolt);
+    const double max = edge ? (weathering ? std::max(8.0 * t, 125.0) : 4.0 * t + 40.0)
+                            : std::min(14.0 * t, weathering ? 175.0 : 200.0);
+    const char *max_format = edge ? (weathering ? "max(8%st, 125 mm)" : "4%st + 40 mm")
+                                  : (weathering ? "min(14%st, 175 mm)" : "min(14%st, 200 mm)");
+    Bolt_Distance_Rec d;
+    d.symbol = symbol;
+    d.index = direction_1 ? "1" : "2";
+    d.entered = entered;
+    d.slot_extra = edge ? extra / 2.0 : extra;
+    d.value = edge ? Bolt_Get_Table_Edge_Distance(bolt, entered, horizontal)
+                   : Bolt_Get_Table_Spacing(bolt, entered, horizontal);
+    d.largest = entered + d.slot_extra;
+    d.factor = f;
+    d.min = min;
+    d.min_kept = Nachweis_Condition(d.value, NACHWEIS_AT_LEAST, min, NACHWEIS_TOLERANCE_FINE);
+    // Table 3.3 gives a slotted hole's end and edge distances no maximum.
+    d.has_max = check_max && !(edge && slotted);
+    d.max_name = Nachweis_Format_Text(max_format, doc_times_sign);
+    d.max = max;
+    d.max_kept = Nachweis_Condition(d.largest, NACHWEIS_AT_MOST, max, NACHWEIS_TOLERANCE_FINE);
+    return d;
+}
+
+bool Bolt_Distance_Min_Violated(const Bolt_Distance_Rec &d) { return Min_Violated(d); }
+bool Bolt_Distance_Max_Exceeded(const Bolt_Distance_Rec &d) { return Max_Exceeded(d); }
+
+std::string Bolt_Distance_Min_Clause(const Bolt_Distance_Rec &d)
+{
+    return Nachweis_Format_Text("%s%s%c╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", doc_message_prefix,
+                                d.label.c_str(), d.symbol, d.index, d.value, Nachweis_Rule_Sign(d.min_kept),
+                                d.factor, doc_times_sign, d.min);
+}
+
+std::string Bolt_Distance_Max_What(const Bolt_Distance_Rec &d)
+{
+    return Nachweis_Format_Text("%s%c╬\\%s╬r", d.slot_extra > 0.0 ? "max " : "", d.symbol, d.index);
+}
+
+std::string Bolt_Distance_Max_Clause(const Bolt_Distance_Rec &d)
+{
+    // Along a slot the largest distance is the entered one plus the slot's play: both are shown.
+    const std::string value =
+        d.slot_extra > 0.0 ? Nachweis_Format_Text("%.1lf + %.1lf = %.1lf", d.entered, d.slot_extra, d.largest)
+                           : Nachweis_Format_Text("%.1lf", d.largest);
+    return Nachweis_Format_Text("%s╬t%s = %s mm %s %s = %.1lf mm", doc_message_prefix,
+                                Bolt_Distance_Max_What(d).c_str(), value.c_str(), d.max_kept.relation,
+                                d.max_name.c_str(), d.max);
+}
+
+int Bolt_Judge_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int direction_1, bool horizontal,
+                       int weathering, const char *name, int check_max, Bolt_Distance_List &list)
 {
     if (!bolt) return 0;
-    const double d0 = Bolt_Get_Hole_Diameter(bolt);
-    const char *index = direction_1 ? "1" : "2";
     std::string edge_label = "Randabstand: ╬t", spacing_label = "Lochabstand: ╬t";
-    if (name && !name[0]) {
+    const bool unlabelled = name && !name[0];
+    if (unlabelled) {
         edge_label = spacing_label = "";
-        index = "";
     } else if (name) {
         edge_label = spacing_label = std::string(name) + " ╬t";
     }
-    const bool slotted = bolt->kind_of_hole > 1;
     const size_t first = list.size();
-    if (std::fabs(e) > 0.01)
-        list.push_back(Judge_Distance(
-            'e', edge_label.c_str(), index, e, slotted ? 1.5 : 1.2, d0, check_max && !slotted,
-            weathering ? std::max(8.0 * t, 125.0) : 4.0 * t + 40.0,
-            Nachweis_Format_Text(weathering ? "max(8%st, 125 mm)" : "4%st + 40 mm", doc_times_sign)));
-    if (std::fabs(p) > 0.01)
-        list.push_back(Judge_Distance(
-            'p', spacing_label.c_str(), index, p, direction_1 ? 2.2 : 2.4, d0, check_max,
-            std::min(14.0 * t, weathering ? 175.0 : 200.0),
-            Nachweis_Format_Text(weathering ? "min(14%st, 175 mm)" : "min(14%st, 200 mm)", doc_times_sign)));
+    const auto judge = [&](char symbol, double entered, const std::string &label) {
+        Bolt_Distance_Rec &d = list.emplace_back(Bolt_Judge_Distance(
+            bolt, symbol, entered, direction_1, horizontal, t, weathering, check_max != 0));
+        d.label = label;
+        if (unlabelled) d.index = "";
+    };
+    if (std::fabs(e) > 0.01) judge('e', e, edge_label);
+    if (std::fabs(p) > 0.01) judge('p', p, spacing_label);
     int result = 0;
     for (size_t i = first; i < list.size(); i++) {
         if (Min_Violated(list[i])) result |= BOLT_SPACING_MIN_VIOLATED;
@@ -474,8 +492,8 @@ void Bolt_Print_Spacing(FILE *out, const Bolt_Distance_List &list, bool verbose)
         const bool violated = Min_Violated(d);
         // Below the verbose form only a violated minimum stands, without its maximum.
         if (!verbose && !violated) continue;
-        std::string text = Min_Clause(d);
-        if (verbose && d.has_max) text += ",  " + Max_Clause(d);
+        std::string text = Bolt_Distance_Min_Clause(d);
+        if (verbose && d.has_max) text += ",  " + Bolt_Distance_Max_Clause(d);
         if (violated)
             text += std::string("  ") + Nachweis_Mark_Red(out);
         else if (verbose && Max_Exceeded(d))
@@ -499,16 +517,19 @@ void Bolt_File_Spacing(const Bolt_Distance_List &list)
     if (!Diag_Active()) return;
     // The sink names only the clause that fails, whole.
     for (const Bolt_Distance_Rec &d : list) {
-        if (Min_Violated(d)) Diag_Add(Distance_Entry(d, DIAG_INPUT_ERROR, d.min, Min_Clause(d)));
-        if (Max_Exceeded(d)) Diag_Add(Distance_Entry(d, DIAG_HINT, d.max, Max_Clause(d)));
+        if (Min_Violated(d))
+            Diag_Add(Distance_Entry(d, DIAG_INPUT_ERROR, d.value, d.min, Bolt_Distance_Min_Clause(d)));
+        if (Max_Exceeded(d))
+            Diag_Add(Distance_Entry(d, DIAG_HINT, d.largest, d.max, Bolt_Distance_Max_Clause(d)));
     }
 }
 
-int Bolt_Check_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int direction_1, int weathering,
-                       const char *name, FILE *out, int show_boxes, int always, int check_max)
+int Bolt_Check_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int direction_1, bool horizontal,
+                       int weathering, const char *name, FILE *out, int show_boxes, int always, int check_max)
 {
     Bolt_Distance_List list;
-    const int result = Bolt_Judge_Spacing(bolt, t, e, p, direction_1, weathering, name, check_max, list);
+    const int result =
+        Bolt_Judge_Spacing(bolt, t, e, p, direction_1, horizontal, weathering, name, check_max, list);
     Bolt_File_Spacing(list);
     Bolt_Print_Spacing(out, list, always != 0);
     if (show_boxes) Bolt_Show_Spacing_Boxes(list);

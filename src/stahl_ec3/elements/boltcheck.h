@@ -23,36 +23,71 @@ void Bolt_Complete(Bolt_Rec *bolt);
 // Bits of the result of Bolt_Check_Spacing.
 enum { BOLT_SPACING_MIN_VIOLATED = 0x1, BOLT_SPACING_MAX_EXCEEDED = 0x2 };
 
-// e and p are ignored when their absolute value is at most 0.01; name null:
-// "Randabstand"/"Lochabstand", empty: no label.
-[[nodiscard]] int Bolt_Check_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int direction_1,
-                                     int weathering, const char *name, FILE *out, int show_boxes, int always,
-                                     int check_max);
-
 // One distance of a bolt pattern judged against EN 1993-1-8 Table 3.3
 // (lengths in mm): its minimum f·d0 and, where the rule has one, its
 // maximum. A minimum not kept refuses the input; a maximum exceeded is a
-// hint, after which the calculation goes on.
+// hint, after which the calculation goes on. A bolt in a slot whose long
+// axis runs along the distance can stand anywhere along it: the minimum is
+// judged on the smallest distance it can take, which Table 3.3 and Figure
+// 3.1 measure from the centre of the slot's end radius, the maximum on the
+// largest (the entered distance plus the slot's extra length, half of it
+// for an edge distance).
 struct Bolt_Distance_Rec {
-    char symbol = 'e';      // 'e' an edge distance, 'p' a spacing
-    const char *index = ""; // its direction, "1" or "2"; "" where the line has no label
-    std::string label;      // what the line says before the distance (markup), e.g. "Randabstand: ╬t"
-    double value = 0.0;
-    double factor = 0.0; // f of the minimum f·d0
+    char symbol = 'e';       // 'e' an edge distance, 'p' a spacing
+    const char *index = "";  // its direction, "1" or "2"; "" where the line has no label
+    std::string label;       // what the line says before the distance (markup), e.g. "Randabstand: ╬t"
+    double entered = 0.0;    // as entered: between the holes' centres, from a centre to the edge
+    double slot_extra = 0.0; // how far a bolt can move along its slot within the distance (0 for a
+                             // round hole and across a slot)
+    double value = 0.0;      // the smallest distance, entered - slot_extra (not below 0.2 mm)
+    double largest = 0.0;    // the largest distance, entered + slot_extra
+    double factor = 0.0;     // f of the minimum f·d0
     double min = 0.0;
     Nachweis_Condition_Rec min_kept{}; // value >= min
     bool has_max = false;
     std::string max_name; // the maximum's formula (markup), e.g. "4╬/.╬rt + 40 mm"
     double max = 0.0;
-    Nachweis_Condition_Rec max_kept{}; // value <= max, where the rule has a maximum
+    Nachweis_Condition_Rec max_kept{}; // largest <= max, where the rule has a maximum
 };
 // The distances of one judgement of Bolt_Judge_Spacing, in their order.
 using Bolt_Distance_List = std::vector<Bolt_Distance_Rec>;
 
+// The one judgement of a distance of the bolt's holes: `entered` as the user gives it (symbol 'e'
+// an end or edge distance, 'p' a spacing), in Table 3.3's direction (direction_1 1: along the
+// force, e1 and p1; 0: across it, e2 and p2), running horizontally or vertically in the
+// connection's own axes, which decides whether it runs along the bolt's slots
+// (Bolt_Get_Slot_Axis). The minimum is 1.2·d0 for an edge (1.5·d0 for a slotted hole), 2.2·d0
+// for p1 and 2.4·d0 for p2; with check_max the maximum is 4·t + 40 mm for an edge (none for a
+// slotted hole) and min(14·t, 200 mm) for a spacing, for weathering steel max(8·t, 125 mm) and
+// min(14·t, 175 mm). The record has no label; its index names the direction.
+[[nodiscard]] Bolt_Distance_Rec Bolt_Judge_Distance(const Bolt_Rec *bolt, char symbol, double entered,
+                                                    int direction_1, bool horizontal, double t,
+                                                    int weathering, bool check_max);
+// The clauses of a distance's line as its printer and its sink entry say them: the minimum's
+// "<label>e1 = 25.0 mm < 1.2×d0 = 26.4 mm" (its sign red and bold where it is violated), the
+// maximum's "e1 = 200.0 mm > 4×t + 40 mm = 80.0 mm", along a slot with the largest distance
+// "max p1 = 135.0 + 40.0 = 175.0 mm > min(14×t, 200 mm) = 112.0 mm".
+std::string Bolt_Distance_Min_Clause(const Bolt_Distance_Rec &d);
+std::string Bolt_Distance_Max_Clause(const Bolt_Distance_Rec &d);
+// What the maximum's clause names before "=": "e╬\\1╬r", along a slot "max p╬\\1╬r".
+std::string Bolt_Distance_Max_What(const Bolt_Distance_Rec &d);
+// Whether the distance keeps its minimum, and whether it exceeds a maximum it has.
+bool Bolt_Distance_Min_Violated(const Bolt_Distance_Rec &d);
+bool Bolt_Distance_Max_Exceeded(const Bolt_Distance_Rec &d);
+
+// The edge distance e and the spacing p of one line of a bolt pattern, each
+// judged by Bolt_Judge_Distance; e and p are ignored when their absolute
+// value is at most 0.01; name null: "Randabstand"/"Lochabstand", empty: no
+// label. Returns the BOLT_SPACING_* bits; Bolt_Check_Spacing files, prints
+// (always: the verbose form) and shows the boxes of the same judgement.
+[[nodiscard]] int Bolt_Check_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int direction_1,
+                                     bool horizontal, int weathering, const char *name, FILE *out,
+                                     int show_boxes, int always, int check_max);
+
 // The same judgement into a list of distances, printed, shown and filed by
 // nothing but the three functions after it; returns the BOLT_SPACING_* bits.
 [[nodiscard]] int Bolt_Judge_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int direction_1,
-                                     int weathering, const char *name, int check_max,
+                                     bool horizontal, int weathering, const char *name, int check_max,
                                      Bolt_Distance_List &list);
 // Prints the distances of one judgement into out (may be null): the tab step
 // of their lines, then, below the verbose form, the short line of each

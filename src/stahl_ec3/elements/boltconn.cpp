@@ -33,7 +33,7 @@ bool Class_High_Strength(const Bolt_Rec &b)
     return b.user_strengths && b.eff_class_index >= 5 && b.eff_class_index <= 9;
 }
 
-// The distance lines, each judged once into an outcome of the list.
+// The distance lines, each judged once (Bolt_Judge_Distance) into an outcome of the list.
 struct Distance_Check {
     FILE *out;
     Nachweis_Outcome_List list{};
@@ -41,42 +41,29 @@ struct Distance_Check {
     bool max_exceeded = false;
     bool printed = false;
 
-    // One distance line: label, minimum part, optional maximum part, mark.
-    // A minimum not kept is filed as an error ("<label><name> = <value> mm <
-    // <f>×d0 = <min> mm") and has its box ("Schraubenabstand <name> < <f> d0
-    // = <min> mm"), a maximum exceeded is filed as a hint.
-    void Line(const char *label, const char *name, double value, const char *min_format, double f,
-              bool f_in_line, double min, bool with_max, const char *max_format, double max)
+    // One distance line, its minimum's clause and, where it has one, its maximum's, then the
+    // mark. A minimum not kept is filed as an error ("<label><name> = <value> mm < <f>×d0 =
+    // <min> mm") and has its box ("Schraubenabstand <name> < <f> d0 = <min> mm"), a maximum
+    // exceeded is filed as a hint.
+    void Line(const Bolt_Distance_Rec &d, const char *label)
     {
-        const std::string what = std::string(label) + name;
+        const std::string name = Nachweis_Format_Text("%c╬\\%s╬r", d.symbol, d.index);
+        const std::string what = label + name;
         std::string min_name;
-        (void)Util_Format_Append(min_name, "%.1lf╬/.╬rd╬\\0╬r", f);
+        (void)Util_Format_Append(min_name, "%.1lf╬/.╬rd╬\\0╬r", d.factor);
         const Nachweis_Rule_Rec min_rule{what.c_str(), "%.1lf mm", min_name.c_str(),
                                          "%.1lf mm",   nullptr,    NACHWEIS_FAILS_RED};
-        const Nachweis_Condition_Rec above_min =
-            Nachweis_Condition(value, NACHWEIS_AT_LEAST, min, NACHWEIS_TOLERANCE_FINE);
-        const bool violated = !above_min.ok;
-        const Nachweis_Rule_Rec max_rule{what.c_str(), "%.1lf mm", nullptr,
-                                         "%.1lf mm",   nullptr,    NACHWEIS_FAILS_HINT};
-        const Nachweis_Condition_Rec within_max =
-            Nachweis_Condition(value, NACHWEIS_AT_MOST, max, NACHWEIS_TOLERANCE_FINE);
-        const bool exceeded = with_max && !within_max.ok;
+        const std::string max_what = label + Bolt_Distance_Max_What(d);
+        const Nachweis_Rule_Rec max_rule{max_what.c_str(), "%.1lf mm", nullptr,
+                                         "%.1lf mm",       nullptr,    NACHWEIS_FAILS_HINT};
+        const bool violated = Bolt_Distance_Min_Violated(d);
+        const bool exceeded = Bolt_Distance_Max_Exceeded(d);
         if (violated) min_violated = true;
         if (exceeded) max_exceeded = true;
         if (out) printed = true;
 
-        std::string text = std::string(doc_message_prefix) + label;
-        if (f_in_line)
-            (void)Util_Format_Append(text, min_format, doc_message_prefix, value,
-                                     Nachweis_Rule_Sign(above_min), f, doc_times_sign, min);
-        else
-            (void)Util_Format_Append(text, min_format, doc_message_prefix, value,
-                                     Nachweis_Rule_Sign(above_min), doc_times_sign, min);
-        if (with_max) {
-            text += ",  ";
-            (void)Util_Format_Append(text, max_format, doc_message_prefix, value, within_max.relation,
-                                     doc_times_sign, max);
-        }
+        std::string text = Bolt_Distance_Min_Clause(d);
+        if (d.has_max) text += ",  " + Bolt_Distance_Max_Clause(d);
         const int kind = violated   ? NACHWEIS_OUTCOME_ERROR
                          : exceeded ? NACHWEIS_OUTCOME_HINT
                                     : NACHWEIS_OUTCOME_OK;
@@ -84,13 +71,13 @@ struct Distance_Check {
         Nachweis_Outcome_Rec &o =
             Nachweis_Add_Outcome(list, kind, 0, violated || exceeded ? text + "  " : text, mark);
         if (violated) {
-            Nachweis_Set_Outcome_Rule(o, min_rule, value, above_min.relation, min);
-            const std::string box_what = "Schraubenabstand " + Diag_Plain_Text(name);
+            Nachweis_Set_Outcome_Rule(o, min_rule, d.value, d.min_kept.relation, d.min);
+            const std::string box_what = "Schraubenabstand " + Diag_Plain_Text(name.c_str());
             std::string box_limit;
-            (void)Util_Format_Append(box_limit, "%.1lf d0", f);
+            (void)Util_Format_Append(box_limit, "%.1lf d0", d.factor);
             const Nachweis_Rule_Rec box{box_what.c_str(), "%.1lf mm", box_limit.c_str(),
                                         "%.1lf mm",       nullptr,    NACHWEIS_FAILS_RED};
-            o.box = Matl_Rule_Box_Text(box, value, above_min.relation, min, false);
+            o.box = Matl_Rule_Box_Text(box, d.value, d.min_kept.relation, d.min, false);
         }
         if (!exceeded) return;
         // A value below its minimum and above its maximum (a maximum below
@@ -98,59 +85,40 @@ struct Distance_Check {
         // without a line.
         Nachweis_Outcome_Rec &hint =
             violated ? Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_HINT, 0, "", NACHWEIS_MARK_NONE, "") : o;
-        Nachweis_Set_Outcome_Rule(hint, max_rule, value, within_max.relation, max);
+        Nachweis_Set_Outcome_Rule(hint, max_rule, d.largest, d.max_kept.relation, d.max);
     }
 };
 
-// Minimum and maximum end, edge and inner distances (EN 1993-1-8 Table 3.3).
+// Minimum and maximum end, edge and inner distances (EN 1993-1-8 Table 3.3), each as entered:
+// e1 and p1 run along the force, which runs horizontally in the axes the bolt's slots are named
+// by, e2 and p2 across it. Each maximum names the thickness it takes.
 [[nodiscard]] bool Check_Distances(Bolt_Conn_Rec *c, FILE *out, int show_boxes, bool *printed)
 {
     const Bolt_Rec &b = c->bolt;
-    const double d0 = Bolt_Get_Hole_Diameter(&b);
     const double t1 = c->plate1.t, t2 = c->plate2.t;
     const double t_min = std::min(t1, t2);
     const bool weathering = Grade_Is_Weathering(c->plate1.material.table_grade) ||
                             Grade_Is_Weathering(c->plate2.material.table_grade);
-    const bool slotted = b.kind_of_hole > 1;
-    const double f = slotted ? 1.5 : 1.2;
-    const bool edge_max = !slotted;
-    auto edge_max_value = [&](double t) { return weathering ? std::max(8.0 * t, 125.0) : 4.0 * t + 40.0; };
-    auto spacing_max_value = [&](double t) { return std::min(14.0 * t, weathering ? 175.0 : 200.0); };
     if (out) Doc_Set_Tab_Step(2, 3.0);
 
     Distance_Check dc{out};
-    const char *edge = "Randabstand: ";
-    const char *spacing = "Lochabstand: ";
-    if (c->e1 > 0.001)
-        dc.Line(edge, "e╬\\1╬r", c->e1, "%s╬te╬\\1╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", f, true,
-                f * d0, edge_max,
-                weathering ? "%s╬te╬\\1╬r = %.1lf mm %s max(8%st╬\\1╬r, 125 mm) = %.1lf mm"
-                           : "%s╬te╬\\1╬r = %.1lf mm %s 4%st╬\\1╬r + 40 mm = %.1lf mm",
-                edge_max_value(t1));
+    const auto line = [&](char symbol, double entered, int direction_1, double t, const char *t_index) {
+        Bolt_Distance_Rec d =
+            Bolt_Judge_Distance(&b, symbol, entered, direction_1, direction_1 != 0, t, weathering, true);
+        const bool edge = symbol == 'e';
+        d.label = edge ? "Randabstand: ╬t" : "Lochabstand: ╬t";
+        const char *max_format =
+            edge ? (weathering ? "max(8%st╬\\%s╬r, 125 mm)" : "4%st╬\\%s╬r + 40 mm")
+                 : (weathering ? "min(14%st╬\\%s╬r, 175 mm)" : "min(14%st╬\\%s╬r, 200 mm)");
+        d.max_name = Nachweis_Format_Text(max_format, doc_times_sign, t_index);
+        dc.Line(d, edge ? "Randabstand: " : "Lochabstand: ");
+    };
+    if (c->e1 > 0.001) line('e', c->e1, 1, t1, "1");
     if (c->e1_2 > 0.001 && !(std::fabs(c->e1_2 - c->e1) <= 0.1 && std::fabs(t2 - t1) <= 0.1))
-        dc.Line(edge, "e╬\\1╬r", c->e1_2, "%s╬te╬\\1╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", f, true,
-                f * d0, edge_max,
-                weathering ? "%s╬te╬\\1╬r = %.1lf mm %s max(8%st╬\\2╬r, 125 mm) = %.1lf mm"
-                           : "%s╬te╬\\1╬r = %.1lf mm %s 4%st╬\\2╬r + 40 mm = %.1lf mm",
-                edge_max_value(t2));
-    if (c->p1 > 0.001)
-        dc.Line(spacing, "p╬\\1╬r", c->p1, "%s╬tp╬\\1╬r = %.1lf mm %s 2.2%sd╬\\0╬r = %.1lf mm", 2.2, false,
-                2.2 * d0, true,
-                weathering ? "%s╬tp╬\\1╬r = %.1lf mm %s min(14%st╬\\min╬r, 175 mm) = %.1lf mm"
-                           : "%s╬tp╬\\1╬r = %.1lf mm %s min(14%st╬\\min╬r, 200 mm) = %.1lf mm",
-                spacing_max_value(t_min));
-    if (c->e2 > 0.001)
-        dc.Line(edge, "e╬\\2╬r", c->e2, "%s╬te╬\\2╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", f, true,
-                f * d0, edge_max,
-                weathering ? "%s╬te╬\\2╬r = %.1lf mm %s max(8%st╬\\min╬r, 125 mm) = %.1lf mm"
-                           : "%s╬te╬\\2╬r = %.1lf mm %s 4%st╬\\min╬r + 40 mm = %.1lf mm",
-                edge_max_value(t_min));
-    if (c->p2 > 0.001)
-        dc.Line(spacing, "p╬\\2╬r", c->p2, "%s╬tp╬\\2╬r = %.1lf mm %s 2.4%sd╬\\0╬r = %.1lf mm", 2.4, false,
-                2.4 * d0, true,
-                weathering ? "%s╬tp╬\\2╬r = %.1lf mm %s min(14%st╬\\min╬r, 175 mm) = %.1lf mm"
-                           : "%s╬tp╬\\2╬r = %.1lf mm %s min(14%st╬\\min╬r, 200 mm) = %.1lf mm",
-                spacing_max_value(t_min));
+        line('e', c->e1_2, 1, t2, "2");
+    if (c->p1 > 0.001) line('p', c->p1, 1, t_min, "min");
+    if (c->e2 > 0.001) line('e', c->e2, 0, t_min, "min");
+    if (c->p2 > 0.001) line('p', c->p2, 0, t_min, "min");
 
     Nachweis_Report_Outcomes(out, dc.list, 0, show_boxes);
     if (dc.max_exceeded)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "stahl_ec3/elements/bolt.h"
 
@@ -19,3 +20,7 @@ void Bolt_Print(const Bolt_Rec *bolt, int shear_part, int flags, FILE *out, int 
 // ("Langlöcher in Laschen und Träger"), so that no plate is taken for one with round holes;
 // nothing for round holes or a null stream.
 void Bolt_Print_Hole_Plates(const Bolt_Rec *bolt, const char *plates, FILE *out);
+// The slot a bolt stands in as a check of its distances names it, so that a refusal says what it
+// measured: its kind as the echo names it, its width d0 and its length, e.g. "Langloch
+// horizontal: Breite d╬\\0╬r = 22.0 mm, Länge d╬\\L╬r = 48.0 mm"; "" for any other hole.
+std::string Bolt_Slot_Text(const Bolt_Rec *bolt);

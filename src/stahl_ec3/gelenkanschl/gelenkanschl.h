@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "output/nachweis.h"
@@ -202,6 +203,7 @@ struct Hinge_Spacing_Place_Rec {
     bool left = false;       // of the left side, else of the right one
     bool host_beam = false;  // the beam of a host's connection, which names no side
     bool table_note = false; // slotted holes: the distances are measured as the table measures them
+    std::string hole;        // the slot the distances are measured in (kind, width, length); "" none
     std::vector<Bolt_Distance_List> pairs; // each judged edge distance and spacing, in their order
 };
 

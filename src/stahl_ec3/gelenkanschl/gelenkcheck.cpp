@@ -11,6 +11,7 @@
 #include "output/olimark.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/elements/boltcheck.h"
+#include "stahl_ec3/elements/boltprint.h"
 #include "stahl_ec3/elements/weldres.h"
 #include "stahl_ec3/elements/weldrules.h"
 #include "stahl_ec3/sections/boltgroup.h"
@@ -647,10 +648,19 @@ struct Spacing_Run {
         place.host_beam = host_beam;
         return place;
     }
+    // The place's holes as its spacings measure them: a slot is named with its width and length,
+    // and its distances say how they are measured.
+    void Name_Holes(const Bolt_Rec &b)
+    {
+        Hinge_Spacing_Place_Rec &place = places.back();
+        place.table_note = Bolt_Get_Slot_Axis(&b) != BOLT_SLOT_NONE;
+        place.hole = Bolt_Slot_Text(&b);
+    }
+    // Each distance as entered: the judgement measures a slot's as EN 1993-1-8 Table 3.3 does.
     void Check(const Bolt_Rec &b, double t, double e, double p, int direction_1, int weathering,
                bool horizontal)
     {
-        result |= Bolt_Judge_Spacing(&b, t, e, p, direction_1, weathering,
+        result |= Bolt_Judge_Spacing(&b, t, e, p, direction_1, horizontal, weathering,
                                      horizontal ? "horizontal:" : "vertikal:  ", 1,
                                      places.back().pairs.emplace_back());
     }
@@ -668,6 +678,7 @@ void Spacings_Support(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, bool lef
     const int weathering = Grade_Is_Weathering(grade_el) || Grade_Is_Weathering(m.matl.grade);
     const double W = Support_Half_Width(g, s, Hinge_Side_Beam_Is_Hollow(&s));
     const Bolt_Rec &b = s.ht_bolt;
+    run.Name_Holes(b);
     if (g.support == HINGE_SUPPORT_FLANGE)
         run.Check(b, t, s.ht_edge_x + m.b_fu / 2.0 - W, 0.0, 0, weathering, true);
     if (s.ht_cols == 4) {
@@ -685,7 +696,7 @@ void Spacings_Support(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, bool lef
 
 void Spacings_Beam(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, bool left, Spacing_Run &run)
 {
-    Hinge_Spacing_Place_Rec &place = run.Place(false, left, g.embedded_b != 0);
+    run.Place(false, left, g.embedded_b != 0);
     const bool fin = g.conn_type == HINGE_TYPE_FIN_PLATE;
     const Matl_Rec &m1 = fin ? s.fin_plate.material : s.angle_section.matl;
     const Matl_Rec &m2 = fin ? s.nt_section.matl : s.angle_section.matl;
@@ -693,24 +704,17 @@ void Spacings_Beam(const Hinge_Geom_Rec &g, const Hinge_Side_Rec &s, bool left, 
     const int weathering = Grade_Is_Weathering(m1.grade) || Grade_Is_Weathering(m2.grade);
     const int dir_h = g.embedded_b ? 1 : 0;
     const Bolt_Rec &b = s.nt_bolt;
-    place.table_note = Bolt_Get_Slot_Axis(&b) != BOLT_SLOT_NONE;
-    // Each distance as EN 1993-1-8 Table 3.3 measures it: a slot's from the centre of its end radius.
-    const auto edge = [&b](double e, bool horizontal) {
-        return Bolt_Get_Table_Edge_Distance(&b, e, horizontal);
-    };
-    const auto pitch = [&b](double p, bool horizontal) { return Bolt_Get_Table_Spacing(&b, p, horizontal); };
+    run.Name_Holes(b);
     const double E = Hinge_Element_Extension(g.conn_type, &s);
     const double L = Hinge_Element_Length(g.conn_type, &s);
-    run.Check(b, t, edge(s.nt_edge_x, true), 0.0, dir_h, weathering, true);
+    run.Check(b, t, s.nt_edge_x, 0.0, dir_h, weathering, true);
     for (int i = 0; i < std::clamp(s.nt_cols - 1, 0, static_cast<int>(HINGE_SPACINGS)); i++)
-        run.Check(b, t, 0.0, pitch(s.nt_pitch_x[i], true), dir_h, weathering, true);
-    run.Check(b, t, edge(E - s.nt_edge_x - s.gap_s - Sum(s.nt_pitch_x, s.nt_cols), true), 0.0, dir_h,
-              weathering, true);
-    run.Check(b, t, edge(s.nt_edge_z, false), 0.0, 1 - dir_h, weathering, false);
+        run.Check(b, t, 0.0, s.nt_pitch_x[i], dir_h, weathering, true);
+    run.Check(b, t, E - s.nt_edge_x - s.gap_s - Sum(s.nt_pitch_x, s.nt_cols), 0.0, dir_h, weathering, true);
+    run.Check(b, t, s.nt_edge_z, 0.0, 1 - dir_h, weathering, false);
     for (int i = 0; i < std::clamp(s.nt_rows - 1, 0, static_cast<int>(HINGE_SPACINGS)); i++)
-        run.Check(b, t, 0.0, pitch(s.nt_pitch_z[i], false), 1 - dir_h, weathering, false);
-    run.Check(b, t, edge(L - s.nt_edge_z - Sum(s.nt_pitch_z, s.nt_rows), false), 0.0, 1 - dir_h, weathering,
-              false);
+        run.Check(b, t, 0.0, s.nt_pitch_z[i], 1 - dir_h, weathering, false);
+    run.Check(b, t, L - s.nt_edge_z - Sum(s.nt_pitch_z, s.nt_rows), 0.0, 1 - dir_h, weathering, false);
 }
 
 // The spacings of every place and what they say as a whole: a hint where a
@@ -916,6 +920,15 @@ std::string Place_Heading(const Hinge_Spacing_Place_Rec &place)
     return heading + (place.left ? "links" : "rechts") + ")";
 }
 
+// Whether a distance of the place misses its minimum.
+bool Place_Refused(const Hinge_Spacing_Place_Rec &place)
+{
+    for (const Bolt_Distance_List &pair : place.pairs)
+        for (const Bolt_Distance_Rec &d : pair)
+            if (Bolt_Distance_Min_Violated(d)) return true;
+    return false;
+}
+
 } // namespace
 
 void Hinge_Print_Judgement(FILE *stream, const Hinge_Judgement_Rec &judged, int mode)
@@ -927,9 +940,16 @@ void Hinge_Print_Judgement(FILE *stream, const Hinge_Judgement_Rec &judged, int 
     for (const Bolt_Judgement_Rec &bolt : judged.bolts) Bolt_Print_Judgement(stream, bolt);
     if (judged.input_ok) {
         Nachweis_Print_Outcomes(stream, judged.notes, mode);
-        if (verbose) Print_Line(stream, Nachweis_Verdict(stream, true));
+        // The verdict covers the rules and the bolts, not the spacings judged after it: where
+        // these refuse the input, it says what it passed.
+        if (verbose)
+            Print_Line(stream, std::string(judged.error ? "Querschnitte, Geometrie und Schrauben: " : "") +
+                                   Nachweis_Verdict(stream, true));
         for (const Hinge_Spacing_Place_Rec &place : judged.spacings) {
             if (verbose) Print_Line(stream, Place_Heading(place));
+            // The slot the distances are measured in; below the verbose form only where a refusal
+            // of the place names a distance measured in it.
+            if (!place.hole.empty() && (verbose || Place_Refused(place))) Print_Line(stream, place.hole);
             if (verbose && place.table_note) Print_Line(stream, Bolt_Table_Distance_Note());
             for (const Bolt_Distance_List &pair : place.pairs) Bolt_Print_Spacing(stream, pair, verbose);
         }

@@ -240,24 +240,24 @@ private:
 struct Table_Minimum {
     std::string doc, box;
 };
-// A slot whose long axis runs along the distance is measured from the centre of its end
-// radius (Figure 3.1): the entered distance then needs `slot_extra` more (half the slot's extra
-// length for an edge, all of it for a pitch), which the clause names.
-Table_Minimum Table_Minimum_Missed(bool checked, double value, double factor, double d0,
-                                   double slot_extra = 0.0)
+// The distance is judged as the spacing check judges it (Bolt_Judge_Distance): a slot whose long
+// axis runs along it is measured from the centre of its end radius (Figure 3.1), so the entered
+// distance needs the slot's play more (half the slot's extra length for an edge, all of it for a
+// pitch), which the clause names.
+Table_Minimum Table_Minimum_Missed(bool checked, const Bolt_Distance_Rec &d)
 {
-    const double minimum = factor * d0 + slot_extra;
-    if (!checked || value >= minimum - 0.001) return {};
+    if (!checked || !Bolt_Distance_Min_Violated(d)) return {};
+    const double minimum = d.min + d.slot_extra;
     char doc[160], box[160];
-    if (slot_extra > 0.0) {
+    if (d.slot_extra > 0.0) {
         std::snprintf(doc, sizeof doc, " und < %g%sd╬\\0╬r + %g = %g mm (EN 1993-1-8 Tabelle 3.3, Langloch)",
-                      factor, doc_mult_dot, slot_extra, minimum);
+                      d.factor, doc_mult_dot, d.slot_extra, minimum);
         std::snprintf(box, sizeof box, " und < %g×d0 + %g = %g mm (EN 1993-1-8 Tabelle 3.3, Langloch)",
-                      factor, slot_extra, minimum);
+                      d.factor, d.slot_extra, minimum);
     } else {
-        std::snprintf(doc, sizeof doc, " und < %g%sd╬\\0╬r = %g mm (EN 1993-1-8 Tabelle 3.3)", factor,
+        std::snprintf(doc, sizeof doc, " und < %g%sd╬\\0╬r = %g mm (EN 1993-1-8 Tabelle 3.3)", d.factor,
                       doc_mult_dot, minimum);
-        std::snprintf(box, sizeof box, " und < %g×d0 = %g mm (EN 1993-1-8 Tabelle 3.3)", factor, minimum);
+        std::snprintf(box, sizeof box, " und < %g×d0 = %g mm (EN 1993-1-8 Tabelle 3.3)", d.factor, minimum);
     }
     return {doc, box};
 }
@@ -501,9 +501,10 @@ void Check_Bolt_Pattern(Input_Errors &errors, const Axial_Rec *rec, const Axial_
     const struct {
         bool used;
         const double &p;
-        double factor; // Table 3.3: p1 >= 2.2 d0 along the force, p2 >= 2.4 d0 across
-        double l;      // the holes' length along the pitch
-    } pitches[] = {{rec->bolts_along > 1, rec->p_x, 2.2, l_x}, {rec->bolts_across > 1, rec->p_z, 2.4, l_z}};
+        bool along; // the pitch along the force (x, p1), else across it (z, p2)
+        double l;   // the holes' length along the pitch
+    } pitches[] = {{rec->bolts_along > 1, rec->p_x, true, l_x},
+                   {rec->bolts_across > 1, rec->p_z, false, l_z}};
     for (const auto &pitch : pitches) {
         const bool slot = pitch.l > d0 + 0.001;
         if (!pitch.used || pitch.p >= pitch.l) continue;
@@ -515,24 +516,23 @@ void Check_Bolt_Pattern(Input_Errors &errors, const Axial_Rec *rec, const Axial_
         else
             std::snprintf(text, sizeof text,
                           "Lochabstand p = %g mm < d0 = %g mm: die Löcher überschneiden sich", pitch.p, d0);
-        const Table_Minimum also =
-            Table_Minimum_Missed(table_minima, pitch.p, pitch.factor, d0, slot ? pitch.l - d0 : 0.0);
+        const Table_Minimum also = Table_Minimum_Missed(
+            table_minima, Bolt_Judge_Distance(&bolt, 'p', pitch.p, pitch.along, pitch.along, 0.0, 0, false));
         const std::string doc = text + also.doc, box = text + also.box;
         errors.Add(doc.c_str(), box.c_str(), Field_Record(pitch.p, pitch.l, &pitch.p));
     }
     // In z the rows are centred: the narrower plate has the smaller edge distance.
     const double e_z = rec->e_z1 - 0.5 * std::max(rec->plate_1.b - rec->plate_2.b, 0.0);
-    // Table 3.3: e1 and e2 both at least 1.2 d0, 1.5 d0 for slotted holes.
-    const double factor = Bolt_Get_Slot_Axis(&bolt) != BOLT_SLOT_NONE ? 1.5 : 1.2;
     // e_x,2 and e_z are derived: no field of their own is at fault.
     const struct {
         const char *symbol, *plain;
         double e;
         const void *field;
-        double l; // the hole's length along the distance
-    } edges[] = {{"e╬\\x,1╬r", "ex,1", rec->e_x1, &rec->e_x1, l_x},
-                 {"e╬\\x,2╬r", "ex,2", Rest_X(rec), nullptr, l_x},
-                 {"e╬\\z╬r", "ez", e_z, nullptr, l_z}};
+        double l;   // the hole's length along the distance
+        bool along; // the distance along the force (x), else across it (z)
+    } edges[] = {{"e╬\\x,1╬r", "ex,1", rec->e_x1, &rec->e_x1, l_x, true},
+                 {"e╬\\x,2╬r", "ex,2", Rest_X(rec), nullptr, l_x, true},
+                 {"e╬\\z╬r", "ez", e_z, nullptr, l_z, false}};
     for (const auto &edge : edges) {
         const double half = 0.5 * edge.l;
         const bool slot = edge.l > d0 + 0.001;
@@ -551,8 +551,8 @@ void Check_Bolt_Pattern(Input_Errors &errors, const Axial_Rec *rec, const Axial_
             std::snprintf(box, sizeof box, "Schraubenabstand zum Blechrand %s = %g mm <= d0/2 = %g mm",
                           edge.plain, edge.e, half);
         }
-        const Table_Minimum also =
-            Table_Minimum_Missed(table_minima, edge.e, factor, d0, slot ? half - 0.5 * d0 : 0.0);
+        const Table_Minimum also = Table_Minimum_Missed(
+            table_minima, Bolt_Judge_Distance(&bolt, 'e', edge.e, edge.along, edge.along, 0.0, 0, false));
         Diag_Rec record = Field_Record(edge.e, half, edge.field);
         record.what = edge.plain;
         errors.Add((doc + also.doc).c_str(), (box + also.box).c_str(), record);

@@ -746,7 +746,7 @@ TEST(BoltCheckSpacing, MinimaAndMaxima)
     // 25 < 1.2 * 22 = 26.4.
     {
         Bolt_Doc doc;
-        EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 25, 0, 1, 0, nullptr, doc.f(), 0, 0, 1),
+        EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 25, 0, 1, true, 0, nullptr, doc.f(), 0, 0, 1),
                   BOLT_SPACING_MIN_VIOLATED);
         EXPECT_TRUE(Bolt_Contains(doc.text(), "Randabstand: ╬te╬\\1╬r = 25.0 mm "));
         EXPECT_TRUE(Bolt_Contains(doc.text(), " 1.2╬/.╬rd╬\\0╬r = 26.4 mm  "));
@@ -754,24 +754,26 @@ TEST(BoltCheckSpacing, MinimaAndMaxima)
     // e = 200 > 4 * 10 + 40 = 80 without `always`: only the bit, no line.
     {
         Bolt_Doc doc;
-        EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 200, 0, 1, 0, nullptr, doc.f(), 0, 0, 1),
+        EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 200, 0, 1, true, 0, nullptr, doc.f(), 0, 0, 1),
                   BOLT_SPACING_MAX_EXCEEDED);
         EXPECT_EQ(doc.text(), "");
     }
     // With `always`: p2 = 60 >= 2.4 * 22 = 52.8 and <= min(14 * 10, 200) = 140.
     {
         Bolt_Doc doc;
-        EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 0, 60, 0, 0, "Stirnblech:", doc.f(), 0, 1, 1), 0);
+        EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 0, 60, 0, false, 0, "Stirnblech:", doc.f(), 0, 1, 1), 0);
         EXPECT_EQ(doc.text(),
                   "Stirnblech: ╬tp╬\\2╬r = 60.0 mm > 2.4╬/.╬rd╬\\0╬r = 52.8 mm,  ╬tp╬\\2╬r = 60.0 mm < "
                   "min(14╬/.╬rt, 200 mm) = 140.0 mm\n");
     }
     // Weathering steel: p1 = 180 > min(14 * 20, 175) = 175.
-    EXPECT_EQ(Bolt_Check_Spacing(&b, 20, 0, 180, 1, 1, nullptr, nullptr, 0, 0, 1), BOLT_SPACING_MAX_EXCEEDED);
+    EXPECT_EQ(Bolt_Check_Spacing(&b, 20, 0, 180, 1, true, 1, nullptr, nullptr, 0, 0, 1),
+              BOLT_SPACING_MAX_EXCEEDED);
     // Slotted hole: e >= 1.5 d0 = 33; no maximum of the edge distance.
     b.kind_of_hole = 3;
-    EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 30, 0, 1, 0, nullptr, nullptr, 0, 0, 1), BOLT_SPACING_MIN_VIOLATED);
-    EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 300, 0, 1, 0, nullptr, nullptr, 0, 0, 1), 0);
+    EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 30, 0, 1, true, 0, nullptr, nullptr, 0, 0, 1),
+              BOLT_SPACING_MIN_VIOLATED);
+    EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 300, 0, 1, true, 0, nullptr, nullptr, 0, 0, 1), 0);
 }
 
 // One judged distance is one record: its printed line, its box and its sink
@@ -820,7 +822,8 @@ TEST(BoltSpacingRecord, LineBoxAndSinkSayTheRecordsDigits)
     testutil::Take_Message_Boxes();
     for (const Case &c : cases) {
         Bolt_Distance_List list;
-        (void)Bolt_Judge_Spacing(&b, c.t, c.e, c.p, c.direction_1, c.weathering, c.name, 1, list);
+        (void)Bolt_Judge_Spacing(&b, c.t, c.e, c.p, c.direction_1, c.direction_1 != 0, c.weathering, c.name,
+                                 1, list);
         ASSERT_EQ(1u, list.size()) << c.what;
         EXPECT_NEAR(list[0].min, c.min, 1e-9) << c.what;
         EXPECT_NEAR(list[0].max, c.max, 1e-9) << c.what;
@@ -860,6 +863,126 @@ TEST(BoltSpacingRecord, LineBoxAndSinkSayTheRecordsDigits)
         EXPECT_DOUBLE_EQ(c.e != 0 ? c.e : c.p, r.value) << c.what;
         EXPECT_NEAR(c.kind == DIAG_HINT ? c.max : c.min, r.limit, 1e-9) << c.what;
         EXPECT_EQ("mm", r.unit) << c.what;
+    }
+}
+
+// One judgement of a distance: the entered distance, the bolt and the direction give the
+// smallest distance a bolt can take (EN 1993-1-8 Table 3.3 and Figure 3.1: a slot's from the
+// centre of its end radius) for the minimum and the largest for the maximum. M20, d0 = 22; a
+// slot of extra length x along the distance: a spacing p gives p - x and p + x, an edge
+// distance e gives e - x/2 and e + x/2; across the slot, and for a round hole, both are e or p.
+TEST(BoltDistance, TheMinimumTakesTheSmallestAndTheMaximumTheLargestDistanceInTheSlot)
+{
+    struct Case {
+        const char *what;
+        int kind, slip;
+        double extra;
+        char symbol;
+        double entered;
+        int direction_1;
+        bool horizontal;
+        double t;
+        int weathering;
+        double value, largest, min, max; // by hand
+        bool min_ok, has_max, max_ok;
+    };
+    const Case cases[] = {
+        // Long slots 62 long along the force, t = 8, 135 between the centres: 135 - 40 = 95 >=
+        // 2.2·22 = 48.4, but the bolts can stand 135 + 40 = 175 apart > min(14·8, 200) = 112.
+        {"long slot along the force, spacing", 5, 1, 40.0, 'p', 135.0, 1, true, 8.0, 0, 95.0, 175.0, 48.4,
+         112.0, true, true, false},
+        // A slot 34 long along x: e1 = 35 - 6 = 29 < 1.5·22 = 33; an edge of a slot has no maximum.
+        {"slot along x, edge", 2, 0, 12.0, 'e', 35.0, 1, true, 10.0, 0, 29.0, 41.0, 33.0, 80.0, false, false,
+         true},
+        // The same slot across z: its width counts, 35 >= 33.
+        {"slot along x, edge across it", 2, 0, 12.0, 'e', 35.0, 0, false, 10.0, 0, 35.0, 35.0, 33.0, 80.0,
+         true, false, true},
+        // Across the slot p2 = 80 >= 2.4·22 = 52.8 and <= min(14·10, 200) = 140.
+        {"slot along x, spacing across it", 2, 0, 12.0, 'p', 80.0, 0, false, 10.0, 0, 80.0, 80.0, 52.8, 140.0,
+         true, true, true},
+        // Weathering steel: 150 - 12 = 138 <= min(14·10, 175) = 140, but 150 + 12 = 162 > 140.
+        {"weathering, spacing along the slot", 2, 0, 12.0, 'p', 150.0, 1, true, 10.0, 1, 138.0, 162.0, 48.4,
+         140.0, true, true, false},
+        // A vertical slot and a vertical distance along the force (Table 3.3's direction 1):
+        // 80 - 12 = 68 >= 48.4, 80 + 12 = 92 <= 140.
+        {"vertical slot, spacing along the force", 3, 0, 12.0, 'p', 80.0, 1, false, 10.0, 0, 68.0, 92.0, 48.4,
+         140.0, true, true, true},
+        // A round hole: e1 = 200 > 4·10 + 40 = 80, >= 1.2·22 = 26.4.
+        {"round hole, edge", 0, 0, 0.0, 'e', 200.0, 1, true, 10.0, 0, 200.0, 200.0, 26.4, 80.0, true, true,
+         false},
+        // Weathering steel, round hole: e2 = 30 <= max(8·10, 125) = 125.
+        {"round hole, weathering edge", 0, 0, 0.0, 'e', 30.0, 0, false, 10.0, 1, 30.0, 30.0, 26.4, 125.0,
+         true, true, true},
+    };
+    for (const Case &c : cases) {
+        Bolt_Rec b = Default_Bolt();
+        b.kind_of_hole = c.kind;
+        b.slip_resistant = c.slip;
+        b.extra_clearance = c.extra;
+        const Bolt_Distance_Rec d = Bolt_Judge_Distance(&b, c.symbol, c.entered, c.direction_1, c.horizontal,
+                                                        c.t, c.weathering, true);
+        EXPECT_DOUBLE_EQ(c.entered, d.entered) << c.what;
+        EXPECT_NEAR(c.value, d.value, 1e-9) << c.what;
+        EXPECT_NEAR(c.largest, d.largest, 1e-9) << c.what;
+        EXPECT_NEAR(c.min, d.min, 1e-9) << c.what;
+        EXPECT_NEAR(c.max, d.max, 1e-9) << c.what;
+        EXPECT_EQ(c.min_ok, d.min_kept.ok) << c.what;
+        EXPECT_EQ(!c.min_ok, Bolt_Distance_Min_Violated(d)) << c.what;
+        EXPECT_EQ(c.has_max, d.has_max) << c.what;
+        EXPECT_EQ(c.has_max && !c.max_ok, Bolt_Distance_Max_Exceeded(d)) << c.what;
+    }
+}
+
+// The connection as the spacing check reports it: its line gives the smallest spacing
+// against the minimum and the largest, with the slot's extra length it adds, against the
+// maximum, marked violet as a hint; the sink files the hint with the largest spacing.
+TEST(BoltDistance, AMaximumAlongASlotSaysTheLargestDistanceInLineAndSink)
+{
+    Bolt_Rec b = Default_Bolt();
+    b.kind_of_hole = 5; // a slip-resistant bolt's long slot along the force (horizontal)
+    b.slip_resistant = 1;
+    b.extra_clearance = 40.0;
+    Bolt_Doc doc;
+    Diag_List filed;
+    {
+        Diag_Scope scope(&filed);
+        EXPECT_EQ(BOLT_SPACING_MAX_EXCEEDED,
+                  Bolt_Check_Spacing(&b, 8.0, 0.0, 135.0, 1, true, 0, "horizontal:", doc.f(), 0, 1, 1));
+    }
+    EXPECT_EQ("horizontal: p1 = 95.0 mm > 2.2×d0 = 48.4 mm, max p1 = 135.0 + 40.0 = 175.0 mm > "
+              "min(14×t, 200 mm) = 112.0 mm",
+              Diag_Plain_Text(doc.text().c_str()));
+    EXPECT_NE(std::string::npos, doc.text().find(Doc_Get_Mark_Violet()));
+    ASSERT_EQ(1u, filed.records.size());
+    EXPECT_EQ(DIAG_HINT, filed.records[0].kind);
+    EXPECT_EQ("p1", filed.records[0].what);
+    EXPECT_DOUBLE_EQ(175.0, filed.records[0].value);
+    EXPECT_DOUBLE_EQ(112.0, filed.records[0].limit);
+    EXPECT_EQ("max p1 = 135.0 + 40.0 = 175.0 mm > min(14×t, 200 mm) = 112.0 mm", filed.records[0].text);
+}
+
+// The spacing block names the slot it measures: kind, width d0 and length d0 + extra length;
+// nothing for a round or oversized hole.
+TEST(BoltDistance, TheSlotTextNamesKindWidthAndLength)
+{
+    struct Case {
+        int kind, slip;
+        double extra;
+        const char *text;
+    } cases[] = {
+        {2, 0, 26.0, "Langloch horizontal: Breite d0 = 22.0 mm, Länge dL = 48.0 mm"},
+        {3, 0, 12.0, "Langloch vertikal: Breite d0 = 22.0 mm, Länge dL = 34.0 mm"},
+        {2, 1, 12.0, "kurzes Langloch senkrecht zur Kraftrichtung: Breite d0 = 22.0 mm, Länge dL = 34.0 mm"},
+        {5, 1, 40.0, "großes Langloch parallel zur Kraftrichtung: Breite d0 = 22.0 mm, Länge dL = 62.0 mm"},
+        {1, 0, 4.0, ""},
+        {0, 0, 0.0, ""},
+    };
+    for (const Case &c : cases) {
+        Bolt_Rec b = Default_Bolt();
+        b.kind_of_hole = c.kind;
+        b.slip_resistant = c.slip;
+        b.extra_clearance = c.extra;
+        EXPECT_EQ(c.text, Diag_Plain_Text(Bolt_Slot_Text(&b).c_str())) << c.kind << " " << c.slip;
     }
 }
 

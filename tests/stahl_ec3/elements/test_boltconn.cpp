@@ -259,6 +259,81 @@ TEST_F(Conn_Test, DistanceRulesSayTheirNumbersAlikeInLineBoxAndSink)
     }
 }
 
+// The connection check measures a slot as EN 1993-1-8 Table 3.3 and Figure 3.1 do, as types 0
+// and 1 do: M20 (d0 = 22) in slots 34 mm long along the force (e1, p1; "Langloch horizontal",
+// extra length 12). e1 = 35 stands 35 - 12/2 = 29.0 mm from the edge at the slot's end radius,
+// < 1.5·d0 = 33.0 mm: refused (measured to the slot's centre, 35 > 33, it passed). Across the
+// force the slot's width counts: e2 = 35 >= 33. A spacing along the slots is judged on
+// p1 - 12 against 2.2·d0 = 48.4 and on p1 + 12 against min(14·10, 200) = 140 mm: p1 = 130 gives
+// 118 and 142, a hint. Both plates 10 thick, so e1 is judged once.
+TEST_F(Conn_Test, ASlotIsMeasuredFromTheCentreOfItsEndRadius)
+{
+    const struct Case {
+        const char *what;
+        double e1, e2, p1;
+        int verdict;
+        std::vector<std::string> lines; // distance lines, plain, without their marks
+        std::vector<std::pair<int, std::string>> records;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"e1 = 35 refused",
+         35.0,
+         35.0,
+         70.0,
+         1,
+         {"Randabstand: e1 = 29.0 mm < 1.5×d0 = 33.0 mm",
+          "Lochabstand: p1 = 58.0 mm > 2.2×d0 = 48.4 mm, max p1 = 70.0 + 12.0 = 82.0 mm < min(14×tmin, 200 "
+          "mm) = 140.0 mm",
+          "Randabstand: e2 = 35.0 mm > 1.5×d0 = 33.0 mm"},
+         {{DIAG_INPUT_ERROR, "Randabstand: e1 = 29.0 mm < 1.5×d0 = 33.0 mm"}},
+         {"Schraubenabstand e1 < 1.5 d0 = 33.0 mm"}},
+        {"e1 = 40 kept, p1 = 130 a hint",
+         40.0,
+         35.0,
+         130.0,
+         0,
+         {"Randabstand: e1 = 34.0 mm > 1.5×d0 = 33.0 mm",
+          "Lochabstand: p1 = 118.0 mm > 2.2×d0 = 48.4 mm, max p1 = 130.0 + 12.0 = 142.0 mm > min(14×tmin, "
+          "200 mm) = 140.0 mm",
+          "Randabstand: e2 = 35.0 mm > 1.5×d0 = 33.0 mm"},
+         {{DIAG_HINT, "Lochabstand: max p1 = 142.0 mm > 140.0 mm"}},
+         {}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        SetUp();
+        c.bolt.kind_of_hole = 2;
+        c.bolt.slip_resistant = 0;
+        c.bolt.extra_clearance = 12.0;
+        c.plate2.t = 10.0;
+        c.e1 = c.e1_2 = k.e1;
+        c.e2 = k.e2;
+        c.p1 = k.p1;
+        c.p2 = 0.0;
+        Bolt_Doc doc;
+        Diag_List sink;
+        {
+            Diag_Scope scope(&sink);
+            EXPECT_EQ(Bolt_Conn_Check(&c, doc.f(), 1), k.verdict);
+        }
+        std::vector<std::string> lines;
+        const std::string t = doc.text();
+        for (size_t at = 0; at < t.size();) {
+            const size_t end = t.find('\n', at);
+            const std::string line = t.substr(at, end - at);
+            if (line.rfind("Randabstand: ", 0) == 0 || line.rfind("Lochabstand: ", 0) == 0)
+                lines.push_back(Diag_Plain_Text(line.c_str()));
+            at = end == std::string::npos ? t.size() : end + 1;
+        }
+        EXPECT_EQ(lines, k.lines);
+        std::vector<std::pair<int, std::string>> rules;
+        for (const Diag_Rec &r : sink.records)
+            if (r.has_value) rules.emplace_back(r.kind, r.text);
+        EXPECT_EQ(rules, k.records);
+        EXPECT_EQ(Bolt_Take_Boxes(), k.boxes);
+    }
+}
+
 // A refusal of the connection's rules is one record: its red line, its box
 // and its sink entry say the same words; a refusal whose line is not marked
 // shows its box and files nothing of its own.

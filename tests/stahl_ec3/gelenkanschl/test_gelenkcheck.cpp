@@ -319,8 +319,11 @@ TEST(Hinge_Check_Input, OneJudgementPrintsTheSpacingsAtEveryMode)
         return -1;
     };
 
+    // The verdict stands before the spacings it does not cover: above their refusal it names
+    // what it passed.
+    const std::string passed = "Querschnitte, Geometrie und Schrauben: ok";
     const std::vector<std::string> standard = printed(1);
-    const int heading = index_of(standard, "Datencheck"), verdict = index_of(standard, "ok"),
+    const int heading = index_of(standard, "Datencheck"), verdict = index_of(standard, passed),
               place = index_of(standard, "Schraubenabstände am Nebenträger (rechts)"),
               e1 = index_of(standard, short_e1 + ", e1 = 20.0 mm < 4×t + 40 mm = 68.4 mm"),
               p1 = index_of(standard, full_p1);
@@ -333,6 +336,7 @@ TEST(Hinge_Check_Input, OneJudgementPrintsTheSpacingsAtEveryMode)
     const std::vector<std::string> plain = printed(0);
     EXPECT_EQ(-1, index_of(plain, "Datencheck"));
     EXPECT_EQ(-1, index_of(plain, "ok"));
+    EXPECT_EQ(-1, index_of(plain, passed));
     EXPECT_EQ(-1, index_of(plain, "Schraubenabstände am Nebenträger (rechts)"));
     EXPECT_EQ(-1, index_of(plain, full_p1));
     ASSERT_FALSE(plain.empty());

@@ -166,6 +166,67 @@ TEST_F(Slots, ASlotTooNearTheEdgeIsRefusedWithTheDistanceFromItsEndRadius)
     }
 }
 
+// A refusal names what it measured. ZT70_01: type 0, ZT08_01 with slots 48 mm long along the
+// force (the file's extra length 26): e1 = 40 - 26/2 = 27.0 mm < 1.5·22 = 33.0 mm at both ends
+// of the fin plate. ZT60_01: type 1, a slot 34 mm long along z, e2 = 35 - 6 = 29.0 mm < 33.0 mm.
+// Every result level's report names the slot, its width and length, above the refused
+// distances; type 0's hinged check says above them what its verdict passed, and a position whose
+// spacings pass keeps its bare "ok".
+TEST_F(Slots, ARefusedSlotIsNamedWithItsWidthAndLength)
+{
+    const std::string passed = "Querschnitte, Geometrie und Schrauben: ";
+    const struct {
+        const char *position, *slot, *refused;
+        bool hinged;
+    } cases[] = {
+        {"ZT70_01", "Langloch horizontal: Breite d╬\\0╬r = 22.0 mm, Länge d╬\\L╬r = 48.0 mm\n",
+         "e╬\\1╬r = 27.0 mm ╬{C 1 230 0 0}╬H<╬r╬{C 768} 1.5╬/.╬rd╬\\0╬r = 33.0 mm", true},
+        {"ZT60_01", "Langloch vertikal: Breite d╬\\0╬r = 22.0 mm, Länge d╬\\L╬r = 34.0 mm\n",
+         "e╬\\2╬r = 29.0 mm ╬{C 1 230 0 0}╬H<╬r╬{C 768} 1.5╬/.╬rd╬\\0╬r = 33.0 mm", false},
+    };
+    for (const auto &c : cases) {
+        for (int level = OUTPUT_RESULTS_MINIMAL; level <= OUTPUT_RESULTS_GOVERNING; level++) {
+            Read_Position(c.position);
+            axial_main_rec.output_options.results = level;
+            const std::string doc = Compute_Document();
+            const std::string what = std::string(c.position) + ", level " + std::to_string(level);
+            EXPECT_EQ(1u, Count(doc, c.slot)) << what;
+            const size_t refused = doc.find(c.refused);
+            ASSERT_NE(std::string::npos, refused) << what;
+            EXPECT_LT(doc.find(c.slot), refused) << what;
+            EXPECT_NE(std::string::npos, doc.find("Fehler in den Eingabedaten")) << what;
+            // Where type 0 prints the check's verdict, it names what passed.
+            if (c.hinged && doc.find("╬HDatencheck") != std::string::npos) {
+                EXPECT_EQ(1u, Count(doc, passed)) << what;
+            }
+        }
+    }
+    Read_Position("ZT70_01");
+    axial_main_rec.bolt.extra_clearance = 8.0; // ZT08_01: 40 - 4 = 36 >= 33
+    const std::string doc = Compute_Document();
+    EXPECT_EQ(0u, Count(doc, passed));
+    EXPECT_EQ(1u, Count(doc, "╬HDatencheck\n"));
+    EXPECT_EQ(1u, Count(doc, "Länge d╬\\L╬r = 30.0 mm\n"));
+}
+
+// The maximum spacings are judged on the largest distance the bolts can take in their slots.
+// ZT71_01: type 1, slip-resistant M20 8.8 in long slots 62 mm along the force (extra length
+// 40), cover plates 8 mm (t = min(8, 15) = 8), p1 = 135 between the slots' centres: the bolts
+// stand 135 - 40 = 95 >= 2.2·22 = 48.4 mm apart at least and 135 + 40 = 175 mm at most, more
+// than min(14·8, 200) = 112 mm: a hint, as for the inner rows across the joint (w1 = 2·60 + 10 =
+// 130, 90 and 170 mm). Across the slots p2 = 80 stays 80 <= 112. Both bars are alike: one
+// spacing block.
+TEST_F(Slots, AMaximumSpacingTakesTheLargestDistanceInTheSlots)
+{
+    Read_Position("ZT71_01");
+    const std::string doc = Compute_Document();
+    EXPECT_EQ((std::vector<double>{95.0, 90.0}), Values_After(doc, kPitchH));
+    EXPECT_EQ(1u, Count(doc, "max p╬\\1╬r = 135.0 + 40.0 = 175.0 mm > min(14╬/.╬rt, 200 mm) = 112.0 mm"));
+    EXPECT_EQ(1u, Count(doc, "max p╬\\1╬r = 130.0 + 40.0 = 170.0 mm > min(14╬/.╬rt, 200 mm) = 112.0 mm"));
+    EXPECT_EQ(1u, Count(doc, "╬tp╬\\2╬r = 80.0 mm < min(14╬/.╬rt, 200 mm) = 112.0 mm"));
+    EXPECT_EQ(1u, Count(doc, "Maximale Rand- und Lochabstände sollten"));
+}
+
 // The bearing line of each direction of type 1 states its own rule: a direction along the slot
 // "Langloch in Kraftrichtung ⇒ keine Lochleibungstragfähigkeit (F_b,Rd = 0)", one across it the
 // resistance reduced by 0.6 (EN 1993-1-8 Table 3.4 note 1). ZT16_01's governing bolt, the bar

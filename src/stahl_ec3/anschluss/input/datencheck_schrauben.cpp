@@ -227,7 +227,10 @@ struct Spacing_Checks {
     }
     void Check(double e, double p, int along, const char *label)
     {
-        codes |= Bolt_Check_Spacing(&r.s.bolt, t, e, p, along, weathering, label, Out(), 0, r.level > 0, 1);
+        // The end plate's and the cleats' "oben-unten" distances run vertically, the others
+        // horizontally.
+        codes |= Bolt_Check_Spacing(&r.s.bolt, t, e, p, along, along == 0, weathering, label, Out(), 0,
+                                    r.level > 0, 1);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "platform/quorwin.h"
 #include "stahl_ec3/anschluss/model/anschluss.h"
 #include "stahl_ec3/elements/boltcheck.h"
+#include "stahl_ec3/elements/boltprint.h"
 
 namespace {
 
@@ -350,6 +351,27 @@ int Splice_Check_Bolt_Spacing(Splice_Plate_Group_Rec *group, const Xsect_Rec *le
         }
         const int weathering = Grade_Is_Weathering(g.outer_plate.material.grade);
         const bool all = level > 0;
+        const Bolt_Rec *b = &p.bolt;
+        // Each distance as entered, judged before anything of the block is printed; the judgement
+        // measures a slot's as EN 1993-1-8 Table 3.3 does. Vertical distances run across the
+        // bars' force, horizontal ones along it.
+        Bolt_Distance_List lists[5];
+        const int code[5] = {
+            Bolt_Judge_Spacing(b, t_min, p.e2, p.per_row >= 2 ? p.p2 : 0.0, 0, false, weathering,
+                               "vertikal:  ", 1, lists[0]),
+            Bolt_Judge_Spacing(b, t_min, p.e22, kind == 1 ? 0.0 : g.w2, 0, false, weathering,
+                               "vertikal:  ", 1, lists[1]),
+            Bolt_Judge_Spacing(b, t_min, p.e1, p.rows >= 2 ? p.p1 : 0.0, 1, true, weathering,
+                               "horizontal:", 1, lists[2]),
+            Bolt_Judge_Spacing(b, t_min, 0.0, g.w1, 1, true, weathering, "horizontal:", 1, lists[3]),
+            Bolt_Judge_Spacing(b, t_min, p.e11, 0.0, 1, true, weathering, "horizontal:", 1, lists[4]),
+        };
+        bool min_violated = false, max_exceeded = false;
+        for (int c : code) {
+            min_violated = min_violated || (c & BOLT_SPACING_MIN_VIOLATED);
+            max_exceeded = max_exceeded || (c & BOLT_SPACING_MAX_EXCEEDED);
+        }
+        const bool slotted = Bolt_Get_Slot_Axis(b) != BOLT_SLOT_NONE;
         if (stream && all) {
             if (error) Doc_Add_Space(0.3);
             Doc_Printf(stream, "%s╬_", doc_message_prefix);
@@ -362,9 +384,13 @@ int Splice_Check_Bolt_Spacing(Splice_Plate_Group_Rec *group, const Xsect_Rec *le
             else if (kind == 2)
                 Doc_Printf(stream, " am Untergurt");
             Doc_Printf(stream, "\n");
-            if (Bolt_Get_Slot_Axis(&p.bolt) != BOLT_SLOT_NONE)
-                Doc_Printf(stream, "%s%s\n", doc_message_prefix, Bolt_Table_Distance_Note());
         }
+        // The slot the distances are measured in; below the standard level only above a refused
+        // distance measured in it.
+        if (stream && slotted && (all || min_violated))
+            Doc_Printf(stream, "%s%s\n", doc_message_prefix, Bolt_Slot_Text(b).c_str());
+        if (stream && slotted && all)
+            Doc_Printf(stream, "%s%s\n", doc_message_prefix, Bolt_Table_Distance_Note());
         const bool zero[4] = {p.e1<0.01, p.rows> 1 && p.p1 < 0.01, p.e2 < 0.01,
                               p.per_row >= 2 && p.p2 < 0.01};
         for (int z = 0; z < 4; z++) {
@@ -375,31 +401,9 @@ int Splice_Check_Bolt_Spacing(Splice_Plate_Group_Rec *group, const Xsect_Rec *le
             if (show_boxes) PrintMessage(Nachweis_Box_Text(Zero_Texts[z]).c_str());
             error = 1;
         }
-        const Bolt_Rec *b = &p.bolt;
-        // Each distance as EN 1993-1-8 Table 3.3 measures it: a slot's from the centre of its end
-        // radius. Vertical distances run across the bars' force, horizontal ones along it.
-        const auto edge = [b](double e, bool horizontal) {
-            return Bolt_Get_Table_Edge_Distance(b, e, horizontal);
-        };
-        const auto pitch = [b](double q, bool horizontal) {
-            return Bolt_Get_Table_Spacing(b, q, horizontal);
-        };
-        const int code[5] = {
-            Bolt_Check_Spacing(b, t_min, edge(p.e2, false), p.per_row >= 2 ? pitch(p.p2, false) : 0.0, 0,
-                               weathering, "vertikal:  ", stream, 0, all, 1),
-            Bolt_Check_Spacing(b, t_min, edge(p.e22, false), kind == 1 ? 0.0 : pitch(g.w2, false), 0,
-                               weathering, "vertikal:  ", stream, 0, all, 1),
-            Bolt_Check_Spacing(b, t_min, edge(p.e1, true), p.rows >= 2 ? pitch(p.p1, true) : 0.0, 1,
-                               weathering, "horizontal:", stream, 0, all, 1),
-            Bolt_Check_Spacing(b, t_min, 0.0, pitch(g.w1, true), 1, weathering, "horizontal:", stream, 0, all,
-                               1),
-            Bolt_Check_Spacing(b, t_min, edge(p.e11, true), 0.0, 1, weathering, "horizontal:", stream, 0, all,
-                               1),
-        };
-        bool min_violated = false, max_exceeded = false;
-        for (int c : code) {
-            min_violated = min_violated || (c & BOLT_SPACING_MIN_VIOLATED);
-            max_exceeded = max_exceeded || (c & BOLT_SPACING_MAX_EXCEEDED);
+        for (const Bolt_Distance_List &list : lists) {
+            Bolt_File_Spacing(list);
+            Bolt_Print_Spacing(stream, list, all);
         }
         if (max_exceeded && stream) {
             Doc_Printf(stream, "%s╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion ",

@@ -102,20 +102,9 @@ void Print_Head_And_Preload(const Bolt_Rec *b, FILE *out, int detail)
 
 void Print_Hole_And_Dimensions(const Bolt_Rec *b, FILE *out, int detail)
 {
-    static const char *const slip_texts[BOLT_HOLE_KIND_COUNT] = {
-        "",
-        "übergroßes Loch",
-        "kurzes Langloch senkrecht zur Kraftrichtung",
-        "kurzes Langloch parallel zur Kraftrichtung",
-        "großes Langloch senkrecht zur Kraftrichtung",
-        "großes Langloch parallel zur Kraftrichtung",
-    };
-    static const char *const plain_texts[BOLT_HOLE_KIND_COUNT] = {
-        "", "übergroßes Loch", "Langloch horizontal", "Langloch vertikal", "", "",
-    };
     const int kind = b->kind_of_hole;
     if (kind > 0 && kind < BOLT_HOLE_KIND_COUNT) {
-        Doc_Printf(out, "%s%s", doc_message_prefix, b->slip_resistant ? slip_texts[kind] : plain_texts[kind]);
+        Doc_Printf(out, "%s%s", doc_message_prefix, Bolt_Get_Hole_Kind_Name(b));
         if (kind == 1 && b->extra_clearance > b->delta_d + 0.01)
             Doc_Printf(out, " (Lochspiel úd╬\\groß╬r = %.1lf mm)", b->extra_clearance);
         if (kind > 1)

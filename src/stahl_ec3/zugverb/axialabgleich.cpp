@@ -153,8 +153,12 @@ std::string Hole_Kind(const Axial_Rec &stored, const Axial_Rec &)
 {
     const Bolt_Rec &b = stored.bolt;
     if (!Bolt_Hole_Is_Normal_Size(&b)) return "nach Passschraube, Senkschraube und Gleitfestigkeit";
-    if (b.kind_of_hole > 1)
-        return std::string(Bolt_Get_Hole_Kind_Name(&b)) + " ohne Überlänge: normales Loch";
+    if (b.kind_of_hole > 1) {
+        // A bolt in bearing names its long slots as its slots of the axes, as the completion does.
+        Bolt_Rec named = b;
+        if (!named.slip_resistant && named.kind_of_hole >= 4) named.kind_of_hole -= 2;
+        return std::string(Bolt_Get_Hole_Kind_Name(&named)) + " ohne Überlänge: normales Loch";
+    }
     const double normal =
         b.user_diameter ? b.delta_d : Bolt_Get_Hole_Clearance(b.size_index, b.delta_d, b.fitted);
     return "übergroßes Loch mit Lochspiel " + Number(b.extra_clearance) + " mm <= Nennlochspiel " +

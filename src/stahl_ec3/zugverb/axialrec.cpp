@@ -351,28 +351,34 @@ void Check_Hole_Size(Input_Errors &errors, const Bolt_Rec &bolt)
         const char *size_box = length                         ? "Lochlänge l"
                                : hole.what == BOLT_HOLE_WIDTH ? "Lochbreite d0"
                                                               : "Lochdurchmesser d0";
-        const std::string added = Range_Number(hole.added), size = Range_Number(hole.size),
-                          limit = Range_Number(hole.limit);
+        // The size as the file gives it, "d0 + 18 mm = 40 mm"; one no one types by its bound.
+        std::string given_doc = " = ", given_box = " = ";
+        if (std::fabs(hole.size) > UTIL_NUMBER_BOUND || std::fabs(hole.added) > UTIL_NUMBER_BOUND) {
+            char bound[UTIL_FIXED_MAX];
+            Util_Format_Bounded(bound, hole.size, 0);
+            given_doc = given_box = std::string(" ") + bound;
+        } else {
+            const std::string added = Range_Number(hole.added) + " mm = " + Range_Number(hole.size);
+            given_doc += (length ? "d╬\\0╬r + " : "d + ") + added;
+            given_box += (length ? "d0 + " : "d + ") + added;
+        }
         std::string allowance_doc = Range_Number(hole.allowance) + " mm", allowance_box = allowance_doc;
         if (hole.long_slot) {
             allowance_doc = std::string("1.5") + doc_mult_dot + "d";
             allowance_box = "1.5×d";
         }
-        char doc[320], box[320];
-        std::snprintf(doc, sizeof doc,
-                      "Lochart %d (%s): %s = %s + %s mm = %s mm > d + %s = %s mm (%s, EN 1090-2 Tabelle 11)",
-                      bolt.kind_of_hole, Bolt_Get_Hole_Kind_Name(&bolt), size_doc, length ? "d╬\\0╬r" : "d",
-                      added.c_str(), size.c_str(), allowance_doc.c_str(), limit.c_str(), bolt_name);
-        std::snprintf(box, sizeof box,
-                      "Lochart %d (%s): %s = %s + %s mm = %s mm > d + %s = %s mm (%s, EN 1090-2 Tabelle 11)",
-                      bolt.kind_of_hole, Bolt_Get_Hole_Kind_Name(&bolt), size_box, length ? "d0" : "d",
-                      added.c_str(), size.c_str(), allowance_box.c_str(), limit.c_str(), bolt_name);
+        const std::string kind =
+            "Lochart " + std::to_string(bolt.kind_of_hole) + " (" + Bolt_Get_Hole_Kind_Name(&bolt) + "): ";
+        const std::string limit =
+            " = " + Range_Number(hole.limit) + " mm (" + bolt_name + ", EN 1090-2 Tabelle 11)";
+        const std::string doc = kind + size_doc + given_doc + " mm > d + " + allowance_doc + limit,
+                          box = kind + size_box + given_box + " mm > d + " + allowance_box + limit;
         Diag_Rec record = Field_Record(hole.size, hole.limit,
                                        bolt.kind_of_hole == 0 || hole.what == BOLT_HOLE_WIDTH
                                            ? static_cast<const void *>(&bolt.delta_d)
                                            : static_cast<const void *>(&bolt.extra_clearance));
         record.what = length ? "l" : "d0";
-        errors.Add(doc, box, record);
+        errors.Add(doc.c_str(), box.c_str(), record);
     }
 }
 

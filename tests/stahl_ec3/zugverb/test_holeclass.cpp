@@ -114,6 +114,12 @@ TEST_F(Hole_Class, AHoleLargerThanItsKindIsAnInputErrorNamingKindSizeAndLimit)
          "(M20, EN 1090-2 Tabelle 11))",
          "Lochart 3 (Langloch vertikal): Lochlänge l = d0 + 30 mm = 52 mm > d + 1.5×d = 50 mm (M20, EN "
          "1090-2 Tabelle 11)"},
+        // A length no one types is said by its bound, never with its three hundred digits.
+        {"ZT06_01", 2, 1e300,
+         "(Lochart 2 (Langloch horizontal): Lochlänge l > 1000000000000000 mm > d + 1.5╬/.╬rd = 50 mm (M20, "
+         "EN 1090-2 Tabelle 11))",
+         "Lochart 2 (Langloch horizontal): Lochlänge l > 1000000000000000 mm > d + 1.5×d = 50 mm (M20, EN "
+         "1090-2 Tabelle 11)"},
     };
     for (const Case &c : cases) {
         const std::string what = std::string(c.position) + " kind " + std::to_string(c.kind);

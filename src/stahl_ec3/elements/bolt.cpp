@@ -204,6 +204,73 @@ Bolt_Hole_Size_Rec Bolt_Get_Hole_Size(const Bolt_Rec *bolt, bool force_horizonta
     return {length, d0, short_slot ? 2 : 4};
 }
 
+const char *Bolt_Get_Hole_Kind_Name(const Bolt_Rec *bolt)
+{
+    static const char *const slip_names[BOLT_HOLE_KIND_COUNT] = {
+        "normales Lochspiel",
+        "übergroßes Loch",
+        "kurzes Langloch senkrecht zur Kraftrichtung",
+        "kurzes Langloch parallel zur Kraftrichtung",
+        "großes Langloch senkrecht zur Kraftrichtung",
+        "großes Langloch parallel zur Kraftrichtung",
+    };
+    static const char *const plain_names[BOLT_HOLE_KIND_COUNT] = {
+        "normales Lochspiel", "übergroßes Loch", "Langloch horizontal", "Langloch vertikal", "", "",
+    };
+    if (!bolt || bolt->kind_of_hole < 0 || bolt->kind_of_hole >= BOLT_HOLE_KIND_COUNT) return "";
+    return (bolt->slip_resistant ? slip_names : plain_names)[bolt->kind_of_hole];
+}
+
+namespace {
+
+bool Has_Hole_Kind(const Bolt_Rec *bolt)
+{
+    return bolt && (bolt->type == BOLT_TYPE_BOLT || bolt->type == BOLT_TYPE_INJECTION) &&
+           bolt->kind_of_hole >= 0 && bolt->kind_of_hole < BOLT_HOLE_KIND_COUNT;
+}
+
+Bolt_Hole_Limit_Rec Hole_Limit(int what, double d, double base, double added, double allowance,
+                               bool long_slot)
+{
+    const double size = base + added, limit = d + allowance;
+    // A size a hair above its limit is the decimals of a file.
+    return {what, base, added, size, allowance, long_slot, limit, !(size <= limit + 0.001)};
+}
+
+} // namespace
+
+std::vector<Bolt_Hole_Limit_Rec> Bolt_Judge_Hole_Size(const Bolt_Rec *bolt)
+{
+    if (!Has_Hole_Kind(bolt)) return {};
+    const double d = bolt->d;
+    const Bolt_Hole_Class_Row &row = Bolt_Get_Hole_Class_Row(d);
+    const int kind = bolt->kind_of_hole;
+    if (kind == 0) return {Hole_Limit(BOLT_HOLE_DIAMETER, d, d, bolt->delta_d, row.normal, false)};
+    if (kind == 1) return {Hole_Limit(BOLT_HOLE_DIAMETER, d, d, bolt->extra_clearance, row.oversized, false)};
+    const bool long_slot = kind >= 4 || !bolt->slip_resistant;
+    const double d0 = d + bolt->delta_d;
+    return {Hole_Limit(BOLT_HOLE_WIDTH, d, d, bolt->delta_d, row.normal, false),
+            Hole_Limit(BOLT_HOLE_LENGTH, d, d0, bolt->extra_clearance, long_slot ? 1.5 * d : row.short_slot,
+                       long_slot)};
+}
+
+bool Bolt_Hole_Is_Normal_Size(const Bolt_Rec *bolt)
+{
+    if (!Has_Hole_Kind(bolt) || bolt->kind_of_hole == 0) return false;
+    if (bolt->kind_of_hole > 1) return bolt->extra_clearance <= 0.01;
+    const double normal = bolt->user_diameter
+                              ? bolt->delta_d
+                              : Bolt_Get_Hole_Clearance(bolt->size_index, bolt->delta_d, bolt->fitted);
+    return bolt->extra_clearance <= normal + 0.01;
+}
+
+bool Bolt_Take_Normal_Hole(Bolt_Rec *bolt)
+{
+    if (!Bolt_Hole_Is_Normal_Size(bolt)) return false;
+    bolt->kind_of_hole = 0;
+    return true;
+}
+
 double Bolt_Get_Slot_Extra_Along(const Bolt_Rec *bolt, bool horizontal)
 {
     const int axis = Bolt_Get_Slot_Axis(bolt);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "stahl_ec3/elements/matl.h"
 
@@ -105,6 +106,42 @@ Bolt_Hole_Size_Rec Bolt_Get_Hole_Size(const Bolt_Rec *bolt, bool force_horizonta
 // The slot's extra length (its length less its width d0) where its long axis runs horizontally
 // or vertically, as `horizontal` says; 0 for any other hole and direction.
 double Bolt_Get_Slot_Extra_Along(const Bolt_Rec *bolt, bool horizontal);
+
+// The hole kind's name as the report says it: "normales Lochspiel", "übergroßes Loch", the
+// slots of a slip-resistant bolt by the force ("kurzes Langloch senkrecht zur Kraftrichtung",
+// "großes Langloch parallel zur Kraftrichtung"), every other bolt's by the axes ("Langloch
+// horizontal", "Langloch vertikal"); empty for a kind outside the six.
+const char *Bolt_Get_Hole_Kind_Name(const Bolt_Rec *bolt);
+
+// One size of the bolt's hole against the largest that its kind allows by EN 1090-2 Table 11
+// (Bolt_Get_Hole_Class_Row): a round hole's diameter d0 = d + Δd (normal) or d + Δd_groß
+// (oversized) against d plus the kind's clearance, a slot's width d0 = d + Δd against d plus the
+// normal clearance and its length d0 + its extra length against d plus the short slot's
+// clearance, or 1.5·d for a long slot. A bolt that is not slip resistant has one kind of slot
+// for both (its kinds 2 and 3): it may be as long as a long slot.
+enum { BOLT_HOLE_DIAMETER = 0, BOLT_HOLE_WIDTH = 1, BOLT_HOLE_LENGTH = 2 };
+struct Bolt_Hole_Limit_Rec {
+    int what;         // BOLT_HOLE_*
+    double base;      // what the size is counted from: d, or d0 for a slot's length (mm)
+    double added;     // the record's field added to it: Δd, Δd_groß, the slot's extra length
+    double size;      // base + added (mm)
+    double allowance; // the kind's clearance over d (mm)
+    bool long_slot;   // the allowance is a long slot's 1.5·d
+    double limit;     // d + allowance (mm)
+    bool exceeded;    // size above limit (NaN too)
+};
+// Every size of the hole of a bolt or injection bolt (none for a rivet, a pin or a kind outside
+// the six), in the order diameter or width, then length.
+std::vector<Bolt_Hole_Limit_Rec> Bolt_Judge_Hole_Size(const Bolt_Rec *bolt);
+
+// A hole no larger than a normal one is a normal hole, whatever kind the record names: an
+// oversized hole whose clearance is at most the normal clearance (the size table's for a size
+// of the table, else Δd), a slot with no extra length. True for such a bolt or injection bolt.
+bool Bolt_Hole_Is_Normal_Size(const Bolt_Rec *bolt);
+// Takes such a hole as the normal hole (hole kind 0); true where it did. Run before
+// Bolt_Complete, which then completes a normal hole (its washers too).
+bool Bolt_Take_Normal_Hole(Bolt_Rec *bolt);
+
 // An end or edge distance e and a spacing p of the bolt's holes, given between hole centres (and
 // from a centre to the plate's edge) in the horizontal or the vertical direction, as EN 1993-1-8
 // Table 3.3 and Figure 3.1 measure them: for a slot whose long axis runs that way, from the

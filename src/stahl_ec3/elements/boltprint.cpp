@@ -100,33 +100,13 @@ void Print_Head_And_Preload(const Bolt_Rec *b, FILE *out, int detail)
     }
 }
 
-// The hole kind as the echo names it: a slip-resistant bolt's by the force, the others' by the
-// axes; "" for a round hole and a kind outside the tables.
-const char *Hole_Kind_Text(const Bolt_Rec *b)
-{
-    static const char *const slip_texts[BOLT_HOLE_KIND_COUNT] = {
-        "",
-        "übergroßes Loch",
-        "kurzes Langloch senkrecht zur Kraftrichtung",
-        "kurzes Langloch parallel zur Kraftrichtung",
-        "großes Langloch senkrecht zur Kraftrichtung",
-        "großes Langloch parallel zur Kraftrichtung",
-    };
-    static const char *const plain_texts[BOLT_HOLE_KIND_COUNT] = {
-        "", "übergroßes Loch", "Langloch horizontal", "Langloch vertikal", "", "",
-    };
-    const int kind = b->kind_of_hole;
-    if (kind <= 0 || kind >= BOLT_HOLE_KIND_COUNT) return "";
-    return b->slip_resistant ? slip_texts[kind] : plain_texts[kind];
-}
-
 double Slot_Length(const Bolt_Rec *b) { return b->extra_clearance + b->d + b->delta_d; }
 
 void Print_Hole_And_Dimensions(const Bolt_Rec *b, FILE *out, int detail)
 {
     const int kind = b->kind_of_hole;
     if (kind > 0 && kind < BOLT_HOLE_KIND_COUNT) {
-        Doc_Printf(out, "%s%s", doc_message_prefix, Hole_Kind_Text(b));
+        Doc_Printf(out, "%s%s", doc_message_prefix, Bolt_Get_Hole_Kind_Name(b));
         if (kind == 1 && b->extra_clearance > b->delta_d + 0.01)
             Doc_Printf(out, " (Lochspiel úd╬\\groß╬r = %.1lf mm)", b->extra_clearance);
         if (kind > 1) Doc_Printf(out, " (Lochlänge d╬\\L╬r = %.1lf mm)", Slot_Length(b));
@@ -170,7 +150,7 @@ void Print_Tail(const Bolt_Rec *b, int shear_part, FILE *out)
 std::string Bolt_Slot_Text(const Bolt_Rec *b)
 {
     if (Bolt_Get_Slot_Axis(b) == BOLT_SLOT_NONE) return "";
-    return Nachweis_Format_Text("%s: Breite d╬\\0╬r = %.1lf mm, Länge d╬\\L╬r = %.1lf mm", Hole_Kind_Text(b),
+    return Nachweis_Format_Text("%s: Breite d╬\\0╬r = %.1lf mm, Länge d╬\\L╬r = %.1lf mm", Bolt_Get_Hole_Kind_Name(b),
                                 Bolt_Get_Hole_Diameter(b), Slot_Length(b));
 }
 

@@ -45,6 +45,19 @@ const Bolt_Material_Entry Pin_Material_Tab[2] = {
     {"S235J2 + C450         ", 350, 450},
 };
 
+const Bolt_Hole_Class_Row Bolt_Hole_Class_Tab[BOLT_HOLE_CLASS_ROWS] = {
+    {12, 1, 3, 4}, {14, 1, 4, 4}, {16, 2, 4, 6}, {18, 2, 4, 6},
+    {20, 2, 4, 6}, {22, 2, 4, 6}, {24, 2, 6, 8}, {27, 3, 8, 10},
+};
+
+const Bolt_Hole_Class_Row &Bolt_Get_Hole_Class_Row(double d)
+{
+    int row = 0;
+    // Written so that NaN stays in the first row.
+    while (row + 1 < BOLT_HOLE_CLASS_ROWS && d >= Bolt_Hole_Class_Tab[row + 1].d) row++;
+    return Bolt_Hole_Class_Tab[row];
+}
+
 namespace {
 
 bool Size_Ok(int i) { return i >= 0 && i < BOLT_SIZE_COUNT; }

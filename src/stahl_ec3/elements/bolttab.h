@@ -84,6 +84,19 @@ double Bolt_Get_Washer_Diameter(int size_index, double fallback, int hv);
 double Bolt_Get_Head_Height(int size_index, double fallback, int hv);
 double Bolt_Get_Nut_Height(int size_index, double fallback, int hv);
 
+// The nominal hole clearances of a bolt of diameter d (EN 1090-2 Table 11), mm over d: a normal
+// round hole's, which is also a slot's width, an oversized round hole's and a short slot's on its
+// length. A long slot's on its length is 1.5·d.
+struct Bolt_Hole_Class_Row {
+    double d; // the smallest bolt diameter of the row
+    double normal, oversized, short_slot;
+};
+enum { BOLT_HOLE_CLASS_ROWS = 8 };
+extern const Bolt_Hole_Class_Row Bolt_Hole_Class_Tab[BOLT_HOLE_CLASS_ROWS];
+// The row of a bolt of diameter d: the one of the largest row diameter not above d (M27 and
+// larger the last); a bolt below M12, which the table has not, takes the M12 row.
+const Bolt_Hole_Class_Row &Bolt_Get_Hole_Class_Row(double d);
+
 // Minimum distances of a fastener record, from its hole diameter d0.
 struct Bolt_Rec;
 double Bolt_Get_Min_End_Distance(const Bolt_Rec *bolt);

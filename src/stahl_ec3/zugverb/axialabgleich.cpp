@@ -34,8 +34,10 @@ struct Row {
     int Bolt_Rec::*bolt_int = nullptr;
     double Axial_Rec::*rec_real = nullptr;
     int from_version = 0; // the bolt block version from which on the block holds the field
-    // Where the completion took the value from, said of the completed record.
+    // Where the completion took the value from, said of the completed record; or of the record
+    // as stored and as completed, where the stored one tells why.
     std::string (*source)(const Axial_Rec &completed) = nullptr;
+    std::string (*source_of)(const Axial_Rec &stored, const Axial_Rec &completed) = nullptr;
     // Whether the calculation completes and uses the field for the record
     // (null: always): a hint names only a field the calculation uses, so
     // the welded types name none of the bolt's and user strengths none of
@@ -191,11 +193,26 @@ std::string Nearest_Class(const Axial_Rec &c)
 std::string Nearest_Size(const Axial_Rec &c) { return "nächste zu d = " + Number(c.bolt.d) + " mm"; }
 std::string Washers(const Axial_Rec &) { return "nach Lochart und Vorspannung"; }
 std::string Slip(const Axial_Rec &) { return "ohne Vorspannung nicht gleitfest"; }
-std::string Hole_Kind(const Axial_Rec &) { return "nach Passschraube, Senkschraube und Gleitfestigkeit"; }
+// A hole no larger than a normal one is the normal hole; every other kind the completion
+// replaces follows from the bolt's switches.
+std::string Hole_Kind(const Axial_Rec &stored, const Axial_Rec &)
+{
+    const Bolt_Rec &b = stored.bolt;
+    if (!Bolt_Hole_Is_Normal_Size(&b)) return "nach Passschraube, Senkschraube und Gleitfestigkeit";
+    if (b.kind_of_hole > 1) {
+        // A bolt in bearing names its long slots as its slots of the axes, as the completion does.
+        Bolt_Rec named = b;
+        if (!named.slip_resistant && named.kind_of_hole >= 4) named.kind_of_hole -= 2;
+        return std::string(Bolt_Get_Hole_Kind_Name(&named)) + " ohne Überlänge: normales Loch";
+    }
+    const double normal =
+        b.user_diameter ? b.delta_d : Bolt_Get_Hole_Clearance(b.size_index, b.delta_d, b.fitted);
+    return "übergroßes Loch mit Lochspiel " + Number(b.extra_clearance) + " mm <= Nennlochspiel " +
+           Number(normal) + " mm: normales Loch";
+}
 std::string Hv_Set(const Axial_Rec &) { return "Senkschraube ohne Vorspannung"; }
 std::string Fitted(const Axial_Rec &) { return "mit vorgegebenen Abmessungen keine Passschraube"; }
 std::string Countersunk(const Axial_Rec &) { return "nichtrostende Schraube ohne Senkkopf"; }
-std::string Large_Clearance(const Axial_Rec &) { return "mindestens das Lochspiel"; }
 std::string Countersink_Bearing(const Axial_Rec &) { return "(s + e)/2"; }
 std::string Edge_Distance(const Axial_Rec &) { return "(b1 - (nz - 1) x pz)/2"; }
 std::string Weld_Length(const Axial_Rec &c)
@@ -323,10 +340,13 @@ std::vector<Row> Build_Rows()
                  BOLT_CLASS, "", nullptr, &Bolt_Rec::class_index, Nearest_Class));
     rows.push_back(Bolt_Row(3, "Schalter \"gleitfest\"", ": 0 for a bolt that cannot be preloaded", INTEGER,
                             "", nullptr, &Bolt_Rec::slip_resistant, Slip));
-    rows.push_back(Bolt_Row(4, "Lochart",
-                            ": 0 for a fitted or countersunk bolt; slotted holes 4, 5 of a bolt not "
-                            "slip-resistant as 2, 3",
-                            INTEGER, "", nullptr, &Bolt_Rec::kind_of_hole, Hole_Kind));
+    Row &kind = rows.emplace_back(Bolt_Row(4, "Lochart",
+                                           ": 0 for a fitted or countersunk bolt and for a hole no larger "
+                                           "than a normal one (kind 1 with a clearance of at most the normal "
+                                           "one, a slot with no extra length); slotted holes 4, 5 of a bolt "
+                                           "not slip-resistant as 2, 3",
+                                           INTEGER, "", nullptr, &Bolt_Rec::kind_of_hole, nullptr));
+    kind.source_of = Hole_Kind;
     rows.push_back(Bolt_Row(6, "Schalter \"HV-Garnitur\"",
                             ": 0 for a countersunk bolt that would be preloaded", INTEGER, "", nullptr,
                             &Bolt_Rec::hv_set, Hv_Set));
@@ -358,8 +378,6 @@ std::vector<Row> Build_Rows()
                       {23, "Mutterhöhe m", "mm", &Bolt_Rec::nut_m}};
     for (const auto &d : dimensions)
         rows.push_back(Bolt_Row(d.field, d.name, table_size, REAL, d.unit, d.value, nullptr, Bolt_Table));
-    rows.push_back(Bolt_Row(25, "Großes Lochspiel", ": at least the hole clearance for hole kind 1", REAL,
-                            "mm", &Bolt_Rec::extra_clearance, nullptr, Large_Clearance));
     rows.push_back(Bolt_Row(29, "Schalter \"Senkschraube\"", ": 0 for a stainless class of the table",
                             INTEGER, "", nullptr, &Bolt_Rec::countersunk, Countersunk, 2));
     rows.push_back(Bolt_Row(31, "Auflagerdurchmesser der Senkung",
@@ -393,15 +411,15 @@ const std::vector<Row> &Rows()
 // for a number, "<name> <file> der Datei ersetzt durch <used> (<source>)" for
 // a value of a set or a text; a plate's field begins with the plate.
 std::string Note_Text(const Row &row, const std::string &file, const std::string &used,
-                      const Axial_Rec &completed)
+                      const Axial_Rec &stored, const Axial_Rec &completed)
 {
+    const std::string source = row.source_of ? row.source_of(stored, completed) : row.source(completed);
     std::string text = row.block == PLATE_1 ? "Blech 1: " : row.block == PLATE_2 ? "Blech 2: " : "";
     const std::string unit = *row.unit ? std::string(" ") + row.unit : "";
     if (row.shown == REAL)
-        return text + row.doc.name + " = " + file + unit + " der Datei ersetzt durch " +
-               row.source(completed) + " = " + used + unit;
-    return text + row.doc.name + " " + file + " der Datei ersetzt durch " + used + " (" +
-           row.source(completed) + ")";
+        return text + row.doc.name + " = " + file + unit + " der Datei ersetzt durch " + source + " = " +
+               used + unit;
+    return text + row.doc.name + " " + file + " der Datei ersetzt durch " + used + " (" + source + ")";
 }
 
 } // namespace
@@ -436,7 +454,7 @@ std::vector<Axial_File_Note> Axial_Note_Completed_Fields(const Axial_Rec &stored
                               used = Designation(Steel_Of(completed, row.block));
             if (file == used || file == Designation(stored.material)) continue;
             notes.push_back({static_cast<int>(i), 0.0,
-                             Note_Text(row, "\"" + file + "\"", "\"" + used + "\"", completed)});
+                             Note_Text(row, "\"" + file + "\"", "\"" + used + "\"", stored, completed)});
             continue;
         }
         const double file = Value(row, stored), used = Value(row, completed);
@@ -448,8 +466,8 @@ std::vector<Axial_File_Note> Axial_Note_Completed_Fields(const Axial_Rec &stored
             connection.block = STEEL;
             if (Same(file, Value(connection, stored))) continue;
         }
-        notes.push_back(
-            {static_cast<int>(i), used, Note_Text(row, Shown(row, file), Shown(row, used), completed)});
+        notes.push_back({static_cast<int>(i), used,
+                         Note_Text(row, Shown(row, file), Shown(row, used), stored, completed)});
     }
     return notes;
 }

@@ -7,6 +7,7 @@
 #include "output/textfmt.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/elements/boltcheck.h"
+#include "stahl_ec3/elements/bolttab.h"
 #include "stahl_ec3/zugverb/axialtyp.h"
 #include "ui/textfile.h"
 
@@ -329,6 +330,58 @@ void Check_Bolt_Section(Input_Errors &errors, const Bolt_Rec &bolt, double d0)
     }
 }
 
+// The hole against the largest one its kind allows (EN 1090-2 Table 11): each size of it above
+// its limit names the kind, the size as the file gives it and the limit, "Lochart 2 (kurzes
+// Langloch senkrecht zur Kraftrichtung): Lochlänge l = d0 + 18 mm = 40 mm > d + 6 mm = 26 mm
+// (M20, EN 1090-2 Tabelle 11)". A hole no larger than a normal one the completion has taken
+// as a normal hole already.
+void Check_Hole_Size(Input_Errors &errors, const Bolt_Rec &bolt)
+{
+    char bolt_name[48];
+    if (bolt.user_diameter)
+        std::snprintf(bolt_name, sizeof bolt_name, "d = %s mm", Range_Number(bolt.d).c_str());
+    else
+        std::snprintf(bolt_name, sizeof bolt_name, "%s", Bolt_Get_Size_Name(bolt.size_index));
+    for (const Bolt_Hole_Limit_Rec &hole : Bolt_Judge_Hole_Size(&bolt)) {
+        if (!hole.exceeded) continue;
+        const bool length = hole.what == BOLT_HOLE_LENGTH;
+        const char *size_doc = length                         ? "Lochlänge l"
+                               : hole.what == BOLT_HOLE_WIDTH ? "Lochbreite d╬\\0╬r"
+                                                              : "Lochdurchmesser d╬\\0╬r";
+        const char *size_box = length                         ? "Lochlänge l"
+                               : hole.what == BOLT_HOLE_WIDTH ? "Lochbreite d0"
+                                                              : "Lochdurchmesser d0";
+        // The size as the file gives it, "d0 + 18 mm = 40 mm"; one no one types by its bound.
+        std::string given_doc = " = ", given_box = " = ";
+        if (std::fabs(hole.size) > UTIL_NUMBER_BOUND || std::fabs(hole.added) > UTIL_NUMBER_BOUND) {
+            char bound[UTIL_FIXED_MAX];
+            Util_Format_Bounded(bound, hole.size, 0);
+            given_doc = given_box = std::string(" ") + bound;
+        } else {
+            const std::string added = Range_Number(hole.added) + " mm = " + Range_Number(hole.size);
+            given_doc += (length ? "d╬\\0╬r + " : "d + ") + added;
+            given_box += (length ? "d0 + " : "d + ") + added;
+        }
+        std::string allowance_doc = Range_Number(hole.allowance) + " mm", allowance_box = allowance_doc;
+        if (hole.long_slot) {
+            allowance_doc = std::string("1.5") + doc_mult_dot + "d";
+            allowance_box = "1.5×d";
+        }
+        const std::string kind =
+            "Lochart " + std::to_string(bolt.kind_of_hole) + " (" + Bolt_Get_Hole_Kind_Name(&bolt) + "): ";
+        const std::string limit =
+            " = " + Range_Number(hole.limit) + " mm (" + bolt_name + ", EN 1090-2 Tabelle 11)";
+        const std::string doc = kind + size_doc + given_doc + " mm > d + " + allowance_doc + limit,
+                          box = kind + size_box + given_box + " mm > d + " + allowance_box + limit;
+        Diag_Rec record = Field_Record(hole.size, hole.limit,
+                                       bolt.kind_of_hole == 0 || hole.what == BOLT_HOLE_WIDTH
+                                           ? static_cast<const void *>(&bolt.delta_d)
+                                           : static_cast<const void *>(&bolt.extra_clearance));
+        record.what = length ? "l" : "d0";
+        errors.Add(doc.c_str(), box.c_str(), record);
+    }
+}
+
 // The bolt's strengths as they were entered: the bolt's completion takes a
 // yield strength less than 10 % above the tensile strength down to it, and
 // so also one just above the range, which the check must see as it stands.
@@ -469,7 +522,10 @@ void Check_Bolt_Pattern(Input_Errors &errors, const Axial_Rec *rec, const Axial_
     const double d0 = Bolt_Get_Hole_Diameter(&bolt);
     errors.Range(d0, AXIAL_RANGE_BOLT_DIAMETER, "Lochdurchmesser", "d╬\\0╬r", "d0", "mm");
     Check_Bolt_Strengths(errors, bolt.user_strengths ? entered->bolt : bolt);
-    if (Axial_In_Range(bolt.d, AXIAL_RANGE_BOLT_DIAMETER)) Check_Bolt_Section(errors, bolt, d0);
+    if (Axial_In_Range(bolt.d, AXIAL_RANGE_BOLT_DIAMETER)) {
+        Check_Bolt_Section(errors, bolt, d0);
+        Check_Hole_Size(errors, bolt);
+    }
     const bool along = Count_In_Range(rec->bolts_along), across = Count_In_Range(rec->bolts_across);
     if (!along)
         errors.Text("Anzahl der Schrauben in Kraftrichtung n = %d liegt nicht zwischen %d und %d",
@@ -717,6 +773,9 @@ void Complete(Axial_Rec *rec, double t)
     Matl_Complete(&rec->material, t);
     Matl_Copy(&rec->material, &rec->plate_1.material);
     Matl_Copy(&rec->material, &rec->plate_2.material);
+    // A hole of the bolted types no larger than a normal one is the normal hole in every check
+    // (its slip factor and its bearing); the report notes the kind it replaced.
+    if (Bolted(rec->type)) (void)Bolt_Take_Normal_Hole(&rec->bolt);
     Bolt_Complete(&rec->bolt);
     Derive(rec);
 }

@@ -417,7 +417,8 @@ TEST_F(InputFileDoc, EveryCompletedFieldThatDiffersIsComputedAndNotedWithTheValu
          "ZT01_01",
          {"9:6=0", "9:3=1"},
          "Schalter \"gleitfest\" 1 der Datei ersetzt durch 0 (ohne Vorspannung nicht gleitfest)"},
-        {"9:4", "ZT01_01", {"9:4=4"}, "Lochart 4 der Datei ersetzt durch 2 ("},
+        // A long slot 30 mm long of a bolt in bearing is its slot of the axes.
+        {"9:4", "ZT01_01", {"9:25=8", "9:4=4"}, "Lochart 4 der Datei ersetzt durch 2 ("},
         {"9:6",
          "ZT01_01",
          {"9:29=1"},
@@ -482,10 +483,16 @@ TEST_F(InputFileDoc, EveryCompletedFieldThatDiffersIsComputedAndNotedWithTheValu
          "ZT01_01",
          {"9:23=18"},
          "Mutterhöhe m = 18 mm der Datei ersetzt durch M20 HV der Schraubentabelle = 16 mm"},
-        {"9:25",
+        // An oversized hole no larger than a normal one (M20: 2 mm), a slot with no extra length.
+        {"9:4",
          "ZT01_01",
          {"9:4=1", "9:25=1"},
-         "Großes Lochspiel = 1 mm der Datei ersetzt durch mindestens das Lochspiel = 2 mm"},
+         "Lochart 1 der Datei ersetzt durch 0 (übergroßes Loch mit Lochspiel 1 mm <= Nennlochspiel 2 mm: "
+         "normales Loch)"},
+        {"9:4",
+         "ZT01_01",
+         {"9:4=3", "9:25=0"},
+         "Lochart 3 der Datei ersetzt durch 0 (Langloch vertikal ohne Überlänge: normales Loch)"},
         // A stainless class (50) has no countersunk head.
         {"9:29",
          "ZT01_01",

@@ -103,21 +103,23 @@ TEST_F(Slots, EveryDistanceOfEveryHoleKindIsMeasuredAsTable33MeasuresIt)
         {"Langloch horizontal", "ZT06_01", 2, 0, 8.0, {36, 36}, {52, 52}, {45, 45}, {70}, min_slot, false},
         // along z: 45 - 4 = 41, 70 - 8 = 62
         {"Langloch vertikal", "ZT06_01", 3, 0, 8.0, {40, 40}, {60, 60}, {41, 41}, {62}, min_slot, false},
-        // slip resistant: 2 lies across the force (along z), 3 along it (along x)
-        {"slip, slot across", "ZT06_01", 2, 1, 8.0, {40, 40}, {60, 60}, {41, 41}, {62}, min_slot, false},
-        {"slip, slot along", "ZT06_01", 3, 1, 8.0, {36, 36}, {52, 52}, {45, 45}, {70}, min_slot, false},
-        // 54 long along z: 45 - 16 = 29 < 33 and 70 - 32 = 38 < 2.4·22 = 52.8: refused
-        {"long slot vertikal", "ZT06_01", 3, 0, 32.0, {40, 40}, {60, 60}, {29, 29}, {38}, min_slot, true},
+        // slip resistant: 2 lies across the force (along z), 3 along it (along x); a short slot of
+        // M20 is at most 26 mm long (EN 1090-2 Table 11): 4 beyond d0, 45 - 2 = 43, 70 - 4 = 66
+        {"slip, slot across", "ZT06_01", 2, 1, 4.0, {40, 40}, {60, 60}, {43, 43}, {66}, min_slot, false},
+        {"slip, slot along", "ZT06_01", 3, 1, 4.0, {38, 38}, {56, 56}, {45, 45}, {70}, min_slot, false},
+        // 50 long along z (the longest slot of M20, 2.5·d): 45 - 14 = 31 < 33 and 70 - 28 = 42 <
+        // 2.4·22 = 52.8: refused
+        {"long slot vertikal", "ZT06_01", 3, 0, 28.0, {40, 40}, {60, 60}, {31, 31}, {42}, min_slot, true},
         // Type 1.
         {"round", "ZT16_01", 0, 0, 0.0, {40, 40}, {60, 90}, {45, 45}, {70}, min_round, false},
         {"oversized", "ZT16_01", 1, 0, 4.0, {40, 40}, {60, 90}, {45, 45}, {70}, min_oversized, false},
         // e1, e11: 40 - 4 = 36; p1 60 - 8 = 52; the inner rows across the joint 90 - 8 = 82
         {"Langloch horizontal", "ZT16_01", 2, 0, 8.0, {36, 36}, {52, 82}, {45, 45}, {70}, min_slot, false},
         {"Langloch vertikal", "ZT16_01", 3, 0, 8.0, {40, 40}, {60, 90}, {41, 41}, {62}, min_slot, false},
-        {"slip, slot across", "ZT16_01", 2, 1, 8.0, {40, 40}, {60, 90}, {41, 41}, {62}, min_slot, false},
-        {"slip, slot along", "ZT16_01", 3, 1, 8.0, {36, 36}, {52, 82}, {45, 45}, {70}, min_slot, false},
+        {"slip, slot across", "ZT16_01", 2, 1, 4.0, {40, 40}, {60, 90}, {43, 43}, {66}, min_slot, false},
+        {"slip, slot along", "ZT16_01", 3, 1, 4.0, {38, 38}, {56, 86}, {45, 45}, {70}, min_slot, false},
         {"slip, long slot across", "ZT16_01", 4, 1, 8.0, {40, 40}, {60, 90}, {41, 41}, {62}, min_slot, false},
-        {"long slot vertikal", "ZT16_01", 3, 0, 32.0, {40, 40}, {60, 90}, {29, 29}, {38}, min_slot, true},
+        {"long slot vertikal", "ZT16_01", 3, 0, 28.0, {40, 40}, {60, 90}, {31, 31}, {42}, min_slot, true},
     };
     for (const Distance_Case &c : cases) {
         const std::string doc = Refresh_With(c.position, c.kind, c.extra, c.slip);
@@ -246,20 +248,23 @@ TEST_F(Slots, TheBearingLineOfEachDirectionStatesItsOwnRule)
     const std::string bar_v = "vertikal: ╬tLochleibungstragfähigkeit F╬\\b,Rd╬r = 101.90 kN";
     const std::string reduced = "Langloch quer zur Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit 0.6 "
                                 "abgemindert (F╬\\b,Rd╬r = ";
+    // The slots 30 mm long, a short slot of a slip-resistant bolt 26 mm (its largest for M20).
     struct Case {
         int kind, slip;
         bool slot_along_x;
-    } cases[] = {{2, 0, true}, {3, 0, false}, {2, 1, false}, {3, 1, true}, {4, 1, false}, {5, 1, true}};
+        double extra;
+    } cases[] = {{2, 0, true, 8.0}, {3, 0, false, 8.0}, {2, 1, false, 4.0},
+                 {3, 1, true, 4.0}, {4, 1, false, 8.0}, {5, 1, true, 8.0}};
     for (const Case &c : cases) {
         const std::string what = "kind " + std::to_string(c.kind) + ", slip " + std::to_string(c.slip);
-        std::string doc = Refresh_With("ZT16_01", c.kind, 8.0, c.slip, OUTPUT_RESULTS_STANDARD);
+        std::string doc = Refresh_With("ZT16_01", c.kind, c.extra, c.slip, OUTPUT_RESULTS_STANDARD);
         EXPECT_EQ(c.slot_along_x ? 4u : 0u, Count(doc, "horizontal: ╬t" + along)) << what;
         EXPECT_EQ(c.slot_along_x ? 0u : 4u, Count(doc, "vertikal: ╬t" + along)) << what;
         EXPECT_EQ(c.slot_along_x ? 2u : 0u, Count(doc, bar_v)) << what;
         EXPECT_EQ(c.slot_along_x ? 0u : 2u, Count(doc, bar_h)) << what;
         // The axial force runs along x: a slot along it fails the bearing, one across it does not.
         EXPECT_EQ(!c.slot_along_x, Count(doc, "Tragfähigkeit nicht gewährleistet") == 0) << what;
-        doc = Refresh_With("ZT16_01", c.kind, 8.0, c.slip, OUTPUT_RESULTS_DETAILED);
+        doc = Refresh_With("ZT16_01", c.kind, c.extra, c.slip, OUTPUT_RESULTS_DETAILED);
         // Six bolts, two plies, two bars.
         EXPECT_EQ(c.slot_along_x ? 24u : 0u, Count(doc, "horizontal: ╬t" + along)) << what;
         EXPECT_EQ(c.slot_along_x ? 0u : 24u, Count(doc, "vertikal: ╬t" + along)) << what;
@@ -284,10 +289,10 @@ TEST_F(Slots, ARuleOfTheHolesIsNamedInItsOwnWordsAtEveryResultLevelAndOnThePages
     } cases[] = {
         {"ZT06_01", 0, 0, 0.0, nullptr},     {"ZT06_01", 1, 0, 4.0, &shear_rule},
         {"ZT06_01", 1, 1, 4.0, &shear_rule}, {"ZT06_01", 2, 0, 8.0, &slot_rule},
-        {"ZT06_01", 3, 1, 8.0, &slot_rule},  {"ZT16_01", 0, 0, 0.0, nullptr},
+        {"ZT06_01", 3, 1, 4.0, &slot_rule},  {"ZT16_01", 0, 0, 0.0, nullptr},
         {"ZT16_01", 1, 0, 4.0, &shear_rule}, {"ZT16_01", 2, 0, 8.0, &slot_rule},
-        {"ZT16_01", 3, 0, 8.0, nullptr},     {"ZT16_01", 2, 1, 8.0, nullptr},
-        {"ZT16_01", 3, 1, 8.0, &slot_rule},  {"ZT16_01", 5, 1, 8.0, &slot_rule},
+        {"ZT16_01", 3, 0, 8.0, nullptr},     {"ZT16_01", 2, 1, 4.0, nullptr},
+        {"ZT16_01", 3, 1, 4.0, &slot_rule},  {"ZT16_01", 5, 1, 8.0, &slot_rule},
     };
     for (const Case &c : cases) {
         for (int level = OUTPUT_RESULTS_MINIMAL; level <= OUTPUT_RESULTS_GOVERNING; level++) {

@@ -1,0 +1,199 @@
+// A hole is the size its kind names (EN 1090-2 Table 11, the hole classes whose slip factors
+// EN 1993-1-8 Table 3.6 gives): a hole larger than its kind allows is an input error of the
+// record check in types 0 and 1, a hole no larger than a normal one is the normal hole in every
+// check.
+//
+// The reviewed positions ZT65_01 to ZT67_01: type 1, S235, flat bar 30 x 170 between two cover
+// plates 10 x 170 x 410, 2 x 2 bolts M20 8.8 HV slip-resistant (category C, Gleitflächenklasse A,
+// mu = 0.5, two friction surfaces), e1 = 60, p1 = 80, e2 = 45, p2 = 80, gamma_M3 = 1.25,
+// N = 360 kN: 90 kN a bolt. F_p,C = 0.7·800·245 = 137.2 kN, F_s,Rd = k_s·2·0.5·137.2/1.25:
+//   k_s = 1.0 (normal hole) 109.76 kN, U = 0.820; k_s = 0.85 (oversized, short slot across the
+//   force) 93.30 kN, U = 0.965; k_s = 0.70 (long slot across the force) 76.83 kN, U = 1.171.
+// ZT65_01: a short slot across the force 40 mm long (field 18 beyond d0 = 22), where an M20's
+// short slot is at most d + 6 = 26 mm; ZT66_01: an oversized hole d + 10 = 30 mm, where an M20's
+// is at most d + 4 = 24 mm; ZT67_01: an oversized hole with the normal clearance 2 mm.
+#include "output/diagnose.h"
+#include "output/nachweis.h"
+#include "stahl_ec3/zugverb/axialpage.h"
+#include "stahl_ec3/zugverb/axialrec.h"
+#include "stahl_ec3/zugverb/zugverb.h"
+#include "type1_fixture.h"
+#include "ui/maskpal.h"
+#include "zvtest.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Hole_Class : public Type1_Refresh {
+protected:
+    Hole_Class() : Type1_Refresh("holeclass") {}
+    // The position `name` with the bolt's hole kind and its field beside it replaced in the
+    // input file, read as a refresh reads it (so that the reader's notes see them).
+    void Read_Edited(const char *name, int kind, double extra)
+    {
+        std::string text =
+            zvtest::Read_File(std::string(ZV_SOURCE_DIR) + "/tests/positions/" + name + ".INP");
+        text = zvtest::Edit_Field(text, 9, 4, std::to_string(kind));
+        text = zvtest::Edit_Field(text, 9, 25, std::to_string(extra));
+        zvtest::Write_File(dir / "AB12_01.INP", text);
+        const std::string key = (dir / "AB12").string();
+        Util_Set_Base_Path(key.c_str());
+        Axial_Build_File_Names(key.c_str(), 1, 1);
+        EXPECT_EQ(0, Axial_Read_Input_File());
+    }
+    // Every reason the window's page 1 names for the record read.
+    std::vector<std::string> Window_Reasons()
+    {
+        axial_main_rec.auto_calc = 1;
+        Axial_Calculate_For_Window(&axial_main_rec);
+        std::vector<std::string> all;
+        for (const Diag_Rec &d : Axial_Window_Diagnostics().records) all.push_back(d.text);
+        return all;
+    }
+};
+
+size_t Count(const std::string &doc, const std::string &what)
+{
+    size_t n = 0;
+    for (size_t at = doc.find(what); at != std::string::npos; at = doc.find(what, at + 1)) n++;
+    return n;
+}
+
+bool Named(const std::vector<std::string> &reasons, const std::string &what)
+{
+    for (const std::string &r : reasons)
+        if (r.find(what) != std::string::npos) return true;
+    return false;
+}
+
+// The slip resistance line of the detailed report and its check.
+const char *const kSlip = "/ └╬\\M3╬r = ";
+const char *const kSlipU = "F╬\\s,Rd╬r = ";
+
+std::vector<double> Values_After(const std::string &doc, const std::string &marker)
+{
+    std::vector<double> out;
+    for (size_t at = doc.find(marker); at != std::string::npos; at = doc.find(marker, at + 1))
+        out.push_back(std::strtod(doc.c_str() + at + marker.size(), nullptr));
+    return out;
+}
+
+} // namespace
+
+TEST_F(Hole_Class, AHoleLargerThanItsKindIsAnInputErrorNamingKindSizeAndLimit)
+{
+    struct Case {
+        const char *position;
+        int kind; // -1: the file's
+        double extra;
+        const char *doc, *box;
+    } cases[] = {
+        // The short slot: l = 22 + 18 = 40 > 20 + 6 = 26 mm.
+        {"ZT65_01", -1, 0,
+         "(Lochart 2 (kurzes Langloch senkrecht zur Kraftrichtung): Lochlänge l = d╬\\0╬r + 18 mm = 40 mm > "
+         "d + 6 mm = 26 mm (M20, EN 1090-2 Tabelle 11))",
+         "Lochart 2 (kurzes Langloch senkrecht zur Kraftrichtung): Lochlänge l = d0 + 18 mm = 40 mm > d + 6 "
+         "mm = 26 mm (M20, EN 1090-2 Tabelle 11)"},
+        // An oversized hole d + 10 = 30 > d + 4 = 24 mm, in type 1 and in type 0 (ZT06_01).
+        {"ZT66_01", -1, 0,
+         "(Lochart 1 (übergroßes Loch): Lochdurchmesser d╬\\0╬r = d + 10 mm = 30 mm > d + 4 mm = 24 mm (M20, "
+         "EN 1090-2 Tabelle 11))",
+         "Lochart 1 (übergroßes Loch): Lochdurchmesser d0 = d + 10 mm = 30 mm > d + 4 mm = 24 mm (M20, EN "
+         "1090-2 Tabelle 11)"},
+        {"ZT06_01", 1, 10,
+         "(Lochart 1 (übergroßes Loch): Lochdurchmesser d╬\\0╬r = d + 10 mm = 30 mm > d + 4 mm = 24 mm (M20, "
+         "EN 1090-2 Tabelle 11))",
+         "Lochart 1 (übergroßes Loch): Lochdurchmesser d0 = d + 10 mm = 30 mm > d + 4 mm = 24 mm (M20, EN "
+         "1090-2 Tabelle 11)"},
+        // A bolt in bearing (type 0): its slot may be a long one, 2.5·20 = 50 mm; 22 + 30 = 52.
+        {"ZT06_01", 3, 30,
+         "(Lochart 3 (Langloch vertikal): Lochlänge l = d╬\\0╬r + 30 mm = 52 mm > d + 1.5╬/.╬rd = 50 mm "
+         "(M20, EN 1090-2 Tabelle 11))",
+         "Lochart 3 (Langloch vertikal): Lochlänge l = d0 + 30 mm = 52 mm > d + 1.5×d = 50 mm (M20, EN "
+         "1090-2 Tabelle 11)"},
+        // A length no one types is said by its bound, never with its three hundred digits.
+        {"ZT06_01", 2, 1e300,
+         "(Lochart 2 (Langloch horizontal): Lochlänge l > 1000000000000000 mm > d + 1.5╬/.╬rd = 50 mm (M20, "
+         "EN 1090-2 Tabelle 11))",
+         "Lochart 2 (Langloch horizontal): Lochlänge l > 1000000000000000 mm > d + 1.5×d = 50 mm (M20, EN "
+         "1090-2 Tabelle 11)"},
+    };
+    for (const Case &c : cases) {
+        const std::string what = std::string(c.position) + " kind " + std::to_string(c.kind);
+        if (c.kind < 0)
+            Read_Position(c.position);
+        else
+            Read_Edited(c.position, c.kind, c.extra);
+        const std::string doc = Compute_Document();
+        EXPECT_EQ(1u, Count(doc, std::string("Fehler beim Datencheck ") + c.doc)) << what << "\n" << doc;
+        EXPECT_EQ(0u, Count(doc, "Nachweis erbracht")) << what;
+        EXPECT_EQ(0u, Count(doc, "max U")) << what;
+        EXPECT_EQ(1, axial_main_rec.calc_error) << what;
+        // The window's page 1 runs the same record check and names the same rule.
+        EXPECT_TRUE(Named(Window_Reasons(), c.box)) << what;
+        EXPECT_EQ(1, axial_main_rec.calc_error) << what;
+    }
+}
+
+TEST_F(Hole_Class, ASlotOfItsKindsSizeTakesItsKindsSlipFactor)
+{
+    // ZT65_01's slot 40 mm long as the long slot it is (kind 4, across the force): k_s = 0.70,
+    // 76.83 kN, U = 1.171; a short slot of its largest size, 26 mm: k_s = 0.85, 93.30 kN,
+    // U = 0.965.
+    struct Case {
+        int kind;
+        double extra, f_s_rd, u;
+        bool verified;
+    } cases[] = {{4, 18, 76.83, 1.171, false}, {2, 4, 93.30, 0.965, true}};
+    for (const Case &c : cases) {
+        const std::string what = "kind " + std::to_string(c.kind);
+        Read_Edited("ZT65_01", c.kind, c.extra);
+        const std::string doc = Compute_Document();
+        EXPECT_EQ(0u, Count(doc, "Fehler beim Datencheck")) << what;
+        const std::vector<double> f = Values_After(doc, kSlip);
+        ASSERT_FALSE(f.empty()) << what;
+        EXPECT_NEAR(c.f_s_rd, f[0], 0.005) << what;
+        EXPECT_NE(std::string::npos, doc.find(std::string(kSlipU) + Nachweis_Format_Text("%.2f", c.f_s_rd) +
+                                              " kN  ê  U = " + Nachweis_Format_Text("%.3f", c.u)))
+            << what;
+        EXPECT_EQ(c.verified, Count(doc, "Nachweis erbracht") > 0) << what;
+    }
+}
+
+TEST_F(Hole_Class, AHoleNoLargerThanANormalOneIsTheNormalHoleInEveryCheck)
+{
+    // ZT67_01: kind 1 with the clearance 2 mm of an M20's normal hole: k_s = 1.0,
+    // F_s,Rd = 109.76 kN, U = 90/109.76 = 0.820 (before: 0.85 of an oversized hole, 93.30 kN,
+    // U = 0.965); no 0.8 on the bearing; the report notes the kind it did not take.
+    Read_Position("ZT67_01");
+    std::string doc = Compute_Document();
+    EXPECT_EQ(0, axial_main_rec.bolt.kind_of_hole);
+    EXPECT_EQ(1u, Count(doc, "Lochart 1 der Datei ersetzt durch 0 (übergroßes Loch mit Lochspiel 2 mm <= "
+                             "Nennlochspiel 2 mm: normales Loch)"))
+        << doc;
+    EXPECT_NE(std::string::npos, doc.find("F╬\\s,Rd╬r = 109.76 kN  ê  U = 0.820")) << doc;
+    EXPECT_EQ(0u, Count(doc, "k╬\\s╬r = 0.85"));
+    EXPECT_EQ(0u, Count(doc, "Übergroße Löcher"));
+    EXPECT_EQ(0u, Count(doc, "Lochleibungstragfähigkeit wird mit 0.8 abgemindert"));
+    EXPECT_NE(std::string::npos, doc.find("Nachweis erbracht"));
+
+    // A slot with no extra length is a round hole d0 = 22: ZT65_01 with kind 2 and 0 gives the
+    // numbers of the normal hole and says why.
+    Read_Edited("ZT65_01", 2, 0.0);
+    doc = Compute_Document();
+    EXPECT_EQ(0, axial_main_rec.bolt.kind_of_hole);
+    EXPECT_EQ(1u,
+              Count(doc, "Lochart 2 der Datei ersetzt durch 0 (kurzes Langloch senkrecht zur Kraftrichtung "
+                         "ohne Überlänge: normales Loch)"))
+        << doc;
+    EXPECT_NE(std::string::npos, doc.find("F╬\\s,Rd╬r = 109.76 kN  ê  U = 0.820")) << doc;
+    EXPECT_EQ(0u, Count(doc, "Langlöcher in"));
+
+    // Completed as the window completes it before a save, the record holds the normal hole.
+    Read_Position("ZT67_01");
+    Axial_Complete(&axial_main_rec);
+    EXPECT_EQ(0, axial_main_rec.bolt.kind_of_hole);
+}

@@ -188,19 +188,20 @@ TEST_F(InputFileDoc, EveryRangeOfTheColumnCheckIsTheRecordChecks)
         return std::string(s);
     };
     const std::map<std::string, Axial_Range> ranges = {
-        {"4:1", AXIAL_RANGE_PARTIAL_FACTOR},   {"4:3", AXIAL_RANGE_PARTIAL_FACTOR},
-        {"6:5", AXIAL_RANGE_BETA_W},           {"6:6", AXIAL_RANGE_MODULUS},
-        {"6:10", AXIAL_RANGE_STRENGTH},        {"6:11", AXIAL_RANGE_STRENGTH},
-        {"6:12", AXIAL_RANGE_STRENGTH},        {"6:13", AXIAL_RANGE_STRENGTH},
-        {"6:14", AXIAL_RANGE_STRENGTH},        {"6:15", AXIAL_RANGE_STRENGTH},
-        {"9:11", AXIAL_RANGE_STRENGTH},        {"9:12", AXIAL_RANGE_STRENGTH},
-        {"9:13", AXIAL_RANGE_BOLT_DIAMETER},   {"15:1", AXIAL_RANGE_PLATE_THICKNESS},
-        {"15:2", AXIAL_RANGE_PLATE_WIDTH},     {"15:3", AXIAL_RANGE_PLATE_LENGTH},
-        {"20:1", AXIAL_RANGE_PLATE_THICKNESS}, {"20:2", AXIAL_RANGE_PLATE_WIDTH},
-        {"24:3", AXIAL_RANGE_DISTANCE},        {"24:4", AXIAL_RANGE_DISTANCE},
-        {"24:6", AXIAL_RANGE_DISTANCE},        {"24:7", AXIAL_RANGE_DISTANCE},
-        {"24:8", AXIAL_RANGE_DISTANCE},        {"25:1", AXIAL_RANGE_WELD_THROAT},
-        {"25:2", AXIAL_RANGE_WELD_LENGTH},     {"27+k:2", AXIAL_RANGE_FORCE},
+        {"4:1", AXIAL_RANGE_PARTIAL_FACTOR},   {"4:2", AXIAL_RANGE_PARTIAL_FACTOR},
+        {"4:3", AXIAL_RANGE_PARTIAL_FACTOR},   {"6:5", AXIAL_RANGE_BETA_W},
+        {"6:6", AXIAL_RANGE_MODULUS},          {"6:10", AXIAL_RANGE_STRENGTH},
+        {"6:11", AXIAL_RANGE_STRENGTH},        {"6:12", AXIAL_RANGE_STRENGTH},
+        {"6:13", AXIAL_RANGE_STRENGTH},        {"6:14", AXIAL_RANGE_STRENGTH},
+        {"6:15", AXIAL_RANGE_STRENGTH},        {"9:11", AXIAL_RANGE_STRENGTH},
+        {"9:12", AXIAL_RANGE_STRENGTH},        {"9:13", AXIAL_RANGE_BOLT_DIAMETER},
+        {"15:1", AXIAL_RANGE_PLATE_THICKNESS}, {"15:2", AXIAL_RANGE_PLATE_WIDTH},
+        {"15:3", AXIAL_RANGE_PLATE_LENGTH},    {"20:1", AXIAL_RANGE_PLATE_THICKNESS},
+        {"20:2", AXIAL_RANGE_PLATE_WIDTH},     {"24:3", AXIAL_RANGE_DISTANCE},
+        {"24:4", AXIAL_RANGE_DISTANCE},        {"24:6", AXIAL_RANGE_DISTANCE},
+        {"24:7", AXIAL_RANGE_DISTANCE},        {"24:8", AXIAL_RANGE_DISTANCE},
+        {"25:1", AXIAL_RANGE_WELD_THROAT},     {"25:2", AXIAL_RANGE_WELD_LENGTH},
+        {"27+k:2", AXIAL_RANGE_FORCE},
     };
     std::set<std::string> documented;
     for (const Doc_Row &row : rows) {

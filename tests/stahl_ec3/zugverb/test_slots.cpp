@@ -212,19 +212,19 @@ TEST_F(Slots, ARefusedSlotIsNamedWithItsWidthAndLength)
 }
 
 // The maximum spacings are judged on the largest distance the bolts can take in their slots.
-// ZT71_01: type 1, slip-resistant M20 8.8 in long slots 62 mm along the force (extra length
-// 40), cover plates 8 mm (t = min(8, 15) = 8), p1 = 135 between the slots' centres: the bolts
-// stand 135 - 40 = 95 >= 2.2·22 = 48.4 mm apart at least and 135 + 40 = 175 mm at most, more
-// than min(14·8, 200) = 112 mm: a hint, as for the inner rows across the joint (w1 = 2·60 + 10 =
-// 130, 90 and 170 mm). Across the slots p2 = 80 stays 80 <= 112. Both bars are alike: one
-// spacing block.
+// ZT71_01: type 1, slip-resistant M20 8.8 in long slots 50 mm along the force (extra length
+// 28, the longest an M20 long slot may be: 2.5·20), cover plates 8 mm (t = min(8, 15) = 8),
+// p1 = 135 between the slots' centres: the bolts stand 135 - 28 = 107 >= 2.2·22 = 48.4 mm apart
+// at least and 135 + 28 = 163 mm at most, more than min(14·8, 200) = 112 mm: a hint, as for the
+// inner rows across the joint (w1 = 2·60 + 10 = 130, 102 and 158 mm). Across the slots p2 = 80
+// stays 80 <= 112. Both bars are alike: one spacing block.
 TEST_F(Slots, AMaximumSpacingTakesTheLargestDistanceInTheSlots)
 {
     Read_Position("ZT71_01");
     const std::string doc = Compute_Document();
-    EXPECT_EQ((std::vector<double>{95.0, 90.0}), Values_After(doc, kPitchH));
-    EXPECT_EQ(1u, Count(doc, "max p╬\\1╬r = 135.0 + 40.0 = 175.0 mm > min(14╬/.╬rt, 200 mm) = 112.0 mm"));
-    EXPECT_EQ(1u, Count(doc, "max p╬\\1╬r = 130.0 + 40.0 = 170.0 mm > min(14╬/.╬rt, 200 mm) = 112.0 mm"));
+    EXPECT_EQ((std::vector<double>{107.0, 102.0}), Values_After(doc, kPitchH));
+    EXPECT_EQ(1u, Count(doc, "max p╬\\1╬r = 135.0 + 28.0 = 163.0 mm > min(14╬/.╬rt, 200 mm) = 112.0 mm"));
+    EXPECT_EQ(1u, Count(doc, "max p╬\\1╬r = 130.0 + 28.0 = 158.0 mm > min(14╬/.╬rt, 200 mm) = 112.0 mm"));
     EXPECT_EQ(1u, Count(doc, "╬tp╬\\2╬r = 80.0 mm < min(14╬/.╬rt, 200 mm) = 112.0 mm"));
     EXPECT_EQ(1u, Count(doc, "Maximale Rand- und Lochabstände sollten"));
 }

@@ -326,20 +326,20 @@ std::string Page_Text(const Axial_Rec *rec, const Diag_Rec &d)
 }
 
 // Why the last calculation gave no verdict, or which check governs one over
-// the limit; for one that passed, the notes it went on past (the rules of
-// welding practice and the hints the report prints in violet): the texts of
-// the diagnostics it wrote, whole.
+// the limit; after the check that governs and for a calculation that passed,
+// the notes it went on past (the rules of welding practice, the values of the
+// file the completion replaced, what it did not verify: the hints the report
+// prints in violet), whatever the verdict: the texts of the diagnostics it
+// wrote, whole.
 std::vector<std::string> Reasons(const Axial_Rec *rec)
 {
     const Diag_List &diagnostics = Result().diagnostics;
     std::vector<std::string> reasons;
-    if (Over_Limit(rec)) {
-        if (const Diag_Rec *governing = diagnostics.Governing_Check())
-            reasons.push_back("maßgebend: " + Axial_Page_Check_Text(rec, *governing));
-        return reasons;
-    }
     if (!Calculation_Failed(rec)) {
         if (!rec->auto_calc) return reasons;
+        if (Over_Limit(rec))
+            if (const Diag_Rec *governing = diagnostics.Governing_Check())
+                reasons.push_back("maßgebend: " + Axial_Page_Check_Text(rec, *governing));
         for (const Diag_Rec &d : diagnostics.records)
             if (d.kind == DIAG_HINT) reasons.push_back(Page_Text(rec, d));
         return reasons;
@@ -369,11 +369,12 @@ std::vector<std::string> Reasons(const Axial_Rec *rec)
 }
 
 // Whether a word is a unit the texts write after a number ("mm", "kN",
-// "N/mm²" ...), with the punctuation that may follow it ("mm),", "kN;").
+// "N/mm²", the thermal expansion's "10^-5/K" ...), with the punctuation that
+// may follow it ("mm),", "kN;").
 bool Is_Unit(const std::string &word)
 {
     static const char *const units[] = {"mm",    "mm²",    "cm",   "cm²",   "m",   "kN", "N", "kNm",
-                                        "kN/cm", "kN/cm²", "N/mm", "N/mm²", "MPa", "%",  "°"};
+                                        "kN/cm", "kN/cm²", "N/mm", "N/mm²", "MPa", "%",  "°", "10^-5/K"};
     const size_t end = word.find_last_not_of(").,;:");
     const std::string unit = end == std::string::npos ? std::string() : word.substr(0, end + 1);
     for (const char *u : units)

@@ -774,15 +774,20 @@ void Draw_Page_Four()
     Quorwin_Record_Draws(0);
 }
 
-bool Read_Example(const char *example)
+// Reads a position's input file into the record, as Read_Example does.
+bool Read_Position(const fs::path &input)
 {
-    FILE *f =
-        fopen((fs::path(ZV_SOURCE_DIR "/data/beispiel") / (std::string(example) + ".INP")).c_str(), "r");
+    FILE *f = fopen(input.c_str(), "r");
     if (!f) return false;
     Axial_Sync_From_Mask(&axial_main_rec);
     const int result = Axial_Read_Record(f, &axial_main_rec);
     fclose(f);
     return result == 0;
+}
+
+bool Read_Example(const char *example)
+{
+    return Read_Position(fs::path(ZV_SOURCE_DIR "/data/beispiel") / (std::string(example) + ".INP"));
 }
 
 } // namespace
@@ -937,6 +942,53 @@ TEST_F(Window_Fixture, SlipResistantBoltsSayOnPageOneHowTheyAreVerified)
     EXPECT_NE(page.find("Nettoquerschnitt"), std::string::npos) << page;
     EXPECT_NE(page.find("(Kategorie C)"), std::string::npos) << page;
     EXPECT_NE(page.find("498.20 kN"), std::string::npos) << page;
+}
+
+// Over the limit the page lists below the check that governs what the
+// report notes in violet, as for a connection that passes: the value of the
+// file the completion replaced, what was not verified. The reviewed ZT50_01
+// (type 0, a 90 mm plate of S355 whose file holds 335 N/mm² for t > 80 mm,
+// EN 10025-2 gives 315 for 80 < t <= 100 mm; the fin plate's bending
+// governs, 140 kN / 64.91 kN = 2.157), and ZV01_01 with slip-resistant bolts
+// under Lk 2 at 300 kN: 300 / 162.29 = 1.849 (verified as category A).
+TEST_F(Window_Fixture, AnOverloadListsTheNotesOfTheReportBelowTheGoverningCheck)
+{
+    const struct {
+        const char *what;
+        fs::path input;
+        void (*change)(Axial_Rec *);
+        double u;
+        const char *note;
+    } cases[] = {
+        {"ZT50_01", fs::path(ZV_SOURCE_DIR "/tests/positions/ZT50_01.INP"), nullptr, 2.157,
+         "Streckgrenze fy (t > 80 mm) = 335 N/mm² der Datei ersetzt durch Stahlsorte S355 nach EN 10025-2 "
+         "für 80 < t <= 100 mm = 315 N/mm²"},
+        {"ZV01_01 slip-resistant", fs::path(ZV_SOURCE_DIR "/data/beispiel/ZV01_01.INP"),
+         [](Axial_Rec *r) {
+             r->bolt.slip_resistant = 1;
+             r->loads[1].N_Ed = 300e3;
+         },
+         1.849,
+         "Schrauben nachgewiesen als Scher-/Lochleibungsverbindung (Kategorie A): Gleitfestigkeit nicht "
+         "nachgewiesen"},
+    };
+    const int red = 0xff0000;
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Read_Position(c.input));
+        if (c.change) c.change(&axial_main_rec);
+        Axial_Sync_To_Mask(&axial_main_rec);
+        Axial_Recalculate();
+        ASSERT_EQ(axial_main_rec.calc_error, 0);
+        EXPECT_NEAR(axial_main_rec.max_utilisation, c.u, 0.0005);
+        const std::string page = Joined(Page_Texts(area, red));
+        const size_t governing = page.find("maßgebend: "), note = page.find(c.note);
+        ASSERT_NE(governing, std::string::npos) << page;
+        ASSERT_NE(note, std::string::npos) << page;
+        EXPECT_LT(governing, note) << page;
+        EXPECT_EQ(page.find("weitere"), std::string::npos) << page;
+    }
 }
 
 // Over the limit the row names the check that governs, whole; with the
@@ -2593,6 +2645,8 @@ TEST_F(Window_Fixture, PageOneKeepsANumberWithItsUnit)
         {"Randabstand e = 21.6", " mm < 1.2×d0 = 26.4 mm", "21.6 mm"},
         {"Spannung sigma = 302.08", " N/mm² > 235 N/mm²", "302.08 N/mm²"},
         {"Lochabstand (p = 70.0", " mm), zulässig", "70.0 mm),"},
+        // The unit of a completion hint of the steel's thermal expansion.
+        {"Wärmedehnzahl alphaT = 1.4", " 10^-5/K der Datei ersetzt", "1.4 10^-5/K"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.head);

@@ -253,13 +253,22 @@ Utilisation_Text Utilisation_Texts(double u)
 
 // The number and verdict start 215 and 260 pixels right of the row's text.
 constexpr int kNumberX = 215, kVerdictX = 260;
-// In place of the number when the calculation gives no verdict, or is not
-// made; below the row at most this many lines of reasons, from the reason's x.
-const char *const kInputError = "Fehler in den Eingabedaten";
+// In place of the number when the calculation is not made; below the row at
+// most this many lines of reasons, from the reason's x.
 const char *const kNotCalculated = "nicht berechnet (automatische Berechnung aus)";
 constexpr int kReasonLines = 5, kReasonX = 20, kReasonStep = 18;
 
 bool Calculation_Failed(const Axial_Rec *rec) { return rec->auto_calc && rec->calc_error; }
+
+// In place of the number when the calculation gives none, the report's
+// verdict from the same record of the sink: "Fehler in den Eingabedaten"
+// where a check refused the input, else "Tragfähigkeit nicht gewährleistet
+// !!" (a check left without a resistance, a combination not verified).
+std::string Failed_Verdict(void)
+{
+    return Nachweis_Input_Refused(Result().diagnostics) ? NACHWEIS_INPUT_REFUSED
+                                                        : Nachweis_Case_Verdict_Text(false);
+}
 
 bool Over_Limit(const Axial_Rec *rec)
 {
@@ -361,7 +370,7 @@ std::vector<std::string> Reasons(const Axial_Rec *rec)
     const auto note = [](const Diag_Rec &d) { return d.kind == DIAG_HINT && !d.has_value; };
     for (bool (*in_turn)(const Diag_Rec &) : {+refused_rule, +hint, +sentence, +failed, +note})
         for (const Diag_Rec &d : diagnostics.records)
-            if (in_turn(d) && d.text != kInputError) reasons.push_back(Page_Text(rec, d));
+            if (in_turn(d) && !Nachweis_Is_Input_Refused(d)) reasons.push_back(Page_Text(rec, d));
     if (reasons.empty()) reasons.emplace_back("Die Verbindung kann nicht nachgewiesen werden.");
     if (diagnostics.dropped > 0)
         reasons.push_back("... und " + std::to_string(diagnostics.dropped) + " weitere (siehe Druckliste)");
@@ -485,7 +494,7 @@ void Redraw_Changed_Utilisation(int x1, int y1, int x2, int y2, void *data)
     const int old_font = Pop_RFont(mask_palette.font_normal);
     if (Calculation_Failed(rec)) {
         pxFgc(mask_palette.red);
-        pxText(x1 + 2, y1 + 14, kInputError);
+        pxText(x1 + 2, y1 + 14, Failed_Verdict().c_str());
     } else if (rec->auto_calc && rec->max_utilisation > 0.01) {
         const Utilisation_Text t = Utilisation_Texts(rec->max_utilisation);
         pxFgc(t.colour);
@@ -550,7 +559,8 @@ void Utilisation_Row_Head(int area, int x, int y)
 std::string Axial_Refusal_Line(const Axial_Rec *rec, int width, int font)
 {
     const std::vector<std::string> reasons = Reasons(rec);
-    if (!Calculation_Failed(rec) || reasons.empty()) return kInputError;
+    if (!Calculation_Failed(rec)) return NACHWEIS_INPUT_REFUSED;
+    if (reasons.empty()) return Failed_Verdict();
     const std::string &reason = reasons.front();
     if (Form_Text_Width_In_Font(reason.c_str(), font) <= width) return reason;
     // Cut where the words and the pointer to page 1 still fit (the texts are
@@ -827,7 +837,7 @@ void Axial_Build_Input_Page(int area, int dx, int dy, int right_edge)
         const bool failed = Calculation_Failed(rec);
         if (failed) {
             Utilisation_Row_Head(area, x0, y);
-            Label(area, x0 + kNumberX, y, kInputError, -1, mask_palette.red);
+            Label(area, x0 + kNumberX, y, Failed_Verdict().c_str(), -1, mask_palette.red);
         } else {
             Axial_Add_Utilisation_Row(area, x0, y, rec->max_utilisation);
         }

@@ -276,9 +276,12 @@ bool Over_Limit(const Axial_Rec *rec)
 }
 
 // A bolt distance of the page: the module's name of it ("e1", "p2": in the
-// force's direction 1, x, or across it, 2, z), its field and the page's label.
+// force's direction 1, x, or across it, 2, z), its value, the field that
+// holds or shows it and the page's label, or what it is in the page's labels
+// where no field holds it.
 struct Page_Distance {
     const char *what;
+    double value;
     const double *field;
     const char *label;
 };
@@ -288,12 +291,18 @@ std::vector<Page_Distance> Page_Distances(const Axial_Rec &r)
     const Axial_Type_Rec *type = Axial_Type(r.type);
     if (!type || !type->bolted) return {};
     const Axial_Mask_Values &m = axial_mask_values;
-    return {{"e1", &r.e_x1, "ex,1"}, {"e1", &m.e_x2, "ex,2"}, {"p1", &r.p_x, "px"},
-            {"e2", &r.e_z1, "ez,1"}, {"e2", &m.e_z2, "ez,2"}, {"p2", &r.p_z, "pz"}};
+    std::vector<Page_Distance> distances = {{"e1", r.e_x1, &r.e_x1, "ex,1"}, {"e1", m.e_x2, &m.e_x2, "ex,2"},
+                                            {"p1", r.p_x, &r.p_x, "px"},     {"e2", r.e_z1, &r.e_z1, "ez,1"},
+                                            {"e2", m.e_z2, &m.e_z2, "ez,2"}, {"p2", r.p_z, &r.p_z, "pz"}};
+    // Across the gap the inner rows of the two sides are a pitch apart that
+    // no field holds: twice the end distance shown, e_x,2, and the gap.
+    if (type->join == AXIAL_JOIN_GAP)
+        distances.push_back({"p1", 2.0 * m.e_x2 + r.gap, &m.e_x2, "2×ex,2 + s"});
+    return distances;
 }
 
 // The page's distance a diagnostic of the module is about: the one of its
-// name that holds the value the module judged (to the tenth it prints), the
+// name that has the value the module judged (to the tenth it prints), the
 // first of its name where none does (an edge distance the page derives and
 // does not show); null for any other diagnostic.
 const Page_Distance *Distance_Of(const std::vector<Page_Distance> &distances, const Diag_Rec &d, bool exact)
@@ -301,7 +310,7 @@ const Page_Distance *Distance_Of(const std::vector<Page_Distance> &distances, co
     const Page_Distance *named = nullptr;
     for (const Page_Distance &p : distances) {
         if (d.what != p.what) continue;
-        if (d.has_value && std::fabs(*p.field - d.value) < 0.05) return &p;
+        if (d.has_value && std::fabs(p.value - d.value) < 0.05) return &p;
         if (!named) named = &p;
     }
     return exact ? nullptr : named;

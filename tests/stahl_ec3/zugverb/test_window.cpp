@@ -2706,6 +2706,29 @@ TEST_F(Window_Fixture, PageOneNamesEachFieldByItsLabelAndListsRefusalsHintsAndSe
     texts = Page_Texts(area, violet);
     EXPECT_TRUE(Has(texts, "px = 220.0 mm > min(14×t, 200 mm) = 200.0 mm")) << testing::PrintToString(texts);
 
+    // Cover plates 675 mm long: e_x,2 = (675 - 5) / 2 - 40 - 2 x 80 = 135 mm,
+    // and the inner rows across the gap are 2 x 135 + 5 = 275 mm > 200 mm
+    // apart, a pitch no field holds: said as what it is.
+    ASSERT_TRUE(Read_Example("ZV01_02"));
+    axial_main_rec.plate_1.l = 675;
+    Axial_Sync_To_Mask(&axial_main_rec);
+    Axial_Recalculate();
+    ASSERT_EQ(axial_main_rec.calc_error, 0);
+    texts = Page_Texts(area, violet);
+    EXPECT_TRUE(Has(texts, "2×ex,2 + s = 275.0 mm > min(14×t, 200 mm) = 200.0 mm"))
+        << testing::PrintToString(texts);
+
+    // p_z = 120 mm leaves e_z,1 = (140 - 120) / 2 = 10 mm <= d0 / 2 = 11 mm:
+    // the record refuses the field shown as e_z,1.
+    ASSERT_TRUE(Read_Example("ZV01_02"));
+    axial_main_rec.p_z = 120;
+    Axial_Sync_To_Mask(&axial_main_rec);
+    Axial_Recalculate();
+    ASSERT_EQ(axial_main_rec.calc_error, 1);
+    texts = Page_Texts(area, red);
+    EXPECT_TRUE(Has(texts, "Schraubenabstand zum Blechrand ez,1 = 10 mm <= d0/2 = 11 mm"))
+        << testing::PrintToString(texts);
+
     ASSERT_TRUE(Read_Example("ZV01_02"));
     axial_main_rec.plate_2.t = 120;
     axial_main_rec.material.grade = 7;

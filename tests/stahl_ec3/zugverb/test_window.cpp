@@ -1714,15 +1714,18 @@ TEST_F(Save_Fixture, AThickPlatesBoxComesOnceAtOneSave)
 {
     struct Case {
         const char *what;
+        fs::path input;
         bool cover_plates, bar;
         int boxes;
     };
-    const Case cases[] = {{"cover plates", true, false, 1}, {"bar", false, true, 1}, {"both", true, true, 2}};
+    const Case cases[] = {{"cover plates", kExamples / "ZV01_02.INP", true, false, 1},
+                          {"bar", kExamples / "ZV01_02.INP", false, true, 1},
+                          {"both", kExamples / "ZV01_02.INP", true, true, 2}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         static const Case *now;
         now = &c;
-        Start_With(kExamples / "ZV01_02.INP", [](Axial_Rec *r) {
+        Start_With(c.input, [](Axial_Rec *r) {
             r->auto_calc = 0;
             if (now->cover_plates) r->plate_1.t = 90;
             if (now->bar) r->plate_2.t = 90;

@@ -2,11 +2,13 @@
 // the summary of a case.
 #include "output/nachweis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "output/diagnose.h"
 #include "output/olidoc.h"
@@ -506,6 +508,25 @@ int Nachweis_Guard_Resistance(FILE *out, const char *r_name, double r)
     return NACHWEIS_RESISTANCE_OK;
 }
 
+const char *const NACHWEIS_INPUT_REFUSED = "Fehler in den Eingabedaten";
+
+void Nachweis_File_Input_Refused(void) { Diag_Add_Text(DIAG_INPUT_ERROR, NACHWEIS_INPUT_REFUSED); }
+
+bool Nachweis_Is_Input_Refused(const Diag_Rec &rec)
+{
+    return rec.kind == DIAG_INPUT_ERROR && rec.text == NACHWEIS_INPUT_REFUSED;
+}
+
+bool Nachweis_Input_Refused(const Diag_List &list)
+{
+    return std::any_of(list.records.begin(), list.records.end(), Nachweis_Is_Input_Refused);
+}
+
+std::string Nachweis_Case_Verdict_Text(bool ok)
+{
+    return Diag_Plain_Text(ok ? Doc_Get_Text_Proof_Done() : Doc_Get_Text_Capacity_Not_Ensured());
+}
+
 void Nachweis_Print_Case_Verdict(FILE *out, int detail, bool ok)
 {
     if (!out || (ok && detail < 1)) return;
@@ -650,6 +671,49 @@ void Nachweis_Print_Outcomes(FILE *out, const Nachweis_Outcome_List &list, int m
     }
 }
 
+namespace {
+
+// The boxes shown while a Nachweis_Box_Once_Scope lives.
+struct Box_Memory {
+    bool active = false;
+    std::vector<std::string> shown;
+};
+Box_Memory &Boxes_Shown(void)
+{
+    static Box_Memory memory;
+    return memory;
+}
+
+// Whether the box comes up: not while a scope lives that showed it before,
+// or showed it of a part it named; remembered where it comes up.
+bool Comes_Up(const std::string &box)
+{
+    Box_Memory &memory = Boxes_Shown();
+    if (!memory.active) return true;
+    const std::string of_a_part = ": " + box;
+    for (const std::string &shown : memory.shown)
+        if (shown == box ||
+            (shown.size() > of_a_part.size() &&
+             shown.compare(shown.size() - of_a_part.size(), of_a_part.size(), of_a_part) == 0))
+            return false;
+    memory.shown.push_back(box);
+    return true;
+}
+
+} // namespace
+
+Nachweis_Box_Once_Scope::Nachweis_Box_Once_Scope() : outermost_(!Boxes_Shown().active)
+{
+    Boxes_Shown().active = true;
+}
+
+Nachweis_Box_Once_Scope::~Nachweis_Box_Once_Scope()
+{
+    if (!outermost_) return;
+    Boxes_Shown().active = false;
+    Boxes_Shown().shown.clear();
+}
+
 void Nachweis_Show_Outcome_Boxes(const Nachweis_Outcome_List &list)
 {
     size_t i = 0;
@@ -657,7 +721,7 @@ void Nachweis_Show_Outcome_Boxes(const Nachweis_Outcome_List &list)
         const Nachweis_Outcome_Rec &o = list[i++];
         if (o.box.empty()) continue;
         if (o.box_title.empty()) {
-            PrintMessage(o.box.c_str());
+            if (Comes_Up(o.box)) PrintMessage(o.box.c_str());
             continue;
         }
         // The boxes of one title that follow, up to the next box of another.

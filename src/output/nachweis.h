@@ -277,6 +277,24 @@ void Nachweis_Red_Line(FILE *out, int kind, const char *format, ...) __attribute
 const char *Nachweis_Mark_Red_Line(FILE *out, int kind, const char *format, ...)
     __attribute__((format(printf, 3, 4)));
 
+// The verdict of a report whose input a check refused: it verifies nothing
+// and closes with "Fehler in den Eingabedaten" (red), in place of the final
+// verdict. Nachweis_Red_Line(out, NACHWEIS_RED_INPUT, "╬HFehler in den
+// Eingabedaten") files it; a module that prints that closing line in words
+// of its own ("... ê Nachweise werden nicht geführt") files it with
+// Nachweis_File_Input_Refused, with or without a stream. A calculation whose
+// sink holds it was refused (Nachweis_Input_Refused); one that failed without
+// it was verified and its verdict is "Tragfähigkeit nicht gewährleistet".
+extern const char *const NACHWEIS_INPUT_REFUSED;
+void Nachweis_File_Input_Refused(void);
+// Whether the record is that verdict, and whether the list holds it.
+bool Nachweis_Is_Input_Refused(const Diag_Rec &rec);
+bool Nachweis_Input_Refused(const Diag_List &list);
+// The final verdict's words in plain text, as the report prints them
+// (Nachweis_Print_Case_Verdict): "Nachweis erbracht", "Tragfähigkeit nicht
+// gewährleistet !!".
+std::string Nachweis_Case_Verdict_Text(bool ok);
+
 // The guard before a check: a resistance below -0.001 is an error
 // ("Fehler: <name> < 0", red), one below 0.001 leaves the check not done
 // ("<name> = 0 ê Nachweis wird nicht geführt", violet). Either is filed in
@@ -389,6 +407,22 @@ void Nachweis_Set_Outcome_Rule(Nachweis_Outcome_Rec &o, const Nachweis_Rule_Rec 
 void Nachweis_Print_Outcomes(FILE *out, const Nachweis_Outcome_List &list, int mode);
 // Shows the message boxes of the list, in its order.
 void Nachweis_Show_Outcome_Boxes(const Nachweis_Outcome_List &list);
+// While one lives, each box without a title that Nachweis_Show_Outcome_Boxes
+// shows comes up once: a box that says what one shown before said, or what
+// one said of a part it named ("Lasche: <text>" before "<text>"), does not
+// come up again. A calculation that judges the same input in its data check
+// and in every combination's checks so says each rule once. Scopes nest, the
+// outermost remembers.
+class Nachweis_Box_Once_Scope {
+public:
+    Nachweis_Box_Once_Scope();
+    ~Nachweis_Box_Once_Scope();
+    Nachweis_Box_Once_Scope(const Nachweis_Box_Once_Scope &) = delete;
+    Nachweis_Box_Once_Scope &operator=(const Nachweis_Box_Once_Scope &) = delete;
+
+private:
+    bool outermost_;
+};
 // Files the sink entries of the list, in its order (nothing without an open scope).
 void Nachweis_File_Outcomes(const Nachweis_Outcome_List &list);
 // The three of them, for a check that reports where it judges: prints at the

@@ -6,6 +6,7 @@
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "platform/quorwin.h"
 #include "testutil.h"
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -175,6 +177,63 @@ TEST_F(Kit, FinalVerdictWithTolerance)
         EXPECT_EQ(Has(t, "nicht gewährleistet"), c.verdict == not_ensured) << t;
     }
     Nachweis_Print_Final_Verdict(nullptr, 1, 1.02, false, 3.0); // a null stream prints nothing
+}
+
+// A report whose input a check refused closes with "Fehler in den
+// Eingabedaten": the kit's red line of it and a module's own words of it
+// file the same verdict, with or without a stream, once; a calculation error
+// or a failed check is no refusal. The final verdict's words in plain text
+// are those the report prints.
+TEST_F(Kit, TheVerdictOfARefusedInputIsFiledAsOne)
+{
+    for (bool printing : {false, true}) {
+        SCOPED_TRACE(printing ? "printing" : "silent");
+        Doc_Stream d;
+        Diag_List list;
+        {
+            Diag_Scope scope(&list);
+            Nachweis_Red_Line(printing ? d.f : nullptr, NACHWEIS_RED_CALC, "╬HFehler bei der Berechnung");
+            EXPECT_FALSE(Nachweis_Input_Refused(list));
+            Nachweis_Red_Line(printing ? d.f : nullptr, NACHWEIS_RED_INPUT, "╬HFehler in den Eingabedaten");
+            Nachweis_File_Input_Refused();
+        }
+        EXPECT_TRUE(Nachweis_Input_Refused(list));
+        int verdicts = 0;
+        for (const Diag_Rec &r : list.records) verdicts += Nachweis_Is_Input_Refused(r);
+        EXPECT_EQ(verdicts, 1);
+    }
+    EXPECT_EQ(Nachweis_Case_Verdict_Text(false), "Tragfähigkeit nicht gewährleistet !!");
+    EXPECT_EQ(Nachweis_Case_Verdict_Text(true), "Nachweis erbracht");
+}
+
+// Within a scope each box comes up once: a repeated one, and one that says
+// of no part what an earlier one said of a part, stay away; the same words
+// of two parts both come up, and a box that names a part after the same
+// words without one is news. Without a scope every box comes up.
+TEST_F(Kit, ABoxComesUpOncePerScope)
+{
+    const std::string x = "Stahldicke t = 90.0 mm > 80 mm: Materialparameter überprüfen (ggf. vorgeben)";
+    Nachweis_Outcome_List list;
+    for (const std::string &box : {"Lasche: " + x, x, x, "Träger: " + x, "Lasche: " + x, std::string("t > 1"),
+                                   std::string("Blech: t > 1")})
+        Nachweis_Add_Box(list, box);
+    const auto shown = [&] {
+        Quorwin_Clear_Message_Log();
+        Nachweis_Show_Outcome_Boxes(list);
+        std::vector<std::string> texts;
+        for (const Quorwin_Message_Rec &m : Quorwin_Message_Log()) texts.push_back(m.lines.at(0));
+        return texts;
+    };
+    {
+        const Nachweis_Box_Once_Scope once;
+        {
+            const Nachweis_Box_Once_Scope inner; // remembers into the outer one
+            EXPECT_EQ(shown(),
+                      (std::vector<std::string>{"Lasche: " + x, "Träger: " + x, "t > 1", "Blech: t > 1"}));
+        }
+        EXPECT_TRUE(shown().empty());
+    }
+    EXPECT_EQ(shown().size(), list.size());
 }
 
 // The marked cell of a utilisation column: red and "!" over the limit (from

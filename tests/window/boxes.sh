@@ -8,7 +8,8 @@
 # d0 = 22 mm), names the refused edge distance e_x,1 = 25.0 mm < 1.2·22 =
 # 26.4 mm (EN 1993-1-8 Table 3.3) and the pitch above min(14·15, 200 mm) =
 # 200 mm by the page's labels, the refusal first, then the hint, then the
-# general sentences, each on its own line. Checked: the screen's texts.
+# general sentences, each on its own line. Then page 1 of the reviewed
+# ZT50_01 and ZT63_01 (below). Checked: the screen's texts.
 # Arguments: the program, the pixel checker, the source folder.
 # Skips (exit 77) only when Xvfb is not installed.
 set -uo pipefail
@@ -61,6 +62,43 @@ await "page 1 names the fields by their labels: refusal, hint, sentences" "$work
 kill "$app_pid" 2>/dev/null
 wait "$app_pid" 2>/dev/null
 app_pid=
+
+# Page 1 of two reviewed positions, opened with the shipped data folder, in
+# the band below the utilisation row. ZT50_01, overloaded (U = 2.157): below
+# the check that governs, the value of the file that the completion replaced
+# (f_y of its "t > 80 mm" field, 335, by 315 N/mm² of EN 10025-2 for the
+# 90 mm plate), as the report notes it. ZT63_01: a bolt in a hole with a
+# large clearance has no shear resistance; the row says the report's verdict
+# and names the rule below it.
+export DATA="$source/data"
+band() { # TEXT
+    echo "text:40,540-1000,700:fffbf0:ff0000:$1"
+}
+open_position() { # KEY_NN
+    cp "$source/tests/positions/$1.INP" "$source/tests/positions/$1.TXT" "$work/pos/"
+    "$program" "$work/pos/${1%_*}" 1 $((10#${1#*_})) $((10#${1#*_})) >"$work/out" 2>"$work/err" &
+    app_pid=$!
+}
+end_position() {
+    kill "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+    app_pid=
+}
+open_position ZT50_01
+await "page 1 of ZT50_01 lists the replaced value below the check that governs" "$work/zt50.png" \
+    "$(band "2.157")" \
+    "$(band "maßgebend: Blech 2 (Anschlussblech) mit Biegung")" \
+    "$(band "Streckgrenze fy (t > 80 mm) = 335 N/mm² der Datei ersetzt durch")" \
+    "$(band "EN 10025-2 für 80 < t <= 100 mm = 315 N/mm²")"
+end_position
+open_position ZT63_01
+await "page 1 of ZT63_01 says the report's verdict and the hole's rule" "$work/zt63.png" \
+    "$(band "Tragfähigkeit nicht gewährleistet !!")" \
+    "$(band "Eine Abschertragfähigkeit wird bei Schraubenlöchern mit großem Lochspiel")"
+check_that "ZT63_01's row does not say that the input is wrong" \
+    bash -c '! "$0" "$1" - "text:40,540-1000,700:fffbf0:ff0000:Fehler in den Eingabedaten" >/dev/null 2>&1' \
+    "$check" "$work/Xvfb_screen0"
+end_position
 
 echo "window boxes and page 1: $passed passed, $fail failed"
 [ "$fail" -eq 0 ]

@@ -252,7 +252,10 @@ check_that "and Auto off, the record's last line" \
 # rule below the row, in red. A throat a_w = 2 mm: below a_min = 3 mm (EN
 # 1993-1-8 4.5.2(2)) and, with the German annex, below sqrt(25) - 0.5 =
 # 4.50 mm. A weld length l_w = 5 mm: l_eff = 5 mm < 30 mm (EN 1993-1-8
-# 4.5.1(2)), so no weld is left. Each opened, looked at and ended.
+# 4.5.1(2)), so no weld is left. The weld's rules are judged per
+# combination, which they leave unverified: the row says the report's
+# verdict, "Tragfähigkeit nicht gewährleistet !!". Each opened, looked at and
+# ended.
 reasons=40,490-700,620
 type3_page1() { # SED-EXPRESSION WHAT SCREEN TEXT...
     local edit=$1 what=$2 screen=$3 text texts=()
@@ -270,12 +273,12 @@ type3_page1() { # SED-EXPRESSION WHAT SCREEN TEXT...
 }
 # The German annex's minimum throat is named beside the rule of EN 1993-1-8.
 type3_page1 's/^ 6.000000 120.000000 1$/ 2.000000 120.000000 1/' "the rule that refuses a throat of 2 mm" \
-    "$work/throat.png" "Fehler in den Eingabedaten" "Naht 2: Nahtdicke a = 2.0 mm < amin = 3 mm EC 3-Bedingung (EN 1993-1-8 4.5.2(2))" \
+    "$work/throat.png" "Tragfähigkeit nicht gewährleistet !!" "Naht 2: Nahtdicke a = 2.0 mm < amin = 3 mm EC 3-Bedingung (EN 1993-1-8 4.5.2(2))" \
     "Naht 2: Nahtdicke a = 2.0 mm < amin = Wurzel(tmax) - 0.5 = 4.50 mm (NA-DE)"
 # ZV_THROAT_SHOT=FILE.png keeps that screen (the picture of page 1 in docs/).
 cp "$work/throat.png" "${ZV_THROAT_SHOT:-/dev/null}" 2>/dev/null
 type3_page1 's/^ 6.000000 120.000000 1$/ 6.000000 5.000000 1/' "the rule that refuses a weld of 5 mm" \
-    "$work/length.png" "Fehler in den Eingabedaten" \
+    "$work/length.png" "Tragfähigkeit nicht gewährleistet !!" \
     "Naht 2: wirksame Nahtlänge leff = 5.0 mm < 30 mm statisch nicht wirksam"
 # Every load doubled: the fillet welds' sigma_1,w,Ed = 2 x 383.02 N/mm^2 against
 # f1w,d = 490 / (0.9 x 1.25) = 435.56 N/mm^2, U = 1.759; the governing line

@@ -820,6 +820,7 @@ bool Model_Side(Joint_Rec &w, Joint_Result_Rec &r, int i, int s, FILE *stream, L
                        doc_message_prefix, Doc_Get_Color_Red(), Doc_Get_Color_Reset());
             Doc_Add_Space(0.3);
         }
+        Nachweis_File_Input_Refused();
         w.calc_failed = 1;
         ok = false;
     } else {
@@ -1194,6 +1195,7 @@ bool Any_Compression(const Joint_Load_Tab &loads)
                        Doc_Get_Color_Red(), Doc_Get_Color_Reset());
             Doc_Add_Space(0.3);
         }
+        Nachweis_File_Input_Refused();
         w.calc_failed = 1;
         input_error = true;
     } else if (input_error) {
@@ -1203,6 +1205,7 @@ bool Any_Compression(const Joint_Load_Tab &loads)
                        doc_message_prefix, Doc_Get_Color_Red(), Doc_Get_Color_Reset());
             Doc_Add_Space(0.3);
         }
+        Nachweis_File_Input_Refused();
         w.calc_failed = 1;
     }
     return input_error;

@@ -1009,6 +1009,7 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
         if (stream)
             Doc_Printf(stream, "%s╬H%sFehler in den Eingabedaten !!%s\n", doc_message_prefix,
                        Doc_Get_Color_Red(), Doc_Get_Color_Reset());
+        Nachweis_File_Input_Refused();
         w.error_flag = 1;
     } else if (w.loaded_case_count == 0) {
         if (stream) {

@@ -199,6 +199,9 @@ void Axial_Find_Governing_Case(Axial_Rec *rec, const double *u, int count)
 void Axial_Write_Output(Axial_Rec *rec, FILE *doc)
 {
     if (!rec) return;
+    // The record's check, the module's data check and each combination's
+    // checks judge the same values: a rule's box comes up once.
+    const Nachweis_Box_Once_Scope boxes_once;
     // Every allocation of the record holds at least one combination.
     if (!rec->loads) Axial_Alloc_Loads(rec, 1);
     if (rec->load_count < 1) rec->load_count = 1;

@@ -253,13 +253,22 @@ Utilisation_Text Utilisation_Texts(double u)
 
 // The number and verdict start 215 and 260 pixels right of the row's text.
 constexpr int kNumberX = 215, kVerdictX = 260;
-// In place of the number when the calculation gives no verdict, or is not
-// made; below the row at most this many lines of reasons, from the reason's x.
-const char *const kInputError = "Fehler in den Eingabedaten";
+// In place of the number when the calculation is not made; below the row at
+// most this many lines of reasons, from the reason's x.
 const char *const kNotCalculated = "nicht berechnet (automatische Berechnung aus)";
 constexpr int kReasonLines = 5, kReasonX = 20, kReasonStep = 18;
 
 bool Calculation_Failed(const Axial_Rec *rec) { return rec->auto_calc && rec->calc_error; }
+
+// In place of the number when the calculation gives none, the report's
+// verdict from the same record of the sink: "Fehler in den Eingabedaten"
+// where a check refused the input, else "Tragfähigkeit nicht gewährleistet
+// !!" (a check left without a resistance, a combination not verified).
+std::string Failed_Verdict(void)
+{
+    return Nachweis_Input_Refused(Result().diagnostics) ? NACHWEIS_INPUT_REFUSED
+                                                        : Nachweis_Case_Verdict_Text(false);
+}
 
 bool Over_Limit(const Axial_Rec *rec)
 {
@@ -267,9 +276,12 @@ bool Over_Limit(const Axial_Rec *rec)
 }
 
 // A bolt distance of the page: the module's name of it ("e1", "p2": in the
-// force's direction 1, x, or across it, 2, z), its field and the page's label.
+// force's direction 1, x, or across it, 2, z), its value, the field that
+// holds or shows it and the page's label, or what it is in the page's labels
+// where no field holds it.
 struct Page_Distance {
     const char *what;
+    double value;
     const double *field;
     const char *label;
 };
@@ -279,12 +291,18 @@ std::vector<Page_Distance> Page_Distances(const Axial_Rec &r)
     const Axial_Type_Rec *type = Axial_Type(r.type);
     if (!type || !type->bolted) return {};
     const Axial_Mask_Values &m = axial_mask_values;
-    return {{"e1", &r.e_x1, "ex,1"}, {"e1", &m.e_x2, "ex,2"}, {"p1", &r.p_x, "px"},
-            {"e2", &r.e_z1, "ez,1"}, {"e2", &m.e_z2, "ez,2"}, {"p2", &r.p_z, "pz"}};
+    std::vector<Page_Distance> distances = {{"e1", r.e_x1, &r.e_x1, "ex,1"}, {"e1", m.e_x2, &m.e_x2, "ex,2"},
+                                            {"p1", r.p_x, &r.p_x, "px"},     {"e2", r.e_z1, &r.e_z1, "ez,1"},
+                                            {"e2", m.e_z2, &m.e_z2, "ez,2"}, {"p2", r.p_z, &r.p_z, "pz"}};
+    // Across the gap the inner rows of the two sides are a pitch apart that
+    // no field holds: twice the end distance shown, e_x,2, and the gap.
+    if (type->join == AXIAL_JOIN_GAP)
+        distances.push_back({"p1", 2.0 * m.e_x2 + r.gap, &m.e_x2, "2×ex,2 + s"});
+    return distances;
 }
 
 // The page's distance a diagnostic of the module is about: the one of its
-// name that holds the value the module judged (to the tenth it prints), the
+// name that has the value the module judged (to the tenth it prints), the
 // first of its name where none does (an edge distance the page derives and
 // does not show); null for any other diagnostic.
 const Page_Distance *Distance_Of(const std::vector<Page_Distance> &distances, const Diag_Rec &d, bool exact)
@@ -292,7 +310,7 @@ const Page_Distance *Distance_Of(const std::vector<Page_Distance> &distances, co
     const Page_Distance *named = nullptr;
     for (const Page_Distance &p : distances) {
         if (d.what != p.what) continue;
-        if (d.has_value && std::fabs(*p.field - d.value) < 0.05) return &p;
+        if (d.has_value && std::fabs(p.value - d.value) < 0.05) return &p;
         if (!named) named = &p;
     }
     return exact ? nullptr : named;
@@ -326,20 +344,20 @@ std::string Page_Text(const Axial_Rec *rec, const Diag_Rec &d)
 }
 
 // Why the last calculation gave no verdict, or which check governs one over
-// the limit; for one that passed, the notes it went on past (the rules of
-// welding practice and the hints the report prints in violet): the texts of
-// the diagnostics it wrote, whole.
+// the limit; after the check that governs and for a calculation that passed,
+// the notes it went on past (the rules of welding practice, the values of the
+// file the completion replaced, what it did not verify: the hints the report
+// prints in violet), whatever the verdict: the texts of the diagnostics it
+// wrote, whole.
 std::vector<std::string> Reasons(const Axial_Rec *rec)
 {
     const Diag_List &diagnostics = Result().diagnostics;
     std::vector<std::string> reasons;
-    if (Over_Limit(rec)) {
-        if (const Diag_Rec *governing = diagnostics.Governing_Check())
-            reasons.push_back("maßgebend: " + Axial_Page_Check_Text(rec, *governing));
-        return reasons;
-    }
     if (!Calculation_Failed(rec)) {
         if (!rec->auto_calc) return reasons;
+        if (Over_Limit(rec))
+            if (const Diag_Rec *governing = diagnostics.Governing_Check())
+                reasons.push_back("maßgebend: " + Axial_Page_Check_Text(rec, *governing));
         for (const Diag_Rec &d : diagnostics.records)
             if (d.kind == DIAG_HINT) reasons.push_back(Page_Text(rec, d));
         return reasons;
@@ -361,7 +379,7 @@ std::vector<std::string> Reasons(const Axial_Rec *rec)
     const auto note = [](const Diag_Rec &d) { return d.kind == DIAG_HINT && !d.has_value; };
     for (bool (*in_turn)(const Diag_Rec &) : {+refused_rule, +hint, +sentence, +failed, +note})
         for (const Diag_Rec &d : diagnostics.records)
-            if (in_turn(d) && d.text != kInputError) reasons.push_back(Page_Text(rec, d));
+            if (in_turn(d) && !Nachweis_Is_Input_Refused(d)) reasons.push_back(Page_Text(rec, d));
     if (reasons.empty()) reasons.emplace_back("Die Verbindung kann nicht nachgewiesen werden.");
     if (diagnostics.dropped > 0)
         reasons.push_back("... und " + std::to_string(diagnostics.dropped) + " weitere (siehe Druckliste)");
@@ -369,11 +387,12 @@ std::vector<std::string> Reasons(const Axial_Rec *rec)
 }
 
 // Whether a word is a unit the texts write after a number ("mm", "kN",
-// "N/mm²" ...), with the punctuation that may follow it ("mm),", "kN;").
+// "N/mm²", the thermal expansion's "10^-5/K" ...), with the punctuation that
+// may follow it ("mm),", "kN;").
 bool Is_Unit(const std::string &word)
 {
     static const char *const units[] = {"mm",    "mm²",    "cm",   "cm²",   "m",   "kN", "N", "kNm",
-                                        "kN/cm", "kN/cm²", "N/mm", "N/mm²", "MPa", "%",  "°"};
+                                        "kN/cm", "kN/cm²", "N/mm", "N/mm²", "MPa", "%",  "°", "10^-5/K"};
     const size_t end = word.find_last_not_of(").,;:");
     const std::string unit = end == std::string::npos ? std::string() : word.substr(0, end + 1);
     for (const char *u : units)
@@ -484,7 +503,7 @@ void Redraw_Changed_Utilisation(int x1, int y1, int x2, int y2, void *data)
     const int old_font = Pop_RFont(mask_palette.font_normal);
     if (Calculation_Failed(rec)) {
         pxFgc(mask_palette.red);
-        pxText(x1 + 2, y1 + 14, kInputError);
+        pxText(x1 + 2, y1 + 14, Failed_Verdict().c_str());
     } else if (rec->auto_calc && rec->max_utilisation > 0.01) {
         const Utilisation_Text t = Utilisation_Texts(rec->max_utilisation);
         pxFgc(t.colour);
@@ -549,7 +568,8 @@ void Utilisation_Row_Head(int area, int x, int y)
 std::string Axial_Refusal_Line(const Axial_Rec *rec, int width, int font)
 {
     const std::vector<std::string> reasons = Reasons(rec);
-    if (!Calculation_Failed(rec) || reasons.empty()) return kInputError;
+    if (!Calculation_Failed(rec)) return NACHWEIS_INPUT_REFUSED;
+    if (reasons.empty()) return Failed_Verdict();
     const std::string &reason = reasons.front();
     if (Form_Text_Width_In_Font(reason.c_str(), font) <= width) return reason;
     // Cut where the words and the pointer to page 1 still fit (the texts are
@@ -831,7 +851,7 @@ void Axial_Build_Input_Page(int area, int dx, int dy, int right_edge)
         const bool failed = Calculation_Failed(rec);
         if (failed) {
             Utilisation_Row_Head(area, x0, y);
-            Label(area, x0 + kNumberX, y, kInputError, -1, mask_palette.red);
+            Label(area, x0 + kNumberX, y, Failed_Verdict().c_str(), -1, mask_palette.red);
         } else {
             Axial_Add_Utilisation_Row(area, x0, y, rec->max_utilisation);
         }

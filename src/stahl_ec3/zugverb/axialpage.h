@@ -36,7 +36,8 @@ const Diag_List &Axial_Window_Diagnostics(void);
 // A row's text in place of a utilisation the calculation refused: the first
 // rule page 1 names, whole where it fits width pixels in the font, else cut
 // and pointing to page 1, which has it whole; "Fehler in den Eingabedaten"
-// where the calculation did not refuse.
+// where the calculation did not refuse, the report's verdict where page 1
+// names no rule.
 std::string Axial_Refusal_Line(const Axial_Rec *rec, int width, int font);
 // A text of page 1 broken at blanks into lines of at most width pixels in
 // the font; what belongs together stays on one line (a name, its "=" and

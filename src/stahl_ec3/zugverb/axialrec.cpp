@@ -577,8 +577,17 @@ void Check_Bolt_Pattern(Input_Errors &errors, const Axial_Rec *rec, const Axial_
         const std::string doc = text + also.doc, box = text + also.box;
         errors.Add(doc.c_str(), box.c_str(), Field_Record(pitch.p, pitch.l, &pitch.p));
     }
-    // In z the rows are centred: the narrower plate has the smaller edge distance.
-    const double e_z = rec->e_z1 - 0.5 * std::max(rec->plate_1.b - rec->plate_2.b, 0.0);
+    // In z the rows are centred on plate 1 (e_z,1 = e_z,2 on the page): a
+    // narrower plate 2 has the smaller edge distance, named by the page's
+    // labels as what it is, e_z,1 - (b1 - b2)/2.
+    const double narrower_by = std::max(rec->plate_1.b - rec->plate_2.b, 0.0);
+    const double e_z = rec->e_z1 - 0.5 * narrower_by;
+    const std::string sub_1 = Plate_Subscript(rec->type, 1), sub_2 = Plate_Subscript(rec->type, 2);
+    const std::string z_symbol = narrower_by > 0.0
+                                     ? "e╬\\z,1╬r - (b╬\\" + sub_1 + "╬r - b╬\\" + sub_2 + "╬r)/2"
+                                     : std::string("e╬\\z,1╬r"),
+                      z_plain = narrower_by > 0.0 ? "ez,1 - (b" + sub_1 + " - b" + sub_2 + ")/2"
+                                                  : std::string("ez,1");
     // e_x,2 and e_z are derived: no field of their own is at fault.
     const struct {
         const char *symbol, *plain;
@@ -588,7 +597,7 @@ void Check_Bolt_Pattern(Input_Errors &errors, const Axial_Rec *rec, const Axial_
         bool along; // the distance along the force (x), else across it (z)
     } edges[] = {{"e╬\\x,1╬r", "ex,1", rec->e_x1, &rec->e_x1, l_x, true},
                  {"e╬\\x,2╬r", "ex,2", Rest_X(rec), nullptr, l_x, true},
-                 {"e╬\\z╬r", "ez", e_z, nullptr, l_z, false}};
+                 {z_symbol.c_str(), z_plain.c_str(), e_z, nullptr, l_z, false}};
     for (const auto &edge : edges) {
         const double half = 0.5 * edge.l;
         const bool slot = edge.l > d0 + 0.001;

@@ -143,11 +143,12 @@ TEST_F(Record, BoltHolesMustLieInsideBothPlatesApart)
         {"short overlap", [](Axial_Rec &r) { r.overlap = 205.0; }, "e╬\\x,2╬r = 5 mm ¾"},
         {"bolts beyond the overlap", [](Axial_Rec &r) { r.overlap = 100.0; }, "e╬\\x,2╬r = -100 mm ¾"},
         // b1 = 90: e_z1 = (90 - 70) / 2 = 10 mm.
-        {"narrow plate 1", [](Axial_Rec &r) { r.plate_1.b = 90.0; }, "e╬\\z╬r = 10 mm ¾"},
+        {"narrow plate 1", [](Axial_Rec &r) { r.plate_1.b = 90.0; }, "e╬\\z,1╬r = 10 mm ¾"},
         // b2 = 100 below b1 = 140: the rows lie 35 - 20 = 15 mm from its edge, still beyond 11.
         {"narrower plate 2", [](Axial_Rec &r) { r.plate_2.b = 100.0; }, nullptr},
-        // b2 = 90: 35 - 25 = 10 mm.
-        {"too narrow plate 2", [](Axial_Rec &r) { r.plate_2.b = 90.0; }, "e╬\\z╬r = 10 mm ¾"},
+        // b2 = 90: 35 - 25 = 10 mm, which no field shows: said as what it is.
+        {"too narrow plate 2", [](Axial_Rec &r) { r.plate_2.b = 90.0; },
+         "e╬\\z,1╬r - (b╬\\1╬r - b╬\\2╬r)/2 = 10 mm ¾"},
         {"NaN pitch", [](Axial_Rec &r) { r.p_z = std::nan(""); }, "Lochabstand p╬\\z╬r = nan mm liegt nicht"},
         // Type 1: e_x2 = (l - gap) / 2 - e_x1 - 2 p_x = (475 - 5) / 2 - 40 - 160 = 35 mm; l = 425: 10 mm.
         {"type 1", [](Axial_Rec &r) { r.type = AXIAL_TYPE_BOLTED_COVER; }, nullptr},
@@ -206,9 +207,15 @@ TEST_F(Record, ARefusedBoltDistanceNamesEveryRuleItBreaks)
         {"switch off: the hole's rule alone", 0,
          [](Axial_Rec &r) { r.type = AXIAL_TYPE_BOLTED_COVER, r.e_x1 = 10.0; },
          "Schraubenabstand zum Blechrand ex,1 = 10 mm <= d0/2 = 11 mm"},
-        // b1 = 90: e_z = (90 - 70) / 2 = 10 mm, across the force.
+        // b1 = 90: e_z = (90 - 70) / 2 = 10 mm, across the force, named as
+        // the page labels it.
         {"edge across", 1, [](Axial_Rec &r) { r.plate_1.b = 90.0; },
-         "Schraubenabstand zum Blechrand ez = 10 mm <= d0/2 = 11 mm und < 1.2×d0 = 26.4 mm" + table},
+         "Schraubenabstand zum Blechrand ez,1 = 10 mm <= d0/2 = 11 mm und < 1.2×d0 = 26.4 mm" + table},
+        // b1 = 140, e_z,1 = (140 - 70) / 2 = 35 mm; plate 2 of b2 = 90 has the
+        // rows 35 - (140 - 90) / 2 = 10 mm from its edges, which no field shows.
+        {"edge across the narrower plate 2", 1, [](Axial_Rec &r) { r.plate_1.b = 140.0, r.plate_2.b = 90.0; },
+         "Schraubenabstand zum Blechrand ez,1 - (b1 - b2)/2 = 10 mm <= d0/2 = 11 mm und < 1.2×d0 = 26.4 mm" +
+             table},
         // e_x2 = 40 + 2 x 20 + 40 - 40 - 40 = 40 mm.
         {"pitch along", 1, [](Axial_Rec &r) { r.p_x = 20.0, r.overlap = 40 + 2 * 20 + 40; },
          "Lochabstand p = 20 mm < d0 = 22 mm: die Löcher überschneiden sich und < 2.2×d0 = 48.4 mm" + table},

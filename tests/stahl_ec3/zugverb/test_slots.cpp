@@ -338,10 +338,10 @@ TEST_F(Slots, TheRecordCheckMeasuresASlotByItsLength)
         // ZT60_01: three rows across, centred on plates 230 wide: p_z = 99 leaves
         // e_z = (230 - 2·99)/2 = 16 mm; a slot along z
         {"edge along the slot", 3, 1, [](Axial_Rec &r) { r.p_z = 99.0; },
-         "Schraubenabstand zum Blechrand ez = 16 mm <= l/2 = 17 mm (Langloch) und < 1.5×d0 + 6 = 39 mm" +
+         "Schraubenabstand zum Blechrand ez,1 = 16 mm <= l/2 = 17 mm (Langloch) und < 1.5×d0 + 6 = 39 mm" +
              slot_table},
         {"switch off", 3, 0, [](Axial_Rec &r) { r.p_z = 99.0; },
-         "Schraubenabstand zum Blechrand ez = 16 mm <= l/2 = 17 mm (Langloch)"},
+         "Schraubenabstand zum Blechrand ez,1 = 16 mm <= l/2 = 17 mm (Langloch)"},
         {"pitch along the slot", 3, 1, [](Axial_Rec &r) { r.p_z = 30.0; },
          "Lochabstand p = 30 mm < l = 34 mm (Langloch): die Löcher überschneiden sich und < 2.4×d0 + 12 = "
          "64.8 "
@@ -349,7 +349,7 @@ TEST_F(Slots, TheRecordCheckMeasuresASlotByItsLength)
              slot_table},
         // across the slot its width d0 counts, with the slot's 1.5·d0: p_z = 105, e_z = 10
         {"edge across the slot", 2, 1, [](Axial_Rec &r) { r.p_z = 105.0; },
-         "Schraubenabstand zum Blechrand ez = 10 mm <= d0/2 = 11 mm und < 1.5×d0 = 33 mm" + table},
+         "Schraubenabstand zum Blechrand ez,1 = 10 mm <= d0/2 = 11 mm und < 1.5×d0 = 33 mm" + table},
     };
     for (const Case &c : cases) {
         Read_Position("ZT60_01");

@@ -4,6 +4,7 @@
 // passes of the report and the exchange file.
 #include "mtools/moliwrt.h"
 #include "output/diagnose.h"
+#include "output/nachweis.h"
 #include "output/olimark.h"
 #include "position_results.h"
 #include "stahl_ec3/gelenkanschl/gelenkcheck.h"
@@ -364,9 +365,12 @@ TEST_F(Type0_Test, TheWindowsBoxesComeFromTheFillsJudgement)
     EXPECT_EQ(1, Axial_Run_Module(&rec, 0));
     EXPECT_EQ("", zvtest::Messages());
 
+    // The rules; the report's closing verdict "Fehler in den Eingabedaten" is
+    // filed beside them.
     const auto texts = [](const Diag_List &list) {
         std::vector<std::string> t;
-        for (const Diag_Rec &r : list.records) t.push_back(r.text);
+        for (const Diag_Rec &r : list.records)
+            if (!Nachweis_Is_Input_Refused(r)) t.push_back(r.text);
         return t;
     };
     Diag_List filed;
@@ -389,6 +393,7 @@ TEST_F(Type0_Test, TheWindowsBoxesComeFromTheFillsJudgement)
     EXPECT_NE(std::string::npos, note) << shown;
     Quorwin_Clear_Message_Log();
     EXPECT_EQ(texts(judged), texts(filed));
+    EXPECT_TRUE(Nachweis_Input_Refused(filed));
     EXPECT_TRUE(judged.Has_Error());
     EXPECT_EQ(1, testutil::Count(doc, "Fehler in den Eingabedaten"));
 
@@ -439,11 +444,13 @@ TEST_F(Type0_Test, AReportFromTheKeptOutcomesIsTheOneJudgedInPlace)
     struct Printed {
         std::string doc, boxes;
         std::vector<std::string> rules;
+        bool refused; // the report's closing verdict "Fehler in den Eingabedaten" filed
     };
     const auto rules_of = [](const Diag_List &list) {
         std::vector<std::string> t;
         for (const Diag_Rec &r : list.records)
-            if (r.kind == DIAG_INPUT_ERROR || r.kind == DIAG_HINT) t.push_back(r.text);
+            if ((r.kind == DIAG_INPUT_ERROR || r.kind == DIAG_HINT) && !Nachweis_Is_Input_Refused(r))
+                t.push_back(r.text);
         return t;
     };
     const auto report = [&](bool kept) {
@@ -462,7 +469,7 @@ TEST_F(Type0_Test, AReportFromTheKeptOutcomesIsTheOneJudgedInPlace)
             Hinge_Calc_Report(&copy, doc.stream());
         }
         Hinge_Free(&copy);
-        Printed p{doc.raw(), zvtest::Messages(), rules_of(filed)};
+        Printed p{doc.raw(), zvtest::Messages(), rules_of(filed), Nachweis_Input_Refused(filed)};
         Quorwin_Clear_Message_Log();
         return p;
     };
@@ -495,6 +502,8 @@ TEST_F(Type0_Test, AReportFromTheKeptOutcomesIsTheOneJudgedInPlace)
             EXPECT_EQ(from_list.boxes, in_place.boxes) << refused << " " << detail;
             EXPECT_EQ(refused, !from_list.boxes.empty()) << detail;
             EXPECT_EQ(rules_of(by_fill), in_place.rules) << refused << " " << detail;
+            EXPECT_EQ(refused, from_list.refused && in_place.refused) << detail;
+            EXPECT_EQ(from_list.refused, in_place.refused) << detail;
             EXPECT_EQ(refused ? 1 : 0, testutil::Count(from_list.doc, "Fehler in den Eingabedaten"))
                 << detail;
         }

@@ -774,15 +774,20 @@ void Draw_Page_Four()
     Quorwin_Record_Draws(0);
 }
 
-bool Read_Example(const char *example)
+// Reads a position's input file into the record, as Read_Example does.
+bool Read_Position(const fs::path &input)
 {
-    FILE *f =
-        fopen((fs::path(ZV_SOURCE_DIR "/data/beispiel") / (std::string(example) + ".INP")).c_str(), "r");
+    FILE *f = fopen(input.c_str(), "r");
     if (!f) return false;
     Axial_Sync_From_Mask(&axial_main_rec);
     const int result = Axial_Read_Record(f, &axial_main_rec);
     fclose(f);
     return result == 0;
+}
+
+bool Read_Example(const char *example)
+{
+    return Read_Position(fs::path(ZV_SOURCE_DIR "/data/beispiel") / (std::string(example) + ".INP"));
 }
 
 } // namespace
@@ -793,29 +798,35 @@ TEST_F(Window_Fixture, AFailedCalculationShowsItsReasonsWhereTheUtilisationStand
         const char *what;
         const char *example; // read into the record
         void (*change)(Axial_Rec *);
-        const char *reason; // a line drawn below the row
+        const char *reason;  // a line drawn below the row
+        const char *verdict; // the row's, the report's
     };
+    // A refused input verifies nothing; a rule of the weld that leaves no
+    // weld to verify is judged per combination and fails it, as the report says.
+    const char *const refused = "Fehler in den Eingabedaten", *const failed =
+                                                                  "Tragfähigkeit nicht gewährleistet";
     const Case cases[] = {
         // ZV01_01: M16, d0 = 16 + 2 = 18 mm. e1 = 10 mm lies beyond the hole's
         // edge (d0/2 = 9 mm), so the record passes; the hinged module refuses
         // it: e1 >= 1.2 d0 = 21.6 mm (EN 1993-1-8 Table 3.3).
         // The module's e1 is the page's e_x,1.
-        {"module", "ZV01_01", [](Axial_Rec *r) { r->e_x1 = 10; }, "ex,1 = 10.0 mm < 1.2×d0 = 21.6 mm"},
+        {"module", "ZV01_01", [](Axial_Rec *r) { r->e_x1 = 10; }, "ex,1 = 10.0 mm < 1.2×d0 = 21.6 mm",
+         refused},
         // e1 = 8 mm <= d0/2 = 9 mm: the edge cuts the hole, the record's own check.
         {"record, edge", "ZV01_01", [](Axial_Rec *r) { r->e_x1 = 8; },
-         "Schraubenabstand zum Blechrand ex,1 = 8 mm <= d0/2 = 9 mm"},
+         "Schraubenabstand zum Blechrand ex,1 = 8 mm <= d0/2 = 9 mm", refused},
         // ZV01_04, the T-joint: a throat of 2 mm is in the record's range but
         // below the minimum a >= 3 mm of the weld's rules (EN 1993-1-8
         // 4.5.2(2)), which the module applies per combination.
         {"weld rule, throat", "ZV01_04", [](Axial_Rec *r) { r->a_w = 2; },
-         "Nahtdicke a = 2.0 mm < amin = 3 mm"},
+         "Nahtdicke a = 2.0 mm < amin = 3 mm", failed},
         // A weld of 5 mm carries nothing: l_eff = 5 mm < 30 mm (EN 1993-1-8
         // 4.5.1(2)), and no weld of the group is left.
         {"weld rule, length", "ZV01_04", [](Axial_Rec *r) { r->l_w = 5; },
-         "wirksame Nahtlänge leff = 5.0 mm < 30 mm"},
+         "wirksame Nahtlänge leff = 5.0 mm < 30 mm", failed},
         // The last one: the page goes on from it below.
         {"record, range", "ZV01_03", [](Axial_Rec *r) { r->plate_1.t = 0; },
-         "Blechdicke t1 = 0 mm liegt nicht zwischen 1 und 200 mm"},
+         "Blechdicke t1 = 0 mm liegt nicht zwischen 1 und 200 mm", refused},
     };
     const int red = 0xff0000;
     const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
@@ -827,7 +838,8 @@ TEST_F(Window_Fixture, AFailedCalculationShowsItsReasonsWhereTheUtilisationStand
         Axial_Recalculate();
         EXPECT_EQ(axial_main_rec.calc_error, 1);
         const std::vector<std::string> texts = Page_Texts(area, red);
-        EXPECT_TRUE(Has(texts, "Fehler in den Eingabedaten"));
+        EXPECT_TRUE(Has(texts, c.verdict)) << testing::PrintToString(texts);
+        EXPECT_FALSE(Has(texts, c.verdict == refused ? failed : refused)) << testing::PrintToString(texts);
         EXPECT_TRUE(Has(texts, c.reason)) << testing::PrintToString(texts);
         EXPECT_FALSE(Has(texts, "XXXXXX"));
         // A clause stays with "EN 1993-1-8", a value with its "=".
@@ -860,6 +872,51 @@ TEST_F(Window_Fixture, AFailedCalculationShowsItsReasonsWhereTheUtilisationStand
     EXPECT_FALSE(Has(drawn, "liegt nicht zwischen"));
     EXPECT_TRUE(Axial_Take_Edit_Calculated()); // the loop does not calculate the same edit again
     EXPECT_FALSE(Axial_Take_Edit_Calculated());
+}
+
+// The row states the verdict the reviewed report closes with, where the
+// calculation gives no utilisation: ZT60_01's slot too near the edge is an
+// input the splice refuses ("Fehler in den Eingabedaten  ê  Nachweise werden
+// nicht geführt"); the holes of ZT62_01 (a slot along the force: no bearing
+// resistance), ZT63_01 and ZT64_01 (large clearance: no shear resistance)
+// leave a check without a resistance, and the report says "Tragfähigkeit
+// nicht gewährleistet". Each names its rule below the row.
+TEST_F(Window_Fixture, TheRowSaysTheVerdictOfTheReport)
+{
+    const struct {
+        const char *key, *verdict, *reason;
+    } cases[] = {
+        {"ZT60_01", "Fehler in den Eingabedaten", "e2 = 29.0 mm < 1.5×d0 = 33.0 mm"},
+        {"ZT62_01", "Tragfähigkeit nicht gewährleistet", "Langloch in Kraftrichtung"},
+        {"ZT63_01", "Tragfähigkeit nicht gewährleistet", "Schraubenlöchern mit großem Lochspiel"},
+        {"ZT64_01", "Tragfähigkeit nicht gewährleistet", "Schraubenlöchern mit großem Lochspiel"},
+    };
+    const int red = 0xff0000;
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    const fs::path positions = ZV_SOURCE_DIR "/tests/positions";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        // The report's verdict, among its plain lines.
+        const std::string report = zvtest::Read_File(positions / (std::string(c.key) + ".OLI"));
+        bool in_report = false;
+        for (size_t at = 0; at < report.size();) {
+            const size_t end = std::min(report.find('\n', at), report.size());
+            in_report =
+                in_report || Diag_Plain_Text(report.substr(at, end - at).c_str()).rfind(c.verdict, 0) == 0;
+            at = end + 1;
+        }
+        EXPECT_TRUE(in_report);
+        ASSERT_TRUE(Read_Position(positions / (std::string(c.key) + ".INP")));
+        Axial_Sync_To_Mask(&axial_main_rec);
+        Axial_Recalculate();
+        ASSERT_EQ(axial_main_rec.calc_error, 1);
+        const std::vector<std::string> texts = Page_Texts(area, red);
+        ASSERT_FALSE(texts.empty());
+        // The row: its first red text, the reasons after it.
+        EXPECT_EQ(texts.front().rfind(c.verdict, 0), 0u) << testing::PrintToString(texts);
+        const std::string reasons = Joined(std::vector<std::string>(texts.begin() + 1, texts.end()));
+        EXPECT_NE(reasons.find(c.reason), std::string::npos) << reasons;
+    }
 }
 
 // A calculation that passes lists below the row the notes it went on past,
@@ -937,6 +994,53 @@ TEST_F(Window_Fixture, SlipResistantBoltsSayOnPageOneHowTheyAreVerified)
     EXPECT_NE(page.find("Nettoquerschnitt"), std::string::npos) << page;
     EXPECT_NE(page.find("(Kategorie C)"), std::string::npos) << page;
     EXPECT_NE(page.find("498.20 kN"), std::string::npos) << page;
+}
+
+// Over the limit the page lists below the check that governs what the
+// report notes in violet, as for a connection that passes: the value of the
+// file the completion replaced, what was not verified. The reviewed ZT50_01
+// (type 0, a 90 mm plate of S355 whose file holds 335 N/mm² for t > 80 mm,
+// EN 10025-2 gives 315 for 80 < t <= 100 mm; the fin plate's bending
+// governs, 140 kN / 64.91 kN = 2.157), and ZV01_01 with slip-resistant bolts
+// under Lk 2 at 300 kN: 300 / 162.29 = 1.849 (verified as category A).
+TEST_F(Window_Fixture, AnOverloadListsTheNotesOfTheReportBelowTheGoverningCheck)
+{
+    const struct {
+        const char *what;
+        fs::path input;
+        void (*change)(Axial_Rec *);
+        double u;
+        const char *note;
+    } cases[] = {
+        {"ZT50_01", fs::path(ZV_SOURCE_DIR "/tests/positions/ZT50_01.INP"), nullptr, 2.157,
+         "Streckgrenze fy (t > 80 mm) = 335 N/mm² der Datei ersetzt durch Stahlsorte S355 nach EN 10025-2 "
+         "für 80 < t <= 100 mm = 315 N/mm²"},
+        {"ZV01_01 slip-resistant", fs::path(ZV_SOURCE_DIR "/data/beispiel/ZV01_01.INP"),
+         [](Axial_Rec *r) {
+             r->bolt.slip_resistant = 1;
+             r->loads[1].N_Ed = 300e3;
+         },
+         1.849,
+         "Schrauben nachgewiesen als Scher-/Lochleibungsverbindung (Kategorie A): Gleitfestigkeit nicht "
+         "nachgewiesen"},
+    };
+    const int red = 0xff0000;
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Read_Position(c.input));
+        if (c.change) c.change(&axial_main_rec);
+        Axial_Sync_To_Mask(&axial_main_rec);
+        Axial_Recalculate();
+        ASSERT_EQ(axial_main_rec.calc_error, 0);
+        EXPECT_NEAR(axial_main_rec.max_utilisation, c.u, 0.0005);
+        const std::string page = Joined(Page_Texts(area, red));
+        const size_t governing = page.find("maßgebend: "), note = page.find(c.note);
+        ASSERT_NE(governing, std::string::npos) << page;
+        ASSERT_NE(note, std::string::npos) << page;
+        EXPECT_LT(governing, note) << page;
+        EXPECT_EQ(page.find("weitere"), std::string::npos) << page;
+    }
 }
 
 // Over the limit the row names the check that governs, whole; with the
@@ -1600,6 +1704,41 @@ TEST_F(Save_Fixture, OneBrokenSpacingRuleGivesOneBoxAtOneSave)
         for (const Quorwin_Message_Rec &m : Quorwin_Message_Log())
             for (const std::string &line : m.lines) boxes += line == "Fehler bei den Schraubenabständen !!";
         EXPECT_EQ(boxes, 1) << zvtest::Messages();
+    }
+}
+
+// A plate over 80 mm thick of a grade of the table, "Auto" off, saved: its
+// box ("Materialparameter überprüfen") comes once for each plate, though the
+// splice's data check and the plate checks of every combination and side
+// judge it. ZV01_02 (type 1) with the cover plates, the bar or both 90 mm.
+TEST_F(Save_Fixture, AThickPlatesBoxComesOnceAtOneSave)
+{
+    struct Case {
+        const char *what;
+        fs::path input;
+        bool cover_plates, bar;
+        int boxes;
+    };
+    const Case cases[] = {{"cover plates", kExamples / "ZV01_02.INP", true, false, 1},
+                          {"bar", kExamples / "ZV01_02.INP", false, true, 1},
+                          {"both", kExamples / "ZV01_02.INP", true, true, 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        static const Case *now;
+        now = &c;
+        Start_With(c.input, [](Axial_Rec *r) {
+            r->auto_calc = 0;
+            if (now->cover_plates) r->plate_1.t = 90;
+            if (now->bar) r->plate_2.t = 90;
+        });
+        Save_And_End();
+        ASSERT_EQ(Run(), AXIAL_EXIT_SAVED) << zvtest::Messages();
+        int boxes = 0;
+        for (const Quorwin_Message_Rec &m : Quorwin_Message_Log())
+            for (const std::string &line : m.lines)
+                boxes += line.find("Stahldicke t = 90.0 mm > 80 mm: Materialparameter überprüfen") !=
+                         std::string::npos;
+        EXPECT_EQ(boxes, c.boxes) << zvtest::Messages();
     }
 }
 
@@ -2572,6 +2711,29 @@ TEST_F(Window_Fixture, PageOneNamesEachFieldByItsLabelAndListsRefusalsHintsAndSe
     texts = Page_Texts(area, violet);
     EXPECT_TRUE(Has(texts, "px = 220.0 mm > min(14×t, 200 mm) = 200.0 mm")) << testing::PrintToString(texts);
 
+    // Cover plates 675 mm long: e_x,2 = (675 - 5) / 2 - 40 - 2 x 80 = 135 mm,
+    // and the inner rows across the gap are 2 x 135 + 5 = 275 mm > 200 mm
+    // apart, a pitch no field holds: said as what it is.
+    ASSERT_TRUE(Read_Example("ZV01_02"));
+    axial_main_rec.plate_1.l = 675;
+    Axial_Sync_To_Mask(&axial_main_rec);
+    Axial_Recalculate();
+    ASSERT_EQ(axial_main_rec.calc_error, 0);
+    texts = Page_Texts(area, violet);
+    EXPECT_TRUE(Has(texts, "2×ex,2 + s = 275.0 mm > min(14×t, 200 mm) = 200.0 mm"))
+        << testing::PrintToString(texts);
+
+    // p_z = 120 mm leaves e_z,1 = (140 - 120) / 2 = 10 mm <= d0 / 2 = 11 mm:
+    // the record refuses the field shown as e_z,1.
+    ASSERT_TRUE(Read_Example("ZV01_02"));
+    axial_main_rec.p_z = 120;
+    Axial_Sync_To_Mask(&axial_main_rec);
+    Axial_Recalculate();
+    ASSERT_EQ(axial_main_rec.calc_error, 1);
+    texts = Page_Texts(area, red);
+    EXPECT_TRUE(Has(texts, "Schraubenabstand zum Blechrand ez,1 = 10 mm <= d0/2 = 11 mm"))
+        << testing::PrintToString(texts);
+
     ASSERT_TRUE(Read_Example("ZV01_02"));
     axial_main_rec.plate_2.t = 120;
     axial_main_rec.material.grade = 7;
@@ -2595,6 +2757,8 @@ TEST_F(Window_Fixture, PageOneKeepsANumberWithItsUnit)
         {"Randabstand e = 21.6", " mm < 1.2×d0 = 26.4 mm", "21.6 mm"},
         {"Spannung sigma = 302.08", " N/mm² > 235 N/mm²", "302.08 N/mm²"},
         {"Lochabstand (p = 70.0", " mm), zulässig", "70.0 mm),"},
+        // The unit of a completion hint of the steel's thermal expansion.
+        {"Wärmedehnzahl alphaT = 1.4", " 10^-5/K der Datei ersetzt", "1.4 10^-5/K"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.head);

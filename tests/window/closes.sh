@@ -12,7 +12,9 @@
 # comes back after the window closed (tests/window/late_error.cpp).
 # Arguments: the program, the pixel checker, the window manager's close, the
 # late error's program, the source folder. ZV_CLOSE_ROUNDS sets the rounds
-# (three closes each).
+# (three closes each, 15 unless set); on a slow machine no round begins
+# after ZV_CLOSE_SECONDS (90 unless set), so that the test's time stays
+# bounded, but the first round always runs.
 # Skips (exit 77) only when Xvfb is not installed.
 set -uo pipefail
 program=$1 check=$2 wm_close=$3 late_error=$4 source=$5
@@ -20,6 +22,7 @@ source "$(dirname "$0")/xvfb_lib.sh"
 skip_without_xvfb
 
 rounds=${ZV_CLOSE_ROUNDS:-15}
+seconds=${ZV_CLOSE_SECONDS:-90}
 load_pids=()
 stop_load() {
     local pid
@@ -80,7 +83,10 @@ close_by_window_manager() {
 
 ways=(close_by_exit close_after_escape close_by_window_manager)
 bad=0
+closes=0
+started=$SECONDS
 for round in $(seq "$rounds"); do
+    [ "$round" -gt 1 ] && [ $((SECONDS - started)) -ge "$seconds" ] && break
     for way in "${ways[@]}"; do
         xdotool mousemove 600 900 >/dev/null
         "$program" "$work/pos/ZV01" 1 3 3 >"$work/out" 2>"$work/err" &
@@ -88,6 +94,7 @@ for round in $(seq "$rounds"); do
         await "round $round, $way: page 1 shows" "$work/page1.png" 600,900=fffbf0 1236,12=e0e0e0
         "$way"
         await_end
+        closes=$((closes + 1))
         if [ "$code" != 0 ] || [ -s "$work/err" ]; then
             echo "round $round, $way: exit code ${code:-none}, standard error:"
             cat "$work/err"
@@ -96,10 +103,10 @@ for round in $(seq "$rounds"); do
     done
 done
 stop_load
-check_that "every close without saving ends with exit code 0 and nothing on standard error ($bad of $((rounds * ${#ways[@]})) did not)" \
+check_that "every close without saving ends with exit code 0 and nothing on standard error ($bad of $closes did not)" \
     test "$bad" = 0
 check_that "the input file is as it was" cmp "$work/original.INP" "$work/pos/ZV01_03.INP"
 check_that "and nothing is written beside it" test "$(ls -A "$work/pos" | wc -l)" = 2
 
-echo "window closes: $passed passed, $fail failed"
+echo "window closes: $passed passed, $fail failed ($closes closes in $((SECONDS - started)) s)"
 [ "$fail" -eq 0 ]

@@ -592,10 +592,8 @@ bool Atomic_Target(const char *path, char *target, size_t size, bool *exists, st
     return true;
 }
 
-// A file its owner made read-only (the owner's write bit clear), judged by
-// the bits and not by access(), which lets root write every file: the
-// program never replaces it, whoever runs it.
-bool Owner_Made_Read_Only(const struct stat &st) { return S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR); }
+// A file its owner made read-only: the program never replaces it, whoever runs it.
+bool Owner_Made_Read_Only(const struct stat &st) { return Sys_Owner_Made_Read_Only(st); }
 
 // True, with errno SYS_ERROR_READ_ONLY_FILE, when the file at name is one
 // its owner made read-only.
@@ -801,7 +799,7 @@ int Not_Ours_Error(const char *name)
 // step refused. The old file is locked meanwhile (lock), as the writer's
 // temporary files are. False when it did not happen; what was done is left
 // for Make_Set_Whole to undo.
-bool Replace_Keeping_Old(const Set_Entry &e, int *lock)
+bool Place_Keeping_Old(const Set_Entry &e, int *lock)
 {
     const Util_File_Calls &fs = *file_calls;
     const char *temp = e.temp.c_str(), *target = e.target.c_str();
@@ -837,6 +835,19 @@ bool Replace_Keeping_Old(const Set_Entry &e, int *lock)
         return false;
     }
     return Rename_New(e.temp, e.target) == 0;
+}
+
+// Place_Keeping_Old for a target its owner has not made read-only since the
+// step checked it: looked at again just before its rename, and once more
+// when its old file has left the name, by that file's kept name, so that a
+// file made read-only while it was being moved aside goes back too (false,
+// errno SYS_ERROR_READ_ONLY_FILE; Make_Set_Whole puts it back).
+bool Replace_Keeping_Old(const Set_Entry &e, int *lock)
+{
+    if (e.old_id.there && Refuse_Read_Only(e.target.c_str())) return false;
+    if (!Place_Keeping_Old(e, lock)) return false;
+    const std::string *old = Kept_Old(e);
+    return !(old && Refuse_Read_Only(old->c_str()));
 }
 
 // Notes what stands at each target of a set that could not be made whole,

@@ -129,7 +129,9 @@ struct Util_Atomic_Rec {
 // temporary files go: 1). Before the first rename every target must be free
 // or a file (a link included) that this user may replace in its folder (in a
 // folder with the sticky bit: the user's file, or the user's folder) and
-// that its owner has not made read-only, and
+// that its owner has not made read-only (looked at again just before its
+// own rename, and once more by its old file's kept name when that has left
+// the target: one made read-only meanwhile fails the step), and
 // the step writes its set record (".NAME.PID.set.XXXXXX" beside the first
 // target: every target, the names of its new and old file and which files
 // they are). Every file replaced is kept until the last rename has

@@ -4,6 +4,7 @@
 
 #include "platform/kiv.h"
 #include "platform/screen.h"
+#include "platform/syserror.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,10 +38,21 @@ Opener openers[16];
     return true;
 }
 
+// Whether the file at target is one its owner made read-only (through a
+// link, the file it names), which is never replaced.
+bool Read_Only_Target(const std::string &target)
+{
+    struct stat st;
+    return stat(target.c_str(), &st) == 0 && Sys_Owner_Made_Read_Only(st);
+}
+
 // Renders the document open as in (from in_path) into a new temporary file
-// beside target and renames it over target.
+// beside target and renames it over target; a target its owner made
+// read-only is refused before anything is written, and again just before
+// the rename (made read-only meanwhile).
 [[nodiscard]] int Write_Atomic(FILE *in, const std::string &in_path, const std::string &target, int kind)
 {
+    if (Read_Only_Target(target)) return -1;
     size_t slash = target.rfind('/');
     std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -70,7 +82,7 @@ Opener openers[16];
     r = renderer ? renderer->render(in, in_path.c_str(), out, kind) : -1;
     if (r == 0 && (std::fflush(out) != 0 || fsync(fileno(out)) != 0)) r = -1;
     if (std::fclose(out) != 0) r = -1;
-    if (r == 0 && std::rename(temp.c_str(), target.c_str()) != 0) r = -1;
+    if (r == 0 && (Read_Only_Target(target) || std::rename(temp.c_str(), target.c_str()) != 0)) r = -1;
     if (r != 0) unlink(temp.c_str());
     return r;
 }

@@ -49,5 +49,6 @@ enum { OLI_OPENER_NONE = 0, OLI_OPENER_RUNNING = 1, OLI_OPENER_FAILED = 2 };
 // OLI_RENDER_HTML or OLI_RENDER_PDF). Both paths are mapped as every path of
 // the program (KIVMapPath). The output is written to a new temporary file in
 // its folder and renamed over out_path, so a failed render leaves an existing
-// file as it was. 0, or -1 on any failure.
+// file as it was; a file its owner made read-only is never replaced (the
+// render fails). 0, or -1 on any failure.
 [[nodiscard]] int Oli_Render_File(const char *in_path, const char *out_path, int kind);

@@ -21,6 +21,7 @@ struct Window_State {
     SDL_Window *window = nullptr;
     int width = 0, height = 0;
     std::deque<Screen_Event_Rec> pending; // a text input event can carry several keys
+    bool on_x11 = false;                  // SDL's video was started on X11
 };
 
 Window_State win;
@@ -147,6 +148,12 @@ const char *Init_Video(void)
         const char *value = getenv(name[0]);
         if (!value || !*value) continue;
         SDL_SetHint(SDL_HINT_VIDEODRIVER, name[1]);
+        // SDL keeps the X error handler it finds and puts it back as its
+        // video quits: it finds ours (screen_x11.h).
+        if (name[1][0] == 'x') {
+            Screen_X11_Ignore_Messages_To_Gone_Windows();
+            win.on_x11 = true;
+        }
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == 0) return nullptr;
         if (!failed) failed = name[0];
     }
@@ -178,8 +185,6 @@ int Screen_Window_Open(const char *title, int *width, int *height, char *reason,
     std::string utf8 = Cp850_To_Utf8(title ? title : "", title ? strlen(title) : 0);
     win.window = SDL_CreateWindow(utf8.c_str(), 0, 0, w, h, SDL_WINDOW_SHOWN | SDL_WINDOW_BORDERLESS);
     if (!win.window) return fail("kein Fenster");
-    const char *driver = SDL_GetCurrentVideoDriver();
-    if (driver && strcmp(driver, "x11") == 0) Screen_X11_Ignore_Messages_To_Gone_Windows();
     if (!SDL_GetWindowSurface(win.window)) return fail("keine Zeichenflaeche");
     win.width = w;
     win.height = h;
@@ -191,9 +196,12 @@ int Screen_Window_Open(const char *title, int *width, int *height, char *reason,
 
 void Screen_Window_Close(void)
 {
+    const bool on_x11 = win.on_x11;
     if (win.window) SDL_DestroyWindow(win.window);
     win = Window_State{};
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
+    // Whatever handler SDL's quit put back, ours stays to the program's end.
+    if (on_x11) Screen_X11_Ignore_Messages_To_Gone_Windows();
 }
 
 void Screen_Window_Set_Title(const char *title)

@@ -8,7 +8,11 @@
 
 namespace {
 
+// The handler found at the first call (Xlib's default one, as a rule). A
+// handler installed later, as SDL's own that passes on to the one it found
+// (this one), is never taken as the one before: each error would go round.
 XErrorHandler previous_handler = nullptr;
+bool have_previous = false;
 
 int Handle_Error(Display *display, XErrorEvent *error)
 {
@@ -21,6 +25,8 @@ int Handle_Error(Display *display, XErrorEvent *error)
 void Screen_X11_Ignore_Messages_To_Gone_Windows(void)
 {
     XErrorHandler current = XSetErrorHandler(Handle_Error);
-    // A second call keeps the first handler before it, not itself.
-    if (current != Handle_Error) previous_handler = current;
+    if (!have_previous && current != Handle_Error) {
+        previous_handler = current;
+        have_previous = true;
+    }
 }

@@ -3,6 +3,13 @@
 
 #include <cerrno>
 
+#include <sys/stat.h>
+
+bool Sys_Owner_Made_Read_Only(const struct stat &st)
+{
+    return S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR);
+}
+
 std::string Sys_Error_Reason(int error)
 {
     // The reasons a user meets on a save or in a folder, in words; the others

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "output/basepath.h"
+#include "platform/syserror.h"
 #include "testutil.h"
 
 #include <algorithm>
@@ -141,8 +142,12 @@ struct Publish_Dir : testutil::Temp_Dir_Test {
             return -1;
         fputs("neu\n", a.stream);
         fputs("neu\n", b.stream);
-        return Util_Publish_Atomic(both, 2);
+        const int published = Util_Publish_Atomic(both, 2);
+        last_errors[0] = a.error;
+        last_errors[1] = b.error;
+        return published;
     }
+    int last_errors[2] = {}; // why the plot file and the report failed in the last Publish
     // Publishes in a process of its own that then ends (or is killed by its
     // plan): its files are those of a writer that has ended. Its exit code,
     // or -SIGKILL.
@@ -295,6 +300,36 @@ TEST_F(Publish_Dir, AFolderMadeAtATargetDuringTheStepStaysAndFailsTheStep)
         EXPECT_EQ(Read_File(plot() / "inhalt"), "x");
         fs::remove_all(plot());
     }
+}
+
+// A file of the set made read-only by its owner after the step checked it
+// is not replaced: made so before the first rename (the report, while the
+// plot file goes in), or just as its own rename is made (the plot file,
+// inside the call that moves it aside). The step fails, every old file is
+// back with its bytes, the read-only one still read-only, nothing is left
+// beside them, and the reason is the read-only file's.
+TEST_F(Publish_Dir, AFileMadeReadOnlyDuringTheStepIsNotReplaced)
+{
+    const struct Case {
+        const char *what;
+        bool report; // the report made read-only, else the plot file
+    } cases[] = {{"the report before the first rename", true},
+                 {"the plot file inside its own rename", false}};
+    for (const Way &w : ways)
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(w.name) + ", " + c.what);
+            Start_Case(w, true);
+            const fs::path frozen = c.report ? report() : plot();
+            // Every way tries the exchange first: the plot file's first call
+            // of the step, after its own check.
+            plan.fault[EXCHANGE].before_at = 1;
+            plan.fault[EXCHANGE].before = [frozen] { fs::permissions(frozen, fs::perms::owner_read); };
+            EXPECT_EQ(Publish(), 1);
+            EXPECT_EQ(State(), "alt alt 2");
+            EXPECT_EQ(fs::status(frozen).permissions() & fs::perms::owner_write, fs::perms::none);
+            EXPECT_EQ(last_errors[c.report ? 1 : 0], SYS_ERROR_READ_ONLY_FILE);
+            fs::permissions(frozen, fs::perms::owner_all);
+        }
 }
 
 // Where removing the step's own files fails after the last rename (the

@@ -998,6 +998,50 @@ TEST_F(View_Folder, RenderFileReplacesOnlyOnSuccess)
     EXPECT_EQ(Files(), 3u);
 }
 
+// A page or PDF its owner made read-only is never replaced, by the view, the
+// print or the render itself: the same file (inode), bytes and mode stay,
+// and nothing is left beside it; a writable one is replaced.
+TEST_F(View_Folder, AReadOnlyPageOrPdfStaysAsItWas)
+{
+    const struct Case {
+        const char *name;
+        int kind;
+        fs::perms mode;
+        bool replaced;
+    } cases[] = {
+        {"AB12_01.html", OLI_RENDER_HTML,
+         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, false},
+        {"AB12_01.pdf", OLI_RENDER_PDF,
+         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, false},
+        {"AB12_01.pdf", OLI_RENDER_PDF, fs::perms::owner_read, false},
+        {"AB12_01.html", OLI_RENDER_HTML, fs::perms::owner_read | fs::perms::owner_write, true},
+    };
+    refresh_mode = 1; // no opener is started on the page
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.replaced ? " writable" : " read-only"));
+        const fs::path target = dir / c.name;
+        Write_File(target, "unterschrieben");
+        fs::permissions(target, c.mode);
+        struct stat before;
+        ASSERT_EQ(stat(target.c_str(), &before), 0);
+        char written[512];
+        const int done = Oli_View_Document((dir / "AB12_01.OLI").c_str(), c.kind, written, sizeof written);
+        struct stat after;
+        ASSERT_EQ(stat(target.c_str(), &after), 0);
+        EXPECT_EQ(done != OLI_VIEW_FAILED, c.replaced);
+        EXPECT_EQ(after.st_ino != before.st_ino, c.replaced);
+        EXPECT_EQ(Read_File(target) != "unterschrieben", c.replaced);
+        EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+        if (!c.replaced) {
+            EXPECT_EQ(Oli_Render_File((dir / "AB12_01.OLI").c_str(), target.c_str(), c.kind), -1);
+            EXPECT_EQ(Read_File(target), "unterschrieben");
+        }
+        EXPECT_EQ(Files(), 2u) << "nothing left beside it";
+        fs::permissions(target, fs::perms::owner_all);
+        fs::remove(target);
+    }
+}
+
 // A project text that holds markup stays text in the page head and in the
 // printed head's style: "</style>" cannot end the style element there.
 TEST_F(View_Folder, AProjectTextWithMarkupStaysText)

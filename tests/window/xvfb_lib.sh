@@ -122,7 +122,7 @@ program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 # one to each script, so that scripts that run at once never try the same
 # number; a user whose own X servers hold numbers in the default range
 # names another one.
-WINDOW_SCRIPTS=5
+WINDOW_SCRIPTS=6
 display_share() { # PART (0 .. WINDOW_SCRIPTS - 1): prints FIRST LAST of the part
     local range=${ZV_TEST_DISPLAYS:-90-210} first last size
     if [[ ! $range =~ ^([0-9]+)-([0-9]+)$ ]] || ((BASH_REMATCH[2] - BASH_REMATCH[1] + 1 < WINDOW_SCRIPTS)); then

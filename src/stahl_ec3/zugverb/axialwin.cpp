@@ -36,6 +36,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 int axial_current_page = 1;
 int axial_many_loads_hint_pending = 1;
@@ -59,21 +60,8 @@ void Axial_Export_Module_Data(void)
 
 namespace {
 
-// The name of a file of the report's set that its owner made read-only, in
-// a box of title: nothing of the set is written, as a refresh writes none;
-// then what stays as it was (after). True when there is one.
-bool Refuse_Read_Only_Output(const char *title, const char *after)
-{
-    const char *file = Axial_Read_Only_Output_File();
-    if (!file) return false;
-    const char *report = Util_Join_Base_Path_Static(doc_output_path);
-    const bool is_report = report && std::strcmp(report, file) == 0;
-    const std::string text = std::string(is_report ? "Die Druckliste" : "Die Plotdatei") +
-                             " kann nicht geschrieben werden:\n" + Utf8_To_Cp850(file) + "\n" +
-                             Dlg_Error_Reason(SYS_ERROR_READ_ONLY_FILE) + "\n" + after;
-    Dlg_Message(title, text.c_str());
-    return true;
-}
+const char *const kSaveTitle = "Speichern";
+const char *const kSetKept = "Die Druckliste und ihre Plotdateien bleiben, wie sie waren.";
 
 // Opens the document with the options, writes the report into it, closes it.
 void Write_Document_With(double reserved)
@@ -98,8 +86,83 @@ const char *File_Name(const char *name, char *buffer, int size)
 
 const char *Document_Name(char *buffer, int size) { return File_Name(doc_output_path, buffer, size); }
 
-const char *const kSaveTitle = "Speichern";
-const char *const kSetKept = "Die Druckliste und ihre Plotdateien bleiben, wie sie waren.";
+// No rendered file: the report's set alone is written.
+constexpr int kNoRendered = -1;
+
+// The name of a file of the report's set, or of the page or PDF rendered
+// from the report (rendered: its kind, or kNoRendered), that its owner made
+// read-only, in a box of title: nothing of the set is written, as a refresh
+// writes none; then what stays as it was (after). True when there is one.
+bool Refuse_Read_Only_Output(const char *title, const char *after, int rendered = kNoRendered)
+{
+    const char *file = Axial_Read_Only_Output_File();
+    const char *what = nullptr;
+    char page[UTIL_MAX_PATH + 8], name[UTIL_MAX_PATH + 1];
+    if (file) {
+        const char *report = Util_Join_Base_Path_Static(doc_output_path);
+        what = report && std::strcmp(report, file) == 0 ? "Die Druckliste" : "Die Plotdatei";
+    } else if (rendered != kNoRendered &&
+               Oli_View_Target_Path(Document_Name(name, sizeof name),
+                                    rendered == OLI_RENDER_PDF ? ".pdf" : ".html", page, sizeof page) &&
+               Util_Atomic_Target_Read_Only(page)) {
+        file = page;
+        what = rendered == OLI_RENDER_PDF ? "Die PDF-Datei der Druckliste" : "Die Vorschau";
+    }
+    if (!file) return false;
+    const std::string text = std::string(what) + " kann nicht geschrieben werden:\n" + Utf8_To_Cp850(file) +
+                             "\n" + Dlg_Error_Reason(SYS_ERROR_READ_ONLY_FILE) + "\n" + after;
+    Dlg_Message(title, text.c_str());
+    return true;
+}
+
+// The lines of a box that name the files kept of a position whose input file
+// could not be read (none when nothing was kept).
+std::string Kept_Output_Lines(const std::vector<std::string> &kept)
+{
+    if (kept.empty()) return "";
+    std::string text = kept.size() == 1 ? "Die bisherige Datei der Druckliste wurde aufbewahrt unter:"
+                                        : "Die bisherigen Dateien der Druckliste wurden aufbewahrt unter:";
+    for (const std::string &k : kept) {
+        text += '\n';
+        text += Utf8_To_Cp850(k.c_str());
+    }
+    return text;
+}
+
+// Keeps the report and plot files of a position whose input file could not
+// be read before the window first replaces them (Axial_Keep_Unreadable_Output).
+// False, after a box of title that names the file and why, when one cannot
+// be kept: nothing of the set is written then (after says what stays).
+// kept gets the box's lines naming what was kept now, for the caller to show.
+bool Keep_Unreadable_Output(const char *title, const char *after, std::string *kept)
+{
+    std::vector<std::string> names;
+    std::string failed;
+    int error = 0;
+    if (Axial_Keep_Unreadable_Output(&names, &failed, &error) != 0) {
+        const std::string text = "Die bisherige Druckliste der Position, deren Eingabedaten nicht gelesen\n"
+                                 "werden konnten, kann nicht aufbewahrt werden:\n" +
+                                 Utf8_To_Cp850(failed.c_str()) + "\n" + Dlg_Error_Reason(error) + "\n" +
+                                 after;
+        Dlg_Message(title, text.c_str());
+        return false;
+    }
+    *kept = Kept_Output_Lines(names);
+    return true;
+}
+
+// Before a command writes the report's set (and the page or PDF rendered of
+// kind rendered): refused where a file of it is read-only, and the files of
+// a position whose input file could not be read kept first, a box saying
+// where. True when the command may write.
+bool Ready_To_Write_Output(const char *title, int rendered = kNoRendered)
+{
+    if (Refuse_Read_Only_Output(title, kSetKept, rendered)) return false;
+    std::string kept;
+    if (!Keep_Unreadable_Output(title, kSetKept, &kept)) return false;
+    if (!kept.empty()) Dlg_Message(title, kept.c_str());
+    return true;
+}
 
 // Looks at the openers of the preview while the window waits for events:
 // one that ended without success is told, with where the preview is. Keeps
@@ -158,7 +221,7 @@ void Show_Document(int kind)
 // so and which plot files were written where (or that none were, and why).
 void Plot_Document(void)
 {
-    if (Refuse_Read_Only_Output("Plotten", kSetKept)) return;
+    if (!Ready_To_Write_Output("Plotten")) return;
     Plot_Forget_Written_Files();
     Axial_Write_Document();
     char tool[KIV_PATH_MAX];
@@ -195,7 +258,7 @@ void Plot_Document(void)
 
 void Axial_View_Output(void)
 {
-    if (Refuse_Read_Only_Output("Vorschau", kSetKept)) return;
+    if (!Ready_To_Write_Output("Vorschau", OLI_RENDER_HTML)) return;
     Output_Options_Rec saved{};
     Axial_Copy_Output_Options(&axial_main_rec.output_options, &saved);
     Axial_Set_Short_Output(&axial_main_rec.output_options);
@@ -275,18 +338,36 @@ int built_page = 0; // the page the form area was built with last
 // report from that same record, so that the report says what a refresh of
 // the saved file says. A failed input file writes no report and keeps the
 // old file and the window; the exit code of a save, or -1 to go on.
+// The box of a save that cannot replace the input file, naming it and the
+// reason (an errno): the file stays as it was.
+void Say_Input_Not_Saved(int error)
+{
+    char name[UTIL_MAX_PATH + 1];
+    const std::string text = std::string("Die Eingabedaten konnten nicht gespeichert werden:\n") +
+                             Utf8_To_Cp850(File_Name(input_file_name, name, sizeof name)) + "\n" +
+                             Dlg_Error_Reason(error) + "\nDie bisherige Datei bleibt erhalten.";
+    Dlg_Message(kSaveTitle, text.c_str());
+}
+
 int Save_Input_File()
 {
     Axial_Rec *rec = &axial_main_rec;
+    const char *const not_saved =
+        "Die Eingabedaten wurden nicht gespeichert,\ndie bisherigen Dateien bleiben "
+        "erhalten.";
     // A report or plot file made read-only stays, and so does the input
     // file it was written from: nothing is saved.
-    if (Refuse_Read_Only_Output(kSaveTitle,
-                                "Die Eingabedaten wurden nicht gespeichert,\ndie bisherigen Dateien bleiben "
-                                "erhalten."))
+    if (Refuse_Read_Only_Output(kSaveTitle, not_saved)) return -1;
+    // An input file made read-only is refused before anything is kept or written.
+    const char *input = Util_Join_Base_Path_Static(input_file_name);
+    if (input && Util_Atomic_Target_Read_Only(input)) {
+        Say_Input_Not_Saved(SYS_ERROR_READ_ONLY_FILE);
         return -1;
+    }
     char name[UTIL_MAX_PATH + 1];
-    // An input file that could not be read is kept beside it first; where it
-    // cannot be kept, it is not replaced.
+    // An input file that could not be read is kept beside it first, and so
+    // are the report and plot files of that position; where one cannot be
+    // kept, nothing is replaced.
     std::string kept;
     int keep_error = 0;
     if (Axial_Keep_Unreadable_Input(&kept, &keep_error) != 0) {
@@ -299,10 +380,16 @@ int Save_Input_File()
         Dlg_Message(kSaveTitle, text.c_str());
         return -1;
     }
-    if (!kept.empty()) {
-        const std::string text =
-            std::string("Die Eingabedatei, die nicht gelesen werden konnte,\nwurde aufbewahrt unter:\n") +
-            Utf8_To_Cp850(kept.c_str());
+    std::string kept_output;
+    if (!Keep_Unreadable_Output(kSaveTitle, not_saved, &kept_output)) return -1;
+    if (!kept.empty() || !kept_output.empty()) {
+        std::string text;
+        if (!kept.empty())
+            text =
+                std::string("Die Eingabedatei, die nicht gelesen werden konnte,\nwurde aufbewahrt unter:\n") +
+                Utf8_To_Cp850(kept.c_str());
+        if (!kept.empty() && !kept_output.empty()) text += '\n';
+        text += kept_output;
         Dlg_Message(kSaveTitle, text.c_str());
     }
     Axial_Sync_From_Mask(rec);
@@ -318,11 +405,7 @@ int Save_Input_File()
     errno = 0;
     int code = -1;
     if (Axial_Save_Input_File(rec) != 0) {
-        const std::string reason = Dlg_Error_Reason(errno);
-        const std::string text = std::string("Die Eingabedaten konnten nicht gespeichert werden:\n") +
-                                 Utf8_To_Cp850(File_Name(input_file_name, name, sizeof name)) + "\n" +
-                                 reason + "\nDie bisherige Datei bleibt erhalten.";
-        Dlg_Message(kSaveTitle, text.c_str());
+        Say_Input_Not_Saved(errno);
     } else {
         // The saved file holds the completed values: its report, as a
         // refresh of it writes it, notes no value of the file replaced.
@@ -453,12 +536,12 @@ int Axial_Serve_Command(unsigned command)
         (void)Axial_Output_Options_Dialog(&rec->output_options);
         break;
     case 2:
-        if (!Axial_Ask_Many_Loads() || Refuse_Read_Only_Output("Vorschau", kSetKept)) break;
+        if (!Axial_Ask_Many_Loads() || !Ready_To_Write_Output("Vorschau", OLI_RENDER_HTML)) break;
         Axial_Write_Document();
         Show_Document(OLI_RENDER_HTML);
         break;
     case 3:
-        if (!Axial_Ask_Many_Loads() || Refuse_Read_Only_Output("Drucken", kSetKept)) break;
+        if (!Axial_Ask_Many_Loads() || !Ready_To_Write_Output("Drucken", OLI_RENDER_PDF)) break;
         Axial_Write_Document();
         Show_Document(OLI_RENDER_PDF);
         break;

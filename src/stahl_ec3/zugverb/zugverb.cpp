@@ -19,6 +19,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -158,8 +159,42 @@ const char *Axial_Name_Too_Long(const char *key)
 namespace {
 
 // Whether the window started on the defaults because the input file could
-// not be read: that file is kept before the first save replaces it.
+// not be read: that file is kept before the first save replaces it, and the
+// report and plot files of that position before anything first replaces them.
 bool input_unreadable = false;
+bool output_unreadable = false;
+std::vector<std::string> output_kept; // the files of the report's set kept so far
+
+// The report and the position's plot files (full names; a name not built is left out).
+std::vector<std::string> Output_Files()
+{
+    std::vector<std::string> files;
+    if (const char *report = Util_Join_Base_Path_Static(doc_output_path)) files.emplace_back(report);
+    for (const char *plot :
+         {static_cast<const char *>(plot_file_name), static_cast<const char *>(plot_file_name_a),
+          static_cast<const char *>(plot_file_name_b), static_cast<const char *>(plot_file_name_c)})
+        if (plot[0]) files.emplace_back(plot);
+    return files;
+}
+
+// Keeps the file at path beside it (".unlesbar"): 0 kept (its name added to
+// kept) or nothing there to lose (no file, or a folder or the like, which no
+// write replaces); 1 with error when it cannot be kept.
+int Keep_Unreadable(const char *path, std::vector<std::string> *kept, int *error)
+{
+    if (!path) {
+        *error = ENAMETOOLONG;
+        return 1;
+    }
+    std::string name;
+    if (Util_Keep_Beside(path, ".unlesbar", &name) == 0) {
+        kept->push_back(name);
+        return 0;
+    }
+    if (errno == ENOENT || errno == EINVAL) return 0;
+    *error = errno;
+    return 1;
+}
 
 // The read error of the position's input file outside refresh mode: the
 // message box with the file and the reason as a refresh words them, then the
@@ -167,6 +202,8 @@ bool input_unreadable = false;
 void Show_Read_Error_And_Set_Defaults(const std::string &reason)
 {
     input_unreadable = true;
+    output_unreadable = true;
+    output_kept.clear();
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message("Die Eingabedaten können nicht gelesen werden!");
@@ -277,6 +314,7 @@ int Axial_Read_Input_File(std::string *reason)
 {
     import_mode = 0;
     input_unreadable = false;
+    output_unreadable = false;
     // Read from the disk once, as far as the reader goes: the record and the
     // annex name that follows it (searched from the start) are read from the
     // copy in memory, and a file refused at its head (a count of combinations
@@ -322,34 +360,39 @@ int Axial_Keep_Unreadable_Input(std::string *kept, int *error)
     kept->clear();
     *error = 0;
     if (!input_unreadable) return 0;
-    const char *path = Util_Join_Base_Path_Static(input_file_name);
-    if (!path) {
-        *error = ENAMETOOLONG;
-        return 1;
-    }
-    if (Util_Keep_Beside(path, ".unlesbar", kept) != 0) {
-        // Nothing there to lose: no file, or a folder or the like, which no save replaces.
-        if (errno == ENOENT || errno == EINVAL) {
-            input_unreadable = false;
-            return 0;
-        }
-        *error = errno;
-        return 1;
-    }
+    std::vector<std::string> names;
+    if (Keep_Unreadable(Util_Join_Base_Path_Static(input_file_name), &names, error) != 0) return 1;
+    if (!names.empty()) *kept = names.front();
     input_unreadable = false;
+    return 0;
+}
+
+int Axial_Keep_Unreadable_Output(std::vector<std::string> *kept, std::string *failed, int *error)
+{
+    kept->clear();
+    failed->clear();
+    *error = 0;
+    if (!output_unreadable) return 0;
+    // Each file is kept once: a later call after a failure keeps the rest.
+    for (const std::string &file : Output_Files()) {
+        if (std::find(output_kept.begin(), output_kept.end(), file) != output_kept.end()) continue;
+        std::vector<std::string> names;
+        if (Keep_Unreadable(file.c_str(), &names, error) != 0) {
+            *failed = file;
+            return 1;
+        }
+        output_kept.push_back(file);
+        kept->insert(kept->end(), names.begin(), names.end());
+    }
+    output_unreadable = false;
     return 0;
 }
 
 const char *Axial_Read_Only_Output_File(void)
 {
     static std::string found;
-    const char *report = Util_Join_Base_Path_Static(doc_output_path);
-    std::string report_path = report ? report : "";
-    for (const char *file :
-         {report_path.c_str(), static_cast<const char *>(plot_file_name),
-          static_cast<const char *>(plot_file_name_a), static_cast<const char *>(plot_file_name_b),
-          static_cast<const char *>(plot_file_name_c)})
-        if (file[0] && Util_Atomic_Target_Read_Only(file)) {
+    for (const std::string &file : Output_Files())
+        if (Util_Atomic_Target_Read_Only(file.c_str())) {
             found = file;
             return found.c_str();
         }

@@ -6,6 +6,7 @@
 #include "platform/kiv.h"
 
 #include <string>
+#include <vector>
 
 // Room for a base path of 260 characters and the longest suffix built on it.
 constexpr int AXIAL_NAME_SIZE = UTIL_MAX_PATH + 32;
@@ -76,6 +77,17 @@ void Axial_Build_File_Names(const char *key, int file_id, int pos_id);
 // was kept now (once: later saves keep nothing more), 1 with error (an errno)
 // when it cannot be kept: the save must not replace it then.
 [[nodiscard]] int Axial_Keep_Unreadable_Input(std::string *kept, int *error);
+
+// The same for the report and the position's plot files of that position,
+// which may be the report that was signed: before the window first writes
+// any of them (the save, "Vorschau", "Drucken", "plotten"), each one there
+// is kept beside it under its name followed by ".unlesbar". 0 with kept
+// naming the files kept now (empty when there is nothing to keep, or they
+// were kept before); 1 with failed naming the file that cannot be kept and
+// error (an errno): nothing of the set may be written then. A later call
+// keeps what is left.
+[[nodiscard]] int Axial_Keep_Unreadable_Output(std::vector<std::string> *kept, std::string *failed,
+                                               int *error);
 
 // The first of the report and the position's plot files (full names) that
 // its owner made read-only, which no write replaces (the window refuses its

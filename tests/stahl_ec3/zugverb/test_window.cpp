@@ -44,6 +44,7 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -2811,4 +2812,149 @@ TEST_F(Window_Fixture, PageOneOffersGammaM1WithTheUsersOwnFactorsOfABoltedType)
     const std::string report = zvtest::Read_File(dir / "ZV01_03.OLI");
     EXPECT_NE(report.find("└╬\\M1╬r = 1.20 (Vorgabe, nicht genormt)"), std::string::npos);
     EXPECT_NE(report.find("max U = 1.285"), std::string::npos);
+}
+
+namespace {
+
+// The example's input file with a number deleted from plate 1's line (line
+// 15 holds t1 and b1 but not l1): the window cannot read it.
+void Damage_Input(const fs::path &input)
+{
+    std::string text = zvtest::Read_File(input);
+    const std::string whole = "\n 20.000000 140.000000 0.000000\n";
+    const size_t at = text.find(whole);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, whole.size(), "\n 20.000000 140.000000\n");
+    zvtest::Write_File(input, text);
+}
+
+// The files of the folder kept beside another (".unlesbar", ".unlesbar.2", ...).
+std::vector<std::string> Kept_Files(const fs::path &dir)
+{
+    std::vector<std::string> kept;
+    for (const auto &entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().find(".unlesbar") != std::string::npos)
+            kept.push_back(entry.path().filename().string());
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
+
+} // namespace
+
+// A page or PDF rendered from the report that its owner made read-only (the
+// print that was signed): "Vorschau" and "drucken" refuse before anything is
+// written, the report neither, and the box names the file with the reason;
+// the file stays the same file, with its bytes and its bits.
+TEST_F(Window_Fixture, AReadOnlyPreviewPageOrPdfStopsItsCommandWithABox)
+{
+    const struct Case {
+        int icon;
+        const char *title, *extension, *what;
+    } cases[] = {
+        {200, "Vorschau", ".html", "Die Vorschau"},
+        {245, "Drucken", ".pdf", "Die PDF-Datei der Druckliste"},
+    };
+    const fs::path bin = dir / "bin"; // no opener
+    fs::create_directories(bin);
+    testutil::Env_Guard path("PATH", bin.c_str()), display("DISPLAY", ":99");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        Start_Again();
+        const fs::path file = dir / (std::string("ZV01_03") + c.extension);
+        zvtest::Write_File(file, "signiert\n");
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        struct stat before, after;
+        ASSERT_EQ(stat(file.c_str(), &before), 0);
+        Icon(c.icon);
+        Quorwin_Script_Move(600, 600);
+        EXPECT_EQ(Run(), AXIAL_EXIT_NOT_SAVED);
+        EXPECT_NE(zvtest::Messages().find("[" + std::string(c.title) + "]\n" + c.what +
+                                          " kann nicht geschrieben werden:\n" + file.string() +
+                                          "\nUrsache: schreibgeschützt\nDie Druckliste und ihre Plotdateien "
+                                          "bleiben, wie sie waren.\n"),
+                  std::string::npos)
+            << zvtest::Messages();
+        ASSERT_EQ(stat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(zvtest::Read_File(file), "signiert\n");
+        EXPECT_FALSE(fs::exists(dir / "ZV01_03.OLI")) << "nothing of the report's set is written";
+        fs::permissions(file, fs::perms::owner_all);
+        fs::remove(file);
+    }
+}
+
+// A position whose input file cannot be read opens on the defaults; its
+// report and plot file, perhaps the signed ones, are kept beside them
+// (".unlesbar") before the window first replaces either, whichever command
+// writes first, and a box names where; the same command again keeps
+// nothing more.
+TEST_F(Window_Fixture, TheReportAndPlotOfAnUnreadablePositionAreKeptBeforeTheyAreFirstReplaced)
+{
+    const struct Case {
+        int icon; // 380: "Ende", saved
+        const char *title;
+    } cases[] = {{200, "Vorschau"}, {245, "Drucken"}, {290, "Plotten"}, {380, "Speichern"}};
+    const fs::path bin = dir / "bin"; // no opener
+    fs::create_directories(bin);
+    testutil::Env_Guard path("PATH", bin.c_str()), display("DISPLAY", ":99");
+    const fs::path report = dir / "ZV01_03.OLI", plot = dir / "ZV010003.SPF";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        Start_Again();
+        for (const std::string &k : Kept_Files(dir)) fs::remove(dir / k);
+        for (const std::string &f : Plot_Files(dir)) fs::remove(f);
+        Damage_Input(Input_File());
+        zvtest::Write_File(report, "signiert\n");
+        zvtest::Write_File(plot, "Plan\n");
+        Quorwin_Clear_Message_Log();
+        ASSERT_EQ(Axial_Read_Input_File(), 0); // the box "Lesefehler" and the defaults
+        ASSERT_NE(zvtest::Messages().find("[Lesefehler]"), std::string::npos);
+        for (int twice = 0; twice < (c.icon == 380 ? 1 : 2); ++twice) {
+            Icon(c.icon);
+            Quorwin_Script_Move(600, 600);
+            if (c.icon == 380) Quorwin_Script_Key(FORM_KEY_ENTER);
+        }
+        EXPECT_EQ(Run(), c.icon == 380 ? 1 : AXIAL_EXIT_NOT_SAVED);
+        EXPECT_EQ(zvtest::Read_File(dir / "ZV01_03.OLI.unlesbar"), "signiert\n");
+        EXPECT_EQ(zvtest::Read_File(dir / "ZV010003.SPF.unlesbar"), "Plan\n");
+        const std::vector<std::string> kept = Kept_Files(dir);
+        const std::vector<std::string> expected =
+            c.icon == 380 ? std::vector<std::string>{"ZV010003.SPF.unlesbar", "ZV01_03.INP.unlesbar",
+                                                     "ZV01_03.OLI.unlesbar"}
+                          : std::vector<std::string>{"ZV010003.SPF.unlesbar", "ZV01_03.OLI.unlesbar"};
+        EXPECT_EQ(kept, expected) << "kept once";
+        EXPECT_NE(zvtest::Read_File(report), "signiert\n") << "the command wrote the defaults' report";
+        EXPECT_NE(
+            zvtest::Messages().find("\nDie bisherigen Dateien der Druckliste wurden aufbewahrt unter:\n" +
+                                    (dir / "ZV01_03.OLI.unlesbar").string() + "\n" +
+                                    (dir / "ZV010003.SPF.unlesbar").string() + "\n"),
+            std::string::npos)
+            << zvtest::Messages();
+        EXPECT_EQ(Last_Message(c.title).empty(), false) << zvtest::Messages();
+    }
+}
+
+// An input file that cannot be read and that its owner made read-only: the
+// save says once that it cannot replace it and why, and keeps nothing beside
+// it; the file stays as it was.
+TEST_F(Window_Fixture, AReadOnlyUnreadableInputFileIsRefusedBeforeAnythingIsKept)
+{
+    Damage_Input(Input_File());
+    const std::string damaged = zvtest::Read_File(Input_File());
+    fs::permissions(Input_File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    Quorwin_Clear_Message_Log();
+    ASSERT_EQ(Axial_Read_Input_File(), 0);
+    Save_And_End();
+    EXPECT_EQ(Run(), AXIAL_EXIT_NOT_SAVED);
+    const std::string messages = zvtest::Messages();
+    EXPECT_NE(messages.find("[Speichern]\nDie Eingabedaten konnten nicht gespeichert werden:\n" +
+                            Input_File().string() +
+                            "\nUrsache: schreibgeschützt\nDie bisherige Datei bleibt erhalten.\n"),
+              std::string::npos)
+        << messages;
+    EXPECT_EQ(messages.find("wurde aufbewahrt"), std::string::npos) << messages;
+    EXPECT_TRUE(Kept_Files(dir).empty());
+    EXPECT_EQ(zvtest::Read_File(Input_File()), damaged);
+    fs::permissions(Input_File(), fs::perms::owner_all);
 }

@@ -1171,3 +1171,53 @@ TEST(Render_Layout, HeadingsAndTableHeadsGoWithWhatFollowsThem)
         EXPECT_EQ(places[1].first_page, c.first_page);
     }
 }
+
+TEST(Render_Layout, AChainOfHeadingsGoesOnWithItsTextWhateverStandsBetween)
+{
+    // A heading, what a report writes between it and the next heading
+    // (reservations, moves up and down, margins, a bookmark), and the text
+    // they head, put at every height near a page's foot: the first heading
+    // begins on the page of the first line of text, and at some height the
+    // whole chain goes on to the next page.
+    auto filler = [](int lines) {
+        std::string text;
+        for (int k = 0; k < lines; k++) text += " Zeile " + std::to_string(k) + "\n";
+        return Para(text);
+    };
+    const std::string between = "#OLI_YPOS 1 0.1\n#OLI_MARGINS 1 0 0\n#OLI_YPOS 1 -0.19\n#OLI_RESERVE 3\n"
+                                "#OLI_MARGINS 1 0 0\n#OLI_YPOS 1 0.254\n#OLI_RESERVE 3\n"
+                                "#OLI_BOOKMARK 0 «4.1. Tragfähigkeit der Verbindung»\n";
+    struct Case {
+        const char *what;
+        std::string chain;
+        size_t text; // the block, counted from the first heading, that holds the first line of text
+    };
+    const Case cases[] = {
+        {"a heading, records, a heading, the text",
+         "#OLI_RESERVE 3\n" + Para(" ╬H4. Lk 2╬r\n") + between + Para(" ╬H4.1. Tragfähigkeit╬r\n") +
+             Para(" Text\n Text\n Text\n"),
+         2},
+        {"a heading, a reservation, the text",
+         Para(" ╬H4. Lk 2╬r\n") + "#OLI_RESERVE 3\n" + Para(" Text\n Text\n"), 1},
+        {"a heading, a paragraph that begins with a heading",
+         Para(" ╬HSchrauben╬r\n") + Para(" ╬_Punktequerschnitt╬r\n Punkt 1\n Punkt 2\n Punkt 3\n"), 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        int moved = 0;
+        for (int lines = 40; lines <= 53; lines++) {
+            SCOPED_TRACE("Zeilen davor: " + std::to_string(lines));
+            Render_Doc_Rec doc = Parse(filler(lines) + c.chain + filler(20));
+            std::vector<Render_Place_Rec> places;
+            ASSERT_EQ(Render_Place_Pdf(&doc, &places), 0);
+            std::vector<Render_Place_Rec> shown;
+            for (const Render_Place_Rec &p : places)
+                if (p.page >= 0) shown.push_back(p);
+            ASSERT_GT(shown.size(), c.text + 1);
+            const Render_Place_Rec &heading = shown[1], &text = shown[1 + c.text];
+            EXPECT_EQ(heading.page, text.first_page);
+            moved += heading.first_page == 1;
+        }
+        EXPECT_GT(moved, 0);
+    }
+}

@@ -2227,15 +2227,35 @@ struct Pdf_Writer {
         return !overlay_y.empty() && b.margin_left_cm >= RENDER_PAGE_TEXT_WIDTH_CM / 2;
     }
 
+    // How many lines after line k of a paragraph stay on the page of that
+    // line when it is a heading: the two lines after it, where a heading
+    // does not count, so that a chain of headings stays with its first two
+    // lines of text.
+    static size_t Kept_After(const Render_Para_Rec &p, size_t k)
+    {
+        size_t after = 0;
+        for (size_t m = k + 1, text = 0; m < p.lines.size() && text < 2; m++, after++)
+            if (!Heading_Line(p.lines[m], p.format)) text++;
+        return after;
+    }
+
     // The height of a block as written (its lines not wrapped) and of its
     // beginning that a heading before it is kept with: two lines of a
-    // paragraph, the captions, head and first row of a table, a whole graphic.
+    // paragraph (more when it begins with a heading), the captions, head and first row of a table, a whole
+    // graphic.
     static double Block_Height(const Render_Block_Rec &b, bool lead)
     {
         double space = std::max(0.0, Render_Block_Space(&b)) * PT_PER_CM;
         if (b.kind == RENDER_BLOCK_PARA) {
-            size_t n = lead ? std::min<size_t>(2, b.para.lines.size()) : b.para.lines.size();
-            return space + static_cast<double>(n) * Format_Size(b.para.format) * 1.32;
+            const Render_Para_Rec &p = b.para;
+            size_t n = p.lines.size();
+            // A paragraph that begins with a heading begins a page with the
+            // lines that heading keeps (Para), else it would leave the
+            // heading before it alone.
+            if (lead)
+                n = std::max(std::min<size_t>(2, n),
+                             n > 0 && Heading_Line(p.lines[0], p.format) ? 1 + Kept_After(p, 0) : 0);
+            return space + static_cast<double>(n) * Format_Size(p.format) * 1.32;
         }
         if (b.kind == RENDER_BLOCK_TABLE) {
             double h = Render_Table_Height_Cm(&b) * PT_PER_CM;
@@ -2335,13 +2355,9 @@ struct Pdf_Writer {
             Render_Line_Rec l = p.lines[k];
             if (p.format == 5) l.heading = 1;
             if (overlay_y.empty() && Heading_Line(l, p.format)) {
-                // A heading stays with the two lines after it, or with the
-                // beginning of the next block when the paragraph ends; a
-                // heading right after it does not count, so that a chain of
-                // headings stays with its first two lines of text.
-                size_t after = 0;
-                for (size_t m = k + 1, text = 0; m < p.lines.size() && text < 2; m++, after++)
-                    if (!Heading_Line(p.lines[m], p.format)) text++;
+                // A heading stays with the lines after it (Kept_After), or
+                // with the beginning of the next block when the paragraph ends.
+                const size_t after = Kept_After(p, k);
                 Keep_Heading(size * 1.32, static_cast<double>(after) * size * 1.32 + (after ? 0 : next_lead));
             }
             Line(l, rows.sizes[first_row + k], left, p.indent_cm * PT_PER_CM, right, tabs,
@@ -2518,6 +2534,10 @@ struct Pdf_Writer {
                     // alone at a page's foot when the chain moves on.
                     const bool headings = b.kind == RENDER_BLOCK_PARA && Render_Heading_Para(&b);
                     lead = headings ? Block_Height(b, false) + lead : Block_Height(b, true);
+                    // The block moves to the next page when its reserved
+                    // height does not fit (Space): a heading before it keeps
+                    // that height free too, or it would stay behind alone.
+                    if (b.reserve_cm > 0) lead = std::max(lead, std::min(b.reserve_cm * PT_PER_CM, rests[i]));
                     sum = rests[i];
                 } else {
                     rests[i] = sum;

@@ -82,6 +82,15 @@ std::string Para(const std::string &lines)
     return "\n#SHOWPARA\n0x0\n4\n-1\n" + lines + "#END_OF_TEXT\n0x0\n-1\n";
 }
 
+// A paragraph of the given number of plain lines, to fill a page up to
+// near its foot (10 pt lines of 0.466 cm in a text area of 25 cm).
+std::string Filler(int lines)
+{
+    std::string text;
+    for (int k = 0; k < lines; k++) text += " Zeile " + std::to_string(k) + "\n";
+    return Para(text);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -1133,14 +1142,9 @@ TEST(Render_Chars, HtmlEscapeOfTextAndAttributes)
 
 TEST(Render_Layout, HeadingsAndTableHeadsGoWithWhatFollowsThem)
 {
-    // A page filled up to a few lines above its foot (10 pt lines of
-    // 0.466 cm in a text area of 25 cm), then what must not be split there;
-    // where the first visible block after the filler begins (0 the first page).
-    auto filler = [](int lines) {
-        std::string text;
-        for (int k = 0; k < lines; k++) text += " Zeile " + std::to_string(k) + "\n";
-        return Para(text);
-    };
+    // A page filled up to a few lines above its foot (Filler), then what
+    // must not be split there; where the first visible block after the
+    // filler begins (0 the first page).
     const std::string table = "#SHOWTABLE\n0 1 0\n ╬HAusnutzungen\n1 1 -1 -1 1\n4.5\n Lk   U\n --  ---\n"
                               " 1   0.500\n 2   0.600\n 3   0.700\n#END_OF_TEXT\n";
     struct Case {
@@ -1149,17 +1153,17 @@ TEST(Render_Layout, HeadingsAndTableHeadsGoWithWhatFollowsThem)
         int first_page;
     };
     const Case cases[] = {
-        {"a table's caption and head go with its first row", filler(51) + table, 1},
-        {"a table that fits stays", filler(45) + table, 0},
-        {"a heading line goes with the lines after it", filler(52) + Para(" ╬HSchrauben╬r\n Text\n Text\n"),
+        {"a table's caption and head go with its first row", Filler(51) + table, 1},
+        {"a table that fits stays", Filler(45) + table, 0},
+        {"a heading line goes with the lines after it", Filler(52) + Para(" ╬HSchrauben╬r\n Text\n Text\n"),
          1},
         {"a heading at the paragraph's end goes with the next block",
-         filler(51) + Para(" ╬uNebenträger╬r\n") + Para(" Text\n Text\n"), 1},
-        {"a verdict line is no heading", filler(52) + Para(" ╬{C 1 40 140 255}╬Hok╬{C 768}\n Text\n"), 0},
+         Filler(51) + Para(" ╬uNebenträger╬r\n") + Para(" Text\n Text\n"), 1},
+        {"a verdict line is no heading", Filler(52) + Para(" ╬{C 1 40 140 255}╬Hok╬{C 768}\n Text\n"), 0},
         {"a reservation asks no more than what follows",
-         filler(50) + "#OLI_RESERVE 3\n" + Para(" Text\n Text\n"), 0},
+         Filler(50) + "#OLI_RESERVE 3\n" + Para(" Text\n Text\n"), 0},
         {"a reservation with more after it is kept",
-         filler(50) + "#OLI_RESERVE 3\n" + Para(" Text\n Text\n") + filler(10), 1},
+         Filler(50) + "#OLI_RESERVE 3\n" + Para(" Text\n Text\n") + Filler(10), 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -1169,5 +1173,50 @@ TEST(Render_Layout, HeadingsAndTableHeadsGoWithWhatFollowsThem)
         ASSERT_GE(places.size(), 2u);
         EXPECT_EQ(places[0].page, 0);
         EXPECT_EQ(places[1].first_page, c.first_page);
+    }
+}
+
+TEST(Render_Layout, AChainOfHeadingsGoesOnWithItsTextWhateverStandsBetween)
+{
+    // A heading, what a report writes between it and the next heading
+    // (reservations, moves up and down, margins, a bookmark), and the text
+    // they head, put at every height near a page's foot: the first heading
+    // begins on the page of the first line of text, and at some height the
+    // whole chain goes on to the next page.
+    const std::string between = "#OLI_YPOS 1 0.1\n#OLI_MARGINS 1 0 0\n#OLI_YPOS 1 -0.19\n#OLI_RESERVE 3\n"
+                                "#OLI_MARGINS 1 0 0\n#OLI_YPOS 1 0.254\n#OLI_RESERVE 3\n"
+                                "#OLI_BOOKMARK 0 «4.1. Tragfähigkeit der Verbindung»\n";
+    struct Case {
+        const char *what;
+        std::string chain;
+        size_t text; // the block, counted from the first heading, that holds the first line of text
+    };
+    const Case cases[] = {
+        {"a heading, records, a heading, the text",
+         "#OLI_RESERVE 3\n" + Para(" ╬H4. Lk 2╬r\n") + between + Para(" ╬H4.1. Tragfähigkeit╬r\n") +
+             Para(" Text\n Text\n Text\n"),
+         2},
+        {"a heading, a reservation, the text",
+         Para(" ╬H4. Lk 2╬r\n") + "#OLI_RESERVE 3\n" + Para(" Text\n Text\n"), 1},
+        {"a heading, a paragraph that begins with a heading",
+         Para(" ╬HSchrauben╬r\n") + Para(" ╬_Punktequerschnitt╬r\n Punkt 1\n Punkt 2\n Punkt 3\n"), 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        int moved = 0;
+        for (int lines = 40; lines <= 53; lines++) {
+            SCOPED_TRACE("Zeilen davor: " + std::to_string(lines));
+            Render_Doc_Rec doc = Parse(Filler(lines) + c.chain + Filler(20));
+            std::vector<Render_Place_Rec> places;
+            ASSERT_EQ(Render_Place_Pdf(&doc, &places), 0);
+            std::vector<Render_Place_Rec> shown;
+            for (const Render_Place_Rec &p : places)
+                if (p.page >= 0) shown.push_back(p);
+            ASSERT_GT(shown.size(), c.text + 1);
+            const Render_Place_Rec &heading = shown[1], &text = shown[1 + c.text];
+            EXPECT_EQ(heading.page, text.first_page);
+            moved += heading.first_page == 1;
+        }
+        EXPECT_GT(moved, 0);
     }
 }

@@ -5,6 +5,8 @@
 #include "mtools/oliframe.h"
 #include "nad/legacy.h"
 #include "output/basepath.h"
+#include "output/diagnose.h"
+#include "output/nachweis.h"
 #include "output/scopedset.h"
 #include "platform/cp850.h"
 #include "platform/kiv.h"
@@ -219,11 +221,19 @@ void Show_Document(int kind)
 // "plotten": writes the document, whose sketches write the plot files, and
 // hands them to the desktop's plan tool. Without the tool one message says
 // so and which plot files were written where (or that none were, and why).
+// A report whose input a check refused draws no sketch; the written report's
+// own sink says whether it was refused, as page 1 reads it: a connection
+// whose verdict is "Tragfähigkeit nicht gewährleistet" was verified and
+// draws its sketch.
 void Plot_Document(void)
 {
     if (!Ready_To_Write_Output("Plotten")) return;
     Plot_Forget_Written_Files();
-    Axial_Write_Document();
+    Diag_List written;
+    {
+        Diag_Scope scope(&written);
+        Axial_Write_Document();
+    }
     char tool[KIV_PATH_MAX];
     if (!Tool_Plan_Editor_Missing(tool, sizeof tool)) {
         (void)Tool_Run_Plan_Editor(component_key);
@@ -237,7 +247,7 @@ void Plot_Document(void)
     if (n > 0) {
         Fill_Message(n == 1 ? "Die Plotdatei wurde geschrieben:" : "Die Plotdateien wurden geschrieben:");
         for (int i = 0; i < n; ++i) Fill_Message_Path(Plot_Written_File(i));
-    } else if (axial_main_rec.calc_error) {
+    } else if (Nachweis_Input_Refused(written)) {
         Fill_Message("Wegen der Fehler in den Eingabedaten wurde keine Plotdatei geschrieben.");
     } else if (!axial_main_rec.output_options.graphics) {
         Fill_Message("Es wurde keine Plotdatei geschrieben: in der Ausdrucksteuerung ist \"Grafik\" "

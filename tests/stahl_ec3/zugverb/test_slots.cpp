@@ -172,19 +172,22 @@ TEST_F(Slots, ASlotTooNearTheEdgeIsRefusedWithTheDistanceFromItsEndRadius)
 // force (the file's extra length 26): e1 = 40 - 26/2 = 27.0 mm < 1.5·22 = 33.0 mm at both ends
 // of the fin plate. ZT60_01: type 1, a slot 34 mm long along z, e2 = 35 - 6 = 29.0 mm < 33.0 mm.
 // Every result level's report names the slot, its width and length, above the refused
-// distances; type 0's hinged check says above them what its verdict passed, and a position whose
-// spacings pass keeps its bare "ok".
+// distances; the data check's verdict, printed above them, says what it passed (type 0: the
+// hinged check's sections, geometry and bolts; type 1: the sections and cover plates, its bolts
+// are judged with their distances), and a position whose spacings pass keeps its bare "ok"
+// (ZT08_01's slots 30 mm long, and ZT16_01's).
 TEST_F(Slots, ARefusedSlotIsNamedWithItsWidthAndLength)
 {
-    const std::string passed = "Querschnitte, Geometrie und Schrauben: ";
+    const char *const ok = "╬{C 1 40 140 255}╬Hok╬{C 768}\n";
     const struct {
-        const char *position, *slot, *refused;
-        bool hinged;
+        const char *position, *slot, *refused, *passed;
     } cases[] = {
         {"ZT70_01", "Langloch horizontal: Breite d╬\\0╬r = 22.0 mm, Länge d╬\\L╬r = 48.0 mm\n",
-         "e╬\\1╬r = 27.0 mm ╬{C 1 230 0 0}╬H<╬r╬{C 768} 1.5╬/.╬rd╬\\0╬r = 33.0 mm", true},
+         "e╬\\1╬r = 27.0 mm ╬{C 1 230 0 0}╬H<╬r╬{C 768} 1.5╬/.╬rd╬\\0╬r = 33.0 mm",
+         "Querschnitte, Geometrie und Schrauben: "},
         {"ZT60_01", "Langloch vertikal: Breite d╬\\0╬r = 22.0 mm, Länge d╬\\L╬r = 34.0 mm\n",
-         "e╬\\2╬r = 29.0 mm ╬{C 1 230 0 0}╬H<╬r╬{C 768} 1.5╬/.╬rd╬\\0╬r = 33.0 mm", false},
+         "e╬\\2╬r = 29.0 mm ╬{C 1 230 0 0}╬H<╬r╬{C 768} 1.5╬/.╬rd╬\\0╬r = 33.0 mm",
+         "Querschnitte und Laschen: "},
     };
     for (const auto &c : cases) {
         for (int level = OUTPUT_RESULTS_MINIMAL; level <= OUTPUT_RESULTS_GOVERNING; level++) {
@@ -197,18 +200,23 @@ TEST_F(Slots, ARefusedSlotIsNamedWithItsWidthAndLength)
             ASSERT_NE(std::string::npos, refused) << what;
             EXPECT_LT(doc.find(c.slot), refused) << what;
             EXPECT_NE(std::string::npos, doc.find("Fehler in den Eingabedaten")) << what;
-            // Where type 0 prints the check's verdict, it names what passed.
-            if (c.hinged && doc.find("╬HDatencheck") != std::string::npos) {
-                EXPECT_EQ(1u, Count(doc, passed)) << what;
+            // Where the check prints its verdict, it names what passed, above the refusal.
+            if (doc.find("╬HDatencheck") != std::string::npos) {
+                const size_t verdict = doc.find(std::string("\n ") + c.passed + ok);
+                ASSERT_NE(std::string::npos, verdict) << what;
+                EXPECT_LT(verdict, refused) << what;
+                EXPECT_EQ(std::string::npos, doc.find(std::string("\n ") + ok)) << what; // no bare "ok"
             }
         }
     }
-    Read_Position("ZT70_01");
-    axial_main_rec.bolt.extra_clearance = 8.0; // ZT08_01: 40 - 4 = 36 >= 33
-    const std::string doc = Compute_Document();
-    EXPECT_EQ(0u, Count(doc, passed));
-    EXPECT_EQ(1u, Count(doc, "╬HDatencheck\n"));
-    EXPECT_EQ(1u, Count(doc, "Länge d╬\\L╬r = 30.0 mm\n"));
+    for (const char *position : {"ZT70_01", "ZT16_01"}) {
+        Read_Position(position);
+        if (std::string(position) == "ZT70_01")
+            axial_main_rec.bolt.extra_clearance = 8.0; // ZT08_01: 40 - 4 = 36 >= 33
+        const std::string doc = Compute_Document();
+        EXPECT_EQ(1u, Count(doc, "╬HDatencheck\n" + std::string(" ") + ok)) << position;
+        EXPECT_EQ(1u, Count(doc, "Länge d╬\\L╬r = 30.0 mm\n")) << position;
+    }
 }
 
 // The maximum spacings are judged on the largest distance the bolts can take in their slots.

@@ -1633,6 +1633,51 @@ TEST_F(Save_Fixture, EveryExampleAndReviewedPositionOpenedAndSavedIsUnchanged)
     }
 }
 
+// The box says why no plot file was written by the verdict of the report it
+// wrote. A refused input draws no sketch: ZT60_01's slot too near the edge,
+// which the splice refuses ("Fehler in den Eingabedaten"). A check left
+// without a resistance is a verdict, not an input error: ZT62_01's slots
+// along the force leave the bearing without a resistance ("Tragfähigkeit
+// nicht gewährleistet"), its sketch writes its plot file, and without
+// "Grafik" the box names that.
+TEST_F(Save_Fixture, PlotSaysWhyNoPlotFileWasWrittenByTheReportsVerdict)
+{
+    const auto without_graphics = [](Axial_Rec *r) { r->output_options.graphics = 0; };
+    const struct {
+        const char *key;
+        void (*change)(Axial_Rec *); // on the position's file
+        const char *said;            // the box's line after the missing tool, null: the files
+    } cases[] = {
+        {"ZT60_01", nullptr, "Wegen der Fehler in den Eingabedaten wurde keine Plotdatei geschrieben."},
+        {"ZT62_01", nullptr, nullptr},
+        {"ZT62_01", without_graphics,
+         "Es wurde keine Plotdatei geschrieben: in der Ausdrucksteuerung ist \"Grafik\" nicht "
+         "gewählt."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.key) + (c.change ? " ohne Grafik" : ""));
+        for (const std::string &f : Plot_Files(dir)) fs::remove(f);
+        Start_With(kPositions / (std::string(c.key) + ".INP"), c.change);
+        Icon(290);
+        Quorwin_Script_Move(600, 600);
+        EXPECT_EQ(Run(), 0);
+        EXPECT_EQ(axial_main_rec.calc_error, 1);
+        const std::vector<std::string> lines = Last_Message("Plotten");
+        ASSERT_GE(lines.size(), 3u) << zvtest::Messages();
+        const std::vector<std::string> written = Plot_Files(dir);
+        if (c.said) {
+            EXPECT_EQ(lines.size(), 3u) << zvtest::Messages();
+            EXPECT_EQ(lines[2], c.said);
+            EXPECT_TRUE(written.empty());
+        } else {
+            ASSERT_FALSE(written.empty()) << zvtest::Messages();
+            EXPECT_EQ(lines[2], written.size() == 1 ? "Die Plotdatei wurde geschrieben:"
+                                                    : "Die Plotdateien wurden geschrieben:");
+            EXPECT_EQ(lines.size(), 3 + written.size());
+        }
+    }
+}
+
 // The bolt rows of the page offer no fitted-bolt switch: a fitted bolt of
 // the file (ZT01_01's M20 with d = 21 mm and no clearance) stays one when the
 // position is opened and saved, its input file byte for byte.

@@ -310,19 +310,27 @@ double Corner(const Xsect_Rec &s) { return s.rolled ? s.r : s.a_o * SQRT2; }
         w.theta = 90.0;
     }
     Joint_Filler_Defaults(sl);
-    if (!error && heading) Doc_Printf(stream, "%s%s\n", doc_message_prefix, Nachweis_Verdict(stream, !error));
 
-    if (g.check_bolt_spacing > 0 && !a.judge) {
-        const bool flanges_equal = Splice_Compare_Plate_Group(&top, &bottom) != 0;
-        Splice_Complete_Bolts(&top);
-        Splice_Complete_Bolts(&web);
-        if (!flanges_equal) Splice_Complete_Bolts(&bottom);
-    } else if (g.check_bolt_spacing > 0) {
-        const bool flanges_equal = Splice_Compare_Plate_Group(&top, &bottom) != 0;
-        if (Splice_Check_Bolt_Spacing(&top, &L, &R, 0, stream, show_boxes, level)) error = 1;
-        if (Splice_Check_Bolt_Spacing(&web, &L, &R, 1, stream, show_boxes, level)) error = 1;
-        if (!flanges_equal && Splice_Check_Bolt_Spacing(&bottom, &L, &R, 2, stream, show_boxes, level))
-            error = 1;
+    // The bolts and their distances are judged before the verdict of the rules above is printed
+    // and printed after it; where they refuse the input, the verdict says what it passed.
+    const bool flanges_equal = Splice_Compare_Plate_Group(&top, &bottom) != 0;
+    Splice_Plate_Group_Rec *const groups[3] = {&top, &web, flanges_equal ? nullptr : &bottom};
+    Splice_Spacing_Judgement_Rec spacings[3];
+    bool spacings_refuse = false;
+    for (int kind = 0; g.check_bolt_spacing > 0 && kind < 3; kind++) {
+        if (!a.judge) {
+            Splice_Complete_Bolts(groups[kind]);
+            continue;
+        }
+        if (groups[kind]) spacings[kind] = Splice_Judge_Bolt_Spacing(groups[kind], &L, &R, kind);
+        spacings_refuse = spacings_refuse || spacings[kind].error;
+    }
+    if (!error && heading)
+        Doc_Printf(stream, "%s%s%s\n", doc_message_prefix,
+                   spacings_refuse ? "Querschnitte und Laschen: " : "", Nachweis_Verdict(stream, true));
+    for (int kind = 0; a.judge && g.check_bolt_spacing > 0 && kind < 3; kind++) {
+        Splice_Print_Bolt_Spacing(spacings[kind], &L, kind, stream, show_boxes, level);
+        if (spacings[kind].error) error = 1;
     }
     return error;
 }

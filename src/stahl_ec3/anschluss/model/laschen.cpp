@@ -331,16 +331,18 @@ void Splice_Complete_Bolts(Splice_Plate_Group_Rec *group)
     if (!same) Bolt_Complete(&group->bolts_right.bolt);
 }
 
-int Splice_Check_Bolt_Spacing(Splice_Plate_Group_Rec *group, const Xsect_Rec *left, const Xsect_Rec *right,
-                              int kind, FILE *stream, int show_boxes, int level)
+Splice_Spacing_Judgement_Rec Splice_Judge_Bolt_Spacing(Splice_Plate_Group_Rec *group, const Xsect_Rec *left,
+                                                       const Xsect_Rec *right, int kind)
 {
-    if (!group || !group->has_outer_plates) return 0;
+    Splice_Spacing_Judgement_Rec judged;
+    if (!group || !group->has_outer_plates) return judged;
     Splice_Plate_Group_Rec &g = *group;
     const bool same = Splice_Compare_Bolt_Pattern(&g.bolts_left, &g.bolts_right) != 0;
-    int error = 0;
     for (int k = 0; k < (same ? 1 : 2); k++) {
         Splice_Bolt_Pattern_Rec &p = k == 0 ? g.bolts_left : g.bolts_right;
-        if (Bolt_Check(&p.bolt, stream, show_boxes)) error = 1;
+        Splice_Pattern_Spacing_Rec &j = judged.patterns.emplace_back();
+        j.right = k == 1;
+        j.bolt_error = Bolt_Judge(&p.bolt, j.bolt);
         Bolt_Complete(&p.bolt);
         double t_min = g.outer_plate.t;
         if (left && right) {
@@ -350,32 +352,50 @@ int Splice_Check_Bolt_Spacing(Splice_Plate_Group_Rec *group, const Xsect_Rec *le
             t_min = std::min({t_min, part(left), part(right)});
         }
         const int weathering = Grade_Is_Weathering(g.outer_plate.material.grade);
-        const bool all = level > 0;
         const Bolt_Rec *b = &p.bolt;
-        // Each distance as entered, judged before anything of the block is printed; the judgement
-        // measures a slot's as EN 1993-1-8 Table 3.3 does. Vertical distances run across the
-        // bars' force, horizontal ones along it.
-        Bolt_Distance_List lists[5];
+        // Each distance as entered; the judgement measures a slot's as EN 1993-1-8 Table 3.3
+        // does. Vertical distances run across the bars' force, horizontal ones along it.
         const int code[5] = {
             Bolt_Judge_Spacing(b, t_min, p.e2, p.per_row >= 2 ? p.p2 : 0.0, 0, false, weathering,
-                               "vertikal:  ", 1, lists[0]),
+                               "vertikal:  ", 1, j.lists[0]),
             Bolt_Judge_Spacing(b, t_min, p.e22, kind == 1 ? 0.0 : g.w2, 0, false, weathering,
-                               "vertikal:  ", 1, lists[1]),
+                               "vertikal:  ", 1, j.lists[1]),
             Bolt_Judge_Spacing(b, t_min, p.e1, p.rows >= 2 ? p.p1 : 0.0, 1, true, weathering,
-                               "horizontal:", 1, lists[2]),
-            Bolt_Judge_Spacing(b, t_min, 0.0, g.w1, 1, true, weathering, "horizontal:", 1, lists[3]),
-            Bolt_Judge_Spacing(b, t_min, p.e11, 0.0, 1, true, weathering, "horizontal:", 1, lists[4]),
+                               "horizontal:", 1, j.lists[2]),
+            Bolt_Judge_Spacing(b, t_min, 0.0, g.w1, 1, true, weathering, "horizontal:", 1, j.lists[3]),
+            Bolt_Judge_Spacing(b, t_min, p.e11, 0.0, 1, true, weathering, "horizontal:", 1, j.lists[4]),
         };
-        bool min_violated = false, max_exceeded = false;
         for (int c : code) {
-            min_violated = min_violated || (c & BOLT_SPACING_MIN_VIOLATED);
-            max_exceeded = max_exceeded || (c & BOLT_SPACING_MAX_EXCEEDED);
+            j.min_violated = j.min_violated || (c & BOLT_SPACING_MIN_VIOLATED);
+            j.max_exceeded = j.max_exceeded || (c & BOLT_SPACING_MAX_EXCEEDED);
         }
-        const bool slotted = Bolt_Get_Slot_Axis(b) != BOLT_SLOT_NONE;
+        j.slotted = Bolt_Get_Slot_Axis(b) != BOLT_SLOT_NONE;
+        if (j.slotted) j.slot = Bolt_Slot_Text(b);
+        j.zero[0] = p.e1 < 0.01;
+        j.zero[1] = p.rows > 1 && p.p1 < 0.01;
+        j.zero[2] = p.e2 < 0.01;
+        j.zero[3] = p.per_row >= 2 && p.p2 < 0.01;
+        const bool any_zero = j.zero[0] || j.zero[1] || j.zero[2] || j.zero[3];
+        if (j.bolt_error || any_zero || j.min_violated) judged.error = 1;
+    }
+    return judged;
+}
+
+void Splice_Print_Bolt_Spacing(const Splice_Spacing_Judgement_Rec &judged, const Xsect_Rec *left, int kind,
+                               FILE *stream, int show_boxes, int level)
+{
+    const bool all = level > 0;
+    const bool one = judged.patterns.size() == 1;
+    bool error = false;
+    for (const Splice_Pattern_Spacing_Rec &j : judged.patterns) {
+        Nachweis_File_Outcomes(j.bolt.outcomes);
+        Bolt_Print_Judgement(stream, j.bolt);
+        if (show_boxes) Nachweis_Show_Outcome_Boxes(j.bolt.outcomes);
+        error = error || j.bolt_error;
         if (stream && all) {
             if (error) Doc_Add_Space(0.3);
             Doc_Printf(stream, "%s╬_", doc_message_prefix);
-            if (!same) Doc_Printf(stream, "%s Träger: ", k == 0 ? "linker" : "rechter");
+            if (!one) Doc_Printf(stream, "%s Träger: ", j.right ? "rechter" : "linker");
             Doc_Printf(stream, "Schraubenabstände");
             if (kind == 0)
                 Doc_Printf(stream, " am Obergurt");
@@ -387,33 +407,30 @@ int Splice_Check_Bolt_Spacing(Splice_Plate_Group_Rec *group, const Xsect_Rec *le
         }
         // The slot the distances are measured in; below the standard level only above a refused
         // distance measured in it.
-        if (stream && slotted && (all || min_violated))
-            Doc_Printf(stream, "%s%s\n", doc_message_prefix, Bolt_Slot_Text(b).c_str());
-        if (stream && slotted && all)
+        if (stream && j.slotted && (all || j.min_violated))
+            Doc_Printf(stream, "%s%s\n", doc_message_prefix, j.slot.c_str());
+        if (stream && j.slotted && all)
             Doc_Printf(stream, "%s%s\n", doc_message_prefix, Bolt_Table_Distance_Note());
-        const bool zero[4] = {p.e1<0.01, p.rows> 1 && p.p1 < 0.01, p.e2 < 0.01,
-                              p.per_row >= 2 && p.p2 < 0.01};
         for (int z = 0; z < 4; z++) {
-            if (!zero[z]) continue;
+            if (!j.zero[z]) continue;
             // One text for the line, the sink (filed with or without a
             // stream) and the box.
             Doc_Print_Red_Message(stream, Zero_Texts[z]);
             if (show_boxes) PrintMessage(Nachweis_Box_Text(Zero_Texts[z]).c_str());
-            error = 1;
+            error = true;
         }
-        for (const Bolt_Distance_List &list : lists) {
+        for (const Bolt_Distance_List &list : j.lists) {
             Bolt_File_Spacing(list);
             Bolt_Print_Spacing(stream, list, all);
         }
-        if (max_exceeded && stream) {
+        if (j.max_exceeded && stream) {
             Doc_Printf(stream, "%s╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion ",
                        doc_message_prefix);
             Doc_Printf(stream, "sowie zur Verhinderung lokalen Beulens eingehalten werden.\n");
         }
-        if (min_violated) {
+        if (j.min_violated) {
             Joint_Report_Min_Spacing(stream, show_boxes, "Schraubenabstände überprüfen");
-            error = 1;
+            error = true;
         }
     }
-    return error;
 }

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "stahl_ec3/elements/bolt.h"
+#include "stahl_ec3/elements/boltcheck.h"
 #include "stahl_ec3/elements/plate.h"
 #include "stahl_ec3/sections/xsect.h"
 
@@ -58,13 +61,36 @@ int Splice_Compare_Plate_Group(const Splice_Plate_Group_Rec *a, const Splice_Pla
 // or reported.
 void Splice_Complete_Plate_Widths(Splice_Plate_Group_Rec *group, const Xsect_Rec *left,
                                   const Xsect_Rec *right, double dz, double gap, int kind);
-// The bolt completions of Splice_Check_Bolt_Spacing without its rules.
+// The bolt completions of Splice_Judge_Bolt_Spacing without its rules.
 void Splice_Complete_Bolts(Splice_Plate_Group_Rec *group);
-// Checks the bolt distances of the group's patterns on both beams against
-// EN 1993-1-8 Table 3.3; level above 0 prints every distance. 1 on an error.
-[[nodiscard]] int Splice_Check_Bolt_Spacing(Splice_Plate_Group_Rec *group, const Xsect_Rec *left,
-                                            const Xsect_Rec *right, int kind, FILE *stream, int show_boxes,
-                                            int level);
+
+// The bolts and bolt distances of one bolt pattern of a group, judged.
+struct Splice_Pattern_Spacing_Rec {
+    bool right = false;          // the right beam's pattern, where it differs from the left one
+    Bolt_Judgement_Rec bolt;     // the bolt record's rules
+    int bolt_error = 0;          // 1 where they refuse it
+    bool slotted = false;        // the bolts stand in slots
+    std::string slot;            // their kind and size (Bolt_Slot_Text)
+    bool zero[4] = {};           // e1, p1, e2, p2 entered as 0
+    Bolt_Distance_List lists[5]; // the distances, in the order of the block
+    bool min_violated = false, max_exceeded = false;
+};
+// The group's patterns: the left beam's, and the right one's where it differs.
+struct Splice_Spacing_Judgement_Rec {
+    std::vector<Splice_Pattern_Spacing_Rec> patterns;
+    int error = 0; // 1 where a pattern refuses the input
+};
+// Judges the bolts and the bolt distances of the group's patterns on both
+// beams against EN 1993-1-8 Table 3.3, silently: nothing is printed, filed
+// or shown. Completes each pattern's bolt in place after judging it.
+[[nodiscard]] Splice_Spacing_Judgement_Rec Splice_Judge_Bolt_Spacing(Splice_Plate_Group_Rec *group,
+                                                                     const Xsect_Rec *left,
+                                                                     const Xsect_Rec *right, int kind);
+// Prints, files and shows the judgement of the group of the kind (0 top
+// flange, 1 web, 2 bottom flange; left: the left beam's section, may be
+// null); level above 0 prints every distance.
+void Splice_Print_Bolt_Spacing(const Splice_Spacing_Judgement_Rec &judged, const Xsect_Rec *left, int kind,
+                               FILE *stream, int show_boxes, int level);
 
 // Data-file block of a group; 0 ok, 1 on a null argument or a failed write
 // or read. The reader takes the joint's geometry version; a negative bolt

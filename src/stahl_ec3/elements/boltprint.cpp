@@ -150,8 +150,8 @@ void Print_Tail(const Bolt_Rec *b, int shear_part, FILE *out)
 std::string Bolt_Slot_Text(const Bolt_Rec *b)
 {
     if (Bolt_Get_Slot_Axis(b) == BOLT_SLOT_NONE) return "";
-    return Nachweis_Format_Text("%s: Breite d╬\\0╬r = %.1lf mm, Länge d╬\\L╬r = %.1lf mm", Bolt_Get_Hole_Kind_Name(b),
-                                Bolt_Get_Hole_Diameter(b), Slot_Length(b));
+    return Nachweis_Format_Text("%s: Breite d╬\\0╬r = %.1lf mm, Länge d╬\\L╬r = %.1lf mm",
+                                Bolt_Get_Hole_Kind_Name(b), Bolt_Get_Hole_Diameter(b), Slot_Length(b));
 }
 
 void Bolt_Print_Hole_Plates(const Bolt_Rec *b, const char *plates, FILE *out)

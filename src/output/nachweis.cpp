@@ -29,11 +29,14 @@ void Append_Value(std::string &line, const char *format, double value)
 // The relation sign of a rounded utilisation to 1, in double.
 const char *Relation_To_One(double u) { return Doc_Get_Relation_Symbol_Le(u, 1.0); }
 
-// A utilisation that passes only by the rounding: 1 < U < 1.001.
+// The kit's one rounding rule: a utilisation 1 < U < 1.001 passes as 1
+// (Nachweis_Round_U takes it so).
 bool Passes_By_Rounding(double u) { return u > 1.0 && u < NACHWEIS_U_ROUND_LIMIT; }
 
-// What a line adds after the verdict of such a utilisation.
+// What a line adds after the verdict of such a utilisation; its bound is the
+// rule's.
 constexpr const char *ROUNDING_NOTE = "  (1 < U < 1.001 gilt als 1)";
+static_assert(NACHWEIS_U_ROUND_LIMIT == 1.001, "the rounding note names the bound of the rule");
 
 // The text of Nachweis_Print_U: "<u>  <sign>  1  <verdict>" for u rounded,
 // u as "%.3lf" prints it (the routine the formatter takes for it, without a
@@ -201,7 +204,7 @@ void Write_Line(FILE *out, Build build)
 
 } // namespace
 
-double Nachweis_Round_U(double u) { return (u > 1.0 && u < NACHWEIS_U_ROUND_LIMIT) ? 1.0 : u; }
+double Nachweis_Round_U(double u) { return Passes_By_Rounding(u) ? 1.0 : u; }
 
 bool Nachweis_U_Ok(double u) { return std::isfinite(u) && Nachweis_Round_U(u) <= 1.0; }
 

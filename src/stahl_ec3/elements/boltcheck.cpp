@@ -129,9 +129,6 @@ void Fill_From_Size_Table(Bolt_Rec *b)
     b->nut_m = Bolt_Get_Nut_Height(i, b->nut_m, b->hv_set);
 }
 
-bool Min_Violated(const Bolt_Distance_Rec &d) { return !d.min_kept.ok; }
-bool Max_Exceeded(const Bolt_Distance_Rec &d) { return d.has_max && !d.max_kept.ok; }
-
 // A clause of a distance as the diagnostics sink keeps it: named by the
 // distance, which a window marks, with the value judged, the limit and the clause.
 Diag_Rec Distance_Entry(const Bolt_Distance_Rec &d, int kind, double value, double limit,
@@ -399,6 +396,15 @@ void Bolt_Complete_Strengths(Bolt_Rec *bolt)
     if (bolt) Complete_Strengths(bolt);
 }
 
+std::string Bolt_Distance_Max_Name(char symbol, int weathering, const char *t_index)
+{
+    const bool edge = symbol == 'e';
+    const char *format = edge ? (weathering ? "max(8%st%s, 125 mm)" : "4%st%s + 40 mm")
+                              : (weathering ? "min(14%st%s, 175 mm)" : "min(14%st%s, 200 mm)");
+    const std::string index = t_index && *t_index ? std::string("╬\\") + t_index + "╬r" : "";
+    return Nachweis_Format_Text(format, doc_times_sign, index.c_str());
+}
+
 Bolt_Distance_Rec Bolt_Judge_Distance(const Bolt_Rec *bolt, char symbol, double entered, int direction_1,
                                       bool horizontal, double t, int weathering, bool check_max)
 {
@@ -409,8 +415,6 @@ Bolt_Distance_Rec Bolt_Judge_Distance(const Bolt_Rec *bolt, char symbol, double 
     const double min = f * Bolt_Get_Hole_Diameter(bolt);
     const double max = edge ? (weathering ? std::max(8.0 * t, 125.0) : 4.0 * t + 40.0)
                             : std::min(14.0 * t, weathering ? 175.0 : 200.0);
-    const char *max_format = edge ? (weathering ? "max(8%st, 125 mm)" : "4%st + 40 mm")
-                                  : (weathering ? "min(14%st, 175 mm)" : "min(14%st, 200 mm)");
     Bolt_Distance_Rec d;
     d.symbol = symbol;
     d.index = direction_1 ? "1" : "2";
@@ -424,14 +428,14 @@ Bolt_Distance_Rec Bolt_Judge_Distance(const Bolt_Rec *bolt, char symbol, double 
     d.min_kept = Nachweis_Condition(d.value, NACHWEIS_AT_LEAST, min, NACHWEIS_TOLERANCE_FINE);
     // Table 3.3 gives a slotted hole's end and edge distances no maximum.
     d.has_max = check_max && !(edge && slotted);
-    d.max_name = Nachweis_Format_Text(max_format, doc_times_sign);
+    d.max_name = Bolt_Distance_Max_Name(symbol, weathering, nullptr);
     d.max = max;
     d.max_kept = Nachweis_Condition(d.largest, NACHWEIS_AT_MOST, max, NACHWEIS_TOLERANCE_FINE);
     return d;
 }
 
-bool Bolt_Distance_Min_Violated(const Bolt_Distance_Rec &d) { return Min_Violated(d); }
-bool Bolt_Distance_Max_Exceeded(const Bolt_Distance_Rec &d) { return Max_Exceeded(d); }
+bool Bolt_Distance_Min_Violated(const Bolt_Distance_Rec &d) { return !d.min_kept.ok; }
+bool Bolt_Distance_Max_Exceeded(const Bolt_Distance_Rec &d) { return d.has_max && !d.max_kept.ok; }
 
 std::string Bolt_Distance_Min_Clause(const Bolt_Distance_Rec &d)
 {
@@ -478,8 +482,8 @@ int Bolt_Judge_Spacing(const Bolt_Rec *bolt, double t, double e, double p, int d
     if (std::fabs(p) > 0.01) judge('p', p, spacing_label);
     int result = 0;
     for (size_t i = first; i < list.size(); i++) {
-        if (Min_Violated(list[i])) result |= BOLT_SPACING_MIN_VIOLATED;
-        if (Max_Exceeded(list[i])) result |= BOLT_SPACING_MAX_EXCEEDED;
+        if (Bolt_Distance_Min_Violated(list[i])) result |= BOLT_SPACING_MIN_VIOLATED;
+        if (Bolt_Distance_Max_Exceeded(list[i])) result |= BOLT_SPACING_MAX_EXCEEDED;
     }
     return result;
 }
@@ -489,14 +493,14 @@ void Bolt_Print_Spacing(FILE *out, const Bolt_Distance_List &list, bool verbose)
     if (!out) return;
     Doc_Set_Tab_Step(2, 3.0);
     for (const Bolt_Distance_Rec &d : list) {
-        const bool violated = Min_Violated(d);
+        const bool violated = Bolt_Distance_Min_Violated(d);
         // Below the verbose form only a violated minimum stands, without its maximum.
         if (!verbose && !violated) continue;
         std::string text = Bolt_Distance_Min_Clause(d);
         if (verbose && d.has_max) text += ",  " + Bolt_Distance_Max_Clause(d);
         if (violated)
             text += std::string("  ") + Nachweis_Mark_Red(out);
-        else if (verbose && Max_Exceeded(d))
+        else if (verbose && Bolt_Distance_Max_Exceeded(d))
             text += std::string("  ") + Doc_Get_Mark_Violet();
         text += "\n";
         Doc_Write_Text(out, text.data(), text.size());
@@ -506,7 +510,7 @@ void Bolt_Print_Spacing(FILE *out, const Bolt_Distance_List &list, bool verbose)
 void Bolt_Show_Spacing_Boxes(const Bolt_Distance_List &list)
 {
     for (const Bolt_Distance_Rec &d : list)
-        if (Min_Violated(d))
+        if (Bolt_Distance_Min_Violated(d))
             PrintMessage(Nachweis_Format_Text("Schraubenabstand %c%s %s %.1lf*d0 = %.1lf mm", d.symbol,
                                               d.index, Nachweis_Side_Sign(d.min_kept), d.factor, d.min)
                              .c_str());
@@ -517,9 +521,9 @@ void Bolt_File_Spacing(const Bolt_Distance_List &list)
     if (!Diag_Active()) return;
     // The sink names only the clause that fails, whole.
     for (const Bolt_Distance_Rec &d : list) {
-        if (Min_Violated(d))
+        if (Bolt_Distance_Min_Violated(d))
             Diag_Add(Distance_Entry(d, DIAG_INPUT_ERROR, d.value, d.min, Bolt_Distance_Min_Clause(d)));
-        if (Max_Exceeded(d))
+        if (Bolt_Distance_Max_Exceeded(d))
             Diag_Add(Distance_Entry(d, DIAG_HINT, d.largest, d.max, Bolt_Distance_Max_Clause(d)));
     }
 }

@@ -63,6 +63,10 @@ using Bolt_Distance_List = std::vector<Bolt_Distance_Rec>;
 [[nodiscard]] Bolt_Distance_Rec Bolt_Judge_Distance(const Bolt_Rec *bolt, char symbol, double entered,
                                                     int direction_1, bool horizontal, double t,
                                                     int weathering, bool check_max);
+// The maximum's formula of a distance (markup): "4×t + 40 mm" of an edge, "min(14×t, 200 mm)" of a
+// spacing, for weathering steel "max(8×t, 125 mm)" and "min(14×t, 175 mm)"; with t_index (not
+// null or empty) the thickness named by it, "4×t╬\\1╬r + 40 mm".
+std::string Bolt_Distance_Max_Name(char symbol, int weathering, const char *t_index);
 // The clauses of a distance's line as its printer and its sink entry say them: the minimum's
 // "<label>e1 = 25.0 mm < 1.2×d0 = 26.4 mm" (its sign red and bold where it is violated), the
 // maximum's "e1 = 200.0 mm > 4×t + 40 mm = 80.0 mm", along a slot with the largest distance

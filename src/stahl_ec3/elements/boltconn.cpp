@@ -107,10 +107,7 @@ struct Distance_Check {
             Bolt_Judge_Distance(&b, symbol, entered, direction_1, direction_1 != 0, t, weathering, true);
         const bool edge = symbol == 'e';
         d.label = edge ? "Randabstand: ╬t" : "Lochabstand: ╬t";
-        const char *max_format =
-            edge ? (weathering ? "max(8%st╬\\%s╬r, 125 mm)" : "4%st╬\\%s╬r + 40 mm")
-                 : (weathering ? "min(14%st╬\\%s╬r, 175 mm)" : "min(14%st╬\\%s╬r, 200 mm)");
-        d.max_name = Nachweis_Format_Text(max_format, doc_times_sign, t_index);
+        d.max_name = Bolt_Distance_Max_Name(symbol, weathering, t_index);
         dc.Line(d, edge ? "Randabstand: " : "Lochabstand: ");
     };
     if (c->e1 > 0.001) line('e', c->e1, 1, t1, "1");

@@ -2,6 +2,7 @@
 // resistances of a rectangular plate section and the dimension line.
 #include "stahl_ec3/elements/plate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -416,4 +417,19 @@ void Plate_Print_Buckling_Between_Bolts(FILE *out, const Plate_Buckling_Rec &b, 
                x, Unit_N_To_kN(b.N_b_Rd), b.A);
     if (formulas) Doc_Printf(out, ",  f╬\\y╬r = %.1lf N/mm²", b.f_y);
     Doc_Printf(out, ",  └╬\\M1╬r = %.2lf (%s)\n", b.gamma_M1, gamma_source ? gamma_source : "");
+}
+
+void Plate_Print_Buckling_Note(FILE *out, const std::vector<std::string> &plates)
+{
+    if (!out) return;
+    std::vector<std::string> once;
+    for (const std::string &p : plates)
+        if (std::find(once.begin(), once.end(), p) == once.end()) once.push_back(p);
+    if (once.empty()) return;
+    std::string line;
+    for (const std::string &p : once) line += (line.empty() ? "" : ",  ") + p;
+    Doc_Printf(out,
+               "%s╬SBeulen zwischen den Schrauben (EN 1993-1-8 Tabelle 3.3, Fußnote 2): %s  ê  kein "
+               "Nachweis erforderlich\n",
+               doc_message_prefix, line.c_str());
 }

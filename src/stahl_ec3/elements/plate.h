@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "stahl_ec3/elements/matl.h"
 
@@ -99,6 +100,10 @@ std::string Plate_Buckling_Rule_Text(const Plate_Buckling_Rec &b, const char *p_
 // Deutschland"); from level 2 the formulas with their values.
 void Plate_Print_Buckling_Between_Bolts(FILE *out, const Plate_Buckling_Rec &b, const char *p_name,
                                         const char *gamma_source, int level);
+// The one line of a calculation that names the plates whose distance
+// between bolts needs no buckling check, each text ("Laschen " and its rule
+// text) once in the order given; nothing for none or a null stream.
+void Plate_Print_Buckling_Note(FILE *out, const std::vector<std::string> &plates);
 
 // Dimension line (0x40 t, 0x20 b, 0x10 l) and, with 0x1, the material.
 // Returns 1 when nothing was written (null plate or stream, flags 0).

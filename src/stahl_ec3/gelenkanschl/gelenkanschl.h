@@ -199,11 +199,12 @@ struct Hinge_Result_Tab {
 // The bolt spacings of one place of the connection, as the input check
 // judged them (EN 1993-1-8 Table 3.3).
 struct Hinge_Spacing_Place_Rec {
-    bool support = false;    // the bolts at the support, else those at the beam
-    bool left = false;       // of the left side, else of the right one
-    bool host_beam = false;  // the beam of a host's connection, which names no side
-    bool table_note = false; // slotted holes: the distances are measured as the table measures them
-    std::string hole;        // the slot the distances are measured in (kind, width, length); "" none
+    bool support = false;   // the bolts at the support, else those at the beam
+    bool left = false;      // of the left side, else of the right one
+    bool host_beam = false; // the beam of a host's connection, which names no side
+    // The slot the distances are measured in (kind, width, length), whose distances are measured
+    // as the table measures them; "" for round holes.
+    std::string hole;
     std::vector<Bolt_Distance_List> pairs; // each judged edge distance and spacing, in their order
 };
 

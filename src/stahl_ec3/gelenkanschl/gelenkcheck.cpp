@@ -650,12 +650,7 @@ struct Spacing_Run {
     }
     // The place's holes as its spacings measure them: a slot is named with its width and length,
     // and its distances say how they are measured.
-    void Name_Holes(const Bolt_Rec &b)
-    {
-        Hinge_Spacing_Place_Rec &place = places.back();
-        place.table_note = Bolt_Get_Slot_Axis(&b) != BOLT_SLOT_NONE;
-        place.hole = Bolt_Slot_Text(&b);
-    }
+    void Name_Holes(const Bolt_Rec &b) { places.back().hole = Bolt_Slot_Text(&b); }
     // Each distance as entered: the judgement measures a slot's as EN 1993-1-8 Table 3.3 does.
     void Check(const Bolt_Rec &b, double t, double e, double p, int direction_1, int weathering,
                bool horizontal)
@@ -950,7 +945,7 @@ void Hinge_Print_Judgement(FILE *stream, const Hinge_Judgement_Rec &judged, int 
             // The slot the distances are measured in; below the verbose form only where a refusal
             // of the place names a distance measured in it.
             if (!place.hole.empty() && (verbose || Place_Refused(place))) Print_Line(stream, place.hole);
-            if (verbose && place.table_note) Print_Line(stream, Bolt_Table_Distance_Note());
+            if (verbose && !place.hole.empty()) Print_Line(stream, Bolt_Table_Distance_Note());
             for (const Bolt_Distance_List &pair : place.pairs) Bolt_Print_Spacing(stream, pair, verbose);
         }
         Nachweis_Print_Outcomes(stream, judged.spacing_verdict, mode);

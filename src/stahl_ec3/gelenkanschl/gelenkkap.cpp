@@ -2172,20 +2172,15 @@ int Hinge_Calc_Connection_Capacity(Hinge_Geom_Rec *geom, Hinge_Result_Tab *entry
 void Hinge_Print_Buckling_Note(FILE *out, const Hinge_Case_Setup_Rec *setup)
 {
     if (!out || !setup) return;
-    std::string line;
+    std::vector<std::string> plates;
     for (const Hinge_Case_Setup_Rec::Side &t : setup->side) {
         if (!t.buckling) continue;
         // The host's lap: the fin plate and the beam as the report names them.
-        const std::pair<const Plate_Buckling_Rec *, const char *> plates[] = {
+        const std::pair<const Plate_Buckling_Rec *, const char *> lapped[] = {
             {&t.element_buckling, "Anschlussblech"}, {&t.web_buckling, "Nebenträger"}};
-        for (const auto &[b, name] : plates)
+        for (const auto &[b, name] : lapped)
             if (!b->needed)
-                line += (line.empty() ? "" : ",  ") + std::string(name) + " " +
-                        Plate_Buckling_Rule_Text(*b, "p╬\\1╬r");
+                plates.push_back(std::string(name) + " " + Plate_Buckling_Rule_Text(*b, "p╬\\1╬r"));
     }
-    if (line.empty()) return;
-    Doc_Printf(out,
-               "%s╬SBeulen zwischen den Schrauben (EN 1993-1-8 Tabelle 3.3, Fußnote 2): %s  ê  kein "
-               "Nachweis erforderlich\n",
-               doc_message_prefix, line.c_str());
+    Plate_Print_Buckling_Note(out, plates);
 }

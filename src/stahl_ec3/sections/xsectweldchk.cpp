@@ -469,16 +469,14 @@ void find_symmetry(Check &c)
             if (report) {
                 violated = Weld_Check_Throat_Rules(&weld, r.plate.t, g.t2, g.mode, g.hollow, out, 0, label,
                                                    c.print_limits);
-            } else if (refused) {
+            } else {
                 Nachweis_Outcome_List judged;
                 violated = Weld_Judge_Throat_Rules(&weld, r.plate.t, g.t2, g.mode, g.hollow, label,
                                                    NACHWEIS_NO_VERBOSE_MODE, judged);
                 for (const Nachweis_Outcome_Rec &o : judged) {
                     if (o.mark == NACHWEIS_MARK_EC3) not_kept = true;
-                    if (o.kind == NACHWEIS_OUTCOME_ERROR) refused->push_back(o);
+                    if (refused && o.kind == NACHWEIS_OUTCOME_ERROR) refused->push_back(o);
                 }
-            } else {
-                violated = Weld_Throat_Rules_Verdict(&weld, r.plate.t, g.t2, g.mode, g.hollow, &not_kept);
             }
             if (not_kept && ec3_hint) *ec3_hint = true;
             Weld_Complete_Throat_Rules(&weld);

@@ -369,8 +369,7 @@ Splice_Spacing_Judgement_Rec Splice_Judge_Bolt_Spacing(Splice_Plate_Group_Rec *g
             j.min_violated = j.min_violated || (c & BOLT_SPACING_MIN_VIOLATED);
             j.max_exceeded = j.max_exceeded || (c & BOLT_SPACING_MAX_EXCEEDED);
         }
-        j.slotted = Bolt_Get_Slot_Axis(b) != BOLT_SLOT_NONE;
-        if (j.slotted) j.slot = Bolt_Slot_Text(b);
+        j.slot = Bolt_Slot_Text(b);
         j.zero[0] = p.e1 < 0.01;
         j.zero[1] = p.rows > 1 && p.p1 < 0.01;
         j.zero[2] = p.e2 < 0.01;
@@ -407,9 +406,9 @@ void Splice_Print_Bolt_Spacing(const Splice_Spacing_Judgement_Rec &judged, const
         }
         // The slot the distances are measured in; below the standard level only above a refused
         // distance measured in it.
-        if (stream && j.slotted && (all || j.min_violated))
+        if (stream && !j.slot.empty() && (all || j.min_violated))
             Doc_Printf(stream, "%s%s\n", doc_message_prefix, j.slot.c_str());
-        if (stream && j.slotted && all)
+        if (stream && !j.slot.empty() && all)
             Doc_Printf(stream, "%s%s\n", doc_message_prefix, Bolt_Table_Distance_Note());
         for (int z = 0; z < 4; z++) {
             if (!j.zero[z]) continue;

@@ -69,8 +69,7 @@ struct Splice_Pattern_Spacing_Rec {
     bool right = false;          // the right beam's pattern, where it differs from the left one
     Bolt_Judgement_Rec bolt;     // the bolt record's rules
     int bolt_error = 0;          // 1 where they refuse it
-    bool slotted = false;        // the bolts stand in slots
-    std::string slot;            // their kind and size (Bolt_Slot_Text)
+    std::string slot;            // the slot's kind and size (Bolt_Slot_Text); "" for round holes
     bool zero[4] = {};           // e1, p1, e2, p2 entered as 0
     Bolt_Distance_List lists[5]; // the distances, in the order of the block
     bool min_violated = false, max_exceeded = false;

@@ -2182,22 +2182,13 @@ void Splice_Setup_Cases(const Joint_Rec *joint, Splice_Case_Setup_Rec *setup)
 void Splice_Print_Buckling_Note(FILE *out, const Splice_Case_Setup_Rec *setup)
 {
     if (!out || !setup) return;
-    std::vector<std::string> parts;
+    std::vector<std::string> plates;
     for (const Splice_Buckling_Rec &rec : setup->buckling)
-        for (int k = 0; k < SPLICE_BUCKLING_SPANS; k++) {
-            if (!rec.applies[k] || rec.span[k].needed) continue;
-            const Buckling_Span_Name &name = BUCKLING_SPAN_NAMES[k];
-            const std::string text = std::string(k == SPLICE_BUCKLING_BAR ? "Träger" : "Laschen") + " " +
-                                     Plate_Buckling_Rule_Text(rec.span[k], name.p_name);
-            if (std::find(parts.begin(), parts.end(), text) == parts.end()) parts.push_back(text);
-        }
-    if (parts.empty()) return;
-    std::string line;
-    for (const std::string &p : parts) line += (line.empty() ? "" : ",  ") + p;
-    Doc_Printf(out,
-               "%s╬SBeulen zwischen den Schrauben (EN 1993-1-8 Tabelle 3.3, Fußnote 2): %s  ê  kein "
-               "Nachweis erforderlich\n",
-               doc_message_prefix, line.c_str());
+        for (int k = 0; k < SPLICE_BUCKLING_SPANS; k++)
+            if (rec.applies[k] && !rec.span[k].needed)
+                plates.push_back(std::string(k == SPLICE_BUCKLING_BAR ? "Träger" : "Laschen") + " " +
+                                 Plate_Buckling_Rule_Text(rec.span[k], BUCKLING_SPAN_NAMES[k].p_name));
+    Plate_Print_Buckling_Note(out, plates);
 }
 
 int Splice_Verify(Joint_Rec *joint, int case_index, Joint_Result_Rec *result, FILE *stream, int show_boxes)

@@ -592,15 +592,12 @@ bool Atomic_Target(const char *path, char *target, size_t size, bool *exists, st
     return true;
 }
 
-// A file its owner made read-only: the program never replaces it, whoever runs it.
-bool Owner_Made_Read_Only(const struct stat &st) { return Sys_Owner_Made_Read_Only(st); }
-
 // True, with errno SYS_ERROR_READ_ONLY_FILE, when the file at name is one
 // its owner made read-only.
 bool Refuse_Read_Only(const char *name)
 {
     struct stat st;
-    if (lstat(name, &st) != 0 || !Owner_Made_Read_Only(st)) return false;
+    if (lstat(name, &st) != 0 || !Sys_Owner_Made_Read_Only(st)) return false;
     errno = SYS_ERROR_READ_ONLY_FILE;
     return true;
 }
@@ -613,8 +610,9 @@ int Util_Atomic_Target_Read_Only(const char *path)
     char target[4096];
     struct stat st;
     bool exists = false;
-    return Atomic_Target(path, target, sizeof target, &exists, &st) && exists && Owner_Made_Read_Only(st) ? 1
-                                                                                                          : 0;
+    return Atomic_Target(path, target, sizeof target, &exists, &st) && exists && Sys_Owner_Made_Read_Only(st)
+               ? 1
+               : 0;
 }
 
 FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec)
@@ -627,7 +625,7 @@ FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec)
         struct stat st;
         bool exists = false;
         if (!Atomic_Target(path, rec->target, sizeof rec->target, &exists, &st)) return Fail_Atomic(rec);
-        if (exists && Owner_Made_Read_Only(st)) {
+        if (exists && Sys_Owner_Made_Read_Only(st)) {
             errno = SYS_ERROR_READ_ONLY_FILE;
             return Fail_Atomic(rec);
         }
@@ -750,7 +748,7 @@ bool Replaceable(const char *target, File_Id *id)
         errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         return false;
     }
-    if (Owner_Made_Read_Only(st)) {
+    if (Sys_Owner_Made_Read_Only(st)) {
         errno = SYS_ERROR_READ_ONLY_FILE;
         return false;
     }

@@ -59,9 +59,7 @@ await "page 1 names the fields by their labels: refusal, hint, sentences" "$work
     "$(row 614 "px = 220.0 mm > min(14×t, 200 mm) = 200.0 mm")" \
     "$(row 632 "Minimale Rand- und Lochabstände müssen immer eingehalten werden")" \
     "$(row 650 "Schraubenabstände überprüfen")"
-kill "$app_pid" 2>/dev/null
-wait "$app_pid" 2>/dev/null
-app_pid=
+end_program
 
 # Page 1 of two reviewed positions, opened with the shipped data folder, in
 # the band below the utilisation row. ZT50_01, overloaded (U = 2.157): below
@@ -79,18 +77,13 @@ open_position() { # KEY_NN
     "$program" "$work/pos/${1%_*}" 1 $((10#${1#*_})) $((10#${1#*_})) >"$work/out" 2>"$work/err" &
     app_pid=$!
 }
-end_position() {
-    kill "$app_pid" 2>/dev/null
-    wait "$app_pid" 2>/dev/null
-    app_pid=
-}
 open_position ZT50_01
 await "page 1 of ZT50_01 lists the replaced value below the check that governs" "$work/zt50.png" \
     "$(band "2.157")" \
     "$(band "maßgebend: Blech 2 (Anschlussblech) mit Biegung")" \
     "$(band "Streckgrenze fy (t > 80 mm) = 335 N/mm² der Datei ersetzt durch")" \
     "$(band "EN 10025-2 für 80 < t <= 100 mm = 315 N/mm²")"
-end_position
+end_program
 open_position ZT63_01
 await "page 1 of ZT63_01 says the report's verdict and the hole's rule" "$work/zt63.png" \
     "$(band "Tragfähigkeit nicht gewährleistet !!")" \
@@ -98,7 +91,7 @@ await "page 1 of ZT63_01 says the report's verdict and the hole's rule" "$work/z
 check_that "ZT63_01's row does not say that the input is wrong" \
     bash -c '! "$0" "$1" - "text:40,540-1000,700:fffbf0:ff0000:Fehler in den Eingabedaten" >/dev/null 2>&1' \
     "$check" "$work/Xvfb_screen0"
-end_position
+end_program
 
 echo "window boxes and page 1: $passed passed, $fail failed"
 [ "$fail" -eq 0 ]

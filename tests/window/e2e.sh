@@ -267,9 +267,7 @@ type3_page1() { # SED-EXPRESSION WHAT SCREEN TEXT...
     "$program" "$work/pos/ZV01" 1 4 4 >"$work/out3" 2>"$work/err3" &
     app_pid=$!
     await "type 3: page 1 says $what" "$screen" 600,900=fffbf0 $(page_tab 1) "${texts[@]}"
-    kill "$app_pid" 2>/dev/null
-    wait "$app_pid" 2>/dev/null
-    app_pid=
+    end_program
 }
 # The German annex's minimum throat is named beside the rule of EN 1993-1-8.
 type3_page1 's/^ 6.000000 120.000000 1$/ 2.000000 120.000000 1/' "the rule that refuses a throat of 2 mm" \

@@ -111,12 +111,17 @@ await_end() {
         code=$?
     else
         echo "the program did not end by itself"
-        kill "$app_pid" 2>/dev/null
-        wait "$app_pid" 2>/dev/null
+        end_program
     fi
     app_pid=
 }
 program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+# Ends the program under test (app_pid) and waits for it to be gone.
+end_program() {
+    kill "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+    app_pid=
+}
 # The display numbers the window scripts may take: ZV_TEST_DISPLAYS, as
 # FIRST-LAST (90-210 unless set), shared out in WINDOW_SCRIPTS equal parts,
 # one to each script, so that scripts that run at once never try the same

@@ -254,14 +254,17 @@ std::vector<Bolt_Hole_Limit_Rec> Bolt_Judge_Hole_Size(const Bolt_Rec *bolt)
                        long_slot)};
 }
 
+double Bolt_Get_Normal_Clearance(const Bolt_Rec *bolt)
+{
+    return bolt->user_diameter ? bolt->delta_d
+                               : Bolt_Get_Hole_Clearance(bolt->size_index, bolt->delta_d, bolt->fitted);
+}
+
 bool Bolt_Hole_Is_Normal_Size(const Bolt_Rec *bolt)
 {
     if (!Has_Hole_Kind(bolt) || bolt->kind_of_hole == 0) return false;
     if (bolt->kind_of_hole > 1) return bolt->extra_clearance <= 0.01;
-    const double normal = bolt->user_diameter
-                              ? bolt->delta_d
-                              : Bolt_Get_Hole_Clearance(bolt->size_index, bolt->delta_d, bolt->fitted);
-    return bolt->extra_clearance <= normal + 0.01;
+    return bolt->extra_clearance <= Bolt_Get_Normal_Clearance(bolt) + 0.01;
 }
 
 bool Bolt_Take_Normal_Hole(Bolt_Rec *bolt)

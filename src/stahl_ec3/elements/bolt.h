@@ -134,9 +134,12 @@ struct Bolt_Hole_Limit_Rec {
 // the six), in the order diameter or width, then length.
 std::vector<Bolt_Hole_Limit_Rec> Bolt_Judge_Hole_Size(const Bolt_Rec *bolt);
 
+// The normal clearance of the bolt's hole (mm): the size table's for a size of the table,
+// else Δd.
+double Bolt_Get_Normal_Clearance(const Bolt_Rec *bolt);
 // A hole no larger than a normal one is a normal hole, whatever kind the record names: an
-// oversized hole whose clearance is at most the normal clearance (the size table's for a size
-// of the table, else Δd), a slot with no extra length. True for such a bolt or injection bolt.
+// oversized hole whose clearance is at most the normal clearance (Bolt_Get_Normal_Clearance),
+// a slot with no extra length. True for such a bolt or injection bolt.
 bool Bolt_Hole_Is_Normal_Size(const Bolt_Rec *bolt);
 // Takes such a hole as the normal hole (hole kind 0); true where it did. Run before
 // Bolt_Complete, which then completes a normal hole (its washers too).

@@ -205,10 +205,8 @@ std::string Hole_Kind(const Axial_Rec &stored, const Axial_Rec &)
         if (!named.slip_resistant && named.kind_of_hole >= 4) named.kind_of_hole -= 2;
         return std::string(Bolt_Get_Hole_Kind_Name(&named)) + " ohne Überlänge: normales Loch";
     }
-    const double normal =
-        b.user_diameter ? b.delta_d : Bolt_Get_Hole_Clearance(b.size_index, b.delta_d, b.fitted);
     return "übergroßes Loch mit Lochspiel " + Number(b.extra_clearance) + " mm <= Nennlochspiel " +
-           Number(normal) + " mm: normales Loch";
+           Number(Bolt_Get_Normal_Clearance(&b)) + " mm: normales Loch";
 }
 std::string Hv_Set(const Axial_Rec &) { return "Senkschraube ohne Vorspannung"; }
 std::string Fitted(const Axial_Rec &) { return "mit vorgegebenen Abmessungen keine Passschraube"; }

@@ -342,12 +342,6 @@ struct Page_Scroll {
 Page_Scroll page_scroll[6];
 int built_page = 0; // the page the form area was built with last
 
-// Saves the position: the values of the pages and masks into the record
-// (in the record's units: the bolt mask holds its areas in cm² while the
-// page is open), the record computed, the input file written and then the
-// report from that same record, so that the report says what a refresh of
-// the saved file says. A failed input file writes no report and keeps the
-// old file and the window; the exit code of a save, or -1 to go on.
 // The box of a save that cannot replace the input file, naming it and the
 // reason (an errno): the file stays as it was.
 void Say_Input_Not_Saved(int error)
@@ -359,6 +353,12 @@ void Say_Input_Not_Saved(int error)
     Dlg_Message(kSaveTitle, text.c_str());
 }
 
+// Saves the position: the values of the pages and masks into the record
+// (in the record's units: the bolt mask holds its areas in cm² while the
+// page is open), the record computed, the input file written and then the
+// report from that same record, so that the report says what a refresh of
+// the saved file says. A failed input file writes no report and keeps the
+// old file and the window; the exit code of a save, or -1 to go on.
 int Save_Input_File()
 {
     Axial_Rec *rec = &axial_main_rec;

@@ -712,9 +712,11 @@ double Plate_Tension_Rd(Cap_State &c, double f_y, double f_u, double t, double b
                                          c.print ? c.out : nullptr, std::max(c.detail, 1));
 }
 
-// A plate in compression (component 9, cross-section class 1): N_c,Rd = A f_y / gamma_M0.
-// No entry (*entry false) when its input check fails.
-double Plate_Compression_Rd(Cap_State &c, const Matl_Rec &m, double t, double b, bool *entry)
+// A plate in compression (component 9, cross-section class 1): N_c,Rd = A f_y / gamma_M0, with
+// A the net section where its `holes` holes across the force are not filled by their bolts
+// (oversized or slotted: Plate_Compression_Net_Width). No entry (*entry false) when its input
+// check fails.
+double Plate_Compression_Rd(Cap_State &c, const Matl_Rec &m, double t, double b, int holes, bool *entry)
 {
     Comp9_Rec r;
     Comp9_Init(&r);
@@ -725,6 +727,7 @@ double Plate_Compression_Rd(Cap_State &c, const Matl_Rec &m, double t, double b,
     r.section_class = 1;
     r.thickness = t;
     r.width = b;
+    r.compression_net_width = Plate_Compression_Net_Width(&c.s->nt_bolt, b, holes);
     Matl_Copy(&m, &r.material);
     // All three thickness bands carry the strengths of the element.
     r.material.user_values = 1;
@@ -1662,7 +1665,8 @@ double Element_Tension(Cap_State &c)
 double Element_Compression_Rd(Cap_State &c, bool *entry)
 {
     const Hinge_Side_Rec &s = *c.s;
-    return Plate_Compression_Rd(c, c.fin ? s.fin_plate.material : s.angle_section.matl, c.t, c.h, entry);
+    return Plate_Compression_Rd(c, c.fin ? s.fin_plate.material : s.angle_section.matl, c.t, c.h,
+                                c.hollow ? 0 : s.nt_rows, entry);
 }
 
 // A compression resistance of the normal phase from the set-up in *nr; false
@@ -1778,7 +1782,7 @@ double Web_Tension(Cap_State &c)
 double Web_Compression_Rd(Cap_State &c, bool *entry)
 {
     const Xsect_Rec &nt = c.s->nt_section;
-    return Plate_Compression_Rd(c, nt.matl, nt.t_w, nt.h, entry);
+    return Plate_Compression_Rd(c, nt.matl, nt.t_w, nt.h, c.s->nt_rows, entry);
 }
 
 bool Web_Compression(Cap_State &c, double *nr)

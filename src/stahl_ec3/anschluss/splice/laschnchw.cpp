@@ -292,6 +292,8 @@ Comp9_Rec Plate_Component(const Joint_Rec &j, const Xsect_Rec &bar, const Splice
     // Both the plates and the bar are checked on their net width as well
     // (0.9 A_net f_u / gamma_M2 beside A f_y / gamma_M0).
     if (c.tension) c.net_width = c.width - pat.per_row * d0;
+    // In compression only holes that their bolts do not fill are deducted.
+    if (c.compression) c.compression_net_width = Plate_Compression_Net_Width(&pat.bolt, c.width, pat.per_row);
     return c;
 }
 

@@ -2,6 +2,7 @@
 #include "stahl_ec3/gelenkanschl/gelenkkap.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -2068,6 +2069,21 @@ void Setup_Buckling(const Cap_State &c, Hinge_Case_Setup_Rec::Side *t)
     t->gamma_source = Matl_Gamma_Source_Text(&c.g->gamma);
 }
 
+// The free edges of the host's lap of two flat plates (embedded_b): the fin
+// plate's edges across the force, and the flat beam's from its top edge over
+// the fin plate's overhang, as their block tearing takes them.
+void Setup_Edges(const Cap_State &c, Hinge_Case_Setup_Rec::Side *t)
+{
+    const Hinge_Side_Rec &s = *c.s;
+    const Xsect_Rec &nt = s.nt_section;
+    t->edges = c.g->embedded_b && c.fin && !c.hollow && nt.type == XSECT_FLAT && s.nt_rows >= 1;
+    if (!t->edges) return;
+    const double across = Sum_Pitches(s.nt_pitch_z, s.nt_rows);
+    const double top = s.overhang_top + s.nt_edge_z;
+    t->element_edge = Plate_Calc_Free_Edge(&s.nt_bolt, s.nt_edge_z, c.h - s.nt_edge_z - across, c.t, c.f_y);
+    t->web_edge = Plate_Calc_Free_Edge(&s.nt_bolt, top, nt.h - top - across, nt.t_w, nt.matl.f_y);
+}
+
 // The set-up of side `side` of geom (its capacity applies): every resistance
 // a case of the side may read, each worked out whether or not a case reads it.
 void Setup_Side(Hinge_Geom_Rec *geom, int side, int detail, int intermediate, int explain,
@@ -2099,6 +2115,7 @@ void Setup_Side(Hinge_Geom_Rec *geom, int side, int detail, int intermediate, in
     t->element_block = Setup_Block(c, Element_Tear_Plate(c));
     t->web_block = Setup_Block(c, Web_Tear_Plate(c));
     Setup_Buckling(c, t);
+    Setup_Edges(c, t);
     geom->conn_type = saved_type;
 }
 
@@ -2187,4 +2204,40 @@ void Hinge_Print_Buckling_Note(FILE *out, const Hinge_Case_Setup_Rec *setup)
                 plates.push_back(std::string(name) + " " + Plate_Buckling_Rule_Text(*b, "p╬\\1╬r"));
     }
     Plate_Print_Buckling_Note(out, plates);
+}
+
+namespace {
+
+// The lapped plates of a side's free-edge check, as the report names them.
+std::array<std::pair<const Plate_Edge_Rec *, const char *>, 2> Lapped_Edges(const Hinge_Case_Setup_Rec::Side &t)
+{
+    return {{{&t.element_edge, "Anschlussblech"}, {&t.web_edge, "Nebenträger"}}};
+}
+
+} // namespace
+
+void Hinge_Print_Edge_Note(FILE *out, const Hinge_Case_Setup_Rec *setup)
+{
+    if (!out || !setup) return;
+    std::vector<std::string> plates;
+    for (const Hinge_Case_Setup_Rec::Side &t : setup->side)
+        if (t.edges)
+            for (const auto &[e, name] : Lapped_Edges(t))
+                if (e->kept) plates.push_back(std::string(name) + " " + Plate_Edge_Rule_Text(*e));
+    Plate_Print_Free_Edge_Note(out, plates);
+}
+
+double Hinge_Check_Free_Edges(FILE *out, int detail, const Hinge_Case_Setup_Rec::Side &side)
+{
+    double u = 0.0;
+    if (!side.edges) return u;
+    for (const auto &[e, name] : Lapped_Edges(side)) {
+        if (e->kept) continue;
+        const std::string part = std::string(name) + " mit freiem Rand";
+        const Diag_Part_Scope named(part.c_str());
+        // The kit's check begins at the tab stop.
+        const std::string head = detail > 0 ? part + ": " : std::string();
+        u = Nachweis_Max_Case(u, Plate_Print_Free_Edge_Check(out, *e, head.c_str()));
+    }
+    return u;
 }

@@ -450,7 +450,8 @@ void Plate_Print_Buckling_Note(FILE *out, const std::vector<std::string> &plates
 double Plate_Compression_Net_Width(const Bolt_Rec *bolt, double b, int holes)
 {
     if (!bolt || (bolt->type != BOLT_TYPE_BOLT && bolt->type != BOLT_TYPE_INJECTION)) return 0.0;
-    if (bolt->kind_of_hole < 1 || bolt->kind_of_hole >= BOLT_HOLE_KIND_COUNT || Bolt_Hole_Is_Normal_Size(bolt))
+    if (bolt->kind_of_hole < 1 || bolt->kind_of_hole >= BOLT_HOLE_KIND_COUNT ||
+        Bolt_Hole_Is_Normal_Size(bolt))
         return 0.0;
     const double net = b - holes * Bolt_Get_Hole_Size(bolt, true).across;
     return net > 0.0 ? net : -1.0;
@@ -480,8 +481,8 @@ Plate_Edge_Rec Plate_Calc_Free_Edge(const Bolt_Rec *bolt, double e_first, double
 std::string Plate_Edge_Rule_Text(const Plate_Edge_Rec &e)
 {
     if (e.play > 0.0)
-        return Nachweis_Format_Text("max e╬\\2╬r/t = (%.1lf + %.1lf) mm / %.1lf mm = %.2lf %s 14¥ = %.2lf", e.e2,
-                                    e.play, e.t, e.ratio, e.sign, e.limit);
+        return Nachweis_Format_Text("max e╬\\2╬r/t = (%.1lf + %.1lf) mm / %.1lf mm = %.2lf %s 14¥ = %.2lf",
+                                    e.e2, e.play, e.t, e.ratio, e.sign, e.limit);
     return Nachweis_Format_Text("e╬\\2╬r/t = %.1lf mm / %.1lf mm = %.2lf %s 14¥ = %.2lf", e.e2, e.t, e.ratio,
                                 e.sign, e.limit);
 }
@@ -494,7 +495,8 @@ double Plate_Print_Free_Edge_Check(FILE *out, const Plate_Edge_Rec &e, const cha
         Doc_Printf(out, "%s%s", doc_message_prefix, head ? head : "");
     }
     const char *e_name = e.play > 0.0 ? "max e╬\\2╬r/t" : "e╬\\2╬r/t";
-    return Nachweis_Print_Check(out, {"╬t", e_name, "%.2lf", 1.0, "14¥", "%.2lf", 1.0, "U"}, e.ratio, e.limit);
+    return Nachweis_Print_Check(out, {"╬t", e_name, "%.2lf", 1.0, "14¥", "%.2lf", 1.0, "U"}, e.ratio,
+                                e.limit);
 }
 
 void Plate_Print_Free_Edge_Note(FILE *out, const std::vector<std::string> &plates)

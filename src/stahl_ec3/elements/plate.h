@@ -127,13 +127,13 @@ double Plate_Compression_Net_Width(const Bolt_Rec *bolt, double b, int holes);
 // a round hole and a slot along the force keep e2. U = (c/t)/(14 eps); a
 // value that is not a number fails the rule.
 struct Plate_Edge_Rec {
-    double e2;    // the larger edge distance, hole centre to edge (mm)
-    double play;  // how far a bolt in its slot can stand farther from the edge (mm)
-    double c;     // e2 + play, the free width (mm)
+    double e2;   // the larger edge distance, hole centre to edge (mm)
+    double play; // how far a bolt in its slot can stand farther from the edge (mm)
+    double c;    // e2 + play, the free width (mm)
     double t, f_y;
-    double ratio; // c/t
-    double limit; // 14 eps
-    double U;     // ratio/limit
+    double ratio;     // c/t
+    double limit;     // 14 eps
+    double U;         // ratio/limit
     const char *sign; // the sign of c/t against 14 eps, as the rounded U reads it
     bool kept;        // U within 1, as the check line judges it
 };

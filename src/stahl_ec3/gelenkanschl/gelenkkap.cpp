@@ -2209,7 +2209,8 @@ void Hinge_Print_Buckling_Note(FILE *out, const Hinge_Case_Setup_Rec *setup)
 namespace {
 
 // The lapped plates of a side's free-edge check, as the report names them.
-std::array<std::pair<const Plate_Edge_Rec *, const char *>, 2> Lapped_Edges(const Hinge_Case_Setup_Rec::Side &t)
+std::array<std::pair<const Plate_Edge_Rec *, const char *>, 2>
+Lapped_Edges(const Hinge_Case_Setup_Rec::Side &t)
 {
     return {{{&t.element_edge, "Anschlussblech"}, {&t.web_edge, "Nebenträger"}}};
 }

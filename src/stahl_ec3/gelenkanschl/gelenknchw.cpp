@@ -294,9 +294,8 @@ int Hinge_Check_Connection(Hinge_Result_Tab *entry, FILE *out, int detail, const
                                                       Hinge_Hole_Rule(entry->result_flags)));
         }
         // The free edges of the lapped plates in compression (EN 1993-1-8 Table 3.3, note 2).
-        const double u_edge = entry->n_ed[s] < -0.01 && setup
-                                  ? Hinge_Check_Free_Edges(out, detail, setup->side[s])
-                                  : 0.0;
+        const double u_edge =
+            entry->n_ed[s] < -0.01 && setup ? Hinge_Check_Free_Edges(out, detail, setup->side[s]) : 0.0;
         const double uvb = entry->u_bolt_shear[s], utb = entry->u_bolt_tension[s];
         if (uvb > 0.001 && utb > 0.001) {
             // EN 1993-1-8 Table 3.4: F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) <= 1

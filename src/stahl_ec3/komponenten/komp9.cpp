@@ -71,7 +71,8 @@ double compression(const Comp9_Rec *rec, const Matl_Rec &m, FILE *doc, int detai
                 doc,
                 "%sDruckbeanspruchbarkeit für Querschnittsklasse %d: N╬\\c,Rd╬r = (%s%sf╬\\y╬r) / └╬\\M0╬r = "
                 "%.2lf kN  mit %s = %s%st = %.2lf cm²",
-                P, k, a_name, doc_mult_dot, Unit_N_To_kN(N), a_name, b_name, doc_mult_dot, Unit_mm2_To_cm2(A));
+                P, k, a_name, doc_mult_dot, Unit_N_To_kN(N), a_name, b_name, doc_mult_dot,
+                Unit_mm2_To_cm2(A));
             if (net)
                 Doc_Printf(doc,
                            ",  b╬\\net╬r = %.1lf mm (Lochabzug: übergroße Löcher und Langlöcher, EN 1993-1-1 "

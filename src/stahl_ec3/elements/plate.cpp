@@ -447,6 +447,13 @@ void Plate_Print_Buckling_Note(FILE *out, const std::vector<std::string> &plates
                doc_message_prefix, line.c_str());
 }
 
+namespace {
+
+// The name of an edge's limit, "14¥".
+std::string Plate_Edge_Limit_Name(const Plate_Edge_Rec &e) { return Nachweis_Format_Text("%g¥", e.factor); }
+
+} // namespace
+
 double Plate_Compression_Net_Width(const Bolt_Rec *bolt, double b, int holes)
 {
     if (!bolt || (bolt->type != BOLT_TYPE_BOLT && bolt->type != BOLT_TYPE_INJECTION)) return 0.0;
@@ -458,7 +465,7 @@ double Plate_Compression_Net_Width(const Bolt_Rec *bolt, double b, int holes)
 }
 
 Plate_Edge_Rec Plate_Calc_Free_Edge(const Bolt_Rec *bolt, double e_first, double e_second, double t,
-                                    double f_y)
+                                    double f_y, double ct_limit)
 {
     Plate_Edge_Rec e{};
     // The larger edge; NaN in either is kept, so that it fails the rule.
@@ -470,7 +477,8 @@ Plate_Edge_Rec Plate_Calc_Free_Edge(const Bolt_Rec *bolt, double e_first, double
     e.t = t;
     e.f_y = f_y;
     e.ratio = e.c / t;
-    e.limit = 14.0 * std::sqrt(235.0 / f_y);
+    e.factor = ct_limit;
+    e.limit = ct_limit * std::sqrt(235.0 / f_y);
     e.U = e.ratio / e.limit;
     const Nachweis_Condition_Rec kept = Nachweis_Condition_U(e.U, NACHWEIS_AT_MOST);
     e.sign = kept.relation;
@@ -480,11 +488,11 @@ Plate_Edge_Rec Plate_Calc_Free_Edge(const Bolt_Rec *bolt, double e_first, double
 
 std::string Plate_Edge_Rule_Text(const Plate_Edge_Rec &e)
 {
-    if (e.play > 0.0)
-        return Nachweis_Format_Text("max e╬\\2╬r/t = (%.1lf + %.1lf) mm / %.1lf mm = %.2lf %s 14¥ = %.2lf",
-                                    e.e2, e.play, e.t, e.ratio, e.sign, e.limit);
-    return Nachweis_Format_Text("e╬\\2╬r/t = %.1lf mm / %.1lf mm = %.2lf %s 14¥ = %.2lf", e.e2, e.t, e.ratio,
-                                e.sign, e.limit);
+    const std::string edge = e.play > 0.0
+                                 ? Nachweis_Format_Text("max e╬\\2╬r/t = (%.1lf + %.1lf) mm", e.e2, e.play)
+                                 : Nachweis_Format_Text("e╬\\2╬r/t = %.1lf mm", e.e2);
+    return Nachweis_Format_Text("%s / %.1lf mm = %.2lf %s %s = %.2lf", edge.c_str(), e.t, e.ratio, e.sign,
+                                Plate_Edge_Limit_Name(e).c_str(), e.limit);
 }
 
 double Plate_Print_Free_Edge_Check(FILE *out, const Plate_Edge_Rec &e, const char *head)
@@ -495,7 +503,8 @@ double Plate_Print_Free_Edge_Check(FILE *out, const Plate_Edge_Rec &e, const cha
         Doc_Printf(out, "%s%s", doc_message_prefix, head ? head : "");
     }
     const char *e_name = e.play > 0.0 ? "max e╬\\2╬r/t" : "e╬\\2╬r/t";
-    return Nachweis_Print_Check(out, {"╬t", e_name, "%.2lf", 1.0, "14¥", "%.2lf", 1.0, "U"}, e.ratio,
+    const std::string r_name = Plate_Edge_Limit_Name(e);
+    return Nachweis_Print_Check(out, {"╬t", e_name, "%.2lf", 1.0, r_name.c_str(), "%.2lf", 1.0, "U"}, e.ratio,
                                 e.limit);
 }
 

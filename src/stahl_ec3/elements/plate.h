@@ -132,15 +132,19 @@ struct Plate_Edge_Rec {
     double c;    // e2 + play, the free width (mm)
     double t, f_y;
     double ratio;     // c/t
-    double limit;     // 14 eps
+    double factor;    // the limit in units of eps (14)
+    double limit;     // factor eps
     double U;         // ratio/limit
     const char *sign; // the sign of c/t against 14 eps, as the rounded U reads it
     bool kept;        // U within 1, as the check line judges it
 };
 // The edge distances of both edges, e_first and e_second (mm), of a plate t
-// thick (mm) with the yield strength f_y (N/mm²) held by the bolt's holes.
+// thick (mm) with the yield strength f_y (N/mm²) held by the bolt's holes;
+// ct_limit the outstand's c/t limit in units of eps, the class 3 limit of
+// EN 1993-1-1 Table 5.2 in compression (14, from the one function of the
+// table's limits, Sclass_Steel_Ct_Limits).
 Plate_Edge_Rec Plate_Calc_Free_Edge(const Bolt_Rec *bolt, double e_first, double e_second, double t,
-                                    double f_y);
+                                    double f_y, double ct_limit);
 // The rule: "e2/t = 100.0 mm / 6.0 mm = 16.67 > 14¥ = 14.00", with a slot's
 // play "max e2/t = (40.0 + 2.0) mm / 10.0 mm = 4.20 < 14¥ = 14.00".
 std::string Plate_Edge_Rule_Text(const Plate_Edge_Rec &e);

@@ -17,6 +17,7 @@
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "output/textfmt.h"
+#include "quorextr/checks/sclassct.h"
 #include "stahl_ec3/elements/boltres.h"
 #include "stahl_ec3/gelenkanschl/gelenkwid.h"
 #include "stahl_ec3/komponenten/komp10.h"
@@ -2080,8 +2081,12 @@ void Setup_Edges(const Cap_State &c, Hinge_Case_Setup_Rec::Side *t)
     if (!t->edges) return;
     const double across = Sum_Pitches(s.nt_pitch_z, s.nt_rows);
     const double top = s.overhang_top + s.nt_edge_z;
-    t->element_edge = Plate_Calc_Free_Edge(&s.nt_bolt, s.nt_edge_z, c.h - s.nt_edge_z - across, c.t, c.f_y);
-    t->web_edge = Plate_Calc_Free_Edge(&s.nt_bolt, top, nt.h - top - across, nt.t_w, nt.matl.f_y);
+    // The outstand's class 3 limit in compression (EN 1993-1-1 Table 5.2).
+    double ct[3];
+    Sclass_Steel_Ct_Limits(0, 1.0, 1.0, ct);
+    t->element_edge =
+        Plate_Calc_Free_Edge(&s.nt_bolt, s.nt_edge_z, c.h - s.nt_edge_z - across, c.t, c.f_y, ct[2]);
+    t->web_edge = Plate_Calc_Free_Edge(&s.nt_bolt, top, nt.h - top - across, nt.t_w, nt.matl.f_y, ct[2]);
 }
 
 // The set-up of side `side` of geom (its capacity applies): every resistance

@@ -530,15 +530,15 @@ TEST_F(Plate, FreeEdgeAgainstFourteenEpsilon)
         {"slot along", M20(2, 8.0), 90, 90, 6, 235, 90, 14.0, 1.0714, false},
     };
     for (const Case &k : cases) {
-        const Plate_Edge_Rec e = Plate_Calc_Free_Edge(&k.bolt, k.e_first, k.e_second, k.t, k.f_y);
+        const Plate_Edge_Rec e = Plate_Calc_Free_Edge(&k.bolt, k.e_first, k.e_second, k.t, k.f_y, 14.0);
         EXPECT_NEAR(k.c, e.c, 1e-9) << k.what;
         EXPECT_NEAR(k.limit, e.limit, 5e-5) << k.what;
         EXPECT_NEAR(k.U, e.U, 5e-5) << k.what;
         EXPECT_EQ(k.kept, e.kept) << k.what;
     }
     const Bolt_Rec normal = M20(0, 0.0);
-    EXPECT_FALSE(Plate_Calc_Free_Edge(&normal, std::nan(""), 40, 10, 235).kept);
-    EXPECT_FALSE(Plate_Calc_Free_Edge(&normal, 40, 40, 10, std::nan("")).kept);
+    EXPECT_FALSE(Plate_Calc_Free_Edge(&normal, std::nan(""), 40, 10, 235, 14.0).kept);
+    EXPECT_FALSE(Plate_Calc_Free_Edge(&normal, 40, 40, 10, std::nan(""), 14.0).kept);
 }
 
 // The rule names the edge, the slot's play where it has one, and the limit; the check line
@@ -546,11 +546,11 @@ TEST_F(Plate, FreeEdgeAgainstFourteenEpsilon)
 TEST_F(Plate, FreeEdgeLinesAndNote)
 {
     const Bolt_Rec normal = M20(0, 0.0), slot = M20(3, 8.0);
-    const Plate_Edge_Rec wide = Plate_Calc_Free_Edge(&normal, 100, 100, 6, 235);
+    const Plate_Edge_Rec wide = Plate_Calc_Free_Edge(&normal, 100, 100, 6, 235, 14.0);
     EXPECT_EQ("e╬\\2╬r/t = 100.0 mm / 6.0 mm = 16.67 > 14¥ = 14.00", Plate_Edge_Rule_Text(wide));
     EXPECT_EQ("max e╬\\2╬r/t = (90.0 + 4.0) mm / 6.0 mm = 15.67 > 14¥ = 14.00",
-              Plate_Edge_Rule_Text(Plate_Calc_Free_Edge(&slot, 90, 90, 6, 235)));
-    const Plate_Edge_Rec narrow = Plate_Calc_Free_Edge(&normal, 40, 40, 10, 235);
+              Plate_Edge_Rule_Text(Plate_Calc_Free_Edge(&slot, 90, 90, 6, 235, 14.0)));
+    const Plate_Edge_Rec narrow = Plate_Calc_Free_Edge(&normal, 40, 40, 10, 235, 14.0);
     EXPECT_EQ("e╬\\2╬r/t = 40.0 mm / 10.0 mm = 4.00 < 14¥ = 14.00", Plate_Edge_Rule_Text(narrow));
 
     Diag_List sink;

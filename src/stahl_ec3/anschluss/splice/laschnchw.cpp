@@ -23,6 +23,7 @@
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorgrft.h"
+#include "quorextr/checks/sclassct.h"
 #include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/elements/boltres.h"
 #include "stahl_ec3/elements/matl.h"
@@ -434,10 +435,14 @@ void Setup_Edges(const Joint_Rec &j, int side, Splice_Edge_Rec &rec)
     const Plate_Rec bar_plate{bar.matl, bar.t_w, bar.h, 2 * bar.h};
     // The bar's edges as its block tearing takes them.
     const double top = Plate_Top_In_Beam(g, side), across = (pat.per_row - 1) * pat.p2;
+    // The outstand's class 3 limit in compression (EN 1993-1-1 Table 5.2).
+    double ct[3];
+    Sclass_Steel_Ct_Limits(0, 1.0, 1.0, ct);
     rec.applies = true;
-    rec.plates = Plate_Calc_Free_Edge(&pat.bolt, pat.e2, pat.e22, cover.t, Plate_Get_Strengths(&cover).f_y);
+    rec.plates =
+        Plate_Calc_Free_Edge(&pat.bolt, pat.e2, pat.e22, cover.t, Plate_Get_Strengths(&cover).f_y, ct[2]);
     rec.bar = Plate_Calc_Free_Edge(&pat.bolt, top + pat.e2, bar.h - top - pat.e2 - across, bar.t_w,
-                                   Plate_Get_Strengths(&bar_plate).f_y);
+                                   Plate_Get_Strengths(&bar_plate).f_y, ct[2]);
 }
 
 // The part the window names and the report's heading of a free edge.

@@ -152,7 +152,7 @@ std::string Plate_Edge_Rule_Text(const Plate_Edge_Rec &e);
 // diagnostics sink): its rule on a line of its own, then `head` ("Nachweis: ")
 // and the check "e2/t = 16.67 > 14¥ = 14.00  ê  U = 1.190  >  1  nicht ok"
 // at the tab stop through the verification kit, which files it under the
-// innermost part scope. Returns U rounded.
+// innermost part scope. Returns U as the kit rounds it (Nachweis_Round_U).
 double Plate_Print_Free_Edge_Check(FILE *out, const Plate_Edge_Rec &e, const char *head);
 // The one line of a calculation that names the plates in compression whose
 // edges keep the limit, each text ("Laschen " and its rule text) once in the

@@ -562,14 +562,14 @@ TEST_F(Plate, FreeEdgeLinesAndNote)
         text =
             testutil::Written([&](FILE *out) { u = Plate_Print_Free_Edge_Check(out, wide, "Nachweis: "); });
     }
-    EXPECT_DOUBLE_EQ(1.19, u);
+    EXPECT_NEAR(16.6667 / 14.0, u, 5e-5);
     EXPECT_TRUE(testutil::Contains(text, "e╬\\2╬r/t = 100.0 mm / 6.0 mm = 16.67 > 14¥ = 14.00  (einseitig"))
         << text;
     EXPECT_TRUE(testutil::Contains(text, "Nachweis: ╬te╬\\2╬r/t = 16.67  >  14¥ = 14.00  ê  U = 1.190"))
         << text;
     ASSERT_EQ(1u, sink.records.size());
     EXPECT_EQ("Laschen: freier Rand", sink.records[0].part);
-    EXPECT_NEAR(1.19, sink.records[0].value, 1e-9);
+    EXPECT_NEAR(16.6667 / 14.0, sink.records[0].value, 5e-5);
 
     const std::string note = testutil::Written([&](FILE *out) {
         Plate_Print_Free_Edge_Note(

@@ -1326,8 +1326,10 @@ void Joint_Calc_And_Report(Joint_Rec *joint, FILE *stream)
         Splice_Setup_Cases(&w, splice_setup.get());
         st.splice_setup = splice_setup.get();
         // Plates in compression between bolts whose distance needs no
-        // buckling check: said once, after the data check.
+        // buckling check, and those whose free edge keeps its limit: each
+        // said once, after the data check.
         if (Any_Compression(w.loads)) Splice_Print_Buckling_Note(stream, splice_setup.get());
+        if (Any_Compression(w.loads)) Splice_Print_Edge_Note(stream, splice_setup.get());
     }
     if (!input_error) Verify_Cases(w, c, kind, stream, st);
     Copy_Back(w, c);

@@ -14,6 +14,7 @@
 
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "stahl_ec3/elements/boltcheck.h"
 
 namespace {
 
@@ -419,17 +420,101 @@ void Plate_Print_Buckling_Between_Bolts(FILE *out, const Plate_Buckling_Rec &b, 
     Doc_Printf(out, ",  └╬\\M1╬r = %.2lf (%s)\n", b.gamma_M1, gamma_source ? gamma_source : "");
 }
 
-void Plate_Print_Buckling_Note(FILE *out, const std::vector<std::string> &plates)
+namespace {
+
+// The plates of a note, each text once in the order given, joined by ",  ";
+// empty for none.
+std::string Plates_Once(const std::vector<std::string> &plates)
 {
-    if (!out) return;
     std::vector<std::string> once;
     for (const std::string &p : plates)
         if (std::find(once.begin(), once.end(), p) == once.end()) once.push_back(p);
-    if (once.empty()) return;
     std::string line;
     for (const std::string &p : once) line += (line.empty() ? "" : ",  ") + p;
+    return line;
+}
+
+} // namespace
+
+void Plate_Print_Buckling_Note(FILE *out, const std::vector<std::string> &plates)
+{
+    if (!out) return;
+    const std::string line = Plates_Once(plates);
+    if (line.empty()) return;
     Doc_Printf(out,
                "%s╬SBeulen zwischen den Schrauben (EN 1993-1-8 Tabelle 3.3, Fußnote 2): %s  ê  kein "
                "Nachweis erforderlich\n",
+               doc_message_prefix, line.c_str());
+}
+
+namespace {
+
+// The name of an edge's limit, "14¥".
+std::string Plate_Edge_Limit_Name(const Plate_Edge_Rec &e) { return Nachweis_Format_Text("%g¥", e.factor); }
+
+} // namespace
+
+double Plate_Compression_Net_Width(const Bolt_Rec *bolt, double b, int holes)
+{
+    if (!bolt || (bolt->type != BOLT_TYPE_BOLT && bolt->type != BOLT_TYPE_INJECTION)) return 0.0;
+    if (bolt->kind_of_hole < 1 || bolt->kind_of_hole >= BOLT_HOLE_KIND_COUNT ||
+        Bolt_Hole_Is_Normal_Size(bolt))
+        return 0.0;
+    const double net = b - holes * Bolt_Get_Hole_Size(bolt, true).across;
+    return net > 0.0 ? net : -1.0;
+}
+
+Plate_Edge_Rec Plate_Calc_Free_Edge(const Bolt_Rec *bolt, double e_first, double e_second, double t,
+                                    double f_y, double ct_limit)
+{
+    Plate_Edge_Rec e{};
+    // The larger edge; NaN in either is kept, so that it fails the rule.
+    e.e2 = std::isnan(e_first) || std::isnan(e_second) ? NAN : std::max(e_first, e_second);
+    // The edge distance runs across the horizontal force, so vertically.
+    const Bolt_Distance_Rec d = Bolt_Judge_Distance(bolt, 'e', e.e2, 0, false, t, 0, false);
+    e.play = d.slot_extra;
+    e.c = d.largest;
+    e.t = t;
+    e.f_y = f_y;
+    e.ratio = e.c / t;
+    e.factor = ct_limit;
+    e.limit = ct_limit * std::sqrt(235.0 / f_y);
+    e.U = e.ratio / e.limit;
+    const Nachweis_Condition_Rec kept = Nachweis_Condition_U(e.U, NACHWEIS_AT_MOST);
+    e.sign = kept.relation;
+    e.kept = kept.ok;
+    return e;
+}
+
+std::string Plate_Edge_Rule_Text(const Plate_Edge_Rec &e)
+{
+    const std::string edge = e.play > 0.0
+                                 ? Nachweis_Format_Text("max e╬\\2╬r/t = (%.1lf + %.1lf) mm", e.e2, e.play)
+                                 : Nachweis_Format_Text("e╬\\2╬r/t = %.1lf mm", e.e2);
+    return Nachweis_Format_Text("%s / %.1lf mm = %.2lf %s %s = %.2lf", edge.c_str(), e.t, e.ratio, e.sign,
+                                Plate_Edge_Limit_Name(e).c_str(), e.limit);
+}
+
+double Plate_Print_Free_Edge_Check(FILE *out, const Plate_Edge_Rec &e, const char *head)
+{
+    if (out) {
+        Doc_Printf(out, "%s%s  (einseitig gestütztes Element, EN 1993-1-1 Tabelle 5.2, Klasse 3)\n",
+                   doc_message_prefix, Plate_Edge_Rule_Text(e).c_str());
+        Doc_Printf(out, "%s%s", doc_message_prefix, head ? head : "");
+    }
+    const char *e_name = e.play > 0.0 ? "max e╬\\2╬r/t" : "e╬\\2╬r/t";
+    const std::string r_name = Plate_Edge_Limit_Name(e);
+    return Nachweis_Print_Check(out, {"╬t", e_name, "%.2lf", 1.0, r_name.c_str(), "%.2lf", 1.0, "U"}, e.ratio,
+                                e.limit);
+}
+
+void Plate_Print_Free_Edge_Note(FILE *out, const std::vector<std::string> &plates)
+{
+    if (!out) return;
+    const std::string line = Plates_Once(plates);
+    if (line.empty()) return;
+    Doc_Printf(out,
+               "%s╬SFreier Rand gedrückter Bleche (EN 1993-1-8 Tabelle 3.3, Fußnote 2; einseitig gestütztes "
+               "Element, EN 1993-1-1 Tabelle 5.2): %s  ê  kein Nachweis erforderlich\n",
                doc_message_prefix, line.c_str());
 }

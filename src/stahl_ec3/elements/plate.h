@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/elements/matl.h"
 
 struct Plate_Rec {
@@ -104,6 +105,59 @@ void Plate_Print_Buckling_Between_Bolts(FILE *out, const Plate_Buckling_Rec &b, 
 // between bolts needs no buckling check, each text ("Laschen " and its rule
 // text) once in the order given; nothing for none or a null stream.
 void Plate_Print_Buckling_Note(FILE *out, const std::vector<std::string> &plates);
+
+// The net width of a plate b wide (mm) in compression with `holes` holes of
+// the bolt across the horizontal force (EN 1993-1-1 6.2.4(3)): holes filled
+// by their fasteners are not deducted, oversized and slotted holes (EN
+// 1090-2) are, each by its size across the force (Bolt_Get_Hole_Size: d0 of
+// an oversized hole, a slot's length where it lies across the force, its
+// width where it runs along). 0 for normal holes (a hole no larger than a
+// normal one is one) and rivets: the gross section; -1 where the holes leave
+// nothing or a value is no number, which the compression check refuses.
+double Plate_Compression_Net_Width(const Bolt_Rec *bolt, double b, int holes);
+
+// The free edge of a plate in compression (EN 1993-1-8 Table 3.3, note 2):
+// the edge distance e2 across the force keeps the local buckling limit of an
+// outstand element in compression, c/t <= 14 eps of EN 1993-1-1 Table 5.2
+// (class 3, the limit up to which the full section carries), eps =
+// (235/f_y)^1/2. The free width c is the larger of the plate's two edge
+// distances across the force, each the largest a bolt can have: a slot
+// whose long axis runs across the force lets its bolt stand half its extra
+// length farther from the edge (Bolt_Judge_Distance's largest distance),
+// a round hole and a slot along the force keep e2. U = (c/t)/(14 eps); a
+// value that is not a number fails the rule.
+struct Plate_Edge_Rec {
+    double e2;   // the larger edge distance, hole centre to edge (mm)
+    double play; // how far a bolt in its slot can stand farther from the edge (mm)
+    double c;    // e2 + play, the free width (mm)
+    double t, f_y;
+    double ratio;     // c/t
+    double factor;    // the limit in units of eps (14)
+    double limit;     // factor eps
+    double U;         // ratio/limit
+    const char *sign; // the sign of c/t against 14 eps, as the rounded U reads it
+    bool kept;        // U within 1, as the check line judges it
+};
+// The edge distances of both edges, e_first and e_second (mm), of a plate t
+// thick (mm) with the yield strength f_y (N/mm²) held by the bolt's holes;
+// ct_limit the outstand's c/t limit in units of eps, the class 3 limit of
+// EN 1993-1-1 Table 5.2 in compression (14, from the one function of the
+// table's limits, Sclass_Steel_Ct_Limits).
+Plate_Edge_Rec Plate_Calc_Free_Edge(const Bolt_Rec *bolt, double e_first, double e_second, double t,
+                                    double f_y, double ct_limit);
+// The rule: "e2/t = 100.0 mm / 6.0 mm = 16.67 > 14¥ = 14.00", with a slot's
+// play "max e2/t = (40.0 + 2.0) mm / 10.0 mm = 4.20 < 14¥ = 14.00".
+std::string Plate_Edge_Rule_Text(const Plate_Edge_Rec &e);
+// The check of an edge that exceeds the limit, into out (null: only the
+// diagnostics sink): its rule on a line of its own, then `head` ("Nachweis: ")
+// and the check "e2/t = 16.67 > 14¥ = 14.00  ê  U = 1.190  >  1  nicht ok"
+// at the tab stop through the verification kit, which files it under the
+// innermost part scope. Returns U as the kit rounds it (Nachweis_Round_U).
+double Plate_Print_Free_Edge_Check(FILE *out, const Plate_Edge_Rec &e, const char *head);
+// The one line of a calculation that names the plates in compression whose
+// edges keep the limit, each text ("Laschen " and its rule text) once in the
+// order given; nothing for none or a null stream.
+void Plate_Print_Free_Edge_Note(FILE *out, const std::vector<std::string> &plates);
 
 // Dimension line (0x40 t, 0x20 b, 0x10 l) and, with 0x1, the material.
 // Returns 1 when nothing was written (null plate or stream, flags 0).

@@ -2,6 +2,7 @@
 #include "stahl_ec3/gelenkanschl/gelenkkap.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "output/textfmt.h"
+#include "quorextr/checks/sclassct.h"
 #include "stahl_ec3/elements/boltres.h"
 #include "stahl_ec3/gelenkanschl/gelenkwid.h"
 #include "stahl_ec3/komponenten/komp10.h"
@@ -712,9 +714,11 @@ double Plate_Tension_Rd(Cap_State &c, double f_y, double f_u, double t, double b
                                          c.print ? c.out : nullptr, std::max(c.detail, 1));
 }
 
-// A plate in compression (component 9, cross-section class 1): N_c,Rd = A f_y / gamma_M0.
-// No entry (*entry false) when its input check fails.
-double Plate_Compression_Rd(Cap_State &c, const Matl_Rec &m, double t, double b, bool *entry)
+// A plate in compression (component 9, cross-section class 1): N_c,Rd = A f_y / gamma_M0, with
+// A the net section where its `holes` holes across the force are not filled by their bolts
+// (oversized or slotted: Plate_Compression_Net_Width). No entry (*entry false) when its input
+// check fails.
+double Plate_Compression_Rd(Cap_State &c, const Matl_Rec &m, double t, double b, int holes, bool *entry)
 {
     Comp9_Rec r;
     Comp9_Init(&r);
@@ -725,6 +729,7 @@ double Plate_Compression_Rd(Cap_State &c, const Matl_Rec &m, double t, double b,
     r.section_class = 1;
     r.thickness = t;
     r.width = b;
+    r.compression_net_width = Plate_Compression_Net_Width(&c.s->nt_bolt, b, holes);
     Matl_Copy(&m, &r.material);
     // All three thickness bands carry the strengths of the element.
     r.material.user_values = 1;
@@ -1662,7 +1667,8 @@ double Element_Tension(Cap_State &c)
 double Element_Compression_Rd(Cap_State &c, bool *entry)
 {
     const Hinge_Side_Rec &s = *c.s;
-    return Plate_Compression_Rd(c, c.fin ? s.fin_plate.material : s.angle_section.matl, c.t, c.h, entry);
+    return Plate_Compression_Rd(c, c.fin ? s.fin_plate.material : s.angle_section.matl, c.t, c.h,
+                                c.hollow ? 0 : s.nt_rows, entry);
 }
 
 // A compression resistance of the normal phase from the set-up in *nr; false
@@ -1778,7 +1784,7 @@ double Web_Tension(Cap_State &c)
 double Web_Compression_Rd(Cap_State &c, bool *entry)
 {
     const Xsect_Rec &nt = c.s->nt_section;
-    return Plate_Compression_Rd(c, nt.matl, nt.t_w, nt.h, entry);
+    return Plate_Compression_Rd(c, nt.matl, nt.t_w, nt.h, c.s->nt_rows, entry);
 }
 
 bool Web_Compression(Cap_State &c, double *nr)
@@ -2064,6 +2070,25 @@ void Setup_Buckling(const Cap_State &c, Hinge_Case_Setup_Rec::Side *t)
     t->gamma_source = Matl_Gamma_Source_Text(&c.g->gamma);
 }
 
+// The free edges of the host's lap of two flat plates (embedded_b): the fin
+// plate's edges across the force, and the flat beam's from its top edge over
+// the fin plate's overhang, as their block tearing takes them.
+void Setup_Edges(const Cap_State &c, Hinge_Case_Setup_Rec::Side *t)
+{
+    const Hinge_Side_Rec &s = *c.s;
+    const Xsect_Rec &nt = s.nt_section;
+    t->edges = c.g->embedded_b && c.fin && !c.hollow && nt.type == XSECT_FLAT && s.nt_rows >= 1;
+    if (!t->edges) return;
+    const double across = Sum_Pitches(s.nt_pitch_z, s.nt_rows);
+    const double top = s.overhang_top + s.nt_edge_z;
+    // The outstand's class 3 limit in compression (EN 1993-1-1 Table 5.2).
+    double ct[3];
+    Sclass_Steel_Ct_Limits(0, 1.0, 1.0, ct);
+    t->element_edge =
+        Plate_Calc_Free_Edge(&s.nt_bolt, s.nt_edge_z, c.h - s.nt_edge_z - across, c.t, c.f_y, ct[2]);
+    t->web_edge = Plate_Calc_Free_Edge(&s.nt_bolt, top, nt.h - top - across, nt.t_w, nt.matl.f_y, ct[2]);
+}
+
 // The set-up of side `side` of geom (its capacity applies): every resistance
 // a case of the side may read, each worked out whether or not a case reads it.
 void Setup_Side(Hinge_Geom_Rec *geom, int side, int detail, int intermediate, int explain,
@@ -2095,6 +2120,7 @@ void Setup_Side(Hinge_Geom_Rec *geom, int side, int detail, int intermediate, in
     t->element_block = Setup_Block(c, Element_Tear_Plate(c));
     t->web_block = Setup_Block(c, Web_Tear_Plate(c));
     Setup_Buckling(c, t);
+    Setup_Edges(c, t);
     geom->conn_type = saved_type;
 }
 
@@ -2183,4 +2209,41 @@ void Hinge_Print_Buckling_Note(FILE *out, const Hinge_Case_Setup_Rec *setup)
                 plates.push_back(std::string(name) + " " + Plate_Buckling_Rule_Text(*b, "p╬\\1╬r"));
     }
     Plate_Print_Buckling_Note(out, plates);
+}
+
+namespace {
+
+// The lapped plates of a side's free-edge check, as the report names them.
+std::array<std::pair<const Plate_Edge_Rec *, const char *>, 2>
+Lapped_Edges(const Hinge_Case_Setup_Rec::Side &t)
+{
+    return {{{&t.element_edge, "Anschlussblech"}, {&t.web_edge, "Nebenträger"}}};
+}
+
+} // namespace
+
+void Hinge_Print_Edge_Note(FILE *out, const Hinge_Case_Setup_Rec *setup)
+{
+    if (!out || !setup) return;
+    std::vector<std::string> plates;
+    for (const Hinge_Case_Setup_Rec::Side &t : setup->side)
+        if (t.edges)
+            for (const auto &[e, name] : Lapped_Edges(t))
+                if (e->kept) plates.push_back(std::string(name) + " " + Plate_Edge_Rule_Text(*e));
+    Plate_Print_Free_Edge_Note(out, plates);
+}
+
+double Hinge_Check_Free_Edges(FILE *out, int detail, const Hinge_Case_Setup_Rec::Side &side)
+{
+    double u = 0.0;
+    if (!side.edges) return u;
+    for (const auto &[e, name] : Lapped_Edges(side)) {
+        if (e->kept) continue;
+        const std::string part = std::string(name) + " mit freiem Rand";
+        const Diag_Part_Scope named(part.c_str());
+        // The kit's check begins at the tab stop.
+        const std::string head = detail > 0 ? part + ": " : std::string();
+        u = Nachweis_Max_Case(u, Plate_Print_Free_Edge_Check(out, *e, head.c_str()));
+    }
+    return u;
 }

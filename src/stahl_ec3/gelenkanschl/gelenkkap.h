@@ -67,6 +67,13 @@ struct Hinge_Case_Setup_Rec {
         // a connection that is no lap of flat plates).
         bool buckling = false;
         Plate_Buckling_Rec element_buckling{}, web_buckling{};
+        // The free edges of the lapped plates in compression (EN 1993-1-8
+        // Table 3.3, note 2: e_z against the outstand limit 14 eps,
+        // Plate_Edge_Rec): the element and the flat beam, each with its
+        // larger edge distance across the force; `edges` false for a
+        // connection that is no lap of flat plates.
+        bool edges = false;
+        Plate_Edge_Rec element_edge{}, web_edge{};
         std::string gamma_source; // where gamma_M1 comes from
     } side[2];
 };
@@ -74,6 +81,15 @@ struct Hinge_Case_Setup_Rec {
 // each lapped plate whose distance between bolts is below 9 eps and so
 // needs no buckling check (nothing where every plate needs one).
 void Hinge_Print_Buckling_Note(FILE *out, const Hinge_Case_Setup_Rec *setup);
+// The one line of a report with a combination in compression that names
+// each lapped plate whose free edge keeps the outstand limit (nothing where
+// none does).
+void Hinge_Print_Edge_Note(FILE *out, const Hinge_Case_Setup_Rec *setup);
+// The checks of side `side`'s lapped plates in compression whose free edge
+// exceeds the outstand limit, each line into out (null: only the
+// diagnostics sink) under the part named as the report names the plate
+// ("Anschlussblech mit freiem Rand"); their largest U, 0 for none.
+double Hinge_Check_Free_Edges(FILE *out, int detail, const Hinge_Case_Setup_Rec::Side &side);
 
 // The set-up of geom's sides for cases computed at `detail` with the
 // intermediate results and the explanations as given (what the components'

@@ -14,6 +14,7 @@
 #include "output/olimark.h"
 #include "platform/quorgrft.h"
 #include "stahl_ec3/elements/boltres.h"
+#include "stahl_ec3/gelenkanschl/gelenkkap.h"
 #include "stahl_ec3/gelenkanschl/gelenkrot.h"
 
 namespace {
@@ -292,6 +293,9 @@ int Hinge_Check_Connection(Hinge_Result_Tab *entry, FILE *out, int detail, const
                                                       "N", g.side[s].cap_n_name, g.side[s].cap_n_index,
                                                       Hinge_Hole_Rule(entry->result_flags)));
         }
+        // The free edges of the lapped plates in compression (EN 1993-1-8 Table 3.3, note 2).
+        const double u_edge =
+            entry->n_ed[s] < -0.01 && setup ? Hinge_Check_Free_Edges(out, detail, setup->side[s]) : 0.0;
         const double uvb = entry->u_bolt_shear[s], utb = entry->u_bolt_tension[s];
         if (uvb > 0.001 && utb > 0.001) {
             // EN 1993-1-8 Table 3.4: F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) <= 1
@@ -306,7 +310,7 @@ int Hinge_Check_Connection(Hinge_Result_Tab *entry, FILE *out, int detail, const
             Raise_Conn(entry->u_interaction[s], hu);
         }
         if (out && detail > 0) Doc_Add_Space(0.3);
-        for (double u : {entry->u_shear[s], entry->u_normal[s], entry->u_interaction[s]})
+        for (double u : {entry->u_shear[s], entry->u_normal[s], entry->u_interaction[s], u_edge})
             Raise_Conn(entry->u_conn[s], u);
     }
 

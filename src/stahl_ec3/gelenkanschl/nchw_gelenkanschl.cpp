@@ -638,8 +638,10 @@ void Run_Cases(Hinge_Rec &w, FILE *case_stream, FILE *stream, int only,
         if (w.resistance_check && w.standard != 1) {
             Hinge_Setup_Cases(&w.geom, o.results, o.intermediate, o.extra_info, &*setup);
             // Plates in compression between bolts whose distance needs no
-            // buckling check: said once, before the cases.
+            // buckling check, and those whose free edge keeps its limit:
+            // each said once, before the cases.
             if (Any_Compression(w.loads)) Hinge_Print_Buckling_Note(stream, &*setup);
+            if (Any_Compression(w.loads)) Hinge_Print_Edge_Note(stream, &*setup);
         }
     }
     const int first = only >= 0 ? only : 0, last = only >= 0 ? only : w.loads.count - 1;

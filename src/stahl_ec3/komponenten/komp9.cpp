@@ -59,18 +59,27 @@ double compression(const Comp9_Rec *rec, const Matl_Rec &m, FILE *doc, int detai
     double N = 0.0;
     const bool full = k >= 1 && k <= 3, effective = k == 4 && rec->eff_width > 0.01;
     if (full || effective) {
-        // Classes 1 to 3 take the whole area, class 4 its effective width.
-        const double A = t * (full ? rec->width : rec->eff_width);
-        const char *a_name = full ? "A" : "A╬\\eff╬r";
+        // Classes 1 to 3 take the whole area (the net area where the holes
+        // are not filled), class 4 its effective width.
+        const bool net = full && rec->compression_net_width > 0.0;
+        const double A = t * (net ? rec->compression_net_width : full ? rec->width : rec->eff_width);
+        const char *a_name = net ? "A╬\\net╬r" : full ? "A" : "A╬\\eff╬r";
+        const char *b_name = net ? "b╬\\net╬r" : full ? "b" : "b╬\\eff╬r";
         N = g > 0.001 ? A * m.f_y / g : 0.0;
-        if (doc && detail >= 1)
+        if (doc && detail >= 1) {
             Doc_Printf(
                 doc,
                 "%sDruckbeanspruchbarkeit für Querschnittsklasse %d: N╬\\c,Rd╬r = (%s%sf╬\\y╬r) / └╬\\M0╬r = "
-                "%.2lf kN  mit %s = %s%st = %.2lf cm²\n",
-                P, k, a_name, doc_mult_dot, Unit_N_To_kN(N), a_name, full ? "b" : "b╬\\eff╬r", doc_mult_dot,
+                "%.2lf kN  mit %s = %s%st = %.2lf cm²",
+                P, k, a_name, doc_mult_dot, Unit_N_To_kN(N), a_name, b_name, doc_mult_dot,
                 Unit_mm2_To_cm2(A));
-        else if (doc)
+            if (net)
+                Doc_Printf(doc,
+                           ",  b╬\\net╬r = %.1lf mm (Lochabzug: übergroße Löcher und Langlöcher, EN 1993-1-1 "
+                           "6.2.4(3))",
+                           rec->compression_net_width);
+            Doc_Printf(doc, "\n");
+        } else if (doc)
             Doc_Printf(doc, "%sDrucktragfähigkeit N╬\\c,Rd╬r = (%s%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN\n", P,
                        a_name, doc_mult_dot, Unit_N_To_kN(N));
     } else if (doc) {
@@ -181,6 +190,11 @@ int Comp9_Check(Comp9_Rec *rec, FILE *doc, int, int msg)
         refuse(Nachweis_Format_Text("Querschnittsklasse %d nicht zulässig", rec->section_class));
     if (rec->tension && !(rec->net_width <= rec->width + 0.01))
         refuse("Netto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite");
+    // A plate in compression whose holes are deducted: its net width lies
+    // within the gross width (NaN is refused).
+    if (rec->compression && rec->compression_net_width != 0.0 &&
+        !(rec->compression_net_width > 0.0 && rec->compression_net_width <= rec->width + 0.01))
+        refuse("Netto-Blechbreite unter Druck (unter Lochabzug) nicht zwischen 0 und der Brutto-Blechbreite");
     Nachweis_Report_Outcomes(doc, list, 0, msg);
     const Plate_Rec plate = plate_of(rec);
     failed |= Plate_Check(&plate, doc, msg, PLATE_CHECK_MATERIAL, "");

@@ -23,6 +23,11 @@ struct Comp9_Rec {
     double net_width;                // b_net after the holes (in shear h_net); 0: no holes
     int section_class;               // 1..4, for compression
     double eff_width;                // b_eff of class 4
+    // b_net of a plate in compression whose holes are not filled by their
+    // fasteners (oversized and slotted holes, EN 1993-1-1 6.2.4(3)): classes
+    // 1 to 3 then take A_net = b_net t; 0: the gross section (not in the
+    // component's data file).
+    double compression_net_width;
     // results
     double N_t_Rd, N_c_Rd, V_Rd; // N
 };

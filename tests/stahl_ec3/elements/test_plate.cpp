@@ -6,10 +6,12 @@
 #include <cstring>
 #include <string>
 
+#include "output/diagnose.h"
 #include "output/olimark.h"
 #include "platform/kiv.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/check_complete.h"
+#include "stahl_ec3/elements/boltcheck.h"
 #include "stahl_ec3/elements/matl_doc_capture.h"
 #include "stahl_ec3/elements/plate.h"
 #include "testutil.h"
@@ -446,4 +448,139 @@ TEST_F(Plate, BucklingBetweenBoltsPrintsItsValuesWithTheSourceOfGammaM1)
     EXPECT_EQ(
         "", testutil::Written([&](FILE *out) { Plate_Print_Buckling_Between_Bolts(out, none, "p", "", 2); }));
     EXPECT_EQ("p╬\\1╬r/t = 60.0 mm / 20.0 mm = 3.00 < 9¥ = 9.00", Plate_Buckling_Rule_Text(none, "p╬\\1╬r"));
+}
+
+namespace {
+
+// A completed M20 10.9 (d = 20, Δd = 2, d0 = 22) with the hole kind and its field 25 (the
+// oversized hole's clearance over d, a slot's extra length), slip resistant or not.
+Bolt_Rec M20(int kind, double extra, bool slip = false)
+{
+    Bolt_Rec b;
+    Bolt_Set_Defaults(&b);
+    b.slip_resistant = slip ? 1 : 0;
+    b.kind_of_hole = kind;
+    b.extra_clearance = extra;
+    Bolt_Complete(&b);
+    return b;
+}
+
+} // namespace
+
+// EN 1993-1-1 6.2.4(3): in compression holes filled by their bolts are not deducted, oversized
+// and slotted ones are, by their size across the (horizontal) force. Cover plate 150 wide with
+// two holes across:
+//   normal hole d0 = 22: gross section (0);
+//   oversized d0 = 20 + 4 = 24: 150 - 2·24 = 102 mm;
+//   an "oversized" hole with the normal clearance 2 mm is a normal hole: gross (0);
+//   slot across the force (a bolt in bearing: "Langloch vertikal", kind 3; a slip-resistant
+//   bolt: kind 2, across the force), 22 × 26: its length, 150 - 2·26 = 98 mm;
+//   slot along the force ("Langloch horizontal", kind 2), 22 × 30: its width, 150 - 44 = 106;
+//   holes that leave nothing (7 × 24 > 150) and a width that is no number: -1, refused.
+TEST_F(Plate, CompressionNetWidthDeductsOnlyTheHolesTheBoltsDoNotFill)
+{
+    struct Case {
+        const char *what;
+        Bolt_Rec bolt;
+        double b;
+        int holes;
+        double net;
+    };
+    const Case cases[] = {
+        {"normal", M20(0, 0.0), 150, 2, 0.0},
+        {"oversized", M20(1, 4.0), 150, 2, 102.0},
+        {"oversized of normal size", M20(1, 2.0), 150, 2, 0.0},
+        {"slot across, bearing", M20(3, 4.0), 150, 2, 98.0},
+        {"slot across, slip-resistant", M20(2, 4.0, true), 150, 2, 98.0},
+        {"slot along, bearing", M20(2, 8.0), 150, 2, 106.0},
+        {"slot along, slip-resistant", M20(3, 4.0, true), 150, 2, 106.0},
+        {"nothing left", M20(1, 4.0), 150, 7, -1.0},
+        {"no number", M20(1, 4.0), std::nan(""), 2, -1.0},
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(c.net, Plate_Compression_Net_Width(&c.bolt, c.b, c.holes)) << c.what;
+    EXPECT_EQ(0.0, Plate_Compression_Net_Width(nullptr, 150, 2));
+}
+
+// EN 1993-1-8 Table 3.3 note 2 with the outstand limit of EN 1993-1-1 Table 5.2 (class 3):
+// c/t <= 14ε, ε = (235/f_y)^0.5, U = (c/t)/(14ε), c the larger edge distance plus a slot's
+// play across the force:
+//   6 mm plate, e2 = 100 (both edges), S235: 16.67 > 14.00, U = 1.190, exceeded;
+//   10 mm, e2 = 40: 4.00, U = 0.286, kept;
+//   20 mm S355, edges 35 and 45: the larger, 45/20 = 2.25 against 14·0.8136 = 11.39, U = 0.198;
+//   e2 = 14·t exactly (84 on 6 mm): U = 1.000, kept;
+//   a slot across the force 22 × 30 (play 8/2 = 4), e2 = 90 on 6 mm: (90 + 4)/6 = 15.67,
+//   U = 1.119; a slot along the force keeps e2: 90/6 = 15.00, U = 1.071;
+//   an edge that is no number fails.
+TEST_F(Plate, FreeEdgeAgainstFourteenEpsilon)
+{
+    struct Case {
+        const char *what;
+        Bolt_Rec bolt;
+        double e_first, e_second, t, f_y;
+        double c, limit, U;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"6 mm, e2 100", M20(0, 0.0), 100, 100, 6, 235, 100, 14.0, 1.1905, false},
+        {"10 mm, e2 40", M20(0, 0.0), 40, 40, 10, 235, 40, 14.0, 0.2857, true},
+        {"S355, the larger edge", M20(0, 0.0), 35, 45, 20, 355, 45, 11.3906, 0.1975, true},
+        {"at the limit", M20(0, 0.0), 84, 84, 6, 235, 84, 14.0, 1.0, true},
+        {"slot across", M20(3, 8.0), 90, 90, 6, 235, 94, 14.0, 1.1190, false},
+        {"slot along", M20(2, 8.0), 90, 90, 6, 235, 90, 14.0, 1.0714, false},
+    };
+    for (const Case &k : cases) {
+        const Plate_Edge_Rec e = Plate_Calc_Free_Edge(&k.bolt, k.e_first, k.e_second, k.t, k.f_y, 14.0);
+        EXPECT_NEAR(k.c, e.c, 1e-9) << k.what;
+        EXPECT_NEAR(k.limit, e.limit, 5e-5) << k.what;
+        EXPECT_NEAR(k.U, e.U, 5e-5) << k.what;
+        EXPECT_EQ(k.kept, e.kept) << k.what;
+    }
+    const Bolt_Rec normal = M20(0, 0.0);
+    EXPECT_FALSE(Plate_Calc_Free_Edge(&normal, std::nan(""), 40, 10, 235, 14.0).kept);
+    EXPECT_FALSE(Plate_Calc_Free_Edge(&normal, 40, 40, 10, std::nan(""), 14.0).kept);
+}
+
+// The rule names the edge, the slot's play where it has one, and the limit; the check line
+// goes through the kit into the sink under its part; the note names each plate once.
+TEST_F(Plate, FreeEdgeLinesAndNote)
+{
+    const Bolt_Rec normal = M20(0, 0.0), slot = M20(3, 8.0);
+    const Plate_Edge_Rec wide = Plate_Calc_Free_Edge(&normal, 100, 100, 6, 235, 14.0);
+    EXPECT_EQ("e╬\\2╬r/t = 100.0 mm / 6.0 mm = 16.67 > 14¥ = 14.00", Plate_Edge_Rule_Text(wide));
+    EXPECT_EQ("max e╬\\2╬r/t = (90.0 + 4.0) mm / 6.0 mm = 15.67 > 14¥ = 14.00",
+              Plate_Edge_Rule_Text(Plate_Calc_Free_Edge(&slot, 90, 90, 6, 235, 14.0)));
+    const Plate_Edge_Rec narrow = Plate_Calc_Free_Edge(&normal, 40, 40, 10, 235, 14.0);
+    EXPECT_EQ("e╬\\2╬r/t = 40.0 mm / 10.0 mm = 4.00 < 14¥ = 14.00", Plate_Edge_Rule_Text(narrow));
+
+    Diag_List sink;
+    double u = 0.0;
+    std::string text;
+    {
+        Diag_Scope scope(&sink);
+        const Diag_Part_Scope part("Laschen: freier Rand");
+        text =
+            testutil::Written([&](FILE *out) { u = Plate_Print_Free_Edge_Check(out, wide, "Nachweis: "); });
+    }
+    EXPECT_NEAR(16.6667 / 14.0, u, 5e-5);
+    EXPECT_TRUE(testutil::Contains(text, "e╬\\2╬r/t = 100.0 mm / 6.0 mm = 16.67 > 14¥ = 14.00  (einseitig"))
+        << text;
+    EXPECT_TRUE(testutil::Contains(text, "Nachweis: ╬te╬\\2╬r/t = 16.67  >  14¥ = 14.00  ê  U = 1.190"))
+        << text;
+    ASSERT_EQ(1u, sink.records.size());
+    EXPECT_EQ("Laschen: freier Rand", sink.records[0].part);
+    EXPECT_NEAR(16.6667 / 14.0, sink.records[0].value, 5e-5);
+
+    const std::string note = testutil::Written([&](FILE *out) {
+        Plate_Print_Free_Edge_Note(
+            out, {"Laschen " + Plate_Edge_Rule_Text(narrow), "Laschen " + Plate_Edge_Rule_Text(narrow)});
+    });
+    EXPECT_TRUE(
+        testutil::Contains(note, "Freier Rand gedrückter Bleche (EN 1993-1-8 Tabelle 3.3, Fußnote 2; "))
+        << note;
+    EXPECT_TRUE(testutil::Contains(note,
+                                   "): Laschen e╬\\2╬r/t = 40.0 mm / 10.0 mm = 4.00 < 14¥ = 14.00  ê  kein "
+                                   "Nachweis erforderlich\n"))
+        << note;
+    EXPECT_EQ("", testutil::Written([&](FILE *out) { Plate_Print_Free_Edge_Note(out, {}); }));
 }

@@ -181,6 +181,37 @@ TEST_F(Comp9_Test, CompressionLine)
         << doc.text();
 }
 
+// Holes not filled by their bolts (oversized, slotted) are deducted in compression
+// (EN 1993-1-1 6.2.4(3)): cover plate 150 × 10 S235 with two oversized holes d0 = 24,
+// b_net = 150 - 48 = 102: N_c,Rd = 102·10·235/1.0 = 239.70 kN (gross 352.50 kN), the line
+// names A_net and b_net; the shear beside it keeps its own net width (none: 150·10·235/√3).
+// A net width above the gross one, of nothing or no number is refused.
+TEST_F(Comp9_Test, CompressionTakesTheNetSectionWhereTheHolesAreNotFilled)
+{
+    plate(10, 150, 0);
+    c.compression = 1;
+    c.shear = 1;
+    c.section_class = 1;
+    c.compression_net_width = 102.0;
+    testutil::Doc_Capture doc;
+    ASSERT_EQ(calc(doc.stream(), 1), 0);
+    EXPECT_NEAR(c.N_c_Rd, 239700.0, 1e-6);
+    EXPECT_NEAR(c.V_Rd, 1500.0 * 235.0 / std::sqrt(3.0), 1e-6);
+    EXPECT_TRUE(Contains(doc.text(),
+                         "N╬\\c,Rd╬r = (A╬\\net╬r╬/.╬rf╬\\y╬r) / └╬\\M0╬r = 239.70 kN  mit A╬\\net╬r = "
+                         "b╬\\net╬r╬/.╬rt = 10.20 cm²,  b╬\\net╬r = 102.0 mm"))
+        << doc.text();
+    c.compression_net_width = 0.0;
+    ASSERT_EQ(calc(), 0);
+    EXPECT_NEAR(c.N_c_Rd, 352500.0, 1e-6);
+    for (double refused : {150.02, -1.0, std::nan("")}) {
+        c.compression_net_width = refused;
+        testutil::Doc_Capture check;
+        EXPECT_EQ(Comp9_Check(&c, check.stream(), 0, 0), 1) << refused;
+        EXPECT_TRUE(Contains(check.text(), "Netto-Blechbreite unter Druck")) << check.text();
+    }
+}
+
 TEST_F(Comp9_Test, CheckRules)
 {
     plate(20, 300, 300.005);

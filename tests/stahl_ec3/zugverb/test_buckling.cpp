@@ -115,7 +115,7 @@ TEST_F(Buckling_Between_Bolts, TheRuleIsSaidOnceWhereNoPlateNeedsTheCheck)
     const std::string tension = Refresh("ZV01_02", "data/beispiel");
     EXPECT_EQ(0u, Count(tension, "Beulen"));
     const std::string doc = Refresh("ZT11_01");
-    EXPECT_EQ(1u, Count(doc, "kein Nachweis erforderlich"));
+    EXPECT_EQ(1u, Count(doc, "╬SBeulen zwischen den Schrauben (EN 1993-1-8 Tabelle 3.3, Fußnote 2)"));
     EXPECT_EQ(1u, Count(doc, "Laschen p╬\\1╬r/t = 70.0 mm / 12.0 mm = 5.83 < 9¥ = 9.00,  Träger p╬\\1╬r/t = "
                              "70.0 mm / 20.0 mm = 3.50 < 9¥ = 9.00"));
     EXPECT_NEAR(0.943, axial_main_rec.max_utilisation, 0.0005);

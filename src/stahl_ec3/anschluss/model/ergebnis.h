@@ -37,6 +37,10 @@ struct Splice_Part_Result_Rec {
     double u_bolt_slip;
     double u_outer_buckling;
     double u_web_buckling;
+    // The free edge of the cover plates and of the bar in compression
+    // (EN 1993-1-8 Table 3.3, note 2: e2 against the outstand limit 14 eps).
+    double u_outer_edge;
+    double u_web_edge;
     double u_max;
 };
 

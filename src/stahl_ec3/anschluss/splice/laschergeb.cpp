@@ -44,7 +44,9 @@ const Named_Field BAR[] = {
     {&Splice_Part_Result_Rec::u_stresses, "Spannungen"},
     {&Splice_Part_Result_Rec::u_bolt_slip, "Schrauben (Gleitfestigkeit)"},
     {&Splice_Part_Result_Rec::u_outer_buckling, "Laschen (Beulen zwischen den Schrauben)"},
-    {&Splice_Part_Result_Rec::u_web_buckling, "Träger (Beulen zwischen den Schrauben)"}};
+    {&Splice_Part_Result_Rec::u_web_buckling, "Träger (Beulen zwischen den Schrauben)"},
+    {&Splice_Part_Result_Rec::u_outer_edge, "Laschen (freier Rand)"},
+    {&Splice_Part_Result_Rec::u_web_edge, "Träger (freier Rand)"}};
 
 // Raises gov by u: a failed value governs and stays, a larger one replaces
 // (the first of equal ones is kept), each with its name.

@@ -23,6 +23,7 @@
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "platform/quorgrft.h"
+#include "quorextr/checks/sclassct.h"
 #include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/elements/boltres.h"
 #include "stahl_ec3/elements/matl.h"
@@ -292,6 +293,8 @@ Comp9_Rec Plate_Component(const Joint_Rec &j, const Xsect_Rec &bar, const Splice
     // Both the plates and the bar are checked on their net width as well
     // (0.9 A_net f_u / gamma_M2 beside A f_y / gamma_M0).
     if (c.tension) c.net_width = c.width - pat.per_row * d0;
+    // In compression only holes that their bolts do not fill are deducted.
+    if (c.compression) c.compression_net_width = Plate_Compression_Net_Width(&pat.bolt, c.width, pat.per_row);
     return c;
 }
 
@@ -416,6 +419,50 @@ void Buckling_Checks(const Splice_Buckling_Rec &rec, int plates, double F_Ed, FI
         const Diag_Part_Scope named(name.part);
         Print_Check(out, "F╬\\Ed╬r", plates ? "N╬\\b,Rd╬r/f╬\\a╬r" : "N╬\\b,Rd╬r", F_Ed, n * b.N_b_Rd, field);
     }
+}
+
+// The free edges of beam `side` in compression (Splice_Edge_Rec), each plate
+// with the strength of its band.
+void Setup_Edges(const Joint_Rec &j, int side, Splice_Edge_Rec &rec)
+{
+    rec = {};
+    const Joint_Geom_Rec &g = j.geom;
+    const Splice_Plate_Group_Rec &grp = g.plate_group[WEB_GROUP];
+    const Xsect_Rec &bar = g.side[side].section;
+    if (bar.type != XSECT_FLAT || !grp.has_outer_plates) return;
+    const Splice_Bolt_Pattern_Rec &pat = Pattern(grp, side);
+    const Plate_Rec &cover = grp.outer_plate;
+    const Plate_Rec bar_plate{bar.matl, bar.t_w, bar.h, 2 * bar.h};
+    // The bar's edges as its block tearing takes them.
+    const double top = Plate_Top_In_Beam(g, side), across = (pat.per_row - 1) * pat.p2;
+    // The outstand's class 3 limit in compression (EN 1993-1-1 Table 5.2).
+    double ct[3];
+    Sclass_Steel_Ct_Limits(0, 1.0, 1.0, ct);
+    rec.applies = true;
+    rec.plates =
+        Plate_Calc_Free_Edge(&pat.bolt, pat.e2, pat.e22, cover.t, Plate_Get_Strengths(&cover).f_y, ct[2]);
+    rec.bar = Plate_Calc_Free_Edge(&pat.bolt, top + pat.e2, bar.h - top - pat.e2 - across, bar.t_w,
+                                   Plate_Get_Strengths(&bar_plate).f_y, ct[2]);
+}
+
+// The part the window names and the report's heading of a free edge.
+const char *Edge_Part(int plates) { return plates ? "Laschen: freier Rand" : "Träger: freier Rand"; }
+
+// The check of the free edge of the plates (plates 1) or of the bar in
+// compression where it exceeds the outstand limit, under its heading; an
+// edge that keeps it is named once in the report's note.
+void Edge_Check(const Splice_Edge_Rec &rec, int plates, FILE *out, double &field)
+{
+    if (!rec.applies) return;
+    const Plate_Edge_Rec &e = plates ? rec.plates : rec.bar;
+    if (e.kept) return;
+    if (out) {
+        Doc_Printf(out, "%s╬_Freier Rand %s (EN 1993-1-8 Tabelle 3.3, Fußnote 2)\n", doc_message_prefix,
+                   plates ? "der Laschen" : "des Trägers");
+        Set_Check_Tab();
+    }
+    const Diag_Part_Scope named(Edge_Part(plates));
+    Raise(field, Plate_Print_Free_Edge_Check(out, e, "Nachweis: "));
 }
 
 // The web plates and the bar as plates through basic component 9, in
@@ -1352,6 +1399,8 @@ void Check_Plates_And_Web(Beam_Work &w)
         Plate_Checks(j, w.bar, w.pat, 1, wf, out, w.D, w.sketch, w.boxes, w.setup.plate_resistance[w.side][1],
                      w.setup.buckling[w.side], web.u_outer_plates, web.u_outer_buckling) != 0)
         w.failed = 1;
+    const bool compression = j.report_pass && wf.N < -0.001;
+    if (compression) Edge_Check(w.setup.edge[w.side], 1, out, web.u_outer_edge);
     if (blocks)
         Block_Tearing_Check(j, w.side, w.pat, 1, w.setup.block[w.side][1], wf.N, out, w.D,
                             web.u_outer_plates);
@@ -1369,10 +1418,12 @@ void Check_Plates_And_Web(Beam_Work &w)
                                           w.setup.plate_resistance[w.side][0], w.setup.buckling[w.side],
                                           web.u_beam_web, web.u_web_buckling) != 0)
             w.failed = 1;
+        if (compression) Edge_Check(w.setup.edge[w.side], 0, out, web.u_web_edge);
     }
     if (blocks)
         Block_Tearing_Check(j, w.side, w.pat, 0, w.setup.block[w.side][0], wf.N, out, w.D, web.u_beam_web);
-    for (double u : {web.u_outer_plates, web.u_beam_web, web.u_outer_buckling, web.u_web_buckling})
+    for (double u : {web.u_outer_plates, web.u_beam_web, web.u_outer_buckling, web.u_web_buckling,
+                     web.u_outer_edge, web.u_web_edge})
         if (Nachweis_U_Failed(u)) w.failed = 1;
 }
 
@@ -2176,6 +2227,7 @@ void Splice_Setup_Cases(const Joint_Rec *joint, Splice_Case_Setup_Rec *setup)
         for (int plates = 0; plates < 2; plates++)
             setup->block[side][plates] = Governing_Block(*joint, side, plates);
         Setup_Buckling(*joint, side, setup->buckling[side]);
+        Setup_Edges(*joint, side, setup->edge[side]);
     }
 }
 
@@ -2189,6 +2241,17 @@ void Splice_Print_Buckling_Note(FILE *out, const Splice_Case_Setup_Rec *setup)
                 plates.push_back(std::string(k == SPLICE_BUCKLING_BAR ? "Träger" : "Laschen") + " " +
                                  Plate_Buckling_Rule_Text(rec.span[k], BUCKLING_SPAN_NAMES[k].p_name));
     Plate_Print_Buckling_Note(out, plates);
+}
+
+void Splice_Print_Edge_Note(FILE *out, const Splice_Case_Setup_Rec *setup)
+{
+    if (!out || !setup) return;
+    std::vector<std::string> plates;
+    for (const Splice_Edge_Rec &rec : setup->edge)
+        if (rec.applies)
+            for (const auto &[e, name] : {std::pair{&rec.plates, "Laschen"}, std::pair{&rec.bar, "Träger"}})
+                if (e->kept) plates.push_back(std::string(name) + " " + Plate_Edge_Rule_Text(*e));
+    Plate_Print_Free_Edge_Note(out, plates);
 }
 
 int Splice_Verify(Joint_Rec *joint, int case_index, Joint_Result_Rec *result, FILE *stream, int show_boxes)

@@ -137,6 +137,16 @@ struct Splice_Buckling_Rec {
     std::string gamma_source; // where gamma_M1 comes from
 };
 
+// The free edges of a flat bar's splice in compression (EN 1993-1-8 Table
+// 3.3, note 2: the edge distance against the outstand limit 14 eps,
+// Plate_Edge_Rec), found once for each beam: the cover plates' and the
+// bar's larger edge distance across the force. `applies` false for a beam
+// that is no flat bar between cover plates.
+struct Splice_Edge_Rec {
+    bool applies = false;
+    Plate_Edge_Rec plates{}, bar{};
+};
+
 // What every load case of a splice shares and no force changes, found once
 // per calculation before the load cases by Splice_Setup_Cases from the
 // joint's completed geometry, materials and partial factors: the cut
@@ -158,12 +168,17 @@ struct Splice_Case_Setup_Rec {
     Splice_Resistance_Rec web_bolt_shear[2];
     Splice_Resistance_Rec plate_height_shear[2];
     Splice_Buckling_Rec buckling[2];
+    Splice_Edge_Rec edge[2];
 };
 void Splice_Setup_Cases(const Joint_Rec *joint, Splice_Case_Setup_Rec *setup);
 // The one line of a report with a combination in compression that names
 // each plate whose distance between bolts is below 9 eps and so needs no
 // buckling check (nothing where every plate needs one).
 void Splice_Print_Buckling_Note(FILE *out, const Splice_Case_Setup_Rec *setup);
+// The one line of a report with a combination in compression that names the
+// cover plates and bars whose free edge keeps the outstand limit (nothing
+// where none does).
+void Splice_Print_Edge_Note(FILE *out, const Splice_Case_Setup_Rec *setup);
 
 // Stresses of the cut section of beam `side` (0 left, 1 right) or, with
 // plates 1, of one web cover plate, for N (N, tension positive) and M_y

@@ -191,7 +191,10 @@ void Put_Back_Session_Files(void)
     if (left.empty()) return;
     std::string text = left.size() == 1 ? "Diese Datei konnte nicht wiederhergestellt werden:"
                                         : "Diese Dateien konnten nicht wiederhergestellt werden:";
-    for (const std::string &f : left) text += "\n" + Utf8_To_Cp850(f.c_str());
+    for (const std::string &f : left) {
+        text += '\n';
+        text += Utf8_To_Cp850(f.c_str());
+    }
     Dlg_Message("Beenden", text.c_str());
 }
 

@@ -184,16 +184,18 @@ const char *const kPutBackLine =
 
 // The close without saving: the files that "Vorschau", "drucken" and
 // "plotten" wrote are put back as they were before the session; a box names
-// those that could not be.
+// those that could not be, each with its reason.
 void Put_Back_Session_Files(void)
 {
-    const std::vector<std::string> left = Axial_Put_Back_Session_Files();
+    const std::vector<Axial_Left_File> left = Axial_Put_Back_Session_Files();
     if (left.empty()) return;
-    std::string text = left.size() == 1 ? "Diese Datei konnte nicht wiederhergestellt werden:"
-                                        : "Diese Dateien konnten nicht wiederhergestellt werden:";
-    for (const std::string &f : left) {
+    std::string text = left.size() == 1 ? "Diese Datei bleibt, wie sie geschrieben wurde:"
+                                        : "Diese Dateien bleiben, wie sie geschrieben wurden:";
+    for (const Axial_Left_File &f : left) {
         text += '\n';
-        text += Utf8_To_Cp850(f.c_str());
+        text += Utf8_To_Cp850(f.name.c_str());
+        text += '\n';
+        text += Dlg_Error_Reason(f.error);
     }
     Dlg_Message("Beenden", text.c_str());
 }

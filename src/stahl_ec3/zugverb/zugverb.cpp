@@ -457,12 +457,12 @@ int Axial_Keep_Session_Files(bool page, bool pdf, std::string *failed, int *erro
 
 bool Axial_Session_Replaced(void) { return !Session_Kept().empty(); }
 
-std::vector<std::string> Axial_Put_Back_Session_Files(void)
+std::vector<Axial_Left_File> Axial_Put_Back_Session_Files(void)
 {
-    std::vector<std::string> left;
+    std::vector<Axial_Left_File> left;
     for (Util_Kept_Old &k : Session_Kept()) {
         const std::string target = k.target;
-        if (Util_Put_Back_Old(&k) != 0) left.push_back(target);
+        if (Util_Put_Back_Old(&k) != 0) left.push_back({target, errno});
     }
     Session_Kept().clear();
     Session_Names().clear();

@@ -101,11 +101,16 @@ void Axial_Build_File_Names(const char *key, int file_id, int pos_id);
 [[nodiscard]] int Axial_Keep_Session_Files(bool page, bool pdf, std::string *failed, int *error);
 // Whether the session replaced a file that a close without saving puts back.
 bool Axial_Session_Replaced(void);
-// The close without saving: every file kept puts back as it was, and one
-// that was not there before is removed; the names of those that could not
-// be (made read-only meanwhile, or a failed rename) come back. Also at the
-// program's exit when no close came before (SIGTERM), nothing said then.
-std::vector<std::string> Axial_Put_Back_Session_Files(void);
+// The close without saving: every file kept is put back as it was, and one
+// that was not there before is removed; those that could not be (made
+// read-only meanwhile, or a failed rename) come back with the errno of why.
+// Also at the program's exit when no close came before (SIGTERM), nothing
+// said then.
+struct Axial_Left_File {
+    std::string name;
+    int error;
+};
+std::vector<Axial_Left_File> Axial_Put_Back_Session_Files(void);
 // The save: the files stand as written, the kept ones are removed.
 void Axial_Drop_Session_Files(void);
 

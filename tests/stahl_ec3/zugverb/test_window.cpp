@@ -18,6 +18,7 @@
 #include "platform/quorwait.h"
 #include "platform/quorwin.h"
 #include "platform/quorwin_keys.h"
+#include "platform/syserror.h"
 #include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/axialloads.h"
@@ -3137,6 +3138,41 @@ TEST_F(Window_Fixture, AnEndWithoutSavingPutsBackTheFilesThatThePreviewPrintAndP
     EXPECT_TRUE(std::none_of(Quorwin_Draw_Log().begin(), Quorwin_Draw_Log().end(),
                              [&note](const Quorwin_Draw_Rec &d) { return d.text == note; }));
     EXPECT_NE(zvtest::Read_File(report), "Druckliste vorher\n");
+}
+
+// The files a session kept, put back: a report its owner made read-only
+// after the command wrote it stays as written and is named with its reason;
+// the rest is put back (the plot file) or removed where there was none (the
+// page); nothing kept stays beside them, and a second put-back has nothing left.
+TEST_F(Window_Fixture, AReportMadeReadOnlyDuringTheSessionStaysAndIsNamed)
+{
+    const fs::path report = dir / "ZV01_03.OLI", plot = dir / "ZV010003.SPF", page = dir / "ZV01_03.html";
+    fs::remove(page);
+    zvtest::Write_File(report, "Druckliste vorher\n");
+    zvtest::Write_File(plot, "Plan vorher\n");
+    std::string failed;
+    int error = 0;
+    ASSERT_EQ(Axial_Keep_Session_Files(true, false, &failed, &error), 0) << failed;
+    EXPECT_TRUE(Axial_Session_Replaced());
+    for (const fs::path &f : {report, plot, page}) {
+        Util_Atomic_Rec rec;
+        FILE *out = Util_Open_Atomic(f.c_str(), "w", &rec);
+        ASSERT_NE(out, nullptr);
+        fputs("neu\n", out);
+        ASSERT_EQ(Util_Commit_Atomic(&rec), 0);
+    }
+    fs::permissions(report, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::vector<Axial_Left_File> left = Axial_Put_Back_Session_Files();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].name, report.string());
+    EXPECT_EQ(left[0].error, SYS_ERROR_READ_ONLY_FILE);
+    EXPECT_EQ(zvtest::Read_File(report), "neu\n");
+    EXPECT_EQ(zvtest::Read_File(plot), "Plan vorher\n");
+    EXPECT_FALSE(fs::exists(page));
+    EXPECT_TRUE(Kept_Old_Files(dir).empty());
+    EXPECT_FALSE(Axial_Session_Replaced());
+    EXPECT_TRUE(Axial_Put_Back_Session_Files().empty());
+    fs::permissions(report, fs::perms::owner_all);
 }
 
 // An input file that cannot be read and that its owner made read-only: the

@@ -1811,6 +1811,39 @@ int Copy_To_New_File(const char *from, const char *to, mode_t mode)
     return -1;
 }
 
+// Gives the file target (mode: its bits) the second name name, made only
+// where the name is free: a hard link, or on a file system without them a
+// copy. 0, or -1 with errno (EEXIST where the name is taken).
+int Second_Name(const char *target, const char *name, mode_t mode)
+{
+    int made = link(target, name);
+    if (made != 0 && Unsupported(errno, {EPERM, EOPNOTSUPP, EMLINK, ENOSYS, EXDEV}))
+        made = Copy_To_New_File(target, name, mode);
+    if (made == 0) Sync_Folder(name);
+    return made;
+}
+
+// The file that path names (Atomic_Target) for a name beside it: 0 with
+// target, else 1 with errno: ENAMETOOLONG, ENOENT no file there, EINVAL no
+// regular file.
+int Regular_Target(const char *path, char *target, size_t size, struct stat *st)
+{
+    bool exists = false;
+    if (!Atomic_Target(path, target, size, &exists, st)) {
+        errno = ENAMETOOLONG;
+        return 1;
+    }
+    if (!exists) {
+        errno = ENOENT;
+        return 1;
+    }
+    if (!S_ISREG(st->st_mode)) {
+        errno = EINVAL;
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int Util_Keep_Beside(const char *path, const char *suffix, std::string *kept)
@@ -1822,27 +1855,10 @@ int Util_Keep_Beside(const char *path, const char *suffix, std::string *kept)
     try {
         char target[4096];
         struct stat st;
-        bool exists = false;
-        if (!Atomic_Target(path, target, sizeof target, &exists, &st)) {
-            errno = ENAMETOOLONG;
-            return 1;
-        }
-        if (!exists) {
-            errno = ENOENT;
-            return 1;
-        }
-        if (!S_ISREG(st.st_mode)) {
-            errno = EINVAL;
-            return 1;
-        }
+        if (Regular_Target(path, target, sizeof target, &st) != 0) return 1;
         for (int i = 1; i <= 999; i++) {
             const std::string name = std::string(target) + suffix + (i > 1 ? "." + std::to_string(i) : "");
-            // A second name of the same file: made only where the name is free.
-            int made = link(target, name.c_str());
-            if (made != 0 && Unsupported(errno, {EPERM, EOPNOTSUPP, EMLINK, ENOSYS, EXDEV}))
-                made = Copy_To_New_File(target, name.c_str(), st.st_mode);
-            if (made == 0) {
-                Sync_Folder(name.c_str());
+            if (Second_Name(target, name.c_str(), st.st_mode) == 0) {
                 *kept = name;
                 return 0;
             }
@@ -1854,4 +1870,86 @@ int Util_Keep_Beside(const char *path, const char *suffix, std::string *kept)
         errno = ENOMEM;
         return 1;
     }
+}
+
+int Util_Keep_Old_Aside(const char *path, Util_Kept_Old *k)
+{
+    if (!path || !k) {
+        errno = EINVAL;
+        return 1;
+    }
+    Util_Drop_Kept_Old(k);
+    try {
+        char target[4096];
+        struct stat st;
+        if (Regular_Target(path, target, sizeof target, &st) != 0) {
+            if (errno != ENOENT) return 1;
+            // No file yet: the one written goes again when the replacement is undone.
+            k->target = target;
+            return 0;
+        }
+        const std::string t(target);
+        const size_t slash = t.rfind('/');
+        const std::string folder = slash == std::string::npos ? std::string() : t.substr(0, slash + 1);
+        const std::string name = slash == std::string::npos ? t : t.substr(slash + 1);
+        // The name of a publishing step's kept old file: a cleaning after
+        // this process has ended recognises it (Util_Remove_Stale_Temps).
+        std::string kept = Beside_Temp(
+            folder + "." + name + "." + std::to_string(static_cast<long>(getpid())) + ".XXXXXX", "old");
+        const bool made = Try_Names(kept.data(), [&](const char *n) {
+            if (Second_Name(target, n, st.st_mode) == 0) return 1;
+            return errno == EEXIST ? 0 : -1;
+        });
+        if (!made) return 1;
+        // The writer's lock on it, as on every file of a writer at work.
+        const int lock = Open_For_Lock(kept.c_str());
+        if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) != 0) {
+            close(lock);
+            k->lock = -1;
+        } else {
+            k->lock = lock;
+        }
+        k->target = t;
+        k->kept = kept;
+        return 0;
+    } catch (...) {
+        errno = ENOMEM;
+        return 1;
+    }
+}
+
+int Util_Put_Back_Old(Util_Kept_Old *k)
+{
+    if (!k || k->target.empty()) return 0;
+    int error = 0;
+    const char *target = k->target.c_str();
+    if (!k->kept.empty() && Same(Id_Of(k->kept), Id_Of(k->target))) {
+        // Never replaced: the target is the old file, its second name goes.
+    } else if (Refuse_Read_Only(target)) {
+        // A file made read-only meanwhile is never replaced, nor removed.
+        error = errno;
+    } else if (!k->kept.empty()) {
+        // The old file under its name again.
+        if (file_calls->rename(k->kept.c_str(), target) == 0)
+            Sync_Folder(target);
+        else
+            error = errno;
+    } else {
+        struct stat st;
+        if (lstat(target, &st) == 0 && S_ISREG(st.st_mode) && file_calls->unlink(target) != 0) error = errno;
+    }
+    Util_Drop_Kept_Old(k);
+    if (error == 0) return 0;
+    errno = error;
+    return 1;
+}
+
+void Util_Drop_Kept_Old(Util_Kept_Old *k)
+{
+    if (!k) return;
+    if (!k->kept.empty()) (void)unlink(k->kept.c_str());
+    if (k->lock >= 0) close(k->lock);
+    k->lock = -1;
+    k->target.clear();
+    k->kept.clear();
 }

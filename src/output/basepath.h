@@ -216,6 +216,30 @@ int Util_Atomic_Target_Read_Only(const char *path);
 // full name; else 1 with errno: ENOENT no file there, EINVAL no regular
 // file, EEXIST every name taken, or the failed call's.
 [[nodiscard]] int Util_Keep_Beside(const char *path, const char *suffix, std::string *kept);
+// A file kept aside before a replacement that may be undone (the window's
+// report, plot files, page and PDF, put back when it ends without saving).
+// Util_Keep_Old_Aside keeps the file at path (found as Util_Open_Atomic
+// finds it: mapped, through a link) under the name of a publishing step's
+// kept old file beside it, ".NAME.PID.old.XXXXXX" with this process's id, as
+// a second name of the same file (a hard link) or, without links, as a copy,
+// and holds the writer's lock on it: a cleaning removes it only once this
+// process has ended (Util_Remove_Stale_Temps). 0 with target the file's name
+// and kept its kept name, or kept empty where no file is there (the one
+// written later is removed when the replacement is undone); else 1 with
+// errno (EINVAL no regular file, which no write replaces; or the failed
+// call's). Util_Put_Back_Old undoes the replacement: the kept file renamed
+// back over the target, or where there was none the file written since
+// removed; a target its owner made read-only meanwhile stays as it is (1,
+// errno SYS_ERROR_READ_ONLY_FILE), and so does one whose rename or removal
+// fails (1 with its errno). Util_Drop_Kept_Old removes the kept name and
+// gives up the lock (the replacement stands). Both leave the record empty.
+struct Util_Kept_Old {
+    std::string target, kept;
+    int lock = -1;
+};
+[[nodiscard]] int Util_Keep_Old_Aside(const char *path, Util_Kept_Old *k);
+[[nodiscard]] int Util_Put_Back_Old(Util_Kept_Old *k);
+void Util_Drop_Kept_Old(Util_Kept_Old *k);
 // The same for base path + name; null also when the join is too long.
 FILE *Util_Open_Base_Atomic(const char *name, const char *mode, Util_Atomic_Rec *rec);
 

@@ -163,8 +163,10 @@ int Dlg_Run_Sheet(Dlg_Sheet_Rec &d)
 namespace {
 
 int exit_choice = 1;
+// Where the exit dialog's note stands, below its last choice (other host, host 166).
+constexpr int kExitNoteY[2] = {78, 120};
 
-void Build_Exit_Rows(int area, void *)
+void Build_Exit_Rows(int area, void *note)
 {
     const int font = mask_palette.font_normal, black = mask_palette.black;
     static int always_editable = 1;
@@ -185,6 +187,9 @@ void Build_Exit_Rows(int area, void *)
         Form_Add_Radio_Button(area, 40, 56, "beenden ohne zu speichern", font, black, 0, &exit_choice,
                               &always_editable);
     }
+    if (note)
+        Form_Add_Label(area, 20, kExitNoteY[CurOb_Application_Number() == 166],
+                       static_cast<const char *>(note), mask_palette.font_small, black, 0);
 }
 
 struct Question_Data {
@@ -217,7 +222,7 @@ void Fit(Dialog &d, int width, int height)
 
 } // namespace
 
-int Dlg_Exit(void)
+int Dlg_Exit(const char *note)
 {
     const bool three = CurOb_Application_Number() == 166;
     exit_choice = 1;
@@ -226,10 +231,26 @@ int Dlg_Exit(void)
     d.with_ok = 1;
     d.centre = &dlg_exit_centre;
     d.build = Build_Exit_Rows;
+    d.data = const_cast<char *>(note);
     int width = (NPIXEL_X < 280 ? NPIXEL_X : 280) - 40;
     Fit(d, width, three ? 110 : 70);
     if (d.slider) d.area_w = (280 < NPIXEL_X - 57 ? 280 : NPIXEL_X - 57);
-    return Dlg_Run_Sheet(d) == EVENT_OK ? exit_choice : -1;
+    if (!note || d.slider) return Dlg_Run_Sheet(d) == EVENT_OK ? exit_choice : -1;
+    // With a note the sheet grows to the right and downwards only, as wide as
+    // the note needs: its title and choices stand where they always stand.
+    if (!dlg_exit_centre.set) dlg_exit_centre = {1, NPIXEL_X / 2, NPIXEL_Y / 2};
+    const int left = dlg_exit_centre.x - (d.area_w + 20) / 2, top = dlg_exit_centre.y - d.sheet_h / 2;
+    const int plain_w = d.area_w, plain_h = d.sheet_h;
+    width =
+        std::min(std::max(width, Form_Text_Width_In_Font(note, mask_palette.font_small) + 40), NPIXEL_X - 40);
+    Fit(d, width, kExitNoteY[three] + 10);
+    Dlg_Centre centre = {1, left + (d.area_w + 20) / 2, top + d.sheet_h / 2};
+    d.centre = &centre;
+    const int result = Dlg_Run_Sheet(d);
+    // Where the sheet was moved to, as the plain sheet's centre.
+    dlg_exit_centre = {1, centre.x - (d.area_w + 20) / 2 + (plain_w + 20) / 2,
+                       centre.y - d.sheet_h / 2 + plain_h / 2};
+    return result == EVENT_OK ? exit_choice : -1;
 }
 
 int Dlg_Question(int mode, int width, int height, const char *help_topic, void *data, Dlg_Row_Builder rows)

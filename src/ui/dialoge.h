@@ -10,8 +10,9 @@
 typedef void (*Dlg_Row_Builder)(int area, int x, int *y, void *data);
 
 // 1 save and quit (host 166: compute and save), 2 save without computing
-// (host 166 only), 0 quit without saving, -1 cancelled.
-int Dlg_Exit(void);
+// (host 166 only), 0 quit without saving, -1 cancelled. A note (may be null)
+// stands in a line of its own below the choices, the sheet as wide as it needs.
+int Dlg_Exit(const char *note = nullptr);
 // mode 1: OK and cancel (pointer on OK), 0: the same (pointer on cancel),
 // negative: "Info" with a close button only, 2 and more: "Nachfrage" with
 // a close button only. 1 when confirmed with OK, else 0.

@@ -4,6 +4,7 @@
 #include "output/atomstate.h"
 #include "output/basepath.h"
 #include "platform/kiv.h"
+#include "platform/syserror.h"
 #include "testutil.h"
 
 #include <algorithm>
@@ -693,6 +694,83 @@ TEST_F(Base_Dir, StaleTemporariesOfEndedWritersAreRemoved)
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Names(), expected);
     close(holder);
+}
+
+// A file kept aside before a replacement that may be undone: under the name
+// of a publishing step's kept old file with the keeper's process id, which a
+// cleaning leaves while the keeper lives and removes once it has ended (a
+// keeper killed outright). Put back, the old file stands again (a file that
+// was not there goes, one never replaced stays); dropped, the new one stays;
+// a file made read-only meanwhile is never replaced. Nothing else is left.
+TEST_F(Base_Dir, AFileKeptAsideComesBackOrGoesAndAKilledKeepersOneIsStale)
+{
+    const std::string report = (dir / "AB12_07.OLI").string(), pdf = (dir / "AB12_07.pdf").string();
+    const char *files[] = {report.c_str(), pdf.c_str()};
+    const auto replace = [](const std::string &path) {
+        Util_Atomic_Rec rec;
+        FILE *f = Util_Open_Atomic(path.c_str(), "w", &rec);
+        ASSERT_NE(f, nullptr);
+        fputs("neu\n", f);
+        ASSERT_EQ(Util_Commit_Atomic(&rec), 0);
+    };
+    Write_File(report, "alt\n");
+    Util_Kept_Old k;
+    ASSERT_EQ(Util_Keep_Old_Aside(report.c_str(), &k), 0);
+    const std::string head = ".AB12_07.OLI." + std::to_string(getpid()) + ".old.";
+    EXPECT_EQ(fs::path(k.kept).filename().string().substr(0, head.size()), head);
+    EXPECT_EQ(k.target, report);
+    EXPECT_EQ(Util_Remove_Stale_Temps(files, 2), 0) << "its keeper is at work";
+    replace(report);
+    EXPECT_EQ(Util_Put_Back_Old(&k), 0);
+    EXPECT_EQ(Read_File(report), "alt\n");
+    EXPECT_EQ(Names(), std::vector<std::string>{"AB12_07.OLI"});
+
+    // Never replaced: put back, the file stays and its second name goes.
+    ASSERT_EQ(Util_Keep_Old_Aside(report.c_str(), &k), 0);
+    EXPECT_EQ(Util_Put_Back_Old(&k), 0);
+    EXPECT_EQ(Read_File(report), "alt\n");
+    EXPECT_EQ(Names(), std::vector<std::string>{"AB12_07.OLI"});
+
+    // Not there before: nothing kept, and the file written since goes.
+    ASSERT_EQ(Util_Keep_Old_Aside(pdf.c_str(), &k), 0);
+    EXPECT_TRUE(k.kept.empty());
+    replace(pdf);
+    EXPECT_EQ(Util_Put_Back_Old(&k), 0);
+    EXPECT_EQ(Names(), std::vector<std::string>{"AB12_07.OLI"});
+
+    // Dropped: the replacement stands.
+    ASSERT_EQ(Util_Keep_Old_Aside(report.c_str(), &k), 0);
+    replace(report);
+    Util_Drop_Kept_Old(&k);
+    EXPECT_EQ(Read_File(report), "neu\n");
+    EXPECT_EQ(Names(), std::vector<std::string>{"AB12_07.OLI"});
+
+    // Made read-only meanwhile: it stays as its owner froze it.
+    Write_File(report, "alt\n");
+    ASSERT_EQ(Util_Keep_Old_Aside(report.c_str(), &k), 0);
+    replace(report);
+    fs::permissions(report, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    errno = 0;
+    EXPECT_EQ(Util_Put_Back_Old(&k), 1);
+    EXPECT_EQ(errno, SYS_ERROR_READ_ONLY_FILE);
+    EXPECT_EQ(Read_File(report), "neu\n");
+    EXPECT_EQ(Names(), std::vector<std::string>{"AB12_07.OLI"});
+    fs::permissions(report, fs::perms::owner_all);
+
+    // A keeper killed outright leaves its kept file; the cleaning after it removes it.
+    const pid_t keeper = fork();
+    ASSERT_GE(keeper, 0);
+    if (keeper == 0) {
+        Util_Kept_Old child;
+        _exit(Util_Keep_Old_Aside(report.c_str(), &child) == 0 && !child.kept.empty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(keeper, &status, 0), keeper);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Names().size(), 2u);
+    EXPECT_EQ(Util_Remove_Stale_Temps(files, 2), 1);
+    EXPECT_EQ(Names(), std::vector<std::string>{"AB12_07.OLI"});
+    EXPECT_EQ(Read_File(report), "neu\n");
 }
 
 // Files in two folders: each folder's temporary files go for the names of

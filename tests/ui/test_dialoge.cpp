@@ -71,6 +71,28 @@ TEST_F(Dialog_Fixture, ExitDialogAnswersWithTheChoiceOrCancel)
     EXPECT_EQ(Dlg_Exit(), -1);
 }
 
+// A note below the choices: the sheet grows to the right and downwards to
+// hold it in one line, its choices stay where they are without it.
+TEST_F(Dialog_Fixture, AnExitDialogsNoteStandsBelowTheChoicesThatStayInPlace)
+{
+    const char note[] = "Ohne Speichern werden Druckliste, Plotdateien, Vorschau und PDF wiederhergestellt.";
+    const int width = 240 + 20, height = 70 + 85;
+    const int left = NPIXEL_X / 2 - width / 2, top = NPIXEL_Y / 2 - height / 2;
+    Quorwin_Script_Click(left + 10 + 40 - 10, top + 40 + 56);
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    Quorwin_Record_Draws(1);
+    EXPECT_EQ(Dlg_Exit(note), 0);
+    Quorwin_Record_Draws(0);
+    const auto drawn = std::find_if(Quorwin_Draw_Log().begin(), Quorwin_Draw_Log().end(),
+                                    [&note](const Quorwin_Draw_Rec &d) { return d.text == note; });
+    ASSERT_NE(drawn, Quorwin_Draw_Log().end());
+    EXPECT_GT(drawn->v[1], top + 40 + 56);
+    // The next opening, without a note, stands where it stood.
+    Quorwin_Script_Click(left + 10 + 40 - 10, top + 40 + 56);
+    Quorwin_Script_Key(FORM_KEY_ENTER);
+    EXPECT_EQ(Dlg_Exit(), 0);
+}
+
 TEST_F(Dialog_Fixture, QuestionBuildsItsRowsAndAnInfoHasNoOk)
 {
     rows_built = 0;

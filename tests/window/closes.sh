@@ -2,7 +2,9 @@
 # Closing the window without saving, many times in a row with the machine's
 # every core kept busy beside it, each way a person closes it: "Ende" and
 # "beenden ohne zu speichern", the exit dialog left with Esc first and then
-# closed so, and the window manager's close (WM_DELETE_WINDOW) answered yes.
+# closed so, and the window manager's close (WM_DELETE_WINDOW) answered yes;
+# then each of them (and SIGTERM) after "Vorschau", "drucken" and "plotten",
+# which must leave the report, page and PDF as they were before.
 # Every close must end the program with exit code 0 (nothing saved) and
 # nothing on standard error, and leave the input file as it was: a late
 # error of the display after the window is gone (a message SDL sends to the
@@ -107,6 +109,51 @@ check_that "every close without saving ends with exit code 0 and nothing on stan
     test "$bad" = 0
 check_that "the input file is as it was" cmp "$work/original.INP" "$work/pos/ZV01_03.INP"
 check_that "and nothing is written beside it" test "$(ls -A "$work/pos" | wc -l)" = 2
+
+# "Vorschau", "drucken" and "plotten" write the report, the page and the PDF
+# (and the plot files of a type with a sketch) from the values on the
+# screen. A close without saving, each way, and an end by SIGTERM (as a
+# close without saving) put every file back as it was before the session:
+# the report and the page as they stood, and no PDF where there was none.
+mkdir -p "$work/bin"
+printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdg-open" # a viewer that shows nothing
+chmod +x "$work/bin/xdg-open"
+box_shows() { screen_check "$work/box.png" 640,466=000080; }
+box_gone() { screen_check "$work/box.png" 640,466!=000080; }
+written() { ! cmp -s "$1" "$2"; }
+end_by_sigterm() { kill -TERM "$app_pid"; }
+for way in close_by_exit close_by_window_manager end_by_sigterm; do
+    printf 'Druckliste vorher\n' >"$work/pos/ZV01_03.OLI"
+    printf 'Vorschau vorher\n' >"$work/pos/ZV01_03.html"
+    cp "$work/pos/ZV01_03.OLI" "$work/before.OLI"
+    cp "$work/pos/ZV01_03.html" "$work/before.html"
+    ls -A "$work/pos" >"$work/before.list"
+    xdotool mousemove 600 900 >/dev/null
+    PATH="$work/bin:$PATH" "$program" "$work/pos/ZV01" 1 3 3 >"$work/out" 2>"$work/err" &
+    app_pid=$!
+    await "$way after writing: page 1 shows" "$work/page1.png" 600,900=fffbf0 1236,12=e0e0e0
+    icon 200
+    await_state "$way: Vorschau writes the page" wait_until written "$work/before.html" "$work/pos/ZV01_03.html"
+    icon 245
+    await_state "$way: drucken says where the PDF went" box_shows
+    xdotool key Return >/dev/null
+    await_state "$way: Enter closes that box" box_gone
+    check_that "$way: the PDF was written" test -s "$work/pos/ZV01_03.pdf"
+    check_that "$way: and the report" written "$work/before.OLI" "$work/pos/ZV01_03.OLI"
+    icon 290
+    await_state "$way: plotten says why no plot file is written" box_shows
+    xdotool key Return >/dev/null
+    await_state "$way: Enter closes that box" box_gone
+    "$way"
+    await_end
+    check_that "$way after writing: exit code 0" test "$code" = 0
+    check_that "$way: the report is as before the session" cmp "$work/before.OLI" "$work/pos/ZV01_03.OLI"
+    check_that "$way: the page is as before" cmp "$work/before.html" "$work/pos/ZV01_03.html"
+    check_that "$way: no PDF, as before" test ! -e "$work/pos/ZV01_03.pdf"
+    ls -A "$work/pos" >"$work/after.list"
+    check_that "$way: no other file, none kept" cmp "$work/before.list" "$work/after.list"
+    check_that "$way: the input file is as it was" cmp "$work/original.INP" "$work/pos/ZV01_03.INP"
+done
 
 echo "window closes: $passed passed, $fail failed ($closes closes in $((SECONDS - started)) s)"
 [ "$fail" -eq 0 ]

@@ -10,6 +10,7 @@
 #include "stahl_ec3/gelenkanschl/gelenkfile.h"
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/axialmod.h"
+#include "stahl_ec3/zugverb/axialpage.h"
 #include "stahl_ec3/zugverb/zugverb.h"
 #include "ui/dialoge.h"
 
@@ -160,5 +161,7 @@ int Axial_Import_Exchange_File(void)
     }
     Axial_Read_Annex_Name(file);
     std::fclose(file);
+    // The values other types had belong to the record before the import.
+    Axial_Forget_Left_Types();
     return result;
 }

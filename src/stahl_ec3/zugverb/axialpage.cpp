@@ -714,10 +714,38 @@ Built_Type_Rec &Built_Type(void)
     return built;
 }
 
+// The record as each type was left in this window (its values in the
+// record's units, without the arrays it owns): a type chosen again takes
+// back what the types between did not use (Axial_Set_Type).
+struct Left_Types_Rec {
+    bool left[AXIAL_TYPE_COUNT] = {};
+    Axial_Rec rec[AXIAL_TYPE_COUNT] = {};
+};
+Left_Types_Rec &Left_Types(void)
+{
+    static Left_Types_Rec left;
+    return left;
+}
+
+void Keep_Left_Type(const Axial_Rec *rec)
+{
+    if (rec->type < 0 || rec->type >= AXIAL_TYPE_COUNT) return;
+    Axial_Rec &kept = Left_Types().rec[rec->type];
+    kept = *rec;
+    kept.loads = nullptr;
+    kept.load_count = 0;
+    kept.results = nullptr;
+    kept.result_count = 0;
+    kept.file_notes = nullptr;
+    kept.output_options.remarks = nullptr;
+    Left_Types().left[rec->type] = true;
+}
+
 // Value callback of the type buttons: the record, which already holds the
-// chosen type, is switched from the type it was built with (Axial_Set_Type).
-// It changes in its own units: the mask's values are taken back first and
-// given to the mask again after.
+// chosen type, is switched from the type it was built with (Axial_Set_Type),
+// with the values the chosen type had when it was left. It changes in its
+// own units: the mask's values are taken back first and given to the mask
+// again after.
 void Type_Chosen(void *value)
 {
     Built_Type_Rec &built = Built_Type();
@@ -726,12 +754,16 @@ void Type_Chosen(void *value)
     const int chosen = rec->type;
     rec->type = built.type;
     Axial_Mask_To_Record(rec);
-    Axial_Set_Type(rec, chosen);
+    Keep_Left_Type(rec);
+    const Left_Types_Rec &left = Left_Types();
+    Axial_Set_Type(rec, chosen, left.left[chosen] ? &left.rec[chosen] : nullptr);
     Axial_Record_To_Mask(rec);
     built.type = chosen;
 }
 
 } // namespace
+
+void Axial_Forget_Left_Types(void) { Left_Types() = Left_Types_Rec{}; }
 
 void Axial_Mask_Connection(Axial_Rec *rec, int area, int x, int *y, int step, int step2, int editable)
 {

@@ -57,6 +57,10 @@ void Axial_On_Input_Change(int x1, int y1, int x2, int y2, void *rec);
 struct Axial_Type_Rec;
 
 void Axial_Build_Input_Page(int area, int dx, int dy, int right_edge);
+// A type chosen on page 1 again takes back the values it had when the page
+// left it (Axial_Set_Type); this forgets them, for a record that is not the
+// one they were entered in (the window's start, an import).
+void Axial_Forget_Left_Types(void);
 void Axial_Mask_Connection(Axial_Rec *rec, int area, int x, int *y, int step, int step2, int editable);
 // The bolt pattern and the welds of the record's type, as its row states them.
 void Axial_Mask_Bolt_Pattern(Axial_Rec *rec, int area, int x, int *y, int step, int step2, int editable,

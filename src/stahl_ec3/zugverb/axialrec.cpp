@@ -891,7 +891,7 @@ void Axial_Defaults_Type3(Axial_Rec *rec)
     rec->loads[0].N_Ed = 390e3;
 }
 
-void Axial_Set_Type(Axial_Rec *rec, int type)
+void Axial_Set_Type(Axial_Rec *rec, int type, const Axial_Rec *left)
 {
     if (!rec || type < 0 || type >= AXIAL_TYPE_COUNT || type == rec->type) return;
     const int old = rec->type;
@@ -900,46 +900,51 @@ void Axial_Set_Type(Axial_Rec *rec, int type)
     const double overlap_length = Axial_Overlap_Length(rec);
     Axial_Rec d{};
     Axial_Set_Type_Defaults(&d, type);
-    // What the old type did not have comes from the new type's defaults.
+    // What the old type did not have comes from the values the new type had
+    // when it was left, or else from its defaults.
+    if (left && left->type != type) left = nullptr;
+    const Axial_Rec &from = left ? *left : d;
     if (Bolted(type) && !Bolted(old)) {
-        Bolt_Copy(&d.bolt, &rec->bolt);
-        rec->thread_in_shear_plane = d.thread_in_shear_plane;
-        rec->bolts_along = d.bolts_along;
-        rec->bolts_across = d.bolts_across;
-        rec->e_x1 = d.e_x1;
-        rec->p_x = d.p_x;
-        rec->p_z = d.p_z;
-        rec->overlap = d.overlap;
-        rec->gap = d.gap;
-        rec->plate_1.l = d.plate_1.l;
-        rec->check_bolt_spacing = d.check_bolt_spacing;
+        Bolt_Copy(&from.bolt, &rec->bolt);
+        rec->thread_in_shear_plane = from.thread_in_shear_plane;
+        rec->bolts_along = from.bolts_along;
+        rec->bolts_across = from.bolts_across;
+        rec->e_x1 = from.e_x1;
+        rec->p_x = from.p_x;
+        rec->p_z = from.p_z;
+        rec->overlap = from.overlap;
+        rec->gap = from.gap;
+        rec->plate_1.l = from.plate_1.l;
+        rec->check_bolt_spacing = from.check_bolt_spacing;
     }
     // The lapped joint takes it as its overlap; the joint with a gap takes
     // its own gap and a cover plate of both overlaps and the gap.
     if (Bolted(type) && Bolted(old) && Join(type) != Join(old)) {
         if (Join(type) == AXIAL_JOIN_OVERLAP) rec->overlap = overlap_length;
         if (Join(type) == AXIAL_JOIN_GAP) {
-            rec->gap = d.gap;
+            rec->gap = from.gap;
             rec->plate_1.l = 2.0 * overlap_length + rec->gap;
         }
     }
     // Only the lapped joint has the switch of its eccentricity.
-    rec->neglect_eccentricity = Join(type) == AXIAL_JOIN_OVERLAP ? d.neglect_eccentricity : 0;
+    rec->neglect_eccentricity = Join(type) == AXIAL_JOIN_OVERLAP ? from.neglect_eccentricity : 0;
     // A plate 2 without a width (the base plate of the T-joint) becomes as
-    // wide as the first.
-    if (!Plate_2_Width(old)) rec->plate_2.b = rec->plate_1.b;
+    // wide as the first, or as wide as it was in the type left.
+    if (!Plate_2_Width(old)) rec->plate_2.b = left ? left->plate_2.b : rec->plate_1.b;
     if (!Bolted(type)) {
         // The switch means one thing at the butt weld, another at the T-joint.
-        rec->weld_two_sided = d.weld_two_sided;
+        rec->weld_two_sided = from.weld_two_sided;
         if (Bolted(old)) {
-            rec->check_weld_length = d.check_weld_length;
+            rec->check_weld_length = from.check_weld_length;
             // A weld across the whole width (of the narrower plate).
-            rec->l_w =
-                Weld(type) == AXIAL_WELD_BUTT ? std::min(rec->plate_1.b, rec->plate_2.b) : rec->plate_1.b;
+            rec->l_w = left                            ? left->l_w
+                       : Weld(type) == AXIAL_WELD_BUTT ? std::min(rec->plate_1.b, rec->plate_2.b)
+                                                       : rec->plate_1.b;
         }
-        // A throat the thinner part can take: at most 0.7 t_min.
+        // A throat the thinner part can take: at most 0.7 t_min; the one
+        // entered stands as it was.
         if (Weld(type) == AXIAL_WELD_FILLET)
-            rec->a_w = std::min(d.a_w, 0.7 * std::min(rec->plate_1.t, rec->plate_2.t));
+            rec->a_w = left ? left->a_w : std::min(d.a_w, 0.7 * std::min(rec->plate_1.t, rec->plate_2.t));
     }
     rec->type = type;
     Axial_Free(&d);

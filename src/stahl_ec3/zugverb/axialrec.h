@@ -206,8 +206,12 @@ void Axial_Derive_Fillet_Tee(Axial_Rec *rec);
 // their distance to the other plate's end: the cover plate becomes
 // 2 · overlap + gap, the overlap (l - gap) / 2. Then completed and derived as
 // the consistency step does. The loads, partial factors, steel and plates
-// stay.
-void Axial_Set_Type(Axial_Rec *rec, int type);
+// stay. left (may be null) is the record as it was when the window last left
+// the new type: what the old type did not use (the bolt and its pattern, the
+// gap, the weld, the second plate's width) comes from it instead of the
+// defaults, so that the values entered for a type stand again when the user
+// comes back to it (a left of another type is not used).
+void Axial_Set_Type(Axial_Rec *rec, int type, const Axial_Rec *left = nullptr);
 // Frees the load and result arrays and the remarks (the end of a record that
 // is not used again).
 void Axial_Free(Axial_Rec *rec);

@@ -162,8 +162,42 @@ bool Ready_To_Write_Output(const char *title, int rendered = kNoRendered)
     if (Refuse_Read_Only_Output(title, kSetKept, rendered)) return false;
     std::string kept;
     if (!Keep_Unreadable_Output(title, kSetKept, &kept)) return false;
+    // Each file as it was before the session, for a close without saving.
+    std::string failed;
+    int error = 0;
+    if (Axial_Keep_Session_Files(rendered == OLI_RENDER_HTML, rendered == OLI_RENDER_PDF, &failed, &error) !=
+        0) {
+        const std::string text = "Die bisherige Datei kann nicht aufbewahrt werden:\n" +
+                                 Utf8_To_Cp850(failed.c_str()) + "\n" + Dlg_Error_Reason(error) + "\n" +
+                                 kSetKept;
+        Dlg_Message(title, text.c_str());
+        return false;
+    }
     if (!kept.empty()) Dlg_Message(title, kept.c_str());
     return true;
+}
+
+// The line of the questions before a close without saving, when the session
+// replaced files of the position.
+const char *const kPutBackLine =
+    "Ohne Speichern werden Druckliste, Plotdateien, Vorschau und PDF wiederhergestellt.";
+
+// The close without saving: the files that "Vorschau", "drucken" and
+// "plotten" wrote are put back as they were before the session; a box names
+// those that could not be, each with its reason.
+void Put_Back_Session_Files(void)
+{
+    const std::vector<Axial_Left_File> left = Axial_Put_Back_Session_Files();
+    if (left.empty()) return;
+    std::string text = left.size() == 1 ? "Diese Datei bleibt, wie sie geschrieben wurde:"
+                                        : "Diese Dateien bleiben, wie sie geschrieben wurden:";
+    for (const Axial_Left_File &f : left) {
+        text += '\n';
+        text += Utf8_To_Cp850(f.name.c_str());
+        text += '\n';
+        text += Dlg_Error_Reason(f.error);
+    }
+    Dlg_Message("Beenden", text.c_str());
 }
 
 // Looks at the openers of the preview while the window waits for events:
@@ -316,7 +350,9 @@ int Axial_On_Close(void)
     Init_Message();
     Set_Message_Title("Nachfrage");
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    if (Axial_Session_Replaced()) Fill_Message(kPutBackLine);
     if (!Answer_is_Yes(1)) return 0;
+    Put_Back_Session_Files();
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     return 0x8000;
@@ -565,9 +601,16 @@ int Axial_Serve_Command(unsigned command)
             Helpview_Subject("marto_register1", "die Seite \"Anschluss\"");
         break;
     case 7: {
-        const int choice = Dlg_Exit();
-        if (choice == 0) return AXIAL_EXIT_NOT_SAVED;
-        if (choice == 1) return Save_Input_File();
+        const int choice = Dlg_Exit(Axial_Session_Replaced() ? kPutBackLine : nullptr);
+        if (choice == 0) {
+            Put_Back_Session_Files();
+            return AXIAL_EXIT_NOT_SAVED;
+        }
+        if (choice == 1) {
+            const int code = Save_Input_File();
+            if (code >= 0) Axial_Drop_Session_Files();
+            return code;
+        }
         break;
     }
     case 8:
@@ -610,8 +653,10 @@ int Axial_Run_Window(void)
     if (form_area < 0 || tab_area < 0) return 0;
     built_page = 0;
     for (Page_Scroll &p : page_scroll) p = Page_Scroll{};
+    Axial_Drop_Session_Files(); // a session starts with nothing replaced
     Form_Set_Area_Active(form_area, 0);
     (void)Axial_Read_Input_File();
+    Axial_Forget_Left_Types();
     Axial_Sync_From_Mask(&axial_main_rec);
     Axial_Serve_Pending_Actions(&axial_main_rec);
     Axial_Sync_To_Mask(&axial_main_rec);

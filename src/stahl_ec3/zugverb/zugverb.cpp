@@ -10,6 +10,7 @@
 #include "output/stdiotab.h"
 #include "platform/errout.h"
 #include "platform/kiv.h"
+#include "platform/oliview.h"
 #include "platform/quorwin.h"
 #include "platform/selfpath.h"
 #include "platform/syserror.h"
@@ -23,9 +24,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 char component_key[UTIL_MAX_PATH + 1];
@@ -229,16 +232,23 @@ extern "C" void Remove_Temps_And_End(int signal_number)
 
 // The temporary files that an earlier run on this position left when it was
 // killed outright (SIGKILL gives no handler a chance): those of the files the
-// position's refreshes and saves write (the input file, the report and the
-// plot files), by their exact names, whose writer has ended. A refresh or a
-// save that is still at work keeps its own, and so does every other position.
+// position's refreshes, saves and window write (the input file, the report,
+// the plot files, the page and PDF rendered of the report), and the old
+// files a window kept aside for a close without saving, by their exact
+// names, whose writer has ended. A refresh, a save or a window that is still
+// at work keeps its own, and so does every other position.
 void Remove_Stale_Temps_Of_Position(void)
 {
     std::string input, report;
     if (const char *path = Util_Join_Base_Path_Static(input_file_name)) input = path;
     if (const char *path = Util_Join_Base_Path_Static(doc_output_path)) report = path;
-    const char *files[] = {input.c_str(),    report.c_str(),   plot_file_name,
-                           plot_file_name_a, plot_file_name_b, plot_file_name_c};
+    char page[UTIL_MAX_PATH + 8] = "", pdf[UTIL_MAX_PATH + 8] = "";
+    if (!report.empty()) {
+        (void)Oli_View_Target_Path(report.c_str(), ".html", page, sizeof page);
+        (void)Oli_View_Target_Path(report.c_str(), ".pdf", pdf, sizeof pdf);
+    }
+    const char *files[] = {input.c_str(),    report.c_str(),   plot_file_name, plot_file_name_a,
+                           plot_file_name_b, plot_file_name_c, page,           pdf};
     for (const char *&file : files)
         if (!file[0]) file = nullptr;
     (void)Util_Remove_Stale_Temps(files, static_cast<int>(std::size(files)));
@@ -386,6 +396,84 @@ int Axial_Keep_Unreadable_Output(std::vector<std::string> *kept, std::string *fa
     }
     output_unreadable = false;
     return 0;
+}
+
+namespace {
+
+// The files of the position the window replaced this session, each as it was
+// before its first replacement (Axial_Keep_Session_Files).
+std::vector<Util_Kept_Old> &Session_Kept()
+{
+    static std::vector<Util_Kept_Old> kept;
+    return kept;
+}
+// The file names of Session_Kept as they were asked for, kept once each.
+std::vector<std::string> &Session_Names()
+{
+    static std::vector<std::string> names;
+    return names;
+}
+
+// A window that ends without its own close (SIGTERM ends it at its next wait,
+// as a close without saving) puts the files back as its close does.
+void Put_Back_At_Exit(void) { (void)Axial_Put_Back_Session_Files(); }
+
+} // namespace
+
+int Axial_Keep_Session_Files(bool page, bool pdf, std::string *failed, int *error)
+{
+    failed->clear();
+    *error = 0;
+    std::vector<std::string> files = Output_Files();
+    char name[UTIL_MAX_PATH + 1], rendered[UTIL_MAX_PATH + 8];
+    const char *report = Util_Join_Base_Path(name, doc_output_path, sizeof name);
+    for (const auto &[wanted, extension] : {std::pair{page, ".html"}, std::pair{pdf, ".pdf"}})
+        if (wanted && report && Oli_View_Target_Path(report, extension, rendered, sizeof rendered))
+            files.emplace_back(rendered);
+    // Made before the exit hook is registered, so that they outlive it.
+    (void)Session_Kept();
+    (void)Session_Names();
+    static bool at_exit = false;
+    if (!at_exit) at_exit = std::atexit(Put_Back_At_Exit) == 0;
+    for (const std::string &file : files) {
+        std::vector<std::string> &names = Session_Names();
+        if (std::find(names.begin(), names.end(), file) != names.end()) continue;
+        Util_Kept_Old k;
+        if (Util_Keep_Old_Aside(file.c_str(), &k) != 0) {
+            // What no write replaces (a folder at the name) needs no keeping.
+            if (errno == EINVAL) {
+                names.push_back(file);
+                continue;
+            }
+            *failed = file;
+            *error = errno;
+            return 1;
+        }
+        Session_Kept().push_back(k);
+        names.push_back(file);
+    }
+    return 0;
+}
+
+bool Axial_Session_Replaced(void) { return !Session_Kept().empty(); }
+
+std::vector<Axial_Left_File> Axial_Put_Back_Session_Files(void)
+{
+    std::vector<Axial_Left_File> left;
+    for (Util_Kept_Old &k : Session_Kept()) {
+        const std::string target = k.target;
+        if (Util_Put_Back_Old(&k) != 0) left.push_back({target, errno});
+    }
+    Session_Kept().clear();
+    Session_Names().clear();
+    return left;
+}
+
+void Axial_Drop_Session_Files(void)
+{
+    for (Util_Kept_Old &k : Session_Kept()) Util_Drop_Kept_Old(&k);
+    Session_Kept().clear();
+    Session_Names().clear();
 }
 
 const char *Axial_Read_Only_Output_File(void)

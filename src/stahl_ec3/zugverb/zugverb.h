@@ -89,6 +89,31 @@ void Axial_Build_File_Names(const char *key, int file_id, int pos_id);
 [[nodiscard]] int Axial_Keep_Unreadable_Output(std::vector<std::string> *kept, std::string *failed,
                                                int *error);
 
+// The files the window's "Vorschau", "drucken" and "plotten" write from the
+// values on the screen, which a close without saving must not leave behind
+// (the report would no longer be the one of the input file): before a
+// command first replaces one of the report and its plot files, and with
+// page or pdf the HTML page or PDF rendered of the report, each is kept
+// aside as it was (Util_Keep_Old_Aside: a kept name of the publishing step,
+// ".NAME.PID.old.XXXXXX"), or noted as not there; once per file and session.
+// 0, or 1 with failed naming the file that cannot be kept and error (an
+// errno): the command must write nothing then. A later call keeps the rest.
+[[nodiscard]] int Axial_Keep_Session_Files(bool page, bool pdf, std::string *failed, int *error);
+// Whether the session replaced a file that a close without saving puts back.
+bool Axial_Session_Replaced(void);
+// The close without saving: every file kept is put back as it was, and one
+// that was not there before is removed; those that could not be (made
+// read-only meanwhile, or a failed rename) come back with the errno of why.
+// Also at the program's exit when no close came before (SIGTERM), nothing
+// said then.
+struct Axial_Left_File {
+    std::string name;
+    int error;
+};
+std::vector<Axial_Left_File> Axial_Put_Back_Session_Files(void);
+// The save: the files stand as written, the kept ones are removed.
+void Axial_Drop_Session_Files(void);
+
 // The first of the report and the position's plot files (full names) that
 // its owner made read-only, which no write replaces (the window refuses its
 // save and its report before anything is written); null when none is.

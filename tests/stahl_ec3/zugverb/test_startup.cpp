@@ -1043,6 +1043,37 @@ TEST_F(Startup, TheNextRefreshRemovesTheTemporaryFilesOfAKilledWriter)
     EXPECT_TRUE(Hidden_Names(pos).empty());
 }
 
+// A window killed outright leaves the old files it kept aside for a close
+// without saving (the report, a plot file, the page and the PDF, each under
+// its publishing step's kept name); the next refresh of the position removes
+// every one of them, as its writer has ended, and writes the report anew.
+TEST_F(Startup, TheNextRefreshRemovesTheFilesAKilledWindowKeptAside)
+{
+    const fs::path pos = work / "pos";
+    fs::copy_file(fs::path(ZV_SOURCE_DIR "/data/beispiel/ZV01_02.INP"), pos / "AB12_07.INP");
+    const std::vector<fs::path> files = {pos / "AB12_07.OLI", pos / "AB120005.SPF", pos / "AB12_07.html",
+                                         pos / "AB12_07.pdf"};
+    for (const fs::path &f : files) zvtest::Write_File(f, "vorher\n");
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        for (const fs::path &f : files) {
+            Util_Kept_Old k;
+            if (Util_Keep_Old_Aside(f.c_str(), &k) != 0 || k.kept.empty()) _exit(90);
+        }
+        raise(SIGKILL);
+        _exit(91);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_EQ(Hidden_Names(pos).size(), files.size());
+    const Run_Result r = Run_Program({Key(), "0", "7", "5", "-refresh"}, Desktop_Env(work), work);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_TRUE(Hidden_Names(pos).empty()) << Hidden_Names(pos).front();
+    EXPECT_NE(zvtest::Read_File(pos / "AB12_07.OLI"), "vorher\n");
+}
+
 // SIGTERM or SIGINT at any moment of a refresh: the report and the plot file
 // drawn for it are both the old ones or both the new ones, and no temporary
 // file stays. The signal comes at moments spread over the last three

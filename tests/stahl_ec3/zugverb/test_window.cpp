@@ -18,6 +18,7 @@
 #include "platform/quorwait.h"
 #include "platform/quorwin.h"
 #include "platform/quorwin_keys.h"
+#include "platform/syserror.h"
 #include "stahl_ec3/check_complete.h"
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/axialloads.h"
@@ -1670,10 +1671,13 @@ TEST_F(Save_Fixture, PlotSaysWhyNoPlotFileWasWrittenByTheReportsVerdict)
             EXPECT_EQ(lines[2], c.said);
             EXPECT_TRUE(written.empty());
         } else {
-            ASSERT_FALSE(written.empty()) << zvtest::Messages();
-            EXPECT_EQ(lines[2], written.size() == 1 ? "Die Plotdatei wurde geschrieben:"
-                                                    : "Die Plotdateien wurden geschrieben:");
-            EXPECT_EQ(lines.size(), 3 + written.size());
+            // The plot files named were written; the close without saving
+            // removed them again, as none was there before.
+            ASSERT_GE(lines.size(), 4u) << zvtest::Messages();
+            EXPECT_EQ(lines[2], lines.size() == 4 ? "Die Plotdatei wurde geschrieben:"
+                                                  : "Die Plotdateien wurden geschrieben:");
+            EXPECT_EQ(lines[3], (dir / "ZV010003.SPF").string());
+            EXPECT_TRUE(written.empty()) << written.front();
         }
     }
 }
@@ -1709,6 +1713,57 @@ TEST_F(Save_Fixture, AnHvBoltSetStaysOneWhenAnotherValueIsEdited)
     EXPECT_EQ(saved.bolt.hv_set, 1);
     EXPECT_DOUBLE_EQ(saved.bolt.head_s, 27.0);
     Axial_Free(&saved);
+}
+
+// The cover-plate splice ZV01_02 with values of its own (gap s = 10, cover
+// plates l = 590, 2 x 2 bolts at e1 = 50, p1 = 90, p2 = 60, bar b2 = 150),
+// switched on page 1 to another type and back, and saved: every value
+// entered for it stands again. Through the lap (1 -> 0 -> 1) the overlap
+// (590 - 10)/2 = 290 comes back as the same cover plate 2 x 290 + 10 = 590
+// with the gap 10 (not the default gap 5 and 585); through the T-joint
+// (1 -> 3 -> 1), which has no bolts and no width of its head plate, the bolt
+// pattern and b2 come back (not the type's default 3 x 2 at 40/80/70, l 475).
+TEST_F(Save_Fixture, ATypeChosenAgainOnPageOneGetsBackTheValuesEnteredForIt)
+{
+    for (const int between : {AXIAL_TYPE_BOLTED_DIRECT, AXIAL_TYPE_FILLET_TEE}) {
+        SCOPED_TRACE(between);
+        Start_With(kExamples / "ZV01_02.INP", [](Axial_Rec *r) {
+            r->gap = 10.0;
+            r->plate_1.l = 590.0;
+            r->bolts_along = 2;
+            r->e_x1 = 50.0;
+            r->p_x = 90.0;
+            r->p_z = 60.0;
+            r->plate_2.b = 150.0;
+        });
+        ASSERT_EQ(axial_main_rec.type, AXIAL_TYPE_BOLTED_COVER);
+        ASSERT_DOUBLE_EQ(axial_main_rec.gap, 10.0);
+        const Point away = Radio(&axial_main_rec.type, between);
+        // The button of the cover-plate splice as the page shows it with the
+        // other type chosen (its rows stand between the buttons).
+        axial_main_rec.type = between;
+        const Point back = Radio(&axial_main_rec.type, AXIAL_TYPE_BOLTED_COVER);
+        axial_main_rec.type = AXIAL_TYPE_BOLTED_COVER;
+        ASSERT_GE(away.x, 0);
+        ASSERT_GE(back.x, 0);
+        Quorwin_Script_Click(away.x, away.y);
+        Quorwin_Script_Click(back.x, back.y);
+        Save_And_End();
+        ASSERT_EQ(Run(), AXIAL_EXIT_SAVED);
+        Axial_Rec saved{};
+        ASSERT_TRUE(Read_Saved(&saved));
+        EXPECT_EQ(saved.type, AXIAL_TYPE_BOLTED_COVER);
+        EXPECT_DOUBLE_EQ(saved.gap, 10.0);
+        EXPECT_DOUBLE_EQ(saved.plate_1.l, 590.0);
+        EXPECT_EQ(saved.bolts_along, 2);
+        EXPECT_EQ(saved.bolts_across, 2);
+        EXPECT_DOUBLE_EQ(saved.e_x1, 50.0);
+        EXPECT_DOUBLE_EQ(saved.p_x, 90.0);
+        EXPECT_DOUBLE_EQ(saved.p_z, 60.0);
+        EXPECT_DOUBLE_EQ(saved.plate_2.b, 150.0);
+        EXPECT_DOUBLE_EQ(saved.bolt.d, 20.0);
+        Axial_Free(&saved);
+    }
 }
 
 // A bolt distance below its minimum on the hinged lap ZV01_01 (M16, d0 =
@@ -2933,7 +2988,7 @@ TEST_F(Window_Fixture, AReadOnlyPreviewPageOrPdfStopsItsCommandWithABox)
 // report and plot file, perhaps the signed ones, are kept beside them
 // (".unlesbar") before the window first replaces either, whichever command
 // writes first, and a box names where; the same command again keeps
-// nothing more.
+// nothing more. A close without saving puts them back under their names.
 TEST_F(Window_Fixture, TheReportAndPlotOfAnUnreadablePositionAreKeptBeforeTheyAreFirstReplaced)
 {
     const struct Case {
@@ -2969,7 +3024,12 @@ TEST_F(Window_Fixture, TheReportAndPlotOfAnUnreadablePositionAreKeptBeforeTheyAr
                                                      "ZV01_03.OLI.unlesbar"}
                           : std::vector<std::string>{"ZV010003.SPF.unlesbar", "ZV01_03.OLI.unlesbar"};
         EXPECT_EQ(kept, expected) << "kept once";
-        EXPECT_NE(zvtest::Read_File(report), "signiert\n") << "the command wrote the defaults' report";
+        // The save wrote the defaults' report; the commands wrote it too,
+        // and the close without saving put the old one back.
+        if (c.icon == 380)
+            EXPECT_NE(zvtest::Read_File(report), "signiert\n") << "the save wrote the defaults' report";
+        else
+            EXPECT_EQ(zvtest::Read_File(report), "signiert\n") << "put back at the close";
         EXPECT_NE(
             zvtest::Messages().find("\nDie bisherigen Dateien der Druckliste wurden aufbewahrt unter:\n" +
                                     (dir / "ZV01_03.OLI.unlesbar").string() + "\n" +
@@ -2978,6 +3038,141 @@ TEST_F(Window_Fixture, TheReportAndPlotOfAnUnreadablePositionAreKeptBeforeTheyAr
             << zvtest::Messages();
         EXPECT_EQ(Last_Message(c.title).empty(), false) << zvtest::Messages();
     }
+}
+
+// The names a window keeps the old files of the position under while it
+// runs (".NAME.PID.old.XXXXXX").
+std::vector<std::string> Kept_Old_Files(const fs::path &dir)
+{
+    std::vector<std::string> kept;
+    for (const auto &entry : fs::directory_iterator(dir))
+        if (const std::string n = entry.path().filename().string(); n[0] == '.' && n.find(".old.") != n.npos)
+            kept.push_back(n);
+    return kept;
+}
+
+// "Vorschau", "drucken" and "plotten" write the report, its plot file and
+// the page or PDF from the values on the screen (here a plate 12 mm thick,
+// the input file's 20). A close without saving, in the exit dialog or by
+// the close of the window, puts every one of them back as it was before the
+// session (report, plot file, page), and removes the one that was not there
+// (the PDF): the report beside the input file is again its report. The exit
+// dialog and the close's question say so in a line. A save after "Vorschau"
+// keeps what was written: the saved report, the page of the preview.
+TEST_F(Window_Fixture, AnEndWithoutSavingPutsBackTheFilesThatThePreviewPrintAndPlotWrote)
+{
+    enum End { EXIT_DIALOG, CLOSE, SAVE };
+    const struct Case {
+        int icon;
+        const char *title;
+        End end;
+    } cases[] = {{200, "Vorschau", EXIT_DIALOG}, {245, "Drucken", EXIT_DIALOG}, {290, "Plotten", EXIT_DIALOG},
+                 {200, "Vorschau", CLOSE},       {245, "Drucken", CLOSE},       {290, "Plotten", CLOSE},
+                 {200, "Vorschau", SAVE}};
+    const fs::path bin = dir / "bin"; // no opener
+    fs::create_directories(bin);
+    testutil::Env_Guard path("PATH", bin.c_str()), display("DISPLAY", ":99");
+    const fs::path report = dir / "ZV01_03.OLI", plot = dir / "ZV010003.SPF", page = dir / "ZV01_03.html",
+                   pdf = dir / "ZV01_03.pdf";
+    const std::string note =
+        "Ohne Speichern werden Druckliste, Plotdateien, Vorschau und PDF wiederhergestellt.";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.title) + " " + std::to_string(c.end));
+        Start_Again();
+        for (const std::string &f : Plot_Files(dir)) fs::remove(f);
+        fs::remove(pdf);
+        zvtest::Write_File(report, "Druckliste vorher\n");
+        zvtest::Write_File(plot, "Plan vorher\n");
+        zvtest::Write_File(page, "Vorschau vorher\n");
+        const std::string input = zvtest::Read_File(Input_File());
+        Type_Number(Field(1, &axial_main_rec.plate_1.t), "12");
+        Icon(c.icon);
+        Quorwin_Script_Move(600, 600);
+        if (c.end == SAVE) {
+            Save_And_End();
+        } else if (c.end == EXIT_DIALOG) {
+            // "Ende", then "beenden ohne zu speichern" where it always is
+            // (the sheet of 260 x 155 at the screen's centre, its area 40
+            // below the top), and Enter for OK.
+            Icon(380);
+            const int left = NPIXEL_X / 2 - 130, top = NPIXEL_Y / 2 - 155 / 2;
+            Quorwin_Script_Click(left + 10 + 30, top + 40 + 56);
+            Quorwin_Script_Key(FORM_KEY_ENTER);
+        }
+        Quorwin_Record_Draws(1);
+        const int code = Run();
+        Quorwin_Record_Draws(0);
+        const bool said_in_dialog =
+            std::any_of(Quorwin_Draw_Log().begin(), Quorwin_Draw_Log().end(),
+                        [&note](const Quorwin_Draw_Rec &d) { return d.text == note; });
+        EXPECT_FALSE(Last_Message(c.title).empty()) << zvtest::Messages();
+        EXPECT_TRUE(Kept_Old_Files(dir).empty()) << Kept_Old_Files(dir).front();
+        if (c.end == SAVE) {
+            EXPECT_EQ(code, AXIAL_EXIT_SAVED);
+            EXPECT_NE(zvtest::Read_File(report), "Druckliste vorher\n");
+            EXPECT_NE(zvtest::Read_File(page), "Vorschau vorher\n") << "the page of the preview stays";
+            EXPECT_TRUE(said_in_dialog) << "the exit dialog says what a close without saving would do";
+            continue;
+        }
+        EXPECT_EQ(code, AXIAL_EXIT_NOT_SAVED);
+        EXPECT_EQ(zvtest::Read_File(Input_File()), input);
+        EXPECT_EQ(zvtest::Read_File(report), "Druckliste vorher\n");
+        EXPECT_EQ(zvtest::Read_File(plot), "Plan vorher\n");
+        EXPECT_EQ(zvtest::Read_File(page), "Vorschau vorher\n");
+        EXPECT_FALSE(fs::exists(pdf));
+        EXPECT_EQ(Plot_Files(dir), std::vector<std::string>{plot.string()});
+        if (c.end == EXIT_DIALOG)
+            EXPECT_TRUE(said_in_dialog);
+        else
+            EXPECT_NE(zvtest::Messages().find("[Nachfrage]\nAktuelle Bearbeitung abbrechen?\n" + note + "\n"),
+                      std::string::npos)
+                << zvtest::Messages();
+    }
+    // Without a command that wrote, the dialog has no such line and nothing is put back.
+    Start_Again();
+    zvtest::Write_File(report, "Druckliste vorher\n");
+    Save_And_End();
+    Quorwin_Record_Draws(1);
+    EXPECT_EQ(Run(), AXIAL_EXIT_SAVED);
+    Quorwin_Record_Draws(0);
+    EXPECT_TRUE(std::none_of(Quorwin_Draw_Log().begin(), Quorwin_Draw_Log().end(),
+                             [&note](const Quorwin_Draw_Rec &d) { return d.text == note; }));
+    EXPECT_NE(zvtest::Read_File(report), "Druckliste vorher\n");
+}
+
+// The files a session kept, put back: a report its owner made read-only
+// after the command wrote it stays as written and is named with its reason;
+// the rest is put back (the plot file) or removed where there was none (the
+// page); nothing kept stays beside them, and a second put-back has nothing left.
+TEST_F(Window_Fixture, AReportMadeReadOnlyDuringTheSessionStaysAndIsNamed)
+{
+    const fs::path report = dir / "ZV01_03.OLI", plot = dir / "ZV010003.SPF", page = dir / "ZV01_03.html";
+    fs::remove(page);
+    zvtest::Write_File(report, "Druckliste vorher\n");
+    zvtest::Write_File(plot, "Plan vorher\n");
+    std::string failed;
+    int error = 0;
+    ASSERT_EQ(Axial_Keep_Session_Files(true, false, &failed, &error), 0) << failed;
+    EXPECT_TRUE(Axial_Session_Replaced());
+    for (const fs::path &f : {report, plot, page}) {
+        Util_Atomic_Rec rec;
+        FILE *out = Util_Open_Atomic(f.c_str(), "w", &rec);
+        ASSERT_NE(out, nullptr);
+        fputs("neu\n", out);
+        ASSERT_EQ(Util_Commit_Atomic(&rec), 0);
+    }
+    fs::permissions(report, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::vector<Axial_Left_File> left = Axial_Put_Back_Session_Files();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].name, report.string());
+    EXPECT_EQ(left[0].error, SYS_ERROR_READ_ONLY_FILE);
+    EXPECT_EQ(zvtest::Read_File(report), "neu\n");
+    EXPECT_EQ(zvtest::Read_File(plot), "Plan vorher\n");
+    EXPECT_FALSE(fs::exists(page));
+    EXPECT_TRUE(Kept_Old_Files(dir).empty());
+    EXPECT_FALSE(Axial_Session_Replaced());
+    EXPECT_TRUE(Axial_Put_Back_Session_Files().empty());
+    fs::permissions(report, fs::perms::owner_all);
 }
 
 // An input file that cannot be read and that its owner made read-only: the

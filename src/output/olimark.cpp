@@ -297,6 +297,14 @@ int Doc_Print_Not_Calculated(FILE *stream, const char *item)
     return result;
 }
 
+int Doc_Print_No_Load(FILE *stream)
+{
+    static const char *const text = "keine Belastung vorhanden  ê  Nachweise werden nicht geführt";
+    if (Diag_Active()) Diag_Add_Text(DIAG_HINT, text);
+    if (!stream) return 0;
+    return Doc_Printf(stream, "%s%s %s\n", doc_message_prefix, text, Doc_Get_Mark_Violet());
+}
+
 int Doc_Print_Cases_Without_Forces(FILE *stream, const int *numbers, int count)
 {
     if (!stream || !numbers || count < 1) return 0;

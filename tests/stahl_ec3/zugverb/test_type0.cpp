@@ -446,10 +446,13 @@ TEST_F(Type0_Test, AReportFromTheKeptOutcomesIsTheOneJudgedInPlace)
         std::vector<std::string> rules;
         bool refused; // the report's closing verdict "Fehler in den Eingabedaten" filed
     };
+    // The rules of the input; the report's note that it has no load to verify (the module is
+    // handed none here) judges no input.
     const auto rules_of = [](const Diag_List &list) {
         std::vector<std::string> t;
         for (const Diag_Rec &r : list.records)
-            if ((r.kind == DIAG_INPUT_ERROR || r.kind == DIAG_HINT) && !Nachweis_Is_Input_Refused(r))
+            if ((r.kind == DIAG_INPUT_ERROR || r.kind == DIAG_HINT) && !Nachweis_Is_Input_Refused(r) &&
+                r.text != "keine Belastung vorhanden ê Nachweise werden nicht geführt")
                 t.push_back(r.text);
         return t;
     };

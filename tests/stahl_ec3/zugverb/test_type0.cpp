@@ -436,6 +436,29 @@ TEST_F(Type0_Test, TheDataChecksFlagsAreRaisedWhereTheReportPrintsIt)
 // for byte, the same message boxes in the same order, and the same rules in
 // the sink (which the kept report takes from the fill's filing), at every
 // detail level, for a sound and a refused position (22 bolts along).
+// The lap whose eccentricity the position neglects: the report's violet note
+// ("Exzentrizität der Verbindung nicht berücksichtigt, ...") is filed in the
+// sink as a hint, once, so that page 1 lists it as it lists the report's other
+// hints (before, it was printed only); with the eccentricity considered there
+// is none.
+TEST_F(Type0_Test, ANeglectedEccentricityIsAHintOfTheSink)
+{
+    const std::string note =
+        "Exzentrizität der Verbindung nicht berücksichtigt, die Tragfähigkeit ist ggf. nicht gewährleistet";
+    Set_Loads({100000.0});
+    for (int neglect : {1, 0}) {
+        SCOPED_TRACE(neglect);
+        rec.neglect_eccentricity = neglect;
+        Diag_List sink;
+        {
+            Diag_Scope scope(&sink);
+            Axial_Write_Output(&rec, nullptr);
+        }
+        EXPECT_EQ(neglect, testutil::Record_Count(sink, DIAG_HINT, note));
+        EXPECT_EQ(neglect != 0, Document().find(note) != std::string::npos);
+    }
+}
+
 TEST_F(Type0_Test, AReportFromTheKeptOutcomesIsTheOneJudgedInPlace)
 {
     refresh_mode = 0;

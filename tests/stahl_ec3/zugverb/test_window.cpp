@@ -1182,6 +1182,32 @@ TEST_F(Window_Fixture, AnOverloadNamesItsGoverningCheckForEveryType)
     }
 }
 
+// Every combination without force: the bolted types and the T-joint say in
+// place of page 1's utilisation what their report says, from the same record
+// of the sink ("keine Belastung vorhanden ⇒ Nachweise werden nicht geführt"),
+// and page 4 says of each row "N = 0: kein Nachweis"; no number, no verdict.
+TEST_F(Window_Fixture, EveryCombinationWithoutForceIsSaidOnPageOne)
+{
+    const std::string note = "keine Belastung vorhanden ê Nachweise werden nicht geführt";
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    for (const char *example : {"ZV01_01", "ZV01_02", "ZV01_04"}) {
+        SCOPED_TRACE(example);
+        ASSERT_TRUE(Read_Example(example));
+        for (int i = 0; i < axial_main_rec.load_count; i++) axial_main_rec.loads[i].N_Ed = 0.0;
+        Axial_Sync_To_Mask(&axial_main_rec);
+        Axial_Recalculate();
+        ASSERT_EQ(axial_main_rec.calc_error, 0);
+        EXPECT_EQ(axial_main_rec.max_utilisation, 0.0);
+        EXPECT_EQ(1, testutil::Record_Count(Axial_Window_Diagnostics(), DIAG_HINT, note));
+        std::vector<std::string> texts;
+        for (const Quorwin_Draw_Rec &d : Page_Draws(area))
+            if (d.kind == QUORWIN_DRAW_TEXT) texts.push_back(d.text);
+        EXPECT_TRUE(Has(texts, "Maximale Ausnutzung")) << testing::PrintToString(texts);
+        EXPECT_TRUE(Has(texts, note)) << testing::PrintToString(texts);
+        EXPECT_FALSE(Has(texts, "ok")) << testing::PrintToString(texts);
+    }
+}
+
 TEST_F(Window_Fixture, PreviewAndPrintSayWhereTheirFileWentWhenNoViewerOpensIt)
 {
     // A display, but no opener on the PATH.

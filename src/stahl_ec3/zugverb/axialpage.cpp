@@ -870,9 +870,10 @@ void Axial_Build_Input_Page(int area, int dx, int dy, int right_edge)
         Form_Add_Drawn_Box(area, x0 + kReasonX, y + 8, xm - 20, y + 12 + kReasonLines * kReasonStep, rec,
                            Redraw_Changed_Reasons);
     } else if (const Diag_Rec *no_load = axial_results_current ? No_Load_Note() : nullptr) {
-        // Nothing to verify: the report's line in place of the number.
+        // Nothing to verify: the report's line in place of the number, its arrow spelled as the
+        // screen's font has it ("->", as a box says it).
         Utilisation_Row_Head(area, x0, y);
-        Label(area, x0 + kNumberX, y, no_load->text.c_str(), -1, mask_palette.grey_130);
+        Label(area, x0 + kNumberX, y, Nachweis_Box_Text(no_load->text).c_str(), -1, mask_palette.grey_130);
     }
     Add_Fault_Marks(area);
     Form_Set_Area_Stored_Callback(area, Value_Stored, rec);

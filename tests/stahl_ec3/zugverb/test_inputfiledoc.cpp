@@ -682,6 +682,25 @@ TEST_F(InputFileDoc, TypeOnesCoverPlatesArePlate1AndItsBarIsPlate2)
     EXPECT_STREQ("p", type->plate_2.subscript);
 }
 
+// The remarks are the position's own text, in its input file: a position
+// started from a copy of an example holds the example's remarks, prints them
+// under "Vorbemerkungen" and writes them back unchanged, as the README says.
+TEST_F(InputFileDoc, TheRemarksAreThePositionsOwnText)
+{
+    const std::string readme = Read_File(ZV_SOURCE_DIR "/README.md");
+    EXPECT_NE(readme.find("keeps the example's remarks"), std::string::npos);
+    EXPECT_NE(readme.find("in Achse B, Laschen beidseitig."), std::string::npos);
+    const std::string text = Read_File(ZV_SOURCE_DIR "/data/beispiel/ZV01_02.INP");
+    ASSERT_EQ(Refusal(text, &rec), "");
+    ASSERT_NE(rec.output_options.remarks, nullptr);
+    EXPECT_STREQ(rec.output_options.remarks, "Stoß des Zugbands in Achse B, Laschen beidseitig.");
+    EXPECT_NE(zvtest::Report(&rec).find("Stoß des Zugbands in Achse B, Laschen beidseitig."),
+              std::string::npos);
+    const std::string written =
+        testutil::Written([&](FILE *f) { EXPECT_EQ(Axial_Write_Record(f, &rec), 0); });
+    EXPECT_NE(written.find(" 49 Stoß~des~Zugbands~in~Achse~B,~Laschen~beidseitig.\n"), std::string::npos);
+}
+
 TEST_F(InputFileDoc, SlipResistantBoltsAreComputedWithFrictionClassA)
 {
     // No field holds the friction surface class. ZT17_01 (type 1, M20 10.9

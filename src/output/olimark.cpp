@@ -8,6 +8,7 @@
 
 #include <cstdarg>
 #include <cstring>
+#include <new>
 #include <string>
 
 int doc_plain_text_mode = 0;
@@ -295,6 +296,24 @@ int Doc_Print_Not_Calculated(FILE *stream, const char *item)
     if (!Empty(item)) Keep(result, Doc_Printf(stream, "%s: ", item));
     Keep(result, Doc_Printf(stream, "Berechnung nicht durchgeführt %s\n", Doc_Get_Mark_Violet()));
     return result;
+}
+
+const char *const DOC_NO_LOAD_WHAT = "keine Belastung";
+
+int Doc_Print_No_Load(FILE *stream)
+{
+    static const char *const text = "keine Belastung vorhanden  ê  Nachweise werden nicht geführt";
+    if (Diag_Active()) try {
+            Diag_Rec rec;
+            rec.kind = DIAG_HINT;
+            rec.what = DOC_NO_LOAD_WHAT;
+            rec.text = Diag_Plain_Text(text);
+            Diag_Add(rec);
+        } catch (const std::bad_alloc &) {
+            // Memory ran out: the record is lost, as the sink drops what it cannot keep.
+        }
+    if (!stream) return 0;
+    return Doc_Printf(stream, "%s%s %s\n", doc_message_prefix, text, Doc_Get_Mark_Violet());
 }
 
 int Doc_Print_Cases_Without_Forces(FILE *stream, const int *numbers, int count)

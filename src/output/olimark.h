@@ -97,6 +97,13 @@ int Doc_Print_Not_Calculated(FILE *stream, const char *item);
 // Nothing for a null stream or no number.
 int Doc_Print_Cases_Without_Forces(FILE *stream, const int *numbers, int count);
 int Doc_Print_Violet_Hint(FILE *stream, const char *message);
+// The line of a calculation whose combinations all are without force, the
+// same in every connection module: "keine Belastung vorhanden  ê  Nachweise
+// werden nicht geführt !!" (the violet mark). Its text, without markup, goes
+// to the open diagnostics sink as a note named DOC_NO_LOAD_WHAT, with or
+// without a stream, so that the window says the same.
+int Doc_Print_No_Load(FILE *stream);
+extern const char *const DOC_NO_LOAD_WHAT; // "keine Belastung"
 
 void Doc_Set_Plain_Text_Mode(int mode);
 // The page area of a module's sketch: 18.0 cm wide, 24.0 cm high. The stream is not used.

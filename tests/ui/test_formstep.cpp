@@ -314,6 +314,39 @@ TEST_F(Step_Fixture, AClickThatLeavesTheEditorIsHandedOnWhereTheValueStands)
     }
 }
 
+// The field editor as the README describes it: Enter takes what was typed
+// into a text field, and so does a click elsewhere; Esc discards it, the
+// field keeps its text and nothing is stored (so no recalculation follows).
+TEST_F(Step_Fixture, EnterOrAClickTakesATextFieldsEditAndEscapeDiscardsIt)
+{
+    const struct {
+        int key; // 0: a click at (30, 20) of the screen, outside the editor and the area
+        const char *want;
+        int stored;
+    } cases[] = {{FORM_KEY_ENTER, "BlechA", 1}, {0, "BlechA", 1}, {FORM_KEY_ESC, "Blech", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        char name[11] = "Blech     ";
+        Form_Clear_Area(area);
+        Form_Add_Text_Field(area, 50, 40, name, 0, 0, nullptr);
+        Form_Set_Area_Stored_Callback(area, Remember, name);
+        Form_Show_Area(area);
+        callback_calls = 0;
+        Quorwin_Script_Click(kLeft + 55, kTop + 40);
+        Quorwin_Script_Text("A");
+        if (c.key)
+            Quorwin_Script_Key(c.key);
+        else
+            Quorwin_Script_Click(30, 20);
+        EXPECT_EQ(Form_Edit_Area(area), 1);
+        EXPECT_EQ(std::string(name).substr(0, std::strlen(c.want)), c.want);
+        EXPECT_EQ(std::string(name).find('A') != std::string::npos, c.stored == 1);
+        EXPECT_EQ(callback_calls, c.stored);
+        int x = -1, y = -1;
+        (void)Form_Take_Leaving_Click(&x, &y);
+    }
+}
+
 TEST_F(Step_Fixture, EscapeInANumberFieldKeepsTheValueWithoutABox)
 {
     double v = 5;

@@ -599,9 +599,8 @@ bool Splice_Side(Joint_Rec &w, const Splice_Case_Setup_Rec *setup, Joint_Result_
             return verified;
         }
     } else if (w.verify_requested) {
+        Doc_Print_No_Load(stream);
         if (stream) {
-            Doc_Printf(stream, "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n",
-                       doc_message_prefix, Doc_Get_Mark_Violet());
             Doc_Add_Space(0.3);
         } else {
             // No load: the entry's utilisations are the result.

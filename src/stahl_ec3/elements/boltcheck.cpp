@@ -507,13 +507,25 @@ void Bolt_Print_Spacing(FILE *out, const Bolt_Distance_List &list, bool verbose)
     }
 }
 
+std::string Bolt_Distance_Min_Box(const Bolt_Distance_Rec &d)
+{
+    return Diag_Plain_Text(Bolt_Distance_Min_Clause(d).c_str());
+}
+
+Diag_Rec Bolt_Distance_Min_Entry(const Bolt_Distance_Rec &d)
+{
+    return Distance_Entry(d, DIAG_INPUT_ERROR, d.value, d.min, Bolt_Distance_Min_Clause(d));
+}
+
+Diag_Rec Bolt_Distance_Max_Entry(const Bolt_Distance_Rec &d)
+{
+    return Distance_Entry(d, DIAG_HINT, d.largest, d.max, Bolt_Distance_Max_Clause(d));
+}
+
 void Bolt_Show_Spacing_Boxes(const Bolt_Distance_List &list)
 {
     for (const Bolt_Distance_Rec &d : list)
-        if (Bolt_Distance_Min_Violated(d))
-            PrintMessage(Nachweis_Format_Text("Schraubenabstand %c%s %s %.1lf*d0 = %.1lf mm", d.symbol,
-                                              d.index, Nachweis_Side_Sign(d.min_kept), d.factor, d.min)
-                             .c_str());
+        if (Bolt_Distance_Min_Violated(d)) PrintMessage(Bolt_Distance_Min_Box(d).c_str());
 }
 
 void Bolt_File_Spacing(const Bolt_Distance_List &list)
@@ -521,10 +533,8 @@ void Bolt_File_Spacing(const Bolt_Distance_List &list)
     if (!Diag_Active()) return;
     // The sink names only the clause that fails, whole.
     for (const Bolt_Distance_Rec &d : list) {
-        if (Bolt_Distance_Min_Violated(d))
-            Diag_Add(Distance_Entry(d, DIAG_INPUT_ERROR, d.value, d.min, Bolt_Distance_Min_Clause(d)));
-        if (Bolt_Distance_Max_Exceeded(d))
-            Diag_Add(Distance_Entry(d, DIAG_HINT, d.largest, d.max, Bolt_Distance_Max_Clause(d)));
+        if (Bolt_Distance_Min_Violated(d)) Diag_Add(Bolt_Distance_Min_Entry(d));
+        if (Bolt_Distance_Max_Exceeded(d)) Diag_Add(Bolt_Distance_Max_Entry(d));
     }
 }
 

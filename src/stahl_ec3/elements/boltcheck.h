@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "output/diagnose.h"
 #include "output/nachweis.h"
 
 #include "stahl_ec3/elements/bolt.h"
@@ -75,6 +76,14 @@ std::string Bolt_Distance_Min_Clause(const Bolt_Distance_Rec &d);
 std::string Bolt_Distance_Max_Clause(const Bolt_Distance_Rec &d);
 // What the maximum's clause names before "=": "e╬\\1╬r", along a slot "max p╬\\1╬r".
 std::string Bolt_Distance_Max_What(const Bolt_Distance_Rec &d);
+// The message box of a violated minimum: its clause as the line says it, in plain words
+// ("Randabstand: e1 = 25.0 mm < 1.2×d0 = 26.4 mm").
+std::string Bolt_Distance_Min_Box(const Bolt_Distance_Rec &d);
+// The sink's entries of a violated minimum (an input error) and of an exceeded maximum (a hint):
+// named by the distance ("e1", "p2"), with the value judged, the limit, "mm" and the clause of
+// the line that says it, in plain words.
+Diag_Rec Bolt_Distance_Min_Entry(const Bolt_Distance_Rec &d);
+Diag_Rec Bolt_Distance_Max_Entry(const Bolt_Distance_Rec &d);
 // Whether the distance keeps its minimum, and whether it exceeds a maximum it has.
 bool Bolt_Distance_Min_Violated(const Bolt_Distance_Rec &d);
 bool Bolt_Distance_Max_Exceeded(const Bolt_Distance_Rec &d);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "output/datafld.h"
 #include "output/diagnose.h"
@@ -42,20 +43,11 @@ struct Distance_Check {
     bool printed = false;
 
     // One distance line, its minimum's clause and, where it has one, its maximum's, then the
-    // mark. A minimum not kept is filed as an error ("<label><name> = <value> mm < <f>×d0 =
-    // <min> mm") and has its box ("Schraubenabstand <name> < <f> d0 = <min> mm"), a maximum
-    // exceeded is filed as a hint.
-    void Line(const Bolt_Distance_Rec &d, const char *label)
+    // mark. A minimum not kept is filed as an error and has its box, a maximum exceeded is filed
+    // as a hint: each in the words of its line, as the spacing check says them
+    // (Bolt_Distance_Min_Box, Bolt_Distance_Min_Entry, Bolt_Distance_Max_Entry).
+    void Line(const Bolt_Distance_Rec &d)
     {
-        const std::string name = Nachweis_Format_Text("%c╬\\%s╬r", d.symbol, d.index);
-        const std::string what = label + name;
-        std::string min_name;
-        (void)Util_Format_Append(min_name, "%.1lf╬/.╬rd╬\\0╬r", d.factor);
-        const Nachweis_Rule_Rec min_rule{what.c_str(), "%.1lf mm", min_name.c_str(),
-                                         "%.1lf mm",   nullptr,    NACHWEIS_FAILS_RED};
-        const std::string max_what = label + Bolt_Distance_Max_What(d);
-        const Nachweis_Rule_Rec max_rule{max_what.c_str(), "%.1lf mm", nullptr,
-                                         "%.1lf mm",       nullptr,    NACHWEIS_FAILS_HINT};
         const bool violated = Bolt_Distance_Min_Violated(d);
         const bool exceeded = Bolt_Distance_Max_Exceeded(d);
         if (violated) min_violated = true;
@@ -71,13 +63,8 @@ struct Distance_Check {
         Nachweis_Outcome_Rec &o =
             Nachweis_Add_Outcome(list, kind, 0, violated || exceeded ? text + "  " : text, mark);
         if (violated) {
-            Nachweis_Set_Outcome_Rule(o, min_rule, d.value, d.min_kept.relation, d.min);
-            const std::string box_what = "Schraubenabstand " + Diag_Plain_Text(name.c_str());
-            std::string box_limit;
-            (void)Util_Format_Append(box_limit, "%.1lf d0", d.factor);
-            const Nachweis_Rule_Rec box{box_what.c_str(), "%.1lf mm", box_limit.c_str(),
-                                        "%.1lf mm",       nullptr,    NACHWEIS_FAILS_RED};
-            o.box = Matl_Rule_Box_Text(box, d.value, d.min_kept.relation, d.min, false);
+            File(o, Bolt_Distance_Min_Entry(d), d.min_kept.relation);
+            o.box = Bolt_Distance_Min_Box(d);
         }
         if (!exceeded) return;
         // A value below its minimum and above its maximum (a maximum below
@@ -85,7 +72,14 @@ struct Distance_Check {
         // without a line.
         Nachweis_Outcome_Rec &hint =
             violated ? Nachweis_Add_Outcome(list, NACHWEIS_OUTCOME_HINT, 0, "", NACHWEIS_MARK_NONE, "") : o;
-        Nachweis_Set_Outcome_Rule(hint, max_rule, d.largest, d.max_kept.relation, d.max);
+        File(hint, Bolt_Distance_Max_Entry(d), d.max_kept.relation);
+    }
+
+    static void File(Nachweis_Outcome_Rec &o, Diag_Rec entry, const char *relation)
+    {
+        o.filed = true;
+        o.entry = std::move(entry);
+        o.relation = relation ? relation : "?";
     }
 };
 
@@ -108,7 +102,7 @@ struct Distance_Check {
         const bool edge = symbol == 'e';
         d.label = edge ? "Randabstand: ╬t" : "Lochabstand: ╬t";
         d.max_name = Bolt_Distance_Max_Name(symbol, weathering, t_index);
-        dc.Line(d, edge ? "Randabstand: " : "Lochabstand: ");
+        dc.Line(d);
     };
     if (c->e1 > 0.001) line('e', c->e1, 1, t1, "1");
     if (c->e1_2 > 0.001 && !(std::fabs(c->e1_2 - c->e1) <= 0.1 && std::fabs(t2 - t1) <= 0.1))

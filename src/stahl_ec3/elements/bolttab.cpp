@@ -217,26 +217,3 @@ double Bolt_Get_Nut_Height(int size_index, double fallback, int hv)
 {
     return Size_Value(Bolt_Size_Tab.m, Bolt_Size_Tab.hv_m, size_index, fallback, hv);
 }
-
-double Bolt_Get_Min_End_Distance(const Bolt_Rec *bolt)
-{
-    if (!bolt) return 0.0;
-    return (bolt->kind_of_hole > 1 ? 1.5 : 1.2) * Bolt_Get_Hole_Diameter(bolt);
-}
-
-double Bolt_Get_Min_Edge_Distance(const Bolt_Rec *bolt) { return Bolt_Get_Min_End_Distance(bolt); }
-
-double Bolt_Get_Min_Spacing_P1(const Bolt_Rec *bolt)
-{
-    return bolt ? 2.2 * Bolt_Get_Hole_Diameter(bolt) : 0.0;
-}
-
-double Bolt_Get_Min_Spacing_P2(const Bolt_Rec *bolt)
-{
-    return bolt ? 2.4 * Bolt_Get_Hole_Diameter(bolt) : 0.0;
-}
-
-double Bolt_Get_Min_Distance_Plain(const Bolt_Rec *bolt)
-{
-    return bolt ? 1.2 * Bolt_Get_Hole_Diameter(bolt) : 0.0;
-}

@@ -96,11 +96,3 @@ extern const Bolt_Hole_Class_Row Bolt_Hole_Class_Tab[BOLT_HOLE_CLASS_ROWS];
 // The row of a bolt of diameter d: the one of the largest row diameter not above d (M27 and
 // larger the last); a bolt below M12, which the table has not, takes the M12 row.
 const Bolt_Hole_Class_Row &Bolt_Get_Hole_Class_Row(double d);
-
-// Minimum distances of a fastener record, from its hole diameter d0.
-struct Bolt_Rec;
-double Bolt_Get_Min_End_Distance(const Bolt_Rec *bolt);
-double Bolt_Get_Min_Edge_Distance(const Bolt_Rec *bolt);
-double Bolt_Get_Min_Spacing_P1(const Bolt_Rec *bolt);
-double Bolt_Get_Min_Spacing_P2(const Bolt_Rec *bolt);
-double Bolt_Get_Min_Distance_Plain(const Bolt_Rec *bolt);

@@ -56,6 +56,16 @@ bool Any_Present(const Hinge_Geom_Rec &g, bool (*test)(const Hinge_Side_Rec &))
     return false;
 }
 
+// A fin plate whose eccentricity the position chose to neglect: the note the
+// input and the final result print, and the window lists from the sink.
+bool Eccentricity_Neglected(const Hinge_Rec &w)
+{
+    return w.standard == 0 && w.geom.conn_type == HINGE_TYPE_FIN_PLATE && w.geom.method == 0 &&
+           w.geom.no_ecc_y;
+}
+constexpr const char *ECCENTRICITY_NEGLECTED =
+    "Exzentrizität der Verbindung nicht berücksichtigt, die Tragfähigkeit ist ggf. nicht gewährleistet";
+
 void Space(FILE *stream)
 {
     if (stream) Doc_Add_Space(0.3);
@@ -315,10 +325,7 @@ void Print_Input_Data(Hinge_Rec &w, FILE *stream)
         Hinge_Print_Side_Geometry(&s, g.conn_type, g.uniform_bolt, g.uniform_grade, g.embedded_a,
                                   g.embedded_b, stream, detail, extra);
     }
-    if (w.standard == 0 && g.conn_type == HINGE_TYPE_FIN_PLATE && g.method == 0 && g.no_ecc_y)
-        Doc_Print_Violet_Hint(stream,
-                              "Exzentrizität der Verbindung nicht berücksichtigt, die Tragfähigkeit ist ggf. "
-                              "nicht gewährleistet");
+    if (Eccentricity_Neglected(w)) Doc_Print_Violet_Hint(stream, ECCENTRICITY_NEGLECTED);
     if (w.standard == 0) Print_Verification_Block(w, stream);
     Hinge_Load_Print(&w, stream, detail);
 }
@@ -763,10 +770,7 @@ void Print_Final_Result(const Hinge_Rec &w, FILE *stream)
             }
     Hinge_Print_Slip_Not_Verified(First_Slip_Resistant_Bolt(w.geom), stream);
     Nachweis_Print_Final_Verdict(stream, level, m, w.error_flag != 0, o.tolerance);
-    if (w.standard == 0 && w.geom.conn_type == HINGE_TYPE_FIN_PLATE && w.geom.method == 0 && w.geom.no_ecc_y)
-        Doc_Print_Violet_Hint(stream,
-                              "Exzentrizität der Verbindung nicht berücksichtigt, die Tragfähigkeit ist ggf. "
-                              "nicht gewährleistet");
+    if (Eccentricity_Neglected(w)) Doc_Print_Violet_Hint(stream, ECCENTRICITY_NEGLECTED);
     Doc_Print_EC3_Condition_Hint(stream);
     Doc_Add_Space(0.3);
 }
@@ -1014,9 +1018,8 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
         Nachweis_File_Input_Refused();
         w.error_flag = 1;
     } else if (w.loaded_case_count == 0) {
+        Doc_Print_No_Load(stream);
         if (stream) {
-            Doc_Printf(stream, "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n",
-                       doc_message_prefix, Doc_Get_Mark_Violet());
             Doc_Add_Space(0.3);
             Doc_End_Paragraph(stream);
             Doc_Start_New_Paragraph();
@@ -1033,8 +1036,11 @@ void Hinge_Calc_Report(Hinge_Rec *rec, FILE *stream)
 
     // The note that slip-resistant bolts were verified as bearing-type
     // ones, for the window, whether or not a report is written.
+    // So is the note on an eccentricity the position neglects.
     if (computed && w.checks_active && w.loaded_case_count > 0 && First_Slip_Resistant_Bolt(w.geom))
         Diag_Add_Text(DIAG_HINT, Hinge_Slip_Not_Verified_Text());
+    if (computed && w.checks_active && w.loaded_case_count > 0 && Eccentricity_Neglected(w))
+        Diag_Add_Text(DIAG_HINT, ECCENTRICITY_NEGLECTED);
 
     // 13. Maxima, the result table and the final result.
     if (computed && w.checks_active) Find_Maxima(w);

@@ -366,8 +366,9 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
         if (o.input_echo) Wconn_Print_Input_Protocol(work, stream);
     }
 
-    // 4. The input pass of the axial-force program ends here.
-    if (own_host && work->loaded_case_count == 0) return;
+    // 4. The input pass of the axial-force program ends here; its result pass
+    // goes on also where no combination has a force, so that the report says so.
+    if (own_host && rec->pass == 0) return;
 
     // 5. Input check with the report.
     const int level = o.results;
@@ -385,12 +386,12 @@ void Wconn_Calc_Report(Wconn_Rec *rec, FILE *stream)
         if (stream) Doc_Add_Space(0.3);
         work->error_flag = 1;
     } else if ((work->standard == 1 && work->weld.section.type == XSECT_Z) || work->loaded_case_count == 0) {
-        if (stream) {
-            Doc_Printf(stream,
-                       work->loaded_case_count == 0
-                           ? "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n"
-                           : "%sProfil nicht implementiert  ê  Nachweise werden nicht geführt %s\n",
+        if (work->loaded_case_count == 0)
+            Doc_Print_No_Load(stream);
+        else if (stream)
+            Doc_Printf(stream, "%sProfil nicht implementiert  ê  Nachweise werden nicht geführt %s\n",
                        doc_message_prefix, Doc_Get_Mark_Violet());
+        if (stream) {
             Doc_End_Paragraph(stream);
             Doc_Start_New_Paragraph();
         }

@@ -165,6 +165,7 @@ void Wconn_Clear(Wconn_Rec *rec)
     rec->governing_case = -1;
     rec->error_flag = 0;
     rec->loaded_case_count = 0;
+    rec->pass = 1;
     rec->max_utilisation = 0.0;
     rec->max_utilisation_ct = 0.0;
 }

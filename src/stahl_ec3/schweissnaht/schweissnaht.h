@@ -96,6 +96,10 @@ struct Wconn_Rec {
     int governing_case; // 1-based, -1 none
     int error_flag;
     int loaded_case_count;
+    // Set by a host that reports in two passes (the axial-force program): 0 its
+    // input pass, which ends after the input protocol, 1 the pass of the
+    // results. Not part of the data file; 1 after Wconn_Clear.
+    int pass;
 };
 
 // Reset: nothing for a null record. The record must be zero or hold arrays of

@@ -5,6 +5,7 @@
 #include "nad/nadset.h"
 #include "output/diagnose.h"
 #include "output/nachweis.h"
+#include "output/olimark.h"
 #include "platform/quorwin.h"
 #include "stahl_ec3/zugverb/axialexport.h"
 #include "stahl_ec3/zugverb/axialfile.h"
@@ -268,6 +269,15 @@ std::string Failed_Verdict(void)
 {
     return Nachweis_Input_Refused(Result().diagnostics) ? NACHWEIS_INPUT_REFUSED
                                                         : Nachweis_Case_Verdict_Text(false);
+}
+
+// The note of a calculation whose combinations all are without force, as the
+// report prints it (Doc_Print_No_Load); null where it filed none.
+const Diag_Rec *No_Load_Note(void)
+{
+    for (const Diag_Rec &d : Result().diagnostics.records)
+        if (d.what == DOC_NO_LOAD_WHAT) return &d;
+    return nullptr;
 }
 
 bool Over_Limit(const Axial_Rec *rec)
@@ -891,6 +901,11 @@ void Axial_Build_Input_Page(int area, int dx, int dy, int right_edge)
         Form_Add_Drawn_Box(area, x0 + kNumberX - 2, y - 14, x0 + 400, y + 6, rec, Redraw_Changed_Utilisation);
         Form_Add_Drawn_Box(area, x0 + kReasonX, y + 8, xm - 20, y + 12 + kReasonLines * kReasonStep, rec,
                            Redraw_Changed_Reasons);
+    } else if (const Diag_Rec *no_load = axial_results_current ? No_Load_Note() : nullptr) {
+        // Nothing to verify: the report's line in place of the number, its arrow spelled as the
+        // screen's font has it ("->", as a box says it).
+        Utilisation_Row_Head(area, x0, y);
+        Label(area, x0 + kNumberX, y, Nachweis_Box_Text(no_load->text).c_str(), -1, mask_palette.grey_130);
     }
     Add_Fault_Marks(area);
     Form_Set_Area_Stored_Callback(area, Value_Stored, rec);

@@ -319,6 +319,59 @@ TEST_F(BoltSpacing, EachRefusalIsOneRecordForLineEntryAndBox)
     }
 }
 
+// Slots in the end plate, 34 mm long (d0 = 22, extra length 12): along the
+// force, its "oben-unten" distances, the end distance is measured to the
+// centre of the slot's end radius (EN 1993-1-8 Figure 3.1): e_o = 35 gives
+// e1 = 35 - 12/2 = 29 < 1.5·22 = 33 mm, refused. Across the force e1 stays 35
+// >= 33 and e2 = 40 - 6 = 34 >= 33 along the slot. A plain bolt names its
+// slot by the plate's axes ("Langloch vertikal", kind 3), a slip-resistant one
+// by the force ("kurzes Langloch parallel zur Kraftrichtung", kind 3): both
+// slots along the force are judged alike (before, the slip-resistant one
+// kept e1 = 35.0 mm).
+TEST_F(BoltSpacing, ASlotAlongTheForceIsMeasuredToItsEndRadius)
+{
+    struct Case {
+        const char *what;
+        int slip, kind;
+        bool along_force;
+    };
+    const Case cases[] = {
+        {"plain bolt, Langloch vertikal", 0, 3, true},
+        {"slip-resistant, parallel zur Kraftrichtung", 1, 3, true},
+        {"plain bolt, Langloch horizontal", 0, 2, false},
+        {"slip-resistant, senkrecht zur Kraftrichtung", 1, 2, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        joint_test::Fill_Beam_To_Column(joint);
+        Set_End_Plate(s);
+        s.e_o = 35.0;
+        s.bolt.slip_resistant = c.slip;
+        s.bolt.kind_of_hole = c.kind;
+        s.bolt.extra_clearance = 12.0;
+        g.check_bolt_spacing = 1;
+        side_ok[0] = side_ok[1] = true;
+        const testutil::Filed_Run run = testutil::Run_Filed(
+            [&](FILE *out) { (void)Joint_Check_Bolt_Spacing(&g, out, 1, 1, side_ok); }, true);
+        const auto e1 = std::find_if(run.records.records.begin(), run.records.records.end(),
+                                     [](const Diag_Rec &d) { return d.what == "e1"; });
+        if (c.along_force) {
+            ASSERT_NE(e1, run.records.records.end()) << run.text;
+            EXPECT_EQ(DIAG_INPUT_ERROR, e1->kind);
+            EXPECT_DOUBLE_EQ(29.0, e1->value);
+            EXPECT_NEAR(33.0, e1->limit, 1e-9);
+            EXPECT_EQ("oben-unten: e1 = 29.0 mm < 1.5×d0 = 33.0 mm", e1->text);
+            EXPECT_FALSE(side_ok[0]);
+        } else {
+            EXPECT_EQ(e1, run.records.records.end()) << run.text;
+            EXPECT_TRUE(Contains(run.text, "oben-unten: ╬te╬\\1╬r = 35.0 mm")) << run.text;
+            EXPECT_TRUE(Contains(run.text, "horizontal: ╬te╬\\2╬r = 34.0 mm")) << run.text;
+            EXPECT_TRUE(side_ok[0]) << run.text;
+        }
+        testutil::Take_Message_Boxes();
+    }
+}
+
 // Without a stream nothing is written, yet a violation still takes the
 // side's "ok" flag and a mode-1 minimum still fails the check.
 TEST_F(BoltSpacing, SilentCheckKeepsItsVerdicts)

@@ -66,7 +66,9 @@ TEST_F(ColumnFixture, StiffenerWeldThroatsAreRaisedToThreeMillimetres)
 // A stiffener wider than the flange's outstand c = (b_f - t_w) / 2 = (200 -
 // 10) / 2 = 95 mm is cut to it, and the report and the diagnostics sink say
 // so (before, a box alone did, which a refresh never shows); the silent
-// completion cuts it without a word.
+// completion cuts it without a word. The rule is written to a tenth: a width
+// within a tenth of c counts as c, is kept and not said (before, 95.04 read
+// "b = 95.0 mm > Flanschüberstand c = 95.0 mm"), one beyond it is cut.
 TEST_F(ColumnFixture, AStiffenerCutToTheOutstandIsSaid)
 {
     const struct {
@@ -75,6 +77,9 @@ TEST_F(ColumnFixture, AStiffenerCutToTheOutstandIsSaid)
     } cases[] = {
         {120.0, 95.0,
          "Stütze: Breite der Stegsteife b = 120.0 mm > Flanschüberstand c = 95.0 mm  ê  b = 95.0 mm"},
+        {95.2, 95.0,
+         "Stütze: Breite der Stegsteife b = 95.2 mm > Flanschüberstand c = 95.0 mm  ê  b = 95.0 mm"},
+        {95.04, 95.04, nullptr},
         {95.0, 95.0, nullptr},
         {90.0, 90.0, nullptr},
     };

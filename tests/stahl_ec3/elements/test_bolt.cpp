@@ -778,7 +778,8 @@ TEST(BoltCheckSpacing, MinimaAndMaxima)
 
 // One judged distance is one record: its printed line, its box and its sink
 // entry are made from it and say the same value and limits with the same
-// digits. The default bolt M20 has d0 = 20 + 2 = 22 mm. Below the verbose
+// digits, in the line's words (before, the box read "Schraubenabstand e1 <
+// 1.2*d0 = 26.4 mm", without the value). The default bolt M20 has d0 = 20 + 2 = 22 mm. Below the verbose
 // form only a violated minimum prints, in its short line; the verbose form
 // prints every distance with its maximum. A violated minimum is a red line,
 // a box and an input error; an exceeded maximum a violet mark (verbose form)
@@ -802,11 +803,12 @@ TEST(BoltSpacingRecord, LineBoxAndSinkSayTheRecordsDigits)
     const Case cases[] = {
         // e1 = 25 < 1.2 * 22 = 26.4; max 4 * 10 + 40 = 80.
         {"edge below its minimum, short", 10, 25, 0, 1, 0, nullptr, false, 26.4, 80.0,
-         "Randabstand: e1 = 25.0 mm < 1.2×d0 = 26.4 mm", "red", "Schraubenabstand e1 < 1.2*d0 = 26.4 mm",
-         DIAG_INPUT_ERROR, "Randabstand: e1 = 25.0 mm < 1.2×d0 = 26.4 mm"},
+         "Randabstand: e1 = 25.0 mm < 1.2×d0 = 26.4 mm", "red",
+         "Randabstand: e1 = 25.0 mm < 1.2×d0 = 26.4 mm", DIAG_INPUT_ERROR,
+         "Randabstand: e1 = 25.0 mm < 1.2×d0 = 26.4 mm"},
         {"edge below its minimum, verbose", 10, 25, 0, 1, 0, nullptr, true, 26.4, 80.0,
          "Randabstand: e1 = 25.0 mm < 1.2×d0 = 26.4 mm, e1 = 25.0 mm < 4×t + 40 mm = 80.0 mm", "red",
-         "Schraubenabstand e1 < 1.2*d0 = 26.4 mm", DIAG_INPUT_ERROR,
+         "Randabstand: e1 = 25.0 mm < 1.2×d0 = 26.4 mm", DIAG_INPUT_ERROR,
          "Randabstand: e1 = 25.0 mm < 1.2×d0 = 26.4 mm"},
         // Weathering steel: p1 = 180 > min(14 * 20, 175) = 175; 180 > 2.2 * 22 = 48.4.
         {"spacing above its maximum, verbose", 20, 0, 180, 1, 1, nullptr, true, 48.4, 175.0,

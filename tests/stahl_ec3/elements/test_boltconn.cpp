@@ -117,7 +117,7 @@ TEST_F(Conn_Test, DistanceErrorsAndHints)
             Bolt_Contains(t, "╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden"));
         auto boxes = Bolt_Take_Boxes();
         ASSERT_FALSE(boxes.empty());
-        EXPECT_EQ(boxes[0], "Schraubenabstand e1 < 1.2 d0 = 26.4 mm");
+        EXPECT_EQ(boxes[0], "Randabstand: e1 = 20.0 mm < 1.2×d0 = 26.4 mm");
     }
     // e1 = 200 > 4 * 10 + 40 = 80: only a hint, the check passes.
     c.e1 = c.e1_2 = 200;
@@ -166,8 +166,8 @@ TEST_F(Conn_Test, SilentDistanceRulesAreListed)
         // Each plate has its own maximum, from its own thickness.
         {200.0,
          0,
-         {{DIAG_HINT, "Randabstand: e1 = 200.0 mm > 80.0 mm"},
-          {DIAG_HINT, "Randabstand: e1 = 200.0 mm > 88.0 mm"}}},
+         {{DIAG_HINT, "e1 = 200.0 mm > 4×t1 + 40 mm = 80.0 mm"},
+          {DIAG_HINT, "e1 = 200.0 mm > 4×t2 + 40 mm = 88.0 mm"}}},
     };
     for (const Case &k : cases) {
         SetUp();
@@ -204,7 +204,7 @@ TEST_F(Conn_Test, DistanceRulesSayTheirNumbersAlikeInLineBoxAndSink)
          70.0,
          10.0,
          "Randabstand: ╬te╬\\1╬r = 20.0 mm ",
-         "Schraubenabstand e1 < 1.2 d0 = 26.4 mm",
+         "Randabstand: e1 = 20.0 mm < 1.2×d0 = 26.4 mm",
          {{DIAG_INPUT_ERROR, "Randabstand: e1 = 20.0 mm < 1.2×d0 = 26.4 mm"}},
          20.0,
          1.2 * 22.0},
@@ -213,7 +213,7 @@ TEST_F(Conn_Test, DistanceRulesSayTheirNumbersAlikeInLineBoxAndSink)
          40.0,
          10.0,
          "Lochabstand: ╬tp╬\\1╬r = 40.0 mm ",
-         "Schraubenabstand p1 < 2.2 d0 = 48.4 mm",
+         "Lochabstand: p1 = 40.0 mm < 2.2×d0 = 48.4 mm",
          {{DIAG_INPUT_ERROR, "Lochabstand: p1 = 40.0 mm < 2.2×d0 = 48.4 mm"}},
          40.0,
          2.2 * 22.0},
@@ -222,9 +222,9 @@ TEST_F(Conn_Test, DistanceRulesSayTheirNumbersAlikeInLineBoxAndSink)
          45.0,
          3.0,
          "Lochabstand: ╬tp╬\\1╬r = 45.0 mm ",
-         "Schraubenabstand p1 < 2.2 d0 = 48.4 mm",
+         "Lochabstand: p1 = 45.0 mm < 2.2×d0 = 48.4 mm",
          {{DIAG_INPUT_ERROR, "Lochabstand: p1 = 45.0 mm < 2.2×d0 = 48.4 mm"},
-          {DIAG_HINT, "Lochabstand: p1 = 45.0 mm > 42.0 mm"}},
+          {DIAG_HINT, "p1 = 45.0 mm > min(14×tmin, 200 mm) = 42.0 mm"}},
          45.0,
          2.2 * 22.0},
     };
@@ -256,6 +256,8 @@ TEST_F(Conn_Test, DistanceRulesSayTheirNumbersAlikeInLineBoxAndSink)
         EXPECT_EQ(sink.records[0].value, k.value);
         EXPECT_DOUBLE_EQ(sink.records[0].limit, k.limit);
         EXPECT_EQ(sink.records[0].unit, "mm");
+        // Named by the distance alone, as the spacing check names it and the window's page marks it.
+        EXPECT_EQ(sink.records[0].what, std::string(k.what).substr(0, 2));
     }
 }
 
@@ -286,7 +288,7 @@ TEST_F(Conn_Test, ASlotIsMeasuredFromTheCentreOfItsEndRadius)
           "mm) = 140.0 mm",
           "Randabstand: e2 = 35.0 mm > 1.5×d0 = 33.0 mm"},
          {{DIAG_INPUT_ERROR, "Randabstand: e1 = 29.0 mm < 1.5×d0 = 33.0 mm"}},
-         {"Schraubenabstand e1 < 1.5 d0 = 33.0 mm"}},
+         {"Randabstand: e1 = 29.0 mm < 1.5×d0 = 33.0 mm"}},
         {"e1 = 40 kept, p1 = 130 a hint",
          40.0,
          35.0,
@@ -296,7 +298,7 @@ TEST_F(Conn_Test, ASlotIsMeasuredFromTheCentreOfItsEndRadius)
           "Lochabstand: p1 = 118.0 mm > 2.2×d0 = 48.4 mm, max p1 = 130.0 + 12.0 = 142.0 mm > min(14×tmin, "
           "200 mm) = 140.0 mm",
           "Randabstand: e2 = 35.0 mm > 1.5×d0 = 33.0 mm"},
-         {{DIAG_HINT, "Lochabstand: max p1 = 142.0 mm > 140.0 mm"}},
+         {{DIAG_HINT, "max p1 = 130.0 + 12.0 = 142.0 mm > min(14×tmin, 200 mm) = 140.0 mm"}},
          {}},
     };
     for (const Case &k : cases) {

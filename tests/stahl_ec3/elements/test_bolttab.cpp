@@ -66,32 +66,6 @@ TEST(BoltTables, ValueAccessorsAndFallbacks)
     EXPECT_DOUBLE_EQ(Bolt_Get_Nut_Height(12, -1, 0), -1);
 }
 
-TEST(BoltTables, MinimumDistancesFromTheHoleDiameter)
-{
-    Bolt_Rec b;
-    Bolt_Init(&b);
-    b.d = 20;
-    b.delta_d = 2;
-    // d0 = 22: e >= 1.2 d0 = 26.4, p1 >= 2.2 d0 = 48.4, p2 >= 2.4 d0 = 52.8.
-    EXPECT_NEAR(Bolt_Get_Min_End_Distance(&b), 26.4, 1e-9);
-    EXPECT_NEAR(Bolt_Get_Min_Edge_Distance(&b), 26.4, 1e-9);
-    EXPECT_NEAR(Bolt_Get_Min_Spacing_P1(&b), 48.4, 1e-9);
-    EXPECT_NEAR(Bolt_Get_Min_Spacing_P2(&b), 52.8, 1e-9);
-    // Oversized hole with a large clearance of 4 mm: d0 = 24.
-    b.kind_of_hole = 1;
-    b.extra_clearance = 4;
-    EXPECT_NEAR(Bolt_Get_Min_End_Distance(&b), 28.8, 1e-9);
-    // Slot: 1.5 d0 with d0 = 22, but the plain rule stays 1.2 d0.
-    b.kind_of_hole = 3;
-    EXPECT_NEAR(Bolt_Get_Min_End_Distance(&b), 33.0, 1e-9);
-    EXPECT_NEAR(Bolt_Get_Min_Distance_Plain(&b), 26.4, 1e-9);
-    // A rivet works from its bore.
-    b.type = BOLT_TYPE_RIVET;
-    b.kind_of_hole = 0;
-    b.bore_diameter = 21;
-    EXPECT_NEAR(Bolt_Get_Min_Spacing_P1(&b), 46.2, 1e-9);
-}
-
 TEST(BoltPreload, ValuesAndFormulaFragments)
 {
     // F_p,Cd = 0.7 * 1000 * 245 / 1.1 = 155909.1 N.

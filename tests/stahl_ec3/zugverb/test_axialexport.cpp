@@ -7,6 +7,9 @@
 #include "nad/registry.h"
 #include "stahl_ec3/schweissnaht/wconnmask.h"
 #include "stahl_ec3/zugverb/axialfile.h"
+#include "stahl_ec3/zugverb/axialmod.h"
+#include "stahl_ec3/zugverb/axialout.h"
+#include "stahl_ec3/zugverb/axialtyp.h"
 #include "stahl_ec3/zugverb/wconnaktion.h"
 #include "stahl_ec3/zugverb/zugverb.h"
 #include "zvtest.h"
@@ -179,4 +182,37 @@ TEST_F(Exchange_Test, TheWeldedPageImportsOnlyWhenAsked)
     m->import_request = 1;
     EXPECT_EQ(Wconn_Mask_Exchange_Action(), 1);
     EXPECT_EQ(m->import_request, 0);
+}
+
+// The export button of page 1 ("Daten nach ... exportieren") stands for the
+// types the README names, 0, 1 and 3: each writes its module's data file as
+// the exchange file into TEMP with the calculation (export_flag, as the
+// button sets it) and says where it went; the butt weld, type 2, has no
+// button.
+TEST_F(Exchange_Test, TheExportButtonServesTypes0And1And3)
+{
+    const struct {
+        int type;
+        const char *file; // null: no button
+    } cases[] = {{0, "Orvo-Pamir#export.dat"},
+                 {1, "Orvo-Kelda#export.dat"},
+                 {2, nullptr},
+                 {3, "Orvo-Lundo#export.dat"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.type);
+        const Axial_Type_Rec *type = Axial_Type(c.type);
+        ASSERT_NE(type, nullptr);
+        EXPECT_EQ(type->export_caption != nullptr, c.file != nullptr);
+        if (!c.file) continue;
+        Axial_Set_Defaults(&axial_main_rec);
+        axial_main_rec.type = c.type;
+        Axial_Alloc_Loads(&axial_main_rec, 1);
+        axial_main_rec.loads[0].N_Ed = 100e3;
+        Quorwin_Clear_Message_Log();
+        axial_main_rec.export_flag = 1;
+        Axial_Write_Output(&axial_main_rec, nullptr);
+        axial_main_rec.export_flag = 0;
+        EXPECT_EQ(Messages(), Success(dir / c.file));
+        EXPECT_NE(Read_File(dir / c.file).find("ACTIV_NADNAME"), std::string::npos);
+    }
 }

@@ -8,10 +8,12 @@
 #include "output/olimark.h"
 #include "stahl_ec3/zugverb/axialabgleich.h"
 #include "stahl_ec3/zugverb/axialfile.h"
+#include "stahl_ec3/zugverb/axialmod.h"
 #include "stahl_ec3/zugverb/axialtyp.h"
 #include "stahl_ec3/zugverb/zugverb.h"
 #include "zvtest.h"
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
@@ -640,6 +642,63 @@ TEST_F(InputFileDoc, TheReportSaysTheReplacedValuesAndThePlateTakesTheProductSta
     // again takes the 40-80 mm value that the file held.
     rec.plate_1.t = 20.0;
     EXPECT_EQ(zvtest::Report(&rec).find("der Datei ersetzt"), std::string::npos);
+}
+
+// The document says which plate of the file is which for type 1, and how
+// the bar's end distance follows: the splice module is handed plate 1 as its
+// two cover plates and plate 2 as the bar, page 1 names them "Lasche" (t_la)
+// and "Blech" (t_p), e_x1 is the cover plates' end distance, and the bar's
+// e11 at the gap comes from their length. ZV01_02 by hand: cover plates
+// 15 × 140 × 475, bar 20 × 140, gap 5, 3 rows p_x = 80, e_x1 = 40:
+// e11 = (475 - 5)/2 - 40 - 2·80 = 35 mm (the document's words compared in
+// ASCII: the source is compiled to code page 850, the document is UTF-8).
+TEST_F(InputFileDoc, TypeOnesCoverPlatesArePlate1AndItsBarIsPlate2)
+{
+    std::string doc = Read_File(ZV_SOURCE_DIR "/docs/input-file.md");
+    std::replace(doc.begin(), doc.end(), '\n', ' ');
+    for (const char *said :
+         {"plate 1 (lines 14 to 18) is the two cover plates", "plate 2 (lines 19 to 23) the bar",
+          "e_x1 is their end distance", "bar's end distance at the gap, e11", "e11 = (l1 "})
+        EXPECT_NE(doc.find(said), std::string::npos) << said;
+
+    ASSERT_EQ(Refusal(Read_File(ZV_SOURCE_DIR "/data/beispiel/ZV01_02.INP"), &rec), "");
+    ASSERT_EQ(rec.type, AXIAL_TYPE_BOLTED_COVER);
+    ASSERT_EQ(0, Axial_Run_Module(&rec, 0));
+    const Joint_Geom_Rec &g = axial_joint_rec.geom;
+    const Splice_Plate_Group_Rec &cover = g.plate_group[1];
+    EXPECT_EQ(1, cover.has_outer_plates);
+    EXPECT_EQ(15.0, cover.outer_plate.t);
+    EXPECT_EQ(140.0, cover.outer_plate.b);
+    EXPECT_EQ(475.0, cover.outer_plate.l);
+    EXPECT_EQ(20.0, g.side[0].section.t_w); // the bar
+    EXPECT_EQ(140.0, g.side[0].section.h);
+    EXPECT_EQ(40.0, cover.bolts_left.e1);
+    EXPECT_NEAR(35.0, cover.bolts_left.e11, 1e-9);
+    const Axial_Type_Rec *type = Axial_Type(AXIAL_TYPE_BOLTED_COVER);
+    ASSERT_NE(type, nullptr);
+    EXPECT_STREQ("Lasche", type->plate_1.caption);
+    EXPECT_STREQ("la", type->plate_1.subscript);
+    EXPECT_STREQ("Blech", type->plate_2.caption);
+    EXPECT_STREQ("p", type->plate_2.subscript);
+}
+
+// The remarks are the position's own text, in its input file: a position
+// started from a copy of an example holds the example's remarks, prints them
+// under "Vorbemerkungen" and writes them back unchanged, as the README says.
+TEST_F(InputFileDoc, TheRemarksAreThePositionsOwnText)
+{
+    const std::string readme = Read_File(ZV_SOURCE_DIR "/README.md");
+    EXPECT_NE(readme.find("keeps the example's remarks"), std::string::npos);
+    EXPECT_NE(readme.find("in Achse B, Laschen beidseitig."), std::string::npos);
+    const std::string text = Read_File(ZV_SOURCE_DIR "/data/beispiel/ZV01_02.INP");
+    ASSERT_EQ(Refusal(text, &rec), "");
+    ASSERT_NE(rec.output_options.remarks, nullptr);
+    EXPECT_STREQ(rec.output_options.remarks, "Stoß des Zugbands in Achse B, Laschen beidseitig.");
+    EXPECT_NE(zvtest::Report(&rec).find("Stoß des Zugbands in Achse B, Laschen beidseitig."),
+              std::string::npos);
+    const std::string written =
+        testutil::Written([&](FILE *f) { EXPECT_EQ(Axial_Write_Record(f, &rec), 0); });
+    EXPECT_NE(written.find(" 49 Stoß~des~Zugbands~in~Achse~B,~Laschen~beidseitig.\n"), std::string::npos);
 }
 
 TEST_F(InputFileDoc, SlipResistantBoltsAreComputedWithFrictionClassA)

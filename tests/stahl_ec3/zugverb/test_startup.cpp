@@ -695,6 +695,31 @@ TEST_F(Startup, AReportOnAnUnreadableAnnexFileNamesNoAnnexDocument)
     EXPECT_EQ(doc.find("Nationaler Anhang zur", rules), std::string::npos) << doc;
 }
 
+// The title file as the README describes it: three lines, the project, the
+// position number and the title; the report's head names the position by the
+// second and third ("POS. 12: Stoß Zugstab") and not by the project, which
+// only the rendered page head shows. The Icon-Id changes nothing: the same
+// report for 0 and 7.
+TEST_F(Startup, TheTitleFileGivesNumberAndTitleAndTheIconIdChangesNothing)
+{
+    Copy_Reviewed_Position(work);
+    std::ofstream(work / "pos" / "AB12_07.TXT", std::ios::binary) << "Projekt Hafen\n12\nStoß Zugstab\n";
+    std::string first;
+    for (const char *icon : {"0", "7"}) {
+        SCOPED_TRACE(icon);
+        const Run_Result r = Run_Program({Key(), icon, "7", "5", "-refresh"}, Desktop_Env(work), work);
+        EXPECT_EQ(r.exit_code, 1) << r.err;
+        EXPECT_EQ(r.err, "");
+        const std::string doc = Read_File(work / "pos" / "AB12_07.OLI");
+        EXPECT_NE(doc.find("\n POS. 12: Stoß Zugstab\n"), std::string::npos) << doc.substr(0, 300);
+        EXPECT_EQ(doc.find("Projekt Hafen"), std::string::npos);
+        if (first.empty())
+            first = doc;
+        else
+            EXPECT_TRUE(doc == first) << "the Icon-Id changed the report";
+    }
+}
+
 TEST_F(Startup, RefreshOfAFileOfMinusOneReportsTheDefaults)
 {
     // A negative record version alone is the data files' request for the

@@ -436,6 +436,29 @@ TEST_F(Type0_Test, TheDataChecksFlagsAreRaisedWhereTheReportPrintsIt)
 // for byte, the same message boxes in the same order, and the same rules in
 // the sink (which the kept report takes from the fill's filing), at every
 // detail level, for a sound and a refused position (22 bolts along).
+// The lap whose eccentricity the position neglects: the report's violet note
+// ("Exzentrizität der Verbindung nicht berücksichtigt, ...") is filed in the
+// sink as a hint, once, so that page 1 lists it as it lists the report's other
+// hints (before, it was printed only); with the eccentricity considered there
+// is none.
+TEST_F(Type0_Test, ANeglectedEccentricityIsAHintOfTheSink)
+{
+    const std::string note =
+        "Exzentrizität der Verbindung nicht berücksichtigt, die Tragfähigkeit ist ggf. nicht gewährleistet";
+    Set_Loads({100000.0});
+    for (int neglect : {1, 0}) {
+        SCOPED_TRACE(neglect);
+        rec.neglect_eccentricity = neglect;
+        Diag_List sink;
+        {
+            Diag_Scope scope(&sink);
+            Axial_Write_Output(&rec, nullptr);
+        }
+        EXPECT_EQ(neglect, testutil::Record_Count(sink, DIAG_HINT, note));
+        EXPECT_EQ(neglect != 0, Document().find(note) != std::string::npos);
+    }
+}
+
 TEST_F(Type0_Test, AReportFromTheKeptOutcomesIsTheOneJudgedInPlace)
 {
     refresh_mode = 0;
@@ -446,10 +469,13 @@ TEST_F(Type0_Test, AReportFromTheKeptOutcomesIsTheOneJudgedInPlace)
         std::vector<std::string> rules;
         bool refused; // the report's closing verdict "Fehler in den Eingabedaten" filed
     };
+    // The rules of the input; the report's note that it has no load to verify (the module is
+    // handed none here) judges no input.
     const auto rules_of = [](const Diag_List &list) {
         std::vector<std::string> t;
         for (const Diag_Rec &r : list.records)
-            if ((r.kind == DIAG_INPUT_ERROR || r.kind == DIAG_HINT) && !Nachweis_Is_Input_Refused(r))
+            if ((r.kind == DIAG_INPUT_ERROR || r.kind == DIAG_HINT) && !Nachweis_Is_Input_Refused(r) &&
+                r.text != "keine Belastung vorhanden ê Nachweise werden nicht geführt")
                 t.push_back(r.text);
         return t;
     };

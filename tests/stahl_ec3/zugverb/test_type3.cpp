@@ -1,11 +1,13 @@
 // Connection type 3, the fillet-welded T-joint, through the welded connection
 // module: the fill of the module record, the utilisation of every combination
 // back in the position, the report and the exchange file.
+#include "output/diagnose.h"
 #include "stahl_ec3/schweissnaht/schweissnaht.h"
 #include "stahl_ec3/zugverb/axialexport.h"
 #include "stahl_ec3/zugverb/axialmod.h"
 #include "type2_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -133,6 +135,38 @@ TEST_F(Type3_Test, EachCombinationGetsItsOwnUtilisation)
     EXPECT_NE(doc.find("Schweißnähte als Kehlnaht (voll ausgeführt)"), std::string::npos);
     EXPECT_NE(doc.find("#SHOWGRAFIC"), std::string::npos); // the weld sketch
     EXPECT_NE(doc.find("Endergebnis"), std::string::npos);
+}
+
+// A position whose every combination is without force: each bolted and
+// fillet-welded type says so in one line where its verification would stand,
+// with no verdict, and files the same line in the diagnostics sink, which the
+// window reads (before, type 3 ended after its load list).
+TEST_F(Type3_Test, EveryCombinationWithoutForceIsSaidAsEveryTypeSaysIt)
+{
+    const char *const line = "keine Belastung vorhanden  ê  Nachweise werden nicht geführt";
+    for (int type : {AXIAL_TYPE_BOLTED_DIRECT, AXIAL_TYPE_BOLTED_COVER, AXIAL_TYPE_FILLET_TEE}) {
+        SCOPED_TRACE(type);
+        Axial_Set_Defaults(&rec);
+        rec.type = type;
+        Set_Loads({0.0, 0.0});
+        const std::string doc = Document();
+        EXPECT_EQ(0, rec.calc_error);
+        EXPECT_EQ(0.0, rec.max_utilisation);
+        EXPECT_NE(doc.find(line), std::string::npos) << doc;
+        EXPECT_EQ(doc.find("Nachweis erbracht"), std::string::npos) << doc;
+        EXPECT_EQ(doc.find("nicht gewährleistet"), std::string::npos) << doc;
+        Diag_List sink;
+        {
+            Diag_Scope scope(&sink);
+            Axial_Write_Output(&rec, nullptr);
+        }
+        const auto said = std::count_if(sink.records.begin(), sink.records.end(), [](const Diag_Rec &d) {
+            return d.kind == DIAG_HINT &&
+                   d.text == "keine Belastung vorhanden ê Nachweise werden nicht geführt";
+        });
+        EXPECT_EQ(1, said);
+        EXPECT_FALSE(sink.Has_Error());
+    }
 }
 
 TEST_F(Type3_Test, AnOverloadedWeldIsNotVerified)

@@ -1183,6 +1183,42 @@ TEST_F(Window_Fixture, AnOverloadNamesItsGoverningCheckForEveryType)
     }
 }
 
+// Every combination without force: the bolted types and the T-joint say in
+// place of page 1's utilisation what their report says, from the same record
+// of the sink ("keine Belastung vorhanden -> Nachweise werden nicht geführt",
+// the arrow as a box spells it),
+// and page 4 says of each row "N = 0: kein Nachweis"; no number, no verdict.
+TEST_F(Window_Fixture, EveryCombinationWithoutForceIsSaidOnPageOne)
+{
+    const std::string note = "keine Belastung vorhanden ê Nachweise werden nicht geführt";
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    for (const char *example : {"ZV01_01", "ZV01_02", "ZV01_04"}) {
+        SCOPED_TRACE(example);
+        ASSERT_TRUE(Read_Example(example));
+        for (int i = 0; i < axial_main_rec.load_count; i++) axial_main_rec.loads[i].N_Ed = 0.0;
+        Axial_Sync_To_Mask(&axial_main_rec);
+        Axial_Recalculate();
+        ASSERT_EQ(axial_main_rec.calc_error, 0);
+        EXPECT_EQ(axial_main_rec.max_utilisation, 0.0);
+        EXPECT_EQ(1, testutil::Record_Count(Axial_Window_Diagnostics(), DIAG_HINT, note));
+        std::vector<std::string> texts;
+        int note_right = 0, sketch_left = 0; // the note ends left of the sketch's column
+        for (const Quorwin_Draw_Rec &d : Page_Draws(area)) {
+            if (d.kind != QUORWIN_DRAW_TEXT) continue;
+            texts.push_back(d.text);
+            if (d.text.find("keine Belastung") == 0 && !d.v.empty())
+                note_right = d.v[0] + Form_Text_Width_In_Font(d.text.c_str(), d.font);
+            if (d.text == "maßstäbliche Skizze:" && !d.v.empty()) sketch_left = d.v[0];
+        }
+        EXPECT_GT(note_right, 0);
+        EXPECT_LT(note_right, sketch_left);
+        EXPECT_TRUE(Has(texts, "Maximale Ausnutzung")) << testing::PrintToString(texts);
+        EXPECT_TRUE(Has(texts, "keine Belastung vorhanden -> Nachweise werden nicht geführt"))
+            << testing::PrintToString(texts);
+        EXPECT_FALSE(Has(texts, "ok")) << testing::PrintToString(texts);
+    }
+}
+
 TEST_F(Window_Fixture, PreviewAndPrintSayWhereTheirFileWentWhenNoViewerOpensIt)
 {
     // A display, but no opener on the PATH.

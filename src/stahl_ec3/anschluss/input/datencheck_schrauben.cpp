@@ -227,9 +227,13 @@ struct Spacing_Checks {
     }
     void Check(double e, double p, int along, const char *label)
     {
-        // The end plate's and the cleats' "oben-unten" distances run vertically, the others
-        // horizontally.
-        codes |= Bolt_Check_Spacing(&r.s.bolt, t, e, p, along, along == 0, weathering, label, Out(), 0,
+        // The end plate's and the cleats' "oben-unten" distances run along the force, vertically,
+        // the others across it, horizontally. A plain bolt's slots are named by the plate's axes
+        // ("Langloch vertikal"), a slip-resistant bolt's by the force ("parallel zur
+        // Kraftrichtung"), which the bolt's axes take as horizontal (Bolt_Get_Slot_Axis): for it
+        // a distance along the force is a horizontal one.
+        const bool horizontal = r.s.bolt.slip_resistant ? along != 0 : along == 0;
+        codes |= Bolt_Check_Spacing(&r.s.bolt, t, e, p, along, horizontal, weathering, label, Out(), 0,
                                     r.level > 0, 1);
     }
 };

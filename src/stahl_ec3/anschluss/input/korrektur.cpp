@@ -132,17 +132,24 @@ void Complete_Plate(Plate_Rec &p, int flags, const char *label, Side_Report *r)
     Plate_Complete(&p);
 }
 
-// A stiffener wider than the flange's outstand c is cut to it. The judged
-// pass says so in a violet hint of the member (label): its line, its sink
-// entry and, with boxes, its box.
+// A stiffener wider than the flange's outstand c is cut to it: a rule
+// written to a tenth of a millimetre, judged by the kit with that tolerance,
+// so that its line never says a width that prints as c is larger than c.
+// The judged pass says so in a violet hint of the member (label): its line,
+// its sink entry and, with boxes, its box.
 void Cut_Width_To_Outstand(Plate_Rec &p, const Xsect_Rec &s, const char *label, Side_Report *r)
 {
     const double outstand = Joint_Calc_Flange_Outstand(&s);
-    if (!(p.b > 0.1 && outstand < p.b)) return;
+    if (!(p.b > 0.1)) return;
+    const Nachweis_Condition_Rec within =
+        Nachweis_Condition(p.b, NACHWEIS_AT_MOST, outstand, NACHWEIS_TOLERANCE_COARSE);
+    if (within.ok) return;
     if (r) {
-        const std::string text = Nachweis_Format_Text(
-            "%sBreite der Stegsteife b = %.1lf mm > Flanschüberstand c = %.1lf mm  ê  b = %.1lf mm", label,
-            p.b, outstand, outstand);
+        const Nachweis_Rule_Rec rule{
+            "Breite der Stegsteife b", "%.1lf mm", "Flanschüberstand c", "%.1lf mm", nullptr,
+            NACHWEIS_FAILS_HINT};
+        const std::string text = label + Nachweis_Rule_Text(rule, p.b, within.relation, outstand) +
+                                 Nachweis_Format_Text("  ê  b = %.1lf mm", outstand);
         Joint_Report_Rule(r->stream, r->show_boxes, NACHWEIS_MARK_VIOLET, text, Nachweis_Box_Text(text));
     }
     p.b = outstand;

@@ -618,8 +618,7 @@ int Joint_Verify_Components(Joint_Rec *joint, int side, Joint_Result_Rec *result
         Oli_Printf_Heading_Bookmark(stream, report_heading_level, 16, "Nachweise");
         Doc_Add_Space(0.3);
         if (j.loaded_case_count == 0) {
-            Doc_Printf(stream, "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n", P,
-                       Doc_Get_Mark_Violet());
+            Doc_Print_No_Load(stream);
             Doc_Add_Space(0.3);
             Close_Chapter(stream);
             return 0;

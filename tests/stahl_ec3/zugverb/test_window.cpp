@@ -2813,11 +2813,16 @@ TEST_F(Window_Fixture, PageOneNamesSlotsAndTheFieldsThatChangeADerivedDistance)
     const std::string slot_v = "(Langloch vertikal: Breite d0 = 22.0 mm, Länge dL = 30.0 mm";
     const std::string slot_h = "(Langloch horizontal: Breite d0 = 22.0 mm, Länge dL = 30.0 mm";
     const std::string from_b1 = "ez,1 folgt aus b1: b1 oder die Schraubenreihen ändern)";
+    // A line of the page: how it begins, up to the sign of its rule, and how it ends, after the
+    // rule's minimum.
+    struct Line {
+        std::string begins, ends;
+    };
     const struct {
         const char *what;
         fs::path input;
         void (*change)(Axial_Rec *);
-        std::vector<std::string> lines; // each on the page, whole
+        std::vector<Line> lines;
         std::vector<std::string> not_said;
     } cases[] = {
         {"slot along the distances",
@@ -2826,8 +2831,8 @@ TEST_F(Window_Fixture, PageOneNamesSlotsAndTheFieldsThatChangeADerivedDistance)
              r->plate_1.b = 96;
              r->p_z = 48;
          },
-         {"vertikal: ez,1 - (dL - d0)/2 = 20.0 mm < 1.5×d0 = 33.0 mm " + slot_v + "; " + from_b1,
-          "vertikal: pz - (dL - d0) = 40.0 mm < 2.4×d0 = 52.8 mm " + slot_v + ")"},
+         {{"vertikal: ez,1 - (dL - d0)/2 = 20.0 mm <", "33.0 mm " + slot_v + "; " + from_b1},
+          {"vertikal: pz - (dL - d0) = 40.0 mm <", "52.8 mm " + slot_v + ")"}},
          {"e2 =", "p2 ="}},
         {"slot across the distances",
          ZV_SOURCE_DIR "/tests/positions/ZT06_01.INP",
@@ -2836,20 +2841,31 @@ TEST_F(Window_Fixture, PageOneNamesSlotsAndTheFieldsThatChangeADerivedDistance)
              r->plate_1.b = 96;
              r->p_z = 48;
          },
-         {"vertikal: ez,1 = 24.0 mm < 1.5×d0 = 33.0 mm " + slot_h + "; " + from_b1,
-          "vertikal: pz = 48.0 mm < 2.4×d0 = 52.8 mm"},
-         {"e2 =", "p2 =", "pz = 48.0 mm < 2.4×d0 = 52.8 mm (Langloch"}},
+         {{"vertikal: ez,1 = 24.0 mm <", "33.0 mm " + slot_h + "; " + from_b1},
+          {"vertikal: pz = 48.0 mm <", "52.8 mm Minimale"}},
+         {"e2 =", "p2 ="}},
         {"type 0, e_x,2 of the overlap",
          ZV_SOURCE_DIR "/data/beispiel/ZV01_01.INP",
          [](Axial_Rec *r) { r->overlap = 125; },
-         {"horizontal: ex,2 = 15.0 mm < 1.2×d0 = 21.6 mm (ex,2 folgt aus lü: lü oder die Schraubenreihen "
-          "ändern)"},
+         {{"horizontal: ex,2 = 15.0 mm <",
+           "21.6 mm (ex,2 folgt aus lü: lü oder die Schraubenreihen ändern)"}},
          {"e1 =", "Langloch"}},
         {"type 1, e_x,2 of the cover plates",
          ZV_SOURCE_DIR "/data/beispiel/ZV01_02.INP",
          [](Axial_Rec *r) { r->bolts_along = 6; },
-         {"Schraubenabstand zum Blechrand ex,2 = -205 mm <= d0/2 = 11 mm und < 1.2×d0 = 26.4 mm (EN 1993-1-8 "
-          "Tabelle 3.3) (ex,2 folgt aus lla: lla oder die Schraubenreihen ändern)"},
+         {{"Schraubenabstand zum Blechrand ex,2 = -205 mm <= d0/2 = 11 mm",
+           "(EN 1993-1-8 Tabelle 3.3) (ex,2 folgt aus lla: lla oder die Schraubenreihen ändern)"}},
+         {"Langloch"}},
+        // The bar 120 mm wide under the cover plates 140 mm, p_z = 110 mm: e_z,1 = (140 - 110)/2 =
+        // 15 mm, at the bar's edge 15 - (140 - 120)/2 = 5 mm <= d0/2 = 11 mm.
+        {"type 1, the narrower bar",
+         ZV_SOURCE_DIR "/data/beispiel/ZV01_02.INP",
+         [](Axial_Rec *r) {
+             r->plate_2.b = 120;
+             r->p_z = 110;
+         },
+         {{"Schraubenabstand zum Blechrand ez,1 - (bla - bp)/2 = 5 mm <= d0/2 = 11 mm",
+           "(ez,1 - (bla - bp)/2 folgt aus bla und bp: bla, bp oder die Schraubenreihen ändern)"}},
          {"Langloch"}},
     };
     const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
@@ -2861,7 +2877,16 @@ TEST_F(Window_Fixture, PageOneNamesSlotsAndTheFieldsThatChangeADerivedDistance)
         Axial_Recalculate();
         ASSERT_EQ(axial_main_rec.calc_error, 1);
         const std::string page = Joined(Page_Texts(area, red));
-        for (const std::string &line : c.lines) EXPECT_NE(page.find(line), std::string::npos) << page;
+        for (const Line &line : c.lines) {
+            const size_t begins = page.find(line.begins);
+            ASSERT_NE(begins, std::string::npos) << line.begins << "\n" << page;
+            // The rest of the rule, its minimum, stands between (at most one line's worth).
+            const size_t ends = page.find(line.ends, begins);
+            EXPECT_NE(ends, std::string::npos) << line.ends << "\n" << page;
+            if (ends != std::string::npos) {
+                EXPECT_LT(ends - begins, line.begins.size() + 60) << page;
+            }
+        }
         for (const std::string &part : c.not_said) EXPECT_EQ(page.find(part), std::string::npos) << page;
     }
 }

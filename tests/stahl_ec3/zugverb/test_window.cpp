@@ -2896,10 +2896,10 @@ TEST_F(Window_Fixture, PageOneNamesSlotsAndTheFieldsThatChangeADerivedDistance)
 // grows and scrolls. ZT01_01 (type 0, S235: G = E/2.6 = 80769.23 N/mm²,
 // alpha_T 1.2e-5/K; M20 10.9: f_yb = 900 N/mm², EN 1993-1-8 Table 3.1) whose
 // file holds G = 81000, alpha_T = 0.000012 and f_yb = 0, with e_x,1 = 10 mm
-// <= d0/2 = 11 mm. Then every steel value of the three steel lines replaced
-// as well (E 200000, nu 0.28 and the six strengths), 30 notes and more: the
-// page's content reaches below its foot, and scrolled down the page shows
-// the last of them.
+// <= d0/2 = 11 mm. Then the steel's other values replaced as well (E 200000,
+// nu 0.28 and the six strengths) and the bolt's f_ub and table dimensions
+// (A, A_s, s, e, the washer, k, m of M20 HV), 20 notes: the page's content
+// reaches below its foot, and scrolled down the page shows the last of them.
 TEST_F(Window_Fixture, PageOneListsEveryValueTheCompletionReplaced)
 {
     const int red = 0xff0000;
@@ -2944,7 +2944,7 @@ TEST_F(Window_Fixture, PageOneListsEveryValueTheCompletionReplaced)
     size_t replaced = 0;
     for (const Diag_Rec &d : Axial_Window_Diagnostics().records)
         if (d.text.find("der Datei ersetzt") != std::string::npos) replaced++;
-    EXPECT_GE(replaced, 18u);
+    EXPECT_EQ(replaced, 20u);
     const std::vector<Quorwin_Draw_Rec> draws = Page_Draws(area);
     std::vector<std::string> lines;
     for (const Quorwin_Draw_Rec &d : draws)

@@ -7,6 +7,8 @@
 #include "output/nachweis.h"
 #include "output/olimark.h"
 #include "platform/quorwin.h"
+#include "stahl_ec3/elements/bolt.h"
+#include "stahl_ec3/elements/boltprint.h"
 #include "stahl_ec3/zugverb/axialexport.h"
 #include "stahl_ec3/zugverb/axialfile.h"
 #include "stahl_ec3/zugverb/axialloads.h"
@@ -254,10 +256,12 @@ Utilisation_Text Utilisation_Texts(double u)
 
 // The number and verdict start 215 and 260 pixels right of the row's text.
 constexpr int kNumberX = 215, kVerdictX = 260;
-// In place of the number when the calculation is not made; below the row at
-// most this many lines of reasons, from the reason's x.
+// In place of the number when the calculation is not made; below the row
+// room for at least this many lines of reasons, 18 pixels apart, from the
+// reason's x.
 const char *const kNotCalculated = "nicht berechnet (automatische Berechnung aus)";
-constexpr int kReasonLines = 5, kReasonX = 20, kReasonStep = 18;
+constexpr size_t kReasonLines = 5;
+constexpr int kReasonX = 20, kReasonStep = 18;
 
 bool Calculation_Failed(const Axial_Rec *rec) { return rec->auto_calc && rec->calc_error; }
 
@@ -288,12 +292,16 @@ bool Over_Limit(const Axial_Rec *rec)
 // A bolt distance of the page: the module's name of it ("e1", "p2": in the
 // force's direction 1, x, or across it, 2, z), its value, the field that
 // holds or shows it and the page's label, or what it is in the page's labels
-// where no field holds it.
+// where no field holds it; whether it runs along x, and for a distance the
+// page derives from others and shows grey, what it follows from and which
+// fields change it.
 struct Page_Distance {
     const char *what;
     double value;
     const double *field;
-    const char *label;
+    std::string label;
+    bool along_x;
+    std::string derived; // "ex,2 folgt aus lla: lla oder die Schraubenreihen ändern"; "" for a typed one
 };
 
 std::vector<Page_Distance> Page_Distances(const Axial_Rec &r)
@@ -301,29 +309,85 @@ std::vector<Page_Distance> Page_Distances(const Axial_Rec &r)
     const Axial_Type_Rec *type = Axial_Type(r.type);
     if (!type || !type->bolted) return {};
     const Axial_Mask_Values &m = axial_mask_values;
-    std::vector<Page_Distance> distances = {{"e1", r.e_x1, &r.e_x1, "ex,1"}, {"e1", m.e_x2, &m.e_x2, "ex,2"},
-                                            {"p1", r.p_x, &r.p_x, "px"},     {"e2", r.e_z1, &r.e_z1, "ez,1"},
-                                            {"e2", m.e_z2, &m.e_z2, "ez,2"}, {"p2", r.p_z, &r.p_z, "pz"}};
+    // e_x,2 follows from the overlap l_ü or the cover plates' length, e_z,1
+    // and e_z,2 from plate 1's width: the page shows them, nobody types them.
+    const std::string sub_1 = type->plate_1.subscript;
+    const std::string length = type->join == AXIAL_JOIN_OVERLAP ? "lü" : "l" + sub_1, width = "b" + sub_1;
+    const auto follows = [](const char *label, const std::string &from) {
+        return std::string(label) + " folgt aus " + from + ": " + from + " oder die Schraubenreihen ändern";
+    };
+    std::vector<Page_Distance> distances = {{"e1", r.e_x1, &r.e_x1, "ex,1", true, ""},
+                                            {"e1", m.e_x2, &m.e_x2, "ex,2", true, follows("ex,2", length)},
+                                            {"p1", r.p_x, &r.p_x, "px", true, ""},
+                                            {"e2", r.e_z1, &r.e_z1, "ez,1", false, follows("ez,1", width)},
+                                            {"e2", m.e_z2, &m.e_z2, "ez,2", false, follows("ez,2", width)},
+                                            {"p2", r.p_z, &r.p_z, "pz", false, ""}};
     // Across the gap the inner rows of the two sides are a pitch apart that
     // no field holds: twice the end distance shown, e_x,2, and the gap.
     if (type->join == AXIAL_JOIN_GAP)
-        distances.push_back({"p1", 2.0 * m.e_x2 + r.gap, &m.e_x2, "2×ex,2 + s"});
+        distances.push_back({"p1", 2.0 * m.e_x2 + r.gap, &m.e_x2, "2×ex,2 + s", true, ""});
+    // The record's own refusal of an edge that cuts a hole names e_z,1 less
+    // half the difference of the widths where plate 2 is narrower: it
+    // follows from both widths.
+    const std::string sub_2 = type->plate_2.subscript;
+    const std::string narrower = "ez,1 - (b" + sub_1 + " - b" + sub_2 + ")/2";
+    distances.push_back({"", 0.0, nullptr, narrower, false,
+                         narrower + " folgt aus " + width + " und b" + sub_2 + ": " + width + ", b" + sub_2 +
+                             " oder die Schraubenreihen ändern"});
     return distances;
 }
 
-// The page's distance a diagnostic of the module is about: the one of its
-// name that has the value the module judged (to the tenth it prints), the
-// first of its name where none does (an edge distance the page derives and
-// does not show); null for any other diagnostic.
-const Page_Distance *Distance_Of(const std::vector<Page_Distance> &distances, const Diag_Rec &d, bool exact)
+// How a distance of the page was judged: as its field shows it, or, in a
+// slot along it, the smallest distance a bolt can take in its slot (Table
+// 3.3's minimum is judged on it) or the largest (the maximum).
+enum Judged_As { JUDGED_AS_SHOWN, JUDGED_SMALLEST, JUDGED_LARGEST };
+
+struct Page_Match {
+    const Page_Distance *distance = nullptr;
+    Judged_As as = JUDGED_AS_SHOWN;
+};
+
+bool Is_Edge(const Page_Distance &p) { return p.what[0] == 'e'; }
+
+// The slot's extra length along the distance: for an edge distance half of it.
+double Slot_Extra(const Axial_Rec &r, const Page_Distance &p)
 {
-    const Page_Distance *named = nullptr;
+    const double extra = Bolt_Get_Slot_Extra_Along(&r.bolt, p.along_x);
+    return Is_Edge(p) ? extra / 2.0 : extra;
+}
+
+// The page's distance a diagnostic of the module is about: the one of its
+// name that has the value the module judged (to the tenth it prints), as
+// shown or, in a slot along it, as the smallest or largest distance; with
+// exact false the first of its name where none does (an edge distance the
+// page derives and does not show). A diagnostic that names the distance by
+// the page's label (the record's own refusals) is about that one. No match
+// for any other diagnostic.
+Page_Match Distance_Of(const Axial_Rec &r, const std::vector<Page_Distance> &distances, const Diag_Rec &d,
+                       bool exact)
+{
+    Page_Match named;
     for (const Page_Distance &p : distances) {
-        if (d.what != p.what) continue;
-        if (d.has_value && std::fabs(p.value - d.value) < 0.05) return &p;
-        if (!named) named = &p;
+        if (!d.what.empty() && d.what == p.label) return {&p, JUDGED_AS_SHOWN};
+        if (!*p.what || d.what != p.what) continue;
+        const double extra = Slot_Extra(r, p);
+        const double smallest = Is_Edge(p) ? Bolt_Get_Table_Edge_Distance(&r.bolt, p.value, p.along_x)
+                                           : Bolt_Get_Table_Spacing(&r.bolt, p.value, p.along_x);
+        const auto near = [&](double value) { return d.has_value && std::fabs(value - d.value) < 0.05; };
+        if (near(p.value)) return {&p, JUDGED_AS_SHOWN};
+        if (extra > 0.0 && d.kind != DIAG_HINT && near(smallest)) return {&p, JUDGED_SMALLEST};
+        if (extra > 0.0 && d.kind == DIAG_HINT && near(p.value + extra)) return {&p, JUDGED_LARGEST};
+        if (!named.distance) named.distance = &p;
     }
-    return exact ? nullptr : named;
+    return exact ? Page_Match{} : named;
+}
+
+// Whether a diagnostic is a rule of Table 3.3 that the module judged on a
+// distance of the bolt pattern ("e1", "p2").
+bool Is_Module_Distance(const Diag_Rec &d)
+{
+    return d.has_value && d.what.size() == 2 && (d.what[0] == 'e' || d.what[0] == 'p') &&
+           (d.what[1] == '1' || d.what[1] == '2');
 }
 
 // The value of the record a diagnostic names: its field, or for a bolt
@@ -332,25 +396,46 @@ const Page_Distance *Distance_Of(const std::vector<Page_Distance> &distances, co
 const void *Field_At_Fault(const Diag_Rec &d)
 {
     if (d.field) return d.field;
+    if (!Is_Module_Distance(d)) return nullptr;
     const std::vector<Page_Distance> distances = Page_Distances(axial_main_rec);
-    const Page_Distance *p = Distance_Of(distances, d, false);
-    return p ? p->field : nullptr;
+    const Page_Match match = Distance_Of(axial_main_rec, distances, d, false);
+    return match.distance ? match.distance->field : nullptr;
 }
 
 // A diagnostic's text as page 1 says it: a bolt distance the module names
 // by the standard's symbol ("horizontal: e1 = 25.0 mm < ...") is named by the
-// page's label of its field ("horizontal: ex,1 = 25.0 mm < ..."); where no
-// field of the page holds the judged value, the module's words stand.
+// page's label of its field ("horizontal: ex,1 = 25.0 mm < ..."), a distance
+// judged in a slot along it as what it is ("vertikal: pz - (dL - d0) = 40.0
+// mm < ..."); where no field of the page holds the judged value, the
+// module's words stand. The page shows no hole kind: a rule that holds for
+// slots (an edge's 1.5×d0, a distance along the slot) names the slot after
+// it ("(Langloch vertikal: Breite d0 = 22.0 mm, Länge dL = 30.0 mm)"), and a
+// distance the page derives says which fields change it.
 std::string Page_Text(const Axial_Rec *rec, const Diag_Rec &d)
 {
     const std::vector<Page_Distance> distances = Page_Distances(*rec);
-    const Page_Distance *p = Distance_Of(distances, d, true);
-    if (!p) return d.text;
-    const std::string said = d.what + " = ";
-    for (size_t at = d.text.find(said); at != std::string::npos; at = d.text.find(said, at + 1))
-        if (at == 0 || d.text[at - 1] == ' ')
-            return d.text.substr(0, at) + p->label + d.text.substr(at + d.what.size());
-    return d.text;
+    const Page_Match match = Distance_Of(*rec, distances, d, true);
+    if (!match.distance) return d.text;
+    const Page_Distance &p = *match.distance;
+    std::string text = d.text;
+    if (d.what != p.label) {
+        std::string label = p.label;
+        if (match.as == JUDGED_SMALLEST) label += Is_Edge(p) ? " - (dL - d0)/2" : " - (dL - d0)";
+        const std::string said = d.what + " = ";
+        for (size_t at = text.find(said); at != std::string::npos; at = text.find(said, at + 1))
+            if (at == 0 || text[at - 1] == ' ') {
+                text = text.substr(0, at) + label + text.substr(at + d.what.size());
+                break;
+            }
+    }
+    std::vector<std::string> notes;
+    const bool slot_rule =
+        Is_Module_Distance(d) && (Slot_Extra(*rec, p) > 0.0 || (Is_Edge(p) && d.kind != DIAG_HINT));
+    if (slot_rule && Bolt_Get_Slot_Axis(&rec->bolt) != BOLT_SLOT_NONE)
+        notes.push_back(Diag_Plain_Text(Bolt_Slot_Text(&rec->bolt).c_str()));
+    if (!p.derived.empty()) notes.push_back(p.derived);
+    for (size_t i = 0; i < notes.size(); ++i) text += (i == 0 ? " (" : "; ") + notes[i];
+    return notes.empty() ? text : text + ")";
 }
 
 // Why the last calculation gave no verdict, or which check governs one over
@@ -469,16 +554,19 @@ std::vector<std::string> Axial_Page_Wrap(const std::string &text, int width, int
 namespace {
 
 // The lines below the row: every reason wrapped to the width; where they
-// need more than the room, the last line says how many reasons are left.
-std::vector<std::string> Reason_Lines(const Axial_Rec *rec, int width, int font)
+// need more than the room (lines), the last line says how many reasons are
+// left. The page is built with room for all of them; only a result
+// calculated between the fields of a chain, drawn into the room the page was
+// built with, may need more.
+std::vector<std::string> Reason_Lines(const Axial_Rec *rec, int width, int font, size_t room)
 {
     const std::vector<std::string> reasons = Reasons(rec);
     std::vector<std::string> lines;
     for (size_t i = 0; i < reasons.size(); ++i) {
         std::vector<std::string> wrapped = Axial_Page_Wrap(reasons[i], width, font);
-        const size_t room = kReasonLines - lines.size();
+        const size_t left = room - lines.size();
         const bool last = i + 1 == reasons.size();
-        if (wrapped.size() > room || (!last && wrapped.size() == room)) {
+        if (wrapped.size() > left || (!last && wrapped.size() == left)) {
             lines.push_back("... und " + std::to_string(reasons.size() - i) + " weitere (siehe Druckliste)");
             break;
         }
@@ -487,13 +575,24 @@ std::vector<std::string> Reason_Lines(const Axial_Rec *rec, int width, int font)
     return lines;
 }
 
-// The reasons below the row, as the page was built with them or drawn anew.
-void Draw_Reasons(const Axial_Rec *rec, int x, int y, int width)
+// The box of the reasons from its top: four pixels below the last base line
+// of its lines, the first base line 14 below the top.
+int Reasons_Bottom(int top, size_t lines) { return top + 4 + static_cast<int>(lines) * kReasonStep; }
+size_t Reasons_Room(int top, int bottom)
+{
+    return static_cast<size_t>(std::max(bottom - top - 4, 0) / kReasonStep);
+}
+
+// The reasons below the row, as the page was built with them or drawn anew,
+// in the box from top to bottom.
+void Draw_Reasons(const Axial_Rec *rec, int x, int top, int bottom, int width)
 {
     const int old_font = Pop_RFont(mask_palette.font_normal);
     // A failure in red; the notes of a passed calculation in the report's violet.
     pxFgc(Calculation_Failed(rec) || Over_Limit(rec) ? mask_palette.red : Nearest_Color_Index(165, 75, 165));
-    for (const std::string &line : Reason_Lines(rec, width, mask_palette.font_normal)) {
+    int y = top + 14;
+    for (const std::string &line :
+         Reason_Lines(rec, width, mask_palette.font_normal, Reasons_Room(top, bottom))) {
         pxText(x, y, line.c_str());
         y += kReasonStep;
     }
@@ -530,7 +629,7 @@ void Redraw_Changed_Reasons(int x1, int y1, int x2, int y2, void *data)
     const bool changed = Result_Changed();
     if (changed) Form_Fill_Rectangle(x1, y1, x2, y2, Shown().background);
     // The page built with reasons drew them; a changed result draws its own.
-    if (changed || Shown().reasons) Draw_Reasons(rec, x1, y1 + 14, x2 - x1);
+    if (changed || Shown().reasons) Draw_Reasons(rec, x1, y1, y2, x2 - x1);
 }
 
 // Draw callback over a number field: a red frame while the last calculation
@@ -899,7 +998,18 @@ void Axial_Build_Input_Page(int area, int dx, int dy, int right_edge)
         }
         Shown() = {Result().generation, Form_Get_Area_Colour(area), failed || !Reasons(rec).empty()};
         Form_Add_Drawn_Box(area, x0 + kNumberX - 2, y - 14, x0 + 400, y + 6, rec, Redraw_Changed_Utilisation);
-        Form_Add_Drawn_Box(area, x0 + kReasonX, y + 8, xm - 20, y + 12 + kReasonLines * kReasonStep, rec,
+        // The box holds every line of the reasons (the page grows and
+        // scrolls where they reach below its foot), and reaches down to the
+        // foot of the page as it shows, which a result calculated between
+        // the fields of a chain may need.
+        const int reasons_left = x0 + kReasonX, reasons_right = xm - 20, reasons_top = y + 8;
+        const size_t lines =
+            Reason_Lines(rec, reasons_right - reasons_left, mask_palette.font_normal, SIZE_MAX).size();
+        int shown_height = 0;
+        Form_Get_Area_Size(area, nullptr, &shown_height);
+        const int reasons_bottom =
+            std::max(Reasons_Bottom(reasons_top, std::max(lines, kReasonLines)), dy + shown_height - 10);
+        Form_Add_Drawn_Box(area, reasons_left, reasons_top, reasons_right, reasons_bottom, rec,
                            Redraw_Changed_Reasons);
     } else if (const Diag_Rec *no_load = axial_results_current ? No_Load_Note() : nullptr) {
         // Nothing to verify: the report's line in place of the number, its arrow spelled as the

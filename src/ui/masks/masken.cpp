@@ -129,6 +129,10 @@ const Factor_Row factor_rows[11] = {
      ". . . . . . .", "Brandfall"},
 };
 
+// The least room in pixels between the end of a row's text and its gamma:
+// the room the leaders leave, which end 10 pixels before it.
+constexpr int kFactorTextGap = 10;
+
 // The gamma column of the table of columns.
 int Gamma_Column(int flags, int layout)
 {
@@ -144,8 +148,22 @@ int Gamma_Column(int flags, int layout)
 void Mask_Add_Partial_Factor_Rows(Matl_Gamma_Rec *factors, int area, int x, int *y, int step, int, int,
                                   int editable, int flags, int layout)
 {
-    const int gamma_col = Gamma_Column(flags, layout);
-    const int value_col = layout == 0 ? 200 : gamma_col == 310 || gamma_col == 325 ? 360 : 385;
+    const auto shown = [&](const Factor_Row &r) {
+        return r.mask == 0x1000 ? (flags & 0x1000) != 0 : flags == 0 || (flags & r.mask);
+    };
+    const auto text_of = [&](const Factor_Row &r) { return layout > 0 ? r.long_text : r.short_text; };
+    // The columns of the table, moved right together where a row's text
+    // shown would reach its symbol ("Beanspruchbarkeit von Bauteilen bei
+    // Stabilitätsversagen" in the screen's font), so that a gap stands
+    // between every text and its gamma.
+    int widest = 0;
+    for (const Factor_Row &r : factor_rows)
+        if (shown(r) && text_of(r))
+            widest = std::max(widest, Form_Text_Width_In_Font(text_of(r), mask_palette.font_normal));
+    const int column = Gamma_Column(flags, layout);
+    const int clear = std::max(0, widest + kFactorTextGap - column);
+    const int gamma_col = column + clear;
+    const int value_col = (layout == 0 ? 200 : column == 310 || column == 325 ? 360 : 385) + clear;
     const int unit_col = value_col + 65;
 
     Mask_Group g = Mask_Open_Group(editable, mask_palette.black);
@@ -173,12 +191,12 @@ void Mask_Add_Partial_Factor_Rows(Matl_Gamma_Rec *factors, int area, int x, int 
     const int grey_130 = mask_palette.grey_130;
 
     for (const Factor_Row &r : factor_rows) {
-        const bool shown = r.mask == 0x1000 ? (flags & 0x1000) != 0 : flags == 0 || (flags & r.mask);
-        if (!shown) continue;
-        const char *text = layout > 0 ? r.long_text : r.short_text;
+        if (!shown(r)) continue;
+        const char *text = text_of(r);
         if (text) Form_Add_Label(area, x, *y, text, mask_palette.font_normal, colour, 0);
         if (layout > 0 && r.leader)
-            Form_Add_Label(area, x + gamma_col - 10, *y, r.leader, mask_palette.font_normal, grey_130, 1);
+            Form_Add_Label(area, x + gamma_col - kFactorTextGap, *y, r.leader, mask_palette.font_normal,
+                           grey_130, 1);
         Mask_Add_Symbol(area, x + gamma_col, *y, "\xC0", x + gamma_col + 8, r.subscript, colour);
         Form_Add_Number_Field(area, x + value_col, *y, &(factors->*r.factor), "%6.2f",
                               mask_palette.font_normal, colour, slot);

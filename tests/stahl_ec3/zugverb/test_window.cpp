@@ -888,7 +888,8 @@ TEST_F(Window_Fixture, TheRowSaysTheVerdictOfTheReport)
     const struct {
         const char *key, *verdict, *reason;
     } cases[] = {
-        {"ZT60_01", "Fehler in den Eingabedaten", "e2 = 29.0 mm < 1.5×d0 = 33.0 mm"},
+        {"ZT60_01", "Fehler in den Eingabedaten",
+         "vertikal: ez,1 - (dL - d0)/2 = 29.0 mm < 1.5×d0 = 33.0 mm"},
         {"ZT62_01", "Tragfähigkeit nicht gewährleistet", "Langloch in Kraftrichtung"},
         {"ZT63_01", "Tragfähigkeit nicht gewährleistet", "Schraubenlöchern mit großem Lochspiel"},
         {"ZT64_01", "Tragfähigkeit nicht gewährleistet", "Schraubenlöchern mit großem Lochspiel"},
@@ -2880,6 +2881,191 @@ TEST_F(Window_Fixture, PageOneNamesEachFieldByItsLabelAndListsRefusalsHintsAndSe
     texts = Page_Texts(area, red);
     EXPECT_TRUE(Has(texts, "tp = 120 mm: Stahlgüte S460 N/NL: für t = 120.0 mm > 80 mm"))
         << testing::PrintToString(texts);
+}
+
+// Page 1 shows no hole kind and derives e_x,2, e_z,1 and e_z,2 (grey, not
+// typed): a distance judged in a slot is named by the page's label as what
+// it is, a slot rule says that the holes are slots, and a derived distance
+// names the fields that change it. Every case refuses the input.
+//  - ZT06_01 (type 0, "Langloch vertikal": d0 = 22, dL = 30 mm, 8 mm more
+//    along z) with plate 1 96 mm wide and p_z = 48 mm: e_z,1 = (96 - 48)/2 =
+//    24 mm, judged from the centre of the end radius 24 - 8/2 = 20 mm < 1.5 d0
+//    = 33 mm, p_z between the end radii 48 - 8 = 40 mm < 2.4 d0 = 52.8 mm.
+//  - The same with "Langloch horizontal" (kind 2): across the slot e_z,1 =
+//    24 mm stands as typed, and a slot's edge needs 1.5 d0 = 33 mm; p_z =
+//    48 mm < 52.8 mm is the round hole's rule, and says no slot.
+//  - ZV01_01 (type 0, M16: d0 = 18) with the overlap 125 mm: e_x,2 = 125 -
+//    40 - 70 = 15 mm < 1.2 d0 = 21.6 mm.
+//  - ZV01_02 (type 1, cover plates 475 mm, gap 5 mm) with 6 bolts along:
+//    e_x,2 = (475 - 5)/2 - 40 - 5 x 80 = -205 mm, refused by the record.
+TEST_F(Window_Fixture, PageOneNamesSlotsAndTheFieldsThatChangeADerivedDistance)
+{
+    const int red = 0xff0000;
+    const std::string slot_v = "(Langloch vertikal: Breite d0 = 22.0 mm, Länge dL = 30.0 mm";
+    const std::string slot_h = "(Langloch horizontal: Breite d0 = 22.0 mm, Länge dL = 30.0 mm";
+    const std::string from_b1 = "ez,1 folgt aus b1: b1 oder die Schraubenreihen ändern)";
+    // A line of the page: how it begins, up to the sign of its rule, and how it ends, after the
+    // rule's minimum.
+    struct Line {
+        std::string begins, ends;
+    };
+    const struct {
+        const char *what;
+        fs::path input;
+        void (*change)(Axial_Rec *);
+        std::vector<Line> lines;
+        std::vector<std::string> not_said;
+    } cases[] = {
+        {"slot along the distances",
+         ZV_SOURCE_DIR "/tests/positions/ZT06_01.INP",
+         [](Axial_Rec *r) {
+             r->plate_1.b = 96;
+             r->p_z = 48;
+         },
+         {{"vertikal: ez,1 - (dL - d0)/2 = 20.0 mm <", "33.0 mm " + slot_v + "; " + from_b1},
+          {"vertikal: pz - (dL - d0) = 40.0 mm <", "52.8 mm " + slot_v + ")"}},
+         {"e2 =", "p2 ="}},
+        {"slot across the distances",
+         ZV_SOURCE_DIR "/tests/positions/ZT06_01.INP",
+         [](Axial_Rec *r) {
+             r->bolt.kind_of_hole = 2;
+             r->plate_1.b = 96;
+             r->p_z = 48;
+         },
+         {{"vertikal: ez,1 = 24.0 mm <", "33.0 mm " + slot_h + "; " + from_b1},
+          {"vertikal: pz = 48.0 mm <", "52.8 mm Minimale"}},
+         {"e2 =", "p2 ="}},
+        {"type 0, e_x,2 of the overlap",
+         ZV_SOURCE_DIR "/data/beispiel/ZV01_01.INP",
+         [](Axial_Rec *r) { r->overlap = 125; },
+         {{"horizontal: ex,2 = 15.0 mm <",
+           "21.6 mm (ex,2 folgt aus lü: lü oder die Schraubenreihen ändern)"}},
+         {"e1 =", "Langloch"}},
+        {"type 1, e_x,2 of the cover plates",
+         ZV_SOURCE_DIR "/data/beispiel/ZV01_02.INP",
+         [](Axial_Rec *r) { r->bolts_along = 6; },
+         {{"Schraubenabstand zum Blechrand ex,2 = -205 mm <= d0/2 = 11 mm",
+           "(EN 1993-1-8 Tabelle 3.3) (ex,2 folgt aus lla: lla oder die Schraubenreihen ändern)"}},
+         {"Langloch"}},
+        // The bar 120 mm wide under the cover plates 140 mm, p_z = 110 mm: e_z,1 = (140 - 110)/2 =
+        // 15 mm, at the bar's edge 15 - (140 - 120)/2 = 5 mm <= d0/2 = 11 mm.
+        {"type 1, the narrower bar",
+         ZV_SOURCE_DIR "/data/beispiel/ZV01_02.INP",
+         [](Axial_Rec *r) {
+             r->plate_2.b = 120;
+             r->p_z = 110;
+         },
+         {{"Schraubenabstand zum Blechrand ez,1 - (bla - bp)/2 = 5 mm <= d0/2 = 11 mm",
+           "(ez,1 - (bla - bp)/2 folgt aus bla und bp: bla, bp oder die Schraubenreihen ändern)"}},
+         {"Langloch"}},
+    };
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Read_Position(c.input));
+        c.change(&axial_main_rec);
+        Axial_Sync_To_Mask(&axial_main_rec);
+        Axial_Recalculate();
+        ASSERT_EQ(axial_main_rec.calc_error, 1);
+        const std::string page = Joined(Page_Texts(area, red));
+        for (const Line &line : c.lines) {
+            const size_t begins = page.find(line.begins);
+            ASSERT_NE(begins, std::string::npos) << line.begins << "\n" << page;
+            // The rest of the rule, its minimum, stands between (at most one line's worth).
+            const size_t ends = page.find(line.ends, begins);
+            EXPECT_NE(ends, std::string::npos) << line.ends << "\n" << page;
+            if (ends != std::string::npos) {
+                EXPECT_LT(ends - begins, line.begins.size() + 60) << page;
+            }
+        }
+        for (const std::string &part : c.not_said) EXPECT_EQ(page.find(part), std::string::npos) << page;
+    }
+}
+
+// Page 1 lists every value of the input file that the completion replaced,
+// however many there are: below the rule that refused the input the page
+// grows and scrolls. ZT01_01 (type 0, S235: G = E/2.6 = 80769.23 N/mm²,
+// alpha_T 1.2e-5/K; M20 10.9: f_yb = 900 N/mm², EN 1993-1-8 Table 3.1) whose
+// file holds G = 81000, alpha_T = 0.000012 and f_yb = 0, with e_x,1 = 10 mm
+// <= d0/2 = 11 mm. Then the steel's other values replaced as well (E 200000,
+// nu 0.28 and the six strengths) and the bolt's f_ub and table dimensions
+// (A, A_s, s, e, the washer, k, m of M20 HV), 20 notes: the page's content
+// reaches below its foot, and scrolled down the page shows the last of them.
+TEST_F(Window_Fixture, PageOneListsEveryValueTheCompletionReplaced)
+{
+    const int red = 0xff0000;
+    const std::string original = zvtest::Read_File(fs::path(ZV_SOURCE_DIR "/tests/positions/ZT01_01.INP"));
+    // Edits of the file: {line, field, value}; line 0 is the steel's line 6 and its copies in the
+    // plates (17 and 22).
+    struct Edit {
+        int line, field;
+        const char *value;
+    };
+    const auto read = [&](const std::vector<Edit> &edits) {
+        std::string text = zvtest::Edit_Field(original, 24, 3, "10");
+        for (const Edit &e : edits)
+            for (int line : e.line == 0 ? std::vector<int>{6, 17, 22} : std::vector<int>{e.line})
+                text = zvtest::Edit_Field(text, line, e.field, e.value);
+        const fs::path input = dir / "ZT01_01.INP";
+        FILE *f = fopen(input.c_str(), "w");
+        if (!f) return false;
+        fputs(text.c_str(), f);
+        fclose(f);
+        if (!Read_Position(input)) return false;
+        Axial_Sync_To_Mask(&axial_main_rec);
+        Axial_Recalculate();
+        return axial_main_rec.calc_error == 1;
+    };
+    const std::vector<std::string> notes = {
+        "Schubmodul G = 81000 N/mm² der Datei ersetzt durch E/2.6 = 80769.23 N/mm²",
+        "Wärmedehnzahl alphaT = 0.000012 10^-5/K der Datei ersetzt durch Stahlsorte S235 = 1.2 10^-5/K",
+        "Streckgrenze fyb = 0 N/mm² der Datei ersetzt durch Festigkeitsklasse 10.9 nach EN 1993-1-8 Tabelle "
+        "3.1 = 900 N/mm²"};
+    const int area = Form_Add_Area(kAreaLeft, kAreaTop, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    ASSERT_TRUE(read({{0, 8, "81000"}, {0, 9, "0.000012"}, {9, 11, "0"}}));
+    std::string page = Joined(Page_Texts(area, red));
+    EXPECT_NE(page.find("ex,1 = 10 mm <= d0/2 = 11 mm"), std::string::npos) << page;
+    for (const std::string &note : notes) EXPECT_NE(page.find(note), std::string::npos) << page;
+    EXPECT_EQ(page.find("weitere"), std::string::npos) << page;
+
+    ASSERT_TRUE(read({{0, 6, "200000"}, {0, 7, "0.28"}, {0, 8, "81000"}, {0, 9, "0.000012"}, {0, 10, "240"},
+                      {0, 11, "370"},   {0, 12, "225"}, {0, 13, "340"},  {0, 14, "300"},     {0, 15, "350"},
+                      {9, 11, "0"},     {9, 12, "800"}, {9, 16, "300"},  {9, 17, "200"},     {9, 18, "30"},
+                      {9, 19, "33"},    {9, 20, "3"},   {9, 21, "36"},   {9, 22, "13"},      {9, 23, "18"}}));
+    size_t replaced = 0;
+    for (const Diag_Rec &d : Axial_Window_Diagnostics().records)
+        if (d.text.find("der Datei ersetzt") != std::string::npos) replaced++;
+    EXPECT_EQ(replaced, 20u);
+    const std::vector<Quorwin_Draw_Rec> draws = Page_Draws(area);
+    std::vector<std::string> lines;
+    for (const Quorwin_Draw_Rec &d : draws)
+        if (d.kind == QUORWIN_DRAW_TEXT && d.colour == red) lines.push_back(d.text);
+    page = Joined(lines);
+    size_t listed = 0;
+    for (size_t at = page.find("der Datei ersetzt"); at != std::string::npos;
+         at = page.find("der Datei ersetzt", at + 1))
+        listed++;
+    EXPECT_EQ(listed, replaced) << page;
+    for (const std::string &note : notes) EXPECT_NE(page.find(note), std::string::npos) << page;
+    EXPECT_EQ(page.find("weitere"), std::string::npos) << page;
+    int height = 0, content = 0;
+    Form_Get_Area_Size(area, nullptr, &height);
+    Form_Get_Content_Size(area, nullptr, &content);
+    EXPECT_GT(content, height); // the page scrolls
+    // Scrolled to its end, the page shows its last line on the screen.
+    Form_Set_Scroll(area, 0.0, 1.0);
+    Quorwin_Record_Draws(1);
+    Form_Show_Area(area);
+    Quorwin_Record_Draws(0);
+    bool last_shown = false;
+    for (const Quorwin_Draw_Rec &d : Quorwin_Draw_Log())
+        if (d.kind == QUORWIN_DRAW_TEXT && d.text == lines.back())
+            last_shown = d.v.at(1) > kAreaTop && d.v.at(1) < kAreaTop + height;
+    EXPECT_TRUE(last_shown) << lines.back();
+    // ZV_NOTES_SHOT=FILE.png keeps that screen.
+    if (const char *shot = getenv("ZV_NOTES_SHOT")) {
+        EXPECT_EQ(Quorwin_Save_Screen_Png(shot), 1);
+    }
 }
 
 // A line of page 1 breaks between words, never between a number and its

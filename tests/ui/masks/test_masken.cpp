@@ -171,6 +171,44 @@ TEST_F(Factor_Mask, FactorsFromTheAnnexAreReadOnlyAndBlueInLongLayouts)
     EXPECT_DOUBLE_EQ(g.gamma_M2, 1.35);
 }
 
+// The long texts of page 1, with gamma_M0 and gamma_M2 (flags 7) and with the user's own factors
+// of a bolted type also gamma_M1 (flags 15): no text reaches its gamma. On the screen, between
+// the last pixel of each row's text (or its leader) and the first pixel of its gamma stand at
+// least four columns of the background in the row's band: for the longest text, "Beanspruchbarkeit
+// von Bauteilen bei Stabilitätsversagen", as for the shorter ones above and below it.
+TEST_F(Factor_Mask, NoTextOfALongRowTouchesItsGamma)
+{
+    for (const int flags : {7, 15}) {
+        SCOPED_TRACE(flags);
+        Build(flags, 1);
+        Form_Show_Area(area);
+        const int background = Quorwin_Pixel(kLeft + 2, kTop + 2);
+        // Whether column c (area coordinates) holds a pixel other than the background in the band
+        // of the row with base line y.
+        const auto inked = [&](int c, int y) {
+            for (int r = y - 13; r <= y + 4; ++r)
+                if (Quorwin_Pixel(kLeft + c, kTop + r) != background) return true;
+            return false;
+        };
+        int rows = 0;
+        for (const Form_Item_Rec *gamma : Items(FORM_LABEL)) {
+            if (strcmp(gamma->text, "\xC0") != 0) continue;
+            rows++;
+            const int y = gamma->y1;
+            // The gamma's first column, then back to the last column of the text before it.
+            int first = gamma->x1 - 2;
+            while (first < gamma->x1 + 12 && !inked(first, y)) first++;
+            ASSERT_LT(first, gamma->x1 + 12) << "no gamma at y " << y;
+            int last = first - 1;
+            while (last > 10 && !inked(last, y)) last--;
+            ASSERT_GT(last, 10) << "no text at y " << y;
+            EXPECT_GE(first - last - 1, 4)
+                << "text ends at " << last << ", gamma begins at " << first << ", y " << y;
+        }
+        EXPECT_EQ(rows, flags == 15 ? 3 : 2);
+    }
+}
+
 struct Material_Mask : Mask_Fixture {
     Matl_Rec m;
     void SetUp() override

@@ -1696,14 +1696,26 @@ void Normal_Element_Axial(Cap_State &c)
 
 // 7'. and 11'. The buckling of a lapped plate between its bolt columns in
 // compression, where its distance needs the check (EN 1993-1-8 Table 3.3,
-// note 2): its lines and its entry.
+// note 2): its lines and its entry. The plate passes its force on column by
+// column, so between two of them it carries at most (n - 1)/n of N: the
+// entry is the N at which that share reaches N_b,Rd.
 void Normal_Buckling(Cap_State &c, const Plate_Buckling_Rec &b, const char *name)
 {
     if (!(c.N < -0.01) || !c.setup->buckling || !b.needed) return;
     Heading0(c, "%s mit Beulen zwischen den Schrauben", name);
-    if (c.print)
+    const double nr = b.N_b_Rd / b.share;
+    char f[80] = "";
+    if (c.print) {
         Plate_Print_Buckling_Between_Bolts(c.out, b, "p╬\\1╬r", c.setup->gamma_source.c_str(), c.detail);
-    Normal_Entry(c, b.N_b_Rd, nullptr);
+        char N_name[32];
+        std::snprintf(N_name, sizeof N_name, "N╬\\%d,Ed╬r", c.num);
+        const double N = std::fabs(c.N);
+        Doc_Printf(c.out, "%sKraft zwischen zwei Schraubenreihen %s = %.1lf kN\n", P0(),
+                   Plate_Buckling_Force_Text(b, N_name, "N╬\\p,Ed╬r", "%.1lf kN", Unit_N_To_kN(N)).c_str(),
+                   Unit_N_To_kN(b.share * N));
+        if (b.rows) std::snprintf(f, sizeof f, " = %d/%d%sN╬\\b,Rd╬r", b.rows, b.rows - 1, X());
+    }
+    Total_Line(c, "Normalkrafttragfähigkeit", "N", Add_N(c, nr), nr, b.rows ? f : nullptr, true);
 }
 
 // 8. Block tearing of the element.
@@ -2047,7 +2059,9 @@ Hinge_Setup_Block Setup_Block(const Cap_State &c, const Tear_Plate &p)
 
 // The buckling between the bolt columns of the host's lap of two flat
 // plates (embedded_b): the fin plate and the flat beam, each with the
-// largest pitch along the force.
+// largest pitch along the force, and that the largest its bolts can take
+// (along slots the entered pitch plus the slot's extra length), and the
+// share of the force between two of the columns.
 void Setup_Buckling(const Cap_State &c, Hinge_Case_Setup_Rec::Side *t)
 {
     const Hinge_Side_Rec &s = *c.s;
@@ -2056,11 +2070,13 @@ void Setup_Buckling(const Cap_State &c, Hinge_Case_Setup_Rec::Side *t)
     if (!t->buckling) return;
     double p1 = 0.0;
     for (int i = 0; i + 1 < s.nt_cols && i < HINGE_SPACINGS; i++) p1 = std::max(p1, s.nt_pitch_x[i]);
-    const double gamma_M1 = c.g->gamma.gamma_M1;
-    t->element_buckling =
-        Plate_Calc_Buckling_Between_Bolts(p1, c.t, c.t * c.h, c.f_y, s.fin_plate.material.E, gamma_M1);
-    t->web_buckling =
-        Plate_Calc_Buckling_Between_Bolts(p1, nt.t_w, nt.t_w * nt.h, nt.matl.f_y, nt.matl.E, gamma_M1);
+    // The columns' pitch runs horizontally, along the force, as the spacing check judges it.
+    const Bolt_Distance_Rec along = Bolt_Judge_Distance(&s.nt_bolt, 'p', p1, 1, true, 0.0, 0, false);
+    const Matl_Gamma_Rec &gamma = c.g->gamma;
+    t->element_buckling = Plate_Calc_Buckling_Between_Bolts(
+        along, s.nt_cols, {c.t, c.t * c.h, c.f_y, s.fin_plate.material.E, gamma.gamma_M0, gamma.gamma_M1});
+    t->web_buckling = Plate_Calc_Buckling_Between_Bolts(
+        along, s.nt_cols, {nt.t_w, nt.t_w * nt.h, nt.matl.f_y, nt.matl.E, gamma.gamma_M0, gamma.gamma_M1});
     t->gamma_source = Matl_Gamma_Source_Text(&c.g->gamma);
 }
 

@@ -1570,11 +1570,12 @@ void Normal_Bending(Cap_State &c, const Bending_Plate &p, Hinge_Plate_Slot slot)
     Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, n_b == 2 ? f : nullptr);
 }
 
-// Appends a normal-force resistance and prints its total line.
-int Normal_Entry(Cap_State &c, double nr, const char *formula)
+// Appends a normal-force resistance and prints its total line (its formula
+// beyond the standard report, or `always`).
+int Normal_Entry(Cap_State &c, double nr, const char *formula, bool always = false)
 {
     const int k = Add_N(c, nr);
-    Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, formula);
+    Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, formula, always);
     return k;
 }
 
@@ -1715,7 +1716,7 @@ void Normal_Buckling(Cap_State &c, const Plate_Buckling_Rec &b, const char *name
                    Unit_N_To_kN(b.share * N));
         if (b.rows) std::snprintf(f, sizeof f, " = %d/%d%sN╬\\b,Rd╬r", b.rows, b.rows - 1, X());
     }
-    Total_Line(c, "Normalkrafttragfähigkeit", "N", Add_N(c, nr), nr, b.rows ? f : nullptr, true);
+    Normal_Entry(c, nr, b.rows ? f : nullptr, true);
 }
 
 // 8. Block tearing of the element.
@@ -2058,10 +2059,10 @@ Hinge_Setup_Block Setup_Block(const Cap_State &c, const Tear_Plate &p)
 }
 
 // The buckling between the bolt columns of the host's lap of two flat
-// plates (embedded_b): the fin plate and the flat beam, each with the
-// largest pitch along the force, and that the largest its bolts can take
-// (along slots the entered pitch plus the slot's extra length), and the
-// share of the force between two of the columns.
+// plates (embedded_b): the fin plate and the flat beam, each on the largest
+// pitch along the force, taken as the largest distance its bolts can take
+// (along slots the entered pitch plus the slot's extra length), with the
+// share of the force that the strip between two of the columns carries.
 void Setup_Buckling(const Cap_State &c, Hinge_Case_Setup_Rec::Side *t)
 {
     const Hinge_Side_Rec &s = *c.s;

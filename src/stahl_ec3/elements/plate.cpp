@@ -434,8 +434,7 @@ void Plate_Print_Buckling_Between_Bolts(FILE *out, const Plate_Buckling_Rec &b, 
     if (formulas) Doc_Printf(out, " = ╔%s(E / f╬\\y╬r)╬/1/2╬r", x);
     Doc_Printf(out, " = %.2lf\n", b.lambda_1);
     if (b.negligible) {
-        Doc_Printf(out, "%s┼ = %.3lf ¾ 0.2:  Knicken darf vernachlässigt werden (EN 1993-1-1 6.3.1.2(4))\n",
-                   P, b.lambda_bar);
+        Doc_Printf(out, "%s┼ ¾ 0.2: Knicken darf vernachlässigt werden (EN 1993-1-1 6.3.1.2(4))\n", P);
         Doc_Printf(
             out,
             "%sBeulwiderstand N╬\\b,Rd╬r = A%sf╬\\y╬r / └╬\\M0╬r = %.2lf kN (Querschnitt),  A = %.0lf mm²", P,

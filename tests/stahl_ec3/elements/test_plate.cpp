@@ -548,10 +548,11 @@ TEST_F(Plate, BucklingBetweenBoltsPrintsItsValuesWithTheSourceOfGammaM1)
         Plate_Calc_Buckling_Between_Bolts(Round_Hole_Distance(54), 3, Strip(6, 1200, 235, 1.1));
     const std::string lines = testutil::Written(
         [&](FILE *out) { Plate_Print_Buckling_Between_Bolts(out, stocky, "p╬\\1╬r", "NA: Deutschland", 1); });
-    for (const char *part : {"┼ = 0.199 ¾ 0.2:  Knicken darf vernachlässigt werden (EN 1993-1-1 6.3.1.2(4))",
-                             "N╬\\b,Rd╬r = A╬/.╬rf╬\\y╬r / └╬\\M0╬r = 282.00 kN (Querschnitt)",
-                             "└╬\\M0╬r = 1.00 (NA: Deutschland)", "n = 3 Schraubenreihen quer zur Kraft",
-                             "höchstens (n - 1)/n der Kraft"})
+    for (const char *part :
+         {"┼ = 0.199,", "┼ ¾ 0.2: Knicken darf vernachlässigt werden (EN 1993-1-1 6.3.1.2(4))",
+          "N╬\\b,Rd╬r = A╬/.╬rf╬\\y╬r / └╬\\M0╬r = 282.00 kN (Querschnitt)",
+          "└╬\\M0╬r = 1.00 (NA: Deutschland)", "n = 3 Schraubenreihen quer zur Kraft",
+          "höchstens (n - 1)/n der Kraft"})
         EXPECT_NE(std::string::npos, lines.find(part)) << part << "\n" << lines;
     EXPECT_EQ(std::string::npos, lines.find("Knicklinie")) << lines;
 }

@@ -149,7 +149,7 @@ TEST_F(Buckling_Between_Bolts, EachSpanTakesItsForceItsLargestDistanceAndNoBuckl
           "n = 2 Schraubenreihen quer zur Kraft"}},
         {"ZT86_01",
          0.943,
-         {"┼ = 0.199 ¾ 0.2:  Knicken darf vernachlässigt werden (EN 1993-1-1 6.3.1.2(4))",
+         {"┼ = 0.199,", "┼ ¾ 0.2: Knicken darf vernachlässigt werden (EN 1993-1-1 6.3.1.2(4))",
           "╬tF╬\\Ed╬r = 1330.00 kN  <  N╬\\b,Rd╬r/f╬\\a╬r = 1410.00 kN  ê  U = 0.943",
           "= 1/2╬/.╬r1330.00 kN = 665.00 kN  <  N╬\\b,Rd╬r/f╬\\a╬r = 1410.00 kN  ê  U = 0.472"}},
         {"ZT87_01",

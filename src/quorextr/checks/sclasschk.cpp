@@ -11,6 +11,7 @@
 #include "quorextr/grades/stguete.h"
 #include "quorextr/profiles/profil.h"
 #include "quorextr/thinwalled/dwqbvals.h"
+#include "stahl_ec3/elements/knicken.h"
 
 namespace {
 
@@ -280,12 +281,13 @@ void Sclass_Buckling_Step(Sclass_Check_Ctx *c)
         b.L_cr = beta * 100 * L;
         b.lambda = b.L_cr / (std::sqrt(I / v.A) * lambda_1);
         b.curve = Sclass_Buckling_Curve(dir == 0 ? (turned ? 1 : 0) : (turned ? 0 : 1), key, type, h_b, t, n);
-        static const double imperfection[5] = {0.13, 0.21, 0.34, 0.49, 0.76};
-        b.alpha = b.curve >= 0 && b.curve <= 4 ? imperfection[b.curve] : 0.76;
-        b.Phi = 0.5 * (1 + b.alpha * (b.lambda - 0.2) + b.lambda * b.lambda);
-        b.chi = b.Phi < b.lambda
-                    ? 1
-                    : std::fmin(1.0, 1 / (b.Phi + std::sqrt(b.Phi * b.Phi - b.lambda * b.lambda)));
+        // A curve index outside a0..d is taken as curve d.
+        const Buckling_Reduction_Rec r = Buckling_Calc_Reduction(
+            b.lambda,
+            b.curve >= BUCKLING_CURVE_A0 && b.curve <= BUCKLING_CURVE_D ? b.curve : BUCKLING_CURVE_D);
+        b.alpha = r.alpha;
+        b.Phi = r.Phi;
+        b.chi = r.chi;
         b.N_pld = N_pld;
         b.N_bRd = b.chi * N_pld;
         b.U = -c->f.N / b.N_bRd;

@@ -15,6 +15,7 @@
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/elements/boltcheck.h"
+#include "stahl_ec3/elements/knicken.h"
 
 namespace {
 
@@ -365,35 +366,57 @@ int Plate_Print_Dimensions(const Plate_Rec *p, FILE *out, int flags, int with_va
     return 0;
 }
 
-Plate_Buckling_Rec Plate_Calc_Buckling_Between_Bolts(double p1, double t, double A, double f_y, double E,
-                                                     double gamma_M1)
+Plate_Buckling_Rec Plate_Calc_Buckling_Between_Bolts(const Bolt_Distance_Rec &p1, int rows,
+                                                     const Plate_Buckling_Strip_Rec &strip)
 {
     Plate_Buckling_Rec b{};
-    b.p1 = p1, b.t = t, b.A = A, b.f_y = f_y, b.E = E, b.gamma_M1 = gamma_M1;
-    b.ratio = p1 / t;
-    b.limit = 9.0 * std::sqrt(235.0 / f_y);
+    b.p1 = p1.entered, b.slot_extra = p1.slot_extra, b.distance = p1.largest;
+    b.rows = rows > 1 ? rows : 0;
+    b.share = b.rows ? (b.rows - 1.0) / b.rows : 1.0;
+    b.t = strip.t, b.A = strip.A, b.f_y = strip.f_y, b.E = strip.E;
+    b.gamma_M0 = strip.gamma_M0, b.gamma_M1 = strip.gamma_M1;
+    b.ratio = b.distance / b.t;
+    b.limit = 9.0 * std::sqrt(235.0 / b.f_y);
     // The check is left out only where p1/t is plainly below 9 eps: NaN needs it.
     const Nachweis_Condition_Rec below = Nachweis_Condition(b.ratio, NACHWEIS_LESS, b.limit, 0.0);
     b.below = below.relation;
     b.needed = !below.ok;
     if (!b.needed) return b;
-    b.L_cr = 0.6 * p1;
-    b.i = t / std::sqrt(12.0);
-    b.lambda_1 = M_PI * std::sqrt(E / f_y);
+    b.L_cr = 0.6 * b.distance;
+    b.i = b.t / std::sqrt(12.0);
+    b.lambda_1 = M_PI * std::sqrt(b.E / b.f_y);
     b.lambda_bar = b.L_cr / (b.i * b.lambda_1);
-    // Curve c; up to 0.2 the strut does not buckle (EN 1993-1-1 6.3.1.2 (4)).
-    b.Phi = 0.5 * (1.0 + 0.49 * (b.lambda_bar - 0.2) + b.lambda_bar * b.lambda_bar);
-    // No fmin: a slenderness that is no number keeps chi no number.
-    const double chi = 1.0 / (b.Phi + std::sqrt(b.Phi * b.Phi - b.lambda_bar * b.lambda_bar));
-    b.chi = b.lambda_bar <= 0.2 || chi > 1.0 ? 1.0 : chi;
-    b.N_b_Rd = b.chi * A * f_y / gamma_M1;
+    const Buckling_Reduction_Rec r = Buckling_Calc_Reduction(b.lambda_bar, BUCKLING_CURVE_C);
+    b.Phi = r.Phi;
+    b.chi = r.chi;
+    b.negligible = !r.reduced;
+    b.N_b_Rd = b.negligible ? b.A * b.f_y / b.gamma_M0 : b.chi * b.A * b.f_y / b.gamma_M1;
     return b;
+}
+
+// "p1" or, along slots, "max p1" (markup).
+static std::string Buckling_Distance_Name(const Plate_Buckling_Rec &b, const char *p_name)
+{
+    return std::string(b.slot_extra > 0.0 ? "max " : "") + p_name;
 }
 
 std::string Plate_Buckling_Rule_Text(const Plate_Buckling_Rec &b, const char *p_name)
 {
-    return Nachweis_Format_Text("%s/t = %.1lf mm / %.1lf mm = %.2lf %s 9¥ = %.2lf", p_name, b.p1, b.t,
-                                b.ratio, b.below, b.limit);
+    const std::string distance = b.slot_extra > 0.0
+                                     ? Nachweis_Format_Text("(%.1lf + %.1lf)", b.p1, b.slot_extra)
+                                     : Nachweis_Format_Text("%.1lf", b.p1);
+    return Nachweis_Format_Text("%s/t = %s mm / %.1lf mm = %.2lf %s 9¥ = %.2lf",
+                                Buckling_Distance_Name(b, p_name).c_str(), distance.c_str(), b.t, b.ratio,
+                                b.below, b.limit);
+}
+
+std::string Plate_Buckling_Force_Text(const Plate_Buckling_Rec &b, const char *F_name, const char *strip_name,
+                                      const char *format, double F_Ed_kN)
+{
+    if (!b.rows) return F_name;
+    const std::string value = Nachweis_Format_Text(format, F_Ed_kN);
+    return Nachweis_Format_Text("%s = (n - 1)/n%s%s = %d/%d%s%s", strip_name, doc_times_sign, F_name,
+                                b.rows - 1, b.rows, doc_times_sign, value.c_str());
 }
 
 void Plate_Print_Buckling_Between_Bolts(FILE *out, const Plate_Buckling_Rec &b, const char *p_name,
@@ -402,22 +425,39 @@ void Plate_Print_Buckling_Between_Bolts(FILE *out, const Plate_Buckling_Rec &b, 
     if (!out || level < 1 || !b.needed) return;
     const char *P = doc_message_prefix, *x = doc_times_sign;
     const bool formulas = level >= 2;
+    if (!gamma_source) gamma_source = "";
     Doc_Printf(out, "%s%s  ê  Knicklänge L╬\\cr╬r = 0.6%s%s = %.1lf mm\n", P,
-               Plate_Buckling_Rule_Text(b, p_name).c_str(), x, p_name, b.L_cr);
+               Plate_Buckling_Rule_Text(b, p_name).c_str(), x, Buckling_Distance_Name(b, p_name).c_str(),
+               b.L_cr);
     Doc_Printf(out, "%sbezogener Schlankheitsgrad ┼", P);
     if (formulas) Doc_Printf(out, " = L╬\\cr╬r / (i%s┼╬\\1╬r)", x);
     Doc_Printf(out, " = %.3lf,  i = t / 12╬/1/2╬r = %.2lf mm,  ┼╬\\1╬r", b.lambda_bar, b.i);
     if (formulas) Doc_Printf(out, " = ╔%s(E / f╬\\y╬r)╬/1/2╬r", x);
     Doc_Printf(out, " = %.2lf\n", b.lambda_1);
-    Doc_Printf(out, "%sKnicklinie c (║ = 0.49):  ╝", P);
-    if (formulas) Doc_Printf(out, " = 1 / (Ñ + (Ñ² - ┼²)╬/1/2╬r)");
-    Doc_Printf(out, " = %.3lf", b.chi);
-    if (formulas) Doc_Printf(out, ",  Ñ = 0.5%s(1 + ║%s(┼ - 0.2) + ┼²) = %.3lf", x, x, b.Phi);
-    Doc_Printf(out, "\n");
-    Doc_Printf(out, "%sBeulwiderstand N╬\\b,Rd╬r = ╝%sA%sf╬\\y╬r / └╬\\M1╬r = %.2lf kN,  A = %.0lf mm²", P, x,
-               x, Unit_N_To_kN(b.N_b_Rd), b.A);
-    if (formulas) Doc_Printf(out, ",  f╬\\y╬r = %.1lf N/mm²", b.f_y);
-    Doc_Printf(out, ",  └╬\\M1╬r = %.2lf (%s)\n", b.gamma_M1, gamma_source ? gamma_source : "");
+    if (b.negligible) {
+        Doc_Printf(out, "%s┼ ¾ 0.2: Knicken darf vernachlässigt werden (EN 1993-1-1 6.3.1.2(4))\n", P);
+        Doc_Printf(
+            out,
+            "%sBeulwiderstand N╬\\b,Rd╬r = A%sf╬\\y╬r / └╬\\M0╬r = %.2lf kN (Querschnitt),  A = %.0lf mm²", P,
+            x, Unit_N_To_kN(b.N_b_Rd), b.A);
+        if (formulas) Doc_Printf(out, ",  f╬\\y╬r = %.1lf N/mm²", b.f_y);
+        Doc_Printf(out, ",  └╬\\M0╬r = %.2lf (%s)\n", b.gamma_M0, gamma_source);
+    } else {
+        Doc_Printf(out, "%sKnicklinie c (║ = 0.49):  ╝", P);
+        if (formulas) Doc_Printf(out, " = 1 / (Ñ + (Ñ² - ┼²)╬/1/2╬r)");
+        Doc_Printf(out, " = %.3lf", b.chi);
+        if (formulas) Doc_Printf(out, ",  Ñ = 0.5%s(1 + ║%s(┼ - 0.2) + ┼²) = %.3lf", x, x, b.Phi);
+        Doc_Printf(out, "\n");
+        Doc_Printf(out, "%sBeulwiderstand N╬\\b,Rd╬r = ╝%sA%sf╬\\y╬r / └╬\\M1╬r = %.2lf kN,  A = %.0lf mm²",
+                   P, x, x, Unit_N_To_kN(b.N_b_Rd), b.A);
+        if (formulas) Doc_Printf(out, ",  f╬\\y╬r = %.1lf N/mm²", b.f_y);
+        Doc_Printf(out, ",  └╬\\M1╬r = %.2lf (%s)\n", b.gamma_M1, gamma_source);
+    }
+    if (b.rows)
+        Doc_Printf(out,
+                   "%sn = %d Schraubenreihen quer zur Kraft geben die Kraft zu gleichen Teilen weiter:  "
+                   "zwischen zwei Reihen wirkt höchstens (n - 1)/n der Kraft\n",
+                   P, b.rows);
 }
 
 namespace {

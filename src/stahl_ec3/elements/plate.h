@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "stahl_ec3/elements/bolt.h"
+#include "stahl_ec3/elements/boltcheck.h"
 #include "stahl_ec3/elements/matl.h"
 
 struct Plate_Rec {
@@ -77,28 +78,57 @@ double Plate_Calc_Torsion_Resistance(double f_y, double t, double h, double gamm
 // (EN 1993-1-8 Table 3.3, note 2): the plate strip between two bolt lines
 // a distance p1 apart is a strut of the buckling length 0.6 p1 and the
 // radius of gyration t/12^1/2, checked to EN 1993-1-1 6.3.1 with buckling
-// curve c (alpha = 0.49) and lambda_1 = pi (E/f_y)^1/2 (93.9 eps for steel).
-// No check is needed where p1/t is below 9 eps, eps = (235/f_y)^1/2; a value
-// that is not a number needs the check (and fails it). A is the gross area
-// that carries the force (mm²), N_b_Rd = chi A f_y / gamma_M1 in N.
-struct Plate_Buckling_Rec {
-    double p1, t, A, f_y, E, gamma_M1;
-    double ratio;      // p1/t
-    double limit;      // 9 eps
-    const char *below; // the sign of p1/t against 9 eps
-    bool needed;       // p1/t is 9 eps or more
-    double L_cr, i, lambda_1, lambda_bar, Phi, chi;
-    double N_b_Rd; // 0 where no check is needed
+// curve c (Buckling_Calc_Reduction) and lambda_1 = pi (E/f_y)^1/2 (93.9 eps
+// for steel). The distance is the largest the bolts can take, as the
+// maxima of Table 3.3 judge it (Bolt_Judge_Distance: along slots the entered
+// distance plus the slot's extra length). No check is needed where p1/t is
+// below 9 eps, eps = (235/f_y)^1/2; a value that is not a number needs the
+// check (and fails it). Where lambda_bar is 0.2 or less buckling may be
+// ignored (EN 1993-1-1 6.3.1.2 (4)): the strip keeps its cross-section
+// resistance A f_y / gamma_M0, else N_b_Rd = chi A f_y / gamma_M1 (N).
+//
+// `rows` is the number of bolt lines across the force that pass the plate's
+// force on, one equal share each: the strip between two of them carries at
+// most (rows - 1)/rows of the force (`share`); rows 0 (across the gap of a
+// splice, where the plates carry the whole force) gives share 1.
+struct Plate_Buckling_Strip_Rec {
+    double t = 0.0, A = 0.0; // thickness (mm) and the gross area that carries the force (mm²)
+    double f_y = 0.0, E = 0.0;
+    double gamma_M0 = 0.0, gamma_M1 = 0.0;
 };
-Plate_Buckling_Rec Plate_Calc_Buckling_Between_Bolts(double p1, double t, double A, double f_y, double E,
-                                                     double gamma_M1);
+struct Plate_Buckling_Rec {
+    double p1;         // the distance as entered, between the holes' centres
+    double slot_extra; // how far the slots let the bolts move apart along it (0 for round holes)
+    double distance;   // the largest distance p1 + slot_extra, which the rule and L_cr take
+    int rows;          // bolt lines passing the force on (0: the whole force)
+    double share;      // (rows - 1)/rows, or 1
+    double t, A, f_y, E, gamma_M0, gamma_M1;
+    double ratio;      // distance/t
+    double limit;      // 9 eps
+    const char *below; // the sign of distance/t against 9 eps
+    bool needed;       // distance/t is 9 eps or more
+    double L_cr, i, lambda_1, lambda_bar, Phi, chi;
+    bool negligible; // lambda_bar is 0.2 or less: no buckling, N_b_Rd = A f_y / gamma_M0
+    double N_b_Rd;   // 0 where no check is needed
+};
+Plate_Buckling_Rec Plate_Calc_Buckling_Between_Bolts(const Bolt_Distance_Rec &p1, int rows,
+                                                     const Plate_Buckling_Strip_Rec &strip);
 // The rule of the distance `p_name` (markup, "p╬\\1╬r") against 9 eps:
-// "p1/t = 110.0 mm / 6.0 mm = 18.33 ‗ 9¥ = 9.00" with the condition's sign.
+// "p1/t = 110.0 mm / 6.0 mm = 18.33 ‗ 9¥ = 9.00" with the condition's sign;
+// along slots "max p1/t = (110.0 + 40.0) mm / 6.0 mm = ...".
 std::string Plate_Buckling_Rule_Text(const Plate_Buckling_Rec &b, const char *p_name);
+// The force the strip takes, for the check line of the force `F_name`
+// (markup) whose strip's share is `strip_name`: with rows, e.g.
+// "F╬\\Ed,p╬r = (n - 1)/n×F╬\\Ed╬r = 2/3×540.00 kN" (F_Ed in kN with `format`,
+// e.g. "%.2lf kN"); else F_name itself.
+std::string Plate_Buckling_Force_Text(const Plate_Buckling_Rec &b, const char *F_name, const char *strip_name,
+                                      const char *format, double F_Ed_kN);
 // The lines of the buckling resistance into out (null: nothing): the rule,
 // the buckling length, the slenderness, chi of curve c and N_b,Rd with A,
 // gamma_M1 and where gamma_M1 comes from (`gamma_source`, e.g. "NA:
-// Deutschland"); from level 2 the formulas with their values.
+// Deutschland"), or where lambda_bar is 0.2 or less that buckling is
+// ignored and N_b,Rd = A f_y / gamma_M0; with rows the rows that pass the
+// force on; from level 2 the formulas with their values.
 void Plate_Print_Buckling_Between_Bolts(FILE *out, const Plate_Buckling_Rec &b, const char *p_name,
                                         const char *gamma_source, int level);
 // The one line of a calculation that names the plates whose distance

@@ -1575,11 +1575,12 @@ void Normal_Bending(Cap_State &c, const Bending_Plate &p, Hinge_Plate_Slot slot)
     Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, n_b == 2 ? f : nullptr);
 }
 
-// Appends a normal-force resistance and prints its total line.
-int Normal_Entry(Cap_State &c, double nr, const char *formula)
+// Appends a normal-force resistance and prints its total line (its formula
+// beyond the standard report, or `always`).
+int Normal_Entry(Cap_State &c, double nr, const char *formula, bool always = false)
 {
     const int k = Add_N(c, nr);
-    Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, formula);
+    Total_Line(c, "Normalkrafttragfähigkeit", "N", k, nr, formula, always);
     return k;
 }
 
@@ -1702,14 +1703,26 @@ void Normal_Element_Axial(Cap_State &c)
 
 // 7'. and 11'. The buckling of a lapped plate between its bolt columns in
 // compression, where its distance needs the check (EN 1993-1-8 Table 3.3,
-// note 2): its lines and its entry.
+// note 2): its lines and its entry. The plate passes its force on column by
+// column, so between two of them it carries at most (n - 1)/n of N: the
+// entry is the N at which that share reaches N_b,Rd.
 void Normal_Buckling(Cap_State &c, const Plate_Buckling_Rec &b, const char *name)
 {
     if (!(c.N < -0.01) || !c.setup->buckling || !b.needed) return;
     Heading0(c, "%s mit Beulen zwischen den Schrauben", name);
-    if (c.print)
+    const double nr = b.N_b_Rd / b.share;
+    char f[80] = "";
+    if (c.print) {
         Plate_Print_Buckling_Between_Bolts(c.out, b, "p╬\\1╬r", c.setup->gamma_source.c_str(), c.detail);
-    Normal_Entry(c, b.N_b_Rd, nullptr);
+        char N_name[32];
+        std::snprintf(N_name, sizeof N_name, "N╬\\%d,Ed╬r", c.num);
+        const double N = std::fabs(c.N);
+        Doc_Printf(c.out, "%sKraft zwischen zwei Schraubenreihen %s = %.1lf kN\n", P0(),
+                   Plate_Buckling_Force_Text(b, N_name, "N╬\\p,Ed╬r", "%.1lf kN", Unit_N_To_kN(N)).c_str(),
+                   Unit_N_To_kN(b.share * N));
+        if (b.rows) std::snprintf(f, sizeof f, " = %d/%d%sN╬\\b,Rd╬r", b.rows, b.rows - 1, X());
+    }
+    Normal_Entry(c, nr, b.rows ? f : nullptr, true);
 }
 
 // 8. Block tearing of the element.
@@ -2052,8 +2065,10 @@ Hinge_Setup_Block Setup_Block(const Cap_State &c, const Tear_Plate &p)
 }
 
 // The buckling between the bolt columns of the host's lap of two flat
-// plates (embedded_b): the fin plate and the flat beam, each with the
-// largest pitch along the force.
+// plates (embedded_b): the fin plate and the flat beam, each on the largest
+// pitch along the force, taken as the largest distance its bolts can take
+// (along slots the entered pitch plus the slot's extra length), with the
+// share of the force that the strip between two of the columns carries.
 void Setup_Buckling(const Cap_State &c, Hinge_Case_Setup_Rec::Side *t)
 {
     const Hinge_Side_Rec &s = *c.s;
@@ -2062,11 +2077,13 @@ void Setup_Buckling(const Cap_State &c, Hinge_Case_Setup_Rec::Side *t)
     if (!t->buckling) return;
     double p1 = 0.0;
     for (int i = 0; i + 1 < s.nt_cols && i < HINGE_SPACINGS; i++) p1 = std::max(p1, s.nt_pitch_x[i]);
-    const double gamma_M1 = c.g->gamma.gamma_M1;
-    t->element_buckling =
-        Plate_Calc_Buckling_Between_Bolts(p1, c.t, c.t * c.h, c.f_y, s.fin_plate.material.E, gamma_M1);
-    t->web_buckling =
-        Plate_Calc_Buckling_Between_Bolts(p1, nt.t_w, nt.t_w * nt.h, nt.matl.f_y, nt.matl.E, gamma_M1);
+    // The columns' pitch runs horizontally, along the force, as the spacing check judges it.
+    const Bolt_Distance_Rec along = Bolt_Judge_Distance(&s.nt_bolt, 'p', p1, 1, true, 0.0, 0, false);
+    const Matl_Gamma_Rec &gamma = c.g->gamma;
+    t->element_buckling = Plate_Calc_Buckling_Between_Bolts(
+        along, s.nt_cols, {c.t, c.t * c.h, c.f_y, s.fin_plate.material.E, gamma.gamma_M0, gamma.gamma_M1});
+    t->web_buckling = Plate_Calc_Buckling_Between_Bolts(
+        along, s.nt_cols, {nt.t_w, nt.t_w * nt.h, nt.matl.f_y, nt.matl.E, gamma.gamma_M0, gamma.gamma_M1});
     t->gamma_source = Matl_Gamma_Source_Text(&c.g->gamma);
 }
 

@@ -9,6 +9,7 @@
 #include "output/nachweis.h"
 #include "output/olidoc.h"
 #include "output/olimark.h"
+#include "stahl_ec3/elements/knicken.h"
 #include "stahl_ec3/komponenten/komp_shared.h"
 #include "stahl_ec3/komponenten/komp_sketch.h"
 #include "stahl_ec3/komponenten/kompsteg.h"
@@ -319,11 +320,8 @@ double transverse_stiffeners(const Comp2_Rec *rec, const Web_Values &w, FILE *do
     const double i = std::sqrt(I_st / A_st);
     const double lambda_1 = M_PI * std::sqrt(E / f_y);
     const double lambda = h_w / (i * lambda_1);
-    double chi = 1.0, Phi = 0.0;
-    if (lambda >= 0.201) {
-        Phi = 0.5 * (1.0 + 0.49 * (lambda - 0.2) + lambda * lambda);
-        chi = std::min(1.0, 1.0 / (Phi + std::sqrt(Phi * Phi - lambda * lambda)));
-    }
+    const Buckling_Reduction_Rec reduction = Buckling_Calc_Reduction(lambda, BUCKLING_CURVE_C);
+    const double chi = reduction.chi, Phi = reduction.Phi;
     const double F_st = chi * A_st * f_y / rec->gamma_M1;
     if (doc) {
         const bool class4 =
@@ -357,7 +355,7 @@ double transverse_stiffeners(const Comp2_Rec *rec, const Web_Values &w, FILE *do
             if (detailed)
                 Doc_Printf(doc, "  mit ┼╬\\1╬r = ╔%s(E╬\\st╬r/f╬\\y,st╬r)╬/1/2╬r = %.1lf", x, lambda_1);
             Doc_Printf(doc, "\n");
-            if (lambda < 0.201) {
+            if (!reduction.reduced) {
                 Doc_Printf(doc, "%s┼ ¾ 0.2  ê  keine Abminderung (╝ = %.1lf)\n", P, chi);
             } else {
                 Doc_Printf(doc, "%s┼ > 0.2  ê  Abminderungsfaktor für die maßgebende Biegeknickrichtung ╝",
@@ -496,7 +494,8 @@ int Comp2_Calc(Comp2_Rec *rec, FILE *doc, int detail)
 
     if (full_height) {
         const double F_st = transverse_stiffeners(rec, w, doc, detail);
-        if (F_st >= 0.0) {
+        // -1: the stiffeners do not work; a resistance that is no number fails the component.
+        if (F_st >= 0.0 || std::isnan(F_st)) {
             const double F0 = rec->F_c_wc_Rd;
             rec->F_c_wc_Rd = std::max(F_st, F0);
             if (doc) {

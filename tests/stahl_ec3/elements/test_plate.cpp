@@ -383,12 +383,32 @@ TEST_F(Plate, DimensionLine)
 
 } // namespace
 
+namespace {
+
+// A distance between round holes, as Bolt_Judge_Distance gives it.
+Bolt_Distance_Rec Round_Hole_Distance(double p)
+{
+    Bolt_Distance_Rec d;
+    d.symbol = 'p';
+    d.entered = d.value = d.largest = p;
+    return d;
+}
+
+// A plate strip of S235 or S355 (E = 210000) with γ_M0 = 1.0.
+Plate_Buckling_Strip_Rec Strip(double t, double A, double f_y, double gamma_M1)
+{
+    return {t, A, f_y, 210000.0, 1.0, gamma_M1};
+}
+
+} // namespace
+
 // Local buckling of a plate in compression between its bolts (EN 1993-1-8
 // Table 3.3, note 2): a strut of L_cr = 0.6·p1 with i = t/√12, buckling
 // curve c (EN 1993-1-1 6.3.1.2: α = 0.49, Φ = 0.5·(1 + α(λ̄ − 0.2) + λ̄²),
-// χ = 1/(Φ + √(Φ² − λ̄²)) ≤ 1, χ = 1 up to λ̄ = 0.2), λ̄ = L_cr/(i·λ1),
-// λ1 = π·√(E/f_y) = 93.91 for S235 (93.9ε), 76.41 for S355. No check below
-// p1/t = 9ε, ε = √(235/f_y). Values by hand:
+// χ = 1/(Φ + √(Φ² − λ̄²)) ≤ 1), λ̄ = L_cr/(i·λ1), λ1 = π·√(E/f_y) = 93.91
+// for S235 (93.9ε), 76.41 for S355. No check below p1/t = 9ε, ε = √(235/f_y);
+// up to λ̄ = 0.2 buckling is ignored (6.3.1.2 (4)) and the strip keeps
+// A·f_y/γ_M0. Values by hand:
 //   cover plate 6 × 200, S235, across a gap of w1 = 110: p1/t = 18.33 > 9,
 //     L_cr = 66, i = 1.732, λ̄ = 38.105/93.913 = 0.4057, Φ = 0.5·(1 + 0.49·0.2057
 //     + 0.1646) = 0.6327, χ = 1/(0.6327 + √(0.4003 − 0.1646)) = 0.8943;
@@ -398,56 +418,145 @@ TEST_F(Plate, DimensionLine)
 //   15 mm S355 across 120 mm: p1/t = 8.00 > 9·0.8136 = 7.32, λ̄ = 0.6·120·√12/15/76.41
 //     = 0.2176, Φ = 0.5·(1 + 0.49·0.0176 + 0.0474) = 0.5280, χ = 0.9910,
 //     N_b,Rd = 0.9910·2300·355/1.1 = 735.61 kN (plate 15 × 153.33);
-//   p1/t = 9 exactly (54 / 6): not smaller than 9ε, so checked: λ̄ = 0.1992 ≤ 0.2,
-//     χ = 1, N_b,Rd = 1200·235/1.1 = 256.36 kN;
+//   p1/t = 9 exactly (54 / 6): not smaller than 9ε, so checked: λ̄ = 32.4·√12/6/93.91
+//     = 0.1992 ≤ 0.2, buckling ignored, N_b,Rd = 1200·235/1.0 = 282.00 kN (with χ = 1
+//     and γ_M1 = 1.1 it read 256.36 kN, below the cross section's own resistance);
+//   S355 15 mm, p1 = 112: λ̄ = 67.2·√12/15/76.41 = 0.2031 > 0.2, just reduced:
+//     Φ = 0.5·(1 + 0.49·0.0031 + 0.04125) = 0.52139, χ = 1/(0.52139 + √(0.27185
+//     − 0.04125)) = 0.99842, N_b,Rd = 0.99842·3000·355/1.1 = 966.65 kN;
 //   20 mm bar, rows 60 apart: p1/t = 3 < 9: no check, N_b,Rd = 0;
 //   a distance that is no number needs the check and has no resistance.
 TEST_F(Plate, BucklingBetweenBoltsFollowsCurveCFromNineEpsilonOn)
 {
     struct Case {
         double p1, t, A, f_y, gamma_M1;
-        bool needed;
+        bool needed, negligible;
         double lambda_bar, chi, N_b_Rd_kN;
     };
     const Case cases[] = {
-        {110, 6, 1200, 235, 1.1, true, 0.4057, 0.8943, 229.26},
-        {110, 6, 1200, 235, 1.0, true, 0.4057, 0.8943, 252.19},
-        {60, 6, 1200, 235, 1.1, true, 0.2213, 0.9891, 253.58},
-        {120, 15, 2300, 355, 1.1, true, 0.2176, 0.9910, 735.61},
-        {54, 6, 1200, 235, 1.1, true, 0.1992, 1.0, 256.36},
-        {60, 20, 4000, 235, 1.1, false, 0.0, 0.0, 0.0},
+        {110, 6, 1200, 235, 1.1, true, false, 0.4057, 0.8943, 229.26},
+        {110, 6, 1200, 235, 1.0, true, false, 0.4057, 0.8943, 252.19},
+        {60, 6, 1200, 235, 1.1, true, false, 0.2213, 0.9891, 253.58},
+        {120, 15, 2300, 355, 1.1, true, false, 0.2176, 0.9910, 735.61},
+        {54, 6, 1200, 235, 1.1, true, true, 0.1992, 1.0, 282.00},
+        {112, 15, 3000, 355, 1.1, true, false, 0.2031, 0.99842, 966.65},
+        {60, 20, 4000, 235, 1.1, false, false, 0.0, 0.0, 0.0},
     };
     for (const Case &c : cases) {
-        const Plate_Buckling_Rec b =
-            Plate_Calc_Buckling_Between_Bolts(c.p1, c.t, c.A, c.f_y, 210000.0, c.gamma_M1);
+        const Plate_Buckling_Rec b = Plate_Calc_Buckling_Between_Bolts(Round_Hole_Distance(c.p1), 0,
+                                                                       Strip(c.t, c.A, c.f_y, c.gamma_M1));
         const std::string what = std::to_string(c.p1) + " / " + std::to_string(c.t);
         EXPECT_NEAR(9.0 * std::sqrt(235.0 / c.f_y), b.limit, 1e-9) << what;
         EXPECT_EQ(c.needed, b.needed) << what;
+        EXPECT_EQ(c.negligible, b.negligible) << what;
         EXPECT_NEAR(c.lambda_bar, b.lambda_bar, 5e-5) << what;
         EXPECT_NEAR(c.chi, b.chi, 5e-5) << what;
         EXPECT_NEAR(c.N_b_Rd_kN, b.N_b_Rd / 1000.0, 0.005) << what;
+        EXPECT_EQ(1.0, b.share) << what;
     }
-    const Plate_Buckling_Rec nan = Plate_Calc_Buckling_Between_Bolts(std::nan(""), 6, 1200, 235, 210000, 1.1);
+    const Plate_Buckling_Rec nan =
+        Plate_Calc_Buckling_Between_Bolts(Round_Hole_Distance(std::nan("")), 0, Strip(6, 1200, 235, 1.1));
     EXPECT_TRUE(nan.needed);
+    EXPECT_FALSE(nan.negligible);
     EXPECT_FALSE(nan.N_b_Rd > 0.0);
 }
 
+// Between the rows a plate passes its force on bolt line by bolt line, equal shares each: with
+// n lines the strip between two carries at most (n − 1)/n of it (2 lines 1/2, 3 lines 2/3, 5
+// lines 4/5); across a gap (rows 0) and with a single line it carries the whole force.
+TEST_F(Plate, BucklingBetweenRowsTakesTheShareTheRowsBeyondHaveNotPassedOn)
+{
+    const struct {
+        int rows;
+        double share;
+        const char *force;
+    } cases[] = {
+        {0, 1.0, "F╬\\Ed╬r"},
+        {1, 1.0, "F╬\\Ed╬r"},
+        {2, 0.5, "F╬\\Ed,p╬r = (n - 1)/n╬/.╬rF╬\\Ed╬r = 1/2╬/.╬r540.00 kN"},
+        {3, 2.0 / 3.0, "F╬\\Ed,p╬r = (n - 1)/n╬/.╬rF╬\\Ed╬r = 2/3╬/.╬r540.00 kN"},
+        {5, 0.8, "F╬\\Ed,p╬r = (n - 1)/n╬/.╬rF╬\\Ed╬r = 4/5╬/.╬r540.00 kN"},
+    };
+    for (const auto &c : cases) {
+        const Plate_Buckling_Rec b =
+            Plate_Calc_Buckling_Between_Bolts(Round_Hole_Distance(60), c.rows, Strip(6, 1200, 235, 1.1));
+        EXPECT_NEAR(c.share, b.share, 1e-12) << c.rows;
+        // The resistance does not depend on the share: 253.58 kN as above.
+        EXPECT_NEAR(253.58, b.N_b_Rd / 1000.0, 0.005) << c.rows;
+        EXPECT_EQ(c.force, Plate_Buckling_Force_Text(b, "F╬\\Ed╬r", "F╬\\Ed,p╬r", "%.2lf kN", 540.0))
+            << c.rows;
+    }
+}
+
+// Along slots the bolts can stand the slot's extra length further apart: the rule and the
+// buckling length take that largest distance, as the maxima of Table 3.3 do. M20 in long slots
+// along the force (extra length 28): p1 = 80 becomes 108, 108/12 = 9.00, so a plate that needed
+// no check with round holes (80/12 = 6.67 < 9) needs it; λ̄ = 0.6·108·√12/12/93.91 = 0.1992 ≤ 0.2.
+// Across the gap w1 = 130 becomes 158: L_cr = 94.8, λ̄ = 94.8·√12/12/93.91 = 0.2914,
+// Φ = 0.5·(1 + 0.49·0.0914 + 0.0849) = 0.5648, χ = 1/(0.5648 + √(0.3190 − 0.0849)) = 0.9535,
+// each plate 150 wide 0.9535·1800·235/1.0 = 403.34 kN.
+TEST_F(Plate, BucklingAlongSlotsTakesTheLargestDistanceTheBoltsCanTake)
+{
+    Bolt_Rec bolt;
+    Bolt_Set_Defaults(&bolt);
+    bolt.slip_resistant = 1;
+    bolt.kind_of_hole = 5;
+    bolt.extra_clearance = 28.0;
+    const Bolt_Distance_Rec p1 = Bolt_Judge_Distance(&bolt, 'p', 80.0, 1, true, 12.0, 0, false);
+    const Plate_Buckling_Rec rows = Plate_Calc_Buckling_Between_Bolts(p1, 2, Strip(12, 1800, 235, 1.0));
+    EXPECT_DOUBLE_EQ(80.0, rows.p1);
+    EXPECT_DOUBLE_EQ(28.0, rows.slot_extra);
+    EXPECT_DOUBLE_EQ(108.0, rows.distance);
+    EXPECT_TRUE(rows.needed);
+    EXPECT_NEAR(64.8, rows.L_cr, 1e-9);
+    EXPECT_TRUE(rows.negligible);
+    EXPECT_EQ("max p╬\\1╬r/t = (80.0 + 28.0) mm / 12.0 mm = 9.00 = 9¥ = 9.00",
+              Plate_Buckling_Rule_Text(rows, "p╬\\1╬r"));
+    const Plate_Buckling_Rec gap = Plate_Calc_Buckling_Between_Bolts(
+        Bolt_Judge_Distance(&bolt, 'p', 130.0, 1, true, 12.0, 0, false), 0, Strip(12, 1800, 235, 1.0));
+    EXPECT_NEAR(94.8, gap.L_cr, 1e-9);
+    EXPECT_NEAR(0.2914, gap.lambda_bar, 5e-5);
+    EXPECT_NEAR(0.9535, gap.chi, 5e-5);
+    EXPECT_NEAR(403.34, gap.N_b_Rd / 1000.0, 0.01);
+    // Across the slots the bolts cannot move: the entered distance.
+    const Plate_Buckling_Rec across = Plate_Calc_Buckling_Between_Bolts(
+        Bolt_Judge_Distance(&bolt, 'p', 80.0, 0, false, 12.0, 0, false), 2, Strip(12, 1800, 235, 1.0));
+    EXPECT_DOUBLE_EQ(80.0, across.distance);
+    EXPECT_FALSE(across.needed);
+}
+
 // The lines of the resistance name the rule, the buckling length, λ̄, curve c,
-// χ, N_b,Rd and the γ_M1 taken with its source; a plate that needs no check
-// prints nothing.
+// χ, N_b,Rd and the γ_M1 taken with its source; up to λ̄ = 0.2 that buckling is
+// ignored and A·f_y/γ_M0; between rows the rows that pass the force on; a
+// plate that needs no check prints nothing.
 TEST_F(Plate, BucklingBetweenBoltsPrintsItsValuesWithTheSourceOfGammaM1)
 {
-    const Plate_Buckling_Rec b = Plate_Calc_Buckling_Between_Bolts(110, 6, 1200, 235, 210000, 1.1);
+    const Plate_Buckling_Rec b =
+        Plate_Calc_Buckling_Between_Bolts(Round_Hole_Distance(110), 0, Strip(6, 1200, 235, 1.1));
     const std::string text = testutil::Written(
         [&](FILE *out) { Plate_Print_Buckling_Between_Bolts(out, b, "w╬\\1╬r", "NA: Deutschland", 1); });
     for (const char *part :
          {"w╬\\1╬r/t = 110.0 mm / 6.0 mm = 18.33 > 9¥ = 9.00", "L╬\\cr╬r = 0.6", "= 66.0 mm", "┼ = 0.406",
           "Knicklinie c", "╝ = 0.894", "= 229.26 kN", "└╬\\M1╬r = 1.10 (NA: Deutschland)"})
         EXPECT_NE(std::string::npos, text.find(part)) << part << "\n" << text;
-    const Plate_Buckling_Rec none = Plate_Calc_Buckling_Between_Bolts(60, 20, 4000, 235, 210000, 1.1);
+    EXPECT_EQ(std::string::npos, text.find("Schraubenreihen")) << text;
+    const Plate_Buckling_Rec none =
+        Plate_Calc_Buckling_Between_Bolts(Round_Hole_Distance(60), 0, Strip(20, 4000, 235, 1.1));
     EXPECT_EQ(
         "", testutil::Written([&](FILE *out) { Plate_Print_Buckling_Between_Bolts(out, none, "p", "", 2); }));
     EXPECT_EQ("p╬\\1╬r/t = 60.0 mm / 20.0 mm = 3.00 < 9¥ = 9.00", Plate_Buckling_Rule_Text(none, "p╬\\1╬r"));
+
+    const Plate_Buckling_Rec stocky =
+        Plate_Calc_Buckling_Between_Bolts(Round_Hole_Distance(54), 3, Strip(6, 1200, 235, 1.1));
+    const std::string lines = testutil::Written(
+        [&](FILE *out) { Plate_Print_Buckling_Between_Bolts(out, stocky, "p╬\\1╬r", "NA: Deutschland", 1); });
+    for (const char *part :
+         {"┼ = 0.199,", "┼ ¾ 0.2: Knicken darf vernachlässigt werden (EN 1993-1-1 6.3.1.2(4))",
+          "N╬\\b,Rd╬r = A╬/.╬rf╬\\y╬r / └╬\\M0╬r = 282.00 kN (Querschnitt)",
+          "└╬\\M0╬r = 1.00 (NA: Deutschland)", "n = 3 Schraubenreihen quer zur Kraft",
+          "höchstens (n - 1)/n der Kraft"})
+        EXPECT_NE(std::string::npos, lines.find(part)) << part << "\n" << lines;
+    EXPECT_EQ(std::string::npos, lines.find("Knicklinie")) << lines;
 }
 
 namespace {

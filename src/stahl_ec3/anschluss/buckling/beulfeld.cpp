@@ -9,6 +9,7 @@
 #include "output/olidoc.h"
 #include "output/olimark.h"
 #include "stahl_ec3/anschluss/buckling/beulen.h"
+#include "stahl_ec3/elements/knicken.h"
 #include "stahl_ec3/sections/boltgroup.h"
 
 namespace {
@@ -43,11 +44,8 @@ double Column_Like_Interaction(const Plate_Rec &p, double sigma_cr_p, double rho
     const double lambda_1 = PI * std::sqrt(E / f_y);
     const double i = p.t / std::sqrt(12.0 * (1.0 - nu * nu));
     const double lambda = a / (i * lambda_1);
-    double chi = 1.0, phi = 0.0;
-    if (lambda >= 0.201) {
-        phi = 0.5 * (1.0 + 0.49 * (lambda - 0.2) + lambda * lambda);
-        chi = std::fmin(1.0, 1.0 / (phi + std::sqrt(phi * phi - lambda * lambda)));
-    }
+    const Buckling_Reduction_Rec reduction = Buckling_Calc_Reduction(lambda, BUCKLING_CURVE_C);
+    const double chi = reduction.chi, phi = reduction.Phi;
     const double r = sigma_cr_p / sigma_cr_c;
     double xi, rho_c;
     if (r < 1.0) {
@@ -69,7 +67,7 @@ double Column_Like_Interaction(const Plate_Rec &p, double sigma_cr_p, double rho
         } else {
             Doc_Printf(out, "%sSchlankheitsgrad ┼ = %.3lf\n", P, lambda);
         }
-        if (lambda < 0.201) {
+        if (!reduction.reduced) {
             Doc_Printf(out, "%s┼ ¾ 0.2  ê  keine Abminderung (╝ = %.1lf)\n", P, 1.0);
         } else {
             Doc_Printf(out, "%s┼ > 0.2  ê  Abminderungsfaktor für die maßgebende Biegeknickrichtung ╝", P);

@@ -360,7 +360,11 @@ void Setup_Plate_Resistances(const Joint_Rec &j, int side,
 }
 
 // The buckling between the bolts of beam `side` (Splice_Buckling_Rec): a
-// flat bar with its cover plates.
+// flat bar with its cover plates. Each distance is the largest the bolts can
+// take (along slots the entered one plus the slot's extra length); between
+// the rows of a bar the plates and the bar pass the force on row by row, so
+// they carry at most (rows - 1)/rows of it, across the gap the plates carry
+// all of it.
 void Setup_Buckling(const Joint_Rec &j, int side, Splice_Buckling_Rec &rec)
 {
     rec = {};
@@ -370,19 +374,23 @@ void Setup_Buckling(const Joint_Rec &j, int side, Splice_Buckling_Rec &rec)
     if (bar.type != XSECT_FLAT || !grp.has_outer_plates) return;
     const Splice_Bolt_Pattern_Rec &pat = Pattern(grp, side);
     rec.gamma_source = Matl_Gamma_Source_Text(&j.gamma);
-    const double gamma_M1 = j.gamma.gamma_M1;
+    // Horizontal distances run along the bars' force, as the spacing check judges them.
+    const auto along = [&](double p) {
+        return Bolt_Judge_Distance(&pat.bolt, 'p', p, 1, true, 0.0, 0, false);
+    };
     // Each plate with the strengths of its band, as its other checks take them.
-    const auto span = [&](const Plate_Rec &plate, double p1) {
+    const auto span = [&](const Plate_Rec &plate, double p1, int rows) {
         const Matl_Rec m = Plate_Get_Strengths(&plate);
-        return Plate_Calc_Buckling_Between_Bolts(p1, plate.t, plate.t * plate.b, m.f_y, m.E, gamma_M1);
+        return Plate_Calc_Buckling_Between_Bolts(
+            along(p1), rows, {plate.t, plate.t * plate.b, m.f_y, m.E, j.gamma.gamma_M0, j.gamma.gamma_M1});
     };
     const Plate_Rec &cover = grp.outer_plate;
     const Plate_Rec bar_plate{bar.matl, bar.t_w, bar.h, 2 * bar.h};
     rec.applies[SPLICE_BUCKLING_GAP] = true;
-    rec.span[SPLICE_BUCKLING_GAP] = span(cover, grp.w1);
+    rec.span[SPLICE_BUCKLING_GAP] = span(cover, grp.w1, 0);
     rec.applies[SPLICE_BUCKLING_PLATES] = rec.applies[SPLICE_BUCKLING_BAR] = pat.rows > 1;
-    rec.span[SPLICE_BUCKLING_PLATES] = span(cover, pat.p1);
-    rec.span[SPLICE_BUCKLING_BAR] = span(bar_plate, pat.p1);
+    rec.span[SPLICE_BUCKLING_PLATES] = span(cover, pat.p1, pat.rows);
+    rec.span[SPLICE_BUCKLING_BAR] = span(bar_plate, pat.p1, pat.rows);
 }
 
 // The name of a span of the buckling between the bolts: the part the window
@@ -401,7 +409,8 @@ constexpr Buckling_Span_Name BUCKLING_SPAN_NAMES[SPLICE_BUCKLING_SPANS] = {
 // The buckling checks of the plates (plates 1: across the gap and between
 // the rows) or of the bar in compression whose distance between bolts needs
 // one, each under its heading with its resistance's lines from the standard
-// report on; each plate takes half of the force.
+// report on; each plate takes half of the force, and between the rows the
+// plate or bar its share of it, named in the check line.
 void Buckling_Checks(const Splice_Buckling_Rec &rec, int plates, double F_Ed, FILE *out, int D, double &field)
 {
     const double n = plates ? 2.0 : 1.0;
@@ -417,7 +426,10 @@ void Buckling_Checks(const Splice_Buckling_Rec &rec, int plates, double F_Ed, FI
             Set_Check_Tab();
         }
         const Diag_Part_Scope named(name.part);
-        Print_Check(out, "F╬\\Ed╬r", plates ? "N╬\\b,Rd╬r/f╬\\a╬r" : "N╬\\b,Rd╬r", F_Ed, n * b.N_b_Rd, field);
+        const std::string force =
+            Plate_Buckling_Force_Text(b, "F╬\\Ed╬r", "F╬\\Ed,p╬r", "%.2lf kN", Unit_N_To_kN(F_Ed));
+        Print_Check(out, force.c_str(), plates ? "N╬\\b,Rd╬r/f╬\\a╬r" : "N╬\\b,Rd╬r", b.share * F_Ed,
+                    n * b.N_b_Rd, field);
     }
 }
 

@@ -245,12 +245,13 @@ bool Takes_Two_Mm_Clearance(const Bolt_Rec *bolt)
 
 // The same hole as the larger class of its shape: a round one as the oversized hole of its
 // diameter (its clearance the oversized one, Δd the table's normal one), a short slot of a
-// slip-resistant bolt as the long slot of its direction. Every other hole stays as it is.
+// slip-resistant bolt as the long slot of its direction. Every other hole stays as it is, and so
+// does the normal hole that the completion gives a fitted or countersunk bolt.
 Bolt_Rec Larger_Class(const Bolt_Rec *bolt)
 {
     Bolt_Rec larger = *bolt;
     const int kind = bolt->kind_of_hole;
-    if (kind == 0) {
+    if (kind == 0 && !bolt->fitted && !bolt->countersunk) {
         larger.kind_of_hole = 1;
         larger.extra_clearance = bolt->delta_d;
         larger.delta_d = std::min(bolt->delta_d, Bolt_Get_Hole_Class_Row(bolt->d).normal);
@@ -299,6 +300,12 @@ std::vector<Bolt_Hole_Limit_Rec> Bolt_Judge_Largest_Hole_Class(const Bolt_Rec *b
     if (!Has_Hole_Kind(bolt)) return {};
     const Bolt_Rec larger = Larger_Class(bolt);
     return Bolt_Judge_Hole_Size(&larger);
+}
+
+int Bolt_Get_Largest_Hole_Class_Kind(const Bolt_Rec *bolt)
+{
+    if (!Has_Hole_Kind(bolt)) return bolt ? bolt->kind_of_hole : 0;
+    return Larger_Class(bolt).kind_of_hole;
 }
 
 int Bolt_Get_Hole_Class_Kind(const Bolt_Rec *bolt)

@@ -140,14 +140,18 @@ bool Bolt_Hole_Within(double size, double limit);
 // the six), in the order diameter or width, then length.
 std::vector<Bolt_Hole_Limit_Rec> Bolt_Judge_Hole_Size(const Bolt_Rec *bolt);
 // The same sizes against the largest class of the hole's shape: a round hole of kind 0 or 1
-// against the oversized hole's clearance, a slot's width against the normal clearance, its
-// length against a long slot's 2.5·d. A size above these has no class of EN 1090-2 Table 11.
+// against the oversized hole's clearance (a fitted or countersunk bolt's against the normal one), a slot's
+// width against the normal clearance, its length against a long slot's 2.5·d. A size above these has no class
+// of EN 1090-2 Table 11.
 std::vector<Bolt_Hole_Limit_Rec> Bolt_Judge_Largest_Hole_Class(const Bolt_Rec *bolt);
+// The kind of that largest class (the bolt's own where no larger class of its shape exists).
+int Bolt_Get_Largest_Hole_Class_Kind(const Bolt_Rec *bolt);
 // A hole's class follows from its size: the kind a completed bolt's hole is computed as, its
 // own where its kind holds it, else the larger class of the same shape where that holds it (a
-// normal hole up to the oversized clearance is the oversized hole, 1; a short slot of a
-// slip-resistant bolt up to 2.5·d the long slot of its direction, 2 → 4, 3 → 5), else its own
-// (the record check refuses it).
+// normal hole up to the oversized clearance is the oversized hole, 1, but for a fitted or
+// countersunk bolt, whose hole the completion makes normal; a short slot of a slip-resistant
+// bolt up to 2.5·d the long slot of its direction, 2 → 4, 3 → 5), else its own (the record check
+// refuses it).
 int Bolt_Get_Hole_Class_Kind(const Bolt_Rec *bolt);
 // Takes that kind on a completed bolt; true where it changed. A normal hole taken as the
 // oversized hole keeps its diameter: its Δd becomes Δd_groß (field 25) and Δd the normal

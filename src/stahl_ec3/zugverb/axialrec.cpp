@@ -345,10 +345,7 @@ void Check_Hole_Size(Input_Errors &errors, const Bolt_Rec &bolt)
     else
         std::snprintf(bolt_name, sizeof bolt_name, "%s", Bolt_Get_Size_Name(bolt.size_index));
     // The class a limit of the largest classes belongs to, where the bolt's kind is another.
-    const int largest_kind = bolt.kind_of_hole == 0 ? 1
-                             : (bolt.kind_of_hole == 2 || bolt.kind_of_hole == 3) && bolt.slip_resistant
-                                 ? bolt.kind_of_hole + 2
-                                 : bolt.kind_of_hole;
+    const int largest_kind = Bolt_Get_Largest_Hole_Class_Kind(&bolt);
     for (const Bolt_Hole_Limit_Rec &hole : Bolt_Judge_Largest_Hole_Class(&bolt)) {
         if (!hole.exceeded) continue;
         const bool length = hole.what == BOLT_HOLE_LENGTH;

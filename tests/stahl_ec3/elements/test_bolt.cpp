@@ -769,11 +769,14 @@ TEST(BoltCheckSpacing, MinimaAndMaxima)
     // Weathering steel: p1 = 180 > min(14 * 20, 175) = 175.
     EXPECT_EQ(Bolt_Check_Spacing(&b, 20, 0, 180, 1, true, 1, nullptr, nullptr, 0, 0, 1),
               BOLT_SPACING_MAX_EXCEEDED);
-    // Slotted hole: e >= 1.5 d0 = 33; no maximum of the edge distance.
+    // Slotted hole: e >= 1.5 d0 = 33; the edge distance has its maximum as a round hole's,
+    // 300 > 4 * 10 + 40 = 80 (across the slot: the distance as entered).
     b.kind_of_hole = 3;
     EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 30, 0, 1, true, 0, nullptr, nullptr, 0, 0, 1),
               BOLT_SPACING_MIN_VIOLATED);
-    EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 300, 0, 1, true, 0, nullptr, nullptr, 0, 0, 1), 0);
+    EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 300, 0, 1, true, 0, nullptr, nullptr, 0, 0, 1),
+              BOLT_SPACING_MAX_EXCEEDED);
+    EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 80, 0, 1, true, 0, nullptr, nullptr, 0, 0, 1), 0);
 }
 
 // One judged distance is one record: its printed line, its box and its sink

@@ -375,6 +375,14 @@ TEST(HoleClass, AHoleLargerThanItsKindIsTheLargerClassThatHoldsIt)
         EXPECT_EQ(c.refused, Last(taken).exceeded) << c.what;
         EXPECT_NEAR(Last(c.bolt).size, Last(taken).size, 1e-9) << c.what;
     }
+    // A countersunk bolt keeps the normal hole the completion gives it: Δd = 4 (d0 = 24) is
+    // held to the normal d + 2 = 22, no larger class.
+    Bolt_Rec countersunk = User_Bolt(20, 4, 0, 0);
+    countersunk.countersunk = 1;
+    EXPECT_EQ(0, Bolt_Get_Hole_Class_Kind(&countersunk));
+    EXPECT_EQ(0, Bolt_Get_Largest_Hole_Class_Kind(&countersunk));
+    EXPECT_NEAR(22, Bolt_Judge_Largest_Hole_Class(&countersunk).back().limit, 1e-9);
+    EXPECT_TRUE(Bolt_Judge_Largest_Hole_Class(&countersunk).back().exceeded);
     // The normal hole taken as oversized: Δd_groß the file's Δd, Δd the normal clearance.
     Bolt_Rec b = User_Bolt(20, 4, 0, 0);
     ASSERT_TRUE(Bolt_Take_Hole_Class(&b));

@@ -233,11 +233,48 @@ Bolt_Hole_Limit_Rec Hole_Limit(int what, double d, double base, double added, do
                                bool long_slot)
 {
     const double size = base + added, limit = d + allowance;
-    // A size a hair above its limit is the decimals of a file.
-    return {what, base, added, size, allowance, long_slot, limit, !(size <= limit + 0.001)};
+    return {what, base, added, size, allowance, long_slot, limit, !Bolt_Hole_Within(size, limit)};
+}
+
+// Whether the M12 rule's 2 mm clearance holds the bolt (Bolt_Get_Clearance_Factor): an M12 or,
+// of user dimensions, a diameter nearest to it, M14 included.
+bool Takes_Two_Mm_Clearance(const Bolt_Rec *bolt)
+{
+    return bolt->type == BOLT_TYPE_BOLT && bolt->eff_size_index == 4;
+}
+
+// The same hole as the larger class of its shape: a round one as the oversized hole of its
+// diameter (its clearance the oversized one, Δd the table's normal one), a short slot of a
+// slip-resistant bolt as the long slot of its direction. Every other hole stays as it is, and so
+// does the normal hole that the completion gives a fitted or countersunk bolt.
+Bolt_Rec Larger_Class(const Bolt_Rec *bolt)
+{
+    Bolt_Rec larger = *bolt;
+    const int kind = bolt->kind_of_hole;
+    if (kind == 0 && !bolt->fitted && !bolt->countersunk) {
+        larger.kind_of_hole = 1;
+        larger.extra_clearance = bolt->delta_d;
+        larger.delta_d = std::min(bolt->delta_d, Bolt_Get_Hole_Class_Row(bolt->d).normal);
+    } else if ((kind == 2 || kind == 3) && bolt->slip_resistant) {
+        larger.kind_of_hole = kind + 2;
+    }
+    return larger;
+}
+
+bool Any_Exceeded(const Bolt_Rec *bolt)
+{
+    for (const Bolt_Hole_Limit_Rec &hole : Bolt_Judge_Hole_Size(bolt))
+        if (hole.exceeded) return true;
+    return false;
 }
 
 } // namespace
+
+bool Bolt_Hole_Within(double size, double limit)
+{
+    // Only the binary rounding of a sum of file values is no excess; NaN is never within.
+    return size <= limit + 1e-9;
+}
 
 std::vector<Bolt_Hole_Limit_Rec> Bolt_Judge_Hole_Size(const Bolt_Rec *bolt)
 {
@@ -245,13 +282,45 @@ std::vector<Bolt_Hole_Limit_Rec> Bolt_Judge_Hole_Size(const Bolt_Rec *bolt)
     const double d = bolt->d;
     const Bolt_Hole_Class_Row &row = Bolt_Get_Hole_Class_Row(d);
     const int kind = bolt->kind_of_hole;
-    if (kind == 0) return {Hole_Limit(BOLT_HOLE_DIAMETER, d, d, bolt->delta_d, row.normal, false)};
+    if (kind == 0) {
+        // EN 1993-1-8 3.6.1(5): an M12 or M14 bolt may stand in a 2 mm clearance hole.
+        const double normal = Takes_Two_Mm_Clearance(bolt) ? std::max(row.normal, 2.0) : row.normal;
+        return {Hole_Limit(BOLT_HOLE_DIAMETER, d, d, bolt->delta_d, normal, false)};
+    }
     if (kind == 1) return {Hole_Limit(BOLT_HOLE_DIAMETER, d, d, bolt->extra_clearance, row.oversized, false)};
     const bool long_slot = kind >= 4 || !bolt->slip_resistant;
     const double d0 = d + bolt->delta_d;
     return {Hole_Limit(BOLT_HOLE_WIDTH, d, d, bolt->delta_d, row.normal, false),
             Hole_Limit(BOLT_HOLE_LENGTH, d, d0, bolt->extra_clearance, long_slot ? 1.5 * d : row.short_slot,
                        long_slot)};
+}
+
+std::vector<Bolt_Hole_Limit_Rec> Bolt_Judge_Largest_Hole_Class(const Bolt_Rec *bolt)
+{
+    if (!Has_Hole_Kind(bolt)) return {};
+    const Bolt_Rec larger = Larger_Class(bolt);
+    return Bolt_Judge_Hole_Size(&larger);
+}
+
+int Bolt_Get_Largest_Hole_Class_Kind(const Bolt_Rec *bolt)
+{
+    if (!Has_Hole_Kind(bolt)) return bolt ? bolt->kind_of_hole : 0;
+    return Larger_Class(bolt).kind_of_hole;
+}
+
+int Bolt_Get_Hole_Class_Kind(const Bolt_Rec *bolt)
+{
+    if (!Has_Hole_Kind(bolt)) return bolt ? bolt->kind_of_hole : 0;
+    if (!Any_Exceeded(bolt)) return bolt->kind_of_hole;
+    const Bolt_Rec larger = Larger_Class(bolt);
+    return Any_Exceeded(&larger) ? bolt->kind_of_hole : larger.kind_of_hole;
+}
+
+bool Bolt_Take_Hole_Class(Bolt_Rec *bolt)
+{
+    if (!bolt || Bolt_Get_Hole_Class_Kind(bolt) == bolt->kind_of_hole) return false;
+    *bolt = Larger_Class(bolt);
+    return true;
 }
 
 double Bolt_Get_Normal_Clearance(const Bolt_Rec *bolt)
@@ -263,8 +332,8 @@ double Bolt_Get_Normal_Clearance(const Bolt_Rec *bolt)
 bool Bolt_Hole_Is_Normal_Size(const Bolt_Rec *bolt)
 {
     if (!Has_Hole_Kind(bolt) || bolt->kind_of_hole == 0) return false;
-    if (bolt->kind_of_hole > 1) return bolt->extra_clearance <= 0.01;
-    return bolt->extra_clearance <= Bolt_Get_Normal_Clearance(bolt) + 0.01;
+    if (bolt->kind_of_hole > 1) return Bolt_Hole_Within(bolt->extra_clearance, 0.0);
+    return Bolt_Hole_Within(bolt->extra_clearance, Bolt_Get_Normal_Clearance(bolt));
 }
 
 bool Bolt_Take_Normal_Hole(Bolt_Rec *bolt)

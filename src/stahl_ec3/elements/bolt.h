@@ -118,7 +118,10 @@ const char *Bolt_Get_Hole_Kind_Name(const Bolt_Rec *bolt);
 // (oversized) against d plus the kind's clearance, a slot's width d0 = d + Δd against d plus the
 // normal clearance and its length d0 + its extra length against d plus the short slot's
 // clearance, or 1.5·d for a long slot. A bolt that is not slip resistant has one kind of slot
-// for both (its kinds 2 and 3): it may be as long as a long slot.
+// for both (its kinds 2 and 3): it may be as long as a long slot. The normal round hole of a
+// bolt that the M12 rule holds (an M12, or of user dimensions an M14) may have 2 mm clearance
+// (EN 1993-1-8 3.6.1(5); Bolt_Get_Clearance_Factor gives its rule). Every limit is judged by
+// Bolt_Hole_Within.
 enum { BOLT_HOLE_DIAMETER = 0, BOLT_HOLE_WIDTH = 1, BOLT_HOLE_LENGTH = 2 };
 struct Bolt_Hole_Limit_Rec {
     int what;         // BOLT_HOLE_*
@@ -130,9 +133,30 @@ struct Bolt_Hole_Limit_Rec {
     double limit;     // d + allowance (mm)
     bool exceeded;    // size above limit (NaN too)
 };
+// The one rule of every hole class limit: a size within its limit, where no excess counts but
+// the binary rounding of a sum of file values (below 0.000000001 mm); NaN is never within.
+bool Bolt_Hole_Within(double size, double limit);
 // Every size of the hole of a bolt or injection bolt (none for a rivet, a pin or a kind outside
 // the six), in the order diameter or width, then length.
 std::vector<Bolt_Hole_Limit_Rec> Bolt_Judge_Hole_Size(const Bolt_Rec *bolt);
+// The same sizes against the largest class of the hole's shape: a round hole of kind 0 or 1
+// against the oversized hole's clearance (a fitted or countersunk bolt's against the normal one), a slot's
+// width against the normal clearance, its length against a long slot's 2.5·d. A size above these has no class
+// of EN 1090-2 Table 11.
+std::vector<Bolt_Hole_Limit_Rec> Bolt_Judge_Largest_Hole_Class(const Bolt_Rec *bolt);
+// The kind of that largest class (the bolt's own where no larger class of its shape exists).
+int Bolt_Get_Largest_Hole_Class_Kind(const Bolt_Rec *bolt);
+// A hole's class follows from its size: the kind a completed bolt's hole is computed as, its
+// own where its kind holds it, else the larger class of the same shape where that holds it (a
+// normal hole up to the oversized clearance is the oversized hole, 1, but for a fitted or
+// countersunk bolt, whose hole the completion makes normal; a short slot of a slip-resistant
+// bolt up to 2.5·d the long slot of its direction, 2 → 4, 3 → 5), else its own (the record check
+// refuses it).
+int Bolt_Get_Hole_Class_Kind(const Bolt_Rec *bolt);
+// Takes that kind on a completed bolt; true where it changed. A normal hole taken as the
+// oversized hole keeps its diameter: its Δd becomes Δd_groß (field 25) and Δd the normal
+// clearance of Table 11.
+bool Bolt_Take_Hole_Class(Bolt_Rec *bolt);
 
 // The normal clearance of the bolt's hole (mm): the size table's for a size of the table,
 // else Δd.

@@ -237,17 +237,14 @@ void Double_Heading_End(FILE *out, int level)
     if (out && level >= 2) Bolt_Std_Indent(-0.6);
 }
 
-// M12 bolts in holes with up to 2 mm clearance (EN 1993-1-8 Table 3.4, note 3):
-// the bearing resistance must not be below the shear resistance.
+// M12 bolts in holes with up to 2 mm clearance (EN 1993-1-8 Table 3.4, note 3; the rule of
+// Bolt_Get_Clearance_Factor): the bearing resistance must not be below the shear resistance.
 void Check_M12(Bolt_Conn_Rec *c, FILE *out, int level)
 {
     const Bolt_Rec &b = c->bolt;
-    const double clearance = Bolt_Get_Clearance(&b);
-    if (!(c->f_v_rd > 0.001 && c->f_b_rd_1 > 0.001 && b.eff_size_index == 4 && clearance > 1.001 &&
-          clearance < 2.001))
-        return;
+    if (!(c->f_v_rd > 0.001 && c->f_b_rd_1 > 0.001 && Bolt_Get_Clearance_Factor(&b, nullptr))) return;
     const double f_b = (c->f_b_rd_2 < c->f_b_rd_1 && c->f_b_rd_2 > 0.001) ? c->f_b_rd_2 : c->f_b_rd_1;
-    Double_Heading(out, level, "M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm");
+    Double_Heading(out, level, Bolt_Clearance_Rule_Title(&b));
     // Bearing equal to shear keeps the rule (F_b,Rd >= F_v,Rd).
     const Nachweis_Rule_Rec rule{"F╬\\v,Rd╬r", "%.2lf kN", "F╬\\b,Rd╬r",
                                  "%.2lf kN",   nullptr,    NACHWEIS_FAILS_RED};

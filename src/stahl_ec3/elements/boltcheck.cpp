@@ -426,8 +426,8 @@ Bolt_Distance_Rec Bolt_Judge_Distance(const Bolt_Rec *bolt, char symbol, double 
     d.factor = f;
     d.min = min;
     d.min_kept = Nachweis_Condition(d.value, NACHWEIS_AT_LEAST, min, NACHWEIS_TOLERANCE_FINE);
-    // Table 3.3 gives a slotted hole's end and edge distances no maximum.
-    d.has_max = check_max && !(edge && slotted);
+    // Every distance has its maximum, along a slot on the largest distance the bolt can take.
+    d.has_max = check_max;
     d.max_name = Bolt_Distance_Max_Name(symbol, weathering, nullptr);
     d.max = max;
     d.max_kept = Nachweis_Condition(d.largest, NACHWEIS_AT_MOST, max, NACHWEIS_TOLERANCE_FINE);

@@ -58,9 +58,9 @@ using Bolt_Distance_List = std::vector<Bolt_Distance_Rec>;
 // force, e1 and p1; 0: across it, e2 and p2), running horizontally or vertically in the
 // connection's own axes, which decides whether it runs along the bolt's slots
 // (Bolt_Get_Slot_Axis). The minimum is 1.2·d0 for an edge (1.5·d0 for a slotted hole), 2.2·d0
-// for p1 and 2.4·d0 for p2; with check_max the maximum is 4·t + 40 mm for an edge (none for a
-// slotted hole) and min(14·t, 200 mm) for a spacing, for weathering steel max(8·t, 125 mm) and
-// min(14·t, 175 mm). The record has no label; its index names the direction.
+// for p1 and 2.4·d0 for p2; with check_max the maximum is 4·t + 40 mm for an edge and
+// min(14·t, 200 mm) for a spacing (along a slot judged on the largest distance), for weathering steel
+// max(8·t, 125 mm) and min(14·t, 175 mm). The record has no label; its index names the direction.
 [[nodiscard]] Bolt_Distance_Rec Bolt_Judge_Distance(const Bolt_Rec *bolt, char symbol, double entered,
                                                     int direction_1, bool horizontal, double t,
                                                     int weathering, bool check_max);

@@ -314,7 +314,7 @@ double Hole_Reduction(const Bolt_Conn_Rec *c, double f, FILE *out, int detail)
 
 bool Bolt_Oversized_Bearing_Reduced(const Bolt_Rec *b)
 {
-    return b->kind_of_hole == 1 && b->extra_clearance > b->delta_d + 0.01 &&
+    return b->kind_of_hole == 1 && !Bolt_Hole_Within(b->extra_clearance, b->delta_d) &&
            !Bolt_Get_Clearance_Factor(b, nullptr);
 }
 
@@ -328,7 +328,7 @@ bool Bolt_Oversized_Has_No_Shear(const Bolt_Rec *b)
 {
     const bool bolt_like = b->type == BOLT_TYPE_BOLT || b->type == BOLT_TYPE_INJECTION;
     const bool m12 = b->type == BOLT_TYPE_BOLT && Bolt_Get_Clearance_Factor(b, nullptr);
-    return bolt_like && !m12 && b->kind_of_hole == 1 && b->extra_clearance > b->delta_d + 0.01;
+    return bolt_like && !m12 && b->kind_of_hole == 1 && !Bolt_Hole_Within(b->extra_clearance, b->delta_d);
 }
 
 const char *Bolt_Oversized_No_Shear_Text()
@@ -370,8 +370,10 @@ int Bolt_Get_Clearance_Factor(const Bolt_Rec *b, double *factor)
     double f = 1.0;
     int applies = 0;
     if (b && b->type == BOLT_TYPE_BOLT && b->eff_size_index == 4) {
-        double c = Bolt_Get_Clearance(b);
-        if (c > 1.001 && c < 2.001) {
+        // Above the normal clearance of EN 1090-2 Table 11 (1 mm) and at most 2 mm, by the one
+        // rule of the hole class limits.
+        const double c = Bolt_Get_Clearance(b);
+        if (!Bolt_Hole_Within(c, Bolt_Get_Hole_Class_Row(b->d).normal) && Bolt_Hole_Within(c, 2.0)) {
             applies = 1;
             const int k = b->eff_class_index;
             if (k == 1 || k == 3 || k == 4 || k == 5 || k == 6) f = 0.85;
@@ -379,6 +381,13 @@ int Bolt_Get_Clearance_Factor(const Bolt_Rec *b, double *factor)
     }
     if (factor) *factor = f;
     return applies;
+}
+
+const char *Bolt_Clearance_Rule_Title(const Bolt_Rec *b)
+{
+    return b && Bolt_Get_Hole_Class_Row(b->d).d >= 14.0
+               ? "M14-Schraube mit vergrößertem Lochspiel von maximal 2 mm"
+               : "M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm";
 }
 
 int Bolt_Calc_Shear(Bolt_Conn_Rec *c, FILE *out, int detail)
@@ -483,10 +492,8 @@ int Bolt_Calc_Shear(Bolt_Conn_Rec *c, FILE *out, int detail)
     if (m12) {
         c->f_v_rd *= m12_factor;
         if (m12_factor < 0.999 && detail >= 1)
-            Doc_Printf(out,
-                       "%sM12-Schraube mit vergrößertem Lochspiel von maximal 2 mm:  Abminderungsfaktor "
-                       "%.2lf  ê  F╬\\v,Rd╬r = %.2lf kN\n",
-                       doc_message_prefix, m12_factor, Unit_N_To_kN(c->f_v_rd));
+            Doc_Printf(out, "%s%s:  Abminderungsfaktor %.2lf  ê  F╬\\v,Rd╬r = %.2lf kN\n", doc_message_prefix,
+                       Bolt_Clearance_Rule_Title(&b), m12_factor, Unit_N_To_kN(c->f_v_rd));
     }
     return c->f_v_rd < -0.001 ? 1 : 0;
 }

@@ -13,9 +13,15 @@
 
 #include "stahl_ec3/elements/boltconn.h"
 
-// The M12 rule for holes with up to 2 mm clearance: 1 when it applies; the
-// factor (0.85 or 1.0) goes to `factor` (may be null).
+// The M12 rule for holes with up to 2 mm clearance (EN 1993-1-8 3.6.1(5)): 1 when it applies, to
+// a bolt of size M12 (of user dimensions, a d nearest to 12 mm of the table's: M14 too) whose
+// hole's clearance lies above the normal 1 mm and at most 2 mm (Bolt_Hole_Within); the factor
+// on the shear resistance (0.85 for 4.8, 5.8, 6.8, 8.8, 10.9, else 1.0) goes to `factor` (may be
+// null). Where it applies, the bearing resistance must not be below the shear resistance.
 int Bolt_Get_Clearance_Factor(const Bolt_Rec *bolt, double *factor);
+// The rule's heading, "M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm" ("M14-…" for a
+// bolt of 14 mm and more).
+const char *Bolt_Clearance_Rule_Title(const Bolt_Rec *bolt);
 
 [[nodiscard]] int Bolt_Calc_Shear(Bolt_Conn_Rec *conn, FILE *out, int detail);
 // plate 2 for plate 2, any other value for plate 1.

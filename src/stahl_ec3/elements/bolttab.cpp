@@ -45,8 +45,9 @@ const Bolt_Material_Entry Pin_Material_Tab[2] = {
     {"S235J2 + C450         ", 350, 450},
 };
 
+// EN 1090-2 Table 11, columns M12, M14, M16, M18, M20, M22, M24, M27 and larger.
 const Bolt_Hole_Class_Row Bolt_Hole_Class_Tab[BOLT_HOLE_CLASS_ROWS] = {
-    {12, 1, 3, 4}, {14, 1, 4, 4}, {16, 2, 4, 6}, {18, 2, 4, 6},
+    {12, 1, 3, 4}, {14, 1, 3, 4}, {16, 2, 4, 6}, {18, 2, 4, 6},
     {20, 2, 4, 6}, {22, 2, 4, 6}, {24, 2, 6, 8}, {27, 3, 8, 10},
 };
 

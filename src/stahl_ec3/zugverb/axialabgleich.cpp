@@ -193,12 +193,43 @@ std::string Nearest_Class(const Axial_Rec &c)
 std::string Nearest_Size(const Axial_Rec &c) { return "nächste zu d = " + Number(c.bolt.d) + " mm"; }
 std::string Washers(const Axial_Rec &) { return "nach Lochart und Vorspannung"; }
 std::string Slip(const Axial_Rec &) { return "ohne Vorspannung nicht gleitfest"; }
-// A hole no larger than a normal one is the normal hole; every other kind the completion
-// replaces follows from the bolt's switches.
-std::string Hole_Kind(const Axial_Rec &stored, const Axial_Rec &)
+// Whether the completion took the stored hole as the larger class of its shape
+// (Bolt_Take_Hole_Class): a round normal hole as the oversized hole, a short slot of a
+// slip-resistant bolt as its long slot. No other completion makes these kinds of those.
+bool Took_Larger_Class(const Bolt_Rec &stored, const Bolt_Rec &completed)
+{
+    if (stored.kind_of_hole == 0) return completed.kind_of_hole == 1;
+    return (stored.kind_of_hole == 2 || stored.kind_of_hole == 3) && completed.slip_resistant &&
+           completed.kind_of_hole == stored.kind_of_hole + 2;
+}
+
+// "kurzes Langloch 32 mm > d + 6 mm = 26 mm: großes Langloch, EN 1090-2 Tabelle 11": the size
+// of the hole as its stored kind (with the completed bolt's d and Δd) against that kind's
+// limit, then the class it is.
+std::string Larger_Class_Words(const Bolt_Rec &stored, const Bolt_Rec &completed)
+{
+    Bolt_Rec as_stored = completed;
+    as_stored.kind_of_hole = stored.kind_of_hole;
+    if (stored.kind_of_hole == 0) as_stored.delta_d = completed.extra_clearance;
+    const std::vector<Bolt_Hole_Limit_Rec> sizes = Bolt_Judge_Hole_Size(&as_stored);
+    if (sizes.empty()) return "";
+    const Bolt_Hole_Limit_Rec &hole = sizes.back();
+    const bool round = stored.kind_of_hole == 0;
+    return std::string(round ? "normales Loch " : "kurzes Langloch ") + Number(hole.size) + " mm > d + " +
+           Number(hole.allowance) + " mm = " + Number(hole.limit) +
+           " mm: " + (round ? "übergroßes Loch" : "großes Langloch") + ", EN 1090-2 Tabelle 11";
+}
+
+// A hole no larger than a normal one is the normal hole, a hole larger than its kind the larger
+// class that holds it; every other kind the completion replaces follows from the bolt's
+// switches.
+std::string Hole_Kind(const Axial_Rec &stored, const Axial_Rec &completed)
 {
     const Bolt_Rec &b = stored.bolt;
-    if (!Bolt_Hole_Is_Normal_Size(&b)) return "nach Passschraube, Senkschraube und Gleitfestigkeit";
+    if (!Bolt_Hole_Is_Normal_Size(&b)) {
+        if (Took_Larger_Class(b, completed.bolt)) return Larger_Class_Words(b, completed.bolt);
+        return "nach Passschraube, Senkschraube und Gleitfestigkeit";
+    }
     if (b.kind_of_hole > 1) {
         // A bolt in bearing names its long slots as its slots of the axes, as the completion does.
         Bolt_Rec named = b;
@@ -207,6 +238,14 @@ std::string Hole_Kind(const Axial_Rec &stored, const Axial_Rec &)
     }
     return "übergroßes Loch mit Lochspiel " + Number(b.extra_clearance) + " mm <= Nennlochspiel " +
            Number(Bolt_Get_Normal_Clearance(&b)) + " mm: normales Loch";
+}
+// A normal hole taken as the oversized hole keeps its size as its large clearance; Δd is the
+// normal clearance of EN 1090-2 Table 11. Every other Δd is the bolt table's.
+std::string Hole_Clearance(const Axial_Rec &stored, const Axial_Rec &completed)
+{
+    if (stored.bolt.kind_of_hole == 0 && Took_Larger_Class(stored.bolt, completed.bolt))
+        return "Nennlochspiel nach EN 1090-2 Tabelle 11, das Lochspiel der Datei als großes Lochspiel";
+    return Bolt_Table(completed);
 }
 std::string Hv_Set(const Axial_Rec &) { return "Senkschraube ohne Vorspannung"; }
 std::string Fitted(const Axial_Rec &) { return "mit vorgegebenen Abmessungen keine Passschraube"; }
@@ -254,7 +293,7 @@ Row Bolt_Row(int field, const char *name, const char *doc, int shown, const char
              double Bolt_Rec::*real, int Bolt_Rec::*integer, std::string (*source)(const Axial_Rec &),
              int from_version = 0)
 {
-    Row row = Base_Row(BOLT, 9, field, name, doc, shown, unit, source);
+    Row row = Base_Row(BOLT, AXIAL_BOLT_FILE_LINE, field, name, doc, shown, unit, source);
     row.bolt_real = real;
     row.bolt_int = integer;
     row.from_version = from_version;
@@ -342,7 +381,9 @@ std::vector<Row> Build_Rows()
                                            ": 0 for a fitted or countersunk bolt and for a hole no larger "
                                            "than a normal one (kind 1 with a clearance of at most the normal "
                                            "one, a slot with no extra length); slotted holes 4, 5 of a bolt "
-                                           "not slip-resistant as 2, 3",
+                                           "not slip-resistant as 2, 3; a hole larger than its kind as the "
+                                           "larger class of its shape that holds it (0 as 1, 2 as 4, 3 as 5 "
+                                           "of a slip-resistant bolt)",
                                            INTEGER, "", nullptr, &Bolt_Rec::kind_of_hole, nullptr));
     kind.source_of = Hole_Kind;
     rows.push_back(Bolt_Row(6, "Schalter \"HV-Garnitur\"",
@@ -359,8 +400,13 @@ std::vector<Row> Build_Rows()
     rows.push_back(Bolt_Row(13, "Schraubendurchmesser d",
                             " for types 0, 1 and a size of the table: its value (fitted: d + 1 mm)", REAL,
                             "mm", &Bolt_Rec::d, nullptr, Bolt_Table));
-    rows.push_back(Bolt_Row(14, "Lochspiel", " for types 0, 1 and a size of the table: its value (fitted: 0)",
-                            REAL, "mm", &Bolt_Rec::delta_d, nullptr, Bolt_Table));
+    Row &clearance = rows.emplace_back(
+        Bolt_Row(14, "Lochspiel",
+                 " for types 0, 1 and a size of the table: its value (fitted: 0); for a round hole of kind 0 "
+                 "larger than a normal one that an oversized hole holds: the normal clearance of EN 1090-2 "
+                 "Table 11 (the file's value becomes field 25)",
+                 REAL, "mm", &Bolt_Rec::delta_d, nullptr, nullptr));
+    clearance.source_of = Hole_Clearance;
     rows.push_back(Bolt_Row(16, "Schaftquerschnitt A", " for types 0, 1 and a size of the table: pi d^2 / 4",
                             REAL, "mm²", &Bolt_Rec::area, nullptr, Bolt_Table));
     const struct {

@@ -330,11 +330,13 @@ void Check_Bolt_Section(Input_Errors &errors, const Bolt_Rec &bolt, double d0)
     }
 }
 
-// The hole against the largest one its kind allows (EN 1090-2 Table 11): each size of it above
-// its limit names the kind, the size as the file gives it and the limit, "Lochart 2 (kurzes
-// Langloch senkrecht zur Kraftrichtung): Lochlänge l = d0 + 18 mm = 40 mm > d + 6 mm = 26 mm
-// (M20, EN 1090-2 Tabelle 11)". A hole no larger than a normal one the completion has taken
-// as a normal hole already.
+// The hole against the largest class of its shape (EN 1090-2 Table 11): the completion has taken
+// a hole that a larger class holds as that class (Bolt_Take_Hole_Class), so what is left is a
+// size that no class holds. Each such size names the kind, the size as the file gives it, the
+// limit with the class it belongs to where that is not the kind's own, and the line and field
+// of the input file that hold it, "Lochart 1 (übergroßes Loch): Lochdurchmesser d0 = d + 10 mm =
+// 30 mm > d + 4 mm = 24 mm (M20, EN 1090-2 Tabelle 11); Eingabedatei Zeile 9, Feld 25 (großes
+// Lochspiel)". The page has no hole rows: the file's field is where the hole is mended.
 void Check_Hole_Size(Input_Errors &errors, const Bolt_Rec &bolt)
 {
     char bolt_name[48];
@@ -342,7 +344,9 @@ void Check_Hole_Size(Input_Errors &errors, const Bolt_Rec &bolt)
         std::snprintf(bolt_name, sizeof bolt_name, "d = %s mm", Range_Number(bolt.d).c_str());
     else
         std::snprintf(bolt_name, sizeof bolt_name, "%s", Bolt_Get_Size_Name(bolt.size_index));
-    for (const Bolt_Hole_Limit_Rec &hole : Bolt_Judge_Hole_Size(&bolt)) {
+    // The class a limit of the largest classes belongs to, where the bolt's kind is another.
+    const int largest_kind = Bolt_Get_Largest_Hole_Class_Kind(&bolt);
+    for (const Bolt_Hole_Limit_Rec &hole : Bolt_Judge_Largest_Hole_Class(&bolt)) {
         if (!hole.exceeded) continue;
         const bool length = hole.what == BOLT_HOLE_LENGTH;
         const char *size_doc = length                         ? "Lochlänge l"
@@ -369,14 +373,26 @@ void Check_Hole_Size(Input_Errors &errors, const Bolt_Rec &bolt)
         }
         const std::string kind =
             "Lochart " + std::to_string(bolt.kind_of_hole) + " (" + Bolt_Get_Hole_Kind_Name(&bolt) + "): ";
-        const std::string limit =
-            " = " + Range_Number(hole.limit) + " mm (" + bolt_name + ", EN 1090-2 Tabelle 11)";
+        std::string class_name;
+        if (hole.what != BOLT_HOLE_WIDTH && largest_kind != bolt.kind_of_hole) {
+            Bolt_Rec larger = bolt;
+            larger.kind_of_hole = largest_kind;
+            class_name = std::string(", ") + Bolt_Get_Hole_Kind_Name(&larger);
+        }
+        // The field that holds the size: Δd for a round hole of kind 0 and a slot's width, else
+        // field 25 (the oversized clearance, the slot's extra length).
+        const bool delta_d = bolt.kind_of_hole == 0 || hole.what == BOLT_HOLE_WIDTH;
+        const std::string field = delta_d                  ? "Feld 14 (Lochspiel)"
+                                  : bolt.kind_of_hole == 1 ? "Feld 25 (großes Lochspiel)"
+                                                           : "Feld 25 (Überlänge des Langlochs)";
+        const std::string limit = " = " + Range_Number(hole.limit) + " mm (" + bolt_name + class_name +
+                                  ", EN 1090-2 Tabelle 11); Eingabedatei Zeile " +
+                                  std::to_string(AXIAL_BOLT_FILE_LINE) + ", " + field;
         const std::string doc = kind + size_doc + given_doc + " mm > d + " + allowance_doc + limit,
                           box = kind + size_box + given_box + " mm > d + " + allowance_box + limit;
         Diag_Rec record = Field_Record(hole.size, hole.limit,
-                                       bolt.kind_of_hole == 0 || hole.what == BOLT_HOLE_WIDTH
-                                           ? static_cast<const void *>(&bolt.delta_d)
-                                           : static_cast<const void *>(&bolt.extra_clearance));
+                                       delta_d ? static_cast<const void *>(&bolt.delta_d)
+                                               : static_cast<const void *>(&bolt.extra_clearance));
         record.what = length ? "l" : "d0";
         errors.Add(doc.c_str(), box.c_str(), record);
     }
@@ -786,6 +802,9 @@ void Complete(Axial_Rec *rec, double t)
     // (its slip factor and its bearing); the report notes the kind it replaced.
     if (Bolted(rec->type)) (void)Bolt_Take_Normal_Hole(&rec->bolt);
     Bolt_Complete(&rec->bolt);
+    // A hole larger than its kind that a larger class of the same shape holds is that class
+    // (EN 1090-2 Table 11); the report notes the kind it replaced.
+    if (Bolted(rec->type)) (void)Bolt_Take_Hole_Class(&rec->bolt);
     Derive(rec);
 }
 

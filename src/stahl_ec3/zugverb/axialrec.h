@@ -142,6 +142,8 @@ constexpr Axial_Range AXIAL_RANGE_MODULUS{60000.0, 230000.0, "N/mm²"};
 // The bolt's shank area A may differ from pi d²/4 by this share (the
 // decimals a file holds).
 constexpr double AXIAL_BOLT_AREA_TOLERANCE = 0.01;
+// The line of the input file that holds the bolt block's fields (docs/input-file.md).
+constexpr int AXIAL_BOLT_FILE_LINE = 9;
 // Bolts in one direction: at least one for the bolted types; a count beyond
 // the maximum (or below 0) the window never writes, so a file holding one is
 // damaged.

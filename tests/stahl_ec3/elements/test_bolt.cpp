@@ -769,11 +769,14 @@ TEST(BoltCheckSpacing, MinimaAndMaxima)
     // Weathering steel: p1 = 180 > min(14 * 20, 175) = 175.
     EXPECT_EQ(Bolt_Check_Spacing(&b, 20, 0, 180, 1, true, 1, nullptr, nullptr, 0, 0, 1),
               BOLT_SPACING_MAX_EXCEEDED);
-    // Slotted hole: e >= 1.5 d0 = 33; no maximum of the edge distance.
+    // Slotted hole: e >= 1.5 d0 = 33; the edge distance has its maximum as a round hole's,
+    // 300 > 4 * 10 + 40 = 80 (across the slot: the distance as entered).
     b.kind_of_hole = 3;
     EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 30, 0, 1, true, 0, nullptr, nullptr, 0, 0, 1),
               BOLT_SPACING_MIN_VIOLATED);
-    EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 300, 0, 1, true, 0, nullptr, nullptr, 0, 0, 1), 0);
+    EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 300, 0, 1, true, 0, nullptr, nullptr, 0, 0, 1),
+              BOLT_SPACING_MAX_EXCEEDED);
+    EXPECT_EQ(Bolt_Check_Spacing(&b, 10, 80, 0, 1, true, 0, nullptr, nullptr, 0, 0, 1), 0);
 }
 
 // One judged distance is one record: its printed line, its box and its sink
@@ -893,12 +896,17 @@ TEST(BoltDistance, TheMinimumTakesTheSmallestAndTheMaximumTheLargestDistanceInTh
         // 2.2·22 = 48.4, but the bolts can stand 135 + 40 = 175 apart > min(14·8, 200) = 112.
         {"long slot along the force, spacing", 5, 1, 40.0, 'p', 135.0, 1, true, 8.0, 0, 95.0, 175.0, 48.4,
          112.0, true, true, false},
-        // A slot 34 long along x: e1 = 35 - 6 = 29 < 1.5·22 = 33; an edge of a slot has no maximum.
-        {"slot along x, edge", 2, 0, 12.0, 'e', 35.0, 1, true, 10.0, 0, 29.0, 41.0, 33.0, 80.0, false, false,
+        // A slot 34 long along x: e1 = 35 - 6 = 29 < 1.5·22 = 33; its maximum on 35 + 6 = 41 <=
+        // 4·10 + 40 = 80.
+        {"slot along x, edge", 2, 0, 12.0, 'e', 35.0, 1, true, 10.0, 0, 29.0, 41.0, 33.0, 80.0, false, true,
          true},
+        // A slot 50 long along x (extra 28): e1 = 70 - 14 = 56 >= 33, but the bolt can stand
+        // 70 + 14 = 84 from the edge > 4·10 + 40 = 80.
+        {"slot along x, edge beyond its maximum", 2, 0, 28.0, 'e', 70.0, 1, true, 10.0, 0, 56.0, 84.0, 33.0,
+         80.0, true, true, false},
         // The same slot across z: its width counts, 35 >= 33.
         {"slot along x, edge across it", 2, 0, 12.0, 'e', 35.0, 0, false, 10.0, 0, 35.0, 35.0, 33.0, 80.0,
-         true, false, true},
+         true, true, true},
         // Across the slot p2 = 80 >= 2.4·22 = 52.8 and <= min(14·10, 200) = 140.
         {"slot along x, spacing across it", 2, 0, 12.0, 'p', 80.0, 0, false, 10.0, 0, 80.0, 80.0, 52.8, 140.0,
          true, true, true},
@@ -932,6 +940,37 @@ TEST(BoltDistance, TheMinimumTakesTheSmallestAndTheMaximumTheLargestDistanceInTh
         EXPECT_EQ(!c.min_ok, Bolt_Distance_Min_Violated(d)) << c.what;
         EXPECT_EQ(c.has_max, d.has_max) << c.what;
         EXPECT_EQ(c.has_max && !c.max_ok, Bolt_Distance_Max_Exceeded(d)) << c.what;
+    }
+}
+
+// An edge distance along a slot has its maximum as a round hole's, on the largest distance: the
+// line's violet mark, the sink's hint with that distance; with the round hole the same distance
+// gives the same hint. M20, d0 = 22, t = 10: 4·10 + 40 = 80 mm.
+TEST(BoltDistance, AnEdgeAlongASlotHasItsMaximumOnTheLargestDistance)
+{
+    const struct {
+        int kind;
+        double extra, e, largest;
+    } cases[] = {{2, 28.0, 70.0, 84.0}, {0, 0.0, 84.0, 84.0}};
+    for (const auto &c : cases) {
+        Bolt_Rec b = Default_Bolt();
+        b.kind_of_hole = c.kind; // a bolt in bearing: 2 is a slot along x
+        b.slip_resistant = 0;
+        b.extra_clearance = c.extra;
+        Bolt_Doc doc;
+        Diag_List filed;
+        {
+            Diag_Scope scope(&filed);
+            EXPECT_EQ(BOLT_SPACING_MAX_EXCEEDED,
+                      Bolt_Check_Spacing(&b, 10.0, c.e, 0.0, 1, true, 0, "horizontal:", doc.f(), 0, 1, 1))
+                << c.kind;
+        }
+        EXPECT_NE(std::string::npos, doc.text().find(Doc_Get_Mark_Violet())) << c.kind;
+        ASSERT_EQ(1u, filed.records.size()) << c.kind;
+        EXPECT_EQ(DIAG_HINT, filed.records[0].kind) << c.kind;
+        EXPECT_EQ("e1", filed.records[0].what) << c.kind;
+        EXPECT_DOUBLE_EQ(c.largest, filed.records[0].value) << c.kind;
+        EXPECT_DOUBLE_EQ(80.0, filed.records[0].limit) << c.kind;
     }
 }
 

@@ -283,10 +283,11 @@ TEST_F(Conn_Test, ASlotIsMeasuredFromTheCentreOfItsEndRadius)
          35.0,
          70.0,
          1,
-         {"Randabstand: e1 = 29.0 mm < 1.5×d0 = 33.0 mm",
+         {"Randabstand: e1 = 29.0 mm < 1.5×d0 = 33.0 mm, max e1 = 35.0 + 6.0 = 41.0 mm < 4×t1 + 40 mm = 80.0 "
+          "mm",
           "Lochabstand: p1 = 58.0 mm > 2.2×d0 = 48.4 mm, max p1 = 70.0 + 12.0 = 82.0 mm < min(14×tmin, 200 "
           "mm) = 140.0 mm",
-          "Randabstand: e2 = 35.0 mm > 1.5×d0 = 33.0 mm"},
+          "Randabstand: e2 = 35.0 mm > 1.5×d0 = 33.0 mm, e2 = 35.0 mm < 4×tmin + 40 mm = 80.0 mm"},
          {{DIAG_INPUT_ERROR, "Randabstand: e1 = 29.0 mm < 1.5×d0 = 33.0 mm"}},
          {"Randabstand: e1 = 29.0 mm < 1.5×d0 = 33.0 mm"}},
         {"e1 = 40 kept, p1 = 130 a hint",
@@ -294,10 +295,11 @@ TEST_F(Conn_Test, ASlotIsMeasuredFromTheCentreOfItsEndRadius)
          35.0,
          130.0,
          0,
-         {"Randabstand: e1 = 34.0 mm > 1.5×d0 = 33.0 mm",
+         {"Randabstand: e1 = 34.0 mm > 1.5×d0 = 33.0 mm, max e1 = 40.0 + 6.0 = 46.0 mm < 4×t1 + 40 mm = 80.0 "
+          "mm",
           "Lochabstand: p1 = 118.0 mm > 2.2×d0 = 48.4 mm, max p1 = 130.0 + 12.0 = 142.0 mm > min(14×tmin, "
           "200 mm) = 140.0 mm",
-          "Randabstand: e2 = 35.0 mm > 1.5×d0 = 33.0 mm"},
+          "Randabstand: e2 = 35.0 mm > 1.5×d0 = 33.0 mm, e2 = 35.0 mm < 4×tmin + 40 mm = 80.0 mm"},
          {{DIAG_HINT, "max p1 = 130.0 + 12.0 = 142.0 mm > min(14×tmin, 200 mm) = 140.0 mm"}},
          {}},
     };

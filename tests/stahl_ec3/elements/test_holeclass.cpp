@@ -1,7 +1,7 @@
 // A bolt's hole against the hole classes of EN 1090-2 Table 11, whose nominal clearances over d
 // are, by bolt diameter 12 / 14 / 16-22 / 24 / from 27 mm:
 //   normal round hole (and a slot's width)   1 / 1 / 2 / 2 / 3
-//   oversized round hole                      3 / 4 / 4 / 6 / 8
+//   oversized round hole                      3 / 3 / 4 / 6 / 8
 //   short slot, on its length                 4 / 4 / 6 / 8 / 10
 //   long slot, on its length                  1.5·d
 // The record's field beside the hole kind is the clearance over d of an oversized hole
@@ -13,6 +13,7 @@
 
 #include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/elements/boltcheck.h"
+#include "stahl_ec3/elements/boltres.h"
 #include "stahl_ec3/elements/bolttab.h"
 #include "test_bolt_util.h"
 
@@ -109,18 +110,18 @@ TEST(HoleClass, AHoleOfUserDimensionsTakesTheRowOfItsDiameterAndItsOwnClearance)
     b.delta_d = 1;
     b.area = M_PI / 4 * 14 * 14;
     b.area_s = 115;
-    // M14 (a row of the table, no size of the bolt table): oversized d + 4 = 18.
+    // M14 (a row of the table, no size of the bolt table): oversized d + 3 = 17, so a hole of
+    // 18 mm has no class.
     b.kind_of_hole = 1;
-    b.extra_clearance = 4;
+    b.extra_clearance = 3;
     EXPECT_FALSE(Last(b).exceeded);
-    EXPECT_NEAR(18, Last(b).limit, 1e-9);
-    // A round hole and a slot's width are held to the normal clearance, 1 mm for M14: an entered
-    // Δd of 2 makes a hole no normal class has.
-    b.kind_of_hole = 0;
-    b.delta_d = 2;
+    EXPECT_NEAR(17, Last(b).limit, 1e-9);
+    b.extra_clearance = 4;
     EXPECT_TRUE(Last(b).exceeded);
-    EXPECT_NEAR(16, Last(b).size, 1e-9);
-    EXPECT_NEAR(15, Last(b).limit, 1e-9);
+    EXPECT_NEAR(18, Last(b).size, 1e-9);
+    // A slot's width is held to the normal clearance, 1 mm for M14: an entered Δd of 2 makes a
+    // slot no class has.
+    b.delta_d = 2;
     b.kind_of_hole = 2;
     b.extra_clearance = 2;
     const std::vector<Bolt_Hole_Limit_Rec> slot = Bolt_Judge_Hole_Size(&b);
@@ -213,4 +214,181 @@ TEST(HoleClass, TheKindsAreNamedByTheForceForASlipResistantBoltAndByTheAxesOther
     }
     b.kind_of_hole = 6;
     EXPECT_STREQ("", Bolt_Get_Hole_Kind_Name(&b));
+}
+
+// EN 1090-2 Table 11 row by row: the normal, oversized and short slot clearances over d of
+// M12, M14, M16, M18, M20, M22, M24 and M27 and larger.
+TEST(HoleClass, TheTableIsEN1090Table11)
+{
+    const double rows[][4] = {{12, 1, 3, 4}, {14, 1, 3, 4}, {16, 2, 4, 6}, {18, 2, 4, 6},
+                              {20, 2, 4, 6}, {22, 2, 4, 6}, {24, 2, 6, 8}, {27, 3, 8, 10}};
+    for (const auto &r : rows) {
+        const Bolt_Hole_Class_Row &row = Bolt_Get_Hole_Class_Row(r[0]);
+        EXPECT_DOUBLE_EQ(r[0], row.d) << r[0];
+        EXPECT_DOUBLE_EQ(r[1], row.normal) << r[0];
+        EXPECT_DOUBLE_EQ(r[2], row.oversized) << r[0];
+        EXPECT_DOUBLE_EQ(r[3], row.short_slot) << r[0];
+    }
+    EXPECT_DOUBLE_EQ(27, Bolt_Get_Hole_Class_Row(36).d);
+    EXPECT_DOUBLE_EQ(12, Bolt_Get_Hole_Class_Row(8).d);
+}
+
+// One rule at every limit, whatever the kind: a size above its limit by the last decimal a file
+// holds (0.000001 mm) is over it; only the binary rounding of a sum is not.
+TEST(HoleClass, EveryLimitHasTheSameRule)
+{
+    Bolt_De_Rules rules(0);
+    struct Case {
+        const char *what;
+        int kind;
+        double extra;
+        bool exceeded;
+    } cases[] = {
+        // M20 (d0 = 22): oversized d + 4 = 24, short slot d + 6 = 26, long slot 2.5·20 = 50.
+        {"oversized at 24", 1, 4, false},
+        {"oversized at 24.000001", 1, 4.000001, true},
+        {"oversized at 24.001", 1, 4.001, true},
+        {"short slot at 26", 3, 4, false},
+        {"short slot at 26.000001", 3, 4.000001, true},
+        {"short slot at 26.001", 2, 4.001, true},
+        {"long slot at 50", 5, 28, false},
+        {"long slot at 50.000001", 5, 28.000001, true},
+        {"long slot at 50.001", 4, 28.001, true},
+    };
+    for (const Case &c : cases) {
+        const Bolt_Rec b = Table_Bolt(6, c.kind, c.extra, true);
+        EXPECT_EQ(c.exceeded, Last(b).exceeded) << c.what;
+    }
+    EXPECT_TRUE(Bolt_Hole_Within(50.0, 50.0));
+    EXPECT_TRUE(Bolt_Hole_Within(22.0 + 28.0000000000001, 50.0));
+    EXPECT_FALSE(Bolt_Hole_Within(50.000001, 50.0));
+    EXPECT_FALSE(Bolt_Hole_Within(std::nan(""), 50.0));
+    // The normal-size rule takes the same one: 2.000001 mm of clearance is larger than M20's 2.
+    Bolt_Rec b;
+    Bolt_Set_Defaults(&b);
+    b.kind_of_hole = 1;
+    b.extra_clearance = 2.0;
+    EXPECT_TRUE(Bolt_Hole_Is_Normal_Size(&b));
+    b.extra_clearance = 2.000001;
+    EXPECT_FALSE(Bolt_Hole_Is_Normal_Size(&b));
+}
+
+namespace {
+
+// A completed bolt of user dimensions d, Δd (not preloaded), with the hole kind and field 25.
+Bolt_Rec User_Bolt(double d, double delta_d, int kind, double extra)
+{
+    Bolt_Rec b;
+    Bolt_Set_Defaults(&b);
+    b.user_diameter = 1;
+    b.hv_set = 0;
+    b.d = d;
+    b.delta_d = delta_d;
+    b.area = M_PI / 4 * d * d;
+    b.area_s = 0.7 * b.area;
+    b.kind_of_hole = kind;
+    b.extra_clearance = extra;
+    Bolt_Complete(&b);
+    return b;
+}
+
+} // namespace
+
+// EN 1993-1-8 3.6.1(5): M12 and M14 bolts may stand in 2 mm clearance holes, normal holes of the
+// M12 rule (Bolt_Get_Clearance_Factor: F_v,Rd × 0.85, bearing at least shear).
+TEST(HoleClass, AnM12OrM14MayStandInANormalHoleOf2mmClearance)
+{
+    Bolt_De_Rules rules(0);
+    struct Case {
+        double d, delta_d;
+        bool exceeded, rule;
+        double limit;
+    } cases[] = {
+        {12, 2, false, true, 14},  // d0 = 14 <= 12 + 2
+        {14, 2, false, true, 16},  // d0 = 16 <= 14 + 2
+        {12, 1, false, false, 14}, // the normal 1 mm: no rule
+        {12, 2.5, true, false, 14},
+        {16, 2, false, false, 18}, // M16's normal clearance is 2 mm anyway: no rule
+        {16, 3, true, false, 18},  // M16 d0 = 19 > 16 + 2
+    };
+    for (const Case &c : cases) {
+        const Bolt_Rec b = User_Bolt(c.d, c.delta_d, 0, 0);
+        const Bolt_Hole_Limit_Rec hole = Last(b);
+        EXPECT_EQ(c.exceeded, hole.exceeded) << c.d << " " << c.delta_d;
+        EXPECT_NEAR(c.limit, hole.limit, 1e-9) << c.d << " " << c.delta_d;
+        double factor = 0;
+        EXPECT_EQ(c.rule ? 1 : 0, Bolt_Get_Clearance_Factor(&b, &factor)) << c.d << " " << c.delta_d;
+        // Class 10.9 of the defaults.
+        EXPECT_DOUBLE_EQ(c.rule ? 0.85 : 1.0, factor) << c.d << " " << c.delta_d;
+        // Beyond the rule's 2 mm, the oversized hole (d + 3 for M12, d + 4 for M16).
+        EXPECT_EQ(c.exceeded ? 1 : 0, Bolt_Get_Hole_Class_Kind(&b)) << c.d << " " << c.delta_d;
+    }
+    const Bolt_Rec m12 = User_Bolt(12, 2, 0, 0);
+    EXPECT_STREQ("M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm", Bolt_Clearance_Rule_Title(&m12));
+    const Bolt_Rec m14 = User_Bolt(14, 2, 0, 0);
+    EXPECT_STREQ("M14-Schraube mit vergrößertem Lochspiel von maximal 2 mm", Bolt_Clearance_Rule_Title(&m14));
+    // A kind-1 hole of M12 with 2 mm clearance takes the same rule.
+    const Bolt_Rec oversized = Table_Bolt(4, 1, 2, false);
+    EXPECT_FALSE(Last(oversized).exceeded);
+    EXPECT_EQ(1, Bolt_Get_Clearance_Factor(&oversized, nullptr));
+}
+
+// A hole larger than its kind is the larger class of its shape that holds it; only a size no
+// class holds keeps its kind, and the largest class names the limit it misses.
+TEST(HoleClass, AHoleLargerThanItsKindIsTheLargerClassThatHoldsIt)
+{
+    Bolt_De_Rules rules(0);
+    struct Case {
+        const char *what;
+        Bolt_Rec bolt;
+        int kind;             // the kind it is computed as
+        double largest_limit; // the largest class's limit of its last size (mm)
+        bool refused;         // no class holds it
+    } cases[] = {
+        // M20 slip resistant (d0 = 22): a short slot 32 mm long > d + 6 = 26, <= 2.5·20 = 50.
+        {"short slot 32 across", Table_Bolt(6, 2, 10, true), 4, 50, false},
+        {"short slot 32 along", Table_Bolt(6, 3, 10, true), 5, 50, false},
+        {"short slot at its limit", Table_Bolt(6, 3, 4, true), 3, 50, false},
+        {"short slot 51", Table_Bolt(6, 2, 29, true), 2, 50, true},
+        {"long slot 51", Table_Bolt(6, 4, 29, true), 4, 50, true},
+        // A bolt in bearing: its slots are long ones already.
+        {"bearing slot 32", Table_Bolt(6, 2, 10, false), 2, 50, false},
+        // Round holes, M20 d = 20: a normal hole of Δd = 4 (d0 = 24 > 22, <= 24) is oversized.
+        {"normal hole 24", User_Bolt(20, 4, 0, 0), 1, 24, false},
+        {"normal hole 25", User_Bolt(20, 5, 0, 0), 0, 24, true},
+        {"oversized 25", Table_Bolt(6, 1, 5, false), 1, 24, true},
+        // M12: Δd = 2.5 is above the 2 mm of the M12 rule, within the oversized d + 3.
+        {"M12 normal hole 14.5", User_Bolt(12, 2.5, 0, 0), 1, 15, false},
+        // M14: an oversized hole of 18 mm > d + 3 = 17 has no class.
+        {"M14 oversized 18", User_Bolt(14, 1, 1, 4), 1, 17, true},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.kind, Bolt_Get_Hole_Class_Kind(&c.bolt)) << c.what;
+        const std::vector<Bolt_Hole_Limit_Rec> largest = Bolt_Judge_Largest_Hole_Class(&c.bolt);
+        ASSERT_FALSE(largest.empty()) << c.what;
+        EXPECT_NEAR(c.largest_limit, largest.back().limit, 1e-9) << c.what;
+        EXPECT_EQ(c.refused, largest.back().exceeded) << c.what;
+        Bolt_Rec taken = c.bolt;
+        EXPECT_EQ(c.kind != c.bolt.kind_of_hole, Bolt_Take_Hole_Class(&taken)) << c.what;
+        EXPECT_EQ(c.kind, taken.kind_of_hole) << c.what;
+        // Taken, the hole is its class's and keeps its size.
+        EXPECT_EQ(c.refused, Last(taken).exceeded) << c.what;
+        EXPECT_NEAR(Last(c.bolt).size, Last(taken).size, 1e-9) << c.what;
+    }
+    // A countersunk bolt keeps the normal hole the completion gives it: Δd = 4 (d0 = 24) is
+    // held to the normal d + 2 = 22, no larger class.
+    Bolt_Rec countersunk = User_Bolt(20, 4, 0, 0);
+    countersunk.countersunk = 1;
+    EXPECT_EQ(0, Bolt_Get_Hole_Class_Kind(&countersunk));
+    EXPECT_EQ(0, Bolt_Get_Largest_Hole_Class_Kind(&countersunk));
+    EXPECT_NEAR(22, Bolt_Judge_Largest_Hole_Class(&countersunk).back().limit, 1e-9);
+    EXPECT_TRUE(Bolt_Judge_Largest_Hole_Class(&countersunk).back().exceeded);
+    // The normal hole taken as oversized: Δd_groß the file's Δd, Δd the normal clearance.
+    Bolt_Rec b = User_Bolt(20, 4, 0, 0);
+    ASSERT_TRUE(Bolt_Take_Hole_Class(&b));
+    EXPECT_DOUBLE_EQ(4, b.extra_clearance);
+    EXPECT_DOUBLE_EQ(2, b.delta_d);
+    EXPECT_DOUBLE_EQ(24, Bolt_Get_Hole_Diameter(&b));
+    // Taking it again changes nothing.
+    EXPECT_FALSE(Bolt_Take_Hole_Class(&b));
 }

@@ -1,19 +1,23 @@
-// A hole is the size its kind names (EN 1090-2 Table 11, the hole classes whose slip factors
-// EN 1993-1-8 Table 3.6 gives): a hole larger than its kind allows is an input error of the
-// record check in types 0 and 1, a hole no larger than a normal one is the normal hole in every
-// check.
+// A hole's class follows from its size (EN 1090-2 Table 11, the hole classes whose slip factors
+// EN 1993-1-8 Table 3.6 gives): a hole larger than its kind is the larger class of its shape that
+// holds it, a hole no class holds is an input error of the record check in types 0 and 1 that
+// names the input file's line and field, a hole no larger than a normal one is the normal hole in
+// every check.
 //
 // The reviewed positions ZT65_01 to ZT67_01: type 1, S235, flat bar 30 x 170 between two cover
 // plates 10 x 170 x 410, 2 x 2 bolts M20 8.8 HV slip-resistant (category C, Gleitflächenklasse A,
 // mu = 0.5, two friction surfaces), e1 = 60, p1 = 80, e2 = 45, p2 = 80, gamma_M3 = 1.25,
 // N = 360 kN: 90 kN a bolt. F_p,C = 0.7·800·245 = 137.2 kN, F_s,Rd = k_s·2·0.5·137.2/1.25:
 //   k_s = 1.0 (normal hole) 109.76 kN, U = 0.820; k_s = 0.85 (oversized, short slot across the
-//   force) 93.30 kN, U = 0.965; k_s = 0.70 (long slot across the force) 76.83 kN, U = 1.171.
-// ZT65_01: a short slot across the force 40 mm long (field 18 beyond d0 = 22), where an M20's
-// short slot is at most d + 6 = 26 mm; ZT66_01: an oversized hole d + 10 = 30 mm, where an M20's
-// is at most d + 4 = 24 mm; ZT67_01: an oversized hole with the normal clearance 2 mm.
+//   force) 93.30 kN, U = 0.965; k_s = 0.70 (long slot across the force) 76.83 kN, U = 1.171;
+//   k_s = 0.63 (long slot along the force) 69.15 kN, U = 1.302.
+// ZT65_01: a short slot across the force 40 mm long (field 18 beyond d0 = 22), longer than an
+// M20's short slot (d + 6 = 26 mm), within its long slot (2.5·20 = 50 mm): the long slot;
+// ZT66_01: an oversized hole d + 10 = 30 mm, where an M20's is at most d + 4 = 24 mm: refused;
+// ZT67_01: an oversized hole with the normal clearance 2 mm: the normal hole.
 #include "output/diagnose.h"
 #include "output/nachweis.h"
+#include "output/olimark.h"
 #include "stahl_ec3/zugverb/axialpage.h"
 #include "stahl_ec3/zugverb/axialrec.h"
 #include "stahl_ec3/zugverb/zugverb.h"
@@ -38,6 +42,18 @@ protected:
             zvtest::Read_File(std::string(ZV_SOURCE_DIR) + "/tests/positions/" + name + ".INP");
         text = zvtest::Edit_Field(text, 9, 4, std::to_string(kind));
         text = zvtest::Edit_Field(text, 9, 25, std::to_string(extra));
+        Write_Edited(text);
+    }
+    // The position `name` with fields of line 9 replaced, {field, value}.
+    void Read_Edited_Bolt(const char *name, std::initializer_list<std::pair<int, const char *>> fields)
+    {
+        std::string text =
+            zvtest::Read_File(std::string(ZV_SOURCE_DIR) + "/tests/positions/" + name + ".INP");
+        for (const auto &f : fields) text = zvtest::Edit_Field(text, 9, f.first, f.second);
+        Write_Edited(text);
+    }
+    void Write_Edited(const std::string &text)
+    {
         zvtest::Write_File(dir / "AB12_01.INP", text);
         const std::string key = (dir / "AB12").string();
         Util_Set_Base_Path(key.c_str());
@@ -83,7 +99,7 @@ std::vector<double> Values_After(const std::string &doc, const std::string &mark
 
 } // namespace
 
-TEST_F(Hole_Class, AHoleLargerThanItsKindIsAnInputErrorNamingKindSizeAndLimit)
+TEST_F(Hole_Class, AHoleNoClassHoldsIsAnInputErrorNamingKindSizeLimitAndField)
 {
     struct Case {
         const char *position;
@@ -91,35 +107,38 @@ TEST_F(Hole_Class, AHoleLargerThanItsKindIsAnInputErrorNamingKindSizeAndLimit)
         double extra;
         const char *doc, *box;
     } cases[] = {
-        // The short slot: l = 22 + 18 = 40 > 20 + 6 = 26 mm.
-        {"ZT65_01", -1, 0,
-         "(Lochart 2 (kurzes Langloch senkrecht zur Kraftrichtung): Lochlänge l = d╬\\0╬r + 18 mm = 40 mm > "
-         "d + 6 mm = 26 mm (M20, EN 1090-2 Tabelle 11))",
-         "Lochart 2 (kurzes Langloch senkrecht zur Kraftrichtung): Lochlänge l = d0 + 18 mm = 40 mm > d + 6 "
-         "mm = 26 mm (M20, EN 1090-2 Tabelle 11)"},
+        // A short slot of a slip-resistant bolt longer than the long slot: l = 22 + 30 = 52 >
+        // 2.5·20 = 50 mm, the limit of the largest class of its shape.
+        {"ZT65_01", 2, 30,
+         "(Lochart 2 (kurzes Langloch senkrecht zur Kraftrichtung): Lochlänge l = d╬\\0╬r + 30 mm = 52 mm > "
+         "d + 1.5╬/.╬rd = 50 mm (M20, großes Langloch senkrecht zur Kraftrichtung, EN 1090-2 Tabelle 11); "
+         "Eingabedatei Zeile 9, Feld 25 (Überlänge des Langlochs))",
+         "Lochart 2 (kurzes Langloch senkrecht zur Kraftrichtung): Lochlänge l = d0 + 30 mm = 52 mm > d + "
+         "1.5×d = 50 mm (M20, großes Langloch senkrecht zur Kraftrichtung, EN 1090-2 Tabelle 11); "
+         "Eingabedatei Zeile 9, Feld 25 (Überlänge des Langlochs)"},
         // An oversized hole d + 10 = 30 > d + 4 = 24 mm, in type 1 and in type 0 (ZT06_01).
         {"ZT66_01", -1, 0,
          "(Lochart 1 (übergroßes Loch): Lochdurchmesser d╬\\0╬r = d + 10 mm = 30 mm > d + 4 mm = 24 mm (M20, "
-         "EN 1090-2 Tabelle 11))",
+         "EN 1090-2 Tabelle 11); Eingabedatei Zeile 9, Feld 25 (großes Lochspiel))",
          "Lochart 1 (übergroßes Loch): Lochdurchmesser d0 = d + 10 mm = 30 mm > d + 4 mm = 24 mm (M20, EN "
-         "1090-2 Tabelle 11)"},
+         "1090-2 Tabelle 11); Eingabedatei Zeile 9, Feld 25 (großes Lochspiel)"},
         {"ZT06_01", 1, 10,
          "(Lochart 1 (übergroßes Loch): Lochdurchmesser d╬\\0╬r = d + 10 mm = 30 mm > d + 4 mm = 24 mm (M20, "
-         "EN 1090-2 Tabelle 11))",
+         "EN 1090-2 Tabelle 11); Eingabedatei Zeile 9, Feld 25 (großes Lochspiel))",
          "Lochart 1 (übergroßes Loch): Lochdurchmesser d0 = d + 10 mm = 30 mm > d + 4 mm = 24 mm (M20, EN "
-         "1090-2 Tabelle 11)"},
+         "1090-2 Tabelle 11); Eingabedatei Zeile 9, Feld 25 (großes Lochspiel)"},
         // A bolt in bearing (type 0): its slot may be a long one, 2.5·20 = 50 mm; 22 + 30 = 52.
         {"ZT06_01", 3, 30,
          "(Lochart 3 (Langloch vertikal): Lochlänge l = d╬\\0╬r + 30 mm = 52 mm > d + 1.5╬/.╬rd = 50 mm "
-         "(M20, EN 1090-2 Tabelle 11))",
+         "(M20, EN 1090-2 Tabelle 11); Eingabedatei Zeile 9, Feld 25 (Überlänge des Langlochs))",
          "Lochart 3 (Langloch vertikal): Lochlänge l = d0 + 30 mm = 52 mm > d + 1.5×d = 50 mm (M20, EN "
-         "1090-2 Tabelle 11)"},
+         "1090-2 Tabelle 11); Eingabedatei Zeile 9, Feld 25 (Überlänge des Langlochs)"},
         // A length no one types is said by its bound, never with its three hundred digits.
         {"ZT06_01", 2, 1e300,
          "(Lochart 2 (Langloch horizontal): Lochlänge l > 1000000000000000 mm > d + 1.5╬/.╬rd = 50 mm (M20, "
-         "EN 1090-2 Tabelle 11))",
+         "EN 1090-2 Tabelle 11); Eingabedatei Zeile 9, Feld 25 (Überlänge des Langlochs))",
          "Lochart 2 (Langloch horizontal): Lochlänge l > 1000000000000000 mm > d + 1.5×d = 50 mm (M20, EN "
-         "1090-2 Tabelle 11)"},
+         "1090-2 Tabelle 11); Eingabedatei Zeile 9, Feld 25 (Überlänge des Langlochs)"},
     };
     for (const Case &c : cases) {
         const std::string what = std::string(c.position) + " kind " + std::to_string(c.kind);
@@ -138,21 +157,45 @@ TEST_F(Hole_Class, AHoleLargerThanItsKindIsAnInputErrorNamingKindSizeAndLimit)
     }
 }
 
-TEST_F(Hole_Class, ASlotOfItsKindsSizeTakesItsKindsSlipFactor)
+TEST_F(Hole_Class, AHoleTakesTheSlipFactorOfTheClassItsSizeHas)
 {
-    // ZT65_01's slot 40 mm long as the long slot it is (kind 4, across the force): k_s = 0.70,
-    // 76.83 kN, U = 1.171; a short slot of its largest size, 26 mm: k_s = 0.85, 93.30 kN,
-    // U = 0.965.
+    // ZT65_01's slot 40 mm long is the long slot it is, whether the file names it short (kind 2)
+    // or long (4), across the force: k_s = 0.70, 76.83 kN, U = 1.171; along the force (3 or 5):
+    // k_s = 0.63, 0.63·109.76 = 69.15 kN, U = 1.302; a short slot of its largest size, 26 mm:
+    // k_s = 0.85, 93.30 kN, U = 0.965.
     struct Case {
         int kind;
-        double extra, f_s_rd, u;
+        double extra;
+        int taken;
+        double f_s_rd, u;
         bool verified;
-    } cases[] = {{4, 18, 76.83, 1.171, false}, {2, 4, 93.30, 0.965, true}};
+        const char *note; // the completion's hint, null: none
+    } cases[] = {
+        {4, 18, 4, 76.83, 1.171, false, nullptr},
+        {2, 18, 4, 76.83, 1.171, false,
+         "Lochart 2 der Datei ersetzt durch 4 (kurzes Langloch 40 mm > d + 6 mm = 26 mm: großes Langloch, "
+         "EN 1090-2 Tabelle 11)"},
+        {3, 18, 5, 69.15, 1.302, false,
+         "Lochart 3 der Datei ersetzt durch 5 (kurzes Langloch 40 mm > d + 6 mm = 26 mm: großes Langloch, "
+         "EN 1090-2 Tabelle 11)"},
+        // The slot of 32 mm: 22 + 10 > 26, a long slot.
+        {2, 10, 4, 76.83, 1.171, false,
+         "Lochart 2 der Datei ersetzt durch 4 (kurzes Langloch 32 mm > d + 6 mm = 26 mm: großes Langloch, "
+         "EN 1090-2 Tabelle 11)"},
+        {2, 4, 2, 93.30, 0.965, true, nullptr},
+    };
     for (const Case &c : cases) {
-        const std::string what = "kind " + std::to_string(c.kind);
+        const std::string what = "kind " + std::to_string(c.kind) + " extra " + std::to_string(c.extra);
         Read_Edited("ZT65_01", c.kind, c.extra);
         const std::string doc = Compute_Document();
         EXPECT_EQ(0u, Count(doc, "Fehler beim Datencheck")) << what;
+        EXPECT_EQ(c.taken, axial_main_rec.bolt.kind_of_hole) << what;
+        EXPECT_EQ(c.note ? 1u : 0u, Count(doc, c.note ? c.note : "der Datei ersetzt")) << what;
+        // In violet in the report and on page 1.
+        if (c.note) {
+            EXPECT_NE(std::string::npos, doc.find(std::string(c.note) + " " + Doc_Get_Mark_Violet())) << what;
+            EXPECT_TRUE(Named(Window_Reasons(), c.note)) << what;
+        }
         const std::vector<double> f = Values_After(doc, kSlip);
         ASSERT_FALSE(f.empty()) << what;
         EXPECT_NEAR(c.f_s_rd, f[0], 0.005) << what;
@@ -196,4 +239,53 @@ TEST_F(Hole_Class, AHoleNoLargerThanANormalOneIsTheNormalHoleInEveryCheck)
     Read_Position("ZT67_01");
     Axial_Complete(&axial_main_rec);
     EXPECT_EQ(0, axial_main_rec.bolt.kind_of_hole);
+}
+
+// A round normal hole larger than a normal one that an oversized hole holds is the oversized hole:
+// ZT65_01 with user dimensions d = 20, Δd = 4 (d0 = 24 > 22, <= 24), kind 0: k_s = 0.85,
+// F_s,Rd = 93.30 kN, U = 0.965; the echo says both replaced values in violet.
+TEST_F(Hole_Class, ARoundHoleLargerThanANormalOneIsTheOversizedHole)
+{
+    Read_Edited_Bolt("ZT65_01", {{4, "0"}, {10, "1"}, {14, "4.000000"}, {25, "0.000000"}});
+    const std::string doc = Compute_Document();
+    EXPECT_EQ(0u, Count(doc, "Fehler beim Datencheck")) << doc;
+    EXPECT_EQ(1, axial_main_rec.bolt.kind_of_hole);
+    EXPECT_DOUBLE_EQ(4.0, axial_main_rec.bolt.extra_clearance);
+    EXPECT_DOUBLE_EQ(2.0, axial_main_rec.bolt.delta_d);
+    EXPECT_EQ(1u, Count(doc, "Lochart 0 der Datei ersetzt durch 1 (normales Loch 24 mm > d + 2 mm = 22 mm: "
+                             "übergroßes Loch, EN 1090-2 Tabelle 11)"))
+        << doc;
+    EXPECT_EQ(1u, Count(doc, "Lochspiel = 4 mm der Datei ersetzt durch Nennlochspiel nach EN 1090-2 Tabelle "
+                             "11, das Lochspiel der Datei als großes Lochspiel = 2 mm"))
+        << doc;
+    EXPECT_NE(std::string::npos, doc.find("F╬\\s,Rd╬r = 93.30 kN  ê  U = 0.965")) << doc;
+    // Δd = 5 (d0 = 25 > d + 4 = 24) has no class: refused in field 14.
+    Read_Edited_Bolt("ZT65_01", {{4, "0"}, {10, "1"}, {14, "5.000000"}, {25, "0.000000"}});
+    const std::string refused = Compute_Document();
+    EXPECT_EQ(1u, Count(refused, "Fehler beim Datencheck (Lochart 0 (normales Lochspiel): Lochdurchmesser "
+                                 "d╬\\0╬r = d + 5 mm = 25 mm > d + 4 mm = 24 mm (d = 20 mm, übergroßes Loch, "
+                                 "EN 1090-2 Tabelle 11); Eingabedatei Zeile 9, Feld 14 (Lochspiel))"))
+        << refused;
+}
+
+// EN 1993-1-8 3.6.1(5): an M12 in a normal hole of 2 mm clearance (d0 = 14) is computed with the
+// M12 rule. ZT90_01: type 0, ZV01_01 with M12 8.8 of user dimensions (A_s = 84.3 mm²), thread
+// in the shear plane: F_v,Rd = 0.85·0.6·800·84.3/1.25 = 27.52 kN (before the factor 32.37 kN).
+// An M14 in an oversized hole of 18 mm (> d + 3 = 17 mm) has no class.
+TEST_F(Hole_Class, AnM12InA14mmHoleTakesTheM12Rule)
+{
+    Read_Position("ZT90_01");
+    const std::string doc = Compute_Document();
+    EXPECT_EQ(0u, Count(doc, "Fehler beim Datencheck")) << doc;
+    EXPECT_NE(std::string::npos, doc.find("M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm:  "
+                                          "Abminderungsfaktor 0.85  ê  F╬\\v,Rd╬r = 27.52 kN"))
+        << doc;
+    Read_Edited_Bolt("ZT90_01",
+                     {{4, "1"}, {13, "14.000000"}, {16, "153.938040"}, {17, "115.000000"}, {25, "4.000000"}});
+    const std::string m14 = Compute_Document();
+    EXPECT_EQ(1u,
+              Count(m14, "Lochart 1 (übergroßes Loch): Lochdurchmesser d╬\\0╬r = d + 4 mm = 18 mm > d + 3 "
+                         "mm = 17 mm (d = 14 mm, EN 1090-2 Tabelle 11)"))
+        << m14;
+    EXPECT_EQ(0u, Count(m14, "Nachweis erbracht"));
 }

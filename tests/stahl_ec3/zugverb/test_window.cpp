@@ -1643,7 +1643,10 @@ INSTANTIATE_TEST_SUITE_P(Examples, Save_Every_Edit,
 // (f_y 315 of EN 10025-2 for 80 < t <= 100 mm), its saved report notes no
 // replaced value, as the refresh of the saved file does not, and that file
 // opened and saved again stays as it is. ZT67_01 holds an oversized hole with
-// the normal clearance: it saves the normal hole (hole kind 0) the same way.
+// the normal clearance: it saves the normal hole (hole kind 0) the same way;
+// ZT65_01 (a short slot of a long slot's size) and ZT92_01 (a normal hole of
+// an oversized hole's size) save the class their size has, the long slot
+// (kind 4) and the oversized hole (kind 1, Δd_groß = 4, Δd = 2).
 TEST_F(Save_Fixture, EveryExampleAndReviewedPositionOpenedAndSavedIsUnchanged)
 {
     std::vector<fs::path> inputs;
@@ -1657,7 +1660,9 @@ TEST_F(Save_Fixture, EveryExampleAndReviewedPositionOpenedAndSavedIsUnchanged)
         Start_With(input);
         Expect_Saved_Report_Is_The_Refresh();
         std::string expected = zvtest::Read_File(input);
-        if (input.filename() == "ZT50_01.INP" || input.filename() == "ZT67_01.INP") {
+        const std::string name = input.filename().string();
+        if (name == "ZT50_01.INP" || name == "ZT67_01.INP" || name == "ZT65_01.INP" ||
+            name == "ZT92_01.INP") {
             EXPECT_EQ(zvtest::Read_File(dir / "ZV01_03.OLI").find("der Datei ersetzt"), std::string::npos);
             EXPECT_NE(zvtest::Read_File(Input_File()), expected) << "not completed";
             const fs::path saved = dir / "completed.INP";

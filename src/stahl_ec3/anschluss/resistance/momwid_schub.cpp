@@ -127,7 +127,7 @@ void Clearance_Rule(const Shear_Rows &w, double k, Joint_Shear_Stage_Rec &res)
     FILE *out = w.out;
     const char *P = doc_message_prefix;
     if (out && w.detail >= 2) {
-        Doc_Printf(out, "%s╬HM12-Schraube mit vergrößertem Lochspiel von maximal 2 mm\n", P);
+        Doc_Printf(out, "%s╬H%s\n", P, Bolt_Clearance_Rule_Title(&w.S.bolt));
         w.gov_line("maßgebende Grundkomponenten: 11, 12");
     }
     for (int r = w.s0; r < w.s1; r++) {

@@ -277,7 +277,19 @@ bool Say_Mixed_Files(void)
 // complete, and they stay until a later refresh of the position removes them.
 void Say_Leftover_Files(void)
 {
-    const std::vector<Util_Leftover_File> files = Util_Take_Leftover_Files();
+    std::vector<Util_Leftover_File> files = Util_Take_Leftover_Files();
+    // An old file its owner made read-only once the new one had taken its
+    // name stays where it is kept: no refresh removes it.
+    const auto frozen = std::stable_partition(files.begin(), files.end(), [](const Util_Leftover_File &f) {
+        return f.error != SYS_ERROR_READ_ONLY_FILE;
+    });
+    for (auto f = frozen; f != files.end(); ++f)
+        Err_Printf(
+            "zugverb: die alte Datei %s wurde schreibgeschützt, nachdem die neue an ihre Stelle trat: sie "
+            "bleibt unter diesem Namen stehen und wird nicht entfernt; der Bericht und seine Plotdateien "
+            "sind die neuen\n",
+            Err_Shown_Path(f->name.c_str()).c_str());
+    files.erase(frozen, files.end());
     if (files.empty()) return;
     std::string names;
     for (const Util_Leftover_File &f : files)

@@ -892,11 +892,11 @@ std::vector<Util_Leftover_File> &Leftover_Files()
 }
 
 // Removes a file of the step that is no longer needed; one that stays is
-// noted. An old file its owner made read-only is never removed: it stays,
-// noted with SYS_ERROR_READ_ONLY_FILE.
-void Remove_Step_File(const std::string &name)
+// noted. An old file (old_file) its owner made read-only is never removed:
+// it stays, noted with SYS_ERROR_READ_ONLY_FILE.
+void Remove_Step_File(const std::string &name, bool old_file = false)
 {
-    if (!Refuse_Read_Only(name.c_str()) && file_calls->unlink(name.c_str()) == 0) return;
+    if (!(old_file && Refuse_Read_Only(name.c_str())) && file_calls->unlink(name.c_str()) == 0) return;
     const int error = errno;
     try {
         Leftover_Files().push_back({name, error});
@@ -912,12 +912,11 @@ enum class Set_Now { ALL_NEW, ALL_OLD, MIXED };
 // even at its last rename, puts every old file back) and no kept old file is
 // one its owner made read-only (which the step must not replace), the kept
 // old files go; else every new file goes and every old file is put back
-// under its name. A
-// kept old file is removed only when the set ends all new, never one its
-// owner made read-only, and nothing that is not one of the step's files is
-// touched: an old file whose name something else holds now (or a new file
-// its owner made read-only meanwhile) stays kept (MIXED, noted for the
-// caller). The new files not in place go.
+// under its name. A kept old file is removed only when the set ends all new,
+// never one its owner made read-only, and nothing that is not one of the
+// step's files is touched: an old file whose name something else holds now
+// (or a new file its owner made read-only meanwhile) stays kept (MIXED, noted
+// for the caller). The new files not in place go.
 Set_Now Make_Set_Whole(const std::vector<Set_Entry> &set, bool may_be_new)
 {
     const Util_File_Calls &fs = *file_calls;
@@ -929,7 +928,7 @@ Set_Now Make_Set_Whole(const std::vector<Set_Entry> &set, bool may_be_new)
         const std::string *old = Kept_Old(e);
         bool ok = true;
         if (all_new) {
-            if (old) Remove_Step_File(*old); // what is left of it is a stale kept file
+            if (old) Remove_Step_File(*old, true); // what is left of it is a stale kept file
         } else if (Same(at, e.new_id)) {
             if (old)
                 ok = !Refuse_Read_Only(e.target.c_str()) && fs.rename(old->c_str(), e.target.c_str()) == 0;

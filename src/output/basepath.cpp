@@ -779,6 +779,15 @@ const std::string *Kept_Old(const Set_Entry &e)
     return nullptr;
 }
 
+// True, with errno SYS_ERROR_READ_ONLY_FILE, when the old file of e, kept
+// under one of the step's names, is one its owner made read-only: the step
+// must not replace it, and it is never removed.
+bool Kept_Read_Only(const Set_Entry &e)
+{
+    const std::string *old = Kept_Old(e);
+    return old && Refuse_Read_Only(old->c_str());
+}
+
 // The reason to give where something other than the file checked stands at
 // a name when its turn comes: a folder made there, or another file.
 int Not_Ours_Error(const char *name)
@@ -843,9 +852,7 @@ bool Place_Keeping_Old(const Set_Entry &e, int *lock)
 bool Replace_Keeping_Old(const Set_Entry &e, int *lock)
 {
     if (e.old_id.there && Refuse_Read_Only(e.target.c_str())) return false;
-    if (!Place_Keeping_Old(e, lock)) return false;
-    const std::string *old = Kept_Old(e);
-    return !(old && Refuse_Read_Only(old->c_str()));
+    return Place_Keeping_Old(e, lock) && !Kept_Read_Only(e);
 }
 
 // Notes what stands at each target of a set that could not be made whole,
@@ -884,10 +891,12 @@ std::vector<Util_Leftover_File> &Leftover_Files()
     return files;
 }
 
-// Removes a file of the step that is no longer needed; one that stays is noted.
-void Remove_Step_File(const std::string &name)
+// Removes a file of the step that is no longer needed; one that stays is
+// noted. An old file (old_file) its owner made read-only is never removed:
+// it stays, noted with SYS_ERROR_READ_ONLY_FILE.
+void Remove_Step_File(const std::string &name, bool old_file = false)
 {
-    if (file_calls->unlink(name.c_str()) == 0) return;
+    if (!(old_file && Refuse_Read_Only(name.c_str())) && file_calls->unlink(name.c_str()) == 0) return;
     const int error = errno;
     try {
         Leftover_Files().push_back({name, error});
@@ -899,26 +908,30 @@ enum class Set_Now { ALL_NEW, ALL_OLD, MIXED };
 
 // Makes a set whole from what stands under its names, so that it ends in one
 // run's files whatever step of the publishing was reached: where every target
-// holds its new file the kept old files go; else every new file goes and
-// every old file is put back under its name. A kept old file is removed only
-// when every target holds its new file, and nothing that is not one of the
+// holds its new file, the step may end so (may_be_new: a step that failed,
+// even at its last rename, puts every old file back) and no kept old file is
+// one its owner made read-only (which the step must not replace), the kept
+// old files go; else every new file goes and every old file is put back
+// under its name. A kept old file is removed only when the set ends all new,
+// never one its owner made read-only, and nothing that is not one of the
 // step's files is touched: an old file whose name something else holds now
-// stays kept (MIXED, noted for the caller). The new files not in place go.
-Set_Now Make_Set_Whole(const std::vector<Set_Entry> &set)
+// (or a new file its owner made read-only meanwhile) stays kept (MIXED, noted
+// for the caller). The new files not in place go.
+Set_Now Make_Set_Whole(const std::vector<Set_Entry> &set, bool may_be_new)
 {
     const Util_File_Calls &fs = *file_calls;
-    bool all_new = true;
-    for (const Set_Entry &e : set) all_new = all_new && Same(Id_Of(e.target), e.new_id);
+    bool all_new = may_be_new;
+    for (const Set_Entry &e : set) all_new = all_new && Same(Id_Of(e.target), e.new_id) && !Kept_Read_Only(e);
     bool whole = true;
     for (const Set_Entry &e : set) {
         const File_Id at = Id_Of(e.target);
         const std::string *old = Kept_Old(e);
         bool ok = true;
         if (all_new) {
-            if (old) Remove_Step_File(*old); // what is left of it is a stale kept file
+            if (old) Remove_Step_File(*old, true); // what is left of it is a stale kept file
         } else if (Same(at, e.new_id)) {
             if (old)
-                ok = fs.rename(old->c_str(), e.target.c_str()) == 0;
+                ok = !Refuse_Read_Only(e.target.c_str()) && fs.rename(old->c_str(), e.target.c_str()) == 0;
             else
                 ok = !e.old_id.there && fs.unlink(e.target.c_str()) == 0;
         } else if (old) {
@@ -1093,7 +1106,15 @@ bool Publish_Set(Util_Atomic_Rec *const *recs, int n)
         ok = Replace_Keeping_Old(set[i], &old_locks[i]);
         if (!ok) Note_Error(recs[i], errno); // set[i] is recs[i]'s entry
     }
-    const Set_Now now = Make_Set_Whole(set);
+    // After the last rename every kept old file is looked at once more: one
+    // made read-only while a later file of the set went in fails the step as
+    // well, and the set goes back to the old files.
+    for (size_t i = 0; ok && i < set.size(); i++)
+        if (Kept_Read_Only(set[i])) {
+            ok = false;
+            Note_Error(recs[i], errno);
+        }
+    const Set_Now now = Make_Set_Whole(set, ok);
     if (now != Set_Now::MIXED) Remove_Step_File(record.name);
     for (int fd : old_locks)
         if (fd >= 0) close(fd);
@@ -1323,7 +1344,7 @@ bool Restore_Sets_In(const Folder_Names &f, std::vector<File_Id> *keep)
         if (fd < 0) return;
         std::vector<Set_Entry> set;
         const bool complete = Read_Set_Record(fd, f.folder, &set);
-        if (ended && (!complete || Make_Set_Whole(set) != Set_Now::MIXED))
+        if (ended && (!complete || Make_Set_Whole(set, true) != Set_Now::MIXED))
             (void)unlink(record.c_str()); // an incomplete record: no rename of its step was made
         else
             for (const Set_Entry &e : set)
@@ -1334,7 +1355,8 @@ bool Restore_Sets_In(const Folder_Names &f, std::vector<File_Id> *keep)
 }
 
 // The temporary files (and kept old files of whole sets) beside the folder's
-// files whose writer has ended; those in keep stay.
+// files whose writer has ended; those in keep stay, and so does every one
+// its owner made read-only (an old file frozen after its set went in).
 int Remove_Stale_Temps_In(const Folder_Names &f, const std::vector<File_Id> &keep)
 {
     int removed = 0;
@@ -1343,6 +1365,7 @@ int Remove_Stale_Temps_In(const Folder_Names &f, const std::vector<File_Id> &kee
         if (pid <= 0) pid = Name_Owner(file, name, "old");
         if (pid <= 0) return;
         const std::string full = f.folder + "/" + file;
+        if (Refuse_Read_Only(full.c_str())) return;
         const File_Id id = Id_Of(full);
         if (std::any_of(keep.begin(), keep.end(), [&id](const File_Id &k) { return Same(k, id); })) return;
         if (Remove_If_Ended(full, pid)) removed++;

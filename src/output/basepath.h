@@ -131,20 +131,23 @@ struct Util_Atomic_Rec {
 // folder with the sticky bit: the user's file, or the user's folder) and
 // that its owner has not made read-only (looked at again just before its
 // own rename, and once more by its old file's kept name when that has left
-// the target: one made read-only meanwhile fails the step), and
+// the target, and of every kept old file once more after the last rename:
+// one made read-only meanwhile fails the step, the last rename's too), and
 // the step writes its set record (".NAME.PID.set.XXXXXX" beside the first
 // target: every target, the names of its new and old file and which files
 // they are). Every file replaced is kept until the last rename has
 // succeeded: the names are exchanged in one step, or where the file system
 // cannot, the old file gets a second name (".NAME.PID.old.XXXXXX") by a hard
 // link, or without links by a rename. When one fails, every old file is put
-// back; a target that holds anything but the file checked when its turn
-// comes (a folder made there meanwhile) is left as it stands and fails the
-// step. So after 1 all the old files are in place, after 0 all the new ones,
-// and the record is removed. Only when putting an old file back fails too,
-// the set stays mixed: its record and its kept old files stay for the next
-// refresh, and Util_Take_Mixed_Files says which target holds what.
-// Util_Abort_Atomic also drops a finished record.
+// back (at the last rename too: an old file that has left its name goes back
+// from its kept name); an old file its owner made read-only is never removed
+// (one made so after that last look stays where it is kept, and
+// Util_Take_Leftover_Files names it with SYS_ERROR_READ_ONLY_FILE); a target that holds anything but the file
+// checked when its turn comes (a folder made there meanwhile) is left as it stands and fails the step. So
+// after 1 all the old files are in place, after 0 all the new ones, and the record is removed. Only when
+// putting an old file back fails too, the set stays mixed: its record and its kept old files stay for the
+// next refresh, and Util_Take_Mixed_Files says which target holds what. Util_Abort_Atomic also drops a
+// finished record.
 //
 // The temporary name carries the writer's process id (".NAME.PID.XXXXXX"),
 // and the writer holds an advisory lock on the file (flock) for as long as it
@@ -154,12 +157,14 @@ struct Util_Atomic_Rec {
 // outright beside the n files given (built paths, found as Util_Open_Atomic
 // finds its target: mapped, through a link), where the writer has provably
 // ended (no process of that id here, and its lock can be taken): first every
-// set record of a killed publishing step makes its set whole again (all new
-// where every target holds its new file, else all old: each old file back
-// under its name) and goes; a set that cannot be made whole keeps its record
+// set record of a killed or failed publishing step makes its set whole
+// again (all new where every target holds its new file and no kept old file
+// is one its owner made read-only, else all old: each old file back under
+// its name) and goes; a set that cannot be made whole keeps its record
 // and files and is noted for Util_Take_Mixed_Files. Then the temporary files
 // named exactly ".NAME.PID.XXXXXX" after one of the files go, and the kept
-// old files of whole sets; every other file stays. Gives the number of
+// old files of whole sets (never one its owner made read-only); every other
+// file stays. Gives the number of
 // temporary and kept files removed.
 FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec);
 [[nodiscard]] int Util_Finish_Atomic(Util_Atomic_Rec *rec);
@@ -179,8 +184,10 @@ std::vector<Util_Mixed_File> Util_Take_Mixed_Files(void);
 // The files of publishing steps since the last call that could not be
 // removed once their set was whole (a kept old file, a set record: the
 // unlink failed, as where the folder's rights changed meanwhile), each with
-// the errno of its unlink; the list is then empty again. The set itself is
-// whole; the next refresh's cleaning removes them where it can.
+// the errno of its unlink (SYS_ERROR_READ_ONLY_FILE for a kept old file its
+// owner made read-only, which is never removed); the list is then empty
+// again. The set itself is whole; the next refresh's cleaning removes them
+// where it can, never a file its owner made read-only.
 struct Util_Leftover_File {
     std::string name;
     int error;

@@ -46,20 +46,29 @@ bool Read_Only_Target(const std::string &target)
     return stat(target.c_str(), &st) == 0 && Sys_Owner_Made_Read_Only(st);
 }
 
+// -1, with the reason of the failure in error (an errno, or
+// SYS_ERROR_READ_ONLY_FILE).
+int Fail(int *error, int reason)
+{
+    *error = reason;
+    return -1;
+}
+
 // Renders the document open as in (from in_path) into a new temporary file
 // beside target and renames it over target; a target its owner made
 // read-only is refused before anything is written, and again just before
-// the rename (made read-only meanwhile).
-[[nodiscard]] int Write_Atomic(FILE *in, const std::string &in_path, const std::string &target, int kind)
+// the rename (made read-only meanwhile). 0, or -1 with the reason in error.
+[[nodiscard]] int Write_Atomic(FILE *in, const std::string &in_path, const std::string &target, int kind,
+                               int *error)
 {
-    if (Read_Only_Target(target)) return -1;
+    if (Read_Only_Target(target)) return Fail(error, SYS_ERROR_READ_ONLY_FILE);
     size_t slash = target.rfind('/');
     std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    if (base.empty()) return -1;
+    if (base.empty()) return Fail(error, EISDIR);
     std::string temp = folder + "." + base + ".XXXXXX";
     int fd = mkstemp(temp.data());
-    if (fd < 0) return -1;
+    if (fd < 0) return Fail(error, errno);
     // A replaced file keeps its permission bits, a new one gets 0666 less the umask.
     struct stat st;
     mode_t mode;
@@ -70,21 +79,29 @@ bool Read_Only_Target(const std::string &target)
         umask(mask);
         mode = 0666 & ~mask;
     }
-    int r = fchmod(fd, mode) == 0 ? 0 : -1;
-    FILE *out = r == 0 ? fdopen(fd, "wb") : nullptr;
+    FILE *out = fchmod(fd, mode) == 0 ? fdopen(fd, "wb") : nullptr;
     if (!out) {
+        const int reason = errno;
         close(fd);
         unlink(temp.c_str());
-        return -1;
+        return Fail(error, reason);
     }
     // The renderer draws with cairo: it is loaded with the screen back end.
+    // It fails on a read or a write of the document (the stream then says
+    // so, errno why) or where memory ran out.
     const Screen_Backend_Rec *renderer = Screen_Backend();
-    r = renderer ? renderer->render(in, in_path.c_str(), out, kind) : -1;
-    if (r == 0 && (std::fflush(out) != 0 || fsync(fileno(out)) != 0)) r = -1;
-    if (std::fclose(out) != 0) r = -1;
-    if (r == 0 && (Read_Only_Target(target) || std::rename(temp.c_str(), target.c_str()) != 0)) r = -1;
-    if (r != 0) unlink(temp.c_str());
-    return r;
+    int reason = 0;
+    errno = 0;
+    if (!renderer || renderer->render(in, in_path.c_str(), out, kind) != 0)
+        reason = !renderer ? ENOENT : std::ferror(in) || std::ferror(out) ? (errno ? errno : EIO) : ENOMEM;
+    else if (std::fflush(out) != 0 || fsync(fileno(out)) != 0)
+        reason = errno;
+    if (std::fclose(out) != 0 && !reason) reason = errno ? errno : EIO;
+    if (!reason && Read_Only_Target(target)) reason = SYS_ERROR_READ_ONLY_FILE;
+    if (!reason && std::rename(temp.c_str(), target.c_str()) != 0) reason = errno;
+    if (!reason) return 0;
+    unlink(temp.c_str());
+    return Fail(error, reason);
 }
 
 // Starts the desktop's opener on the page (by its argument vector; the page
@@ -191,24 +208,28 @@ int Oli_View_Target_Path(const char *document_path, const char *extension, char 
     return 1;
 }
 
-int Oli_Render_File(const char *in_path, const char *out_path, int kind)
+int Oli_Render_File(const char *in_path, const char *out_path, int kind, int *error)
 {
-    if (kind != OLI_RENDER_HTML && kind != OLI_RENDER_PDF) return -1;
+    int ignored = 0;
+    if (!error) error = &ignored;
+    *error = 0;
+    if (kind != OLI_RENDER_HTML && kind != OLI_RENDER_PDF) return Fail(error, EINVAL);
     try {
         std::string in_name, out_name;
-        if (!Map(in_path, in_name) || !Map(out_path, out_name)) return -1;
+        if (!Map(in_path, in_name) || !Map(out_path, out_name))
+            return Fail(error, in_path && out_path ? ENAMETOOLONG : EINVAL);
         // Rendering a document over itself would lose it.
         struct stat a, b;
         if (in_name == out_name || (stat(in_name.c_str(), &a) == 0 && stat(out_name.c_str(), &b) == 0 &&
                                     a.st_dev == b.st_dev && a.st_ino == b.st_ino))
-            return -1;
+            return Fail(error, EEXIST);
         FILE *in = std::fopen(in_name.c_str(), "rb");
-        if (!in) return -1;
-        int r = Write_Atomic(in, in_name, out_name, kind);
+        if (!in) return Fail(error, errno);
+        int r = Write_Atomic(in, in_name, out_name, kind, error);
         std::fclose(in);
         return r;
     } catch (...) {
-        return -1;
+        return Fail(error, ENOMEM);
     }
 }
 

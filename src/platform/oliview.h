@@ -50,5 +50,9 @@ enum { OLI_OPENER_NONE = 0, OLI_OPENER_RUNNING = 1, OLI_OPENER_FAILED = 2 };
 // the program (KIVMapPath). The output is written to a new temporary file in
 // its folder and renamed over out_path, so a failed render leaves an existing
 // file as it was; a file its owner made read-only is never replaced (the
-// render fails). 0, or -1 on any failure.
-[[nodiscard]] int Oli_Render_File(const char *in_path, const char *out_path, int kind);
+// render fails). 0, or -1 on any failure, with its reason in error where it
+// is not null: the errno of the call that failed (the input's open, the
+// temporary file's, the write, the rename), SYS_ERROR_READ_ONLY_FILE for a
+// target its owner made read-only, EEXIST where both paths name one file,
+// ENAMETOOLONG for a path that cannot be mapped; Sys_Error_Cause words it.
+[[nodiscard]] int Oli_Render_File(const char *in_path, const char *out_path, int kind, int *error = nullptr);

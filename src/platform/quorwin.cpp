@@ -174,6 +174,14 @@ bool Pattern_Fill(Quorwin_Draw_Kind kind, std::vector<int> v, int n, const int *
 
 } // namespace
 
+namespace {
+
+void (*display_gone_end)(void) = nullptr;
+
+} // namespace
+
+void Quorwin_End_When_Display_Goes(void (*end)(void)) { display_gone_end = end; }
+
 int Quorwin_Open_Window(const char *title, char *reason, size_t reason_size)
 {
     if (reason && reason_size) reason[0] = 0;
@@ -193,6 +201,7 @@ int Quorwin_Open_Window(const char *title, char *reason, size_t reason_size)
     int w = NPIXEL_X, h = NPIXEL_Y;
     // Before the display library, which then leaves SIGTERM to us.
     Quorwin_Catch_Terminate();
+    backend->end_when_display_goes(display_gone_end);
     if (!backend->open_window(title, &w, &h, reason, reason_size)) return 0;
     Exit_Grafik_Mode(); // a headless screen made before is replaced
     NPIXEL_X = w;

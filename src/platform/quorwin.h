@@ -148,6 +148,12 @@ void Quorwin_Close_Window(void);
 // a message box or dialog) with exit code 0, nothing saved. The window
 // calls it when it opens.
 void Quorwin_Catch_Terminate(void);
+// How the program ends when the display goes away while its window is open
+// (the X server ended): end, called once from the display call that met the
+// broken connection, removes what the program must not leave, says so and
+// ends the process; it does not return. Called before Quorwin_Open_Window;
+// null leaves the display library's own end (Xlib's: exit code 1).
+void Quorwin_End_When_Display_Goes(void (*end)(void));
 // Shows what was drawn since the last time (the window only).
 void Quorwin_Present(void);
 // A function that Quorwin_Present (and so pxFlsh and every wait of the

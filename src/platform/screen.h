@@ -93,6 +93,12 @@ struct Screen_Backend_Rec {
     // pixels (bit 15 the leftmost), repeated from the screen's origin: only
     // the pixels of set bits take the colour.
     void (*pattern_fill)(const Screen_Pen_Rec *pen, int n, const int *x, const int *y, const int *rows);
+
+    // How the program ends when the window's display goes away while the
+    // window is open (the X server ended): the next window opened calls end,
+    // which does not return, in place of the display library's own end
+    // (Xlib's line and exit code 1). Null: the library's own.
+    void (*end_when_display_goes)(void (*end)(void));
 };
 
 // A turned text: its anchor, the angle of its base line (radians, counter-

@@ -599,6 +599,7 @@ const Screen_Backend_Rec backend = {
     Screen_Window_Warp_Pointer,
     Turned_Text,
     Pattern_Fill,
+    Screen_Window_End_When_Display_Goes,
 };
 
 } // namespace

@@ -25,6 +25,8 @@ struct Window_State {
 };
 
 Window_State win;
+// The program's end when the display goes away (Screen_Window_End_When_Display_Goes).
+void (*display_gone_end)(void) = nullptr;
 
 // A key without a character of its own: the form kit's code, or 0.
 int Special_Key(const SDL_Keysym &k)
@@ -152,9 +154,14 @@ const char *Init_Video(void)
         // video quits: it finds ours (screen_x11.h).
         if (name[1][0] == 'x') {
             Screen_X11_Ignore_Messages_To_Gone_Windows();
+            if (display_gone_end) Screen_X11_End_When_Display_Goes(display_gone_end);
             win.on_x11 = true;
         }
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == 0) return nullptr;
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == 0) {
+            // Whatever handler SDL's start set, the program's end stays ours.
+            if (win.on_x11 && display_gone_end) Screen_X11_End_When_Display_Goes(display_gone_end);
+            return nullptr;
+        }
         if (!failed) failed = name[0];
     }
     return failed ? failed : "DISPLAY";
@@ -203,6 +210,8 @@ void Screen_Window_Close(void)
     // Whatever handler SDL's quit put back, ours stays to the program's end.
     if (on_x11) Screen_X11_Ignore_Messages_To_Gone_Windows();
 }
+
+void Screen_Window_End_When_Display_Goes(void (*end)(void)) { display_gone_end = end; }
 
 void Screen_Window_Set_Title(const char *title)
 {

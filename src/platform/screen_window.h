@@ -11,6 +11,10 @@ struct Screen_Event_Rec;
 [[nodiscard]] int Screen_Window_Open(const char *title, int *width, int *height, char *reason,
                                      size_t reason_size);
 void Screen_Window_Close(void);
+// The program's end when the display goes away while a window opened after
+// this call is open (screen.h, end_when_display_goes); null: the display
+// library's own.
+void Screen_Window_End_When_Display_Goes(void (*end)(void));
 void Screen_Window_Set_Title(const char *title);
 void Screen_Window_Present(void);
 int Screen_Window_Next_Event(Screen_Event_Rec *event, int timeout);

@@ -20,7 +20,28 @@ int Handle_Error(Display *display, XErrorEvent *error)
     return previous_handler ? previous_handler(display, error) : 0;
 }
 
+// The program's end for a broken connection, and the handler found before ours.
+void (*display_gone_end)(void) = nullptr;
+XIOErrorHandler previous_io_handler = nullptr;
+bool have_previous_io = false;
+
+int Handle_IO_Error(Display *display)
+{
+    if (display_gone_end) display_gone_end();
+    return previous_io_handler ? previous_io_handler(display) : 0;
+}
+
 } // namespace
+
+void Screen_X11_End_When_Display_Goes(void (*end)(void))
+{
+    display_gone_end = end;
+    XIOErrorHandler current = XSetIOErrorHandler(Handle_IO_Error);
+    if (!have_previous_io && current != Handle_IO_Error) {
+        previous_io_handler = current;
+        have_previous_io = true;
+    }
+}
 
 void Screen_X11_Ignore_Messages_To_Gone_Windows(void)
 {

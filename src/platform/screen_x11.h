@@ -14,3 +14,12 @@
 // the display, so this one must be the handler SDL finds. Called again
 // after SDL's video quit, so that whatever SDL left, this handler stays.
 void Screen_X11_Ignore_Messages_To_Gone_Windows(void);
+// Ends the program through end when its connection to the display breaks
+// (the X server ended or went away while the window was open): Xlib would
+// otherwise print its own line and end the program with exit code 1, the
+// code of a saved input file. end is called once, from the display call that
+// met the broken connection, and does not return; where it does, the
+// handler that was there before runs (Xlib's). SDL keeps the handler it
+// finds, as with the error handler: called before SDL starts its video on
+// X11 and again once it has.
+void Screen_X11_End_When_Display_Goes(void (*end)(void));

@@ -44,11 +44,16 @@ struct Fault {
 struct Plan {
     Fault fault[CALL_KINDS];
     int count[CALL_KINDS] = {};
+    // Runs ahead of call number before_move_at of the calls that move a
+    // name (every kind but the unlink), counted together in moves.
+    int moves = 0, before_move_at = 0;
+    std::function<void()> before_move;
 };
 Plan plan;
 
 int Forced(Call c)
 {
+    if (c != UNLINK && ++plan.moves == plan.before_move_at && plan.before_move) plan.before_move();
     const int n = ++plan.count[c];
     Fault &f = plan.fault[c];
     if (f.before && n == f.before_at) f.before();
@@ -330,6 +335,120 @@ TEST_F(Publish_Dir, AFileMadeReadOnlyDuringTheStepIsNotReplaced)
             EXPECT_EQ(last_errors[c.report ? 1 : 0], SYS_ERROR_READ_ONLY_FILE);
             fs::permissions(frozen, fs::perms::owner_all);
         }
+}
+
+// The report made read-only by its owner at each call of the step that moves
+// a name in turn, the report's own ones and its last included, whichever way
+// keeps the old file: the step fails and every old file is back, the
+// read-only report from the name it was kept under once the new one had
+// taken its place. Where the report's name holds no file at that call (moved
+// aside, the new one not yet in), nothing is made read-only and the step
+// puts all new files in place.
+TEST_F(Publish_Dir, AReportMadeReadOnlyAtAnyRenameOfTheStepPutsEveryOldFileBack)
+{
+    for (const Way &w : ways) {
+        Start_Case(w, true);
+        ASSERT_EQ(Publish(), 0);
+        const int moves = plan.moves;
+        for (int at = 1; at <= moves; at++) {
+            SCOPED_TRACE(std::string(w.name) + ", call " + std::to_string(at) + " of " +
+                         std::to_string(moves));
+            Start_Case(w, true);
+            bool frozen = false;
+            plan.before_move_at = at;
+            plan.before_move = [this, &frozen] {
+                std::error_code error;
+                fs::permissions(report(), fs::perms::owner_read, error);
+                frozen = !error;
+            };
+            const int published = Publish();
+            ASSERT_TRUE(plan.moves >= at) << "the step made fewer calls";
+            if (!frozen) {
+                EXPECT_EQ(published, 0);
+                EXPECT_EQ(State(), "neu neu 2");
+                continue;
+            }
+            EXPECT_EQ(published, 1);
+            EXPECT_EQ(State(), "alt alt 2");
+            EXPECT_EQ(fs::status(report()).permissions() & fs::perms::owner_write, fs::perms::none);
+            EXPECT_EQ(last_errors[1], SYS_ERROR_READ_ONLY_FILE);
+            EXPECT_TRUE(Util_Take_Mixed_Files().empty());
+            fs::permissions(report(), fs::perms::owner_all);
+        }
+    }
+}
+
+// The report made read-only just before its own rename, the last of the
+// step, where putting the old files back fails too: the set is said mixed,
+// the read-only report kept under the name given, and the cleaning of the
+// next refresh puts every old file back, the read-only report under its
+// name, and leaves nothing beside them.
+TEST_F(Publish_Dir, AReportMadeReadOnlyAtTheLastRenameWithAFailedUndoIsPutBackLater)
+{
+    for (const Way &w : ways) {
+        SCOPED_TRACE(w.name);
+        Start_Case(w, true);
+        ASSERT_EQ(Publish(), 0);
+        const int moves = plan.moves, renames = plan.count[RENAME];
+        Start_Case(w, true);
+        plan.before_move_at = moves / 2 + 1; // the report's first call: the plot file's were as many
+        plan.before_move = [this] { fs::permissions(report(), fs::perms::owner_read); };
+        plan.fault[RENAME].error = EIO;
+        plan.fault[RENAME].from = renames + 1; // the calls that put the old files back
+        EXPECT_EQ(Publish_And_End([this] {
+                      const std::vector<Util_Mixed_File> mixed = Util_Take_Mixed_Files();
+                      return mixed.size() == 2 && mixed[1].target == report().string() &&
+                                     mixed[1].state == UTIL_SET_NEW && Read_File(mixed[1].kept) == "alt\n"
+                                 ? 0
+                                 : 5;
+                  }),
+                  10);
+        plan = Plan();
+        Clean();
+        EXPECT_EQ(State(), "alt alt 2");
+        EXPECT_EQ(fs::status(report()).permissions() & fs::perms::owner_write, fs::perms::none);
+        EXPECT_TRUE(Util_Take_Mixed_Files().empty());
+        fs::permissions(report(), fs::perms::owner_all);
+    }
+}
+
+// An old file made read-only after the last rename and the last look at it,
+// as the step drops the old files, is not removed: the set is new, and the
+// kept file stays where it was kept, named with its reason; the cleaning of
+// the next refresh leaves it too.
+TEST_F(Publish_Dir, AnOldFileMadeReadOnlyAsTheStepDropsItStaysKept)
+{
+    for (const Way &w : ways) {
+        SCOPED_TRACE(w.name);
+        Start_Case(w, true);
+        plan.fault[UNLINK].before_at = 1;
+        plan.fault[UNLINK].before = [this] {
+            for (const std::string &name : Names())
+                if (name.rfind(".AB12_07.OLI.", 0) == 0) fs::permissions(dir / name, fs::perms::owner_read);
+        };
+        // In a process of its own, so that the cleaning after it finds a writer that has ended.
+        const pid_t child = fork();
+        if (child == 0) {
+            (void)Util_Take_Leftover_Files();
+            const int published = Publish();
+            const std::vector<Util_Leftover_File> left = Util_Take_Leftover_Files();
+            const bool named = left.size() == 1 && left[0].error == SYS_ERROR_READ_ONLY_FILE &&
+                               Read_File(left[0].name) == "alt\n";
+            _exit(published == 0 && named ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "all new, the kept file named";
+        EXPECT_EQ(State(), "neu neu 3");
+        Clean();
+        EXPECT_EQ(State(), "neu neu 3") << "no cleaning removes it";
+        for (const std::string &name : Names())
+            if (name.rfind(".AB12_07.OLI.", 0) == 0) {
+                EXPECT_EQ(Read_File(dir / name), "alt\n");
+                fs::permissions(dir / name, fs::perms::owner_all);
+                fs::remove(dir / name);
+            }
+    }
 }
 
 // Where removing the step's own files fails after the last rename (the

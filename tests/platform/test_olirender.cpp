@@ -8,6 +8,7 @@
 #include "platform/olirender.h"
 #include "platform/olirender_graphic.h"
 #include "platform/oliview.h"
+#include "platform/syserror.h"
 #include "screenshot.h"
 #include "testutil.h"
 
@@ -20,8 +21,13 @@
 #include <string>
 #include <thread>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char **environ;
 
 namespace fs = std::filesystem;
 
@@ -1042,13 +1048,67 @@ TEST_F(View_Folder, AReadOnlyPageOrPdfStaysAsItWas)
         EXPECT_EQ(Read_File(target) != "unterschrieben", c.replaced);
         EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
         if (!c.replaced) {
-            EXPECT_EQ(Oli_Render_File((dir / "AB12_01.OLI").c_str(), target.c_str(), c.kind), -1);
+            int error = 0;
+            EXPECT_EQ(Oli_Render_File((dir / "AB12_01.OLI").c_str(), target.c_str(), c.kind, &error), -1);
+            EXPECT_EQ(error, SYS_ERROR_READ_ONLY_FILE);
             EXPECT_EQ(Read_File(target), "unterschrieben");
         }
         EXPECT_EQ(Files(), 2u) << "nothing left beside it";
         fs::permissions(target, fs::perms::owner_all);
         fs::remove(target);
     }
+}
+
+// The renderer olirender, run as a user runs it, onto a file it may not
+// replace or from a document it cannot read: exit code 1, the file left as it
+// was, and its one line on standard error says why, in the words of the
+// program's other file messages (UTF-8).
+TEST_F(View_Folder, TheRendererToolSaysWhyItCannotRender)
+{
+    const struct Case {
+        const char *what;
+        const char *document, *target;
+        bool frozen; // the target a file its owner made read-only
+        const char8_t *cause;
+    } cases[] = {
+        {"a read-only page", "AB12_01.OLI", "AB12_01.html", true, u8"Ursache: schreibgeschützt"},
+        {"a read-only PDF", "AB12_01.OLI", "AB12_01.pdf", true, u8"Ursache: schreibgeschützt"},
+        {"a folder at the page's name", "AB12_01.OLI", "ordner.html", false,
+         u8"Ursache: ein Ordner steht, wo eine Datei stehen soll"},
+        {"a missing document", "FEHLT.OLI", "neu.html", false,
+         u8"Ursache: Datei oder Ordner nicht vorhanden"},
+    };
+    fs::create_directories(dir / "ordner.html");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path document = dir / c.document, target = dir / c.target, err = dir / "err.txt";
+        if (c.frozen) {
+            Write_File(target, "unterschrieben");
+            fs::permissions(target, fs::perms::owner_read);
+        }
+        posix_spawn_file_actions_t actions;
+        ASSERT_EQ(posix_spawn_file_actions_init(&actions), 0);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const std::string program = ZV_OLIRENDER;
+        const char *argv[] = {program.c_str(), document.c_str(), target.c_str(), nullptr};
+        pid_t pid = 0;
+        ASSERT_EQ(
+            posix_spawn(&pid, program.c_str(), &actions, nullptr, const_cast<char *const *>(argv), environ),
+            0);
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+        EXPECT_EQ(Read_File(err), program + ": cannot render " + document.string() + " into " +
+                                      target.string() + " (" + U(c.cause) + ")\n");
+        if (c.frozen) {
+            EXPECT_EQ(Read_File(target), "unterschrieben");
+            fs::permissions(target, fs::perms::owner_all);
+            fs::remove(target);
+        }
+        fs::remove(err);
+    }
+    EXPECT_EQ(Files(), 2u) << "nothing left beside the document";
 }
 
 // A project text that holds markup stays text in the page head and in the

@@ -1,6 +1,7 @@
-// The window's X error handler: a message to a window that is gone is no
+// The window's X error handlers: a message to a window that is gone is no
 // error that ends the program; every other error reaches the handler that
-// was installed before. Xlib's handlers are set and called without a display.
+// was installed before; a broken connection to the display ends the program
+// through its own end. Xlib's handlers are set and called without a display.
 #include <gtest/gtest.h>
 
 #include "platform/screen_x11.h"
@@ -29,6 +30,17 @@ XErrorEvent Error(unsigned char code, unsigned char request)
     e.resourceid = 0x200002;
     return e;
 }
+
+int io_seen = 0;
+int ends = 0;
+
+int Record_IO(Display *)
+{
+    ++io_seen;
+    return 0;
+}
+
+void Note_End(void) { ++ends; }
 
 } // namespace
 
@@ -61,4 +73,21 @@ TEST(Screen_X11, AMessageToAGoneWindowIsIgnoredAndEveryOtherErrorReachesTheHandl
             EXPECT_EQ(seen_request, c.request);
         }
     }
+}
+
+// A broken connection runs the program's end, once a call; Xlib's own
+// handler (here a recorder) runs only where that end returned, as in a test.
+// Installed again (SDL started, a window opened again), the handler before
+// stays the one found first.
+TEST(Screen_X11, ABrokenConnectionRunsTheProgramsEnd)
+{
+    XIOErrorHandler original = XSetIOErrorHandler(Record_IO);
+    Screen_X11_End_When_Display_Goes(Note_End);
+    Screen_X11_End_When_Display_Goes(Note_End);
+    XIOErrorHandler installed = XSetIOErrorHandler(original);
+    ASSERT_NE(installed, nullptr);
+    ASSERT_NE(installed, Record_IO);
+    installed(nullptr);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(io_seen, 1);
 }

@@ -127,7 +127,7 @@ end_program() {
 # one to each script, so that scripts that run at once never try the same
 # number; a user whose own X servers hold numbers in the default range
 # names another one.
-WINDOW_SCRIPTS=6
+WINDOW_SCRIPTS=7
 display_share() { # PART (0 .. WINDOW_SCRIPTS - 1): prints FIRST LAST of the part
     local range=${ZV_TEST_DISPLAYS:-90-210} first last size
     if [[ ! $range =~ ^([0-9]+)-([0-9]+)$ ]] || ((BASH_REMATCH[2] - BASH_REMATCH[1] + 1 < WINDOW_SCRIPTS)); then

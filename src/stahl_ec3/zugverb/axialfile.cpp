@@ -235,6 +235,14 @@ void Axial_Read_Annex_Name(FILE *file)
         (void)NAD_Read_Active_Name_Key(file);
 }
 
+namespace {
+
+bool input_file_saved = false;
+
+} // namespace
+
+bool Axial_Input_File_Saved(void) { return input_file_saved; }
+
 int Axial_Save_Input_File(const Axial_Rec *rec)
 {
     if (!rec) return 1;
@@ -247,5 +255,7 @@ int Axial_Save_Input_File(const Axial_Rec *rec)
     }
     NAD_Write_Active_Name_Key_2(file, 0);
     // The commit fails on any earlier write error of the stream as well.
-    return Util_Commit_Atomic(&atomic);
+    if (Util_Commit_Atomic(&atomic) != 0) return 1;
+    input_file_saved = true;
+    return 0;
 }

@@ -70,3 +70,6 @@ void Axial_Read_Annex_Name(FILE *file);
 // and the annex name block, into a new file that replaces the old one only
 // when everything was written. 0 written, 1 failed (the old file is kept).
 [[nodiscard]] int Axial_Save_Input_File(const Axial_Rec *rec);
+// Whether this process has written the input file (Axial_Save_Input_File
+// succeeded once), for an end of the program that must say what it leaves.
+bool Axial_Input_File_Saved(void);

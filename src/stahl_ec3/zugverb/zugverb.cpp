@@ -230,6 +230,37 @@ extern "C" void Remove_Temps_And_End(int signal_number)
     raise(signal_number);
 }
 
+// The exit code of the window once it has ended (-1 while it is open): a
+// display that goes away while the window closes after a save changes
+// nothing of that save.
+int window_result = -1;
+
+// The display went away while the window was open (its X server ended): the
+// program cannot ask or show anything more, and it saves nothing. The
+// temporary files of a write under way go, one line says why, and the
+// program ends with the window's failure code at once, without its normal
+// end, which would draw. Where the window had already ended (its save done),
+// it ends with the window's own code. Where a save wrote the input file and
+// the window had not ended, the save's box says that the report could not
+// be written (the save draws nothing else before the window ends): the code
+// of that save, and the line says so.
+[[noreturn]] void End_When_Display_Goes(void)
+{
+    Util_Remove_Held_Temps();
+    if (window_result >= 0) _exit(window_result);
+    const char *display = getenv("DISPLAY");
+    const bool saved = Axial_Input_File_Saved();
+    // The display's name is written as it stands.
+    Err_Printf(
+        "zugverb: die Anzeige %s ist nicht mehr erreichbar: das Programmfenster endet, %s\n",
+        display && *display ? display : "(DISPLAY)",
+        Err_Text(saved ? "die Eingabedatei wurde gespeichert, die Druckliste konnte nicht geschrieben werden"
+                       : "nichts wurde gespeichert")
+            .c_str());
+    std::fflush(stderr);
+    _exit(saved ? AXIAL_EXIT_SAVED_NO_REPORT : AXIAL_EXIT_NO_WINDOW);
+}
+
 // The temporary files that an earlier run on this position left when it was
 // killed outright (SIGKILL gives no handler a chance): those of the files the
 // position's refreshes, saves and window write (the input file, the report,
@@ -287,7 +318,19 @@ bool Say_Mixed_Files(void)
 // complete, and they stay until a later refresh of the position removes them.
 void Say_Leftover_Files(void)
 {
-    const std::vector<Util_Leftover_File> files = Util_Take_Leftover_Files();
+    std::vector<Util_Leftover_File> files = Util_Take_Leftover_Files();
+    // An old file its owner made read-only once the new one had taken its
+    // name stays where it is kept: no refresh removes it.
+    const auto frozen = std::stable_partition(files.begin(), files.end(), [](const Util_Leftover_File &f) {
+        return f.error != SYS_ERROR_READ_ONLY_FILE;
+    });
+    for (auto f = frozen; f != files.end(); ++f)
+        Err_Printf(
+            "zugverb: die alte Datei %s wurde schreibgeschützt, nachdem die neue an ihre Stelle trat: sie "
+            "bleibt unter diesem Namen stehen und wird nicht entfernt; der Bericht und seine Plotdateien "
+            "sind die neuen\n",
+            Err_Shown_Path(f->name.c_str()).c_str());
+    files.erase(frozen, files.end());
     if (files.empty()) return;
     std::string names;
     for (const Util_Leftover_File &f : files)
@@ -649,11 +692,13 @@ int Axial_Main(int argc, char **argv)
     // The window needs a display; without one the program says so in one
     // line and ends, instead of running on without a screen.
     char reason[256];
+    Quorwin_End_When_Display_Goes(End_When_Display_Goes);
     if (!Quorwin_Open_Window("Normalkraftverbindung", reason, sizeof reason)) {
         Err_Printf("zugverb: das Programmfenster kann nicht geöffnet werden: %s\n", reason);
         return AXIAL_EXIT_NO_WINDOW;
     }
     const int result = Axial_Run_Window();
+    window_result = result;
     Quorwin_Close_Window();
     return result;
 }

@@ -71,13 +71,6 @@ protected:
     }
 };
 
-size_t Count(const std::string &doc, const std::string &what)
-{
-    size_t n = 0;
-    for (size_t at = doc.find(what); at != std::string::npos; at = doc.find(what, at + 1)) n++;
-    return n;
-}
-
 bool Named(const std::vector<std::string> &reasons, const std::string &what)
 {
     for (const std::string &r : reasons)
@@ -147,9 +140,10 @@ TEST_F(Hole_Class, AHoleNoClassHoldsIsAnInputErrorNamingKindSizeLimitAndField)
         else
             Read_Edited(c.position, c.kind, c.extra);
         const std::string doc = Compute_Document();
-        EXPECT_EQ(1u, Count(doc, std::string("Fehler beim Datencheck ") + c.doc)) << what << "\n" << doc;
-        EXPECT_EQ(0u, Count(doc, "Nachweis erbracht")) << what;
-        EXPECT_EQ(0u, Count(doc, "max U")) << what;
+        EXPECT_EQ(1u, zvtest::Count_Of(doc, std::string("Fehler beim Datencheck ") + c.doc)) << what << "\n"
+                                                                                             << doc;
+        EXPECT_EQ(0u, zvtest::Count_Of(doc, "Nachweis erbracht")) << what;
+        EXPECT_EQ(0u, zvtest::Count_Of(doc, "max U")) << what;
         EXPECT_EQ(1, axial_main_rec.calc_error) << what;
         // The window's page 1 runs the same record check and names the same rule.
         EXPECT_TRUE(Named(Window_Reasons(), c.box)) << what;
@@ -188,9 +182,9 @@ TEST_F(Hole_Class, AHoleTakesTheSlipFactorOfTheClassItsSizeHas)
         const std::string what = "kind " + std::to_string(c.kind) + " extra " + std::to_string(c.extra);
         Read_Edited("ZT65_01", c.kind, c.extra);
         const std::string doc = Compute_Document();
-        EXPECT_EQ(0u, Count(doc, "Fehler beim Datencheck")) << what;
+        EXPECT_EQ(0u, zvtest::Count_Of(doc, "Fehler beim Datencheck")) << what;
         EXPECT_EQ(c.taken, axial_main_rec.bolt.kind_of_hole) << what;
-        EXPECT_EQ(c.note ? 1u : 0u, Count(doc, c.note ? c.note : "der Datei ersetzt")) << what;
+        EXPECT_EQ(c.note ? 1u : 0u, zvtest::Count_Of(doc, c.note ? c.note : "der Datei ersetzt")) << what;
         // In violet in the report and on page 1.
         if (c.note) {
             EXPECT_NE(std::string::npos, doc.find(std::string(c.note) + " " + Doc_Get_Mark_Violet())) << what;
@@ -202,7 +196,7 @@ TEST_F(Hole_Class, AHoleTakesTheSlipFactorOfTheClassItsSizeHas)
         EXPECT_NE(std::string::npos, doc.find(std::string(kSlipU) + Nachweis_Format_Text("%.2f", c.f_s_rd) +
                                               " kN  ê  U = " + Nachweis_Format_Text("%.3f", c.u)))
             << what;
-        EXPECT_EQ(c.verified, Count(doc, "Nachweis erbracht") > 0) << what;
+        EXPECT_EQ(c.verified, zvtest::Count_Of(doc, "Nachweis erbracht") > 0) << what;
     }
 }
 
@@ -214,13 +208,14 @@ TEST_F(Hole_Class, AHoleNoLargerThanANormalOneIsTheNormalHoleInEveryCheck)
     Read_Position("ZT67_01");
     std::string doc = Compute_Document();
     EXPECT_EQ(0, axial_main_rec.bolt.kind_of_hole);
-    EXPECT_EQ(1u, Count(doc, "Lochart 1 der Datei ersetzt durch 0 (übergroßes Loch mit Lochspiel 2 mm <= "
-                             "Nennlochspiel 2 mm: normales Loch)"))
+    EXPECT_EQ(1u, zvtest::Count_Of(
+                      doc, "Lochart 1 der Datei ersetzt durch 0 (übergroßes Loch mit Lochspiel 2 mm <= "
+                           "Nennlochspiel 2 mm: normales Loch)"))
         << doc;
     EXPECT_NE(std::string::npos, doc.find("F╬\\s,Rd╬r = 109.76 kN  ê  U = 0.820")) << doc;
-    EXPECT_EQ(0u, Count(doc, "k╬\\s╬r = 0.85"));
-    EXPECT_EQ(0u, Count(doc, "Übergroße Löcher"));
-    EXPECT_EQ(0u, Count(doc, "Lochleibungstragfähigkeit wird mit 0.8 abgemindert"));
+    EXPECT_EQ(0u, zvtest::Count_Of(doc, "k╬\\s╬r = 0.85"));
+    EXPECT_EQ(0u, zvtest::Count_Of(doc, "Übergroße Löcher"));
+    EXPECT_EQ(0u, zvtest::Count_Of(doc, "Lochleibungstragfähigkeit wird mit 0.8 abgemindert"));
     EXPECT_NE(std::string::npos, doc.find("Nachweis erbracht"));
 
     // A slot with no extra length is a round hole d0 = 22: ZT65_01 with kind 2 and 0 gives the
@@ -228,12 +223,12 @@ TEST_F(Hole_Class, AHoleNoLargerThanANormalOneIsTheNormalHoleInEveryCheck)
     Read_Edited("ZT65_01", 2, 0.0);
     doc = Compute_Document();
     EXPECT_EQ(0, axial_main_rec.bolt.kind_of_hole);
-    EXPECT_EQ(1u,
-              Count(doc, "Lochart 2 der Datei ersetzt durch 0 (kurzes Langloch senkrecht zur Kraftrichtung "
-                         "ohne Überlänge: normales Loch)"))
+    EXPECT_EQ(1u, zvtest::Count_Of(
+                      doc, "Lochart 2 der Datei ersetzt durch 0 (kurzes Langloch senkrecht zur Kraftrichtung "
+                           "ohne Überlänge: normales Loch)"))
         << doc;
     EXPECT_NE(std::string::npos, doc.find("F╬\\s,Rd╬r = 109.76 kN  ê  U = 0.820")) << doc;
-    EXPECT_EQ(0u, Count(doc, "Langlöcher in"));
+    EXPECT_EQ(0u, zvtest::Count_Of(doc, "Langlöcher in"));
 
     // Completed as the window completes it before a save, the record holds the normal hole.
     Read_Position("ZT67_01");
@@ -248,23 +243,26 @@ TEST_F(Hole_Class, ARoundHoleLargerThanANormalOneIsTheOversizedHole)
 {
     Read_Edited_Bolt("ZT65_01", {{4, "0"}, {10, "1"}, {14, "4.000000"}, {25, "0.000000"}});
     const std::string doc = Compute_Document();
-    EXPECT_EQ(0u, Count(doc, "Fehler beim Datencheck")) << doc;
+    EXPECT_EQ(0u, zvtest::Count_Of(doc, "Fehler beim Datencheck")) << doc;
     EXPECT_EQ(1, axial_main_rec.bolt.kind_of_hole);
     EXPECT_DOUBLE_EQ(4.0, axial_main_rec.bolt.extra_clearance);
     EXPECT_DOUBLE_EQ(2.0, axial_main_rec.bolt.delta_d);
-    EXPECT_EQ(1u, Count(doc, "Lochart 0 der Datei ersetzt durch 1 (normales Loch 24 mm > d + 2 mm = 22 mm: "
-                             "übergroßes Loch, EN 1090-2 Tabelle 11)"))
+    EXPECT_EQ(1u, zvtest::Count_Of(
+                      doc, "Lochart 0 der Datei ersetzt durch 1 (normales Loch 24 mm > d + 2 mm = 22 mm: "
+                           "übergroßes Loch, EN 1090-2 Tabelle 11)"))
         << doc;
-    EXPECT_EQ(1u, Count(doc, "Lochspiel = 4 mm der Datei ersetzt durch Nennlochspiel nach EN 1090-2 Tabelle "
-                             "11, das Lochspiel der Datei als großes Lochspiel = 2 mm"))
+    EXPECT_EQ(1u, zvtest::Count_Of(
+                      doc, "Lochspiel = 4 mm der Datei ersetzt durch Nennlochspiel nach EN 1090-2 Tabelle "
+                           "11, das Lochspiel der Datei als großes Lochspiel = 2 mm"))
         << doc;
     EXPECT_NE(std::string::npos, doc.find("F╬\\s,Rd╬r = 93.30 kN  ê  U = 0.965")) << doc;
     // Δd = 5 (d0 = 25 > d + 4 = 24) has no class: refused in field 14.
     Read_Edited_Bolt("ZT65_01", {{4, "0"}, {10, "1"}, {14, "5.000000"}, {25, "0.000000"}});
     const std::string refused = Compute_Document();
-    EXPECT_EQ(1u, Count(refused, "Fehler beim Datencheck (Lochart 0 (normales Lochspiel): Lochdurchmesser "
-                                 "d╬\\0╬r = d + 5 mm = 25 mm > d + 4 mm = 24 mm (d = 20 mm, übergroßes Loch, "
-                                 "EN 1090-2 Tabelle 11); Eingabedatei Zeile 9, Feld 14 (Lochspiel))"))
+    EXPECT_EQ(1u, zvtest::Count_Of(
+                      refused, "Fehler beim Datencheck (Lochart 0 (normales Lochspiel): Lochdurchmesser "
+                               "d╬\\0╬r = d + 5 mm = 25 mm > d + 4 mm = 24 mm (d = 20 mm, übergroßes Loch, "
+                               "EN 1090-2 Tabelle 11); Eingabedatei Zeile 9, Feld 14 (Lochspiel))"))
         << refused;
 }
 
@@ -276,16 +274,16 @@ TEST_F(Hole_Class, AnM12InA14mmHoleTakesTheM12Rule)
 {
     Read_Position("ZT90_01");
     const std::string doc = Compute_Document();
-    EXPECT_EQ(0u, Count(doc, "Fehler beim Datencheck")) << doc;
+    EXPECT_EQ(0u, zvtest::Count_Of(doc, "Fehler beim Datencheck")) << doc;
     EXPECT_NE(std::string::npos, doc.find("M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm:  "
                                           "Abminderungsfaktor 0.85  ê  F╬\\v,Rd╬r = 27.52 kN"))
         << doc;
     Read_Edited_Bolt("ZT90_01",
                      {{4, "1"}, {13, "14.000000"}, {16, "153.938040"}, {17, "115.000000"}, {25, "4.000000"}});
     const std::string m14 = Compute_Document();
-    EXPECT_EQ(1u,
-              Count(m14, "Lochart 1 (übergroßes Loch): Lochdurchmesser d╬\\0╬r = d + 4 mm = 18 mm > d + 3 "
-                         "mm = 17 mm (d = 14 mm, EN 1090-2 Tabelle 11)"))
+    EXPECT_EQ(1u, zvtest::Count_Of(
+                      m14, "Lochart 1 (übergroßes Loch): Lochdurchmesser d╬\\0╬r = d + 4 mm = 18 mm > d + 3 "
+                           "mm = 17 mm (d = 14 mm, EN 1090-2 Tabelle 11)"))
         << m14;
-    EXPECT_EQ(0u, Count(m14, "Nachweis erbracht"));
+    EXPECT_EQ(0u, zvtest::Count_Of(m14, "Nachweis erbracht"));
 }

@@ -1321,9 +1321,10 @@ std::string Block_Style(const Render_Block_Rec &b)
 }
 
 // A paragraph; keep counts the lines of text that still stay on the page of
-// the heading before them (a heading keeps the two lines after it, also
-// where they begin the next paragraph, as the PDF keeps them): each of them
-// but the last, and the heading, is marked to have no page break after it.
+// the heading or lead-in before them (Render_Leading_Line: it keeps the two
+// lines of text after it, also where they begin the next paragraph, as the
+// PDF keeps them): each of them but the last, and the heading, is marked to
+// have no page break after it.
 void Html_Para(Html_Out &o, const Render_Block_Rec &b, bool in_overlay, int &keep)
 {
     const Render_Para_Rec &p = b.para;
@@ -1334,7 +1335,7 @@ void Html_Para(Html_Out &o, const Render_Block_Rec &b, bool in_overlay, int &kee
         const bool blank = std::all_of(g.begin(), g.end(), [](const Render_Glyph_Rec &c) {
             return Blank(c) || c.code == RENDER_TAB_CHAR;
         });
-        if (Render_Heading_Line(&p.lines[k], p.format)) {
+        if (Render_Leading_Line(&p, k)) {
             kept[k] = true;
             keep = 2;
         } else if (keep > 0) {
@@ -1782,6 +1783,42 @@ bool Heading_Line(const Render_Line_Rec &line, int format)
     return any;
 }
 
+// A letter of the reports' texts: Latin, with the accented letters of code
+// page 850 (no sign, digit or punctuation).
+bool Letter(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
+           (c >= U'\u00C0' && c <= U'\u024F' && c != U'\u00D7' && c != U'\u00F7');
+}
+
+// A plain line k of a paragraph that leads into the lines after it as a
+// heading does, though it carries no heading's mark: it ends with a colon
+// ("Schraube 3:", "Laschen am Träger:"), or it is a name of one to three
+// words of letters alone above more lines of its paragraph, which it heads
+// as the lines of a part ("Träger", "je Lasche").
+bool Lead_In_Line(const Render_Para_Rec &p, size_t k)
+{
+    const std::vector<Render_Glyph_Rec> &g = p.lines[k].glyphs;
+    size_t end = g.size();
+    while (end > 0 && Blank(g[end - 1])) end--;
+    if (end == 0) return false;
+    bool letters = true;
+    int words = 0;
+    for (size_t c = 0; c < end; c++) {
+        if (g[c].code == RENDER_TAB_CHAR) return false;
+        if (Blank(g[c])) continue;
+        if (!Letter(g[c].code) || g[c].style != 0 || g[c].colour >= 0) letters = false;
+        if (c == 0 || Blank(g[c - 1])) words++;
+    }
+    return g[end - 1].code == U':' || (letters && words <= 3 && k + 1 < p.lines.size());
+}
+
+// A line that a page must not end with: a heading or a lead-in.
+bool Leading_Line(const Render_Para_Rec &p, size_t k)
+{
+    return Heading_Line(p.lines[k], p.format) || Lead_In_Line(p, k);
+}
+
 } // namespace
 
 bool Render_Heading_Line(const Render_Line_Rec *line, int format)
@@ -1789,11 +1826,16 @@ bool Render_Heading_Line(const Render_Line_Rec *line, int format)
     return line && Heading_Line(*line, format);
 }
 
+bool Render_Leading_Line(const Render_Para_Rec *p, size_t k)
+{
+    return p && k < p->lines.size() && Leading_Line(*p, k);
+}
+
 bool Render_Heading_Para(const Render_Block_Rec *b)
 {
     if (!b || b->kind != RENDER_BLOCK_PARA || b->para.lines.empty() || b->para.lines.size() > 3) return false;
-    for (const Render_Line_Rec &l : b->para.lines)
-        if (!Heading_Line(l, b->para.format)) return false;
+    for (size_t k = 0; k < b->para.lines.size(); k++)
+        if (!Leading_Line(b->para, k)) return false;
     return true;
 }
 
@@ -2227,16 +2269,31 @@ struct Pdf_Writer {
         return !overlay_y.empty() && b.margin_left_cm >= RENDER_PAGE_TEXT_WIDTH_CM / 2;
     }
 
-    // How many lines after line k of a paragraph stay on the page of that
-    // line when it is a heading: the two lines after it, where a heading
-    // does not count, so that a chain of headings stays with its first two
-    // lines of text.
-    static size_t Kept_After(const Render_Para_Rec &p, size_t k)
+    // What stays on the page of line k of a paragraph when that line heads
+    // what follows (Leading_Line: a heading or a lead-in): the two lines of
+    // text after it, where a heading or lead-in does not count, so that a
+    // chain of them stays with its first two lines of text; and the
+    // beginning of the next block too when the paragraph ends before a line
+    // of text.
+    struct Kept {
+        size_t lines;
+        bool and_next;
+    };
+    static Kept Kept_After(const Render_Para_Rec &p, size_t k)
     {
-        size_t after = 0;
-        for (size_t m = k + 1, text = 0; m < p.lines.size() && text < 2; m++, after++)
-            if (!Heading_Line(p.lines[m], p.format)) text++;
-        return after;
+        size_t after = 0, text = 0;
+        for (size_t m = k + 1; m < p.lines.size() && text < 2; m++, after++)
+            if (!Leading_Line(p, m)) text++;
+        return {after, text == 0};
+    }
+
+    // Whether a paragraph holds only lines that head what follows (headings
+    // and lead-ins): it keeps with the beginning of the next block as a
+    // whole.
+    static bool Leads_Into_Next(const Render_Block_Rec &b)
+    {
+        return b.kind == RENDER_BLOCK_PARA && !b.para.lines.empty() && Leading_Line(b.para, 0) &&
+               Kept_After(b.para, 0).and_next;
     }
 
     // The height of a block as written (its lines not wrapped) and of its
@@ -2254,7 +2311,7 @@ struct Pdf_Writer {
             // heading before it alone.
             if (lead)
                 n = std::max(std::min<size_t>(2, n),
-                             n > 0 && Heading_Line(p.lines[0], p.format) ? 1 + Kept_After(p, 0) : 0);
+                             n > 0 && Leading_Line(p, 0) ? 1 + Kept_After(p, 0).lines : 0);
             return space + static_cast<double>(n) * Format_Size(p.format) * 1.32;
         }
         if (b.kind == RENDER_BLOCK_TABLE) {
@@ -2354,11 +2411,13 @@ struct Pdf_Writer {
             tabs.columns = rows.columns[first_row + k];
             Render_Line_Rec l = p.lines[k];
             if (p.format == 5) l.heading = 1;
-            if (overlay_y.empty() && Heading_Line(l, p.format)) {
-                // A heading stays with the lines after it (Kept_After), or
-                // with the beginning of the next block when the paragraph ends.
-                const size_t after = Kept_After(p, k);
-                Keep_Heading(size * 1.32, static_cast<double>(after) * size * 1.32 + (after ? 0 : next_lead));
+            if (overlay_y.empty() && Leading_Line(p, k)) {
+                // A heading or lead-in stays with the lines after it and,
+                // where the paragraph ends before a line of text, with the
+                // beginning of the next block (Kept_After).
+                const Kept kept = Kept_After(p, k);
+                Keep_Heading(size * 1.32,
+                             static_cast<double>(kept.lines) * size * 1.32 + (kept.and_next ? next_lead : 0));
             }
             Line(l, rows.sizes[first_row + k], left, p.indent_cm * PT_PER_CM, right, tabs,
                  Flush_Right(b) && !Has_Tab(l));
@@ -2529,11 +2588,10 @@ struct Pdf_Writer {
                 if (Visible(b) && depth[i] == 0) {
                     rests[i] = sum + Block_Height(b, false);
                     leads[i] = lead;
-                    // A paragraph of headings alone keeps with what follows
-                    // it too, so that a heading before it does not stay
-                    // alone at a page's foot when the chain moves on.
-                    const bool headings = b.kind == RENDER_BLOCK_PARA && Render_Heading_Para(&b);
-                    lead = headings ? Block_Height(b, false) + lead : Block_Height(b, true);
+                    // A paragraph of headings or lead-ins alone keeps with
+                    // what follows it too, so that a heading before it does
+                    // not stay alone at a page's foot when the chain moves on.
+                    lead = Leads_Into_Next(b) ? Block_Height(b, false) + lead : Block_Height(b, true);
                     // The block moves to the next page when its reserved
                     // height does not fit (Space): a heading before it keeps
                     // that height free too, or it would stay behind alone.

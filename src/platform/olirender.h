@@ -242,12 +242,21 @@ struct Render_Place_Rec {
     double bottom_cm;
     int first_page; // the page it begins on
 };
-// True when a paragraph is a heading: at most three lines, each of them a
-// numbered heading or set bold as a heading, underlined or as a sub-heading
-// as a whole. The PDF keeps it on one page with the beginning of what follows.
+// True when a paragraph is a heading: at most three lines, each of them
+// heading what follows (Render_Leading_Line). The PDF keeps it on one page
+// with the beginning of what follows.
 bool Render_Heading_Para(const Render_Block_Rec *b);
-// True when a line of a paragraph of that format code heads what follows it.
+// True when a line of a paragraph of that format code heads what follows it:
+// a numbered heading, or a line set bold as a heading, underlined or as a
+// sub-heading as a whole.
 bool Render_Heading_Line(const Render_Line_Rec *line, int format);
+// True when a page must not end with line k of a paragraph: a heading
+// (Render_Heading_Line) or a plain lead-in that heads the lines after it as
+// one does, a line that ends with a colon ("Schraube 3:") or the name of a
+// part in one to three words of letters alone above more lines of its
+// paragraph ("Träger", "je Lasche"). The PDF keeps such a line with the two
+// lines of text after it, and the page for the browser marks it so.
+bool Render_Leading_Line(const Render_Para_Rec *p, size_t k);
 // Lays the document out on the pages as Render_Write_Pdf does, without
 // writing it: one entry per block of doc. 0, or -1 for a null argument or a
 // failure.

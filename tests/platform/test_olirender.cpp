@@ -1224,6 +1224,21 @@ TEST(Render_Layout, HeadingsAndTableHeadsGoWithWhatFollowsThem)
          Filler(50) + "#OLI_RESERVE 3\n" + Para(" Text\n Text\n"), 0},
         {"a reservation with more after it is kept",
          Filler(50) + "#OLI_RESERVE 3\n" + Para(" Text\n Text\n") + Filler(10), 1},
+        // Plain lines that head the lines after them as a bolt's bearing
+        // lines are written ("Schraube 3:", "Träger", then the directions).
+        {"a line that ends with a colon goes with the lines it leads into",
+         Filler(51) + Para(" Schraube 3:  \n Träger\n horizontal: F = 1 kN\n vertikal: F = 2 kN\n"), 1},
+        {"the name of a part goes with its lines",
+         Filler(52) + Para(" je Lasche\n horizontal: F = 1 kN\n vertikal: F = 2 kN\n"), 1},
+        {"a lead-in at the paragraph's end goes with the next block",
+         Filler(52) + Para(" Tragfähigkeit eines Blechs mit Druckbeanspruchung:\n") +
+             Para(" N = 1 kN\n N = 2 kN\n"),
+         1},
+        {"a sentence is no lead-in", Filler(52) + Para(" Beide Seiten sind gleich.\n N = 1 kN\n"), 0},
+        {"a line of a formula is no lead-in", Filler(52) + Para(" N = 1 kN\n N = 2 kN\n"), 0},
+        {"a name that ends its paragraph is no lead-in", Filler(52) + Para(" Druck\n") + Para(" N = 1 kN\n"),
+         0},
+        {"a name of four words is no lead-in", Filler(52) + Para(" Schaft in der Scherfuge\n N = 1 kN\n"), 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -1260,6 +1275,10 @@ TEST(Render_Layout, AChainOfHeadingsGoesOnWithItsTextWhateverStandsBetween)
          Para(" ╬H4. Lk 2╬r\n") + "#OLI_RESERVE 3\n" + Para(" Text\n Text\n"), 1},
         {"a heading, a paragraph that begins with a heading",
          Para(" ╬HSchrauben╬r\n") + Para(" ╬_Punktequerschnitt╬r\n Punkt 1\n Punkt 2\n Punkt 3\n"), 1},
+        {"a heading, a sub-heading and a lead-in, the text",
+         Para(" ╬HTräger\n ╬_Druck\n Tragfähigkeit eines Blechs mit Druckbeanspruchung:\n") +
+             Para(" N = 719.10 kN\n") + Para(" Nachweis: U = 0.723\n"),
+         1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

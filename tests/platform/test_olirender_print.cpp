@@ -228,12 +228,13 @@ TEST(Printed_Positions, EveryPageCarriesItsHeadAndFoot)
             EXPECT_EQ(doc.project, Render_Position_File_Project(Read_File(txt_file)));
             EXPECT_FALSE(doc.project.empty());
         }
-        // The texts that head what follows them: heading lines and table captions.
+        // The texts that head what follows them: heading lines, plain lines
+        // that lead into the next ("Schraube 3:", "Träger") and table captions.
         std::set<std::string> heads;
         for (const Render_Block_Rec &b : doc.blocks) {
             if (b.kind == RENDER_BLOCK_PARA)
-                for (const Render_Line_Rec &l : b.para.lines)
-                    if (Render_Heading_Line(&l, b.para.format)) heads.insert(Squeezed(Text(l.glyphs)));
+                for (size_t k = 0; k < b.para.lines.size(); k++)
+                    if (Render_Leading_Line(&b.para, k)) heads.insert(Squeezed(Text(b.para.lines[k].glyphs)));
             if (b.kind == RENDER_BLOCK_TABLE && b.table.head_rows > 0)
                 for (const Render_Line_Rec &l : b.table.captions) heads.insert(Squeezed(Text(l.glyphs)));
         }
@@ -468,7 +469,8 @@ TEST(Printed_Positions, TheHorizontalAndVerticalColumnsStandAligned)
 TEST(Printed_Positions, TheBrowserKeepsAHeadingWithItsFirstLines)
 {
     // The example reports as the browser prints them: no page ends with a
-    // heading or with a heading and one line after it (as ZV01_01's
+    // heading or a lead-in ("Träger" above its bearing lines), or with one
+    // and one line after it (as ZV01_01's
     // "Schrauben mit Abscheren" and ZV01_02's "5.1. Elastische Spannungen
     // am Nettoquerschnitt" and "Lochleibung" did); the PDF keeps them
     // together too (HeadingsStayWithWhatFollowsThem).
@@ -484,9 +486,9 @@ TEST(Printed_Positions, TheBrowserKeepsAHeadingWithItsFirstLines)
         std::set<std::string> headings;
         for (const Render_Block_Rec &b : doc.blocks)
             if (b.kind == RENDER_BLOCK_PARA)
-                for (const Render_Line_Rec &l : b.para.lines)
-                    if (Render_Heading_Line(&l, b.para.format) && !Squeezed(Text(l.glyphs)).empty())
-                        headings.insert(Squeezed(Text(l.glyphs)));
+                for (size_t k = 0; k < b.para.lines.size(); k++)
+                    if (Render_Leading_Line(&b.para, k) && !Squeezed(Text(b.para.lines[k].glyphs)).empty())
+                        headings.insert(Squeezed(Text(b.para.lines[k].glyphs)));
         ASSERT_GT(headings.size(), 5u);
         ASSERT_FALSE(pages.empty());
         for (size_t n = 0; n + 1 < pages.size(); n++) {
@@ -501,6 +503,57 @@ TEST(Printed_Positions, TheBrowserKeepsAHeadingWithItsFirstLines)
         }
     }
     EXPECT_GE(pages_seen, 5);
+    fs::remove_all(dir);
+}
+
+TEST(Printed_Positions, ABoltsBearingLinesKeepTheirLeadIns)
+{
+    // A type-1 report's bearing lines as it writes them, one plain paragraph
+    // per side: "Schraube n:", "Träger", its directions, "je Lasche", the
+    // plates' directions, the verdict. After filler lines of every count
+    // that puts them near a page's foot (each count a report page of its
+    // own), no printed page ends with "Schraube n:", "Träger" or "je Lasche",
+    // in olirender's PDF and in the page the browser prints. (ZT81_01 with a
+    // one-line remark ended a page with "Schraube 3:" and "Träger".)
+    if (!fs::exists(pdftotext)) GTEST_SKIP() << "no pdftotext (poppler-utils, installed by tools/setup.sh)";
+    const fs::path dir = testutil::Make_Temp_Dir("/tmp/zv_print_lead_ins_");
+    ASSERT_FALSE(dir.empty());
+    const std::string para = "\n#SHOWPARA\n0x0\n4\n-1\n", end = "#END_OF_TEXT\n0x0\n-1\n";
+    std::string bearing;
+    for (int bolt = 1; bolt <= 3; bolt++)
+        bearing += " Schraube " + std::to_string(bolt) +
+                   ":  \n Träger\n horizontal: Fb,Rd = 343.20 kN\n vertikal: Fb,Rd = 240.00 kN\n"
+                   " je Lasche\n horizontal: Fb,Rd = 118.21 kN\n vertikal: Fb,Rd = 80.00 kN\n"
+                   " Nachweis: U = 0.458 < 1\n";
+    std::string text = "#CONTENTS\n POS. 7: Laschenstoß\n";
+    for (int lines = 40; lines <= 54; lines++) {
+        text += para;
+        for (int k = 0; k < lines; k++) text += " Zeile " + std::to_string(k) + "\n";
+        text += end + para + bearing + end + para + " #NEWPAGE\n" + end;
+    }
+    testutil::Write_File(dir / "ZB02_01.OLI", text);
+    testutil::Write_File(dir / "ZB02_01.TXT", "Projekt Halle\n7\nLaschenstoß\n");
+    const std::vector<fs::path> pdfs = Both_Prints(dir / "ZB02_01.OLI", dir);
+    ASSERT_FALSE(pdfs.empty());
+    const std::set<std::string> lead_ins = {"Schraube1:", "Schraube2:", "Schraube3:", Squeezed("Träger"),
+                                            "jeLasche"};
+    for (const fs::path &pdf : pdfs) {
+        SCOPED_TRACE(pdf.filename().string());
+        const std::vector<std::string> pages = Pdf_Pages(pdf, dir / "pages.txt");
+        ASSERT_GT(pages.size(), 15u);
+        int broken = 0; // pages that end inside the bearing lines
+        for (size_t n = 0; n + 1 < pages.size(); n++) {
+            SCOPED_TRACE("Seite " + std::to_string(n + 1));
+            std::vector<std::string> lines = Filled_Lines(pages[n]);
+            while (!lines.empty() && lines.back().find("Seite ") != std::string::npos) lines.pop_back();
+            ASSERT_FALSE(lines.empty());
+            const std::string last = Squeezed(lines.back());
+            if (last.rfind("Nachweis:", 0) != 0 && last.rfind("Zeile", 0) != 0) broken++;
+            EXPECT_EQ(lead_ins.count(last), 0u) << "a lead-in at the page's foot: " << lines.back();
+        }
+        // The bearing lines do run over a page's foot at some counts.
+        EXPECT_GT(broken, 3);
+    }
     fs::remove_all(dir);
 }
 

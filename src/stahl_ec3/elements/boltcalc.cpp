@@ -125,13 +125,14 @@ void Check_Slip_Ser(Bolt_Conn_Rec *c, FILE *out, int level)
         else if (level <= 0)
             Doc_Printf(out, "%sF╬\\s,Rd,ser╬r = %.2lf kN\n", doc_message_prefix, 0.0);
     } else {
-        const double k_s = Bolt_Get_Slip_Factor_Ks(b.kind_of_hole);
+        const int kind = Bolt_Get_Class_Hole_Kind(&b);
+        const double k_s = Bolt_Get_Slip_Factor_Ks(kind);
         const double mu = Bolt_Conn_Get_Slip_Factor_Mu(c->slip_class);
         const int n = c->n_shear_planes;
         FILE *lines = level >= 1 ? out : nullptr;
         if (level >= 2) {
             Doc_Printf(out, "%sBemessungswert des Gleitwiderstands im GZG:\n", doc_message_prefix);
-            Doc_Printf(out, "%s%s", doc_message_prefix, Slip_Hole_Text(b.kind_of_hole));
+            Doc_Printf(out, "%s%s", doc_message_prefix, Slip_Hole_Text(kind));
             Doc_Printf(out, "  ê  Beiwert k╬\\s╬r = %.2lf\n", k_s);
             Doc_Printf(out, "%sAnzahl Reibflächen n = %d\n", doc_message_prefix, n);
         }

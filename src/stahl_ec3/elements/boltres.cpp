@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "output/diagnose.h"
 #include "output/einheit.h"
 #include "output/nachweis.h"
 #include "output/olidoc.h"
@@ -390,6 +391,49 @@ const char *Bolt_Clearance_Rule_Title(const Bolt_Rec *b)
                : "M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm";
 }
 
+int Bolt_Get_Class_Hole_Kind(const Bolt_Rec *b)
+{
+    if (!b) return 0;
+    return b->kind_of_hole == 0 && Bolt_Get_Clearance_Factor(b, nullptr) ? 1 : b->kind_of_hole;
+}
+
+bool Bolt_Judge_Clearance_Group(const Bolt_Rec *b, const Bolt_Clearance_Group_Rec &g,
+                                Nachweis_Outcome_List *list)
+{
+    const std::string what =
+        Nachweis_Format_Text("Lochleibung der Schraubengruppe (%s) %s", g.plate, g.b_name);
+    const std::string limit = Nachweis_Format_Text("Abscheren der Schraubengruppe %s", g.v_name);
+    const Nachweis_Rule_Rec rule{what.c_str(),
+                                 g.format,
+                                 limit.c_str(),
+                                 g.format,
+                                 "2 mm Lochspiel nicht zulässig (EN 1993-1-8 3.6.1(5))",
+                                 NACHWEIS_FAILS_RED};
+    // Bearing equal to shear keeps the rule; NaN fails it.
+    const Nachweis_Condition_Rec kept =
+        Nachweis_Condition(g.b_rd, NACHWEIS_AT_LEAST, g.v_rd, NACHWEIS_TOLERANCE_FINE);
+    if (!list) return kept.ok;
+    const double b_kN = Unit_N_To_kN(g.b_rd), v_kN = Unit_N_To_kN(g.v_rd);
+    const std::string line = std::string(doc_message_prefix) + Bolt_Clearance_Rule_Title(b) + ":  " +
+                             Nachweis_Rule_Text(rule, b_kN, kept.relation, v_kN) + "  ê  2 mm Lochspiel " +
+                             (kept.ok ? "zulässig" : "nicht zulässig") + " (EN 1993-1-8 3.6.1(5))";
+    if (kept.ok) {
+        Nachweis_Add_Outcome(*list, NACHWEIS_OUTCOME_OK, 0, line, NACHWEIS_MARK_NONE);
+        return true;
+    }
+    Nachweis_Outcome_Rec &o =
+        Nachweis_Add_Outcome(*list, NACHWEIS_OUTCOME_ERROR, 0, line + " ", NACHWEIS_MARK_RED);
+    Nachweis_Set_Outcome_Rule(o, rule, b_kN, kept.relation, v_kN);
+    o.entry.text = Diag_Plain_Text((o.line + o.tail).c_str());
+    return false;
+}
+
+const char *Bolt_Clearance_Group_Failed_Text()
+{
+    return "2 mm Lochspiel nicht zulässig: Lochleibung der Schraubengruppe < Abscheren der Schraubengruppe "
+           "(EN 1993-1-8 3.6.1(5))";
+}
+
 int Bolt_Calc_Shear(Bolt_Conn_Rec *c, FILE *out, int detail)
 {
     if (!c) return 1;
@@ -707,12 +751,14 @@ int Bolt_Calc_Slip(Bolt_Conn_Rec *c, FILE *out, int detail)
         return 1;
     }
     const int n = c->n_shear_planes;
-    const double k_s = Bolt_Get_Slip_Factor_Ks(b.kind_of_hole);
+    // A 2 mm hole of an M12 is an oversized hole for the slip, whichever kind the file names.
+    const int kind = Bolt_Get_Class_Hole_Kind(&b);
+    const double k_s = Bolt_Get_Slip_Factor_Ks(kind);
     const double mu = Bolt_Conn_Get_Slip_Factor_Mu(c->slip_class);
     if (detail >= 2) {
         Doc_Printf(out, "%sBemessungswert des Gleitwiderstands:\n", doc_message_prefix);
         Doc_Printf(out, "%s", doc_message_prefix);
-        switch (b.kind_of_hole) {
+        switch (kind) {
         case 0:
             Doc_Printf(out, "Normales Lochspiel");
             break;
@@ -721,11 +767,11 @@ int Bolt_Calc_Slip(Bolt_Conn_Rec *c, FILE *out, int detail)
             break;
         case 2:
         case 3:
-            Doc_Printf(out, "Kurzes Langloch %s zur Kraftrichtung", b.kind_of_hole == 2 ? "s" : "p");
+            Doc_Printf(out, "Kurzes Langloch %s zur Kraftrichtung", kind == 2 ? "s" : "p");
             break;
         case 4:
         case 5:
-            Doc_Printf(out, "Großes Langloch %s zur Kraftrichtung", b.kind_of_hole == 4 ? "s" : "p");
+            Doc_Printf(out, "Großes Langloch %s zur Kraftrichtung", kind == 4 ? "s" : "p");
             break;
         default:
             break;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "output/nachweis.h"
 #include "stahl_ec3/elements/boltconn.h"
 
 // The M12 rule for holes with up to 2 mm clearance (EN 1993-1-8 3.6.1(5)): 1 when it applies, to
@@ -22,6 +23,36 @@ int Bolt_Get_Clearance_Factor(const Bolt_Rec *bolt, double *factor);
 // The rule's heading, "M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm" ("M14-…" for a
 // bolt of 14 mm and more).
 const char *Bolt_Clearance_Rule_Title(const Bolt_Rec *bolt);
+
+// The hole kind by which the slip factor k_s (EN 1993-1-8 Table 3.6) and the deduction of holes in
+// compression (EN 1993-1-1 6.2.4(3)) take a hole: its kind, except that a normal hole (kind 0)
+// that the M12 rule holds is the oversized hole (1) it is by EN 1090-2 Table 11 (the normal
+// clearance of M12 and M14 is 1 mm): 3.6.1(5) admits the 2 mm clearance for shear and bearing
+// only. So kinds 0 and 1 of the same 2 mm hole compute alike.
+int Bolt_Get_Class_Hole_Kind(const Bolt_Rec *bolt);
+
+// The M12 rule's condition on the bolt group (EN 1993-1-8 3.6.1(5)) for one plate the bolts bear
+// on: the group's resistance from bearing at least its resistance from shear, the shear with the
+// rule's factor (the resistance the connection has with the 2 mm holes), each as the module
+// computes its group's resistance. Resistances in N.
+struct Bolt_Clearance_Group_Rec {
+    const char *plate;  // the plate as the report names it, e.g. "Anschlussblech"
+    const char *b_name; // the group's bearing resistance as the report names it, e.g. "N╬\\Rd,2╬r"
+    double b_rd;
+    const char *v_name; // the group's shear resistance, e.g. "N╬\\Rd,1╬r"
+    double v_rd;
+    const char *format = "%.2lf kN"; // both values, in kN
+};
+// Judges the condition into one outcome of the list, its line from doc_message_prefix:
+// "<title>:  Lochleibung der Schraubengruppe (<plate>) <b_name> = … kN ‗ Abscheren der
+// Schraubengruppe <v_name> = … kN  ê  2 mm Lochspiel zulässig (EN 1993-1-8 3.6.1(5))" without a
+// mark where it holds (equal holds); where the bearing is below the shear or a value is no
+// number, "… < … ê 2 mm Lochspiel nicht zulässig (…)" with the red mark, filed in the sink as an
+// input error with both values in kN and the line's words. Returns whether it holds.
+bool Bolt_Judge_Clearance_Group(const Bolt_Rec *bolt, const Bolt_Clearance_Group_Rec &group,
+                                Nachweis_Outcome_List *list);
+// The rule not kept in words, for the line of a result that names why a case is not verified.
+const char *Bolt_Clearance_Group_Failed_Text();
 
 [[nodiscard]] int Bolt_Calc_Shear(Bolt_Conn_Rec *conn, FILE *out, int detail);
 // plate 2 for plate 2, any other value for plate 1.

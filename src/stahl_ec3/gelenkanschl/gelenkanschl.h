@@ -60,6 +60,7 @@ enum {
     HINGE_FLAG_WELD_VS_PLATE = 0x08,      // the weld-versus-plate control failed
     HINGE_FLAG_SLOT_NO_BEARING = 0x10,    // a bolt pushed along its slot: no bearing resistance
     HINGE_FLAG_OVERSIZED_NO_SHEAR = 0x20, // a bolt in a hole with a large clearance: no shear resistance
+    HINGE_FLAG_CLEARANCE_GROUP = 0x40,    // M12 in 2 mm holes: the group's bearing below its shear
 };
 
 // The rule of the bolts' holes that a result entry's flags say failed it, in words (a slot along

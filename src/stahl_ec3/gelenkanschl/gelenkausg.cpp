@@ -14,6 +14,7 @@
 #include "output/olimark.h"
 #include "platform/quorgrft.h"
 #include "stahl_ec3/elements/boltprint.h"
+#include "stahl_ec3/elements/boltres.h"
 #include "stahl_ec3/sections/xsectprint.h"
 
 const char *Hinge_Slip_Not_Verified_Text(void)
@@ -242,6 +243,8 @@ void Hinge_Print_Case_Result(const Hinge_Result_Tab *entry, FILE *stream, int de
         if (e.result_flags & HINGE_FLAG_WELD_VS_PLATE)
             Doc_Print_Red_Message(stream,
                                   "Die Tragfähigkeit der Schweißnaht überschreitet die Blechtragfähigkeit");
+        if (e.result_flags & HINGE_FLAG_CLEARANCE_GROUP)
+            Doc_Print_Red_Message(stream, Bolt_Clearance_Group_Failed_Text());
     } else {
         Doc_Print_Calc_Error(stream, "");
         Doc_Set_Para_Format(3);

@@ -1648,6 +1648,28 @@ void Normal_Element_Bearing(Cap_State &c, double H, double V, double M)
         Normal_From_Shear(c, c.v_bear, "Lochleibungstragfähigkeit");
 }
 
+// The M12 rule's condition on the bolt group for one plate the bolts bear on (EN 1993-1-8
+// 3.6.1(5)): the plate's normal-force entry from bearing against the bolts' entry from shear,
+// each the group's resistance as the report lists it (the shear with the rule's 0.85). Its line
+// stands under the plate's bearing; a condition not kept fails the case. Nothing where the rule
+// does not apply or an entry has no number (which fails the side on its own).
+void Clearance_Group(Cap_State &c, int k_shear, int k_bearing, const char *plate)
+{
+    if (k_shear < 1 || k_bearing < 1 || !Bolt_Get_Clearance_Factor(&c.s->nt_bolt, nullptr)) return;
+    const double v = At(c.N_Rd, k_shear), b = At(c.N_Rd, k_bearing);
+    if (!(v > 0.001 && b > 0.001)) return;
+    char b_name[32], v_name[32];
+    std::snprintf(b_name, sizeof b_name, "N╬\\Rd,%d╬r", k_bearing);
+    std::snprintf(v_name, sizeof v_name, "N╬\\Rd,%d╬r", k_shear);
+    Nachweis_Outcome_List list;
+    if (!Bolt_Judge_Clearance_Group(&c.s->nt_bolt, {plate, b_name, b, v_name, v, "%.1lf kN"}, &list))
+        c.e->result_flags |= HINGE_FLAG_CLEARANCE_GROUP;
+    Nachweis_Report_Outcomes(c.print ? c.out : nullptr, list, 0, 0);
+}
+
+// The entry a step added (its 1-based index), or 0 where it added none.
+int Added_Entry(const Cap_State &c, int before) { return c.N_Rd.size() > before ? c.N_Rd.size() : 0; }
+
 // 7. Tension or compression of the element: its net section, at a hollow
 // beam its gross section.
 double Element_Tension_Rd(Cap_State &c)
@@ -1883,6 +1905,7 @@ void Normal_Phase(Cap_State &c)
     double M = 0, V = 0;
     Normal_Loads(c, &M, &V);
     const double H = -c.N;
+    int k_shear = 0; // the bolts' entry from shear
     if (open) {
         Tabs(c.out, {10, 23, 36, 51, 66});
         if (c.eccs && c.detail > 0 && c.legend && c.out) {
@@ -1893,15 +1916,21 @@ void Normal_Phase(Cap_State &c)
             }
         }
         Tabs(c.out, {10, 25, 40, 55, 70});
+        const int before_bolts = c.N_Rd.size();
         Normal_Bolts(c, H, V, M);
+        k_shear = Added_Entry(c, before_bolts);
+        const int before_bearing = c.N_Rd.size();
         Normal_Element_Bearing(c, H, V, M);
+        Clearance_Group(c, k_shear, Added_Entry(c, before_bearing), c.elem_name);
     }
     Normal_Element_Axial(c);
     Normal_Buckling(c, c.setup->element_buckling, c.elem_name);
     if (!c.eccs && open && !comp) Normal_Element_Block_Tearing(c);
     Normal_Element_Bending(c);
     if (open) {
+        const int before_bearing = c.N_Rd.size();
         Normal_Web_Bearing(c, H, V, M);
+        Clearance_Group(c, k_shear, Added_Entry(c, before_bearing), c.nt_name);
         Normal_Web_Axial(c);
         Normal_Buckling(c, c.setup->web_buckling, c.nt_name);
         if (!c.eccs && !comp) Normal_Web_Block_Tearing(c);

@@ -600,6 +600,8 @@ void Compute_Case(Hinge_Rec &w, int i, FILE *stream, bool with_heading, const Hi
             }
         }
     }
+    // M12 bolts in 2 mm holes whose group bears less than it shears: the holes are not allowed.
+    if (entry->result_flags & HINGE_FLAG_CLEARANCE_GROUP) ok = false;
     if (w.checks_active) Hinge_Print_Case_Result(entry, Host(w) ? nullptr : stream, detail);
     if (!ok) w.error_flag = 1;
     if (stream && with_heading) {
@@ -759,6 +761,13 @@ void Print_Final_Result(const Hinge_Rec &w, FILE *stream)
         }
         if (other || !named) Doc_Print_Calc_Error(stream, "der maximalen Ausnutzung");
     }
+    if (w.error_flag)
+        for (int i = 0; i < w.loads.count; i++)
+            if (w.results[i].result_flags & HINGE_FLAG_CLEARANCE_GROUP) {
+                const std::string text = Nachweis_Format_Text(
+                    "Lk %d: %s", Hinge_Load_Case_Number(&w.loads, i), Bolt_Clearance_Group_Failed_Text());
+                Doc_Print_Red_Message(stream, text.c_str());
+            }
     if (w.error_flag)
         for (int i = 0; i < w.loads.count; i++)
             if (w.results[i].result_flags & HINGE_FLAG_WELD_VS_PLATE) {

@@ -11,10 +11,14 @@
 #include <cmath>
 #include <string>
 
+#include "output/diagnose.h"
+#include "output/nachweis.h"
 #include "stahl_ec3/elements/bolt.h"
 #include "stahl_ec3/elements/boltcheck.h"
+#include "stahl_ec3/elements/boltconn.h"
 #include "stahl_ec3/elements/boltres.h"
 #include "stahl_ec3/elements/bolttab.h"
+#include "stahl_ec3/elements/plate.h"
 #include "test_bolt_util.h"
 
 namespace {
@@ -391,4 +395,102 @@ TEST(HoleClass, AHoleLargerThanItsKindIsTheLargerClassThatHoldsIt)
     EXPECT_DOUBLE_EQ(24, Bolt_Get_Hole_Diameter(&b));
     // Taking it again changes nothing.
     EXPECT_FALSE(Bolt_Take_Hole_Class(&b));
+}
+
+// EN 1090-2 Table 11 gives M12 and M14 a normal clearance of 1 mm and an oversized one of 3 mm;
+// EN 1993-1-8 3.6.1(5) admits 2 mm for shear and bearing only. For the slip factor (Table 3.6)
+// and the holes deducted in compression (EN 1993-1-1 6.2.4(3)) a 14 mm hole of an M12 is
+// oversized, whether the file names it a normal hole of Δd = 2 (kind 0) or an oversized hole
+// of Δd_groß = 2 (kind 1): both compute alike.
+TEST(HoleClass, A2mmHoleOfAnM12IsOversizedForTheSlipAndTheDeductionInCompression)
+{
+    Bolt_De_Rules rules(0);
+    const Bolt_Rec normal = User_Bolt(12, 2, 0, 0), oversized = User_Bolt(12, 1, 1, 2);
+    EXPECT_EQ(1, Bolt_Get_Class_Hole_Kind(&normal));
+    EXPECT_EQ(1, Bolt_Get_Class_Hole_Kind(&oversized));
+    // The normal 1 mm and M16's 2 mm (its normal clearance) stay normal holes.
+    const Bolt_Rec m12_normal = User_Bolt(12, 1, 0, 0), m16 = User_Bolt(16, 2, 0, 0);
+    EXPECT_EQ(0, Bolt_Get_Class_Hole_Kind(&m12_normal));
+    EXPECT_EQ(0, Bolt_Get_Class_Hole_Kind(&m16));
+
+    // Two holes across a plate 160 wide: b_net = 160 - 2·14 = 132 mm for both kinds; the normal
+    // 1 mm hole is filled by its bolt and not deducted (0: the gross section).
+    EXPECT_DOUBLE_EQ(132.0, Plate_Compression_Net_Width(&normal, 160, 2));
+    EXPECT_DOUBLE_EQ(132.0, Plate_Compression_Net_Width(&oversized, 160, 2));
+    EXPECT_DOUBLE_EQ(0.0, Plate_Compression_Net_Width(&m12_normal, 160, 2));
+
+    // Slip, class 10.9 of the defaults (f_ub = 1000), A_s = 0.7·113.10 = 79.17 mm², one friction
+    // surface of class A (mu = 0.5), gamma_M3 = 1.25: F_p,C = 0.7·1000·79.17 = 55.42 kN,
+    // F_s,Rd = 0.85·1·0.5·55.42/1.25 = 18.84 kN for both kinds (a normal hole: 22.17 kN), and
+    // the detailed lines say the same words.
+    const Matl_Gamma_Rec gamma = Bolt_Test_Gamma();
+    std::string lines[2];
+    for (int k = 0; k < 2; k++) {
+        Bolt_Conn_Rec c;
+        Bolt_Conn_Init(&c);
+        c.gamma = &gamma;
+        c.bolt = k == 0 ? normal : oversized;
+        c.bolt.slip_resistant = 1;
+        Bolt_Doc doc;
+        ASSERT_EQ(0, Bolt_Calc_Slip(&c, doc.f(), 2));
+        EXPECT_NEAR(0.85 * 0.5 * 0.7 * 1000 * 0.7 * M_PI / 4 * 144 / 1.25, c.f_s_rd, 1e-6) << k;
+        EXPECT_NEAR(18.84, c.f_s_rd / 1000, 0.005) << k;
+        lines[k] = doc.text();
+    }
+    EXPECT_EQ(lines[0], lines[1]);
+    EXPECT_NE(std::string::npos, lines[0].find("Übergroßes Loch  ê  Beiwert k╬\\s╬r = 0.85")) << lines[0];
+}
+
+// The M12 rule's condition on the bolt group (EN 1993-1-8 3.6.1(5)): the group's bearing
+// resistance at least its shear resistance (with the rule's 0.85). An M12 8.8 group of 4 bolts,
+// thread in the shear plane: 4·0.85·0.6·800·84.3/1.25 = 4·27.516 = 110.06 kN.
+TEST(HoleClass, TheGroupOfM12BoltsIn2mmHolesMustBearWhatItShears)
+{
+    Bolt_De_Rules rules(0);
+    const Bolt_Rec b = User_Bolt(12, 2, 0, 0);
+    const double v = 4 * 0.85 * 0.6 * 800 * 84.3 / 1.25;
+    struct Case {
+        const char *what;
+        double bearing; // N
+        bool kept;
+        const char *relation;
+    } cases[] = {
+        // Plates 20 mm, S355: 4·2.5·0.952·490·12·20/1.25 = 896.0 kN (ZT90_01).
+        {"thick plates", 4 * 2.5 * (40.0 / 42.0) * 490 * 12 * 20 / 1.25, true, ">"},
+        {"equal", v, true, "‗"},
+        // Plates 5 mm, e1 = 18: 4·2.5·(18/42)·490·12·5/1.25 = 4·25.20 = 100.8 kN (ZT93_01).
+        {"thin plates", 4 * 2.5 * (18.0 / 42.0) * 490 * 12 * 5 / 1.25, false, "<"},
+        {"no number", NAN, false, "?"},
+    };
+    for (const Case &c : cases) {
+        Nachweis_Outcome_List list;
+        const bool kept = Bolt_Judge_Clearance_Group(
+            &b, {"Anschlussblech", "N╬\\Rd,2╬r", c.bearing, "N╬\\Rd,1╬r", v, "%.1lf kN"}, &list);
+        EXPECT_EQ(c.kept, kept) << c.what;
+        EXPECT_EQ(c.kept, Bolt_Judge_Clearance_Group(&b, {"Anschlussblech", "", c.bearing, "", v}, nullptr));
+        ASSERT_EQ(1u, list.size()) << c.what;
+        const Nachweis_Outcome_Rec &o = list[0];
+        EXPECT_NE(
+            std::string::npos,
+            o.line.find(std::string("M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm:  Lochleibung "
+                                    "der Schraubengruppe (Anschlussblech) N╬\\Rd,2╬r = ") +
+                        (std::isnan(c.bearing) ? "nan" : Nachweis_Format_Text("%.1lf", c.bearing / 1000)) +
+                        " kN " + c.relation +
+                        " Abscheren der Schraubengruppe N╬\\Rd,1╬r = 110.1 kN  ê  2 mm Lochspiel " +
+                        (c.kept ? "zulässig" : "nicht zulässig") + " (EN 1993-1-8 3.6.1(5))"))
+            << c.what << ": " << o.line;
+        EXPECT_EQ(c.kept ? NACHWEIS_MARK_NONE : NACHWEIS_MARK_RED, o.mark) << c.what;
+        EXPECT_EQ(!c.kept, o.filed) << c.what;
+        if (c.kept) continue;
+        // Filed as a refused rule with both values, so that the window's page 1 names it.
+        EXPECT_EQ(DIAG_INPUT_ERROR, o.entry.kind) << c.what;
+        EXPECT_TRUE(o.entry.has_value) << c.what;
+        EXPECT_NEAR(110.062, o.entry.limit, 0.0005) << c.what;
+        EXPECT_EQ("kN", o.entry.unit) << c.what;
+        EXPECT_NE(std::string::npos,
+                  o.entry.text.find("2 mm Lochspiel nicht zulässig (EN 1993-1-8 3.6.1(5))"))
+            << o.entry.text;
+    }
+    // The thin plates' value: 100.8 kN.
+    EXPECT_NEAR(100.8, cases[2].bearing / 1000, 1e-9);
 }

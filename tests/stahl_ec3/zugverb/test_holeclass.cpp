@@ -52,6 +52,18 @@ protected:
         for (const auto &f : fields) text = zvtest::Edit_Field(text, 9, f.first, f.second);
         Write_Edited(text);
     }
+    // The position `name` with fields of any line replaced, {line, field, value}.
+    struct Field {
+        int line, field;
+        const char *value;
+    };
+    void Read_Edited_Fields(const char *name, std::initializer_list<Field> fields)
+    {
+        std::string text =
+            zvtest::Read_File(std::string(ZV_SOURCE_DIR) + "/tests/positions/" + name + ".INP");
+        for (const Field &f : fields) text = zvtest::Edit_Field(text, f.line, f.field, f.value);
+        Write_Edited(text);
+    }
     void Write_Edited(const std::string &text)
     {
         zvtest::Write_File(dir / "AB12_01.INP", text);
@@ -286,4 +298,126 @@ TEST_F(Hole_Class, AnM12InA14mmHoleTakesTheM12Rule)
                            "mm = 17 mm (d = 14 mm, EN 1090-2 Tabelle 11)"))
         << m14;
     EXPECT_EQ(0u, zvtest::Count_Of(m14, "Nachweis erbracht"));
+}
+
+// The lines of a report that judge (a check, a rule, a resistance), for comparing two reports
+// whose input echo differs.
+std::vector<std::string> Judging_Lines(const std::string &doc)
+{
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < doc.size()) {
+        const size_t end = std::min(doc.find('\n', at), doc.size());
+        const std::string line = doc.substr(at, end - at);
+        for (const char *what : {"Nachweis", "k╬\\s╬r", "Rd", "M12-Schraube", "U = ", "Tragfähigkeit"})
+            if (line.find(what) != std::string::npos && line.find("Lochart") == std::string::npos) {
+                lines.push_back(line);
+                break;
+            }
+        at = end + 1;
+    }
+    return lines;
+}
+
+// EN 1993-1-8 3.6.1(5): M12 bolts in 2 mm holes need the group's bearing resistance at least its
+// shear resistance, judged in type 0 for each plate the bolts bear on. ZT90_01 (plates 20 mm):
+// shear N_Rd,1 = 4·0.85·0.6·800·84.3/1.25 = 110.06 kN, bearing of each plate N_Rd = 4·2.5·
+// (40/42)·490·12·20/1.25 = 896.0 kN: allowed, verified. ZT93_01 (plates 5 mm, e1 = 18): bearing
+// of the fin plate 4·2.5·(18/42)·490·12·5/1.25 = 100.8 kN < 110.1 kN: not allowed, not verified,
+// and the window's page 1 names the rule; the wider plate (end distance 148 − 18 − 70 = 60 mm)
+// 4·2.5·1.0·490·12·5/1.25 = 235.2 kN keeps it.
+TEST_F(Hole_Class, Type0JudgesTheGroupOfM12BoltsIn2mmHoles)
+{
+    Read_Position("ZT90_01");
+    const std::string doc = Compute_Document();
+    for (const char *plate : {"Anschlussblech) N╬\\Rd,2╬r = 896.0", "Nebenträger) N╬\\Rd,6╬r = 896.0"})
+        EXPECT_EQ(1u, Count(doc, std::string("M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm:  "
+                                             "Lochleibung der Schraubengruppe (") +
+                                     plate +
+                                     " kN > Abscheren der Schraubengruppe N╬\\Rd,1╬r = 110.1 kN  ê  2 mm "
+                                     "Lochspiel zulässig (EN 1993-1-8 3.6.1(5))\n"))
+            << doc;
+    EXPECT_EQ(1u, Count(doc, "Nachweis erbracht")) << doc;
+
+    Read_Position("ZT93_01");
+    const std::string thin = Compute_Document();
+    EXPECT_EQ(1u, Count(thin, "Lochleibung der Schraubengruppe (Anschlussblech) N╬\\Rd,2╬r = 100.8 kN < "
+                              "Abscheren der Schraubengruppe N╬\\Rd,1╬r = 110.1 kN  ê  2 mm Lochspiel nicht "
+                              "zulässig (EN 1993-1-8 3.6.1(5))"))
+        << thin;
+    EXPECT_EQ(1u, Count(thin, "(Nebenträger) N╬\\Rd,5╬r = 235.2 kN > ")) << thin;
+    EXPECT_EQ(0u, Count(thin, "Nachweis erbracht")) << thin;
+    EXPECT_EQ(1u, Count(thin, "Tragfähigkeit nicht gewährleistet")) << thin;
+    EXPECT_EQ(1u,
+              Count(thin, "Lk 2: 2 mm Lochspiel nicht zulässig: Lochleibung der Schraubengruppe < Abscheren "
+                          "der Schraubengruppe (EN 1993-1-8 3.6.1(5))"))
+        << thin;
+    bool named = false;
+    for (const std::string &r : Window_Reasons())
+        named =
+            named || r.find("Lochleibung der Schraubengruppe (Anschlussblech) NRd,2 = 100.8 kN < Abscheren "
+                            "der Schraubengruppe NRd,1 = 110.1 kN") != std::string::npos;
+    EXPECT_TRUE(named);
+    EXPECT_EQ(1, axial_main_rec.calc_error);
+}
+
+// The same condition in type 1, for the bar and for both cover plates together: n·min F_b,h,Rd
+// against n·F_v,Rd (double shear, with 0.85). ZT94_01 with bolts in bearing (not slip
+// resistant), shank in the shear plane: F_v,Rd = 2·0.85·0.6·800·113.10/1.25 = 73.83 kN, the
+// group 4·73.83 = 295.32 kN. Bar 30 mm: F_b,h = 2.5·1.0·360·12·30/1.25 = 259.20 kN (alpha_b =
+// min(60/42, 80/42 − 1/4, 800/360, 1) = 1), 4·259.20 = 1036.80 kN; cover plates 10 mm:
+// 2·86.40 = 172.80 kN, 4·172.80 = 691.20 kN: allowed. Bar 5 mm and cover plates 4 mm: 4·43.20 =
+// 172.80 kN and 4·2·34.56 = 276.48 kN, both below 295.32 kN: not allowed, not verified.
+TEST_F(Hole_Class, Type1JudgesTheGroupOfM12BoltsIn2mmHoles)
+{
+    struct Case {
+        const char *bar_t, *plate_t, *bar, *plates, *relation;
+        bool kept;
+    } cases[] = {
+        {"30.000000", "10.000000", "1036.80", "691.20", ">", true},
+        {"5.000000", "4.000000", "172.80", "276.48", "<", false},
+    };
+    for (const Case &c : cases) {
+        Read_Edited_Fields("ZT94_01", {{9, 3, "0"}, {15, 1, c.plate_t}, {20, 1, c.bar_t}});
+        const std::string doc = Compute_Document();
+        const std::string shear =
+            std::string(" ") + c.relation +
+            " Abscheren der Schraubengruppe 4╬/.╬rF╬\\v,Rd╬r = 295.32 kN  ê  2 mm Lochspiel " +
+            (c.kept ? "zulässig" : "nicht zulässig") + " (EN 1993-1-8 3.6.1(5))";
+        for (const auto &[part, value] : {std::pair{"Träger", c.bar}, std::pair{"Laschen", c.plates}})
+            // Both beams are shown, each with its line.
+            EXPECT_EQ(2u, Count(doc, std::string("Lochleibung der Schraubengruppe (") + part +
+                                         ") 4╬/.╬rmin F╬\\b,h,Rd╬r = " + value + " kN" + shear))
+                << doc;
+        EXPECT_EQ(c.kept ? 1u : 0u, Count(doc, "Nachweis erbracht")) << doc;
+        EXPECT_EQ(c.kept ? 0u : 1u, Count(doc, "Tragfähigkeit nicht gewährleistet")) << doc;
+    }
+}
+
+// A 14 mm hole of an M12 named a normal hole (kind 0, Δd = 2) or an oversized one (kind 1,
+// Δd_groß = 2) computes alike in every check and prints the same words: the slip factor k_s =
+// 0.85 (EN 1090-2 Table 11: the normal hole of M12 is 13 mm), the M12 rule on shear, bearing,
+// net sections and spacings with d0 = 14. ZT94_01 (type 1, slip-resistant M12 8.8 HV, F_p,C =
+// 0.7·800·84.3 = 47.21 kN, two friction surfaces, mu = 0.5): F_s,Rd = 0.85·2·0.5·47.21/1.25 =
+// 32.10 kN, 35 kN a bolt, U = 1.090 (with k_s = 1.0 it was 37.77 kN, U = 0.927). ZT90_01 (type 0)
+// the same with its compression case.
+TEST_F(Hole_Class, KindsZeroAndOneOfThe14mmHoleOfAnM12ComputeAlike)
+{
+    for (const char *name : {"ZT94_01", "ZT90_01"}) {
+        Read_Position(name);
+        const std::string normal = Compute_Document();
+        Read_Edited_Bolt(name, {{4, "1"}, {14, "1.000000"}, {25, "2.000000"}});
+        const std::string oversized = Compute_Document();
+        EXPECT_EQ(0u, Count(oversized, "Fehler beim Datencheck")) << oversized;
+        const std::vector<std::string> a = Judging_Lines(normal), b = Judging_Lines(oversized);
+        EXPECT_FALSE(a.empty());
+        EXPECT_EQ(a, b) << name;
+    }
+    Read_Position("ZT94_01");
+    const std::string doc = Compute_Document();
+    EXPECT_EQ(2u,
+              Count(doc, "F╬\\s,Rd╬r = (k╬\\s╬r╬/.╬rn╬/.╬rã╬/.╬rF╬\\p,C╬r) / └╬\\M3╬r = 32.10 kN,  k╬\\s╬r = "
+                         "0.85,  n = 2"))
+        << doc;
+    EXPECT_EQ(0u, Count(doc, "Nachweis erbracht")) << doc;
 }

@@ -955,7 +955,8 @@ void Setup_Web_Bearing(const Joint_Rec &j, int side, const Splice_Web_Bolts_Rec 
     rec.n = checked ? w.n : 0;
     for (int b = 0; b < rec.n; b++)
         Capture(rec.records[b], [&] {
-            rec.ok[b] = Web_Bearing_Resistances(w, b, nullptr, nullptr, rec.F_b[b]) == Ply_Status::ok;
+            rec.ok[b] =
+                Web_Bearing_Resistances(w, b, nullptr, nullptr, rec.F_b[b], rec.ply[b]) == Ply_Status::ok;
         });
 }
 
@@ -980,6 +981,37 @@ int Governing_Web_Bearing(const Web_Bolt_Work &w, const Splice_Web_Bearing_Rec &
         if (Nachweis_U_Failed(u)) break;
     }
     return governing_bearing;
+}
+
+// The M12 rule's condition on the bolt group (EN 1993-1-8 3.6.1(5)) of a bolt in bearing, for
+// the bar and for the two cover plates together: the group's bearing resistance along the force,
+// n·min F_b,h,Rd over its bolts (the force the bearing check of the governing bolt admits with
+// equal bolt forces), at least the group's shear resistance n·F_v,Rd (with the rule's 0.85). A
+// line each, and false where one is not kept. Slip-resistant bolts carry the force by friction
+// and have no shear resistance here; a bolt without a resistance fails on its own.
+bool Clearance_Group(const Web_Bolt_Work &w, const Splice_Web_Bearing_Rec &bearing, double F_v_Rd)
+{
+    const Bolt_Rec &bolt = w.pat.bolt;
+    if (!Bolt_Get_Clearance_Factor(&bolt, nullptr) || Comp_Bolt_Is_Friction_Grip(&bolt) || !w.report)
+        return true;
+    if (w.n < 1 || bearing.n < w.n || !(F_v_Rd > 0.001)) return true;
+    double bar = bearing.ply[0][0], plates = 2 * bearing.ply[0][2];
+    for (int b = 0; b < w.n; b++) {
+        if (!bearing.ok[b]) return true;
+        bar = std::min(bar, bearing.ply[b][0]);
+        plates = std::min(plates, 2 * bearing.ply[b][2]);
+    }
+    if (!(bar > 0.001 && plates > 0.001)) return true;
+    const std::string b_name = Nachweis_Format_Text("%d%smin F╬\\b,h,Rd╬r", w.n, doc_multiply_sign);
+    const std::string v_name = Nachweis_Format_Text("%d%sF╬\\v,Rd╬r", w.n, doc_multiply_sign);
+    Nachweis_Outcome_List list;
+    bool kept = Bolt_Judge_Clearance_Group(
+        &bolt, {w.name, b_name.c_str(), w.n * bar, v_name.c_str(), w.n * F_v_Rd}, &list);
+    if (!Bolt_Judge_Clearance_Group(
+            &bolt, {"Laschen", b_name.c_str(), w.n * plates, v_name.c_str(), w.n * F_v_Rd}, &list))
+        kept = false;
+    Nachweis_Report_Outcomes(w.out, list, 0, 0);
+    return kept;
 }
 
 // The detailed report shows every bolt, the others the governing one.
@@ -1163,6 +1195,10 @@ const char *Web_Bolt_Rule(const Web_Bolt_Work &w)
     named.emplace("Schrauben (Lochleibung)");
     const int governing_bearing = Governing_Web_Bearing(w, setup.bearing[side], failed, u_bearing);
     if (out && w.report) Print_Web_Bearing(w, governing_bearing);
+    if (!Clearance_Group(w, setup.bearing[side], setup.web_bolt_shear[side].R)) {
+        failed = true;
+        if (rule && !*rule) *rule = Bolt_Clearance_Group_Failed_Text();
+    }
     if (out) Doc_Set_Left_Indent(w.margin);
     if (w.report) Raise(web.u_bolt_bearing, u_bearing);
     if (Nachweis_U_Failed(u_bearing)) failed = true;

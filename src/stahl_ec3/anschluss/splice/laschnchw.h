@@ -67,6 +67,8 @@ struct Splice_Web_Bearing_Rec {
     int n;
     bool ok[SPLICE_MAX_WEB_BOLTS];
     double F_b[SPLICE_MAX_WEB_BOLTS][2];
+    // Each bolt's four plies: bar horizontal, bar vertical, one plate horizontal, one plate vertical.
+    double ply[SPLICE_MAX_WEB_BOLTS][4];
     std::vector<Diag_Rec> records[SPLICE_MAX_WEB_BOLTS]; // of each bolt's ply checks
 };
 

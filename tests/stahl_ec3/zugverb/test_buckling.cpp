@@ -61,25 +61,24 @@ TEST_F(Buckling_Between_Bolts, APlateInCompressionFailsByBucklingBetweenItsBolts
     for (const Case &c : cases) {
         const std::string doc = Refresh(c.position);
         EXPECT_NEAR(c.max_u, axial_main_rec.max_utilisation, 0.0005) << c.position;
-        EXPECT_EQ(0u, zvtest::Count_Of(doc, "Nachweis erbracht")) << c.position;
-        EXPECT_EQ(1u, zvtest::Count_Of(doc, "Tragfähigkeit nicht gewährleistet")) << c.position;
+        EXPECT_EQ(0, testutil::Count(doc, "Nachweis erbracht")) << c.position;
+        EXPECT_EQ(1, testutil::Count(doc, "Tragfähigkeit nicht gewährleistet")) << c.position;
         EXPECT_NE(std::string::npos, doc.find(c.shown)) << c.position;
         // Both sides are shown, each with the plates across the gap and between the rows;
         // the bar needs no check, which the report says once.
-        EXPECT_EQ(2u, zvtest::Count_Of(doc, "╬_Beulen der Laschen über dem Spalt")) << c.position;
-        EXPECT_EQ(2u, zvtest::Count_Of(doc, "╬_Beulen der Laschen zwischen den Schraubenreihen"))
-            << c.position;
+        EXPECT_EQ(2, testutil::Count(doc, "╬_Beulen der Laschen über dem Spalt")) << c.position;
+        EXPECT_EQ(2, testutil::Count(doc, "╬_Beulen der Laschen zwischen den Schraubenreihen")) << c.position;
         // Between the rows the plates carry 2/3 of the force: 360 kN.
-        EXPECT_EQ(2u,
-                  zvtest::Count_Of(
+        EXPECT_EQ(2,
+                  testutil::Count(
                       doc, "Nachweis: ╬tF╬\\Ed,p╬r = (n - 1)/n╬/.╬rF╬\\Ed╬r = 2/3╬/.╬r540.00 kN = 360.00 kN"))
             << c.position;
-        EXPECT_EQ(0u, zvtest::Count_Of(doc, "╬_Beulen des Trägers")) << c.position;
-        EXPECT_EQ(1u, zvtest::Count_Of(
-                          doc, "Träger p╬\\1╬r/t = 60.0 mm / 20.0 mm = 3.00 < 9¥ = 9.00  ê  kein Nachweis "
-                               "erforderlich"))
+        EXPECT_EQ(0, testutil::Count(doc, "╬_Beulen des Trägers")) << c.position;
+        EXPECT_EQ(1, testutil::Count(
+                         doc, "Träger p╬\\1╬r/t = 60.0 mm / 20.0 mm = 3.00 < 9¥ = 9.00  ê  kein Nachweis "
+                              "erforderlich"))
             << c.position;
-        EXPECT_EQ(2u, zvtest::Count_Of(doc, "Laschen (Beulen zwischen den Schrauben)")) << c.position;
+        EXPECT_EQ(2, testutil::Count(doc, "Laschen (Beulen zwischen den Schrauben)")) << c.position;
 
         axial_main_rec.auto_calc = 1;
         Axial_Calculate_For_Window(&axial_main_rec);
@@ -104,8 +103,8 @@ TEST_F(Buckling_Between_Bolts, TheLapJointChecksItsFinPlateBetweenTheBoltColumns
                        "= 2/3╬/.╬r100.0 kN = 66.7 kN"));
     EXPECT_NE(std::string::npos, doc.find("N╬\\Rd,4╬r = 3/2╬/.╬rN╬\\b,Rd╬r = 175.0 kN"));
     EXPECT_NE(std::string::npos, doc.find("min N╬\\Rd,p╬r = N╬\\Rd,3╬r╬H = 131.6 kN"));
-    EXPECT_EQ(0u, zvtest::Count_Of(doc, "Nebenträger mit Beulen"));
-    EXPECT_EQ(1u, zvtest::Count_Of(doc, "Nebenträger p╬\\1╬r/t = 90.0 mm / 12.0 mm = 7.50 < 9¥ = 9.00"));
+    EXPECT_EQ(0, testutil::Count(doc, "Nebenträger mit Beulen"));
+    EXPECT_EQ(1, testutil::Count(doc, "Nebenträger p╬\\1╬r/t = 90.0 mm / 12.0 mm = 7.50 < 9¥ = 9.00"));
     // Over the limit at −160 kN the gross section governs (160/131.6 = 1.216), not the buckling
     // of the strip (2/3·160/116.66 = 0.914).
     axial_main_rec.loads[0].N_Ed = -160000.0;
@@ -163,7 +162,7 @@ TEST_F(Buckling_Between_Bolts, EachSpanTakesItsForceItsLargestDistanceAndNoBuckl
         // ZT87_01 fails by the rule of its slots (no bearing along a slot), not by buckling.
         if (c.max_u > 0.0) {
             EXPECT_NEAR(c.max_u, axial_main_rec.max_utilisation, 0.0005) << c.position;
-            EXPECT_EQ(1u, zvtest::Count_Of(doc, "Nachweis erbracht")) << c.position;
+            EXPECT_EQ(1, testutil::Count(doc, "Nachweis erbracht")) << c.position;
         }
     }
 }
@@ -175,13 +174,13 @@ TEST_F(Buckling_Between_Bolts, EachSpanTakesItsForceItsLargestDistanceAndNoBuckl
 TEST_F(Buckling_Between_Bolts, TheRuleIsSaidOnceWhereNoPlateNeedsTheCheck)
 {
     const std::string tension = Refresh("ZV01_02", "data/beispiel");
-    EXPECT_EQ(0u, zvtest::Count_Of(tension, "Beulen"));
+    EXPECT_EQ(0, testutil::Count(tension, "Beulen"));
     const std::string doc = Refresh("ZT11_01");
-    EXPECT_EQ(1u,
-              zvtest::Count_Of(doc, "╬SBeulen zwischen den Schrauben (EN 1993-1-8 Tabelle 3.3, Fußnote 2)"));
-    EXPECT_EQ(1u, zvtest::Count_Of(
-                      doc, "Laschen p╬\\1╬r/t = 70.0 mm / 12.0 mm = 5.83 < 9¥ = 9.00,  Träger p╬\\1╬r/t = "
-                           "70.0 mm / 20.0 mm = 3.50 < 9¥ = 9.00"));
+    EXPECT_EQ(1,
+              testutil::Count(doc, "╬SBeulen zwischen den Schrauben (EN 1993-1-8 Tabelle 3.3, Fußnote 2)"));
+    EXPECT_EQ(1, testutil::Count(
+                     doc, "Laschen p╬\\1╬r/t = 70.0 mm / 12.0 mm = 5.83 < 9¥ = 9.00,  Träger p╬\\1╬r/t = "
+                          "70.0 mm / 20.0 mm = 3.50 < 9¥ = 9.00"));
     EXPECT_NEAR(0.943, axial_main_rec.max_utilisation, 0.0005);
 }
 
@@ -191,8 +190,8 @@ TEST_F(Buckling_Between_Bolts, TheGoverningSlipResistanceIsNamedSo)
 {
     const std::string doc = Refresh("ZT77_01");
     EXPECT_NEAR(1.020, axial_main_rec.max_utilisation, 0.0005);
-    EXPECT_EQ(2u, zvtest::Count_Of(doc, "╬S╬{C 1 165 75 165}Schrauben (Gleitfestigkeit)"));
-    EXPECT_EQ(0u, zvtest::Count_Of(doc, "Schrauben (Abscheren)"));
+    EXPECT_EQ(2, testutil::Count(doc, "╬S╬{C 1 165 75 165}Schrauben (Gleitfestigkeit)"));
+    EXPECT_EQ(0, testutil::Count(doc, "Schrauben (Abscheren)"));
     axial_main_rec.auto_calc = 1;
     Axial_Calculate_For_Window(&axial_main_rec);
     const Diag_Rec *governing = Axial_Window_Diagnostics().Governing_Check();

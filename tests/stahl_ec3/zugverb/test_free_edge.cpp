@@ -54,8 +54,8 @@ TEST_F(Plates_In_Compression, TheNetSectionOrTheFreeEdgeGovernsAndPageOneNamesIt
         Read_Position(c.position);
         const std::string doc = Compute_Document();
         EXPECT_NEAR(c.max_u, axial_main_rec.max_utilisation, 0.0005) << c.position;
-        EXPECT_EQ(0u, zvtest::Count_Of(doc, "Nachweis erbracht")) << c.position;
-        EXPECT_EQ(1u, zvtest::Count_Of(doc, "Tragfähigkeit nicht gewährleistet")) << c.position;
+        EXPECT_EQ(0, testutil::Count(doc, "Nachweis erbracht")) << c.position;
+        EXPECT_EQ(1, testutil::Count(doc, "Tragfähigkeit nicht gewährleistet")) << c.position;
         EXPECT_NE(std::string::npos, doc.find(c.shown)) << c.position;
 
         axial_main_rec.auto_calc = 1;
@@ -73,17 +73,17 @@ TEST_F(Plates_In_Compression, TheNetSectionOrTheFreeEdgeGovernsAndPageOneNamesIt
 TEST_F(Plates_In_Compression, TheVerdictAndTheNoteNameEachPlate)
 {
     std::string doc = Refresh("ZT83_01");
-    EXPECT_EQ(2u, zvtest::Count_Of(doc, "╬S╬{C 1 165 75 165}Laschen (freier Rand)"));
-    EXPECT_EQ(2u, zvtest::Count_Of(doc, "╬_Freier Rand der Laschen"));
-    EXPECT_EQ(0u, zvtest::Count_Of(doc, "╬_Freier Rand des Trägers"));
-    EXPECT_EQ(1u, zvtest::Count_Of(
-                      doc, "): Träger e╬\\2╬r/t = 100.0 mm / 20.0 mm = 5.00 < 14¥ = 14.00  ê  kein Nachweis "
-                           "erforderlich"));
+    EXPECT_EQ(2, testutil::Count(doc, "╬S╬{C 1 165 75 165}Laschen (freier Rand)"));
+    EXPECT_EQ(2, testutil::Count(doc, "╬_Freier Rand der Laschen"));
+    EXPECT_EQ(0, testutil::Count(doc, "╬_Freier Rand des Trägers"));
+    EXPECT_EQ(1, testutil::Count(
+                     doc, "): Träger e╬\\2╬r/t = 100.0 mm / 20.0 mm = 5.00 < 14¥ = 14.00  ê  kein Nachweis "
+                          "erforderlich"));
     Read_Position("ZT84_01");
     doc = Compute_Document();
     EXPECT_NE(std::string::npos, doc.find("N╬\\c,Rd╬r = (A╬\\net╬r╬/.╬rf╬\\y╬r) / └╬\\M0╬r = 211.50 kN"));
-    EXPECT_EQ(1u, zvtest::Count_Of(
-                      doc, "): Nebenträger max e╬\\2╬r/t = (100.0 + 4.0) mm / 12.0 mm = 8.67 < 14¥ = 14.00"));
+    EXPECT_EQ(1, testutil::Count(
+                     doc, "): Nebenträger max e╬\\2╬r/t = (100.0 + 4.0) mm / 12.0 mm = 8.67 < 14¥ = 14.00"));
 }
 
 // Every edge kept: the report says so once, after the data check (ZT11_01: cover plates
@@ -91,12 +91,12 @@ TEST_F(Plates_In_Compression, TheVerdictAndTheNoteNameEachPlate)
 // nothing of it.
 TEST_F(Plates_In_Compression, TheRuleIsSaidOnceWhereEveryEdgeKeepsIt)
 {
-    EXPECT_EQ(0u, zvtest::Count_Of(Refresh("ZV01_02", "data/beispiel"), "Freier Rand"));
+    EXPECT_EQ(0, testutil::Count(Refresh("ZV01_02", "data/beispiel"), "Freier Rand"));
     const std::string doc = Refresh("ZT11_01");
-    EXPECT_EQ(1u, zvtest::Count_Of(doc, "Freier Rand"));
-    EXPECT_EQ(1u, zvtest::Count_Of(
-                      doc, "Laschen e╬\\2╬r/t = 40.0 mm / 12.0 mm = 3.33 < 14¥ = 14.00,  Träger e╬\\2╬r/t = "
-                           "40.0 mm / 20.0 mm = 2.00 < 14¥ = 14.00  ê  kein Nachweis erforderlich"));
+    EXPECT_EQ(1, testutil::Count(doc, "Freier Rand"));
+    EXPECT_EQ(1, testutil::Count(
+                     doc, "Laschen e╬\\2╬r/t = 40.0 mm / 12.0 mm = 3.33 < 14¥ = 14.00,  Träger e╬\\2╬r/t = "
+                          "40.0 mm / 20.0 mm = 2.00 < 14¥ = 14.00  ê  kein Nachweis erforderlich"));
     EXPECT_NEAR(0.943, axial_main_rec.max_utilisation, 0.0005);
 }
 

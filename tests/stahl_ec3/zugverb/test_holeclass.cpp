@@ -152,10 +152,10 @@ TEST_F(Hole_Class, AHoleNoClassHoldsIsAnInputErrorNamingKindSizeLimitAndField)
         else
             Read_Edited(c.position, c.kind, c.extra);
         const std::string doc = Compute_Document();
-        EXPECT_EQ(1u, zvtest::Count_Of(doc, std::string("Fehler beim Datencheck ") + c.doc)) << what << "\n"
-                                                                                             << doc;
-        EXPECT_EQ(0u, zvtest::Count_Of(doc, "Nachweis erbracht")) << what;
-        EXPECT_EQ(0u, zvtest::Count_Of(doc, "max U")) << what;
+        EXPECT_EQ(1, testutil::Count(doc, std::string("Fehler beim Datencheck ") + c.doc)) << what << "\n"
+                                                                                           << doc;
+        EXPECT_EQ(0, testutil::Count(doc, "Nachweis erbracht")) << what;
+        EXPECT_EQ(0, testutil::Count(doc, "max U")) << what;
         EXPECT_EQ(1, axial_main_rec.calc_error) << what;
         // The window's page 1 runs the same record check and names the same rule.
         EXPECT_TRUE(Named(Window_Reasons(), c.box)) << what;
@@ -194,9 +194,9 @@ TEST_F(Hole_Class, AHoleTakesTheSlipFactorOfTheClassItsSizeHas)
         const std::string what = "kind " + std::to_string(c.kind) + " extra " + std::to_string(c.extra);
         Read_Edited("ZT65_01", c.kind, c.extra);
         const std::string doc = Compute_Document();
-        EXPECT_EQ(0u, zvtest::Count_Of(doc, "Fehler beim Datencheck")) << what;
+        EXPECT_EQ(0, testutil::Count(doc, "Fehler beim Datencheck")) << what;
         EXPECT_EQ(c.taken, axial_main_rec.bolt.kind_of_hole) << what;
-        EXPECT_EQ(c.note ? 1u : 0u, zvtest::Count_Of(doc, c.note ? c.note : "der Datei ersetzt")) << what;
+        EXPECT_EQ(c.note ? 1u : 0, testutil::Count(doc, c.note ? c.note : "der Datei ersetzt")) << what;
         // In violet in the report and on page 1.
         if (c.note) {
             EXPECT_NE(std::string::npos, doc.find(std::string(c.note) + " " + Doc_Get_Mark_Violet())) << what;
@@ -208,7 +208,7 @@ TEST_F(Hole_Class, AHoleTakesTheSlipFactorOfTheClassItsSizeHas)
         EXPECT_NE(std::string::npos, doc.find(std::string(kSlipU) + Nachweis_Format_Text("%.2f", c.f_s_rd) +
                                               " kN  ê  U = " + Nachweis_Format_Text("%.3f", c.u)))
             << what;
-        EXPECT_EQ(c.verified, zvtest::Count_Of(doc, "Nachweis erbracht") > 0) << what;
+        EXPECT_EQ(c.verified, testutil::Count(doc, "Nachweis erbracht") > 0) << what;
     }
 }
 
@@ -220,14 +220,14 @@ TEST_F(Hole_Class, AHoleNoLargerThanANormalOneIsTheNormalHoleInEveryCheck)
     Read_Position("ZT67_01");
     std::string doc = Compute_Document();
     EXPECT_EQ(0, axial_main_rec.bolt.kind_of_hole);
-    EXPECT_EQ(1u, zvtest::Count_Of(
-                      doc, "Lochart 1 der Datei ersetzt durch 0 (übergroßes Loch mit Lochspiel 2 mm <= "
-                           "Nennlochspiel 2 mm: normales Loch)"))
+    EXPECT_EQ(1, testutil::Count(doc,
+                                 "Lochart 1 der Datei ersetzt durch 0 (übergroßes Loch mit Lochspiel 2 mm <= "
+                                 "Nennlochspiel 2 mm: normales Loch)"))
         << doc;
     EXPECT_NE(std::string::npos, doc.find("F╬\\s,Rd╬r = 109.76 kN  ê  U = 0.820")) << doc;
-    EXPECT_EQ(0u, zvtest::Count_Of(doc, "k╬\\s╬r = 0.85"));
-    EXPECT_EQ(0u, zvtest::Count_Of(doc, "Übergroße Löcher"));
-    EXPECT_EQ(0u, zvtest::Count_Of(doc, "Lochleibungstragfähigkeit wird mit 0.8 abgemindert"));
+    EXPECT_EQ(0, testutil::Count(doc, "k╬\\s╬r = 0.85"));
+    EXPECT_EQ(0, testutil::Count(doc, "Übergroße Löcher"));
+    EXPECT_EQ(0, testutil::Count(doc, "Lochleibungstragfähigkeit wird mit 0.8 abgemindert"));
     EXPECT_NE(std::string::npos, doc.find("Nachweis erbracht"));
 
     // A slot with no extra length is a round hole d0 = 22: ZT65_01 with kind 2 and 0 gives the
@@ -235,12 +235,12 @@ TEST_F(Hole_Class, AHoleNoLargerThanANormalOneIsTheNormalHoleInEveryCheck)
     Read_Edited("ZT65_01", 2, 0.0);
     doc = Compute_Document();
     EXPECT_EQ(0, axial_main_rec.bolt.kind_of_hole);
-    EXPECT_EQ(1u, zvtest::Count_Of(
-                      doc, "Lochart 2 der Datei ersetzt durch 0 (kurzes Langloch senkrecht zur Kraftrichtung "
-                           "ohne Überlänge: normales Loch)"))
+    EXPECT_EQ(1, testutil::Count(
+                     doc, "Lochart 2 der Datei ersetzt durch 0 (kurzes Langloch senkrecht zur Kraftrichtung "
+                          "ohne Überlänge: normales Loch)"))
         << doc;
     EXPECT_NE(std::string::npos, doc.find("F╬\\s,Rd╬r = 109.76 kN  ê  U = 0.820")) << doc;
-    EXPECT_EQ(0u, zvtest::Count_Of(doc, "Langlöcher in"));
+    EXPECT_EQ(0, testutil::Count(doc, "Langlöcher in"));
 
     // Completed as the window completes it before a save, the record holds the normal hole.
     Read_Position("ZT67_01");
@@ -255,26 +255,26 @@ TEST_F(Hole_Class, ARoundHoleLargerThanANormalOneIsTheOversizedHole)
 {
     Read_Edited_Bolt("ZT65_01", {{4, "0"}, {10, "1"}, {14, "4.000000"}, {25, "0.000000"}});
     const std::string doc = Compute_Document();
-    EXPECT_EQ(0u, zvtest::Count_Of(doc, "Fehler beim Datencheck")) << doc;
+    EXPECT_EQ(0, testutil::Count(doc, "Fehler beim Datencheck")) << doc;
     EXPECT_EQ(1, axial_main_rec.bolt.kind_of_hole);
     EXPECT_DOUBLE_EQ(4.0, axial_main_rec.bolt.extra_clearance);
     EXPECT_DOUBLE_EQ(2.0, axial_main_rec.bolt.delta_d);
-    EXPECT_EQ(1u, zvtest::Count_Of(
-                      doc, "Lochart 0 der Datei ersetzt durch 1 (normales Loch 24 mm > d + 2 mm = 22 mm: "
-                           "übergroßes Loch, EN 1090-2 Tabelle 11)"))
+    EXPECT_EQ(1, testutil::Count(
+                     doc, "Lochart 0 der Datei ersetzt durch 1 (normales Loch 24 mm > d + 2 mm = 22 mm: "
+                          "übergroßes Loch, EN 1090-2 Tabelle 11)"))
         << doc;
-    EXPECT_EQ(1u, zvtest::Count_Of(
-                      doc, "Lochspiel = 4 mm der Datei ersetzt durch Nennlochspiel nach EN 1090-2 Tabelle "
-                           "11, das Lochspiel der Datei als großes Lochspiel = 2 mm"))
+    EXPECT_EQ(1, testutil::Count(
+                     doc, "Lochspiel = 4 mm der Datei ersetzt durch Nennlochspiel nach EN 1090-2 Tabelle "
+                          "11, das Lochspiel der Datei als großes Lochspiel = 2 mm"))
         << doc;
     EXPECT_NE(std::string::npos, doc.find("F╬\\s,Rd╬r = 93.30 kN  ê  U = 0.965")) << doc;
     // Δd = 5 (d0 = 25 > d + 4 = 24) has no class: refused in field 14.
     Read_Edited_Bolt("ZT65_01", {{4, "0"}, {10, "1"}, {14, "5.000000"}, {25, "0.000000"}});
     const std::string refused = Compute_Document();
-    EXPECT_EQ(1u, zvtest::Count_Of(
-                      refused, "Fehler beim Datencheck (Lochart 0 (normales Lochspiel): Lochdurchmesser "
-                               "d╬\\0╬r = d + 5 mm = 25 mm > d + 4 mm = 24 mm (d = 20 mm, übergroßes Loch, "
-                               "EN 1090-2 Tabelle 11); Eingabedatei Zeile 9, Feld 14 (Lochspiel))"))
+    EXPECT_EQ(1, testutil::Count(refused,
+                                 "Fehler beim Datencheck (Lochart 0 (normales Lochspiel): Lochdurchmesser "
+                                 "d╬\\0╬r = d + 5 mm = 25 mm > d + 4 mm = 24 mm (d = 20 mm, übergroßes Loch, "
+                                 "EN 1090-2 Tabelle 11); Eingabedatei Zeile 9, Feld 14 (Lochspiel))"))
         << refused;
 }
 
@@ -286,18 +286,18 @@ TEST_F(Hole_Class, AnM12InA14mmHoleTakesTheM12Rule)
 {
     Read_Position("ZT90_01");
     const std::string doc = Compute_Document();
-    EXPECT_EQ(0u, zvtest::Count_Of(doc, "Fehler beim Datencheck")) << doc;
+    EXPECT_EQ(0, testutil::Count(doc, "Fehler beim Datencheck")) << doc;
     EXPECT_NE(std::string::npos, doc.find("M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm:  "
                                           "Abminderungsfaktor 0.85  ê  F╬\\v,Rd╬r = 27.52 kN"))
         << doc;
     Read_Edited_Bolt("ZT90_01",
                      {{4, "1"}, {13, "14.000000"}, {16, "153.938040"}, {17, "115.000000"}, {25, "4.000000"}});
     const std::string m14 = Compute_Document();
-    EXPECT_EQ(1u, zvtest::Count_Of(
-                      m14, "Lochart 1 (übergroßes Loch): Lochdurchmesser d╬\\0╬r = d + 4 mm = 18 mm > d + 3 "
-                           "mm = 17 mm (d = 14 mm, EN 1090-2 Tabelle 11)"))
+    EXPECT_EQ(1, testutil::Count(
+                     m14, "Lochart 1 (übergroßes Loch): Lochdurchmesser d╬\\0╬r = d + 4 mm = 18 mm > d + 3 "
+                          "mm = 17 mm (d = 14 mm, EN 1090-2 Tabelle 11)"))
         << m14;
-    EXPECT_EQ(0u, zvtest::Count_Of(m14, "Nachweis erbracht"));
+    EXPECT_EQ(0, testutil::Count(m14, "Nachweis erbracht"));
 }
 
 // The lines of a report that judge (a check, a rule, a resistance), for comparing two reports
@@ -331,26 +331,28 @@ TEST_F(Hole_Class, Type0JudgesTheGroupOfM12BoltsIn2mmHoles)
     Read_Position("ZT90_01");
     const std::string doc = Compute_Document();
     for (const char *plate : {"Anschlussblech) N╬\\Rd,2╬r = 896.0", "Nebenträger) N╬\\Rd,6╬r = 896.0"})
-        EXPECT_EQ(1u, Count(doc, std::string("M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm:  "
-                                             "Lochleibung der Schraubengruppe (") +
-                                     plate +
-                                     " kN > Abscheren der Schraubengruppe N╬\\Rd,1╬r = 110.1 kN  ê  2 mm "
-                                     "Lochspiel zulässig (EN 1993-1-8 3.6.1(5))\n"))
+        EXPECT_EQ(
+            1, testutil::Count(doc, std::string("M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm:  "
+                                                "Lochleibung der Schraubengruppe (") +
+                                        plate +
+                                        " kN > Abscheren der Schraubengruppe N╬\\Rd,1╬r = 110.1 kN  ê  2 mm "
+                                        "Lochspiel zulässig (EN 1993-1-8 3.6.1(5))\n"))
             << doc;
-    EXPECT_EQ(1u, Count(doc, "Nachweis erbracht")) << doc;
+    EXPECT_EQ(1, testutil::Count(doc, "Nachweis erbracht")) << doc;
 
     Read_Position("ZT93_01");
     const std::string thin = Compute_Document();
-    EXPECT_EQ(1u, Count(thin, "Lochleibung der Schraubengruppe (Anschlussblech) N╬\\Rd,2╬r = 100.8 kN < "
-                              "Abscheren der Schraubengruppe N╬\\Rd,1╬r = 110.1 kN  ê  2 mm Lochspiel nicht "
-                              "zulässig (EN 1993-1-8 3.6.1(5))"))
+    EXPECT_EQ(1, testutil::Count(
+                     thin, "Lochleibung der Schraubengruppe (Anschlussblech) N╬\\Rd,2╬r = 100.8 kN < "
+                           "Abscheren der Schraubengruppe N╬\\Rd,1╬r = 110.1 kN  ê  2 mm Lochspiel nicht "
+                           "zulässig (EN 1993-1-8 3.6.1(5))"))
         << thin;
-    EXPECT_EQ(1u, Count(thin, "(Nebenträger) N╬\\Rd,5╬r = 235.2 kN > ")) << thin;
-    EXPECT_EQ(0u, Count(thin, "Nachweis erbracht")) << thin;
-    EXPECT_EQ(1u, Count(thin, "Tragfähigkeit nicht gewährleistet")) << thin;
-    EXPECT_EQ(1u,
-              Count(thin, "Lk 2: 2 mm Lochspiel nicht zulässig: Lochleibung der Schraubengruppe < Abscheren "
-                          "der Schraubengruppe (EN 1993-1-8 3.6.1(5))"))
+    EXPECT_EQ(1, testutil::Count(thin, "(Nebenträger) N╬\\Rd,5╬r = 235.2 kN > ")) << thin;
+    EXPECT_EQ(0, testutil::Count(thin, "Nachweis erbracht")) << thin;
+    EXPECT_EQ(1, testutil::Count(thin, "Tragfähigkeit nicht gewährleistet")) << thin;
+    EXPECT_EQ(1, testutil::Count(
+                     thin, "Lk 2: 2 mm Lochspiel nicht zulässig: Lochleibung der Schraubengruppe < Abscheren "
+                           "der Schraubengruppe (EN 1993-1-8 3.6.1(5))"))
         << thin;
     bool named = false;
     for (const std::string &r : Window_Reasons())
@@ -386,11 +388,11 @@ TEST_F(Hole_Class, Type1JudgesTheGroupOfM12BoltsIn2mmHoles)
             (c.kept ? "zulässig" : "nicht zulässig") + " (EN 1993-1-8 3.6.1(5))";
         for (const auto &[part, value] : {std::pair{"Träger", c.bar}, std::pair{"Laschen", c.plates}})
             // Both beams are shown, each with its line.
-            EXPECT_EQ(2u, Count(doc, std::string("Lochleibung der Schraubengruppe (") + part +
-                                         ") 4╬/.╬rmin F╬\\b,h,Rd╬r = " + value + " kN" + shear))
+            EXPECT_EQ(2, testutil::Count(doc, std::string("Lochleibung der Schraubengruppe (") + part +
+                                                  ") 4╬/.╬rmin F╬\\b,h,Rd╬r = " + value + " kN" + shear))
                 << doc;
-        EXPECT_EQ(c.kept ? 1u : 0u, Count(doc, "Nachweis erbracht")) << doc;
-        EXPECT_EQ(c.kept ? 0u : 1u, Count(doc, "Tragfähigkeit nicht gewährleistet")) << doc;
+        EXPECT_EQ(c.kept ? 1u : 0, testutil::Count(doc, "Nachweis erbracht")) << doc;
+        EXPECT_EQ(c.kept ? 0u : 1, testutil::Count(doc, "Tragfähigkeit nicht gewährleistet")) << doc;
     }
 }
 
@@ -408,16 +410,17 @@ TEST_F(Hole_Class, KindsZeroAndOneOfThe14mmHoleOfAnM12ComputeAlike)
         const std::string normal = Compute_Document();
         Read_Edited_Bolt(name, {{4, "1"}, {14, "1.000000"}, {25, "2.000000"}});
         const std::string oversized = Compute_Document();
-        EXPECT_EQ(0u, Count(oversized, "Fehler beim Datencheck")) << oversized;
+        EXPECT_EQ(0, testutil::Count(oversized, "Fehler beim Datencheck")) << oversized;
         const std::vector<std::string> a = Judging_Lines(normal), b = Judging_Lines(oversized);
         EXPECT_FALSE(a.empty());
         EXPECT_EQ(a, b) << name;
     }
     Read_Position("ZT94_01");
     const std::string doc = Compute_Document();
-    EXPECT_EQ(2u,
-              Count(doc, "F╬\\s,Rd╬r = (k╬\\s╬r╬/.╬rn╬/.╬rã╬/.╬rF╬\\p,C╬r) / └╬\\M3╬r = 32.10 kN,  k╬\\s╬r = "
-                         "0.85,  n = 2"))
+    EXPECT_EQ(2,
+              testutil::Count(
+                  doc, "F╬\\s,Rd╬r = (k╬\\s╬r╬/.╬rn╬/.╬rã╬/.╬rF╬\\p,C╬r) / └╬\\M3╬r = 32.10 kN,  k╬\\s╬r = "
+                       "0.85,  n = 2"))
         << doc;
-    EXPECT_EQ(0u, Count(doc, "Nachweis erbracht")) << doc;
+    EXPECT_EQ(0, testutil::Count(doc, "Nachweis erbracht")) << doc;
 }

@@ -256,13 +256,13 @@ TEST_F(Hole_Kinds, ASlotAlongTheForceHasNoBearingResistanceAndSaysSo)
         EXPECT_EQ(std::string::npos, line.find("-0.00")) << line;
     }
     const std::string rule = "Langloch in Kraftrichtung  ê  keine Lochleibungstragfähigkeit";
-    EXPECT_EQ(2u, zvtest::Count_Of(doc, rule + " (F╬\\b,Rd╬r = 0)"));  // fin plate and wider plate
-    EXPECT_EQ(1u, zvtest::Count_Of(doc, "Lk 1: " + rule));             // the final result
-    EXPECT_EQ(0u, zvtest::Count_Of(doc, "Schraube 1: ╬tF╬\\b,y,1╬r")); // no per-bolt bearing lines
-    EXPECT_EQ(0u, zvtest::Count_Of(doc, "Fehler bei der Berechnung"));
-    EXPECT_EQ(1u, zvtest::Count_Of(doc, "min N╬\\Rd╬r nicht ermittelbar"));
-    EXPECT_EQ(1u, zvtest::Count_Of(doc, "Tragfähigkeit nicht gewährleistet"));
-    EXPECT_EQ(0u, zvtest::Count_Of(doc, "Nachweis erbracht"));
+    EXPECT_EQ(2, testutil::Count(doc, rule + " (F╬\\b,Rd╬r = 0)"));  // fin plate and wider plate
+    EXPECT_EQ(1, testutil::Count(doc, "Lk 1: " + rule));             // the final result
+    EXPECT_EQ(0, testutil::Count(doc, "Schraube 1: ╬tF╬\\b,y,1╬r")); // no per-bolt bearing lines
+    EXPECT_EQ(0, testutil::Count(doc, "Fehler bei der Berechnung"));
+    EXPECT_EQ(1, testutil::Count(doc, "min N╬\\Rd╬r nicht ermittelbar"));
+    EXPECT_EQ(1, testutil::Count(doc, "Tragfähigkeit nicht gewährleistet"));
+    EXPECT_EQ(0, testutil::Count(doc, "Nachweis erbracht"));
     const std::vector<double> net = Values_After(doc, kNet0);
     ASSERT_EQ(2u, net.size());
     EXPECT_NEAR(0.9 * (160 - 44) * 12 * 490 / 1.25 / 1000, net[0], 0.005);
@@ -311,13 +311,13 @@ TEST_F(Hole_Kinds, AnOversizedHoleStatesThatItHasNoShearResistance)
 {
     for (const char *position : {"ZT06_01", "ZT16_01"}) {
         const std::string doc = Refresh_With(position, 1, 4.0);
-        EXPECT_GT(zvtest::Count_Of(
+        EXPECT_GT(testutil::Count(
                       doc, "Eine Abschertragfähigkeit wird bei Schraubenlöchern mit großem Lochspiel nicht "
                            "angesetzt."),
                   0u)
             << position;
         for (const std::string &line : Text_Lines(doc)) EXPECT_NE(" Abschertragfähigkeit ", line) << position;
-        EXPECT_EQ(0u, zvtest::Count_Of(doc, "Nachweis erbracht")) << position;
+        EXPECT_EQ(0, testutil::Count(doc, "Nachweis erbracht")) << position;
     }
 }
 
@@ -352,10 +352,10 @@ TEST_F(Hole_Kinds, TheOversizedHolesBearingFactorIsStatedWhereverBearingIsPrinte
             const std::string doc = Compute_Document();
             const std::string what = std::string(c.position) + ", level " + std::to_string(c.level) +
                                      (oversized ? ", oversized" : ", round");
-            EXPECT_EQ(oversized ? c.bare : 0u, zvtest::Count_Of(doc, bare)) << what;
-            EXPECT_EQ(oversized && c.with_values, zvtest::Count_Of(doc, valued) > 0) << what;
+            EXPECT_EQ(oversized ? c.bare : 0, testutil::Count(doc, bare)) << what;
+            EXPECT_EQ(oversized && c.with_values, testutil::Count(doc, valued) > 0) << what;
             const size_t slip_checks = type1 && oversized ? 2u : 0u;
-            EXPECT_EQ(slip_checks, zvtest::Count_Of(doc, "F╬\\s,Rd╬r = 93.30 kN  ê  U =")) << what;
+            EXPECT_EQ(slip_checks, testutil::Count(doc, "F╬\\s,Rd╬r = 93.30 kN  ê  U =")) << what;
         }
     }
 }

@@ -102,7 +102,7 @@ TEST_F(Slip_Resistant, CategoryCChecksTheNetSectionOfEveryJoinedPartWithItsYield
         }
         if (!c.slip) {
             EXPECT_TRUE(part.empty() && plates.empty() && bar.empty()) << what;
-            EXPECT_EQ(0u, zvtest::Count_Of(doc, "Schraubenkategorie C")) << what;
+            EXPECT_EQ(0, testutil::Count(doc, "Schraubenkategorie C")) << what;
         } else {
             ASSERT_EQ(4u, part.size()) << what;
             ASSERT_EQ(2u, plates.size()) << what;
@@ -114,12 +114,12 @@ TEST_F(Slip_Resistant, CategoryCChecksTheNetSectionOfEveryJoinedPartWithItsYield
                 EXPECT_NEAR(c.net_bar, bar[side], 0.005) << what;
             }
             EXPECT_EQ(
-                4u, zvtest::Count_Of(doc, "╬_Nettoquerschnitt (Schraubenkategorie C, gleitfeste Verbindung)"))
+                4, testutil::Count(doc, "╬_Nettoquerschnitt (Schraubenkategorie C, gleitfeste Verbindung)"))
                 << what;
         }
         EXPECT_NEAR(c.max_u, axial_main_rec.max_utilisation, 0.0005) << what;
-        EXPECT_EQ(c.verified ? 1u : 0u, zvtest::Count_Of(doc, "Nachweis erbracht")) << what;
-        EXPECT_EQ(c.verified ? 0u : 1u, zvtest::Count_Of(doc, "Tragfähigkeit nicht gewährleistet")) << what;
+        EXPECT_EQ(c.verified ? 1u : 0, testutil::Count(doc, "Nachweis erbracht")) << what;
+        EXPECT_EQ(c.verified ? 0u : 1, testutil::Count(doc, "Tragfähigkeit nicht gewährleistet")) << what;
     }
 }
 
@@ -148,16 +148,16 @@ TEST_F(Slip_Resistant, TheSlipResistanceStandsUnderItsOwnHeadingWithItsValues)
         axial_main_rec.output_options.results = level;
         const std::string doc = Compute_Document();
         const std::string what = "level " + std::to_string(level);
-        EXPECT_EQ(2u, zvtest::Count_Of(doc, "╬_Gleitfestigkeit\n")) << what;
-        EXPECT_EQ(0u, zvtest::Count_Of(doc, "╬_Abscheren")) << what;
+        EXPECT_EQ(2, testutil::Count(doc, "╬_Gleitfestigkeit\n")) << what;
+        EXPECT_EQ(0, testutil::Count(doc, "╬_Abscheren")) << what;
         const size_t lines = level == OUTPUT_RESULTS_MINIMAL ? 0u : 2u;
-        EXPECT_EQ(lines, zvtest::Count_Of(doc, "Schraubenkategorie C (Gleitflächenklasse A, ã = 0.50):"))
+        EXPECT_EQ(lines, testutil::Count(doc, "Schraubenkategorie C (Gleitflächenklasse A, ã = 0.50):"))
             << what;
         // The preload stands in the echo and in each side's slip block.
-        EXPECT_EQ(1 + lines, zvtest::Count_Of(doc, "F╬\\p,C╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r = 171.5 kN"))
+        EXPECT_EQ(1 + lines, testutil::Count(doc, "F╬\\p,C╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r = 171.5 kN"))
             << what;
-        EXPECT_EQ(lines, zvtest::Count_Of(doc, "/ └╬\\M3╬r = 137.20 kN,  k╬\\s╬r = 1.00,  n = 2\n")) << what;
-        EXPECT_EQ(2u, zvtest::Count_Of(doc, "F╬\\s,Rd╬r = 137.20 kN  ê  U = 0.948")) << what;
+        EXPECT_EQ(lines, testutil::Count(doc, "/ └╬\\M3╬r = 137.20 kN,  k╬\\s╬r = 1.00,  n = 2\n")) << what;
+        EXPECT_EQ(2, testutil::Count(doc, "F╬\\s,Rd╬r = 137.20 kN  ê  U = 0.948")) << what;
     }
 }
 
@@ -178,7 +178,7 @@ TEST_F(Slip_Resistant, TypeZeroSaysItsSlipResistantBoltsAreVerifiedAsCategoryA)
         ASSERT_EQ(AXIAL_TYPE_BOLTED_DIRECT, axial_main_rec.type);
         axial_main_rec.bolt.slip_resistant = slip;
         const std::string doc = Compute_Document();
-        EXPECT_EQ(slip ? 2u : 0u, zvtest::Count_Of(doc, note)) << slip;
+        EXPECT_EQ(slip ? 2u : 0, testutil::Count(doc, note)) << slip;
         const size_t echo = doc.find(note), bolt = doc.find("Festigkeitsklasse 8.8, Schraubengröße M16");
         const size_t verdict = doc.find("Nachweis erbracht");
         if (slip) {

@@ -123,10 +123,10 @@ TEST_F(Slots, EveryDistanceOfEveryHoleKindIsMeasuredAsTable33MeasuresIt)
         EXPECT_EQ(c.p_v, Values_After(doc, kPitchV)) << what;
         EXPECT_NE(doc.find(c.minimum), std::string::npos) << what;
         // A slotted hole's distances say how they are measured.
-        EXPECT_EQ(c.kind > 1, zvtest::Count_Of(doc, "ab dem Mittelpunkt des Endradius") > 0) << what;
+        EXPECT_EQ(c.kind > 1, testutil::Count(doc, "ab dem Mittelpunkt des Endradius") > 0) << what;
         EXPECT_EQ(c.refused, doc.find("Schraubenabstände überprüfen") != std::string::npos) << what;
         if (c.refused) {
-            EXPECT_EQ(0u, zvtest::Count_Of(doc, "Nachweis erbracht")) << what;
+            EXPECT_EQ(0, testutil::Count(doc, "Nachweis erbracht")) << what;
         }
     }
 }
@@ -149,8 +149,8 @@ TEST_F(Slots, ASlotTooNearTheEdgeIsRefusedWithTheDistanceFromItsEndRadius)
         EXPECT_NE(doc.find("e╬\\2╬r = 29.0 mm ╬{C 1 230 0 0}╬H<╬r╬{C 768} 1.5╬/.╬rd╬\\0╬r = 33.0 mm"),
                   std::string::npos)
             << position;
-        EXPECT_EQ(0u, zvtest::Count_Of(doc, "Nachweis erbracht")) << position;
-        EXPECT_EQ(0u, zvtest::Count_Of(doc, "max U")) << position;
+        EXPECT_EQ(0, testutil::Count(doc, "Nachweis erbracht")) << position;
+        EXPECT_EQ(0, testutil::Count(doc, "max U")) << position;
         EXPECT_NE(doc.find("Fehler in den Eingabedaten"), std::string::npos) << position;
         std::vector<std::string> reasons;
         Window_Reason(&reasons);
@@ -188,7 +188,7 @@ TEST_F(Slots, ARefusedSlotIsNamedWithItsWidthAndLength)
             axial_main_rec.output_options.results = level;
             const std::string doc = Compute_Document();
             const std::string what = std::string(c.position) + ", level " + std::to_string(level);
-            EXPECT_EQ(1u, zvtest::Count_Of(doc, c.slot)) << what;
+            EXPECT_EQ(1, testutil::Count(doc, c.slot)) << what;
             const size_t refused = doc.find(c.refused);
             ASSERT_NE(std::string::npos, refused) << what;
             EXPECT_LT(doc.find(c.slot), refused) << what;
@@ -207,8 +207,8 @@ TEST_F(Slots, ARefusedSlotIsNamedWithItsWidthAndLength)
         if (std::string(position) == "ZT70_01")
             axial_main_rec.bolt.extra_clearance = 8.0; // ZT08_01: 40 - 4 = 36 >= 33
         const std::string doc = Compute_Document();
-        EXPECT_EQ(1u, zvtest::Count_Of(doc, "╬HDatencheck\n" + std::string(" ") + ok)) << position;
-        EXPECT_EQ(1u, zvtest::Count_Of(doc, "Länge d╬\\L╬r = 30.0 mm\n")) << position;
+        EXPECT_EQ(1, testutil::Count(doc, "╬HDatencheck\n" + std::string(" ") + ok)) << position;
+        EXPECT_EQ(1, testutil::Count(doc, "Länge d╬\\L╬r = 30.0 mm\n")) << position;
     }
 }
 
@@ -224,12 +224,12 @@ TEST_F(Slots, AMaximumSpacingTakesTheLargestDistanceInTheSlots)
     Read_Position("ZT71_01");
     const std::string doc = Compute_Document();
     EXPECT_EQ((std::vector<double>{107.0, 102.0}), Values_After(doc, kPitchH));
-    EXPECT_EQ(1u, zvtest::Count_Of(
-                      doc, "max p╬\\1╬r = 135.0 + 28.0 = 163.0 mm > min(14╬/.╬rt, 200 mm) = 112.0 mm"));
-    EXPECT_EQ(1u, zvtest::Count_Of(
-                      doc, "max p╬\\1╬r = 130.0 + 28.0 = 158.0 mm > min(14╬/.╬rt, 200 mm) = 112.0 mm"));
-    EXPECT_EQ(1u, zvtest::Count_Of(doc, "╬tp╬\\2╬r = 80.0 mm < min(14╬/.╬rt, 200 mm) = 112.0 mm"));
-    EXPECT_EQ(1u, zvtest::Count_Of(doc, "Maximale Rand- und Lochabstände sollten"));
+    EXPECT_EQ(
+        1, testutil::Count(doc, "max p╬\\1╬r = 135.0 + 28.0 = 163.0 mm > min(14╬/.╬rt, 200 mm) = 112.0 mm"));
+    EXPECT_EQ(
+        1, testutil::Count(doc, "max p╬\\1╬r = 130.0 + 28.0 = 158.0 mm > min(14╬/.╬rt, 200 mm) = 112.0 mm"));
+    EXPECT_EQ(1, testutil::Count(doc, "╬tp╬\\2╬r = 80.0 mm < min(14╬/.╬rt, 200 mm) = 112.0 mm"));
+    EXPECT_EQ(1, testutil::Count(doc, "Maximale Rand- und Lochabstände sollten"));
 }
 
 // The bearing line of each direction of type 1 states its own rule: a direction along the slot
@@ -261,19 +261,18 @@ TEST_F(Slots, TheBearingLineOfEachDirectionStatesItsOwnRule)
     for (const Case &c : cases) {
         const std::string what = "kind " + std::to_string(c.kind) + ", slip " + std::to_string(c.slip);
         std::string doc = Refresh_With("ZT16_01", c.kind, c.extra, c.slip, OUTPUT_RESULTS_STANDARD);
-        EXPECT_EQ(c.slot_along_x ? 4u : 0u, zvtest::Count_Of(doc, "horizontal: ╬t" + along)) << what;
-        EXPECT_EQ(c.slot_along_x ? 0u : 4u, zvtest::Count_Of(doc, "vertikal: ╬t" + along)) << what;
-        EXPECT_EQ(c.slot_along_x ? 2u : 0u, zvtest::Count_Of(doc, bar_v)) << what;
-        EXPECT_EQ(c.slot_along_x ? 0u : 2u, zvtest::Count_Of(doc, bar_h)) << what;
+        EXPECT_EQ(c.slot_along_x ? 4u : 0, testutil::Count(doc, "horizontal: ╬t" + along)) << what;
+        EXPECT_EQ(c.slot_along_x ? 0u : 4, testutil::Count(doc, "vertikal: ╬t" + along)) << what;
+        EXPECT_EQ(c.slot_along_x ? 2u : 0, testutil::Count(doc, bar_v)) << what;
+        EXPECT_EQ(c.slot_along_x ? 0u : 2, testutil::Count(doc, bar_h)) << what;
         // The axial force runs along x: a slot along it fails the bearing, one across it does not.
-        EXPECT_EQ(!c.slot_along_x, zvtest::Count_Of(doc, "Tragfähigkeit nicht gewährleistet") == 0) << what;
+        EXPECT_EQ(!c.slot_along_x, testutil::Count(doc, "Tragfähigkeit nicht gewährleistet") == 0) << what;
         doc = Refresh_With("ZT16_01", c.kind, c.extra, c.slip, OUTPUT_RESULTS_DETAILED);
         // Six bolts, two plies, two bars.
-        EXPECT_EQ(c.slot_along_x ? 24u : 0u, zvtest::Count_Of(doc, "horizontal: ╬t" + along)) << what;
-        EXPECT_EQ(c.slot_along_x ? 0u : 24u, zvtest::Count_Of(doc, "vertikal: ╬t" + along)) << what;
-        EXPECT_EQ(24u, zvtest::Count_Of(doc, reduced)) << what;
-        EXPECT_GT(zvtest::Count_Of(doc, reduced + (c.slot_along_x ? "101.90 kN)" : "106.91 kN)")), 0u)
-            << what;
+        EXPECT_EQ(c.slot_along_x ? 24u : 0, testutil::Count(doc, "horizontal: ╬t" + along)) << what;
+        EXPECT_EQ(c.slot_along_x ? 0u : 24, testutil::Count(doc, "vertikal: ╬t" + along)) << what;
+        EXPECT_EQ(24, testutil::Count(doc, reduced)) << what;
+        EXPECT_GT(testutil::Count(doc, reduced + (c.slot_along_x ? "101.90 kN)" : "106.91 kN)")), 0u) << what;
     }
 }
 
@@ -303,11 +302,11 @@ TEST_F(Slots, ARuleOfTheHolesIsNamedInItsOwnWordsAtEveryResultLevelAndOnThePages
             const std::string doc = Refresh_With(c.position, c.kind, c.extra, c.slip, level);
             const std::string what = std::string(c.position) + ", kind " + std::to_string(c.kind) +
                                      ", slip " + std::to_string(c.slip) + ", level " + std::to_string(level);
-            EXPECT_EQ(0u, zvtest::Count_Of(doc, "Fehler bei der Berechnung")) << what;
-            EXPECT_EQ(0u, zvtest::Count_Of(doc, "Widerstand = 0")) << what;
+            EXPECT_EQ(0, testutil::Count(doc, "Fehler bei der Berechnung")) << what;
+            EXPECT_EQ(0, testutil::Count(doc, "Widerstand = 0")) << what;
             if (c.rule) {
-                EXPECT_GT(zvtest::Count_Of(doc, *c.rule), 0u) << what;
-                EXPECT_EQ(0u, zvtest::Count_Of(doc, "Nachweis erbracht")) << what;
+                EXPECT_GT(testutil::Count(doc, *c.rule), 0u) << what;
+                EXPECT_EQ(0, testutil::Count(doc, "Nachweis erbracht")) << what;
             }
             std::vector<std::string> reasons;
             const std::string first = Window_Reason(&reasons);

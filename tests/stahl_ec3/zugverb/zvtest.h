@@ -29,14 +29,6 @@ namespace zvtest {
 
 namespace fs = std::filesystem;
 
-// How often `what` stands in the text `doc`, overlapping matches counted.
-inline size_t Count_Of(const std::string &doc, const std::string &what)
-{
-    size_t n = 0;
-    for (size_t at = doc.find(what); at != std::string::npos; at = doc.find(what, at + 1)) n++;
-    return n;
-}
-
 // A fresh folder of the test binary's build folder, named after the running test.
 inline fs::path Test_Dir(const char *group)
 {

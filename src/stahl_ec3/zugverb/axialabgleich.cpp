@@ -240,11 +240,12 @@ std::string Hole_Kind(const Axial_Rec &stored, const Axial_Rec &completed)
            Number(Bolt_Get_Normal_Clearance(&b)) + " mm: normales Loch";
 }
 // A normal hole taken as the oversized hole keeps its size as its large clearance; Δd is the
-// normal clearance of EN 1090-2 Table 11. Every other Δd is the bolt table's.
+// normal clearance of EN 1090-2 Table 11, named last, as the value after it is that clearance.
+// Every other Δd is the bolt table's.
 std::string Hole_Clearance(const Axial_Rec &stored, const Axial_Rec &completed)
 {
     if (stored.bolt.kind_of_hole == 0 && Took_Larger_Class(stored.bolt, completed.bolt))
-        return "Nennlochspiel nach EN 1090-2 Tabelle 11, das Lochspiel der Datei als großes Lochspiel";
+        return "das Lochspiel der Datei als großes Lochspiel, Nennlochspiel nach EN 1090-2 Tabelle 11";
     return Bolt_Table(completed);
 }
 std::string Hv_Set(const Axial_Rec &) { return "Senkschraube ohne Vorspannung"; }

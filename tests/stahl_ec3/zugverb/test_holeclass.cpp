@@ -263,9 +263,9 @@ TEST_F(Hole_Class, ARoundHoleLargerThanANormalOneIsTheOversizedHole)
                      doc, "Lochart 0 der Datei ersetzt durch 1 (normales Loch 24 mm > d + 2 mm = 22 mm: "
                           "übergroßes Loch, EN 1090-2 Tabelle 11)"))
         << doc;
-    EXPECT_EQ(1, testutil::Count(
-                     doc, "Lochspiel = 4 mm der Datei ersetzt durch Nennlochspiel nach EN 1090-2 Tabelle "
-                          "11, das Lochspiel der Datei als großes Lochspiel = 2 mm"))
+    EXPECT_EQ(
+        1, testutil::Count(doc, "Lochspiel = 4 mm der Datei ersetzt durch das Lochspiel der Datei als großes "
+                                "Lochspiel, Nennlochspiel nach EN 1090-2 Tabelle 11 = 2 mm"))
         << doc;
     EXPECT_NE(std::string::npos, doc.find("F╬\\s,Rd╬r = 93.30 kN  ê  U = 0.965")) << doc;
     // Δd = 5 (d0 = 25 > d + 4 = 24) has no class: refused in field 14.

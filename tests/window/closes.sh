@@ -155,5 +155,29 @@ for way in close_by_exit close_by_window_manager end_by_sigterm; do
     check_that "$way: the input file is as it was" cmp "$work/original.INP" "$work/pos/ZV01_03.INP"
 done
 
+# A page its owner made read-only after "Vorschau" wrote it stays as it
+# is at an end by SIGTERM, where no box can say so: one line on standard
+# error names it with its reason, the report goes back as before.
+printf 'Druckliste vorher\n' >"$work/pos/ZV01_03.OLI"
+printf 'Vorschau vorher\n' >"$work/pos/ZV01_03.html"
+cp "$work/pos/ZV01_03.OLI" "$work/before.OLI"
+cp "$work/pos/ZV01_03.html" "$work/before.html"
+xdotool mousemove 600 900 >/dev/null
+PATH="$work/bin:$PATH" "$program" "$work/pos/ZV01" 1 3 3 >"$work/out" 2>"$work/err" &
+app_pid=$!
+await "frozen page: page 1 shows" "$work/page1.png" 600,900=fffbf0 1236,12=e0e0e0
+icon 200
+await_state "frozen page: Vorschau writes the page" wait_until written "$work/before.html" "$work/pos/ZV01_03.html"
+chmod a-w "$work/pos/ZV01_03.html"
+cp "$work/pos/ZV01_03.html" "$work/written.html"
+end_by_sigterm
+await_end
+check_that "frozen page: exit code 0, nothing saved" test "$code" = 0
+check_that "frozen page: the report is as before the session" cmp "$work/before.OLI" "$work/pos/ZV01_03.OLI"
+check_that "frozen page: the page stays as written" cmp "$work/written.html" "$work/pos/ZV01_03.html"
+check_that "frozen page: one line names it with its reason" test "$(cat "$work/err")" = \
+    "zugverb: die Datei $work/pos/ZV01_03.html kann nicht wiederhergestellt werden (Ursache: schreibgeschützt): sie bleibt, wie das Programmfenster sie geschrieben hat"
+chmod u+w "$work/pos/ZV01_03.html"
+
 echo "window closes: $passed passed, $fail failed ($closes closes in $((SECONDS - started)) s)"
 [ "$fail" -eq 0 ]

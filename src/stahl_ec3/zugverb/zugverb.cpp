@@ -235,6 +235,18 @@ extern "C" void Remove_Temps_And_End(int signal_number)
 // nothing of that save.
 int window_result = -1;
 
+// Names on standard error each file that a close without saving could not
+// put back, with its reason, where no box can say it (an end by SIGTERM, a
+// display gone): the file stays as the window wrote it.
+void Say_Files_Not_Put_Back(const std::vector<Axial_Left_File> &left)
+{
+    for (const Axial_Left_File &f : left)
+        Err_Printf("zugverb: die Datei %s kann nicht wiederhergestellt werden (%s): sie bleibt, wie das "
+                   "Programmfenster sie geschrieben hat\n",
+                   Err_Shown_Path(f.name.c_str()).c_str(),
+                   Err_Text(Sys_Error_Cause(f.error).c_str()).c_str());
+}
+
 // The display went away while the window was open (its X server ended): the
 // program cannot ask or show anything more, and it saves nothing. The
 // temporary files of a write under way go, one line says why, and the
@@ -243,13 +255,22 @@ int window_result = -1;
 // it ends with the window's own code. Where a save wrote the input file and
 // the window had not ended, the save's box says that the report could not
 // be written (the save draws nothing else before the window ends): the code
-// of that save, and the line says so.
+// of that save, and the line says so. Without a save the files the window's
+// commands wrote are put back first, as a close without saving does.
 [[noreturn]] void End_When_Display_Goes(void)
 {
     Util_Remove_Held_Temps();
     if (window_result >= 0) _exit(window_result);
     const char *display = getenv("DISPLAY");
     const bool saved = Axial_Input_File_Saved();
+    // As the window's own end: a save keeps what the commands wrote, an end
+    // without saving puts back what "Vorschau", "drucken" and "plotten"
+    // wrote (_exit runs no exit hook).
+    std::vector<Axial_Left_File> left;
+    if (saved)
+        Axial_Drop_Session_Files();
+    else
+        left = Axial_Put_Back_Session_Files();
     // The display's name is written as it stands.
     Err_Printf(
         "zugverb: die Anzeige %s ist nicht mehr erreichbar: das Programmfenster endet, %s\n",
@@ -257,6 +278,7 @@ int window_result = -1;
         Err_Text(saved ? "die Eingabedatei wurde gespeichert, die Druckliste konnte nicht geschrieben werden"
                        : "nichts wurde gespeichert")
             .c_str());
+    Say_Files_Not_Put_Back(left);
     std::fflush(stderr);
     _exit(saved ? AXIAL_EXIT_SAVED_NO_REPORT : AXIAL_EXIT_NO_WINDOW);
 }
@@ -458,8 +480,9 @@ std::vector<std::string> &Session_Names()
 }
 
 // A window that ends without its own close (SIGTERM ends it at its next wait,
-// as a close without saving) puts the files back as its close does.
-void Put_Back_At_Exit(void) { (void)Axial_Put_Back_Session_Files(); }
+// as a close without saving) puts the files back as its close does; one that
+// stays is named on standard error.
+void Put_Back_At_Exit(void) { Say_Files_Not_Put_Back(Axial_Put_Back_Session_Files()); }
 
 } // namespace
 

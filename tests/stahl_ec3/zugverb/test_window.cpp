@@ -3367,6 +3367,54 @@ TEST_F(Window_Fixture, AnEndWithoutSavingPutsBackTheFilesThatThePreviewPrintAndP
     EXPECT_NE(zvtest::Read_File(report), "Druckliste vorher\n");
 }
 
+// "Vorschau" twice with another value between, then "plotten": the first
+// replacement kept each file, so a close without saving puts back the one
+// from before the session, never the first preview's; where the position
+// had no report, plot file or page before, they go again and nothing else
+// does (the folder holds what it held).
+TEST_F(Window_Fixture, TwoPreviewsAndAPlotPutBackTheFilesFromBeforeTheSession)
+{
+    const fs::path bin = dir / "bin"; // no opener
+    fs::create_directories(bin);
+    testutil::Env_Guard path("PATH", bin.c_str()), display("DISPLAY", ":99");
+    const fs::path report = dir / "ZV01_03.OLI", page = dir / "ZV01_03.html";
+    const auto listing = [this] {
+        std::vector<std::string> names;
+        for (const auto &entry : fs::directory_iterator(dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    for (const bool there_before : {true, false}) {
+        SCOPED_TRACE(there_before ? "files there before" : "no files before");
+        Start_Again();
+        for (const std::string &f : Plot_Files(dir)) fs::remove(f);
+        fs::remove(report);
+        fs::remove(page);
+        fs::remove(dir / "ZV01_03.pdf");
+        if (there_before) {
+            zvtest::Write_File(report, "Druckliste vorher\n");
+            zvtest::Write_File(page, "Vorschau vorher\n");
+        }
+        const std::vector<std::string> before = listing();
+        Type_Number(Field(1, &axial_main_rec.plate_1.t), "12");
+        Icon(200);
+        Quorwin_Script_Move(600, 600);
+        Type_Number(Field(1, &axial_main_rec.plate_1.t), "14");
+        Icon(200);
+        Quorwin_Script_Move(600, 600);
+        Icon(290);
+        Quorwin_Script_Move(600, 600);
+        EXPECT_EQ(Run(), AXIAL_EXIT_NOT_SAVED);
+        EXPECT_FALSE(Last_Message("Plotten").empty()) << zvtest::Messages();
+        EXPECT_EQ(listing(), before);
+        if (there_before) {
+            EXPECT_EQ(zvtest::Read_File(report), "Druckliste vorher\n");
+            EXPECT_EQ(zvtest::Read_File(page), "Vorschau vorher\n");
+        }
+    }
+}
+
 // The files a session kept, put back: a report its owner made read-only
 // after the command wrote it stays as written and is named with its reason;
 // the rest is put back (the plot file) or removed where there was none (the

@@ -1846,6 +1846,25 @@ int Second_Name(const char *target, const char *name, mode_t mode)
     return made;
 }
 
+// Gives the file from (mode: its bits) a second name beside target: target's
+// name followed by suffix, or where that is taken by suffix and ".2", ".3",
+// ... up to ".999"; never over a file that is there. 0 with kept the name,
+// else 1 with errno (EEXIST every name taken, or the failed call's).
+int Second_Name_Beside(const char *from, const char *target, const char *suffix, mode_t mode,
+                       std::string *kept)
+{
+    for (int i = 1; i <= 999; i++) {
+        const std::string name = std::string(target) + suffix + (i > 1 ? "." + std::to_string(i) : "");
+        if (Second_Name(from, name.c_str(), mode) == 0) {
+            *kept = name;
+            return 0;
+        }
+        if (errno != EEXIST) return 1;
+    }
+    errno = EEXIST;
+    return 1;
+}
+
 // The file that path names (Atomic_Target) for a name beside it: 0 with
 // target, else 1 with errno: ENAMETOOLONG, ENOENT no file there, EINVAL no
 // regular file.
@@ -1879,16 +1898,7 @@ int Util_Keep_Beside(const char *path, const char *suffix, std::string *kept)
         char target[4096];
         struct stat st;
         if (Regular_Target(path, target, sizeof target, &st) != 0) return 1;
-        for (int i = 1; i <= 999; i++) {
-            const std::string name = std::string(target) + suffix + (i > 1 ? "." + std::to_string(i) : "");
-            if (Second_Name(target, name.c_str(), st.st_mode) == 0) {
-                *kept = name;
-                return 0;
-            }
-            if (errno != EEXIST) return 1;
-        }
-        errno = EEXIST;
-        return 1;
+        return Second_Name_Beside(target, target, suffix, st.st_mode, kept);
     } catch (...) {
         errno = ENOMEM;
         return 1;
@@ -1941,12 +1951,14 @@ int Util_Keep_Old_Aside(const char *path, Util_Kept_Old *k)
     }
 }
 
-int Util_Put_Back_Old(Util_Kept_Old *k)
+int Util_Put_Back_Old(Util_Kept_Old *k, std::string *beside)
 {
+    if (beside) beside->clear();
     if (!k || k->target.empty()) return 0;
     int error = 0;
     const char *target = k->target.c_str();
-    if (!k->kept.empty() && Same(Id_Of(k->kept), Id_Of(k->target))) {
+    const bool replaced = !k->kept.empty() && !Same(Id_Of(k->kept), Id_Of(k->target));
+    if (!k->kept.empty() && !replaced) {
         // Never replaced: the target is the old file, its second name goes.
     } else if (Refuse_Read_Only(target)) {
         // A file made read-only meanwhile is never replaced, nor removed.
@@ -1960,6 +1972,15 @@ int Util_Put_Back_Old(Util_Kept_Old *k)
     } else {
         struct stat st;
         if (lstat(target, &st) == 0 && S_ISREG(st.st_mode) && file_calls->unlink(target) != 0) error = errno;
+    }
+    // The old file that could not go back is never lost with its kept name:
+    // it stays beside the target under a name no cleaning removes.
+    if (error != 0 && replaced && beside) {
+        struct stat st;
+        std::string name;
+        if (stat(k->kept.c_str(), &st) == 0 &&
+            Second_Name_Beside(k->kept.c_str(), target, UTIL_OLD_BESIDE_SUFFIX, st.st_mode, &name) == 0)
+            *beside = name;
     }
     Util_Drop_Kept_Old(k);
     if (error == 0) return 0;

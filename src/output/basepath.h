@@ -238,14 +238,18 @@ int Util_Atomic_Target_Read_Only(const char *path);
 // back over the target, or where there was none the file written since
 // removed; a target its owner made read-only meanwhile stays as it is (1,
 // errno SYS_ERROR_READ_ONLY_FILE), and so does one whose rename or removal
-// fails (1 with its errno). Util_Drop_Kept_Old removes the kept name and
-// gives up the lock (the replacement stands). Both leave the record empty.
+// fails (1 with its errno); the old file then stays beside the target under
+// its name followed by UTIL_OLD_BESIDE_SUFFIX (".2", ... where taken; a
+// second name or a copy, never over a file that is there), given in beside
+// (empty where even that failed). Util_Drop_Kept_Old removes the kept name
+// and gives up the lock (the replacement stands). Both leave the record empty.
 struct Util_Kept_Old {
     std::string target, kept;
     int lock = -1;
 };
 [[nodiscard]] int Util_Keep_Old_Aside(const char *path, Util_Kept_Old *k);
-[[nodiscard]] int Util_Put_Back_Old(Util_Kept_Old *k);
+inline constexpr const char *UTIL_OLD_BESIDE_SUFFIX = ".vorher";
+[[nodiscard]] int Util_Put_Back_Old(Util_Kept_Old *k, std::string *beside = nullptr);
 void Util_Drop_Kept_Old(Util_Kept_Old *k);
 // The same for base path + name; null also when the join is too long.
 FILE *Util_Open_Base_Atomic(const char *name, const char *mode, Util_Atomic_Rec *rec);

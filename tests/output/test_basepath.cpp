@@ -757,6 +757,40 @@ TEST_F(Base_Dir, AFileKeptAsideComesBackOrGoesAndAKilledKeepersOneIsStale)
     EXPECT_EQ(Names(), std::vector<std::string>{"AB12_07.OLI"});
     fs::permissions(report, fs::perms::owner_all);
 
+    // The same asked where the old file stays when it cannot go back: beside
+    // the frozen one, under a name no cleaning removes, never over a file there.
+    Write_File(report, "alt\n");
+    ASSERT_EQ(Util_Keep_Old_Aside(report.c_str(), &k), 0);
+    replace(report);
+    Write_File(report + ".vorher", "schon da\n");
+    fs::permissions(report, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    std::string beside;
+    EXPECT_EQ(Util_Put_Back_Old(&k, &beside), 1);
+    EXPECT_EQ(beside, report + ".vorher.2");
+    EXPECT_EQ(Read_File(beside), "alt\n") << "the file of before the replacement";
+    EXPECT_EQ(Read_File(report), "neu\n");
+    EXPECT_EQ(Read_File(report + ".vorher"), "schon da\n");
+    fs::permissions(report, fs::perms::owner_all);
+    EXPECT_EQ(Util_Remove_Stale_Temps(files, 2), 0);
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{"AB12_07.OLI", "AB12_07.OLI.vorher", "AB12_07.OLI.vorher.2"}));
+
+    // A folder made at the name meanwhile: the rename back fails, the old file stays beside it.
+    fs::remove(report + ".vorher");
+    fs::remove(report + ".vorher.2");
+    Write_File(report, "alt\n");
+    ASSERT_EQ(Util_Keep_Old_Aside(report.c_str(), &k), 0);
+    replace(report);
+    fs::remove(report);
+    fs::create_directory(report);
+    EXPECT_EQ(Util_Put_Back_Old(&k, &beside), 1);
+    EXPECT_EQ(beside, report + ".vorher");
+    EXPECT_EQ(Read_File(beside), "alt\n");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"AB12_07.OLI", "AB12_07.OLI.vorher"}));
+    fs::remove(report);
+    fs::remove(report + ".vorher");
+    Write_File(report, "neu\n");
+
     // A keeper killed outright leaves its kept file; the cleaning after it removes it.
     const pid_t keeper = fork();
     ASSERT_GE(keeper, 0);

@@ -196,6 +196,10 @@ void Put_Back_Session_Files(void)
         text += Utf8_To_Cp850(f.name.c_str());
         text += '\n';
         text += Dlg_Error_Reason(f.error);
+        if (!f.beside.empty()) {
+            text += "\nDie Datei von vor der Sitzung steht unter\n";
+            text += Utf8_To_Cp850(f.beside.c_str());
+        }
     }
     Dlg_Message("Beenden", text.c_str());
 }

@@ -242,9 +242,10 @@ void Say_Files_Not_Put_Back(const std::vector<Axial_Left_File> &left)
 {
     for (const Axial_Left_File &f : left)
         Err_Printf("zugverb: die Datei %s kann nicht wiederhergestellt werden (%s): sie bleibt, wie das "
-                   "Programmfenster sie geschrieben hat\n",
-                   Err_Shown_Path(f.name.c_str()).c_str(),
-                   Err_Text(Sys_Error_Cause(f.error).c_str()).c_str());
+                   "Programmfenster sie geschrieben hat%s%s\n",
+                   Err_Shown_Path(f.name.c_str()).c_str(), Err_Text(Sys_Error_Cause(f.error).c_str()).c_str(),
+                   f.beside.empty() ? "" : "; die Datei von vor der Sitzung steht unter ",
+                   f.beside.empty() ? "" : Err_Shown_Path(f.beside.c_str()).c_str());
 }
 
 // The display went away while the window was open (its X server ended): the
@@ -528,7 +529,8 @@ std::vector<Axial_Left_File> Axial_Put_Back_Session_Files(void)
     std::vector<Axial_Left_File> left;
     for (Util_Kept_Old &k : Session_Kept()) {
         const std::string target = k.target;
-        if (Util_Put_Back_Old(&k) != 0) left.push_back({target, errno});
+        std::string beside;
+        if (Util_Put_Back_Old(&k, &beside) != 0) left.push_back({target, errno, beside});
     }
     Session_Kept().clear();
     Session_Names().clear();

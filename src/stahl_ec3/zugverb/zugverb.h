@@ -103,12 +103,15 @@ void Axial_Build_File_Names(const char *key, int file_id, int pos_id);
 bool Axial_Session_Replaced(void);
 // The close without saving: every file kept is put back as it was, and one
 // that was not there before is removed; those that could not be (made
-// read-only meanwhile, or a failed rename) come back with the errno of why.
+// read-only meanwhile, or a failed rename) come back with the errno of why
+// and the name beside them under which the file of before the session stays
+// (empty where there was none, or where it could not be kept).
 // Also at the program's exit when no close came before (SIGTERM), nothing
 // said then.
 struct Axial_Left_File {
     std::string name;
     int error;
+    std::string beside;
 };
 std::vector<Axial_Left_File> Axial_Put_Back_Session_Files(void);
 // The save: the files stand as written, the kept ones are removed.

@@ -3441,6 +3441,8 @@ TEST_F(Window_Fixture, AReportMadeReadOnlyDuringTheSessionStaysAndIsNamed)
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].name, report.string());
     EXPECT_EQ(left[0].error, SYS_ERROR_READ_ONLY_FILE);
+    EXPECT_EQ(left[0].beside, report.string() + ".vorher");
+    EXPECT_EQ(zvtest::Read_File(left[0].beside), "Druckliste vorher\n");
     EXPECT_EQ(zvtest::Read_File(report), "neu\n");
     EXPECT_EQ(zvtest::Read_File(plot), "Plan vorher\n");
     EXPECT_FALSE(fs::exists(page));

@@ -157,7 +157,8 @@ done
 
 # A page its owner made read-only after "Vorschau" wrote it stays as it
 # is at an end by SIGTERM, where no box can say so: one line on standard
-# error names it with its reason, the report goes back as before.
+# error names it with its reason and where the page of before the session
+# stays (beside it as .vorher), the report goes back as before.
 printf 'Druckliste vorher\n' >"$work/pos/ZV01_03.OLI"
 printf 'Vorschau vorher\n' >"$work/pos/ZV01_03.html"
 cp "$work/pos/ZV01_03.OLI" "$work/before.OLI"
@@ -176,8 +177,10 @@ check_that "frozen page: exit code 0, nothing saved" test "$code" = 0
 check_that "frozen page: the report is as before the session" cmp "$work/before.OLI" "$work/pos/ZV01_03.OLI"
 check_that "frozen page: the page stays as written" cmp "$work/written.html" "$work/pos/ZV01_03.html"
 check_that "frozen page: one line names it with its reason" test "$(cat "$work/err")" = \
-    "zugverb: die Datei $work/pos/ZV01_03.html kann nicht wiederhergestellt werden (Ursache: schreibgeschützt): sie bleibt, wie das Programmfenster sie geschrieben hat"
+    "zugverb: die Datei $work/pos/ZV01_03.html kann nicht wiederhergestellt werden (Ursache: schreibgeschützt): sie bleibt, wie das Programmfenster sie geschrieben hat; die Datei von vor der Sitzung steht unter $work/pos/ZV01_03.html.vorher"
+check_that "frozen page: the page of before the session stays beside it" cmp "$work/before.html" "$work/pos/ZV01_03.html.vorher"
 chmod u+w "$work/pos/ZV01_03.html"
+rm -f "$work/pos/ZV01_03.html.vorher"
 
 echo "window closes: $passed passed, $fail failed ($closes closes in $((SECONDS - started)) s)"
 [ "$fail" -eq 0 ]

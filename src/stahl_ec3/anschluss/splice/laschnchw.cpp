@@ -359,6 +359,26 @@ void Setup_Plate_Resistances(const Joint_Rec &j, int side,
         }
 }
 
+// A flat bar of beam `side` between cover plates, the splice of the checks of
+// plates in compression: its plate group and bolt pattern (null where beam
+// `side` is no flat bar or has no cover plates) and the bar as a plate.
+struct Flat_Bar_Splice {
+    const Splice_Plate_Group_Rec *grp = nullptr;
+    const Splice_Bolt_Pattern_Rec *pat = nullptr;
+    Plate_Rec bar_plate{};
+};
+Flat_Bar_Splice Flat_Bar_Of(const Joint_Rec &j, int side)
+{
+    Flat_Bar_Splice fb;
+    const Splice_Plate_Group_Rec &grp = j.geom.plate_group[WEB_GROUP];
+    const Xsect_Rec &bar = j.geom.side[side].section;
+    if (bar.type != XSECT_FLAT || !grp.has_outer_plates) return fb;
+    fb.grp = &grp;
+    fb.pat = &Pattern(grp, side);
+    fb.bar_plate = {bar.matl, bar.t_w, bar.h, 2 * bar.h};
+    return fb;
+}
+
 // The buckling between the bolts of beam `side` (Splice_Buckling_Rec): a
 // flat bar with its cover plates. Each distance is the largest the bolts can
 // take (along slots the entered one plus the slot's extra length); between
@@ -368,11 +388,10 @@ void Setup_Plate_Resistances(const Joint_Rec &j, int side,
 void Setup_Buckling(const Joint_Rec &j, int side, Splice_Buckling_Rec &rec)
 {
     rec = {};
-    const Joint_Geom_Rec &g = j.geom;
-    const Splice_Plate_Group_Rec &grp = g.plate_group[WEB_GROUP];
-    const Xsect_Rec &bar = g.side[side].section;
-    if (bar.type != XSECT_FLAT || !grp.has_outer_plates) return;
-    const Splice_Bolt_Pattern_Rec &pat = Pattern(grp, side);
+    const Flat_Bar_Splice fb = Flat_Bar_Of(j, side);
+    if (!fb.grp) return;
+    const Splice_Plate_Group_Rec &grp = *fb.grp;
+    const Splice_Bolt_Pattern_Rec &pat = *fb.pat;
     rec.gamma_source = Matl_Gamma_Source_Text(&j.gamma);
     // Horizontal distances run along the bars' force, as the spacing check judges them.
     const auto along = [&](double p) {
@@ -385,7 +404,7 @@ void Setup_Buckling(const Joint_Rec &j, int side, Splice_Buckling_Rec &rec)
             along(p1), rows, {plate.t, plate.t * plate.b, m.f_y, m.E, j.gamma.gamma_M0, j.gamma.gamma_M1});
     };
     const Plate_Rec &cover = grp.outer_plate;
-    const Plate_Rec bar_plate{bar.matl, bar.t_w, bar.h, 2 * bar.h};
+    const Plate_Rec &bar_plate = fb.bar_plate;
     rec.applies[SPLICE_BUCKLING_GAP] = true;
     rec.span[SPLICE_BUCKLING_GAP] = span(cover, grp.w1, 0);
     rec.applies[SPLICE_BUCKLING_PLATES] = rec.applies[SPLICE_BUCKLING_BAR] = pat.rows > 1;
@@ -438,13 +457,13 @@ void Buckling_Checks(const Splice_Buckling_Rec &rec, int plates, double F_Ed, FI
 void Setup_Edges(const Joint_Rec &j, int side, Splice_Edge_Rec &rec)
 {
     rec = {};
+    const Flat_Bar_Splice fb = Flat_Bar_Of(j, side);
+    if (!fb.grp) return;
     const Joint_Geom_Rec &g = j.geom;
-    const Splice_Plate_Group_Rec &grp = g.plate_group[WEB_GROUP];
     const Xsect_Rec &bar = g.side[side].section;
-    if (bar.type != XSECT_FLAT || !grp.has_outer_plates) return;
-    const Splice_Bolt_Pattern_Rec &pat = Pattern(grp, side);
-    const Plate_Rec &cover = grp.outer_plate;
-    const Plate_Rec bar_plate{bar.matl, bar.t_w, bar.h, 2 * bar.h};
+    const Splice_Bolt_Pattern_Rec &pat = *fb.pat;
+    const Plate_Rec &cover = fb.grp->outer_plate;
+    const Plate_Rec &bar_plate = fb.bar_plate;
     // The bar's edges as its block tearing takes them.
     const double top = Plate_Top_In_Beam(g, side), across = (pat.per_row - 1) * pat.p2;
     // The outstand's class 3 limit in compression (EN 1993-1-1 Table 5.2).

@@ -236,13 +236,6 @@ Bolt_Hole_Limit_Rec Hole_Limit(int what, double d, double base, double added, do
     return {what, base, added, size, allowance, long_slot, limit, !Bolt_Hole_Within(size, limit)};
 }
 
-// Whether the M12 rule's 2 mm clearance holds the bolt (Bolt_Get_Clearance_Factor): an M12 or,
-// of user dimensions, a diameter nearest to it, M14 included.
-bool Takes_Two_Mm_Clearance(const Bolt_Rec *bolt)
-{
-    return bolt->type == BOLT_TYPE_BOLT && bolt->eff_size_index == 4;
-}
-
 // The same hole as the larger class of its shape: a round one as the oversized hole of its
 // diameter (its clearance the oversized one, Δd the table's normal one), a short slot of a
 // slip-resistant bolt as the long slot of its direction. Every other hole stays as it is, and so
@@ -270,6 +263,11 @@ bool Any_Exceeded(const Bolt_Rec *bolt)
 
 } // namespace
 
+bool Bolt_Takes_Two_Mm_Clearance(const Bolt_Rec *bolt)
+{
+    return bolt && bolt->type == BOLT_TYPE_BOLT && bolt->eff_size_index == 4;
+}
+
 bool Bolt_Hole_Within(double size, double limit)
 {
     // Only the binary rounding of a sum of file values is no excess; NaN is never within.
@@ -284,7 +282,8 @@ std::vector<Bolt_Hole_Limit_Rec> Bolt_Judge_Hole_Size(const Bolt_Rec *bolt)
     const int kind = bolt->kind_of_hole;
     if (kind == 0) {
         // EN 1993-1-8 3.6.1(5): an M12 or M14 bolt may stand in a 2 mm clearance hole.
-        const double normal = Takes_Two_Mm_Clearance(bolt) ? std::max(row.normal, 2.0) : row.normal;
+        const double normal =
+            Bolt_Takes_Two_Mm_Clearance(bolt) ? std::max(row.normal, BOLT_M12_RULE_CLEARANCE) : row.normal;
         return {Hole_Limit(BOLT_HOLE_DIAMETER, d, d, bolt->delta_d, normal, false)};
     }
     if (kind == 1) return {Hole_Limit(BOLT_HOLE_DIAMETER, d, d, bolt->extra_clearance, row.oversized, false)};

@@ -136,6 +136,11 @@ struct Bolt_Hole_Limit_Rec {
 // The one rule of every hole class limit: a size within its limit, where no excess counts but
 // the binary rounding of a sum of file values (below 0.000000001 mm); NaN is never within.
 bool Bolt_Hole_Within(double size, double limit);
+// Whether the bolt is one the M12 rule's 2 mm clearance may hold (EN 1993-1-8 3.6.1(5)): a bolt
+// of size M12 or, of user dimensions, of a diameter nearest to it, M14 included. Its clearance
+// limit is BOLT_M12_RULE_CLEARANCE; Bolt_Get_Clearance_Factor gives the rule.
+bool Bolt_Takes_Two_Mm_Clearance(const Bolt_Rec *bolt);
+inline constexpr double BOLT_M12_RULE_CLEARANCE = 2.0;
 // Every size of the hole of a bolt or injection bolt (none for a rivet, a pin or a kind outside
 // the six), in the order diameter or width, then length.
 std::vector<Bolt_Hole_Limit_Rec> Bolt_Judge_Hole_Size(const Bolt_Rec *bolt);

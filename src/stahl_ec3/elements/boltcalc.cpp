@@ -125,7 +125,7 @@ void Check_Slip_Ser(Bolt_Conn_Rec *c, FILE *out, int level)
         else if (level <= 0)
             Doc_Printf(out, "%sF╬\\s,Rd,ser╬r = %.2lf kN\n", doc_message_prefix, 0.0);
     } else {
-        const int kind = Bolt_Get_Class_Hole_Kind(&b);
+        const int kind = Bolt_Get_Hole_Kind_For_Slip_And_Deduction(&b);
         const double k_s = Bolt_Get_Slip_Factor_Ks(kind);
         const double mu = Bolt_Conn_Get_Slip_Factor_Mu(c->slip_class);
         const int n = c->n_shear_planes;

@@ -370,11 +370,12 @@ int Bolt_Get_Clearance_Factor(const Bolt_Rec *b, double *factor)
 {
     double f = 1.0;
     int applies = 0;
-    if (b && b->type == BOLT_TYPE_BOLT && b->eff_size_index == 4) {
+    if (Bolt_Takes_Two_Mm_Clearance(b)) {
         // Above the normal clearance of EN 1090-2 Table 11 (1 mm) and at most 2 mm, by the one
         // rule of the hole class limits.
         const double c = Bolt_Get_Clearance(b);
-        if (!Bolt_Hole_Within(c, Bolt_Get_Hole_Class_Row(b->d).normal) && Bolt_Hole_Within(c, 2.0)) {
+        if (!Bolt_Hole_Within(c, Bolt_Get_Hole_Class_Row(b->d).normal) &&
+            Bolt_Hole_Within(c, BOLT_M12_RULE_CLEARANCE)) {
             applies = 1;
             const int k = b->eff_class_index;
             if (k == 1 || k == 3 || k == 4 || k == 5 || k == 6) f = 0.85;
@@ -391,7 +392,7 @@ const char *Bolt_Clearance_Rule_Title(const Bolt_Rec *b)
                : "M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm";
 }
 
-int Bolt_Get_Class_Hole_Kind(const Bolt_Rec *b)
+int Bolt_Get_Hole_Kind_For_Slip_And_Deduction(const Bolt_Rec *b)
 {
     if (!b) return 0;
     return b->kind_of_hole == 0 && Bolt_Get_Clearance_Factor(b, nullptr) ? 1 : b->kind_of_hole;
@@ -752,7 +753,7 @@ int Bolt_Calc_Slip(Bolt_Conn_Rec *c, FILE *out, int detail)
     }
     const int n = c->n_shear_planes;
     // A 2 mm hole of an M12 is an oversized hole for the slip, whichever kind the file names.
-    const int kind = Bolt_Get_Class_Hole_Kind(&b);
+    const int kind = Bolt_Get_Hole_Kind_For_Slip_And_Deduction(&b);
     const double k_s = Bolt_Get_Slip_Factor_Ks(kind);
     const double mu = Bolt_Conn_Get_Slip_Factor_Mu(c->slip_class);
     if (detail >= 2) {

@@ -29,7 +29,7 @@ const char *Bolt_Clearance_Rule_Title(const Bolt_Rec *bolt);
 // that the M12 rule holds is the oversized hole (1) it is by EN 1090-2 Table 11 (the normal
 // clearance of M12 and M14 is 1 mm): 3.6.1(5) admits the 2 mm clearance for shear and bearing
 // only. So kinds 0 and 1 of the same 2 mm hole compute alike.
-int Bolt_Get_Class_Hole_Kind(const Bolt_Rec *bolt);
+int Bolt_Get_Hole_Kind_For_Slip_And_Deduction(const Bolt_Rec *bolt);
 
 // The M12 rule's condition on the bolt group (EN 1993-1-8 3.6.1(5)) for one plate the bolts bear
 // on: the group's resistance from bearing at least its resistance from shear, the shear with the

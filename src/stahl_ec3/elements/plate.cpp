@@ -499,7 +499,7 @@ double Plate_Compression_Net_Width(const Bolt_Rec *bolt, double b, int holes)
 {
     if (!bolt || (bolt->type != BOLT_TYPE_BOLT && bolt->type != BOLT_TYPE_INJECTION)) return 0.0;
     // A 2 mm hole of an M12 is oversized here too, whichever kind the file names.
-    const int kind = Bolt_Get_Class_Hole_Kind(bolt);
+    const int kind = Bolt_Get_Hole_Kind_For_Slip_And_Deduction(bolt);
     if (kind < 1 || kind >= BOLT_HOLE_KIND_COUNT || Bolt_Hole_Is_Normal_Size(bolt)) return 0.0;
     const double net = b - holes * Bolt_Get_Hole_Size(bolt, true).across;
     return net > 0.0 ? net : -1.0;

@@ -406,12 +406,12 @@ TEST(HoleClass, A2mmHoleOfAnM12IsOversizedForTheSlipAndTheDeductionInCompression
 {
     Bolt_De_Rules rules(0);
     const Bolt_Rec normal = User_Bolt(12, 2, 0, 0), oversized = User_Bolt(12, 1, 1, 2);
-    EXPECT_EQ(1, Bolt_Get_Class_Hole_Kind(&normal));
-    EXPECT_EQ(1, Bolt_Get_Class_Hole_Kind(&oversized));
+    EXPECT_EQ(1, Bolt_Get_Hole_Kind_For_Slip_And_Deduction(&normal));
+    EXPECT_EQ(1, Bolt_Get_Hole_Kind_For_Slip_And_Deduction(&oversized));
     // The normal 1 mm and M16's 2 mm (its normal clearance) stay normal holes.
     const Bolt_Rec m12_normal = User_Bolt(12, 1, 0, 0), m16 = User_Bolt(16, 2, 0, 0);
-    EXPECT_EQ(0, Bolt_Get_Class_Hole_Kind(&m12_normal));
-    EXPECT_EQ(0, Bolt_Get_Class_Hole_Kind(&m16));
+    EXPECT_EQ(0, Bolt_Get_Hole_Kind_For_Slip_And_Deduction(&m12_normal));
+    EXPECT_EQ(0, Bolt_Get_Hole_Kind_For_Slip_And_Deduction(&m16));
 
     // Two holes across a plate 160 wide: b_net = 160 - 2·14 = 132 mm for both kinds; the normal
     // 1 mm hole is filled by its bolt and not deducted (0: the gross section).

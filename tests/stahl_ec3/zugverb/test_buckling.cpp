@@ -80,13 +80,10 @@ TEST_F(Buckling_Between_Bolts, APlateInCompressionFailsByBucklingBetweenItsBolts
             << c.position;
         EXPECT_EQ(2, testutil::Count(doc, "Laschen (Beulen zwischen den Schrauben)")) << c.position;
 
-        axial_main_rec.auto_calc = 1;
-        Axial_Calculate_For_Window(&axial_main_rec);
-        const Diag_Rec *governing = Axial_Window_Diagnostics().Governing_Check();
-        ASSERT_NE(nullptr, governing) << c.position;
-        EXPECT_EQ(0u, governing->text.find(c.governing_part)) << governing->text;
-        EXPECT_NEAR(c.max_u, governing->value, 0.0005) << c.position;
-        EXPECT_NEAR(c.resistance_kN, governing->resistance, 0.005) << c.position;
+        const Diag_Rec governing = Window_Governing_Check();
+        EXPECT_EQ(0u, governing.text.find(c.governing_part)) << governing.text;
+        EXPECT_NEAR(c.max_u, governing.value, 0.0005) << c.position;
+        EXPECT_NEAR(c.resistance_kN, governing.resistance, 0.005) << c.position;
     }
 }
 
@@ -108,12 +105,9 @@ TEST_F(Buckling_Between_Bolts, TheLapJointChecksItsFinPlateBetweenTheBoltColumns
     // Over the limit at −160 kN the gross section governs (160/131.6 = 1.216), not the buckling
     // of the strip (2/3·160/116.66 = 0.914).
     axial_main_rec.loads[0].N_Ed = -160000.0;
-    axial_main_rec.auto_calc = 1;
-    Axial_Calculate_For_Window(&axial_main_rec);
-    const Diag_Rec *governing = Axial_Window_Diagnostics().Governing_Check();
-    ASSERT_NE(nullptr, governing);
-    EXPECT_NEAR(1.216, governing->value, 0.0005);
-    EXPECT_EQ(std::string::npos, governing->text.find("Beulen")) << governing->text;
+    const Diag_Rec governing = Window_Governing_Check();
+    EXPECT_NEAR(1.216, governing.value, 0.0005);
+    EXPECT_EQ(std::string::npos, governing.text.find("Beulen")) << governing.text;
 }
 
 // ZT85_01, type 1: flat bar 40 × 200 S235 between cover plates 2 × 14 × 200 (l = 540), 2 × 2
@@ -192,12 +186,9 @@ TEST_F(Buckling_Between_Bolts, TheGoverningSlipResistanceIsNamedSo)
     EXPECT_NEAR(1.020, axial_main_rec.max_utilisation, 0.0005);
     EXPECT_EQ(2, testutil::Count(doc, "╬S╬{C 1 165 75 165}Schrauben (Gleitfestigkeit)"));
     EXPECT_EQ(0, testutil::Count(doc, "Schrauben (Abscheren)"));
-    axial_main_rec.auto_calc = 1;
-    Axial_Calculate_For_Window(&axial_main_rec);
-    const Diag_Rec *governing = Axial_Window_Diagnostics().Governing_Check();
-    ASSERT_NE(nullptr, governing);
-    EXPECT_EQ(0u, governing->text.find("Schrauben (Gleitfestigkeit)")) << governing->text;
-    EXPECT_NEAR(137.20, governing->resistance, 0.005);
+    const Diag_Rec governing = Window_Governing_Check();
+    EXPECT_EQ(0u, governing.text.find("Schrauben (Gleitfestigkeit)")) << governing.text;
+    EXPECT_NEAR(137.20, governing.resistance, 0.005);
 }
 
 } // namespace

@@ -58,13 +58,10 @@ TEST_F(Plates_In_Compression, TheNetSectionOrTheFreeEdgeGovernsAndPageOneNamesIt
         EXPECT_EQ(1, testutil::Count(doc, "Tragfähigkeit nicht gewährleistet")) << c.position;
         EXPECT_NE(std::string::npos, doc.find(c.shown)) << c.position;
 
-        axial_main_rec.auto_calc = 1;
-        Axial_Calculate_For_Window(&axial_main_rec);
-        const Diag_Rec *governing = Axial_Window_Diagnostics().Governing_Check();
-        ASSERT_NE(nullptr, governing) << c.position;
-        EXPECT_EQ(0u, governing->text.find(c.governing_part)) << governing->text;
-        EXPECT_NEAR(c.max_u, governing->value, 0.0005) << c.position;
-        EXPECT_NEAR(c.resistance, governing->resistance, 0.005) << c.position;
+        const Diag_Rec governing = Window_Governing_Check();
+        EXPECT_EQ(0u, governing.text.find(c.governing_part)) << governing.text;
+        EXPECT_NEAR(c.max_u, governing.value, 0.0005) << c.position;
+        EXPECT_NEAR(c.resistance, governing.resistance, 0.005) << c.position;
     }
 }
 

@@ -128,14 +128,11 @@ TEST_F(Slip_Resistant, CategoryCChecksTheNetSectionOfEveryJoinedPartWithItsYield
 TEST_F(Slip_Resistant, TheWindowNamesTheNetSectionOfCategoryCAsGoverning)
 {
     Read_Position("ZT18_01");
-    axial_main_rec.auto_calc = 1;
-    Axial_Calculate_For_Window(&axial_main_rec);
-    const Diag_Rec *governing = Axial_Window_Diagnostics().Governing_Check();
-    ASSERT_NE(nullptr, governing);
-    EXPECT_NEAR(1.044, governing->value, 0.0005);
-    EXPECT_NEAR(498.20, governing->resistance, 0.005);
-    EXPECT_EQ(0u, governing->text.find("Laschen: Nettoquerschnitt")) << governing->text;
-    EXPECT_NE(std::string::npos, governing->text.find("(Kategorie C)")) << governing->text;
+    const Diag_Rec governing = Window_Governing_Check();
+    EXPECT_NEAR(1.044, governing.value, 0.0005);
+    EXPECT_NEAR(498.20, governing.resistance, 0.005);
+    EXPECT_EQ(0u, governing.text.find("Laschen: Nettoquerschnitt")) << governing.text;
+    EXPECT_NE(std::string::npos, governing.text.find("(Kategorie C)")) << governing.text;
 }
 
 // The slip resistance stands under its own heading with every value it takes: k_s, n,

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "output/basepath.h"
+#include "output/diagnose.h"
+#include "stahl_ec3/zugverb/axialpage.h"
 #include "stahl_ec3/zugverb/axialrec.h"
 #include "stahl_ec3/zugverb/zugverb.h"
 #include "type2_fixture.h"
@@ -41,6 +43,17 @@ protected:
     {
         EXPECT_EQ(0, Axial_Compute_And_Write_Output());
         return zvtest::Read_File(dir / "AB12_01.OLI");
+    }
+    // The check page 1 names as governing once the window has computed the
+    // position read (Auto on): a copy of the sink's record, an empty one
+    // (and a failure) where there is none.
+    Diag_Rec Window_Governing_Check()
+    {
+        axial_main_rec.auto_calc = 1;
+        Axial_Calculate_For_Window(&axial_main_rec);
+        const Diag_Rec *governing = Axial_Window_Diagnostics().Governing_Check();
+        EXPECT_NE(nullptr, governing);
+        return governing ? *governing : Diag_Rec{};
     }
     // Refreshes the reviewed position `name` (e.g. "ZT11_01") in the test
     // folder; returns its output document.

@@ -602,6 +602,19 @@ bool Refuse_Read_Only(const char *name)
     return true;
 }
 
+// The name template of a writer's temporary file beside target,
+// ".NAME.PID.XXXXXX" in target's folder: the writer's process id in it tells
+// a later refresh whether the writer is still at work (Util_Remove_Stale_Temps).
+// Empty for a target that names no file (it ends in '/').
+std::string Writer_Temp_Template(const std::string &target)
+{
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    if (name.empty()) return "";
+    return folder + "." + name + "." + std::to_string(static_cast<long>(getpid())) + ".XXXXXX";
+}
+
 } // namespace
 
 int Util_Atomic_Target_Read_Only(const char *path)
@@ -629,16 +642,9 @@ FILE *Util_Open_Atomic(const char *path, const char *mode, Util_Atomic_Rec *rec)
             errno = SYS_ERROR_READ_ONLY_FILE;
             return Fail_Atomic(rec);
         }
-        std::string t(rec->target);
-        size_t slash = t.rfind('/');
-        std::string folder = slash == std::string::npos ? std::string() : t.substr(0, slash + 1);
-        std::string name = slash == std::string::npos ? t : t.substr(slash + 1);
-        if (name.empty()) return Fail_Atomic(rec);
-        // The writer's process id in the name tells a later refresh whether
-        // the writer is still at work (Util_Remove_Stale_Temps).
-        const std::string owner = std::to_string(static_cast<long>(getpid()));
-        if (!Copy_Cut((folder + "." + name + "." + owner + ".XXXXXX").c_str(), rec->temp, sizeof rec->temp))
-            return Fail_Atomic(rec);
+        const std::string templ = Writer_Temp_Template(rec->target);
+        if (templ.empty()) return Fail_Atomic(rec);
+        if (!Copy_Cut(templ.c_str(), rec->temp, sizeof rec->temp)) return Fail_Atomic(rec);
         // No signal comes between the creation and the entry in the table
         // of the temporary files: a signal that ends the process finds every
         // one it must remove.
@@ -1922,13 +1928,9 @@ int Util_Keep_Old_Aside(const char *path, Util_Kept_Old *k)
             return 0;
         }
         const std::string t(target);
-        const size_t slash = t.rfind('/');
-        const std::string folder = slash == std::string::npos ? std::string() : t.substr(0, slash + 1);
-        const std::string name = slash == std::string::npos ? t : t.substr(slash + 1);
         // The name of a publishing step's kept old file: a cleaning after
         // this process has ended recognises it (Util_Remove_Stale_Temps).
-        std::string kept = Beside_Temp(
-            folder + "." + name + "." + std::to_string(static_cast<long>(getpid())) + ".XXXXXX", "old");
+        std::string kept = Beside_Temp(Writer_Temp_Template(t), "old");
         const bool made = Try_Names(kept.data(), [&](const char *n) {
             if (Second_Name(target, n, st.st_mode) == 0) return 1;
             return errno == EEXIST ? 0 : -1;

@@ -86,12 +86,13 @@ void Diag_Add(const Diag_Rec &rec)
     }
 }
 
-void Diag_Add_Text(int kind, const char *text)
+void Diag_Add_Text(int kind, const char *text, const char *what)
 {
     if (!open_list) return;
     try {
         Diag_Rec rec;
         rec.kind = kind;
+        if (what) rec.what = what;
         rec.text = Diag_Plain_Text(text);
         if (!rec.text.empty()) Add_To(*open_list, rec);
     } catch (const std::bad_alloc &) {

@@ -92,8 +92,9 @@ const char *Diag_Part(void);
 bool Diag_Active(void);
 // Adds a record to the open scope's list; nothing without one.
 void Diag_Add(const Diag_Rec &rec);
-// Adds a record of only a text (markup is removed).
-void Diag_Add_Text(int kind, const char *text);
+// Adds a record of only a text (markup is removed), and the name of what it
+// is about where what is not null.
+void Diag_Add_Text(int kind, const char *text, const char *what = nullptr);
 
 // A text of the document's markup as plain text: colour escapes, the red
 // and violet marks "!!" and the other markup codes removed, the raised dot

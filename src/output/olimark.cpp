@@ -8,7 +8,6 @@
 
 #include <cstdarg>
 #include <cstring>
-#include <new>
 #include <string>
 
 int doc_plain_text_mode = 0;
@@ -303,15 +302,7 @@ const char *const DOC_NO_LOAD_WHAT = "keine Belastung";
 int Doc_Print_No_Load(FILE *stream)
 {
     static const char *const text = "keine Belastung vorhanden  ê  Nachweise werden nicht geführt";
-    if (Diag_Active()) try {
-            Diag_Rec rec;
-            rec.kind = DIAG_HINT;
-            rec.what = DOC_NO_LOAD_WHAT;
-            rec.text = Diag_Plain_Text(text);
-            Diag_Add(rec);
-        } catch (const std::bad_alloc &) {
-            // Memory ran out: the record is lost, as the sink drops what it cannot keep.
-        }
+    Diag_Add_Text(DIAG_HINT, text, DOC_NO_LOAD_WHAT);
     if (!stream) return 0;
     return Doc_Printf(stream, "%s%s %s\n", doc_message_prefix, text, Doc_Get_Mark_Violet());
 }

@@ -172,10 +172,7 @@ bool Pattern_Fill(Quorwin_Draw_Kind kind, std::vector<int> v, int n, const int *
     return true;
 }
 
-} // namespace
-
-namespace {
-
+// The program's end when the display goes away (Quorwin_End_When_Display_Goes).
 void (*display_gone_end)(void) = nullptr;
 
 } // namespace

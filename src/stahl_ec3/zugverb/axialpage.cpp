@@ -313,8 +313,10 @@ std::vector<Page_Distance> Page_Distances(const Axial_Rec &r)
     // and e_z,2 from plate 1's width: the page shows them, nobody types them.
     const std::string sub_1 = type->plate_1.subscript;
     const std::string length = type->join == AXIAL_JOIN_OVERLAP ? "lü" : "l" + sub_1, width = "b" + sub_1;
-    const auto follows = [](const char *label, const std::string &from) {
-        return std::string(label) + " folgt aus " + from + ": " + from + " oder die Schraubenreihen ändern";
+    // "LABEL folgt aus FROM: CHANGED oder die Schraubenreihen ändern"; CHANGED is FROM where not given.
+    const auto follows = [](const std::string &label, const std::string &from, std::string changed = "") {
+        if (changed.empty()) changed = from;
+        return label + " folgt aus " + from + ": " + changed + " oder die Schraubenreihen ändern";
     };
     std::vector<Page_Distance> distances = {{"e1", r.e_x1, &r.e_x1, "ex,1", true, ""},
                                             {"e1", m.e_x2, &m.e_x2, "ex,2", true, follows("ex,2", length)},
@@ -332,8 +334,7 @@ std::vector<Page_Distance> Page_Distances(const Axial_Rec &r)
     const std::string sub_2 = type->plate_2.subscript;
     const std::string narrower = "ez,1 - (b" + sub_1 + " - b" + sub_2 + ")/2";
     distances.push_back({"", 0.0, nullptr, narrower, false,
-                         narrower + " folgt aus " + width + " und b" + sub_2 + ": " + width + ", b" + sub_2 +
-                             " oder die Schraubenreihen ändern"});
+                         follows(narrower, width + " und b" + sub_2, width + ", b" + sub_2)});
     return distances;
 }
 

@@ -131,6 +131,18 @@ std::string Kept_Output_Lines(const std::vector<std::string> &kept)
     return text;
 }
 
+// The box of title saying that the file as it was cannot be kept (head, the
+// lines before the file's name), with the reason (an errno) and after, what
+// stays; the lines of what was kept before (kept, may be empty) follow.
+void Say_Not_Kept(const char *title, const char *head, const std::string &file, int error, const char *after,
+                  const std::string &kept = "")
+{
+    std::string text = std::string(head) + "\n" + Utf8_To_Cp850(file.c_str()) + "\n" +
+                       Dlg_Error_Reason(error) + "\n" + after;
+    if (!kept.empty()) text += "\n" + kept;
+    Dlg_Message(title, text.c_str());
+}
+
 // Keeps the report and plot files of a position whose input file could not
 // be read before the window first replaces them (Axial_Keep_Unreadable_Output).
 // False, after a box of title that names the file and why, when one cannot
@@ -142,11 +154,10 @@ bool Keep_Unreadable_Output(const char *title, const char *after, std::string *k
     std::string failed;
     int error = 0;
     if (Axial_Keep_Unreadable_Output(&names, &failed, &error) != 0) {
-        const std::string text = "Die bisherige Druckliste der Position, deren Eingabedaten nicht gelesen\n"
-                                 "werden konnten, kann nicht aufbewahrt werden:\n" +
-                                 Utf8_To_Cp850(failed.c_str()) + "\n" + Dlg_Error_Reason(error) + "\n" +
-                                 after;
-        Dlg_Message(title, text.c_str());
+        Say_Not_Kept(title,
+                     "Die bisherige Druckliste der Position, deren Eingabedaten nicht gelesen\n"
+                     "werden konnten, kann nicht aufbewahrt werden:",
+                     failed, error, after);
         return false;
     }
     *kept = Kept_Output_Lines(names);
@@ -167,10 +178,9 @@ bool Ready_To_Write_Output(const char *title, int rendered = kNoRendered)
     int error = 0;
     if (Axial_Keep_Session_Files(rendered == OLI_RENDER_HTML, rendered == OLI_RENDER_PDF, &failed, &error) !=
         0) {
-        const std::string text = "Die bisherige Datei kann nicht aufbewahrt werden:\n" +
-                                 Utf8_To_Cp850(failed.c_str()) + "\n" + Dlg_Error_Reason(error) + "\n" +
-                                 kSetKept;
-        Dlg_Message(title, text.c_str());
+        // The files of an unreadable position kept just now stand beside it: the box names them too.
+        Say_Not_Kept(title, "Die bisherige Datei kann nicht aufbewahrt werden:", failed, error, kSetKept,
+                     kept);
         return false;
     }
     if (!kept.empty()) Dlg_Message(title, kept.c_str());
